@@ -1,0 +1,594 @@
+#!/usr/bin/env python3
+"""Assembles the model's distribution text from the reviewable data fragments.
+
+The fragments live in src/lib/data: model.json (top-level scalars), kinds.json,
+labels.json, terms.json and procedures/<key>.json (one record with its forms).
+The result is one JSON text on one line, pure ASCII, with the keys of every
+object in ascending order, which the build embeds into the program.
+
+Every fragment is checked for shape, and the assembled whole must match the
+model's known totals; otherwise nothing is written and the exit status is 1.
+With --partial the totals are only reported (for data that is still being
+written), while shape errors still fail.
+"""
+
+import argparse
+import json
+import os
+import re
+import sys
+from collections import Counter
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_DATA = os.path.join(HERE, '..', 'src', 'lib', 'data')
+
+# Separators of the assembled text: those of Python's own one-line JSON.
+ITEM_SEPARATOR = ', '
+KEY_SEPARATOR = ': '
+
+RECORD_KEYS = {
+    'assumptions', 'conditions', 'equations', 'inputs', 'key', 'keywords', 'method', 'name',
+    'native', 'outputs', 'primary', 'questions', 'structured_example', 'templates', 'topic',
+}
+INPUT_KEYS = {'choices', 'kind', 'meaning', 'required', 'symbol', 'type'}
+INPUT_BOUND_KEYS = {'min', 'max'}
+INPUT_LENGTH_KEYS = {'min_length', 'max_length'}
+OUTPUT_KEYS = {'expr', 'kind', 'meaning', 'symbol'}
+INPUT_TYPES = {'number', 'integer', 'boolean', 'text', 'choice', 'vector', 'matrix', 'edges'}
+OUTPUT_PLAIN_KINDS = {'number', 'text', 'integer'}
+OUTCOMES = ('SOLVED', 'INVALID_INPUT', 'NEEDS_INPUT')
+TERM_GROUPS = ('context', 'implied', 'kind_tags', 'refine', 'role_default_tags', 'sign', 'unsupported')
+MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
+
+# Totals the finished data must show.
+EXPECTED = {
+    'kinds': 63,
+    'labels': 317,
+    'terms.context': 442,
+    'terms.implied': 20,
+    'terms.kind_tags': 6,
+    'terms.refine': 46,
+    'terms.role_default_tags': 16,
+    'terms.sign': 7,
+    'terms.unsupported': 0,
+    'procedures': 90,
+    'inputs': 411,
+    'inputs.type.number': 359,
+    'inputs.type.vector': 25,
+    'inputs.type.choice': 13,
+    'inputs.type.integer': 8,
+    'inputs.type.matrix': 5,
+    'inputs.type.edges': 1,
+    'inputs.type.boolean': 0,
+    'inputs.type.text': 0,
+    'inputs.required': 365,
+    'inputs.optional': 46,
+    'inputs.with_min_max': 8,
+    'inputs.with_lengths': 26,
+    'outputs': 404,
+    'assumptions': 225,
+    'templates': 95,
+    'questions': 192,
+    'forms': 216,
+    'forms.SOLVED': 127,
+    'forms.INVALID_INPUT': 70,
+    'forms.NEEDS_INPUT': 19,
+}
+
+# Figures the finished data is known to show, reported but not enforced.
+HINTS = {
+    'checks': 592,
+    'topics': 13,
+    'subtopics': 55,
+    'input_kinds_used': 24,
+    'output_kinds_used': 17,
+    'text_bytes': 365028,
+}
+TOPIC_SIZES = {
+    'beams': 10, 'columns': 3, 'failure theories': 2, 'fatigue': 14, 'machine elements': 15,
+    'pressure vessels': 4, 'section properties': 10, 'statics': 3, 'stress analysis': 5,
+    'stress and strain': 3, 'structural analysis': 2, 'torsion': 5, 'vibrations': 14,
+}
+
+
+class Number:
+    """A JSON number kept as the text it was written with."""
+
+    def __init__(self, text):
+        self.text = text
+
+    def is_integer(self):
+        return re.fullmatch(r'-?\d+', self.text) is not None
+
+    def __eq__(self, other):
+        return isinstance(other, Number) and self.text == other.text
+
+    def __hash__(self):
+        return hash(self.text)
+
+    def __repr__(self):
+        return self.text
+
+
+class DataError(Exception):
+    pass
+
+
+def _refuse_duplicates(pairs):
+    result = {}
+    for key, value in pairs:
+        if key in result:
+            raise DataError('duplicate key %s' % json.dumps(key))
+        result[key] = value
+    return result
+
+
+def _no_constant(name):
+    raise DataError('%s is not a JSON number' % name)
+
+
+def load_json(path):
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    try:
+        return json.loads(text, object_pairs_hook=_refuse_duplicates, parse_int=Number,
+                          parse_float=Number, parse_constant=_no_constant)
+    except (ValueError, DataError) as e:
+        raise DataError('%s: %s' % (path, e))
+
+
+def encode(value):
+    """The one-line ASCII text of a value, object keys in ascending order."""
+    if isinstance(value, dict):
+        items = (json.dumps(k) + KEY_SEPARATOR + encode(value[k]) for k in sorted(value))
+        return '{' + ITEM_SEPARATOR.join(items) + '}'
+    if isinstance(value, list):
+        return '[' + ITEM_SEPARATOR.join(encode(v) for v in value) + ']'
+    if isinstance(value, Number):
+        return value.text
+    if value is True:
+        return 'true'
+    if value is False:
+        return 'false'
+    if value is None:
+        return 'null'
+    if isinstance(value, str):
+        return json.dumps(value)
+    raise TypeError('cannot encode %r' % (value,))
+
+
+class Checker:
+    """Collects shape errors and warnings with the place they were found."""
+
+    def __init__(self):
+        self.errors = []
+        self.warnings = []
+
+    def error(self, where, message):
+        self.errors.append('%s: %s' % (where, message))
+
+    def warn(self, where, message):
+        self.warnings.append('%s: %s' % (where, message))
+
+    def expect(self, condition, where, message):
+        if not condition:
+            self.error(where, message)
+        return condition
+
+
+def is_text(v, allow_empty=False):
+    return isinstance(v, str) and (allow_empty or v != '')
+
+
+def is_text_list(v):
+    return isinstance(v, list) and all(isinstance(x, str) for x in v)
+
+
+def is_count(v):
+    return isinstance(v, Number) and re.fullmatch(r'\d+', v.text) is not None
+
+
+def check_model(c, model):
+    where = 'model.json'
+    if not c.expect(isinstance(model, dict), where, 'not an object'):
+        return
+    c.expect(set(model) == MODEL_KEYS, where, 'keys must be %s' % sorted(MODEL_KEYS))
+    for key in ('distribution', 'model', 'version'):
+        c.expect(is_text(model.get(key)), where, '"%s" must be a text' % key)
+    for key in ('relations', 'skipped'):
+        c.expect(model.get(key) == [], where, '"%s" must be an empty list' % key)
+
+
+def check_kinds(c, kinds):
+    where = 'kinds.json'
+    if not c.expect(isinstance(kinds, dict), where, 'not an object'):
+        return
+    for name, kind in kinds.items():
+        at = '%s "%s"' % (where, name)
+        if not c.expect(isinstance(kind, dict), at, 'not an object'):
+            continue
+        c.expect(set(kind) == {'difference', 'dim', 'unit'}, at, 'keys must be difference, dim, unit')
+        c.expect(isinstance(kind.get('difference'), bool), at, '"difference" must be a boolean')
+        c.expect(is_text(kind.get('unit')), at, '"unit" must be a text')
+        dim = kind.get('dim')
+        c.expect(isinstance(dim, list) and len(dim) == 8
+                 and all(isinstance(d, str) and re.fullmatch(r'-?\d+', d) for d in dim),
+                 at, '"dim" must be eight exponent texts such as "-2"')
+
+
+def check_labels(c, labels, kinds):
+    where = 'labels.json'
+    if not c.expect(isinstance(labels, dict), where, 'not an object'):
+        return
+    for phrase, label in labels.items():
+        at = '%s "%s"' % (where, phrase)
+        if not c.expect(isinstance(label, list) and len(label) == 2 and all(is_text(x) for x in label),
+                        at, 'must be [kind, role]'):
+            continue
+        c.expect(label[0] in kinds, at, 'unknown kind "%s"' % label[0])
+
+
+def check_terms(c, terms, kinds):
+    where = 'terms.json'
+    if not c.expect(isinstance(terms, dict), where, 'not an object'):
+        return
+    c.expect(set(terms) == set(TERM_GROUPS), where, 'groups must be %s' % ', '.join(TERM_GROUPS))
+    for i, entry in enumerate(terms.get('context', [])):
+        c.expect(isinstance(entry, dict) and set(entry) == {'phrase', 'tag'}
+                 and is_text(entry['phrase']) and is_text(entry['tag']),
+                 '%s context[%d]' % (where, i), 'must be {"phrase", "tag"} texts')
+    for i, entry in enumerate(terms.get('implied', [])):
+        at = '%s implied[%d]' % (where, i)
+        if not c.expect(isinstance(entry, dict) and set(entry) == {'kind', 'phrase', 'role', 'unit', 'value'},
+                        at, 'keys must be kind, phrase, role, unit, value'):
+            continue
+        c.expect(all(is_text(entry[k]) for k in ('kind', 'phrase', 'role', 'unit')), at, 'texts expected')
+        c.expect(entry['kind'] in kinds, at, 'unknown kind "%s"' % entry['kind'])
+        c.expect(isinstance(entry['value'], Number), at, '"value" must be a number')
+    kind_tags = terms.get('kind_tags', {})
+    if c.expect(isinstance(kind_tags, dict), where, '"kind_tags" must be an object'):
+        for kind, tag in kind_tags.items():
+            c.expect(kind in kinds and is_text(tag), '%s kind_tags "%s"' % (where, kind),
+                     'must map a known kind to a tag')
+    for group in ('refine', 'role_default_tags', 'sign', 'unsupported'):
+        c.expect(is_text_list(terms.get(group, [])), where, '"%s" must be a list of texts' % group)
+    for group in ('context', 'implied'):
+        c.expect(isinstance(terms.get(group, []), list), where, '"%s" must be a list' % group)
+
+
+def check_input(c, at, spec, kinds):
+    if not c.expect(isinstance(spec, dict), at, 'not an object'):
+        return False
+    keys = set(spec)
+    c.expect(INPUT_KEYS <= keys, at, 'missing %s' % sorted(INPUT_KEYS - keys))
+    extra = keys - INPUT_KEYS - INPUT_BOUND_KEYS - INPUT_LENGTH_KEYS
+    c.expect(not extra, at, 'unexpected %s' % sorted(extra))
+    c.expect(is_text(spec.get('symbol')), at, '"symbol" must be a text')
+    c.expect(is_text(spec.get('meaning')), at, '"meaning" must be a text')
+    c.expect(isinstance(spec.get('required'), bool), at, '"required" must be a boolean')
+    kind = spec.get('kind')
+    c.expect(kind == 'number' or kind in kinds, at, 'unknown input kind %s' % json.dumps(kind))
+    kind_type = spec.get('type')
+    c.expect(kind_type in INPUT_TYPES, at, 'unknown type %s' % json.dumps(kind_type))
+    choices = spec.get('choices')
+    if c.expect(is_text_list(choices), at, '"choices" must be a list of texts'):
+        if kind_type == 'choice':
+            c.expect(len(choices) > 0 and len(set(choices)) == len(choices), at,
+                     'a choice input needs distinct choices')
+        else:
+            c.expect(choices == [], at, 'only a choice input has choices')
+    for key in INPUT_BOUND_KEYS & keys:
+        c.expect(isinstance(spec[key], Number) and spec[key].is_integer(), at, '"%s" must be an integer' % key)
+    for key in INPUT_LENGTH_KEYS & keys:
+        c.expect(is_count(spec[key]), at, '"%s" must be a non-negative integer' % key)
+    if INPUT_LENGTH_KEYS <= keys and is_count(spec['min_length']) and is_count(spec['max_length']):
+        c.expect(int(spec['min_length'].text) <= int(spec['max_length'].text), at, 'min_length > max_length')
+    return True
+
+
+def check_output(c, at, spec, kinds):
+    if not c.expect(isinstance(spec, dict), at, 'not an object'):
+        return False
+    c.expect(set(spec) == OUTPUT_KEYS, at, 'keys must be %s' % sorted(OUTPUT_KEYS))
+    c.expect(spec.get('expr', 0) is None, at, '"expr" must be null')
+    c.expect(is_text(spec.get('symbol')), at, '"symbol" must be a text')
+    c.expect(is_text(spec.get('meaning')), at, '"meaning" must be a text')
+    kind = spec.get('kind')
+    c.expect(kind in OUTPUT_PLAIN_KINDS or kind in kinds, at, 'unknown output kind %s' % json.dumps(kind))
+    return True
+
+
+def check_list_size(c, at, record, key, low, high):
+    value = record.get(key)
+    if c.expect(isinstance(value, list), at, '"%s" must be a list' % key):
+        c.expect(low <= len(value) <= high, at, '"%s" must hold %d to %d entries' % (key, low, high))
+
+
+def check_record(c, at, record, file_key, kinds):
+    if not c.expect(isinstance(record, dict), at, '"record" must be an object'):
+        return False
+    keys = set(record)
+    c.expect(keys == RECORD_KEYS, at, 'record keys: missing %s, unexpected %s'
+             % (sorted(RECORD_KEYS - keys), sorted(keys - RECORD_KEYS)))
+    key = record.get('key')
+    c.expect(key == file_key, at, '"key" must be the file name, %s' % json.dumps(file_key))
+    for field in ('name', 'method', 'primary', 'structured_example', 'topic'):
+        c.expect(is_text(record.get(field)), at, '"%s" must be a text' % field)
+    c.expect(record.get('native') is True, at, '"native" must be true')
+    for field in ('conditions', 'equations', 'keywords'):
+        c.expect(record.get(field) == [], at, '"%s" must be an empty list' % field)
+    for field in ('assumptions', 'questions', 'templates'):
+        c.expect(is_text_list(record.get(field)) and all(record[field]), at,
+                 '"%s" must be a list of texts' % field)
+    check_list_size(c, at, record, 'assumptions', 1, 4)
+    check_list_size(c, at, record, 'questions', 1, 4)
+    check_list_size(c, at, record, 'templates', 1, 2)
+    check_list_size(c, at, record, 'inputs', 1, 10)
+    check_list_size(c, at, record, 'outputs', 1, 10)
+    topic = record.get('topic')
+    if is_text(topic):
+        c.expect(topic.count(' / ') == 1, at, '"topic" must be "<topic> / <subtopic>"')
+    example = record.get('structured_example')
+    if is_text(example):
+        c.expect(example.startswith("solve('%s'" % file_key), at, '"structured_example" must call its own key')
+    inputs = [s for i, s in enumerate(record.get('inputs') or [])
+              if check_input(c, '%s input %d' % (at, i + 1), s, kinds)]
+    outputs = [s for i, s in enumerate(record.get('outputs') or [])
+               if check_output(c, '%s output %d' % (at, i + 1), s, kinds)]
+    in_symbols = [s.get('symbol') for s in inputs]
+    out_symbols = [s.get('symbol') for s in outputs]
+    c.expect(len(set(in_symbols)) == len(in_symbols), at, 'input symbols repeat')
+    c.expect(len(set(out_symbols)) == len(out_symbols), at, 'output symbols repeat')
+    c.expect(record.get('primary') in out_symbols, at, '"primary" must name an output')
+    return True
+
+
+def documented_texts(record):
+    texts = []
+    for text in list(record.get('templates') or []) + list(record.get('questions') or []):
+        if isinstance(text, str) and text not in texts:
+            texts.append(text)
+    return texts
+
+
+def value_in_question(value, question):
+    text = value.text if isinstance(value, Number) else value
+    return isinstance(text, str) and text in question
+
+
+def check_forms(c, at, forms, record):
+    if not c.expect(isinstance(forms, list), at, '"forms" must be a list'):
+        return
+    key = record.get('key')
+    inputs = [s for s in record.get('inputs') or [] if isinstance(s, dict)]
+    symbols = {s.get('symbol') for s in inputs}
+    required = {s.get('symbol') for s in inputs if s.get('required') is True}
+    questions = [f.get('q') if isinstance(f, dict) else None for f in forms]
+    c.expect(questions == documented_texts(record), at,
+             'the forms must be the templates and then the questions, each text once')
+    solved = 0
+    for n, form in enumerate(forms):
+        fat = '%s form %d' % (at, n + 1)
+        if not c.expect(isinstance(form, dict), fat, 'not an object'):
+            continue
+        outcome = form.get('outcome')
+        c.expect(outcome in OUTCOMES, fat, 'unknown outcome %s' % json.dumps(outcome))
+        if outcome != 'SOLVED':
+            c.expect(set(form) == {'q', 'outcome'}, fat, 'only a SOLVED form has more than "q" and "outcome"')
+            continue
+        solved += 1
+        if not c.expect(set(form) == {'q', 'outcome', 'key', 'inputs', 'checks'}, fat,
+                        'a SOLVED form has exactly "q", "outcome", "key", "inputs" and "checks"'):
+            continue
+        c.expect(form['key'] == key, fat, '"key" must name its procedure')
+        given = form['inputs']
+        if not c.expect(isinstance(given, dict) and given, fat, '"inputs" must be a non-empty object'):
+            continue
+        c.expect(set(given) <= symbols, fat, 'unknown input symbols %s' % sorted(set(given) - symbols))
+        c.expect(required <= set(given), fat, 'required inputs missing: %s' % sorted(required - set(given)))
+        for symbol, value in given.items():
+            c.expect(isinstance(value, (str, Number)), fat, 'input %s must be a text or a number' % symbol)
+            if not value_in_question(value, form['q']):
+                c.warn(fat, 'value %r of %s not found in the question text' % (value, symbol))
+        checks = form['checks']
+        if not c.expect(isinstance(checks, list) and 1 <= len(checks) <= 12, fat, '"checks" must hold 1 to 12'):
+            continue
+        for m, check in enumerate(checks):
+            cat = '%s check %d' % (fat, m + 1)
+            if not c.expect(isinstance(check, dict) and set(check) == {'q', 'inputs'}, cat,
+                            'a check has exactly "q" and "inputs"'):
+                continue
+            c.expect(is_text(check['q']) and check['q'] != form['q'], cat, '"q" must differ from the form\'s')
+            changed = check['inputs']
+            if not c.expect(isinstance(changed, dict) and set(changed) == set(given), cat,
+                            'must give the same input symbols as its form'):
+                continue
+            differing = [s for s in given if changed[s] != given[s]]
+            if c.expect(len(differing) == 1, cat, 'must change exactly one input value, changes %s' % differing):
+                if not value_in_question(changed[differing[0]], check['q']):
+                    c.warn(cat, 'changed value %r not found in its question text' % (changed[differing[0]],))
+    c.expect(solved > 0, at, 'a procedure owns at least one SOLVED form')
+
+
+class Data:
+    def __init__(self, data_dir, c):
+        self.dir = data_dir
+        self.model = self._load(c, 'model.json')
+        self.kinds = self._load(c, 'kinds.json')
+        self.labels = self._load(c, 'labels.json')
+        self.terms = self._load(c, 'terms.json')
+        self.procedures = []  # (file key, record, forms) in ascending key order
+        proc_dir = os.path.join(data_dir, 'procedures')
+        names = sorted(n for n in os.listdir(proc_dir) if n.endswith('.json')) if os.path.isdir(proc_dir) else []
+        for name in names:
+            fragment = self._load(c, os.path.join('procedures', name))
+            at = 'procedures/' + name
+            if fragment is None:
+                continue
+            if not c.expect(isinstance(fragment, dict) and set(fragment) == {'record', 'forms'}, at,
+                            'a fragment holds exactly "record" and "forms"'):
+                continue
+            self.procedures.append((name[:-len('.json')], fragment['record'], fragment['forms']))
+
+    def _load(self, c, relative):
+        try:
+            return load_json(os.path.join(self.dir, relative))
+        except (OSError, DataError) as e:
+            c.error(relative, str(e))
+            return None
+
+
+def check_all(data, c):
+    kinds = data.kinds if isinstance(data.kinds, dict) else {}
+    if data.model is not None:
+        check_model(c, data.model)
+    if data.kinds is not None:
+        check_kinds(c, data.kinds)
+    if data.labels is not None:
+        check_labels(c, data.labels, kinds)
+    if data.terms is not None:
+        check_terms(c, data.terms, kinds)
+    owner = {}
+    for file_key, record, forms in data.procedures:
+        at = 'procedures/%s.json' % file_key
+        if check_record(c, at, record, file_key, kinds):
+            check_forms(c, at, forms, record)
+        for form in forms if isinstance(forms, list) else []:
+            q = form.get('q') if isinstance(form, dict) else None
+            if isinstance(q, str):
+                if q in owner and owner[q] != file_key:
+                    c.warn(at, 'question also documented by %s: %s' % (owner[q], q))
+                owner.setdefault(q, file_key)
+
+
+def count(data):
+    """Every figure the totals speak of, as found in the data."""
+    found = Counter()
+    found['kinds'] = len(data.kinds or {})
+    found['labels'] = len(data.labels or {})
+    terms = data.terms if isinstance(data.terms, dict) else {}
+    for group in TERM_GROUPS:
+        found['terms.' + group] = len(terms.get(group) or [])
+    found['procedures'] = len(data.procedures)
+    topics = Counter()
+    subtopics = set()
+    in_kinds = set()
+    out_kinds = set()
+    for _, record, forms in data.procedures:
+        if not isinstance(record, dict):
+            continue
+        for spec in record.get('inputs') or []:
+            if not isinstance(spec, dict):
+                continue
+            found['inputs'] += 1
+            found['inputs.type.%s' % spec.get('type')] += 1
+            found['inputs.required' if spec.get('required') is True else 'inputs.optional'] += 1
+            found['inputs.with_min_max'] += bool(INPUT_BOUND_KEYS & set(spec))
+            found['inputs.with_lengths'] += bool(INPUT_LENGTH_KEYS & set(spec))
+            if spec.get('kind') != 'number':
+                in_kinds.add(spec.get('kind'))
+        for spec in record.get('outputs') or []:
+            if not isinstance(spec, dict):
+                continue
+            found['outputs'] += 1
+            if spec.get('kind') not in OUTPUT_PLAIN_KINDS:
+                out_kinds.add(spec.get('kind'))
+        for field in ('assumptions', 'templates', 'questions'):
+            found[field] += len(record.get(field) or [])
+        topic = record.get('topic')
+        if isinstance(topic, str):
+            topics[topic.split(' / ')[0]] += 1
+            subtopics.add(topic)
+        for form in forms if isinstance(forms, list) else []:
+            if isinstance(form, dict):
+                found['forms'] += 1
+                found['forms.%s' % form.get('outcome')] += 1
+                found['checks'] += len(form.get('checks') or [])
+    found['topics'] = len(topics)
+    found['subtopics'] = len(subtopics)
+    found['input_kinds_used'] = len(in_kinds)
+    found['output_kinds_used'] = len(out_kinds)
+    return found, topics
+
+
+def assemble(data):
+    forms = []
+    for _, _, fragment_forms in data.procedures:
+        forms.extend(fragment_forms)
+    whole = dict(data.model)
+    whole.update({
+        'forms': forms,
+        'kinds': data.kinds,
+        'labels': data.labels,
+        'procedures': [record for _, record, _ in data.procedures],
+        'terms': data.terms,
+    })
+    text = encode(whole)
+    text.encode('ascii')
+    return text
+
+
+def report(found, topics, text, out):
+    def line(name, have, want, enforced):
+        mark = 'ok' if have == want else ('MISMATCH' if enforced else 'differs')
+        out.write('  %-26s %7d / %-7d %s\n' % (name, have, want, mark))
+    out.write('totals (found / expected):\n')
+    for name, want in EXPECTED.items():
+        line(name, found[name], want, True)
+    out.write('known figures (reported only):\n')
+    for name, want in HINTS.items():
+        if name != 'text_bytes':
+            line(name, found[name], want, False)
+    for topic, want in TOPIC_SIZES.items():
+        line('topic ' + topic, topics[topic], want, False)
+    for topic in sorted(set(topics) - set(TOPIC_SIZES)):
+        line('topic ' + topic, topics[topic], 0, False)
+    if text is not None:
+        line('text bytes', len(text), HINTS['text_bytes'], False)
+
+
+def write_output(path, text):
+    folder = os.path.dirname(os.path.abspath(path))
+    os.makedirs(folder, exist_ok=True)
+    temporary = path + '.tmp'
+    with open(temporary, 'w', encoding='ascii', newline='') as f:
+        f.write(text)
+    os.replace(temporary, path)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--data', default=DEFAULT_DATA, help='folder of the data fragments')
+    parser.add_argument('--output', help='where to write the assembled text')
+    parser.add_argument('--partial', action='store_true',
+                        help='report the totals without requiring them (shape errors still fail)')
+    args = parser.parse_args(argv)
+
+    if args.output and os.path.exists(args.output):
+        os.remove(args.output)
+    c = Checker()
+    data = Data(args.data, c)
+    check_all(data, c)
+    found, topics = count(data)
+    text = assemble(data) if not c.errors else None
+    report(found, topics, text, sys.stdout)
+    for warning in c.warnings:
+        sys.stdout.write('warning: %s\n' % warning)
+
+    failures = list(c.errors)
+    if not args.partial:
+        failures += ['total %s is %d, expected %d' % (name, found[name], want)
+                     for name, want in EXPECTED.items() if found[name] != want]
+    if failures:
+        for failure in failures:
+            sys.stderr.write('error: %s\n' % failure)
+        sys.stderr.write('refused: %d problem(s); nothing written\n' % len(failures))
+        return 1
+    if args.output:
+        write_output(args.output, text)
+        sys.stdout.write('wrote %s (%d bytes)\n' % (args.output, len(text)))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
