@@ -1,0 +1,165 @@
+#include "num/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace num {
+
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The exponent suffix: "e", its sign, at least two digits.
+void append_exponent(std::string& out, int e) {
+  out += 'e';
+  out += e < 0 ? '-' : '+';
+  unsigned m = unsigned(e < 0 ? -e : e);
+  if (m < 10) out += '0';
+  out += std::to_string(m);
+}
+
+// Digits and decimal exponent of a scientific text "d.ddde[+-]XX" from to_chars.
+struct Scientific {
+  std::string digits;  // d1 d2 ... dk
+  int exponent = 0;    // of d1
+};
+
+Scientific split_scientific(const char* first, const char* last) {
+  Scientific s;
+  const char* e = first;
+  while (e < last && *e != 'e') ++e;
+  for (const char* p = first; p < e; ++p)
+    if (*p != '.') s.digits += *p;
+  const char* exp_first = e + 1;
+  if (exp_first < last && *exp_first == '+') ++exp_first;
+  std::from_chars(exp_first, last, s.exponent);
+  return s;
+}
+
+void strip_trailing_zeros(std::string& s) {
+  while (!s.empty() && s.back() == '0') s.pop_back();
+}
+
+}  // namespace
+
+std::string int_repr(int64_t n) {
+  char buf[20];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  uint64_t m = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+  while (m >= 100) {
+    unsigned pair = unsigned(m % 100) * 2;
+    m /= 100;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  }
+  if (m >= 10) {
+    unsigned pair = unsigned(m) * 2;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  } else {
+    *--p = char('0' + m);
+  }
+  std::string out;
+  out.reserve(size_t(end - p) + 1);
+  if (n < 0) out += '-';
+  out.append(p, end);
+  return out;
+}
+
+py::Result<std::string> bigint_decimal_text(const mpz_class& n) {
+  constexpr size_t kAlwaysFits = 14284;   // every integer of at most this many bits fits
+  constexpr size_t kNeverFits = 14289;    // every integer of this many bits or more is too long
+  size_t bits = sgn(n) == 0 ? 0 : mpz_sizeinbase(n.get_mpz_t(), 2);
+  auto too_long = [] {
+    return py::value_error("Exceeds the limit (" + std::to_string(kIntMaxStrDigits) +
+                           " digits) for integer string conversion; use "
+                           "sys.set_int_max_str_digits() to increase the limit");
+  };
+  if (bits >= kNeverFits) return too_long();
+  std::string text = n.get_str(10);
+  if (bits > kAlwaysFits) {
+    size_t digits = text.size() - (text[0] == '-' ? 1 : 0);
+    if (digits > size_t(kIntMaxStrDigits)) return too_long();
+  }
+  return text;
+}
+
+std::string float_repr(double x) {
+  if (std::isnan(x)) return "nan";
+  if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+  if (x == 0) return std::signbit(x) ? "-0.0" : "0.0";
+  char buf[40];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+  Scientific s = split_scientific(buf, res.ptr);
+  const int k = int(s.digits.size());
+  const int e = s.exponent;
+  std::string out = std::signbit(x) ? "-" : "";
+  if (e < -4 || e > 15) {
+    out += s.digits[0];
+    if (k > 1) {
+      out += '.';
+      out.append(s.digits, 1);
+    }
+    append_exponent(out, e);
+  } else if (e < 0) {
+    out += "0.";
+    out.append(size_t(-e - 1), '0');
+    out += s.digits;
+  } else if (e + 1 < k) {
+    out.append(s.digits, 0, size_t(e + 1));
+    out += '.';
+    out.append(s.digits, size_t(e + 1));
+  } else {
+    out += s.digits;
+    out.append(size_t(e + 1 - k), '0');
+    out += ".0";
+  }
+  return out;
+}
+
+std::string format_significant(double x, unsigned digits) {
+  constexpr unsigned kMaxDigits = 65536;
+  const int n = int(digits == 0 ? 1 : digits > kMaxDigits ? kMaxDigits : digits);
+  if (std::isnan(x)) return "nan";
+  if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+  std::string out = std::signbit(x) ? "-" : "";
+  if (x == 0) return out + "0";
+  // Exactly n digits, correctly rounded with ties to even: d1.d2...dn e E.
+  std::string buf(size_t(n) + 16, '\0');
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                           std::chars_format::scientific, n - 1);
+  Scientific s = split_scientific(buf.data(), res.ptr);
+  const int e = s.exponent;
+  if (e < -4 || e >= n) {
+    std::string tail = s.digits.substr(1);
+    strip_trailing_zeros(tail);
+    out += s.digits[0];
+    if (!tail.empty()) {
+      out += '.';
+      out += tail;
+    }
+    append_exponent(out, e);
+  } else if (e < 0) {
+    std::string frac(size_t(-e - 1), '0');
+    frac += s.digits;
+    strip_trailing_zeros(frac);
+    out += "0.";
+    out += frac;
+  } else {
+    std::string frac = s.digits.substr(size_t(e + 1));
+    strip_trailing_zeros(frac);
+    out.append(s.digits, 0, size_t(e + 1));
+    if (!frac.empty()) {
+      out += '.';
+      out += frac;
+    }
+  }
+  return out;
+}
+
+}  // namespace num

@@ -1,0 +1,30 @@
+// How every number the program shows becomes text. Pure functions; ASCII results.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <string>
+
+#include "py/value.h"
+
+namespace num {
+
+// Most decimal digits a big integer may print with (the sign not counted).
+inline constexpr int kIntMaxStrDigits = 4300;
+
+// Decimal text of a 64-bit integer; the most negative value prints whole.
+std::string int_repr(int64_t n);
+
+// Decimal text of an integer of any size, or a Value error beyond 4300 digits.
+py::Result<std::string> bigint_decimal_text(const mpz_class& n);
+
+// The shortest text that reads back to the same double, in Python's repr layout:
+// exponent form below 1e-4 and from 1e16 up ("1e+16", "1.5e-07"), else fixed ("100.0").
+std::string float_repr(double x);
+
+// x rounded to `digits` significant digits (0 counts as 1) in the layout of printf's %g;
+// zeros give "0" and "-0". Counts beyond 65536 are taken as 65536.
+std::string format_significant(double x, unsigned digits);
+
+}  // namespace num

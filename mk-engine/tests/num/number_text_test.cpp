@@ -1,0 +1,143 @@
+#include "num/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace num {
+namespace {
+
+using Lim = std::numeric_limits<double>;
+
+TEST(FloatRepr, PythonLayoutOfShortestDigits) {
+  struct Row {
+    double x;
+    const char* text;
+  };
+  const Row rows[] = {
+      {1e16, "1e+16"},
+      {1e15, "1000000000000000.0"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {0.1, "0.1"},
+      {100.0, "100.0"},
+      {1.5e-7, "1.5e-07"},
+      {1e100, "1e+100"},
+      {Lim::denorm_min(), "5e-324"},
+      {Lim::max(), "1.7976931348623157e+308"},
+      {-0.0, "-0.0"},
+      {0.0, "0.0"},
+      {-std::copysign(Lim::quiet_NaN(), -1.0), "nan"},
+      {std::copysign(Lim::quiet_NaN(), -1.0), "nan"},
+      {Lim::infinity(), "inf"},
+      {-Lim::infinity(), "-inf"},
+      {123.456, "123.456"},
+      {0.25, "0.25"},
+      {-2.5, "-2.5"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {9999999999999998.0, "9999999999999998.0"},
+      {123456789012345680.0, "1.2345678901234568e+17"},
+      {1.0 / 3.0, "0.3333333333333333"},
+      {0.00012, "0.00012"},
+      {5e-5, "5e-05"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(float_repr(r.x), r.text) << r.text;
+}
+
+TEST(FormatSignificant, GConversionLayout) {
+  struct Row {
+    double x;
+    unsigned n;
+    const char* text;
+  };
+  const Row rows[] = {
+      {1234.5678, 6, "1234.57"},
+      {123456.0, 4, "1.235e+05"},
+      {100.0, 4, "100"},
+      {0.0001234, 4, "0.0001234"},
+      {0.00001234, 4, "1.234e-05"},
+      {2.5, 1, "2"},
+      {3.5, 1, "4"},
+      {9.99, 2, "10"},
+      {-0.0, 6, "-0"},
+      {0.0, 12, "0"},
+      {1e22, 12, "1e+22"},
+      {-1.5, 4, "-1.5"},
+      {Lim::quiet_NaN(), 6, "nan"},
+      {-Lim::infinity(), 6, "-inf"},
+      {0.1, 12, "0.1"},
+      {1e-5, 4, "1e-05"},
+      {123456.0, 6, "123456"},
+      {1234567.0, 6, "1.23457e+06"},
+      {0.1, 20, "0.10000000000000000555"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(format_significant(r.x, r.n), r.text) << r.text;
+}
+
+TEST(FormatSignificant, ZeroDigitsCountAsOne) {
+  for (double x : {2.5, 0.000123, 987654.0, -7.25})
+    EXPECT_EQ(format_significant(x, 0), format_significant(x, 1));
+}
+
+TEST(FormatSignificant, AgreesWithPrintfG) {
+  const double xs[] = {1.0 / 7, 6.02214076e23, -1.602176634e-19, 5e-324, 1.7976931348623157e308,
+                       0.5, 1e-4, 99999.5, 0.000099999, 123.0};
+  for (double x : xs) {
+    for (unsigned n : {1u, 3u, 4u, 6u, 12u, 17u, 30u}) {
+      char buf[128];
+      std::snprintf(buf, sizeof buf, "%.*g", int(n), x);
+      EXPECT_EQ(format_significant(x, n), buf) << x << " " << n;
+    }
+  }
+}
+
+TEST(IntRepr, WholeRange) {
+  EXPECT_EQ(int_repr(0), "0");
+  EXPECT_EQ(int_repr(7), "7");
+  EXPECT_EQ(int_repr(-10), "-10");
+  EXPECT_EQ(int_repr(100), "100");
+  EXPECT_EQ(int_repr(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+  EXPECT_EQ(int_repr(std::numeric_limits<int64_t>::max()), "9223372036854775807");
+}
+
+const char* kLimitMessage =
+    "Exceeds the limit (4300 digits) for integer string conversion; use "
+    "sys.set_int_max_str_digits() to increase the limit";
+
+TEST(BigIntDecimalText, DigitLimit) {
+  mpz_class ten4300;
+  mpz_ui_pow_ui(ten4300.get_mpz_t(), 10, 4300);
+  mpz_class all_nines = ten4300 - 1;
+  ASSERT_EQ(mpz_sizeinbase(all_nines.get_mpz_t(), 2), 14285u);
+  ASSERT_EQ(mpz_sizeinbase(ten4300.get_mpz_t(), 2), 14285u);
+
+  auto nines = bigint_decimal_text(all_nines);
+  ASSERT_TRUE(nines.ok());
+  EXPECT_EQ(nines->size(), 4300u);
+  EXPECT_EQ(nines->find_first_not_of('9'), std::string::npos);
+
+  auto negative = bigint_decimal_text(-all_nines);
+  ASSERT_TRUE(negative.ok());
+  EXPECT_EQ(negative->size(), 4301u);
+  EXPECT_EQ((*negative)[0], '-');
+
+  for (const mpz_class& refused : {ten4300, mpz_class(-ten4300), mpz_class(mpz_class(1) << 14288),
+                                   mpz_class(mpz_class(1) << 20000)}) {
+    auto r = bigint_decimal_text(refused);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), py::value_error(kLimitMessage));
+  }
+
+  mpz_class widest_sure = (mpz_class(1) << 14284) - 1;
+  auto sure = bigint_decimal_text(widest_sure);
+  ASSERT_TRUE(sure.ok());
+  EXPECT_EQ(sure->size(), 4300u);
+  EXPECT_EQ(*bigint_decimal_text(mpz_class(0)), "0");
+  EXPECT_EQ(*bigint_decimal_text(mpz_class("-123456789012345678901234567890")),
+            "-123456789012345678901234567890");
+}
+
+}  // namespace
+}  // namespace num
