@@ -159,12 +159,16 @@ class Value {
                                       (1u << unsigned(Kind::Complex)) | (1u << unsigned(Kind::End));
     return ((inline_kinds >> unsigned(kind_)) & 1u) == 0;
   }
+// GCC 12 cannot see that an inline value never reaches the payload branch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
   void retain() const noexcept {
     if (holds_payload()) ++u_.p->refs;
   }
   void release() noexcept {
     if (holds_payload() && --u_.p->refs == 0) delete u_.p;
   }
+#pragma GCC diagnostic pop
 
   Kind kind_;
   union {

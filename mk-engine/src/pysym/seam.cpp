@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "py/convert.h"
+
 namespace py {
 
 static PyError no_algebra() { return unsupported_error("symbolic algebra"); }
@@ -53,7 +55,7 @@ bool expr_is_rational_zero(const Expr& e) {
 }
 
 std::optional<double> expr_to_f64(const Expr& e, const SymbolValues& values) {
-  if (e.kind == sym::ExprKind::Rational) return e.rational.get_d();
+  if (e.kind == sym::ExprKind::Rational) return rational_to_double(e.rational);
   if (e.kind == sym::ExprKind::Symbol && values) return values(e.name);
   return std::nullopt;
 }
