@@ -1,5 +1,7 @@
 #include "pympf/mpf.h"
 
+#include "pympf/mpf_ops.h"
+
 namespace py {
 
 std::optional<MpfNum> value_to_mpf(const Value& v) {
@@ -10,17 +12,15 @@ std::optional<MpfNum> value_to_mpf(const Value& v) {
       mpfr_set_si(out.get(), long(v.small_int()), MPFR_RNDN);
       return out;
     case Kind::BigInt:
-      mpfr_set_z(out.get(), v.bigint().get_mpz_t(), MPFR_RNDN);
-      return out;
+      return mpf_from_decimal(v.bigint().get_str(), kMpfConvertBits);
     case Kind::Float:
       mpfr_set_d(out.get(), v.as_float(), MPFR_RNDN);
       return out;
     case Kind::Fraction: {
       // numerator and denominator are each rounded to 64 bits before the division
-      MpfNum den(kMpfConvertBits);
-      mpfr_set_z(out.get(), v.fraction().get_num_mpz_t(), MPFR_RNDN);
-      mpfr_set_z(den.get(), v.fraction().get_den_mpz_t(), MPFR_RNDN);
-      mpfr_div(out.get(), out.get(), den.get(), MPFR_RNDN);
+      MpfNum num = mpf_from_decimal(v.fraction().get_num().get_str(), kMpfConvertBits);
+      MpfNum den = mpf_from_decimal(v.fraction().get_den().get_str(), kMpfConvertBits);
+      mpfr_div(out.get(), num.get(), den.get(), MPFR_RNDN);
       return out;
     }
     case Kind::Mpf: {
