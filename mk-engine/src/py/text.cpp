@@ -1,0 +1,222 @@
+#include "py/text.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "num/number_text.h"
+#include "py/unicode.h"
+#include "pympf/mpf.h"
+#include "pyre/regex_values.h"
+#include "pysym/seam.h"
+
+namespace py {
+
+namespace {
+
+void append_str_repr(std::string& out, std::string_view s) {
+  const bool has_apostrophe = s.find('\'') != std::string_view::npos;
+  const bool has_double = s.find('"') != std::string_view::npos;
+  const char quote = has_apostrophe && !has_double ? '"' : '\'';
+  out += quote;
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (ch == quote) {
+          out += '\\';
+          out += ch;
+        } else if (c < 0x20 || c == 0x7f) {
+          static constexpr char kHex[] = "0123456789abcdef";
+          out += "\\x";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += ch;  // non-ASCII bytes pass through whole characters unchanged
+        }
+    }
+  }
+  out += quote;
+}
+
+void append_joined(std::string& out, std::span<const Value> items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ", ";
+    append_repr(out, items[i]);
+  }
+}
+
+void append_bigint_repr(std::string& out, const mpz_class& n) {
+  auto text = num::bigint_decimal_text(n);
+  if (text.ok()) {
+    out += *text;
+  } else {
+    out += "<int of ";
+    out += std::to_string(mpz_sizeinbase(n.get_mpz_t(), 2));
+    out += " bits>";
+  }
+}
+
+void append_complex_repr(std::string& out, double re, double im) {
+  std::string im_text = complex_part_text(im);
+  if (re == 0.0 && !std::signbit(re)) {
+    out += im_text;
+    out += 'j';
+    return;
+  }
+  out += '(';
+  out += complex_part_text(re);
+  if (im_text[0] != '-') out += '+';
+  out += im_text;
+  out += "j)";
+}
+
+void append_match_repr(std::string& out, const MatchData& m) {
+  std::string_view subject = m.subject.str();
+  size_t start = 0, end = 0;
+  if (m.spans[0]) std::tie(start, end) = *m.spans[0];
+  out += "<re.Match object; span=(";
+  out += num::int_repr(int64_t(utf8_count_prefix(subject, start)));
+  out += ", ";
+  out += num::int_repr(int64_t(utf8_count_prefix(subject, end)));
+  out += "), match=";
+  append_str_repr(out, subject.substr(start, end - start));
+  out += '>';
+}
+
+}  // namespace
+
+std::string str_repr(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  append_str_repr(out, s);
+  return out;
+}
+
+std::string complex_part_text(double x) {
+  std::string t = num::float_repr(x);
+  if (t.size() > 2 && t.compare(t.size() - 2, 2, ".0") == 0) t.resize(t.size() - 2);
+  return t;
+}
+
+std::string text_of_str(const Value& v) { return v.is_str() ? v.str_string() : std::string(); }
+
+void append_repr(std::string& out, const Value& v) {
+  switch (v.kind()) {
+    case Kind::None: out += "None"; return;
+    case Kind::Bool: out += v.as_bool() ? "True" : "False"; return;
+    case Kind::Int: out += num::int_repr(v.as_int()); return;
+    case Kind::BigInt: append_bigint_repr(out, v.bigint()); return;
+    case Kind::Float: out += num::float_repr(v.as_float()); return;
+    case Kind::Complex: append_complex_repr(out, v.re(), v.im()); return;
+    case Kind::Fraction:
+      out += "Fraction(";
+      out += v.fraction().get_num().get_str();
+      out += ", ";
+      out += v.fraction().get_den().get_str();
+      out += ')';
+      return;
+    case Kind::Str: append_str_repr(out, v.str()); return;
+    case Kind::List: {
+      std::vector<Value> items;
+      {
+        ReadBorrow r(v.list());
+        items = r.items();
+      }
+      out += '[';
+      append_joined(out, items);
+      out += ']';
+      return;
+    }
+    case Kind::Tuple:
+      out += '(';
+      append_joined(out, v.tuple());
+      if (v.tuple().size() == 1) out += ',';
+      out += ')';
+      return;
+    case Kind::Dict: {
+      ReadBorrow r(v.dict());
+      out += '{';
+      bool first = true;
+      for (const auto& [key, value] : r.items()) {
+        if (!first) out += ", ";
+        first = false;
+        append_repr(out, key);
+        out += ": ";
+        append_repr(out, value);
+      }
+      out += '}';
+      return;
+    }
+    case Kind::Set: {
+      std::vector<Value> items;
+      {
+        ReadBorrow r(v.set());
+        items = r.items();
+      }
+      if (items.empty()) {
+        out += "set()";
+        return;
+      }
+      out += '{';
+      append_joined(out, items);
+      out += '}';
+      return;
+    }
+    case Kind::Function: out += "<function>"; return;
+    case Kind::Pattern:
+      out += "re.compile(";
+      append_str_repr(out, v.payload<PatternData>().source);
+      out += ')';
+      return;
+    case Kind::Match: append_match_repr(out, v.payload<MatchData>()); return;
+    case Kind::Sym: out += format_expr(sym_expr(v)); return;
+    case Kind::Poly: {
+      const Poly& p = poly_of(v);
+      out += "Poly(";
+      out += format_expr(*poly_as_expr(p));
+      out += ", ";
+      if (p.generator) out += *p.generator;
+      out += ", domain='QQ')";
+      return;
+    }
+    case Kind::Mpf:
+      out += "mpf('";
+      out += num::float_repr(mpf_to_f64(mpf_of(v)));
+      out += "')";
+      return;
+    case Kind::End: out += "<end>"; return;
+  }
+}
+
+void append_str(std::string& out, const Value& v) {
+  if (v.is_str()) {
+    out += v.str();
+  } else if (v.is_fraction()) {
+    out += v.fraction().get_num().get_str();
+    if (v.fraction().get_den() != 1) {
+      out += '/';
+      out += v.fraction().get_den().get_str();
+    }
+  } else {
+    append_repr(out, v);
+  }
+}
+
+std::string value_repr(const Value& v) {
+  std::string out;
+  append_repr(out, v);
+  return out;
+}
+
+std::string value_str(const Value& v) {
+  if (v.is_str()) return v.str_string();
+  std::string out;
+  append_str(out, v);
+  return out;
+}
+
+}  // namespace py

@@ -1,0 +1,24 @@
+// The two texts of every value: repr (what a programmer types) and str (for people).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "py/value.h"
+
+namespace py {
+
+std::string value_str(const Value& v);
+std::string value_repr(const Value& v);
+// Append forms, for building larger texts without temporaries.
+void append_str(std::string& out, const Value& v);
+void append_repr(std::string& out, const Value& v);
+
+// A text as a quoted, escaped literal: 'a\tb', "it's".
+std::string str_repr(std::string_view s);
+// One part of a complex number: float_repr without a final ".0"; "nan", "inf", "-inf".
+std::string complex_part_text(double x);
+// The text of a Str value; empty for every other kind.
+std::string text_of_str(const Value& v);
+
+}  // namespace py
