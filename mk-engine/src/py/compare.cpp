@@ -119,6 +119,11 @@ std::optional<mpq_class> exact_side(const Value& v, bool& unsupported) {
   return q;
 }
 
+// Bool, Int or Float as a double.
+double plain_to_double(const Value& v) {
+  return v.is_float() ? v.as_float() : double(v.small_int());
+}
+
 Result<Ordering> double_order(double x, double y) {
   if (std::isnan(x) || std::isnan(y)) return unsupported_error("nan");
   return order_of(x, y);
@@ -173,6 +178,10 @@ Result<Ordering> exact_compare(const Value& a, const Value& b) {
 }
 
 bool value_eq(const Value& a, const Value& b) {
+  if (a.is_plain_number() && b.is_plain_number()) {
+    if (a.is_small_int() && b.is_small_int()) return a.small_int() == b.small_int();
+    return plain_to_double(a) == plain_to_double(b);
+  }
   if (auto same = same_kind_eq(a, b)) return *same;
   if (b.is_mpf() && mpf_compare(a, b) == Ordering::Equal) return true;
   if (a.is_poly() || b.is_poly()) return false;
@@ -190,10 +199,6 @@ bool value_eq(const Value& a, const Value& b) {
   if (is_exact_kind(a) || is_exact_kind(b)) {
     auto o = exact_compare(a, b);
     return o.ok() && *o == Ordering::Equal;
-  }
-  if (a.is_plain_number() && b.is_plain_number()) {
-    if (a.is_small_int() && b.is_small_int()) return a.small_int() == b.small_int();
-    return value_to_float(a).value() == value_to_float(b).value();
   }
   return false;
 }
@@ -220,29 +225,37 @@ Result<Ordering> value_cmp(const Value& a, const Value& b) {
     if ((a.is_list() && b.is_list()) || (a.is_tuple() && b.is_tuple())) return sequence_cmp(a, b);
     return type_error("'<' not supported");
   }
-  return double_order(value_to_float(a).value(), value_to_float(b).value());
+  return double_order(plain_to_double(a), plain_to_double(b));
 }
 
 Result<bool> op_lt(const Value& a, const Value& b) {
   MK_CHECK(work_check());
+  if (a.is_plain_number() && b.is_plain_number()) {
+    if (a.is_small_int() && b.is_small_int()) return a.small_int() < b.small_int();
+    return plain_to_double(a) < plain_to_double(b);
+  }
   if (a.is_set() && b.is_set()) return is_subset(a, b) && !is_subset(b, a);
   if (a.is_set() || b.is_set()) return unsupported_operand("<");
   if (a.is_mpf() || b.is_mpf()) return mpf_compare(a, b) == Ordering::Less;
   if (is_real_kind(a) && is_real_kind(b) && (a.is_float() || b.is_float()) &&
       !a.is_bigint() && !b.is_bigint())
-    return value_to_float(a).value() < value_to_float(b).value();
+    return *value_to_float(a) < *value_to_float(b);
   MK_TRY(o, value_cmp(a, b));
   return o == Ordering::Less;
 }
 
 Result<bool> op_le(const Value& a, const Value& b) {
   MK_CHECK(work_check());
+  if (a.is_plain_number() && b.is_plain_number()) {
+    if (a.is_small_int() && b.is_small_int()) return a.small_int() <= b.small_int();
+    return plain_to_double(a) <= plain_to_double(b);
+  }
   if (a.is_set() && b.is_set()) return is_subset(a, b);
   if (a.is_set() || b.is_set()) return unsupported_operand("<=");
   auto real_or_mpf = [](const Value& v) { return is_real_kind(v) || v.is_mpf(); };
   if (real_or_mpf(a) && real_or_mpf(b) && (a.is_float() || b.is_float() || a.is_mpf() || b.is_mpf()) &&
       !a.is_bigint() && !b.is_bigint())
-    return value_to_float(a).value() <= value_to_float(b).value();
+    return *value_to_float(a) <= *value_to_float(b);
   MK_TRY(o, value_cmp(a, b));
   return o == Ordering::Less || o == Ordering::Equal;
 }
