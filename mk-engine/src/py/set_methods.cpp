@@ -1,0 +1,193 @@
+// The methods of sets. Each works on a snapshot of the receiver's elements and changes
+// the receiver, if at all, only at the end.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "py/compare.h"
+#include "py/convert.h"
+#include "py/method_sets.h"
+#include "py/methods.h"
+#include "py/text.h"
+
+namespace py {
+namespace {
+
+enum class SetFn {
+  pop, copy, clear, union_, update, intersection, intersection_update, difference,
+  difference_update, symmetric_difference, issubset, issuperset, isdisjoint
+};
+
+struct NamedSetFn {
+  std::string_view name;
+  SetFn fn;
+};
+
+std::optional<SetFn> find_in(std::string_view name, std::initializer_list<NamedSetFn> names) {
+  for (const NamedSetFn& n : names)
+    if (n.name == name) return n.fn;
+  return std::nullopt;
+}
+
+// The names that take iterables (add, remove and discard are selected before).
+std::optional<SetFn> select_set_fn(std::string_view name) {
+  using enum SetFn;
+  switch (name.size()) {
+    case 3: return find_in(name, {{"pop", pop}});
+    case 4: return find_in(name, {{"copy", copy}});
+    case 5: return find_in(name, {{"clear", clear}, {"union", union_}});
+    case 6: return find_in(name, {{"update", update}});
+    case 8: return find_in(name, {{"issubset", issubset}});
+    case 10:
+      return find_in(name, {{"difference", difference}, {"issuperset", issuperset},
+                            {"isdisjoint", isdisjoint}});
+    case 12: return find_in(name, {{"intersection", intersection}});
+    case 17: return find_in(name, {{"difference_update", difference_update}});
+    case 19: return find_in(name, {{"intersection_update", intersection_update}});
+    case 20: return find_in(name, {{"symmetric_difference", symmetric_difference}});
+    default: return std::nullopt;
+  }
+}
+
+using Elements = std::vector<Value>;
+
+bool contains(const Elements& items, const Value& x) {
+  for (const Value& item : items)
+    if (value_eq(item, x)) return true;
+  return false;
+}
+
+void replace_elements(const Value& set, Elements items) {
+  Elements old;
+  {
+    WriteBorrow w(set.set());
+    old.swap(w.items());
+    w.items() = std::move(items);
+  }
+}
+
+Elements set_union(const Elements& s, const std::vector<Elements>& others) {
+  Elements out = s;
+  for (const Elements& o : others)
+    for (const Value& x : o)
+      if (!contains(out, x)) out.push_back(x);
+  return out;
+}
+
+Elements set_intersection(const Elements& s, const std::vector<Elements>& others) {
+  Elements out;
+  for (const Value& x : s) {
+    bool everywhere = true;
+    for (const Elements& o : others) everywhere = everywhere && contains(o, x);
+    if (everywhere) out.push_back(x);
+  }
+  return out;
+}
+
+Elements set_difference(const Elements& s, const std::vector<Elements>& others) {
+  Elements out;
+  for (const Value& x : s) {
+    bool anywhere = false;
+    for (const Elements& o : others) anywhere = anywhere || contains(o, x);
+    if (!anywhere) out.push_back(x);
+  }
+  return out;
+}
+
+Elements set_symmetric_difference(const Elements& s, const Elements& other) {
+  const Elements b = unique_values(other);
+  Elements out;
+  for (const Value& x : s)
+    if (!contains(b, x)) out.push_back(x);
+  for (const Value& x : b)
+    if (!contains(s, x)) out.push_back(x);
+  return out;
+}
+
+bool all_in(const Elements& items, const Elements& within) {
+  for (const Value& x : items)
+    if (!contains(within, x)) return false;
+  return true;
+}
+
+// add, remove and discard: the argument is one element.
+PyResult element_method(const Value& set, std::string_view name, const Value& x, Elements snapshot) {
+  const bool present = contains(snapshot, x);
+  if (name == "add") {
+    if (!present) WriteBorrow(set.set()).items().push_back(x);
+    return Value();
+  }
+  if (!present) {
+    if (name == "remove") return key_error(value_repr(x));
+    return Value();
+  }
+  Elements kept;
+  for (Value& item : snapshot)
+    if (!value_eq(item, x)) kept.push_back(std::move(item));
+  replace_elements(set, std::move(kept));
+  return Value();
+}
+
+PyResult iterable_method(const Value& set, SetFn fn, std::string_view name, Elements s,
+                         std::vector<Elements> others) {
+  auto first = [&]() -> Result<const Elements*> {
+    if (others.empty()) return type_error(std::string(name) + "() missing an argument");
+    return &others[0];
+  };
+  switch (fn) {
+    case SetFn::pop: {
+      if (s.empty()) return key_error("'pop from an empty set'");
+      Value out = s.front();
+      replace_elements(set, Elements(s.begin() + 1, s.end()));
+      return out;
+    }
+    case SetFn::copy: return new_set(std::move(s));
+    case SetFn::clear: replace_elements(set, {}); return Value();
+    case SetFn::union_: return new_set(set_union(s, others));
+    case SetFn::update: replace_elements(set, set_union(s, others)); return Value();
+    case SetFn::intersection: return new_set(set_intersection(s, others));
+    case SetFn::intersection_update: replace_elements(set, set_intersection(s, others)); return Value();
+    case SetFn::difference: return new_set(set_difference(s, others));
+    case SetFn::difference_update: replace_elements(set, set_difference(s, others)); return Value();
+    case SetFn::symmetric_difference: {
+      MK_TRY(o, first());
+      return new_set(set_symmetric_difference(s, *o));
+    }
+    case SetFn::issubset: {
+      MK_TRY(o, first());
+      return Value(all_in(s, *o));
+    }
+    case SetFn::issuperset: {
+      MK_TRY(o, first());
+      return Value(all_in(*o, s));
+    }
+    case SetFn::isdisjoint: {
+      MK_TRY(o, first());
+      for (const Value& x : s)
+        if (contains(*o, x)) return Value(false);
+      return Value(true);
+    }
+  }
+  return no_such_method("method set.", name);
+}
+
+}  // namespace
+
+PyResult set_method(const Value& set, std::string_view name, std::span<const Value> args) {
+  Elements snapshot = ReadBorrow(set.set()).items();
+  if (name == "add" || name == "remove" || name == "discard") {
+    MK_TRY(x, method_arg(args, 0, name));
+    return element_method(set, name, x, std::move(snapshot));
+  }
+  std::vector<Elements> others;
+  others.reserve(args.size());
+  for (const Value& arg : args) {
+    MK_TRY(items, value_to_vec(arg));
+    others.push_back(std::move(items));
+  }
+  const std::optional<SetFn> fn = select_set_fn(name);
+  if (!fn) return no_such_method("method set.", name);
+  return iterable_method(set, *fn, name, std::move(snapshot), std::move(others));
+}
+
+}  // namespace py
