@@ -102,7 +102,7 @@ std::string complex_part_text(double x) {
   return t;
 }
 
-std::string text_of_str(const Value& v) { return v.is_str() ? v.str_string() : std::string(); }
+std::string text_of_str(const Value& v) { return v.is_str() ? std::string(v.str()) : std::string(); }
 
 void append_repr(std::string& out, const Value& v) {
   switch (v.kind()) {
@@ -213,7 +213,7 @@ std::string value_repr(const Value& v) {
 }
 
 std::string value_str(const Value& v) {
-  if (v.is_str()) return v.str_string();
+  if (v.is_str()) return std::string(v.str());
   std::string out;
   append_str(out, v);
   return out;

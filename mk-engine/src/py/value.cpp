@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "pympf/mpf.h"
 #include "pysym/seam.h"
@@ -9,12 +11,18 @@
 namespace py {
 
 Value::Value(const char* s) : Value(std::string_view(s)) {}
-Value::Value(std::string_view s) : kind_(Kind::Str) { u_.p = new StrData(s); }
+Value::Value(std::string_view s) : kind_(Kind::Str) { u_.p = StrData::make(s); }
+
+StrData* StrData::make(std::string_view utf8) {
+  void* memory = ::operator new(sizeof(StrData) + utf8.size());
+  auto* data = new (memory) StrData(utf8.size());
+  if (!utf8.empty()) std::memcpy(reinterpret_cast<char*>(data + 1), utf8.data(), utf8.size());
+  return data;
+}
 
 void BorrowState::borrow_conflict() { throw RuntimeDefect(); }
 
-Value new_str(std::string_view utf8) { return Value::adopt(Kind::Str, new StrData(utf8)); }
-Value new_str(std::string&& utf8) { return Value::adopt(Kind::Str, new StrData(std::move(utf8))); }
+Value new_str(std::string_view utf8) { return Value::adopt(Kind::Str, StrData::make(utf8)); }
 Value new_tuple(std::vector<Value> items) {
   return Value::adopt(Kind::Tuple, new TupleData(std::move(items)));
 }

@@ -140,7 +140,6 @@ class Value {
   const mpz_class& bigint() const noexcept;
   const mpq_class& fraction() const noexcept;
   std::string_view str() const noexcept;
-  const std::string& str_string() const noexcept;
   std::span<const Value> tuple() const noexcept;
   ListData& list() const noexcept;
   DictData& dict() const noexcept;
@@ -249,10 +248,17 @@ struct FractionData : Shared {
   explicit FractionData(mpq_class x) : v(std::move(x)) {}
 };
 
-struct StrData : Shared {
-  std::string s;  // valid UTF-8
-  explicit StrData(std::string_view x) : s(x) {}
-  explicit StrData(std::string&& x) : s(std::move(x)) {}
+// The text's bytes follow the record in the same allocation.
+struct StrData final : Shared {
+  static StrData* make(std::string_view utf8);
+  std::string_view text() const noexcept {
+    return {reinterpret_cast<const char*>(this + 1), size};
+  }
+  static void operator delete(void* p) { ::operator delete(p); }
+
+ private:
+  explicit StrData(size_t n) : size(n) {}
+  size_t size;  // bytes, valid UTF-8
 };
 
 struct ListData : Shared {
@@ -396,7 +402,6 @@ struct FunctionData : Shared {
 
 // ---- Construction, copying, truth ------------------------------------------------------
 Value new_str(std::string_view utf8);
-Value new_str(std::string&& utf8);
 inline Value new_str(const char* utf8) { return new_str(std::string_view(utf8)); }
 Value new_tuple(std::vector<Value> items);
 Value new_list(std::vector<Value> items);
@@ -448,8 +453,7 @@ inline Status work_check() {
 // ---- Inline accessors -------------------------------------------------------------------
 inline const mpz_class& Value::bigint() const noexcept { return payload<BigIntData>().v; }
 inline const mpq_class& Value::fraction() const noexcept { return payload<FractionData>().v; }
-inline std::string_view Value::str() const noexcept { return payload<StrData>().s; }
-inline const std::string& Value::str_string() const noexcept { return payload<StrData>().s; }
+inline std::string_view Value::str() const noexcept { return payload<StrData>().text(); }
 inline std::span<const Value> Value::tuple() const noexcept { return payload<TupleData>().items; }
 inline ListData& Value::list() const noexcept { return payload<ListData>(); }
 inline DictData& Value::dict() const noexcept { return payload<DictData>(); }

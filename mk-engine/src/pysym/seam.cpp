@@ -138,7 +138,7 @@ Result<SubsPairs> subs_pairs_from_dict(std::span<const DictItem> pairs) {
 }
 
 Result<std::string> variable_name_of(const Value& v) {
-  if (v.is_str()) return v.str_string();
+  if (v.is_str()) return std::string(v.str());
   if (v.is_sym() && sym_expr(v).kind == sym::ExprKind::Symbol) return sym_expr(v).name;
   return type_error("a variable is expected");
 }
