@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 
 #include "num/number_text.h"
 #include "py/unicode.h"
@@ -211,6 +212,8 @@ std::string value_repr(const Value& v) {
   append_repr(out, v);
   return out;
 }
+
+std::ostream& operator<<(std::ostream& out, const Value& v) { return out << value_repr(v); }
 
 std::string value_str(const Value& v) {
   if (v.is_str()) return std::string(v.str());

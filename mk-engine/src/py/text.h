@@ -1,6 +1,7 @@
 // The two texts of every value: repr (what a programmer types) and str (for people).
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,8 @@ std::string str_repr(std::string_view s);
 std::string complex_part_text(double x);
 // The text of a Str value; empty for every other kind.
 std::string text_of_str(const Value& v);
+
+// Prints the repr (test failure messages, diagnostics).
+std::ostream& operator<<(std::ostream& out, const Value& v);
 
 }  // namespace py

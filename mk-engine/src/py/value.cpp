@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <ostream>
 
 #include "pympf/mpf.h"
 #include "pysym/seam.h"
@@ -177,4 +178,8 @@ std::string PyError::debug_text_multiline() const {
   return out;
 }
 
+}  // namespace py
+
+namespace py {
+std::ostream& operator<<(std::ostream& out, const PyError& e) { return out << e.debug_text(); }
 }  // namespace py

@@ -11,6 +11,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,6 +58,9 @@ class Value {
   Value(const char* s);
   Value(std::string_view s);
   Value(const std::string& s) : Value(std::string_view(s)) {}
+  // No silent pointer-to-Bool conversions.
+  template <class T>
+  Value(T*) = delete;
 
   static Value complex(double re, double im) noexcept {
     Value v;
@@ -310,6 +314,8 @@ inline PyError unsupported_error(std::string m) { return {ErrorKind::Unsupported
 inline PyError other_error(std::string m) { return {ErrorKind::Other, std::move(m)}; }
 
 const char* error_kind_name(ErrorKind k);
+// Prints the debug text (test failure messages, diagnostics).
+std::ostream& operator<<(std::ostream& out, const PyError& e);
 
 // ---- Results ----------------------------------------------------------------------------
 // A value of T or the PyError that stopped its computation. Never thrown.
