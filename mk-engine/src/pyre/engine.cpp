@@ -116,7 +116,7 @@ NamedGroups Regex::named_groups() const {
   NamedGroups out;
   for (uint32_t i = 0; i < count; ++i) {
     PCRE2_SPTR entry = table + size_t(i) * entry_size;
-    uint32_t index = (uint32_t(entry[0]) << 8) | entry[1];
+    size_t index = (size_t(entry[0]) << 8) | entry[1];
     out.emplace_back(std::string(reinterpret_cast<const char*>(entry + 2)), index);
   }
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second < b.second; });

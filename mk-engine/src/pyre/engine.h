@@ -26,7 +26,7 @@ struct GroupSpan {
 // Group 0 (the whole match) first, then each capture group in order.
 using Spans = std::vector<GroupSpan>;
 
-using NamedGroups = std::vector<std::pair<std::string, uint32_t>>;
+using NamedGroups = std::vector<std::pair<std::string, size_t>>;  // (name, group index)
 
 // Where a compiled form is held in place: at the start offset, at the end of the text,
 // at both, or nowhere (the search form).

@@ -8,15 +8,21 @@
 #include <vector>
 
 #include "py/value.h"
+#include "pyre/compile.h"
 
 namespace py {
 
-using GroupNames = std::vector<std::pair<std::string, size_t>>;  // (name, group index)
+using GroupNames = pyre::NamedGroups;  // (name, group index)
 
-// A compiled regular expression. The regex module derives its compiled form from this.
+// A compiled regular expression: the pattern text as given, its flags, and the compiled
+// forms with the group count and the named groups of the search form. Made only by
+// re_compile.
 struct PatternData : Shared {
-  std::string source;  // the pattern text as given
-  explicit PatternData(std::string src) : source(std::move(src)) {}
+  std::string source;
+  int64_t flags;
+  pyre::CompiledForms forms;
+  PatternData(std::string src, int64_t f, pyre::CompiledForms compiled)
+      : source(std::move(src)), flags(f), forms(std::move(compiled)) {}
 };
 
 // One match: byte spans of every group (0 is the whole match; absent when the group took

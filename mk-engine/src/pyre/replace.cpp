@@ -86,7 +86,7 @@ std::optional<std::string> append_template(std::string& out, std::string_view tm
         if (auto err = append_group(*g)) return err;
         continue;
       }
-      const std::pair<std::string, uint32_t>* found = nullptr;
+      const std::pair<std::string, size_t>* found = nullptr;
       for (const auto& entry : names)
         if (entry.first == name) {
           found = &entry;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "pympf/mpf.h"
-#include "pyre/regex_values.h"
+#include "pyre/regex.h"
 #include "pysym/seam.h"
 
 namespace py {
@@ -58,7 +58,7 @@ TEST(Repr, EveryKind) {
       {new_set({}), "set()"},
       {new_set({3, 1}), "{3, 1}"},
       {new_function([](std::span<const Value>) -> PyResult { return Value(); }), "<function>"},
-      {Value::adopt(Kind::Pattern, new PatternData("a'\\d")), "re.compile(\"a'\\\\d\")"},
+      {*re_compile("a'\\d", 0), "re.compile(\"a'\\\\d\")"},
       {match_of("ab", 1, 2), "<re.Match object; span=(1, 2), match='b'>"},
       {match_of("\xC3\xA9" "b", 2, 3), "<re.Match object; span=(1, 2), match='b'>"},
       {new_mpf(std::move(tenth)), "mpf('0.1')"},
