@@ -3,6 +3,8 @@
 #include <string>
 
 #include "py/method_sets.h"
+#include "pyre/methods.h"
+#include "pysym/methods.h"
 
 namespace py {
 
@@ -29,9 +31,10 @@ PyResult call_method(const Value& receiver, std::string_view name, std::span<con
     case Kind::List: return list_method(receiver, name, args);
     case Kind::Dict: return dict_method(receiver, name, args);
     case Kind::Set: return set_method(receiver, name, args);
-    case Kind::Pattern: return no_such_method("re.", name);
-    case Kind::Sym: return no_such_method("expression method .", name);
-    case Kind::Poly: return no_such_method("polynomial method .", name);
+    case Kind::Pattern: return call_pattern_method(receiver, name, args);
+    case Kind::Match: return call_match_method(receiver, name, args);
+    case Kind::Sym: return call_sym_method(receiver, name, args);
+    case Kind::Poly: return call_poly_method(receiver, name, args);
     default: return no_such_method("method .", name);
   }
 }

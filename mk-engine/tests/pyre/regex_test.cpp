@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "py/text.h"
+#include "py/methods.h"
 #include "pyre/methods.h"
 #include "pyre/regex.h"
 
@@ -240,4 +241,13 @@ TEST(PatternMethods, ArgumentsAndErrors) {
       {"findall", {Value("b")}, "Unsupported(\"re.findall\")"},
   };
   for (const auto& c : cases) EXPECT_EQ(call(p, c.name, c.args), c.want) << c.name;
+}
+
+TEST(PatternMethods, ReachedThroughMethodCalls) {
+  Value p = compile("(b)");
+  Value m = pattern_search(p, Value("ab")).value();
+  EXPECT_EQ(shown(call_method(p, "sub", std::vector<Value>{Value("<\\1>"), Value("abc")})), "'a<b>c'");
+  EXPECT_EQ(shown(call_method(p, "purge", {})), "Unsupported(\"re.purge\")");
+  EXPECT_EQ(shown(call_method(m, "span", std::vector<Value>{Value(1)})), "(1, 2)");
+  EXPECT_EQ(shown(call_method(m, "lastindex", {})), "Unsupported(\"Match.lastindex\")");
 }

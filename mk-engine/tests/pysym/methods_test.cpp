@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "py/convert.h"
+#include "py/methods.h"
 #include "pysym/methods.h"
 #include "pysym/seam.h"
 
@@ -118,4 +119,11 @@ TEST(PolyMethods, Table) {
   // A point that is not a number fails as the conversion to a double does.
   EXPECT_EQ(shown(call_poly_method(p, "eval", std::vector<Value>{Value("a")})), value_to_float(Value("a")).error().debug_text());
   EXPECT_TRUE(std::isnan(call_poly_method(p, "eval", std::vector<Value>{Value(NAN)}).value().as_float()));
+}
+
+TEST(SymMethods, ReachedThroughMethodCalls) {
+  EXPECT_EQ(shown(call_method(symbol("x"), "has", std::vector<Value>{symbol("x")})), "True");
+  EXPECT_EQ(shown(call_method(symbol("x"), "factor", {})), "Unsupported(\"expression method .factor\")");
+  EXPECT_EQ(shown(call_method(poly({1, 0, 1}), "degree", {})), "2");
+  EXPECT_EQ(shown(call_method(poly({1}), "roots", {})), "Unsupported(\"polynomial method .roots\")");
 }
