@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "py/text.h"
 #include "pympf/mpf_ops.h"
 
 using namespace py;
@@ -135,4 +136,9 @@ TEST(MpfOps, ConstantsTableIsBuiltPerThreadOnFirstNeed) {
   EXPECT_FALSE(before);
   EXPECT_FALSE(after_product);
   EXPECT_TRUE(after_power);
+}
+
+TEST(MpfOps, ReprShowsTheNearestDouble) {
+  EXPECT_EQ(value_repr(mpf_text("0.1")), "mpf('0.1')");
+  EXPECT_EQ(value_repr(mpf(-0.0)), "mpf('0.0')");
 }
