@@ -1,6 +1,59 @@
+// morkat: the program's entry point and its command line.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("MORKAT Mechanical Engineering 1.2.0 (model mechanical_engineering)");
+#include "data/catalog.h"
+#include "data/fatal.h"
+#include "shell/command_line.h"
+#include "shell/gui_shell.h"
+#include "shell/icon.h"
+#include "shell/start_page.h"
+
+namespace {
+
+// Status of a stop on invalid built-in data.
+constexpr int kFatalStatus = 70;
+
+int open_window(LaunchValues launch) {
+  WindowOptions options;
+  options.title = window_title();
+  options.app_id = app_name();
+  options.icon = window_icon();
+  AppCreator create = [launch = std::move(launch)]() mutable { return create_start_page(std::move(launch)); };
+  if (auto error = run_gui_shell(options.title, options, std::move(create))) {
+    std::fprintf(stderr, "MORKAT could not open its window: %s\n", error->c_str());
+    return 1;
+  }
   return 0;
+}
+
+int run(const std::vector<std::string>& args) {
+  Launch launch = read_command_line(args);
+  switch (launch.action) {
+    case LaunchAction::Version:
+      std::printf("%s\n", version_line().c_str());
+      return 0;
+    case LaunchAction::Help:
+      std::printf("%s\n", usage_line().c_str());
+      return 0;
+    case LaunchAction::SelfTest:
+      // The self-test is not part of this build yet; until it is, the argument is
+      // ignored like any argument that matches nothing, and the window opens.
+    case LaunchAction::Window:
+      break;
+  }
+  return open_window(std::move(launch.values));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  try {
+    return run(args);
+  } catch (const FatalError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return kFatalStatus;
+  }
 }

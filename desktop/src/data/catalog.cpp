@@ -1,0 +1,177 @@
+#include "data/catalog.h"
+
+#include <array>
+#include <mutex>
+
+#include "data/builtin_models.h"
+#include "data/fatal.h"
+#include "data/json_tree.h"
+#include "embed/embed.h"
+
+MK_EMBEDDED(mk_family_catalog)
+
+namespace {
+
+// Reads the records of the catalog by the strict rules: listed keys matched exactly, a
+// listed key at most once, required keys present, values of the listed type; keys not
+// listed are dropped. The first error ends the reading.
+class CatalogReader {
+ public:
+  explicit CatalogReader(std::string_view text) : text_(text) {}
+
+  bool models(const JsonNode& root, std::vector<IndexModel>& out) {
+    if (root.kind != JsonNode::Kind::Array) return wrong_type(root, "a sequence of struct IndexModel");
+    for (const JsonNode& item : root.items) {
+      IndexModel model;
+      if (!read_model(item, model)) return false;
+      if (is_builtin_model(model.id)) out.push_back(std::move(model));
+    }
+    return true;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  template <std::size_t N>
+  using Fields = std::array<const JsonNode*, N>;
+
+  // Finds the listed keys of an object; every one of them is required here.
+  template <std::size_t N>
+  bool fields(const JsonNode& node, std::string_view record, const std::array<std::string_view, N>& names,
+              Fields<N>& found) {
+    if (node.kind != JsonNode::Kind::Object) return wrong_type(node, std::string(record));
+    found.fill(nullptr);
+    for (std::size_t i = 0; i < node.keys.size(); ++i) {
+      for (std::size_t f = 0; f < N; ++f) {
+        if (node.keys[i] != names[f]) continue;
+        if (found[f]) return fail(node.items[i], "duplicate field `" + node.keys[i] + "`");
+        found[f] = &node.items[i];
+      }
+    }
+    for (std::size_t f = 0; f < N; ++f) {
+      if (!found[f]) return fail(node, "missing field `" + std::string(names[f]) + "`");
+    }
+    return true;
+  }
+
+  bool read_string(const JsonNode& node, std::string& out) {
+    if (node.kind != JsonNode::Kind::String) return wrong_type(node, "a string");
+    out = node.text;
+    return true;
+  }
+
+  bool read_model(const JsonNode& node, IndexModel& model) {
+    static constexpr std::array<std::string_view, 6> kNames = {"id", "display", "field", "summary", "version", "topics"};
+    Fields<6> f{};
+    if (!fields(node, "struct IndexModel", kNames, f)) return false;
+    if (!read_string(*f[0], model.id) || !read_string(*f[1], model.display) || !read_string(*f[2], model.field) ||
+        !read_string(*f[3], model.summary) || !read_string(*f[4], model.version)) {
+      return false;
+    }
+    const JsonNode& topics = *f[5];
+    if (topics.kind != JsonNode::Kind::Array) return wrong_type(topics, "a sequence of struct IndexTopic");
+    for (const JsonNode& item : topics.items) {
+      IndexTopic topic;
+      if (!read_topic(item, topic)) return false;
+      model.topics.push_back(std::move(topic));
+    }
+    return true;
+  }
+
+  bool read_topic(const JsonNode& node, IndexTopic& topic) {
+    static constexpr std::array<std::string_view, 2> kNames = {"name", "caps"};
+    Fields<2> f{};
+    if (!fields(node, "struct IndexTopic", kNames, f)) return false;
+    if (!read_string(*f[0], topic.name)) return false;
+    const JsonNode& caps = *f[1];
+    if (caps.kind != JsonNode::Kind::Array) return wrong_type(caps, "a sequence of (key, title, kind)");
+    for (const JsonNode& item : caps.items) {
+      CapabilityEntry entry;
+      if (!read_entry(item, entry)) return false;
+      topic.caps.push_back(std::move(entry));
+    }
+    return true;
+  }
+
+  bool read_entry(const JsonNode& node, CapabilityEntry& entry) {
+    if (node.kind != JsonNode::Kind::Array) return wrong_type(node, "a tuple of size 3");
+    if (node.items.size() != 3) {
+      return fail(node, "invalid length " + std::to_string(node.items.size()) + ", expected a tuple of size 3");
+    }
+    return read_string(node.items[0], entry.key) && read_string(node.items[1], entry.title) &&
+           read_string(node.items[2], entry.kind);
+  }
+
+  bool wrong_type(const JsonNode& node, const std::string& expected) {
+    return fail(node, "invalid type: " + std::string(json_kind_name(node.kind)) + ", expected " + expected);
+  }
+
+  bool fail(const JsonNode& node, const std::string& message) {
+    error_ = message + " at " + text_position(text_, node.offset);
+    return false;
+  }
+
+  std::string_view text_;
+  std::string error_;
+};
+
+}  // namespace
+
+CatalogRead load_catalog(std::string_view text) {
+  CatalogRead result;
+  JsonTreeResult tree = read_json_tree(text);
+  if (!tree.ok) {
+    result.error = tree.error;
+    return result;
+  }
+  CatalogReader reader(text);
+  if (!reader.models(tree.root, result.models)) {
+    result.models.clear();
+    result.error = reader.error();
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+const std::vector<IndexModel>& catalog() {
+  static std::once_flag once;
+  static std::vector<IndexModel> models;
+  // A throw leaves the guard open, so a later caller would read the text again.
+  std::call_once(once, [] {
+    CatalogRead read = load_catalog(mk_family_catalog());
+    if (!read.ok) throw FatalError("the bundled index is valid: " + read.error);
+    models = std::move(read.models);
+  });
+  return models;
+}
+
+const IndexModel* find_model(const std::vector<IndexModel>& models, std::string_view id) {
+  for (const IndexModel& model : models) {
+    if (model.id == id) return &model;
+  }
+  return nullptr;
+}
+
+const IndexModel* catalog_model(std::string_view id) { return find_model(catalog(), id); }
+
+std::optional<TopicEntry> capability_topic(const IndexModel& model, std::string_view key) {
+  for (const IndexTopic& topic : model.topics) {
+    for (const CapabilityEntry& entry : topic.caps) {
+      if (entry.key == key) return TopicEntry{&topic, &entry};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string window_title_of(const IndexModel* model) { return model ? "MORKAT " + model->display : "MORKAT"; }
+
+std::string window_title() { return window_title_of(catalog_model("mechanical_engineering")); }
+
+std::string app_name() {
+  std::string name(BUILTIN_MODELS[0].id);
+  for (char& c : name) {
+    if (c == '_') c = '-';
+  }
+  return "morkat-" + name;
+}

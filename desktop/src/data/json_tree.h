@@ -1,0 +1,32 @@
+#pragma once
+// A JSON text read into a plain tree that remembers where each value stood, so the
+// strict record readers can say where a field was wrong. Numbers keep their text.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct JsonNode {
+  enum class Kind : unsigned char { Null, Bool, Number, String, Array, Object };
+  Kind kind = Kind::Null;
+  bool boolean = false;
+  std::string text;                // a string's value or a number's text
+  std::vector<std::string> keys;   // an object's keys, in the order of the text
+  std::vector<JsonNode> items;     // an array's elements, or an object's values (parallel to keys)
+  std::size_t offset = 0;          // byte offset in the text just after the value's first token
+};
+
+struct JsonTreeResult {
+  bool ok = false;
+  JsonNode root;
+  std::string error;  // with its line and column when not ok
+};
+
+// Reads exactly one JSON value; only white space may follow it.
+JsonTreeResult read_json_tree(std::string_view text);
+
+// "line {} column {}" of a byte offset, both counted from 1.
+std::string text_position(std::string_view text, std::size_t offset);
+
+// What a value is, as the readers' error messages name it.
+std::string_view json_kind_name(JsonNode::Kind kind);

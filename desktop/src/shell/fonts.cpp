@@ -1,0 +1,87 @@
+#include "shell/fonts.h"
+
+#include <imgui.h>
+
+#include <type_traits>
+
+static_assert(std::is_same_v<ImWchar, unsigned short>, "glyph ranges are 16-bit codepoints");
+
+namespace {
+
+constexpr FontSource face(FontKey key) { return FontSource{false, key}; }
+constexpr FontSource kToolkitDefault{true, FontKey::Sans};
+
+// Latin, combining marks, Greek, punctuation, super- and subscripts, letter-like
+// symbols, arrows, mathematical operators, technical symbols and geometric shapes:
+// what titles, units and formulas write.
+const ImWchar kGlyphRanges[] = {
+    0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F,
+    0x2100, 0x214F, 0x2190, 0x21FF, 0x2200, 0x22FF, 0x2300, 0x23FF, 0x25A0, 0x25FF, 0,
+};
+
+void append(std::vector<FontSource>& list, const std::vector<FontSource>& more) {
+  list.insert(list.end(), more.begin(), more.end());
+}
+
+ImFont* add_source(ImFontAtlas& atlas, const FontSource& source, float size_px, bool merge) {
+  ImFontConfig config;
+  config.MergeMode = merge;
+  config.SizePixels = size_px;
+  config.FontDataOwnedByAtlas = false;
+  if (source.toolkit_default) return atlas.AddFontDefault(&config);
+  std::string_view bytes = font_bytes(source.key);
+  return atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), size_px,
+                                    &config, kGlyphRanges);
+}
+
+ImFont* add_family(ImFontAtlas& atlas, FontFamily family, float size_px) {
+  ImFont* font = nullptr;
+  for (const FontSource& source : family_fonts(family)) {
+    ImFont* added = add_source(atlas, source, size_px, font != nullptr);
+    if (!font) font = added;
+  }
+  return font;
+}
+
+}  // namespace
+
+const unsigned short* font_glyph_ranges() { return kGlyphRanges; }
+
+std::vector<FontSource> family_fonts(FontFamily family) {
+  const std::vector<FontSource> proportional = {face(FontKey::Sans), kToolkitDefault};
+  std::vector<FontSource> list;
+  switch (family) {
+    case FontFamily::Proportional:
+      return proportional;
+    case FontFamily::Monospace:
+      return {face(FontKey::Mono), kToolkitDefault, face(FontKey::Sans)};
+    case FontFamily::Bold:
+      list = {face(FontKey::Bold), face(FontKey::Sans)};
+      break;
+    case FontFamily::Math:
+      list = {face(FontKey::Serif)};
+      break;
+    case FontFamily::MathItalic:
+      list = {face(FontKey::SerifItalic), face(FontKey::Serif)};
+      break;
+    case FontFamily::MathBold:
+      list = {face(FontKey::SerifBold), face(FontKey::Serif)};
+      break;
+  }
+  append(list, proportional);
+  return list;
+}
+
+FontFamilies install_fonts(ImFontAtlas& atlas, float size_px) {
+  atlas.Clear();
+  FontFamilies families;
+  families.proportional = add_family(atlas, FontFamily::Proportional, size_px);
+  families.monospace = add_family(atlas, FontFamily::Monospace, size_px);
+  families.bold = add_family(atlas, FontFamily::Bold, size_px);
+  families.math = add_family(atlas, FontFamily::Math, size_px);
+  families.math_it = add_family(atlas, FontFamily::MathItalic, size_px);
+  families.math_bf = add_family(atlas, FontFamily::MathBold, size_px);
+  // The cleared atlas freed the fonts a context may still name as its default.
+  if (ImGui::GetCurrentContext() && ImGui::GetIO().Fonts == &atlas) ImGui::GetIO().FontDefault = families.proportional;
+  return families;
+}

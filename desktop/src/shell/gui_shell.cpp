@@ -1,0 +1,159 @@
+#include "shell/gui_shell.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <GL/gl.h>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<Uint32> g_repaint_event{0};
+
+constexpr int kIdleWaitMs = 250;  // an idle window still redraws a few times a second
+constexpr int kFramesAfterInput = 3;  // the toolkit settles hover and layout over a few frames
+
+// SDL takes the application id from these variables when it creates the window
+// (WM_CLASS on X11, the app id on Wayland).
+void set_application_id(const std::string& app_name, const std::string& app_id) {
+  setenv("SDL_VIDEO_X11_WMCLASS", app_id.c_str(), 1);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", app_id.c_str(), 1);
+  SDL_SetHint(SDL_HINT_APP_NAME, app_name.c_str());
+}
+
+void set_icon(SDL_Window* window, const std::optional<RgbaImage>& icon) {
+  if (!icon || icon->width <= 0 || icon->height <= 0) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<unsigned char*>(icon->pixels.data()), icon->width, icon->height, 32, icon->width * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+// Only real displays: SDL would otherwise fall back to an off-screen driver and "open" a
+// window nobody sees. Wayland is tried first when a session names it, and at all only
+// when its socket can be found, since its client library complains on standard error.
+void choose_video_drivers() {
+  if (std::getenv("SDL_VIDEODRIVER")) return;
+  const bool wayland_named = std::getenv("WAYLAND_DISPLAY") || std::getenv("WAYLAND_SOCKET");
+  const char* drivers = wayland_named ? "wayland,x11" : (std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+}
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  ~Window() {
+    if (gl) SDL_GL_DeleteContext(gl);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+std::optional<std::string> open_window(const WindowOptions& options, Window& w) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  auto flags = static_cast<SDL_WindowFlags>(SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              static_cast<int>(std::lround(options.width)), static_cast<int>(std::lround(options.height)),
+                              flags);
+  if (!w.window) return std::string(SDL_GetError());
+  SDL_SetWindowMinimumSize(w.window, static_cast<int>(std::lround(options.min_width)),
+                           static_cast<int>(std::lround(options.min_height)));
+  set_icon(w.window, options.icon);
+  w.gl = SDL_GL_CreateContext(w.window);
+  if (!w.gl) return std::string(SDL_GetError());
+  SDL_GL_MakeCurrent(w.window, w.gl);
+  SDL_GL_SetSwapInterval(1);
+  return std::nullopt;
+}
+
+// Handles every waiting event; false once the window is closed.
+bool handle_events(SDL_Window* window, bool wait, bool& had_event) {
+  SDL_Event event;
+  bool got = wait ? SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0 : SDL_PollEvent(&event) != 0;
+  while (got) {
+    had_event = true;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+        event.window.windowID == SDL_GetWindowID(window)) {
+      return false;
+    }
+    got = SDL_PollEvent(&event) != 0;
+  }
+  return true;
+}
+
+void draw_frame(SDL_Window* window, const FrameUpdate& update) {
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  if (update) update();
+  ImGui::Render();
+  ImGuiIO& io = ImGui::GetIO();
+  glViewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
+             static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
+  const ImVec4 clear = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+  glClearColor(clear.x, clear.y, clear.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  SDL_GL_SwapWindow(window);
+}
+
+}  // namespace
+
+std::optional<std::string> run_gui_shell(const std::string& app_name, const WindowOptions& options,
+                                         AppCreator create_app) {
+  set_application_id(app_name, options.app_id);
+  choose_video_drivers();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::string error = SDL_GetError();
+    SDL_Quit();
+    return error;
+  }
+  Window w;
+  if (auto error = open_window(options, w)) return error;
+  g_repaint_event = SDL_RegisterEvents(1);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program saves nothing
+  io.LogFilename = nullptr;
+  ImGui_ImplSDL2_InitForOpenGL(w.window, w.gl);
+  ImGui_ImplOpenGL3_Init("#version 150");
+
+  FrameUpdate update = create_app ? create_app() : FrameUpdate{};
+  int eager_frames = kFramesAfterInput;
+  for (;;) {
+    bool had_event = false;
+    if (!handle_events(w.window, eager_frames == 0, had_event)) break;
+    eager_frames = had_event ? kFramesAfterInput : (eager_frames > 0 ? eager_frames - 1 : 0);
+    draw_frame(w.window, update);
+  }
+  update = nullptr;
+  g_repaint_event = 0;
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  return std::nullopt;
+}
+
+void request_repaint() {
+  Uint32 type = g_repaint_event.load();
+  if (type == 0 || type == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = type;
+  SDL_PushEvent(&event);
+}

@@ -1,0 +1,148 @@
+#include "data/catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(BuiltInCatalog, HoldsThisProgramsModelWithItsTopicsAndCapabilities) {
+  const std::vector<IndexModel>& models = catalog();
+  ASSERT_EQ(models.size(), 1u);
+  const IndexModel& m = models[0];
+  EXPECT_EQ(m.id, "mechanical_engineering");
+  EXPECT_EQ(m.display, "Mechanical Engineering");
+  EXPECT_EQ(m.field, "Engineering");
+  EXPECT_EQ(m.version, "1.0.3");
+  EXPECT_EQ(m.summary,
+            "statics, stress and strain, beams and frames, section properties, torsion, columns, fatigue, machine "
+            "elements, vibrations and structural analysis");
+
+  const std::pair<const char*, std::size_t> topics[] = {
+      {"Beams", 10},           {"Columns", 3},   {"Failure theories", 2},   {"Fatigue", 14},
+      {"Machine elements", 15}, {"Pressure vessels", 4}, {"Section properties", 10}, {"Statics", 3},
+      {"Stress analysis", 5},  {"Stress and strain", 3}, {"Structural analysis", 2}, {"Torsion", 5},
+      {"Vibrations", 14},
+  };
+  ASSERT_EQ(m.topics.size(), std::size(topics));
+  std::set<std::string> keys;
+  for (std::size_t i = 0; i < m.topics.size(); ++i) {
+    EXPECT_EQ(m.topics[i].name, topics[i].first);
+    EXPECT_EQ(m.topics[i].caps.size(), topics[i].second) << topics[i].first;
+    for (const CapabilityEntry& e : m.topics[i].caps) {
+      EXPECT_EQ(e.kind, "procedure") << e.key;
+      EXPECT_FALSE(e.title.empty()) << e.key;
+      keys.insert(e.key);
+    }
+  }
+  EXPECT_EQ(keys.size(), 90u);
+  EXPECT_EQ(&catalog(), &models);  // read once, then shared
+}
+
+TEST(BuiltInCatalog, LookupsAndTitle) {
+  const IndexModel* m = catalog_model("mechanical_engineering");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(catalog_model("chemistry"), nullptr);
+
+  const auto hit = capability_topic(*m, "cantilever_point_load");
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->topic->name, "Beams");
+  EXPECT_EQ(hit->entry->title, "Cantilever with a point load");
+  const auto vib = capability_topic(*m, "shaft_whirling_speeds");
+  ASSERT_TRUE(vib.has_value());
+  EXPECT_EQ(vib->topic->name, "Vibrations");
+  EXPECT_EQ(vib->entry, &vib->topic->caps.front());
+  EXPECT_FALSE(capability_topic(*m, "cantilever").has_value());
+
+  EXPECT_EQ(window_title(), "MORKAT Mechanical Engineering");
+  EXPECT_EQ(window_title_of(nullptr), "MORKAT");
+  EXPECT_EQ(app_name(), "morkat-mechanical-engineering");
+}
+
+const char* const kModel =
+    R"({"id":"mechanical_engineering","display":"ME","field":"F","summary":"S","version":"1",)"
+    R"("topics":[{"name":"T","caps":[["k","Title","procedure"]]}]})";
+
+std::string model_with(const std::string& id, const std::string& display) {
+  return R"({"id":")" + id + R"(","display":")" + display +
+         R"(","field":"F","summary":"S","version":"1","topics":[]})";
+}
+
+std::string array_of(const std::vector<std::string>& models) {
+  std::string text = "[";
+  for (const std::string& m : models) text.append(text.size() > 1 ? "," : "").append(m);
+  return text.append("]");
+}
+
+TEST(CatalogReader, KeepsOnlyBuiltInModelsInTextOrder) {
+  const std::string text = array_of({model_with("chemistry", "C"), model_with("mechanical_engineering", "first"),
+                                     model_with("optics", "O"), model_with("mechanical_engineering", "second")});
+  const CatalogRead read = load_catalog(text);
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.models.size(), 2u);
+  EXPECT_EQ(find_model(read.models, "mechanical_engineering")->display, "first");
+  EXPECT_EQ(read.models[1].display, "second");
+
+  const CatalogRead none = load_catalog(array_of({model_with("chemistry", "C")}) + "\n\t ");
+  ASSERT_TRUE(none.ok) << none.error;
+  EXPECT_TRUE(none.models.empty());
+  EXPECT_EQ(window_title_of(find_model(none.models, "mechanical_engineering")), "MORKAT");
+}
+
+TEST(CatalogReader, DropsKeysItDoesNotList) {
+  const std::string text =
+      R"([{"extra":{"deep":[1,2,{"x":null}]},"id":"mechanical_engineering","display":"ME","field":"F",)"
+      R"("summary":"S","version":"1","topics":[{"name":"T","note":true,"caps":[["k","Title","formula"]]}],"more":1}])";
+  const CatalogRead read = load_catalog(text);
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.models.size(), 1u);
+  ASSERT_EQ(read.models[0].topics.size(), 1u);
+  EXPECT_EQ(read.models[0].topics[0].caps[0].kind, "formula");
+}
+
+struct BadCase {
+  std::string text;
+  std::string message;  // the start of the reader's error
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+TEST(CatalogReader, RefusesTextsThatBreakTheRecordRules) {
+  const std::string good = std::string("[") + kModel + "]";
+  const BadCase cases[] = {
+      {replaced(good, R"(["k","Title","procedure"])", R"(["k","Title"])"), "invalid length 2, expected"},
+      {replaced(good, R"(["k","Title","procedure"])", R"(["k","Title","procedure","x"])"), "invalid length 4"},
+      {replaced(good, R"("version":"1",)", ""), "missing field `version`"},
+      {replaced(good, R"("caps":)", R"("name":"U","caps":)"), "duplicate field `name`"},
+      {replaced(good, R"("display":"ME")", R"("display":null)"), "invalid type: null, expected a string"},
+      {replaced(good, R"("display":"ME")", R"("display":3)"), "invalid type: number, expected a string"},
+      {replaced(good, R"("procedure")", "7"), "invalid type: number, expected a string"},
+      {replaced(good, R"([{"name":"T","caps":[["k","Title","procedure"]]}])", R"({"a":1})"),
+       "invalid type: map, expected a sequence of struct IndexTopic"},
+      {replaced(good, "[{", "[[{") + "]", "invalid type: sequence, expected struct IndexModel"},
+      {kModel, "invalid type: map, expected a sequence"},
+      {good + " x", "The document root must not be followed by other values"},
+      {good.substr(0, good.size() - 1), "Missing a comma or ']'"},
+      {"", "The document is empty"},
+  };
+  for (const BadCase& c : cases) {
+    const CatalogRead read = load_catalog(c.text);
+    EXPECT_FALSE(read.ok) << c.text;
+    EXPECT_TRUE(read.models.empty());
+    EXPECT_EQ(read.error.rfind(c.message, 0), 0u) << read.error;
+    EXPECT_NE(read.error.find(" at line 1 column "), std::string::npos) << read.error;
+  }
+}
+
+TEST(CatalogReader, ErrorsNameTheirLine) {
+  const std::string text = std::string("[\n") + kModel + ",\n" + replaced(kModel, R"("mechanical_engineering")", "5") + "\n]";
+  const CatalogRead read = load_catalog(text);
+  ASSERT_FALSE(read.ok);
+  EXPECT_EQ(read.error, "invalid type: number, expected a string at line 3 column 8");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The window under a virtual X server with Mesa's software OpenGL: it opens with its
+# title, application id, size, minimum size and icon, draws, and closing it the way a
+# window manager does ends the program with status 0.
+# usage: window.sh <morkat binary> <screenshot file to write>
+set -uo pipefail
+bin=$1
+shot=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; [ -s "$work/err" ] && { echo "--- program stderr:"; cat "$work/err"; }; exit 1; }
+
+# Xvfb picks a free display itself and writes its number to the descriptor given.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
+export LIBGL_ALWAYS_SOFTWARE=1
+
+"$bin" >"$work/out" 2>"$work/err" &
+app_pid=$!
+
+title="MORKAT Mechanical Engineering"
+win=
+for _ in $(seq 200); do
+  win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1)
+  [ -n "$win" ] && break
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
+  sleep 0.05
+done
+[ -n "$win" ] || fail "no window titled '$title'"
+
+info=$(xwininfo -id "$win")
+width=$(awk '/Width:/ {print $2}' <<<"$info")
+height=$(awk '/Height:/ {print $2}' <<<"$info")
+[ "$width" = 1320 ] && [ "$height" = 860 ] || fail "window size ${width}x${height}, expected 1320x860"
+
+props=$(xprop -id "$win" WM_NAME WM_CLASS WM_NORMAL_HINTS 2>&1)
+icon=$(xprop -id "$win" -notype 32c _NET_WM_ICON 2>&1 | cut -c1-40)
+grep -q "WM_NAME(.*) = \"$title\"" <<<"$props" || fail "title: $props"
+grep -q 'WM_CLASS(STRING) = "morkat-mechanical-engineering", "morkat-mechanical-engineering"' <<<"$props" ||
+  fail "application id: $props"
+grep -q 'minimum size: 760 by 520' <<<"$props" || fail "minimum size: $props"
+grep -q '^_NET_WM_ICON = 256, 256, ' <<<"$icon" || fail "icon: $icon"
+
+# Give the first frames time to land, then photograph the window.
+sleep 1
+import -window "$win" "$work/shot.png" 2>/dev/null || fail "no screenshot"
+cp "$work/shot.png" "$shot"
+size=$(identify -format '%w %h' "$work/shot.png")
+[ "$size" = "1320 860" ] || fail "screenshot size $size"
+# A drawn window holds many colours (text, separators); an undrawn one holds one or two.
+colours=$(convert "$work/shot.png" -format '%k' info:)
+[ "$colours" -gt 8 ] || fail "the window looks empty ($colours colours)"
+
+python3 "$here/close_window.py" "$win" || fail "could not ask the window to close"
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after its window was closed"
+wait "$app_pid"
+status=$?
+app_pid=
+[ "$status" = 0 ] || fail "exit status $status after closing, expected 0"
+[ -s "$work/out" ] && fail "unexpected output: $(cat "$work/out")"
+echo "PASS: window ${width}x${height}, $colours colours, closed with status 0"
