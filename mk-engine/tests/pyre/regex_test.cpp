@@ -2,6 +2,8 @@
 // splitting and substitution, and the methods that method calls reach.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "py/text.h"
 #include "py/methods.h"
 #include "pyre/methods.h"
@@ -40,9 +42,12 @@ TEST(ReCompile, CacheSharesTheRecordPerTextAndFlags) {
   Value a = compile("a+b"), b = compile("a+b"), c = compile("a+b", 2);
   EXPECT_EQ(a.shared(), b.shared());
   EXPECT_NE(a.shared(), c.shared());
-  Value other_thread;
-  std::thread([&] { (void)re_compile("a+b", 0); }).join();
-  EXPECT_EQ(compile("a+b").shared(), a.shared());
+  // Another thread compiles the text once for itself.
+  const Shared* mine = a.shared();
+  bool shared_across_threads = true;
+  std::thread([&] { shared_across_threads = re_compile("a+b", 0).value().shared() == mine; }).join();
+  EXPECT_FALSE(shared_across_threads);
+  EXPECT_EQ(compile("a+b").shared(), mine);
 }
 
 TEST(ReCompile, Errors) {
@@ -132,6 +137,7 @@ TEST(MatchMethods, GroupsAndPositions) {
       {"group", {Value(2)}, "None"},
       {"group", {Value(0), Value(2), Value("word")}, "('ab!', None, 'ab')"},
       {"group", {Value(4)}, "Index"},
+      {"group", {Value(5)}, "Index"},
       {"group", {Value(-1)}, "Index"},
       {"group", {Value(true)}, "Index"},
       {"group", {Value("nope")}, "Index"},
