@@ -45,9 +45,24 @@ void choose_video_drivers() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
 }
 
+// Mesa keeps compiled shaders in a cache under the user's home; the program saves
+// nothing, so that cache stays off unless the user asks for it.
+void keep_driver_caches_off() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 0); }
+
+// OpenGL 3.2 core first, then 3.0, which is all some drivers offer.
+struct GlVersion {
+  int major, minor, profile;
+  const char* glsl;
+};
+constexpr GlVersion kGlVersions[] = {
+    {3, 2, SDL_GL_CONTEXT_PROFILE_CORE, "#version 150"},
+    {3, 0, 0, "#version 130"},
+};
+
 struct Window {
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
+  const char* glsl = nullptr;
   ~Window() {
     if (gl) SDL_GL_DeleteContext(gl);
     if (window) SDL_DestroyWindow(window);
@@ -55,11 +70,22 @@ struct Window {
   }
 };
 
+bool create_gl_context(Window& w) {
+  for (const GlVersion& version : kGlVersions) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, version.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, version.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, version.minor);
+    w.gl = SDL_GL_CreateContext(w.window);
+    if (w.gl) {
+      w.glsl = version.glsl;
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<std::string> open_window(const WindowOptions& options, Window& w) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -71,8 +97,7 @@ std::optional<std::string> open_window(const WindowOptions& options, Window& w) 
   SDL_SetWindowMinimumSize(w.window, static_cast<int>(std::lround(options.min_width)),
                            static_cast<int>(std::lround(options.min_height)));
   set_icon(w.window, options.icon);
-  w.gl = SDL_GL_CreateContext(w.window);
-  if (!w.gl) return std::string(SDL_GetError());
+  if (!create_gl_context(w)) return std::string(SDL_GetError());
   SDL_GL_MakeCurrent(w.window, w.gl);
   SDL_GL_SetSwapInterval(1);
   return std::nullopt;
@@ -117,6 +142,7 @@ std::optional<std::string> run_gui_shell(const std::string& app_name, const Wind
                                          AppCreator create_app) {
   set_application_id(app_name, options.app_id);
   choose_video_drivers();
+  keep_driver_caches_off();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::string error = SDL_GetError();
     SDL_Quit();
@@ -132,7 +158,7 @@ std::optional<std::string> run_gui_shell(const std::string& app_name, const Wind
   io.IniFilename = nullptr;  // the program saves nothing
   io.LogFilename = nullptr;
   ImGui_ImplSDL2_InitForOpenGL(w.window, w.gl);
-  ImGui_ImplOpenGL3_Init("#version 150");
+  ImGui_ImplOpenGL3_Init(w.glsl);
 
   FrameUpdate update = create_app ? create_app() : FrameUpdate{};
   int eager_frames = kFramesAfterInput;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The window under a virtual X server with Mesa's software OpenGL: it opens with its
 # title, application id, size, minimum size and icon, draws, and closing it the way a
-# window manager does ends the program with status 0.
+# window manager does ends the program with status 0. It writes nothing: not in its
+# working folder, not under its home.
 # usage: window.sh <morkat binary> <screenshot file to write>
 set -uo pipefail
-bin=$1
+bin=$(realpath "$1")
 shot=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -29,8 +30,11 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
 export LIBGL_ALWAYS_SOFTWARE=1
+mkdir -p "$work/home" "$work/cwd"
+export HOME="$work/home"
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME MESA_SHADER_CACHE_DISABLE
 
-"$bin" >"$work/out" 2>"$work/err" &
+(cd "$work/cwd" && exec "$bin") >"$work/out" 2>"$work/err" &
 app_pid=$!
 
 title="MORKAT Mechanical Engineering"
@@ -74,4 +78,6 @@ status=$?
 app_pid=
 [ "$status" = 0 ] || fail "exit status $status after closing, expected 0"
 [ -s "$work/out" ] && fail "unexpected output: $(cat "$work/out")"
+written=$(find "$work/home" "$work/cwd" -mindepth 1 | head)
+[ -z "$written" ] || fail "the program wrote files: $written"
 echo "PASS: window ${width}x${height}, $colours colours, closed with status 0"
