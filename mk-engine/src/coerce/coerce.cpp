@@ -1,0 +1,224 @@
+#include "coerce/coerce.h"
+
+#include <cmath>
+
+#include "coerce/input_texts.h"
+#include "json/decimal.h"
+#include "json/number_text.h"
+#include "json/repr.h"
+#include "text/utf8.h"
+
+namespace mk {
+
+namespace {
+
+enum class Type : std::uint8_t { Text, Boolean, Choice, Integer, Vector, Matrix, Edges, Unknown };
+
+Type type_named(std::string_view t) {
+  switch (t.size()) {
+    case 4: if (t == "text") return Type::Text; break;
+    case 5: if (t == "edges") return Type::Edges; break;
+    case 6:
+      if (t == "vector") return Type::Vector;
+      if (t == "matrix") return Type::Matrix;
+      if (t == "choice") return Type::Choice;
+      break;
+    case 7:
+      if (t == "integer") return Type::Integer;
+      if (t == "boolean") return Type::Boolean;
+      break;
+    default: break;
+  }
+  return Type::Unknown;
+}
+
+CoerceError message(const InputSpec& spec, std::string_view middle, std::string_view tail = {}) {
+  std::string m = spec.symbol;
+  m += middle;
+  m += tail;
+  return CoerceError::text(std::move(m));
+}
+
+CoerceError from(const Failure& f) { return CoerceError::text(f.text); }
+
+// The length checks shared by text, vector and edges.
+std::optional<CoerceError> check_length(const InputSpec& spec, std::size_t n) {
+  if (spec.min_length && n < *spec.min_length)
+    return message(spec, ": needs at least " + std::to_string(*spec.min_length) + " entries, got ",
+                   std::to_string(n));
+  if (spec.max_length && n > *spec.max_length)
+    return message(spec, ": allows at most " + std::to_string(*spec.max_length) + " entries, got ",
+                   std::to_string(n));
+  return std::nullopt;
+}
+
+CoerceResult coerce_text(const InputSpec& spec, const InputValue& raw) {
+  const std::string* t = raw.as_text();
+  if (t == nullptr) return message(spec, ": expected text, got ", input_repr(raw));
+  if (auto e = check_length(spec, text::count_chars(*t))) return *e;
+  return CoercedValue::text(*t);
+}
+
+CoerceResult coerce_boolean(const InputSpec& spec, const InputValue& raw) {
+  if (const json::Value* j = raw.as_json(); j != nullptr && j->is_bool()) return CoercedValue::boolean(*j->as_bool());
+  const std::string word = text::to_lower(text::trim(input_text(raw)));
+  if (word == "1" || word == "yes" || word == "true") return CoercedValue::boolean(true);
+  if (word == "0" || word == "no" || word == "false") return CoercedValue::boolean(false);
+  return message(spec, ": expected true or false, got ", input_repr(raw));
+}
+
+CoerceResult coerce_choice(const InputSpec& spec, const InputValue& raw) {
+  const std::string given = text::to_lower(text::trim(input_text(raw)));
+  for (const std::string& choice : spec.choices)
+    if (text::to_lower(choice) == given) return CoercedValue::text(choice);
+  std::string listed;
+  for (std::size_t i = 0; i < spec.choices.size(); ++i) {
+    if (i > 0) listed += ", ";
+    listed += spec.choices[i];
+  }
+  return message(spec, ": one of " + listed + "; got ", input_repr(raw));
+}
+
+CoerceResult coerce_integer(const InputSpec& spec, const InputValue& raw) {
+  if (const json::Value* j = raw.as_json(); j != nullptr && j->is_bool())
+    return message(spec, ": expected a whole number, got ", *j->as_bool() ? "True" : "False");
+  const auto not_exact = [&] { return message(spec, ": expected a whole number written exactly, got ", input_repr(raw)); };
+  std::int64_t n = 0;
+  if (const auto* i = raw.as_int()) {
+    n = *i;
+  } else if (const auto* t = raw.as_text(); t != nullptr && is_grouped_integer(*t)) {
+    std::string digits;
+    const std::string_view s = text::trim(*t);
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      if (s.substr(k).starts_with("\xE2\x88\x92")) digits += '-', k += 2;
+      else if (s[k] != ',' && s[k] != '_') digits += s[k];
+    }
+    auto parsed = json::parse_i64(digits);
+    if (!parsed) return not_exact();
+    n = *parsed;
+  } else {
+    auto x = read_number(raw, spec.symbol);
+    if (!x) return from(x.failure());
+    if (std::trunc(*x) != *x || std::fabs(*x) > 9007199254740992.0) return not_exact();
+    n = static_cast<std::int64_t>(*x);
+  }
+  const double as_double = static_cast<double>(n);
+  if (spec.min && spec.min->value > as_double)
+    return message(spec, ": must be at least " + spec.min->text + ", got ", json::significant_text(as_double, 6));
+  if (spec.max && as_double > spec.max->value)
+    return message(spec, ": must be at most " + spec.max->text + ", got ", json::significant_text(as_double, 6));
+  return CoercedValue::integer(n);
+}
+
+// Reads every item as a number; the first that is not one gives its message.
+template <class Items, class Read>
+std::optional<CoerceError> read_numbers(const Items& items, Read read, std::vector<double>& out) {
+  out.reserve(items.size());
+  for (const auto& item : items) {
+    auto x = read(item);
+    if (!x) return from(x.failure());
+    out.push_back(*x);
+  }
+  return std::nullopt;
+}
+
+CoerceResult coerce_vector(const InputSpec& spec, const InputValue& raw) {
+  std::vector<double> values;
+  if (const std::string* t = raw.as_text()) {
+    auto read = [&](std::string_view item) { return read_number_text(item, spec.symbol); };
+    if (auto e = read_numbers(list_items(*t), read, values)) return *e;
+  } else {
+    auto items = items_of(raw);
+    if (!items) return CoerceError::wrong_shape();
+    auto read = [&](const InputValue& item) { return read_number(item, spec.symbol); };
+    if (auto e = read_numbers(*items, read, values)) return *e;
+  }
+  if (auto e = check_length(spec, values.size())) return *e;
+  return CoercedValue::vector(std::move(values));
+}
+
+CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& raw) {
+  Matrix rows;
+  if (const std::string* t = raw.as_text()) {
+    auto read = [&](std::string_view item) { return read_number_text(item, spec.symbol); };
+    for (std::string_view row_text : matrix_rows(*t)) {
+      std::vector<double> row;
+      if (auto e = read_numbers(list_items(row_text), read, row)) return *e;
+      rows.push_back(std::move(row));
+    }
+  } else {
+    auto row_items = items_of(raw);
+    if (!row_items) return CoerceError::wrong_shape();
+    auto read = [&](const InputValue& item) { return read_number(item, spec.symbol); };
+    for (const InputValue& row_value : *row_items) {
+      auto items = items_of(row_value);
+      if (!items) return CoerceError::wrong_shape();
+      std::vector<double> row;
+      if (auto e = read_numbers(*items, read, row)) return *e;
+      rows.push_back(std::move(row));
+    }
+  }
+  bool rectangular = !rows.empty() && !rows[0].empty();
+  for (const auto& row : rows) rectangular = rectangular && row.size() == rows[0].size();
+  if (!rectangular) return message(spec, ": expected a rectangular matrix (rows of equal length)");
+  return CoercedValue::matrix(std::move(rows));
+}
+
+CoerceResult coerce_edges(const InputSpec& spec, const InputValue& raw) {
+  std::vector<std::vector<InputValue>> edge_items;
+  if (const std::string* t = raw.as_text()) {
+    auto texts = edge_texts(*t, spec.symbol);
+    if (!texts) return from(texts.failure());
+    for (const auto& e : *texts) {
+      std::vector<InputValue> items;
+      for (std::string_view part : e) items.push_back(InputValue::text(std::string(part)));
+      edge_items.push_back(std::move(items));
+    }
+  } else {
+    auto elements = items_of(raw);
+    if (!elements) return CoerceError::wrong_shape();
+    for (const InputValue& element : *elements) {
+      auto items = items_of(element);
+      if (!items) return CoerceError::wrong_shape();
+      edge_items.push_back(std::move(*items));
+    }
+  }
+  std::vector<Edge> edges;
+  edges.reserve(edge_items.size());
+  std::size_t weighted = 0;
+  for (const auto& items : edge_items) {
+    if (items.size() != 2 && items.size() != 3)
+      return message(spec, ": each edge is (u, v) or (u, v, weight); got ", input_list_repr(items));
+    Edge e{std::string(text::trim(input_text(items[0]))), std::string(text::trim(input_text(items[1]))), std::nullopt};
+    if (e.u.empty() || e.v.empty())
+      return message(spec, ": an edge needs two node names; got ", input_list_repr(items));
+    if (items.size() == 3) {
+      auto w = read_number(items[2], spec.symbol);
+      if (!w) return from(w.failure());
+      e.weight = *w;
+      ++weighted;
+    }
+    edges.push_back(std::move(e));
+  }
+  if (weighted != 0 && weighted != edges.size()) return message(spec, ": give a weight for every edge or for none");
+  if (auto e = check_length(spec, edges.size())) return *e;
+  return CoercedValue::edges(std::move(edges));
+}
+
+}  // namespace
+
+CoerceResult coerce_input(const InputSpec& spec, const InputValue& raw) {
+  switch (type_named(spec.type)) {
+    case Type::Text: return coerce_text(spec, raw);
+    case Type::Boolean: return coerce_boolean(spec, raw);
+    case Type::Choice: return coerce_choice(spec, raw);
+    case Type::Integer: return coerce_integer(spec, raw);
+    case Type::Vector: return coerce_vector(spec, raw);
+    case Type::Matrix: return coerce_matrix(spec, raw);
+    case Type::Edges: return coerce_edges(spec, raw);
+    case Type::Unknown: break;
+  }
+  return message(spec, ": unknown input type ", json::str_repr(spec.type));
+}
+
+}  // namespace mk

@@ -1,0 +1,230 @@
+#include "coerce/input_texts.h"
+
+#include <cmath>
+#include <limits>
+
+#include "json/decimal.h"
+#include "json/number_text.h"
+#include "json/repr.h"
+#include "text/utf8.h"
+
+namespace mk {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool equals_ascii_lower(std::string_view s, std::string_view lower) {
+  if (s.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
+
+std::string message(std::string_view symbol, std::string_view middle, std::string_view value, std::string_view tail) {
+  std::string m(symbol);
+  m += middle;
+  m += value;
+  m += tail;
+  return m;
+}
+
+OrError<double> finite_or_message(double x, std::string_view symbol, const std::string& repr) {
+  if (!std::isfinite(x)) return fail(message(symbol, ": ", repr, " is not a finite number"));
+  return x;
+}
+
+}  // namespace
+
+std::optional<double> parse_float_text(std::string_view text) {
+  std::string_view s = text::trim(text);
+  if (s.empty()) return std::nullopt;
+  bool negative = false;
+  if (s[0] == '+' || s[0] == '-') {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty()) return std::nullopt;
+  if (equals_ascii_lower(s, "inf") || equals_ascii_lower(s, "infinity"))
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  if (equals_ascii_lower(s, "nan")) return std::numeric_limits<double>::quiet_NaN();
+
+  std::string plain;
+  if (s.find('_') != std::string_view::npos) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s[i] != '_') continue;
+      if (i == 0 || i + 1 == s.size() || !is_digit(s[i - 1]) || !is_digit(s[i + 1])) return std::nullopt;
+    }
+    for (char c : s)
+      if (c != '_') plain += c;
+    s = plain;
+  }
+  bool any_digit = false;
+  for (char c : s) {
+    if (is_digit(c)) any_digit = true;
+    else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return std::nullopt;
+  }
+  if (!any_digit || s[0] == 'e' || s[0] == 'E' || s[0] == '+' || s[0] == '-') return std::nullopt;
+  auto value = json::decimal_to_double(s);
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
+}
+
+OrError<double> read_number_text(std::string_view text, std::string_view symbol) {
+  std::optional<double> x;
+  if (text.find(',') == std::string_view::npos && text.find(kMinusSign) == std::string_view::npos) {
+    x = parse_float_text(text);
+  } else {
+    std::string cleaned;
+    cleaned.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+      if (text.substr(i, kMinusSign.size()) == kMinusSign) {
+        cleaned += '-';
+        i += kMinusSign.size();
+      } else {
+        if (text[i] != ',') cleaned += text[i];
+        ++i;
+      }
+    }
+    x = parse_float_text(cleaned);
+  }
+  if (!x) return fail(message(symbol, ": ", json::str_repr(text), " is not a number"));
+  return finite_or_message(*x, symbol, json::str_repr(text));
+}
+
+OrError<double> read_number(const InputValue& input, std::string_view symbol) {
+  if (const auto* n = input.as_int()) return static_cast<double>(*n);
+  if (const auto* x = input.as_float()) return finite_or_message(*x, symbol, json::float_text(*x));
+  if (const auto* t = input.as_text()) return read_number_text(*t, symbol);
+  const json::Value& v = *input.as_json();
+  if (const bool* b = v.as_bool()) return fail(message(symbol, ": expected a number, got ", *b ? "True" : "False", ""));
+  return fail(message(symbol, ": ", json::input_value_repr(v), " is not a number"));
+}
+
+std::string input_repr(const InputValue& input) {
+  if (const auto* t = input.as_text()) return json::str_repr(*t);
+  if (const auto* n = input.as_int()) return json::int_text(*n);
+  if (const auto* x = input.as_float()) return json::float_text(*x);
+  return json::input_value_repr(*input.as_json());
+}
+
+std::string input_text(const InputValue& input) {
+  if (const auto* t = input.as_text()) return *t;
+  return input_repr(input);
+}
+
+std::string input_list_repr(const std::vector<InputValue>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += input_repr(items[i]);
+  }
+  out += ']';
+  return out;
+}
+
+std::vector<std::string_view> list_items(std::string_view text) {
+  std::string_view s = text::trim(text);
+  if (s.size() >= 2 && s.front() == '[' && s.back() == ']') s = s.substr(1, s.size() - 2);
+  std::vector<std::string_view> items;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t at = i;
+    const char32_t c = text::next_code_point(s, i);
+    if (c == ',' || c == ';' || text::is_white_space(c)) {
+      if (at > start) items.push_back(s.substr(start, at - start));
+      start = i;
+    }
+  }
+  if (s.size() > start) items.push_back(s.substr(start));
+  return items;
+}
+
+std::vector<std::string_view> matrix_rows(std::string_view text) {
+  std::string_view s = text::trim(text);
+  std::vector<std::string_view> pieces;
+  if (s.starts_with("[[")) {
+    while (!s.empty() && (s.front() == '[' || s.front() == ']')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == '[' || s.back() == ']')) s.remove_suffix(1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size();) {
+      if (s[i] != ']') {
+        text::next_code_point(s, i);
+        continue;
+      }
+      // "]" [blanks] [","] [blanks] "[" ends a row.
+      std::size_t j = i + 1;
+      auto skip_blanks = [&] {
+        while (j < s.size()) {
+          std::size_t k = j;
+          if (!text::is_white_space(text::next_code_point(s, k))) break;
+          j = k;
+        }
+      };
+      skip_blanks();
+      if (j < s.size() && s[j] == ',') ++j;
+      skip_blanks();
+      if (j < s.size() && s[j] == '[') {
+        pieces.push_back(s.substr(start, i - start));
+        start = i = j + 1;
+      } else {
+        ++i;
+      }
+    }
+    pieces.push_back(s.substr(start));
+  } else {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+      if (i == s.size() || s[i] == ';') {
+        pieces.push_back(s.substr(start, i - start));
+        start = i + 1;
+      }
+    }
+  }
+  std::vector<std::string_view> rows;
+  for (std::string_view p : pieces)
+    if (!text::trim(p).empty()) rows.push_back(p);
+  return rows;
+}
+
+std::optional<std::vector<InputValue>> items_of(const InputValue& input) {
+  std::vector<InputValue> items;
+  if (const auto* t = input.as_text()) {
+    for (std::size_t i = 0; i < t->size();) {
+      const std::size_t start = i;
+      text::next_code_point(*t, i);
+      items.push_back(InputValue::text(t->substr(start, i - start)));
+    }
+    return items;
+  }
+  const json::Value* v = input.as_json();
+  if (v == nullptr) return std::nullopt;
+  if (const json::Array* a = v->as_array()) {
+    items.reserve(a->size());
+    for (const json::Value& e : *a) items.push_back(input_from_json(e));
+    return items;
+  }
+  if (const json::Object* o = v->as_object()) {
+    items.reserve(o->size());
+    for (const json::Member& m : *o) items.push_back(InputValue::text(m.key));
+    return items;
+  }
+  return std::nullopt;
+}
+
+bool is_grouped_integer(std::string_view text) {
+  std::string_view s = text::trim(text);
+  if (s.starts_with(kMinusSign)) s.remove_prefix(kMinusSign.size());
+  else if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  if (s.empty() || !is_digit(s[0])) return false;
+  for (char c : s)
+    if (!is_digit(c) && c != ',' && c != '_') return false;
+  return true;
+}
+
+}  // namespace mk

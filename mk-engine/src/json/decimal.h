@@ -1,0 +1,20 @@
+#pragma once
+// Reading decimal number texts: whole numbers within 64 bits, and decimals to the nearest double.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace mk::json {
+
+// An optional "+" or "-" and decimal digits only, within the signed 64-bit range.
+std::optional<std::int64_t> parse_i64(std::string_view s);
+// An optional "+" and decimal digits only, within the unsigned 64-bit range.
+std::optional<std::uint64_t> parse_u64(std::string_view s);
+
+// A decimal in the standard form: an optional sign, digits with at most one point (at least one
+// digit), and an optional exponent ("e" or "E", an optional sign, at least one digit). Correctly
+// rounded, ties to even; too large reads as an infinity, too small as zero. None when the text is
+// not in that form.
+std::optional<double> decimal_to_double(std::string_view s);
+
+}  // namespace mk::json

@@ -1,0 +1,232 @@
+#include "json/reader.h"
+
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "text/utf8.h"
+
+namespace mk::json {
+
+namespace {
+
+// Builds Values from the SAX events; numbers arrive as their decimal text.
+class Builder {
+ public:
+  // With `originals`, each number arrives as a stand-in "0" and its text is looked up by where it began.
+  Builder(const rapidjson::MemoryStream& stream, const std::unordered_map<std::size_t, std::string_view>* originals)
+      : stream_(stream), originals_(originals) {}
+
+  bool Null() { return add(Value()); }
+  bool Bool(bool b) { return add(Value::boolean(b)); }
+  bool Int(int) { return false; }
+  bool Uint(unsigned) { return false; }
+  bool Int64(int64_t) { return false; }
+  bool Uint64(uint64_t) { return false; }
+  bool Double(double) { return false; }
+  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    if (originals_ != nullptr) {
+      auto it = originals_->find(stream_.Tell() - n);
+      if (it != originals_->end()) return add(Value::number(Number::from_text(std::string(it->second))));
+    }
+    return add(Value::number(Number::from_text(std::string(s, n))));
+  }
+  bool String(const char* s, rapidjson::SizeType n, bool) { return add(Value::string(std::string(s, n))); }
+  bool Key(const char* s, rapidjson::SizeType n, bool) {
+    frames_.back().key.assign(s, n);
+    return true;
+  }
+  bool StartObject() { return open(Value::object()); }
+  bool EndObject(rapidjson::SizeType) {
+    Frame f = std::move(frames_.back());
+    frames_.pop_back();
+    drop_repeated_keys(*f.container.as_object());
+    return add(std::move(f.container));
+  }
+  bool StartArray() { return open(Value::array()); }
+  bool EndArray(rapidjson::SizeType) {
+    Frame f = std::move(frames_.back());
+    frames_.pop_back();
+    return add(std::move(f.container));
+  }
+
+  Value take_root() { return std::move(root_); }
+  bool too_deep() const { return too_deep_; }
+
+ private:
+  struct Frame {
+    Value container;
+    std::string key;
+  };
+
+  bool open(Value container) {
+    if (frames_.size() >= kMaxDepth) {
+      too_deep_ = true;
+      return false;
+    }
+    frames_.push_back(Frame{std::move(container), {}});
+    return true;
+  }
+
+  bool add(Value v) {
+    if (frames_.empty()) {
+      root_ = std::move(v);
+      return true;
+    }
+    Frame& top = frames_.back();
+    if (Array* a = top.container.as_array()) a->push_back(std::move(v));
+    else top.container.as_object()->push_back(Member{std::move(top.key), std::move(v)});
+    return true;
+  }
+
+  // A key written twice keeps its first place and its last value.
+  static void drop_repeated_keys(Object& o) {
+    if (o.size() < 2) return;
+    if (o.size() <= 16) {
+      Object out;
+      out.reserve(o.size());
+      for (Member& m : o) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const Member& x) { return x.key == m.key; });
+        if (it == out.end()) out.push_back(std::move(m));
+        else it->value = std::move(m.value);
+      }
+      o = std::move(out);
+      return;
+    }
+    std::unordered_map<std::string_view, std::size_t> first;
+    first.reserve(o.size());
+    bool repeated = false;
+    for (std::size_t i = 0; i < o.size(); ++i) repeated |= !first.emplace(o[i].key, i).second;
+    if (!repeated) return;
+    Object out;
+    std::unordered_map<std::string, std::size_t> place;
+    for (Member& m : o) {
+      auto [it, fresh] = place.emplace(m.key, out.size());
+      if (fresh) out.push_back(std::move(m));
+      else out[it->second].value = std::move(m.value);
+    }
+    o = std::move(out);
+  }
+
+  const rapidjson::MemoryStream& stream_;
+  const std::unordered_map<std::size_t, std::string_view>* originals_;
+  std::vector<Frame> frames_;
+  Value root_;
+  bool too_deep_ = false;
+};
+
+constexpr const char* kNumberFault = "number out of range";
+
+const char* describe(rapidjson::ParseErrorCode code) {
+  using namespace rapidjson;
+  switch (code) {
+    case kParseErrorDocumentEmpty: return "expected a value, found the end of the text";
+    case kParseErrorDocumentRootNotSingular: return "trailing characters after the value";
+    case kParseErrorValueInvalid: return "expected a value";
+    case kParseErrorObjectMissName: return "expected a key in double quotes";
+    case kParseErrorObjectMissColon: return "expected ':' after a key";
+    case kParseErrorObjectMissCommaOrCurlyBracket: return "expected ',' or '}' in an object";
+    case kParseErrorArrayMissCommaOrSquareBracket: return "expected ',' or ']' in an array";
+    case kParseErrorStringUnicodeEscapeInvalidHex: return "invalid \\u escape in a string";
+    case kParseErrorStringUnicodeSurrogateInvalid: return "invalid surrogate pair in a string";
+    case kParseErrorStringEscapeInvalid: return "invalid escape in a string";
+    case kParseErrorStringMissQuotationMark: return "unterminated string";
+    case kParseErrorStringInvalidEncoding: return "invalid character in a string";
+    case kParseErrorNumberTooBig: return kNumberFault;
+    case kParseErrorNumberMissFraction:
+    case kParseErrorNumberMissExponent: return "invalid number";
+    default: return "syntax error";
+  }
+}
+
+std::string located(std::string_view text, const char* what, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1, line_start = 0;
+  for (std::size_t i = 0; i < offset; ++i)
+    if (text[i] == '\n') ++line, line_start = i + 1;
+  const std::size_t column = text::count_chars(text.substr(line_start, offset - line_start)) + 1;
+  return std::string(what) + " at line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The JSON reader refuses numbers beyond the double range (such as 1e999) even when it hands
+// numbers over as text. For a text that holds one, every number outside the strings is replaced by
+// "0" and blanks of the same length, and its own text is kept by where it begins; the offsets,
+// and so the places of any faults, stay the same.
+std::string mask_numbers(std::string_view text, std::unordered_map<std::size_t, std::string_view>& originals) {
+  std::string masked(text);
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < n && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+      ++i;
+      continue;
+    }
+    if (c != '-' && !is_digit(c)) {
+      ++i;
+      continue;
+    }
+    std::size_t j = c == '-' ? i + 1 : i;
+    if (j >= n || !is_digit(text[j])) {
+      i = j;
+      continue;
+    }
+    if (text[j] == '0') ++j;
+    else while (j < n && is_digit(text[j])) ++j;
+    if (j + 1 < n && text[j] == '.' && is_digit(text[j + 1])) {
+      j += 2;
+      while (j < n && is_digit(text[j])) ++j;
+    }
+    if (j < n && (text[j] == 'e' || text[j] == 'E')) {
+      std::size_t k = j + 1;
+      if (k < n && (text[k] == '+' || text[k] == '-')) ++k;
+      if (k < n && is_digit(text[k])) {
+        while (k < n && is_digit(text[k])) ++k;
+        j = k;
+      }
+    }
+    originals.emplace(i, text.substr(i, j - i));
+    masked[i] = '0';
+    for (std::size_t k = i + 1; k < j; ++k) masked[k] = ' ';
+    i = j;
+  }
+  return masked;
+}
+
+constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
+                            rapidjson::kParseValidateEncodingFlag;
+
+OrError<Value> parse_once(std::string_view text, std::string_view source,
+                          const std::unordered_map<std::size_t, std::string_view>* originals) {
+  rapidjson::MemoryStream stream(source.data(), source.size());
+  rapidjson::Reader reader;
+  Builder builder(stream, originals);
+  rapidjson::ParseResult r = reader.Parse<kFlags>(stream, builder);
+  if (r.IsError()) {
+    const char* what = builder.too_deep() ? "nesting too deep" : describe(r.Code());
+    return fail(located(text, what, r.Offset()));
+  }
+  // The stream reads a NUL byte as its end; anything after the value must still be white space.
+  std::size_t end = stream.Tell();
+  while (end < text.size() && (text[end] == ' ' || text[end] == '\t' || text[end] == '\n' || text[end] == '\r'))
+    ++end;
+  if (end != text.size()) return fail(located(text, describe(rapidjson::kParseErrorDocumentRootNotSingular), end));
+  return builder.take_root();
+}
+
+}  // namespace
+
+OrError<Value> parse(std::string_view text) {
+  OrError<Value> v = parse_once(text, text, nullptr);
+  if (v.ok() || !v.error().starts_with(kNumberFault)) return v;
+  std::unordered_map<std::size_t, std::string_view> originals;
+  const std::string masked = mask_numbers(text, originals);
+  return parse_once(text, masked, &originals);
+}
+
+}  // namespace mk::json

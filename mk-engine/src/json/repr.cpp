@@ -1,0 +1,84 @@
+#include "json/repr.h"
+
+#include <cmath>
+#include <limits>
+
+#include "json/number_text.h"
+
+namespace mk::json {
+
+void append_str_repr(std::string& out, std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const bool has_single = s.find('\'') != std::string_view::npos;
+  const bool has_double = s.find('"') != std::string_view::npos;
+  const char quote = has_single && !has_double ? '"' : '\'';
+  out += quote;
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (ch == '\\') out += "\\\\";
+    else if (ch == '\t') out += "\\t";
+    else if (ch == '\n') out += "\\n";
+    else if (ch == '\r') out += "\\r";
+    else if (ch == quote) out += '\\', out += quote;
+    else if (c < 0x20 || c == 0x7F) out += "\\x", out += kHex[c >> 4], out += kHex[c & 15];
+    else out += ch;
+  }
+  out += quote;
+}
+
+std::string str_repr(std::string_view s) {
+  std::string out;
+  append_str_repr(out, s);
+  return out;
+}
+
+void append_input_value_repr(std::string& out, const Value& v) {
+  switch (v.type()) {
+    case Value::Type::Null: out += "None"; break;
+    case Value::Type::Bool: out += *v.as_bool() ? "True" : "False"; break;
+    case Value::Type::Number: {
+      const Number& n = *v.as_number();
+      if (auto i = n.as_i64()) {
+        out += int_text(*i);
+      } else {
+        auto x = n.as_f64();
+        const double d = x && std::isfinite(*x) ? *x : std::numeric_limits<double>::quiet_NaN();
+        out += float_text(d);
+      }
+      break;
+    }
+    case Value::Type::String: append_str_repr(out, *v.as_string()); break;
+    case Value::Type::Array: {
+      out += '[';
+      bool first = true;
+      for (const Value& e : *v.as_array()) {
+        if (!first) out += ", ";
+        first = false;
+        append_input_value_repr(out, e);
+      }
+      out += ']';
+      break;
+    }
+    case Value::Type::Object: {
+      out += '{';
+      bool first = true;
+      for (const Member& m : *v.as_object()) {
+        if (!first) out += ", ";
+        first = false;
+        append_str_repr(out, m.key);
+        out += ": ";
+        append_input_value_repr(out, m.value);
+      }
+      out += '}';
+      break;
+    }
+  }
+}
+
+std::string input_value_repr(const Value& v) {
+  std::string out;
+  append_input_value_repr(out, v);
+  return out;
+}
+
+}  // namespace mk::json

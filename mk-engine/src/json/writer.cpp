@@ -1,0 +1,76 @@
+#include "json/writer.h"
+
+#include <cmath>
+
+#include "json/number_text.h"
+
+namespace mk::json {
+
+void write_string(std::string& out, std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  out += '"';
+}
+
+void write_double(std::string& out, double x) { out += std::isfinite(x) ? float_text(x) : "null"; }
+
+void write(std::string& out, const Value& v) {
+  switch (v.type()) {
+    case Value::Type::Null: out += "null"; break;
+    case Value::Type::Bool: out += *v.as_bool() ? "true" : "false"; break;
+    case Value::Type::Number: v.as_number()->write(out); break;
+    case Value::Type::String: write_string(out, *v.as_string()); break;
+    case Value::Type::Array: {
+      out += '[';
+      bool first = true;
+      for (const Value& e : *v.as_array()) {
+        if (!first) out += ',';
+        first = false;
+        write(out, e);
+      }
+      out += ']';
+      break;
+    }
+    case Value::Type::Object: {
+      out += '{';
+      bool first = true;
+      for (const Member& m : *v.as_object()) {
+        if (!first) out += ',';
+        first = false;
+        write_string(out, m.key);
+        out += ':';
+        write(out, m.value);
+      }
+      out += '}';
+      break;
+    }
+  }
+}
+
+std::string to_text(const Value& v) {
+  std::string out;
+  write(out, v);
+  return out;
+}
+
+}  // namespace mk::json

@@ -1,0 +1,63 @@
+#pragma once
+// The seam between the solver and the model's compiled procedures.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "coerce/coerced_value.h"
+#include "json/value.h"
+
+namespace mk {
+
+// The inputs a caller supplied, by symbol, in the order they were first set.
+class NativeArgs {
+ public:
+  // A symbol set again keeps its place and takes the new value.
+  void set(std::string symbol, CoercedValue value) {
+    for (auto& e : entries_)
+      if (e.first == symbol) {
+        e.second = std::move(value);
+        return;
+      }
+    entries_.emplace_back(std::move(symbol), std::move(value));
+  }
+  const CoercedValue* find(std::string_view symbol) const {
+    for (const auto& e : entries_)
+      if (e.first == symbol) return &e.second;
+    return nullptr;
+  }
+  bool contains(std::string_view symbol) const { return find(symbol) != nullptr; }
+  std::size_t size() const { return entries_.size(); }
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+ private:
+  std::vector<std::pair<std::string, CoercedValue>> entries_;
+};
+
+struct NativeOutput {
+  std::string name;
+  json::Value value;
+};
+
+struct NativeOutcome {
+  enum class Kind : std::uint8_t { NotHandled, Invalid, Solved };
+
+  Kind kind = Kind::NotHandled;
+  std::string message;               // Invalid: the procedure's sentence
+  std::vector<NativeOutput> outputs; // Solved: in the procedure's order
+  double residual = 0.0;             // Solved: the self-check residual
+
+  static NativeOutcome not_handled() { return {}; }
+  static NativeOutcome invalid(std::string sentence) { return {Kind::Invalid, std::move(sentence), {}, 0.0}; }
+  static NativeOutcome solved(std::vector<NativeOutput> outputs, double residual) {
+    return {Kind::Solved, {}, std::move(outputs), residual};
+  }
+};
+
+// The model's native entry point: a procedure key and its arguments in, an outcome out.
+using NativeFn = std::function<NativeOutcome(std::string_view key, const NativeArgs& args)>;
+
+}  // namespace mk

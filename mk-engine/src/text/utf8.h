@@ -1,0 +1,36 @@
+#pragma once
+// UTF-8 texts as sequences of Unicode scalar values, and the character classes the
+// input readers need (white space, letters and digits, lower-casing).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace mk::text {
+
+// The code point starting at s[i]; i moves past it. A malformed byte reads as U+FFFD
+// and is skipped on its own, so every text can be walked.
+char32_t next_code_point(std::string_view s, std::size_t& i);
+void append_utf8(std::string& out, char32_t c);
+std::size_t count_chars(std::string_view s);
+
+// The Unicode White_Space set.
+constexpr bool is_white_space(char32_t c) {
+  if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+  return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+constexpr bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+
+std::string_view trim_start(std::string_view s);
+std::string_view trim_end(std::string_view s);
+inline std::string_view trim(std::string_view s) { return trim_end(trim_start(s)); }
+
+// Full Unicode lower-casing (multi-character mappings and the final sigma included).
+std::string to_lower(std::string_view s);
+
+bool is_alphabetic(char32_t c);
+bool is_numeric(char32_t c);
+// A decimal digit of any script (general category Nd).
+bool is_decimal_digit(char32_t c);
+
+}  // namespace mk::text
