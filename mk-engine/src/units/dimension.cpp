@@ -28,6 +28,7 @@ bool fits(__int128 x) {
 }  // namespace
 
 std::optional<Rational> Rational::make(__int128 n, __int128 d) {
+  if (d == 1 && fits(n)) return Rational{static_cast<std::int64_t>(n), 1};
   if (d == 0) return std::nullopt;
   if (d < 0) n = -n, d = -d;
   const __int128 g = gcd(n, d);
@@ -38,6 +39,8 @@ std::optional<Rational> Rational::make(__int128 n, __int128 d) {
 }
 
 std::optional<Rational> add(Rational a, Rational b) {
+  if (b.num == 0) return a;
+  if (a.num == 0) return b;
   if (a.den == b.den) return Rational::make(static_cast<__int128>(a.num) + b.num, a.den);
   return Rational::make(static_cast<__int128>(a.num) * b.den + static_cast<__int128>(b.num) * a.den,
                         static_cast<__int128>(a.den) * b.den);
@@ -49,6 +52,7 @@ std::optional<Rational> sub(Rational a, Rational b) {
 }
 
 std::optional<Rational> mul(Rational a, Rational b) {
+  if (a.num == 0) return Rational{};
   return Rational::make(static_cast<__int128>(a.num) * b.num, static_cast<__int128>(a.den) * b.den);
 }
 

@@ -1,7 +1,7 @@
 #include "units/unit.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "json/decimal.h"
 #include "text/utf8.h"
@@ -13,9 +13,12 @@ namespace {
 
 enum class Tok : std::uint8_t { Open, Close, Times, Divide, One, Power, Symbol };
 
+// Where a token stands in the unit text (of Power: everything after "^"; of Symbol: the symbol).
+// Trivially constructible, so a full token array costs nothing to set up.
 struct Token {
   Tok kind;
-  std::string_view text;  // of Power: everything after "^"; of Symbol: the symbol
+  std::uint8_t start;
+  std::uint8_t length;
 };
 
 // The scale of a unit raised to a power, by the runtime's double power.
@@ -70,25 +73,39 @@ bool read_plain_exponent(std::string_view s, std::size_t& i) {
   return true;
 }
 
-bool tokenize(std::string_view s, std::vector<Token>& out) {
+// A unit text of at most 60 characters has at most 60 tokens.
+class Tokens {
+ public:
+  void push_back(Tok kind, std::size_t start, std::size_t length) {
+    items_[size_++] = Token{kind, static_cast<std::uint8_t>(start), static_cast<std::uint8_t>(length)};
+  }
+  std::size_t size() const { return size_; }
+  const Token& operator[](std::size_t i) const { return items_[i]; }
+
+ private:
+  std::array<Token, kMaxUnitChars> items_;
+  std::size_t size_ = 0;
+};
+
+bool tokenize(std::string_view s, Tokens& out) {
   std::size_t i = 0;
   while (true) {
     skip_space(s, i);
     if (i >= s.size()) return true;
     const char c = s[i];
     switch (c) {
-      case '(': out.push_back({Tok::Open, s.substr(i, 1)}); ++i; continue;
-      case ')': out.push_back({Tok::Close, s.substr(i, 1)}); ++i; continue;
-      case '*': out.push_back({Tok::Times, s.substr(i, 1)}); ++i; continue;
-      case '/': out.push_back({Tok::Divide, s.substr(i, 1)}); ++i; continue;
-      case '%': out.push_back({Tok::Symbol, s.substr(i, 1)}); ++i; continue;
+      case '(': out.push_back(Tok::Open, i, 1); ++i; continue;
+      case ')': out.push_back(Tok::Close, i, 1); ++i; continue;
+      case '*': out.push_back(Tok::Times, i, 1); ++i; continue;
+      case '/': out.push_back(Tok::Divide, i, 1); ++i; continue;
+      case '%': out.push_back(Tok::Symbol, i, 1); ++i; continue;
       case '1': {
         if (i + 1 < s.size()) {
           std::size_t j = i + 1;
           const char32_t next = text::next_code_point(s, j);
           if (next == '.' || next == '_' || text::is_alphabetic(next) || text::is_numeric(next)) return false;
         }
-        out.push_back({Tok::One, s.substr(i, 1)});
+        out.push_back(Tok::One, i, 1);
         ++i;
         continue;
       }
@@ -96,7 +113,7 @@ bool tokenize(std::string_view s, std::vector<Token>& out) {
         const std::size_t start = i;
         const bool ok = i + 1 < s.size() && s[i + 1] == '(' ? read_group_exponent(s, i) : read_plain_exponent(s, i);
         if (!ok) return false;
-        out.push_back({Tok::Power, s.substr(start + 1, i - start - 1)});
+        out.push_back(Tok::Power, start + 1, i - start - 1);
         continue;
       }
       default: break;
@@ -108,13 +125,14 @@ bool tokenize(std::string_view s, std::vector<Token>& out) {
       i = j;
     }
     if (i == start) return false;
-    out.push_back({Tok::Symbol, s.substr(start, i - start)});
+    out.push_back(Tok::Symbol, start, i - start);
   }
 }
 
 class UnitReader {
  public:
-  UnitReader(const std::vector<Token>& tokens, std::string_view whole) : tokens_(tokens), whole_(whole) {}
+  UnitReader(const Tokens& tokens, std::string_view read, std::string_view whole)
+      : tokens_(tokens), read_(read), whole_(whole) {}
 
   // A run of factors joined by "*" and "/", grouping from the left.
   OrError<Unit> combine_units() {
@@ -155,15 +173,15 @@ class UnitReader {
         break;
       }
       case Tok::Symbol: {
-        auto u = unit_of_symbol(t.text);
-        if (!u) return fail("unknown unit: " + std::string(t.text));
+        auto u = unit_of_symbol(text_of(t));
+        if (!u) return fail("unknown unit: " + std::string(text_of(t)));
         factor = *u;
         ++pos_;
         break;
       }
       default: return not_a_unit();
     }
-    if (pos_ < tokens_.size() && tokens_[pos_].kind == Tok::Power) return raise(*factor, tokens_[pos_++].text);
+    if (pos_ < tokens_.size() && tokens_[pos_].kind == Tok::Power) return raise(*factor, text_of(tokens_[pos_++]));
     return factor;
   }
 
@@ -185,8 +203,11 @@ class UnitReader {
     return u;
   }
 
-  const std::vector<Token>& tokens_;
-  std::string_view whole_;
+  std::string_view text_of(const Token& t) const { return read_.substr(t.start, t.length); }
+
+  const Tokens& tokens_;
+  std::string_view read_;   // the normalised text the tokens stand in
+  std::string_view whole_;  // the caller's text, for messages
   std::size_t pos_ = 0;
 };
 
@@ -229,23 +250,32 @@ std::string normalize_unit_char(char32_t c) {
   }
 }
 
+// Whether a unit text is read as it is: plain ASCII without "**".
+bool already_normal(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '*') return false;
+  }
+  return true;
+}
+
 OrError<Unit> parse_unit(std::string_view text) {
-  const std::string norm = normalized(text);
-  const std::string_view s = text::trim(norm);
-  if (s.empty() || s.size() > 4 * kMaxUnitChars || text::count_chars(s) > kMaxUnitChars)
+  std::string norm;
+  if (!already_normal(text)) norm = normalized(text);
+  const std::string_view s = text::trim(norm.empty() ? text : std::string_view(norm));
+  if (s.empty() || (s.size() > kMaxUnitChars && (s.size() > 4 * kMaxUnitChars || text::count_chars(s) > kMaxUnitChars)))
     return fail("empty or oversized unit");
-  std::vector<Token> tokens;
-  tokens.reserve(16);
+  Tokens tokens;
   if (!tokenize(s, tokens)) return fail("not a unit: " + std::string(text));
-  UnitReader reader(tokens, text);
+  UnitReader reader(tokens, s, text);
   OrError<Unit> u = reader.combine_units();
   if (u && !reader.at_end()) return reader.not_a_unit();
   return u;
 }
 
 std::optional<Quantity> split_quantity(const InputValue& input, std::string_view default_unit) {
-  if (const auto* n = input.as_int()) return Quantity{static_cast<double>(*n), default_unit};
-  if (const auto* x = input.as_float()) return Quantity{*x, default_unit};
+  if (const auto* n = input.as_int()) return Quantity{static_cast<double>(*n), std::string(default_unit)};
+  if (const auto* x = input.as_float()) return Quantity{*x, std::string(default_unit)};
   const std::string* t = input.as_text();
   if (t == nullptr) return std::nullopt;
   const std::string_view s = text::trim_start(*t);
@@ -269,7 +299,7 @@ std::optional<Quantity> split_quantity(const InputValue& input, std::string_view
   auto number = json::decimal_to_double(s.substr(0, i));
   if (!number) return std::nullopt;
   const std::string_view unit = text::trim(s.substr(i));
-  return Quantity{*number, unit.empty() ? default_unit : unit};
+  return Quantity{*number, std::string(unit.empty() ? default_unit : unit)};
 }
 
 }  // namespace mk

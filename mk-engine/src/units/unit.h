@@ -26,10 +26,9 @@ OrError<Unit> parse_unit(std::string_view text);
 std::string normalize_unit_char(char32_t c);
 
 // A quantity text split into its number and its unit text; a bare number takes the default unit.
-// The unit text views either the input's text or `default_unit`.
 struct Quantity {
   double number;
-  std::string_view unit;
+  std::string unit;
 };
 std::optional<Quantity> split_quantity(const InputValue& input, std::string_view default_unit);
 
