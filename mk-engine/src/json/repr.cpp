@@ -4,33 +4,13 @@
 #include <limits>
 
 #include "json/number_text.h"
+#include "py/text.h"
 
 namespace mk::json {
 
-void append_str_repr(std::string& out, std::string_view s) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  const bool has_single = s.find('\'') != std::string_view::npos;
-  const bool has_double = s.find('"') != std::string_view::npos;
-  const char quote = has_single && !has_double ? '"' : '\'';
-  out += quote;
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (ch == '\\') out += "\\\\";
-    else if (ch == '\t') out += "\\t";
-    else if (ch == '\n') out += "\\n";
-    else if (ch == '\r') out += "\\r";
-    else if (ch == quote) out += '\\', out += quote;
-    else if (c < 0x20 || c == 0x7F) out += "\\x", out += kHex[c >> 4], out += kHex[c & 15];
-    else out += ch;
-  }
-  out += quote;
-}
+void append_str_repr(std::string& out, std::string_view s) { out += py::str_repr(s); }
 
-std::string str_repr(std::string_view s) {
-  std::string out;
-  append_str_repr(out, s);
-  return out;
-}
+std::string str_repr(std::string_view s) { return py::str_repr(s); }
 
 void append_input_value_repr(std::string& out, const Value& v) {
   switch (v.type()) {

@@ -1,8 +1,8 @@
 #include "text/utf8.h"
 
-#include <unicode/locid.h>
+#include "py/unicode.h"
+
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 namespace mk::text {
 
@@ -82,19 +82,7 @@ std::string_view trim_end(std::string_view s) {
 }
 
 std::string to_lower(std::string_view s) {
-  bool ascii = true;
-  for (char ch : s) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
-  std::string out;
-  if (ascii) {
-    out.assign(s);
-    for (char& ch : out)
-      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return out;
-  }
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-  u.toLower(icu::Locale::getRoot());
-  u.toUTF8String(out);
-  return out;
+  return py::utf8_valid(s) ? py::utf8_lower(s) : py::utf8_lower(py::utf8_sanitize(s));
 }
 
 bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }

@@ -1,9 +1,11 @@
 #pragma once
-// UTF-8 texts as sequences of Unicode scalar values, and the character classes the
-// input readers need (white space, letters and digits, lower-casing).
+// UTF-8 texts from outside the runtime (requests, questions, model data) walked by characters,
+// ill-formed bytes included, and the character classes the input readers need.
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "py/white_space.h"
 
 namespace mk::text {
 
@@ -14,11 +16,7 @@ void append_utf8(std::string& out, char32_t c);
 std::size_t count_chars(std::string_view s);
 
 // The Unicode White_Space set.
-constexpr bool is_white_space(char32_t c) {
-  if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
-  return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+using py::is_white_space;
 constexpr bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
 std::string_view trim_start(std::string_view s);
