@@ -1,9 +1,9 @@
 #include "units/unit.h"
 
 #include <array>
-#include <cmath>
 
 #include "json/decimal.h"
+#include "pymath/kernels.h"
 #include "text/utf8.h"
 #include "units/base_units.h"
 
@@ -20,9 +20,6 @@ struct Token {
   std::uint8_t start;
   std::uint8_t length;
 };
-
-// The scale of a unit raised to a power, by the runtime's double power.
-double power_of(double x, double y) { return std::pow(x, y); }
 
 bool is_symbol_char(char32_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == 0xB0 || c == 0xB5 || c == 0x3A9 || c == 0x3BC;
@@ -198,7 +195,7 @@ class UnitReader {
     auto dim = dimension_pow(u.dim, *p);
     if (!dim) return not_a_unit();
     u.dim = *dim;
-    u.scale = power_of(u.scale, static_cast<double>(p->num) / static_cast<double>(p->den));
+    u.scale = pymath::pow_f64(u.scale, static_cast<double>(p->num) / static_cast<double>(p->den));
     u.offset = 0.0;
     return u;
   }
