@@ -25,6 +25,12 @@ void set_application_id(const std::string& app_name, const std::string& app_id) 
   SDL_SetHint(SDL_HINT_APP_NAME, app_name.c_str());
 }
 
+// A desktop tool, not a game: the screen saver may run and the compositor stays on.
+void behave_as_desktop_window() {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
 void set_icon(SDL_Window* window, const std::optional<RgbaImage>& icon) {
   if (!icon || icon->width <= 0 || icon->height <= 0) return;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -143,6 +149,7 @@ std::optional<std::string> run_gui_shell(const std::string& app_name, const Wind
   set_application_id(app_name, options.app_id);
   choose_video_drivers();
   keep_driver_caches_off();
+  behave_as_desktop_window();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::string error = SDL_GetError();
     SDL_Quit();
