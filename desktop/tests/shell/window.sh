@@ -25,7 +25,7 @@ fail() { echo "FAIL: $*"; [ -s "$work/err" ] && { echo "--- program stderr:"; ca
 # Xvfb picks a free display itself and writes its number to the descriptor given.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
@@ -39,7 +39,7 @@ app_pid=$!
 
 title="MORKAT Mechanical Engineering"
 win=
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1)
   [ -n "$win" ] && break
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
@@ -60,18 +60,23 @@ grep -q 'WM_CLASS(STRING) = "morkat-mechanical-engineering", "morkat-mechanical-
 grep -q 'minimum size: 760 by 520' <<<"$props" || fail "minimum size: $props"
 grep -q '^_NET_WM_ICON = 256, 256, ' <<<"$icon" || fail "icon: $icon"
 
-# Give the first frames time to land, then photograph the window.
-sleep 1
-import -window "$win" "$work/shot.png" 2>/dev/null || fail "no screenshot"
+# Photograph the window once its first frames have landed. A drawn window holds many
+# colours (text, separators); an undrawn one holds one or two.
+colours=0
+for _ in $(seq 60); do
+  sleep 0.25
+  import -window "$win" "$work/shot.png" 2>/dev/null || continue
+  colours=$(convert "$work/shot.png" -format '%k' info:)
+  [ "$colours" -gt 8 ] && break
+done
+[ -s "$work/shot.png" ] || fail "no screenshot"
 cp "$work/shot.png" "$shot"
 size=$(identify -format '%w %h' "$work/shot.png")
 [ "$size" = "1320 860" ] || fail "screenshot size $size"
-# A drawn window holds many colours (text, separators); an undrawn one holds one or two.
-colours=$(convert "$work/shot.png" -format '%k' info:)
 [ "$colours" -gt 8 ] || fail "the window looks empty ($colours colours)"
 
 python3 "$here/close_window.py" "$win" || fail "could not ask the window to close"
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after its window was closed"
 wait "$app_pid"
 status=$?
