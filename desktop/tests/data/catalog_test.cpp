@@ -128,6 +128,8 @@ TEST(CatalogReader, RefusesTextsThatBreakTheRecordRules) {
       {good + " x", "The document root must not be followed by other values"},
       {good.substr(0, good.size() - 1), "Missing a comma or ']'"},
       {"", "The document is empty"},
+      {std::string(100000, '['), "nesting too deep"},
+      {"[\"\xff\"]", "Invalid encoding in string"},
   };
   for (const BadCase& c : cases) {
     const CatalogRead read = load_catalog(c.text);
