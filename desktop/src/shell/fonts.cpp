@@ -74,6 +74,13 @@ std::vector<FontSource> family_fonts(FontFamily family) {
 
 FontFamilies install_fonts(ImFontAtlas& atlas, float size_px) {
   atlas.Clear();
+  FontFamilies families = add_font_families(atlas, size_px);
+  // The cleared atlas freed the fonts a context may still name as its default.
+  if (ImGui::GetCurrentContext() && ImGui::GetIO().Fonts == &atlas) ImGui::GetIO().FontDefault = families.proportional;
+  return families;
+}
+
+FontFamilies add_font_families(ImFontAtlas& atlas, float size_px) {
   FontFamilies families;
   families.proportional = add_family(atlas, FontFamily::Proportional, size_px);
   families.monospace = add_family(atlas, FontFamily::Monospace, size_px);
@@ -81,7 +88,5 @@ FontFamilies install_fonts(ImFontAtlas& atlas, float size_px) {
   families.math = add_family(atlas, FontFamily::Math, size_px);
   families.math_it = add_family(atlas, FontFamily::MathItalic, size_px);
   families.math_bf = add_family(atlas, FontFamily::MathBold, size_px);
-  // The cleared atlas freed the fonts a context may still name as its default.
-  if (ImGui::GetCurrentContext() && ImGui::GetIO().Fonts == &atlas) ImGui::GetIO().FontDefault = families.proportional;
   return families;
 }

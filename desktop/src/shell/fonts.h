@@ -33,6 +33,10 @@ struct FontFamilies {
 };
 
 // Replaces the atlas's fonts with the families, rebuilt from the toolkit's defaults each
-// time; the faces are referenced, never copied. The renderer backend must rebuild its font
-// texture afterwards.
+// time; the faces are referenced, never copied. The proportional family becomes the
+// default font. The renderer backend must rebuild its font texture afterwards.
 FontFamilies install_fonts(ImFontAtlas& atlas, float size_px);
+
+// Adds the families at one more pixel size to what the atlas holds (text styles and
+// formulas of other sizes draw sharper from fonts rasterised at their own size).
+FontFamilies add_font_families(ImFontAtlas& atlas, float size_px);

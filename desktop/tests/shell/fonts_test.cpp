@@ -115,4 +115,13 @@ TEST_F(InstalledFonts, InstallingTwiceGivesTheSameFamilies) {
   EXPECT_EQ(ImGui::GetIO().FontDefault, families_.proportional);
 }
 
+TEST_F(InstalledFonts, MoreSizesKeepTheDefault) {
+  const FontFamilies heading = add_font_families(*ImGui::GetIO().Fonts, 2 * kSize);
+  ASSERT_TRUE(ImGui::GetIO().Fonts->Build());
+  EXPECT_EQ(ImGui::GetIO().FontDefault, families_.proportional);
+  EXPECT_EQ(heading.bold->FontSize, 2 * kSize);
+  const Face bold(FontKey::Bold);
+  EXPECT_NEAR(heading.bold->FindGlyphNoFallback('H')->AdvanceX, 2 * bold.advance('H'), 0.02f);
+}
+
 }  // namespace
