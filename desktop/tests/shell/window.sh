@@ -31,8 +31,9 @@ export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
 export LIBGL_ALWAYS_SOFTWARE=1
 mkdir -p "$work/home" "$work/cwd"
-export HOME="$work/home"
-unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME MESA_SHADER_CACHE_DISABLE
+export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
+export XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
+unset MESA_SHADER_CACHE_DISABLE
 
 (cd "$work/cwd" && exec "$bin") >"$work/out" 2>"$work/err" &
 app_pid=$!
