@@ -164,24 +164,43 @@ CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& raw) {
   return CoercedValue::matrix(std::move(rows));
 }
 
+// Weights on all edges or on none, then the length bounds.
+CoerceResult finish_edges(const InputSpec& spec, std::vector<Edge> edges, std::size_t weighted) {
+  if (weighted != 0 && weighted != edges.size()) return message(spec, ": give a weight for every edge or for none");
+  if (auto e = check_length(spec, edges.size())) return *e;
+  return CoercedValue::edges(std::move(edges));
+}
+
+// An edge-list text: its pieces always hold two names and perhaps a weight text.
+CoerceResult coerce_edge_text(const InputSpec& spec, std::string_view text) {
+  auto texts = edge_texts(text, spec.symbol);
+  if (!texts) return from(texts.failure());
+  std::vector<Edge> edges;
+  edges.reserve(texts->size());
+  std::size_t weighted = 0;
+  for (const auto& parts : *texts) {
+    Edge e{std::string(parts[0]), std::string(parts[1]), std::nullopt};
+    if (parts.size() == 3) {
+      auto w = read_number_text(parts[2], spec.symbol);
+      if (!w) return from(w.failure());
+      e.weight = *w;
+      ++weighted;
+    }
+    edges.push_back(std::move(e));
+  }
+  return finish_edges(spec, std::move(edges), weighted);
+}
+
 CoerceResult coerce_edges(const InputSpec& spec, const InputValue& raw) {
+  if (const std::string* t = raw.as_text()) return coerce_edge_text(spec, *t);
+  auto elements = items_of(raw);
+  if (!elements) return CoerceError::wrong_shape();
   std::vector<std::vector<InputValue>> edge_items;
-  if (const std::string* t = raw.as_text()) {
-    auto texts = edge_texts(*t, spec.symbol);
-    if (!texts) return from(texts.failure());
-    for (const auto& e : *texts) {
-      std::vector<InputValue> items;
-      for (std::string_view part : e) items.push_back(InputValue::text(std::string(part)));
-      edge_items.push_back(std::move(items));
-    }
-  } else {
-    auto elements = items_of(raw);
-    if (!elements) return CoerceError::wrong_shape();
-    for (const InputValue& element : *elements) {
-      auto items = items_of(element);
-      if (!items) return CoerceError::wrong_shape();
-      edge_items.push_back(std::move(*items));
-    }
+  edge_items.reserve(elements->size());
+  for (const InputValue& element : *elements) {
+    auto items = items_of(element);
+    if (!items) return CoerceError::wrong_shape();
+    edge_items.push_back(std::move(*items));
   }
   std::vector<Edge> edges;
   edges.reserve(edge_items.size());
@@ -200,9 +219,7 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& raw) {
     }
     edges.push_back(std::move(e));
   }
-  if (weighted != 0 && weighted != edges.size()) return message(spec, ": give a weight for every edge or for none");
-  if (auto e = check_length(spec, edges.size())) return *e;
-  return CoercedValue::edges(std::move(edges));
+  return finish_edges(spec, std::move(edges), weighted);
 }
 
 }  // namespace

@@ -34,9 +34,8 @@ std::string message(std::string_view symbol, std::string_view middle, std::strin
   return m;
 }
 
-OrError<double> finite_or_message(double x, std::string_view symbol, const std::string& repr) {
-  if (!std::isfinite(x)) return fail(message(symbol, ": ", repr, " is not a finite number"));
-  return x;
+OrError<double> not_finite(std::string_view symbol, const std::string& repr) {
+  return fail(message(symbol, ": ", repr, " is not a finite number"));
 }
 
 }  // namespace
@@ -94,12 +93,16 @@ OrError<double> read_number_text(std::string_view text, std::string_view symbol)
     x = parse_float_text(cleaned);
   }
   if (!x) return fail(message(symbol, ": ", json::str_repr(text), " is not a number"));
-  return finite_or_message(*x, symbol, json::str_repr(text));
+  if (!std::isfinite(*x)) return not_finite(symbol, json::str_repr(text));
+  return *x;
 }
 
 OrError<double> read_number(const InputValue& input, std::string_view symbol) {
   if (const auto* n = input.as_int()) return static_cast<double>(*n);
-  if (const auto* x = input.as_float()) return finite_or_message(*x, symbol, json::float_text(*x));
+  if (const auto* x = input.as_float()) {
+    if (!std::isfinite(*x)) return not_finite(symbol, json::float_text(*x));
+    return *x;
+  }
   if (const auto* t = input.as_text()) return read_number_text(*t, symbol);
   const json::Value& v = *input.as_json();
   if (const bool* b = v.as_bool()) return fail(message(symbol, ": expected a number, got ", *b ? "True" : "False", ""));

@@ -6,12 +6,8 @@
 
 namespace mk::text {
 
-char32_t next_code_point(std::string_view s, std::size_t& i) {
+char32_t next_non_ascii_code_point(std::string_view s, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
   int len = 0;
   char32_t c = 0;
   char32_t min = 0;
@@ -73,6 +69,11 @@ std::string_view trim_start(std::string_view s) {
 }
 
 std::string_view trim_end(std::string_view s) {
+  // Plain ASCII ends are the common case: step back over ASCII blanks directly.
+  std::size_t n = s.size();
+  while (n > 0 && static_cast<unsigned char>(s[n - 1]) < 0x80 && is_white_space(static_cast<unsigned char>(s[n - 1])))
+    --n;
+  if (n == 0 || static_cast<unsigned char>(s[n - 1]) < 0x80) return s.substr(0, n);
   std::size_t end = 0;
   for (std::size_t i = 0; i < s.size();) {
     const char32_t c = next_code_point(s, i);
@@ -82,15 +83,30 @@ std::string_view trim_end(std::string_view s) {
 }
 
 std::string to_lower(std::string_view s) {
+  bool ascii = true;
+  for (char ch : s) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+  if (ascii) {
+    std::string out(s);
+    for (char& ch : out)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return out;
+  }
   return py::utf8_valid(s) ? py::utf8_lower(s) : py::utf8_lower(py::utf8_sanitize(s));
 }
 
-bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }
+bool is_alphabetic(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+}
 
 bool is_numeric(char32_t c) {
+  if (c < 0x80) return is_ascii_digit(c);
   return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 
-bool is_decimal_digit(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER; }
+bool is_decimal_digit(char32_t c) {
+  if (c < 0x80) return is_ascii_digit(c);
+  return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
+}
 
 }  // namespace mk::text

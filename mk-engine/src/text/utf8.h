@@ -11,7 +11,15 @@ namespace mk::text {
 
 // The code point starting at s[i]; i moves past it. A malformed byte reads as U+FFFD
 // and is skipped on its own, so every text can be walked.
-char32_t next_code_point(std::string_view s, std::size_t& i);
+char32_t next_non_ascii_code_point(std::string_view s, std::size_t& i);
+inline char32_t next_code_point(std::string_view s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) {
+    ++i;
+    return b;
+  }
+  return next_non_ascii_code_point(s, i);
+}
 void append_utf8(std::string& out, char32_t c);
 std::size_t count_chars(std::string_view s);
 

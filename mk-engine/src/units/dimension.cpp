@@ -1,6 +1,7 @@
 #include "units/dimension.h"
 
 #include <limits>
+#include <numeric>
 #include <string>
 
 #include "json/decimal.h"
@@ -14,6 +15,8 @@ __int128 magnitude(__int128 x) { return x < 0 ? -x : x; }
 
 __int128 gcd(__int128 a, __int128 b) {
   a = magnitude(a), b = magnitude(b);
+  if (a <= std::numeric_limits<std::uint64_t>::max() && b <= std::numeric_limits<std::uint64_t>::max())
+    return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
   while (b != 0) {
     const __int128 t = a % b;
     a = b, b = t;
