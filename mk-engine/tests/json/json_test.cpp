@@ -35,6 +35,26 @@ TEST(JsonReader, KeepsKeyOrderAndNumberTexts) {
   EXPECT_EQ(to_text(v), R"({"z":1,"a":[1.50,-0,1e999,12345678901234567890],"m":{"k":null}})");
 }
 
+TEST(JsonReader, NumbersBeyondTheDoubleRangeKeepTheirText) {
+  const std::string digits(400, '7');
+  const Value v = parsed("{\"a\": [1e999, -2E+400, \"1e999\", 1e-99999, " + digits + "],\n \"b\": 0.5e309}");
+  const Array& a = *v.find("a")->as_array();
+  EXPECT_EQ(*a[0].as_number()->text(), "1e999");
+  EXPECT_EQ(*a[1].as_number()->text(), "-2E+400");
+  EXPECT_EQ(a[1].as_number()->as_f64(), -HUGE_VAL);
+  EXPECT_EQ(*a[2].as_string(), "1e999");
+  EXPECT_EQ(a[3].as_number()->as_f64(), 0.0);
+  EXPECT_EQ(*a[4].as_number()->text(), digits);
+  EXPECT_EQ(*v.find("b")->as_number()->text(), "0.5e309");
+  // A fault after such a number is still found where it is.
+  auto r = parse("[1e999, 2,\n  x]");
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error(), "expected a value at line 2 column 3");
+  auto bad = parse("[1e999, 1e]");
+  ASSERT_FALSE(bad.ok());
+  EXPECT_EQ(bad.error(), "invalid number at line 1 column 11");
+}
+
 TEST(JsonReader, RepeatedKeyKeepsFirstPlaceAndLastValue) {
   EXPECT_EQ(to_text(parsed(R"({"a": 1, "b": 2, "a": 3})")), R"({"a":3,"b":2})");
   std::string many = "{";
