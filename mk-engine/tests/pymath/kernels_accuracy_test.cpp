@@ -158,6 +158,12 @@ TEST(KernelAccuracy, Pow) {
   expect_pow_close("subnormal results", [&](auto& g) {
     return std::pair{uniform(0.1, 0.9)(g), std::uniform_real_distribution<double>(300, 1000)(g)};
   });
+  expect_pow_close("negative subnormal results", [&](auto& g) {
+    const double x = -uniform(0.1, 0.9)(g);
+    const double target = uniform(1020.0, 1080.0)(g);  // |x|**y near 2**-target
+    const double y = std::floor(target / -std::log2(-x) / 2.0) * 2.0 + 1.0;
+    return std::pair{x, y};
+  });
 }
 
 TEST(KernelAccuracy, VectorNorm) {
