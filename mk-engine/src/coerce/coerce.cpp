@@ -147,14 +147,20 @@ CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& raw) {
       rows.push_back(std::move(row));
     }
   } else {
-    auto row_items = items_of(raw);
-    if (!row_items) return CoerceError::wrong_shape();
-    auto read = [&](const InputValue& item) { return read_number(item, spec.symbol); };
-    for (const InputValue& row_value : *row_items) {
+    // Every row must have items before any entry is read.
+    auto row_values = items_of(raw);
+    if (!row_values) return CoerceError::wrong_shape();
+    std::vector<std::vector<InputValue>> row_items;
+    row_items.reserve(row_values->size());
+    for (const InputValue& row_value : *row_values) {
       auto items = items_of(row_value);
       if (!items) return CoerceError::wrong_shape();
+      row_items.push_back(std::move(*items));
+    }
+    auto read = [&](const InputValue& item) { return read_number(item, spec.symbol); };
+    for (const auto& items : row_items) {
       std::vector<double> row;
-      if (auto e = read_numbers(*items, read, row)) return *e;
+      if (auto e = read_numbers(items, read, row)) return *e;
       rows.push_back(std::move(row));
     }
   }

@@ -151,6 +151,7 @@ TEST(Coerce, Matrix) {
   EXPECT_EQ(message(m, json_input("[]")), rect);
   EXPECT_EQ(message(m, json_input("[[], []]")), rect);
   EXPECT_EQ(message(m, json_input("[1, 2]")), "(wrong shape)");
+  EXPECT_EQ(message(m, json_input("[[\"x\"], 5]")), "(wrong shape)");  // shapes are checked before entries
   EXPECT_EQ(message(m, InputValue::real(2)), "(wrong shape)");
   EXPECT_EQ(message(m, InputValue::text("1 x; 3 4")), "pts: 'x' is not a number");
   EXPECT_EQ(message(m, json_input("[[1, null]]")), "pts: None is not a number");
