@@ -1,0 +1,141 @@
+#include "py/builtins.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "py/text.h"
+#include "pympf/mpf.h"
+
+namespace py {
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+std::string repr_of(const PyResult& r) {
+  if (!r.ok()) return r.error().debug_text();
+  return value_repr(r.value());
+}
+
+Value str(const char* s) { return new_str(s); }
+Value list(std::vector<Value> v) { return new_list(std::move(v)); }
+Value frac(long n, long d) { return new_fraction(mpq_class(n, d)); }
+Value pow2(unsigned e) {
+  mpz_class n;
+  mpz_ui_pow_ui(n.get_mpz_t(), 2, e);
+  return bigint_to_value(n);
+}
+Value mpf(double x) {
+  MpfNum n(64);
+  mpfr_set_d(n.get(), x, MPFR_RNDN);
+  return new_mpf(std::move(n));
+}
+
+struct Row {
+  PyResult result;
+  const char* expected;  // repr of the value, or the debug text of the error
+};
+
+void check_rows(const std::vector<Row>& rows) {
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(repr_of(rows[i].result), rows[i].expected) << "row " << i;
+}
+
+TEST(CallValue, FunctionsWithCapturedValues) {
+  Value scale = 3;
+  Value times = new_function([scale](std::span<const Value> args) -> PyResult {
+    return Value(args[0].as_int() * scale.as_int());
+  });
+  const Value arg = 7;
+  EXPECT_EQ(repr_of(call_value(times, std::span<const Value>(&arg, 1))), "21");
+  EXPECT_EQ(repr_of(call_value(Value(1), {})), "Type(\"object is not callable\")");
+}
+
+TEST(Abs, ByKind) {
+  check_rows({
+      {builtin_abs(Value(INT64_MIN)), "9223372036854775808"},
+      {builtin_abs(Value(true)), "1"},
+      {builtin_abs(Value(-0.0)), "0.0"},
+      {builtin_abs(frac(-3, 4)), "Fraction(3, 4)"},
+      {builtin_abs(mpf(-2.5)), "2.5"},
+      {builtin_abs(Value::complex(3, -4)), "5.0"},
+      {builtin_abs(Value::complex(kInf, kNaN)), "inf"},
+      {builtin_abs(Value::complex(kNaN, 1.0)), "nan"},
+      {builtin_abs(Value::complex(1e308, 1e308)), "1.4142135623730951e+308"},  // fits a double
+      {builtin_abs(Value::complex(1.5e308, -1.5e308)), "Overflow"},
+      {builtin_abs(str("x")), "Type(\"unsupported operand for abs\")"},
+  });
+  EXPECT_TRUE(builtin_abs(mpf(-2.5)).value().is_float());
+}
+
+TEST(Int, NumbersAndTexts) {
+  check_rows({
+      {builtin_int(str(" -1_000 ")), "-1000"},
+      {builtin_int(str("\u3000+7\u00a0")), "7"},
+      {builtin_int(str("1__0")), "Value(\"invalid literal for int() with base 10: '1__0'\")"},
+      {builtin_int(str("_1")), "Value(\"invalid literal for int() with base 10: '_1'\")"},
+      {builtin_int(str("1_")), "Value(\"invalid literal for int() with base 10: '1_'\")"},
+      {builtin_int(str("+")), "Value(\"invalid literal for int() with base 10: '+'\")"},
+      {builtin_int(str("- 1")), "Value(\"invalid literal for int() with base 10: '- 1'\")"},
+      {builtin_int(str("0x10")), "Value(\"invalid literal for int() with base 10: '0x10'\")"},
+      {builtin_int(str("\u0661")), "Value(\"invalid literal for int() with base 10: '\u0661'\")"},
+      {builtin_int(Value(2.9e19)), "29000000000000000000"},
+      {builtin_int(Value(-2.5)), "-2"},
+      {builtin_int(Value(kInf)), "Overflow"},
+      {builtin_int(Value(kNaN)), "Value(\"cannot convert float NaN to integer\")"},
+      {builtin_int(frac(-7, 2)), "-3"},
+      {builtin_int(mpf(9.75)), "9"},
+      {builtin_int(Value(true)), "1"},
+      {builtin_int(Value()), "Type(\"unsupported operand for int\")"},
+  });
+  EXPECT_TRUE(builtin_int(Value(2.9e19)).value().is_bigint());
+  EXPECT_TRUE(builtin_int(Value(9.2e18)).value().is_int());
+
+  const std::string digits4300(4300, '7');
+  PyResult ok = builtin_int(new_str(digits4300));
+  ASSERT_TRUE(ok.ok());
+  EXPECT_TRUE(ok.value().is_bigint());
+  EXPECT_EQ(repr_of(builtin_int(new_str(std::string(4301, '1')))),
+            "Value(\"Exceeds the limit (4300 digits) for integer string conversion: value has 4301 "
+            "digits; use sys.set_int_max_str_digits() to increase the limit\")");
+}
+
+TEST(FloatAndLen, Basics) {
+  check_rows({
+      {builtin_float(str(" 1e3 ")), "1000.0"},
+      {builtin_float(str("abc")), "Value(\"could not convert string to float: 'abc'\")"},
+      {builtin_float(frac(1, 3)), "0.3333333333333333"},
+      {builtin_float(Value()), "Type(\"a number is required\")"},
+      {builtin_float(pow2(1024)), "Overflow"},
+      {builtin_len(str("héllo")), "5"},
+      {builtin_len(list({1, 2})), "2"},
+      {builtin_len(new_dict({{1, 2}})), "1"},
+      {builtin_len(new_tuple({1, 2, 3})), "3"},
+      {builtin_len(Value(3)), "Type(\"object has no len()\")"},
+  });
+}
+
+TEST(NormalInvCdf, QuantilesAndRange) {
+  EXPECT_NEAR(normal_inv_cdf(Value(0.975)).value().as_float(), 1.959963984540054, 1e-15);
+  EXPECT_EQ(normal_inv_cdf(Value(0.5)).value().as_float(), 0.0);
+  // Every region of the approximation reads back through the distribution function.
+  for (double p : {1e-300, 1e-20, 1e-10, 0.001, 0.02, 0.07, 0.3, 0.6, 0.93, 0.999, 1 - 1e-12}) {
+    const double x = normal_inv_cdf(Value(p)).value().as_float();
+    const double back = p < 0.5 ? 0.5 * std::erfc(-x / std::sqrt(2.0)) : 1 - 0.5 * std::erfc(x / std::sqrt(2.0));
+    EXPECT_NEAR(back / p, 1.0, p > 0.999 ? 1e-12 : 1e-13) << p;
+  }
+  EXPECT_NEAR(normal_inv_cdf(Value(0.9), 10.0, 2.0).value().as_float(), 12.563103131089201, 1e-13);
+  EXPECT_TRUE(std::isnan(normal_inv_cdf(Value(kNaN)).value().as_float()));
+  check_rows({
+      {normal_inv_cdf(Value(0)), "Value(\"p must be in the range 0.0 < p < 1.0\")"},
+      {normal_inv_cdf(Value(1)), "Value(\"p must be in the range 0.0 < p < 1.0\")"},
+      {normal_inv_cdf(Value(0.5), 0.0, -1.0), "Value(\"sigma must be non-negative\")"},
+      {normal_inv_cdf(str("x")), "Type(\"a number is required\")"},
+  });
+}
+
+}  // namespace
+}  // namespace py
