@@ -56,7 +56,8 @@ CoerceResult coerce_text(const InputSpec& spec, const InputValue& raw) {
   const std::string* t = raw.as_text();
   if (t == nullptr) return message(spec, ": expected text, got ", input_repr(raw));
   if (auto e = check_length(spec, text::count_chars(*t))) return *e;
-  return CoercedValue::text(*t);
+  CoerceResult result = CoercedValue::text(*t);  // named: GCC 12 warns falsely on the direct return
+  return result;
 }
 
 CoerceResult coerce_boolean(const InputSpec& spec, const InputValue& raw) {

@@ -21,8 +21,9 @@ struct CoerceError {
 
 class CoerceResult {
  public:
-  CoerceResult(CoercedValue v) : v_(std::move(v)) {}
-  CoerceResult(CoerceError e) : v_(std::move(e)) {}
+  CoerceResult(CoercedValue&& v) : v_(std::in_place_index<0>, std::move(v)) {}
+  CoerceResult(CoerceError&& e) : v_(std::in_place_index<1>, std::move(e)) {}
+  CoerceResult(const CoerceError& e) : v_(std::in_place_index<1>, e) {}
   bool ok() const { return v_.index() == 0; }
   const CoercedValue& value() const { return std::get<0>(v_); }
   CoercedValue& value() { return std::get<0>(v_); }

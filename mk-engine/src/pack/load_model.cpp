@@ -283,7 +283,7 @@ const Procedure* find_procedure(const std::vector<Procedure>& procedures, std::s
 OrError<Model> load_model(std::string_view distribution_text) {
   auto parsed = json::parse(distribution_text);
   if (!parsed) return parsed.failure();
-  const json::Value& root = *parsed;
+  json::Value& root = *parsed;
   Model m;
 
   const json::Object* kinds = field(root, "kinds").as_object();
@@ -323,8 +323,11 @@ OrError<Model> load_model(std::string_view distribution_text) {
   m.model = read_text_field(root, "model");
   m.distribution = read_text_field(root, "distribution");
   m.version = read_text_field(root, "version");
-  m.terms = field(root, "terms");
-  m.forms = array_field(root, "forms");
+  // The question reader's raw data is taken over whole.
+  for (json::Member& e : *root.as_object()) {
+    if (e.key == "terms") m.terms = std::move(e.value);
+    else if (e.key == "forms" && e.value.is_array()) m.forms = std::move(*e.value.as_array());
+  }
   return m;
 }
 
