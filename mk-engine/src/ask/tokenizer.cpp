@@ -1,0 +1,204 @@
+#include <cmath>
+#include <limits>
+#include <unicode/uchar.h>
+
+#include "ask/token.h"
+#include "json/decimal.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+using Chars = std::vector<char32_t>;
+
+// Typographic characters become the plain ones the readers look for.
+Chars normalise(std::string_view text) {
+  Chars out;
+  std::size_t i = 0;
+  for (std::size_t n = 0; i < text.size() && n < kMaxTokenizedChars; ++n) {
+    const char32_t c = text::next_code_point(text, i);
+    switch (c) {
+      case 0x00A0: out.push_back(' '); break;
+      case 0x00B7: case 0x00D7: case 0x22C5: out.push_back('*'); break;
+      case 0x2212: case 0x2013: case 0x2014: out.push_back('-'); break;
+      case 0x2018: case 0x2019: out.push_back('\''); break;
+      case 0x201C: case 0x201D: out.push_back('"'); break;
+      case 0x2264: out.push_back('<'); out.push_back('='); break;
+      case 0x2265: out.push_back('>'); out.push_back('='); break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+bool is_space(char32_t c) { return text::is_white_space(c); }
+bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_letter(char32_t c) { return text::is_alphabetic(c); }
+
+// Digits that may continue a word: categories Nd, Nl and No ("m²" is one word).
+bool is_word_digit(char32_t c) {
+  if (c < 0x80) return is_digit(c);
+  const auto type = u_charType(static_cast<UChar32>(c));
+  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
+}
+
+std::string to_utf8(const Chars& s, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t k = from; k < to; ++k) text::append_utf8(out, s[k]);
+  return out;
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class Scanner {
+ public:
+  explicit Scanner(Chars s) : s_(std::move(s)) {}
+
+  std::vector<Token> run() {
+    while (p_ < s_.size() && tokens_.size() < kMaxTokens) {
+      if (is_space(s_[p_])) {
+        ++p_;
+        continue;
+      }
+      space_ = p_ == 0 || is_space(s_[p_ - 1]);
+      if (!(bracket_list() || paren_list() || number() || word())) symbol();
+    }
+    return std::move(tokens_);
+  }
+
+ private:
+  char32_t at(std::size_t k) const { return k < s_.size() ? s_[k] : 0; }
+
+  void push(std::string text, std::string lower, double number, TokenKind kind) {
+    tokens_.push_back(Token{std::move(text), std::move(lower), number, space_, kind});
+  }
+  void push_span(std::size_t end, double number, TokenKind kind) {
+    std::string t = to_utf8(s_, p_, end);
+    std::string l = text::to_lower(t);
+    push(std::move(t), std::move(l), number, kind);
+    p_ = end;
+  }
+
+  bool bracket_list() {
+    if (s_[p_] != '[') return false;
+    int depth = 0;
+    for (std::size_t k = p_; k < s_.size(); ++k) {
+      if (s_[k] == '[') {
+        ++depth;
+      } else if (s_[k] == ']') {
+        if (depth == 1) {
+          push_span(k + 1, kNaN, TokenKind::List);
+          return true;
+        }
+        --depth;
+      }
+    }
+    return false;
+  }
+
+  // "(1, 2, 3)": two or more numbers between parentheses, rebuilt as "(1, 2, 3)".
+  bool paren_list() {
+    if (s_[p_] != '(' || p_ + 1 >= s_.size()) return false;
+    std::size_t close = p_ + 1;
+    while (close < s_.size() && s_[close] != '(' && s_[close] != ')') ++close;
+    if (close >= s_.size() || s_[close] != ')') return false;
+    std::vector<std::string> pieces;
+    std::size_t from = p_ + 1;
+    for (std::size_t k = p_ + 1; k <= close; ++k) {
+      if (k < close && s_[k] != ',') continue;
+      std::size_t a = from, b = k;
+      while (a < b && is_space(s_[a])) ++a;
+      while (b > a && is_space(s_[b - 1])) --b;
+      if (!numeric_piece(a, b) || pieces.size() >= kMaxTokenizedChars) return false;
+      pieces.push_back(to_utf8(s_, a, b));
+      from = k + 1;
+    }
+    if (pieces.size() < 2) return false;
+    std::string text = "(";
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      if (k > 0) text += ", ";
+      text += pieces[k];
+    }
+    text += ")";
+    push(text, text, kNaN, TokenKind::List);
+    p_ = close + 1;
+    return true;
+  }
+
+  bool numeric_piece(std::size_t a, std::size_t b) const {
+    if (a == b) return false;
+    bool digit = false;
+    std::string piece;
+    for (std::size_t k = a; k < b; ++k) {
+      const char32_t c = s_[k];
+      if (is_digit(c)) digit = true;
+      else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return false;
+      piece += static_cast<char>(c);
+    }
+    return digit && json::decimal_to_double(piece).has_value();
+  }
+
+  bool sign_may_start_number() const {
+    if (p_ == 0) return true;
+    const char32_t prev = s_[p_ - 1];
+    if (is_space(prev)) return true;
+    for (char c : std::string_view("([{,=:;<>"))
+      if (prev == static_cast<char32_t>(c)) return true;
+    return false;
+  }
+
+  bool number() {
+    std::size_t k = p_;
+    const char32_t c = s_[k];
+    if (c == '+' || c == '-') {
+      const bool digit_follows = is_digit(at(k + 1)) || (at(k + 1) == '.' && is_digit(at(k + 2)));
+      if (!digit_follows || !sign_may_start_number()) return false;
+      ++k;
+    } else if (!is_digit(c) && !(c == '.' && is_digit(at(k + 1)))) {
+      return false;
+    }
+    while (is_digit(at(k))) ++k;
+    if (at(k) == '.' && is_digit(at(k + 1))) {
+      k += 2;
+      while (is_digit(at(k))) ++k;
+    }
+    if (at(k) == 'e' || at(k) == 'E') {
+      std::size_t e = k + 1;
+      if (at(e) == '+' || at(e) == '-') ++e;
+      if (is_digit(at(e))) {
+        while (is_digit(at(e))) ++e;
+        if (e >= s_.size() || !is_letter(s_[e])) k = e;
+      }
+    }
+    const double x = json::decimal_to_double(to_utf8(s_, p_, k)).value_or(kNaN);
+    push_span(k, x, TokenKind::Number);
+    return true;
+  }
+
+  bool word() {
+    const char32_t c = s_[p_];
+    if (!is_letter(c) && c != '_') return false;
+    std::size_t k = p_ + 1;
+    while (k < s_.size()) {
+      const char32_t d = s_[k];
+      if (is_letter(d) || is_word_digit(d) || d == '_') ++k;
+      else if ((d == '-' || d == '\'') && k + 1 < s_.size() && is_letter(s_[k + 1])) k += 2;
+      else break;
+    }
+    push_span(k, kNaN, TokenKind::Word);
+    return true;
+  }
+
+  void symbol() { push_span(p_ + 1, kNaN, TokenKind::Symbol); }
+
+  Chars s_;
+  std::size_t p_ = 0;
+  bool space_ = true;
+  std::vector<Token> tokens_;
+};
+
+}  // namespace
+
+std::vector<Token> tokenize(std::string_view text) { return Scanner(normalise(text)).run(); }
+
+}  // namespace mk::ask

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/words.h"
+
+namespace mk::ask {
+namespace {
+
+TEST(FoldWord, Table) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\u03c3", "sigma"}, {"\u00b5", "mu"},   {"\u03bc", "mu"},         {"\u0394", "delta"},
+      {"\u03b4", "delta"}, {"\u03c0", "pi"},   {"\u03c9", "omega"},      {"\u03bb", "lambda"},
+      {"times", "times"},  {"gas", "gas"},     {"its", "its"},           {"ties", "tie"},
+      {"analysis", "analysis"}, {"bolts", "bolt"}, {"series", "sery"},   {"input-values", "input-value"},
+      {"frequencies", "frequency"}, {"properties", "property"}, {"beams", "beam"},
+      {"stress", "stress"}, {"mass", "mass"}, {"radius", "radius"},     {"axis", "axis"},
+      {"\u03c3\u03c3", "\u03c3\u03c3"}, {"\u03c3\u03c3\u03c3s", "\u03c3\u03c3\u03c3"}, {"", ""},
+  };
+  for (auto [in, out] : cases) EXPECT_EQ(fold_word(in), out) << in;
+}
+
+TEST(StopWords, TableAndSelectionAgree) {
+  EXPECT_EQ(STOP_WORDS.size(), 110u);
+  for (std::string_view w : STOP_WORDS) EXPECT_TRUE(is_stop_word(w)) << w;
+  for (const char* w : {"", "beam", "The", "whatss", "valu", "values", "thes", "considers"})
+    EXPECT_FALSE(is_stop_word(w)) << w;
+}
+
+TEST(IndexWords, Table) {
+  using W = std::vector<std::string>;
+  const std::pair<const char*, W> cases[] = {
+      {"Don't use the counter-clockwise moments", {"dont", "counter-clockwise", "counter", "clockwise", "moment"}},
+      {"the values", {}},
+      {"input-values", {"input-value", "input", "value"}},
+      {"a-b", {"a-b", "b"}},
+      {"x-y", {"x-y", "x", "y"}},
+      {"What's the deflection?", {"deflection"}},
+      {"L = 2 m", {"l", "m"}},
+      {"", {}},
+      {"Beams and beams", {"beam", "beam"}},
+      {"\u03c3 stress", {"sigma", "stress"}},
+  };
+  for (const auto& [text, words] : cases) EXPECT_EQ(index_words(text), words) << text;
+}
+
+}  // namespace
+}  // namespace mk::ask
