@@ -1,0 +1,143 @@
+#include "engine/outcome.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "coerce/input_texts.h"
+#include "num/number_text.h"
+
+namespace mk {
+
+std::string with_blanks(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '_') c = ' ';
+  return out;
+}
+
+std::string whole_number_text(double x) {
+  if (std::isnan(x)) return "0";
+  if (x >= 9223372036854775807.0) return num::int_repr(INT64_MAX);
+  if (x <= -9223372036854775808.0) return num::int_repr(INT64_MIN);
+  return num::int_repr(static_cast<std::int64_t>(x));
+}
+
+SolveResult new_result(std::string_view outcome, std::string message) {
+  SolveResult r;
+  r.outcome = std::string(outcome);
+  r.message = std::move(message);
+  return r;
+}
+
+SolveResult unreadable_quantity_result(const InputValue& raw, const Kind& kind, std::string_view name) {
+  std::string m = "cannot read ";
+  m += name;
+  m += '=';
+  m += input_repr(raw);
+  m += ": give a number and a unit of ";
+  m += with_blanks(kind.name);
+  m += " (e.g. '3 ";
+  m += kind.unit;
+  m += "').";
+  return new_result(outcome::kInvalidInput, std::move(m));
+}
+
+SolveResult invalid_input_result(const Procedure& proc, const SiList& si, std::string_view sentence) {
+  std::string m = proc.name;
+  m += ": ";
+  m += sentence;
+  m += '.';
+  SolveResult r = new_result(outcome::kInvalidInput, std::move(m));
+  r.si = si;
+  r.solved_for = proc.primary;
+  return r;
+}
+
+SolveResult internal_error_result() {
+  return new_result(outcome::kInternalError,
+                    "Internal error: this is a defect in the engine, not a property of your question. "
+                    "Please report it with the question.");
+}
+
+std::string kind_unit_text(const Model& model, std::string_view kind) {
+  if (kind == "number") return {};
+  auto it = model.kinds.find(std::string(kind));
+  return it == model.kinds.end() ? std::string() : it->second.unit;
+}
+
+namespace {
+
+const OutputSpec* find_output(const Procedure& proc, std::string_view symbol) {
+  for (const auto& o : proc.outputs)
+    if (o.symbol == symbol) return &o;
+  return nullptr;
+}
+
+const InputSpec* find_input(const Procedure& proc, std::string_view symbol) {
+  for (const auto& i : proc.inputs)
+    if (i.symbol == symbol) return &i;
+  return nullptr;
+}
+
+// A JSON number whose text reads as a finite double.
+std::optional<double> finite_number(const json::Value& v) {
+  const json::Number* n = v.as_number();
+  if (!n) return std::nullopt;
+  auto x = n->as_f64();
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  return x;
+}
+
+}  // namespace
+
+std::vector<OutputValue> collect_outputs(std::vector<NativeOutput> outputs, const Procedure& proc, const Model& model) {
+  std::vector<OutputValue> out;
+  out.reserve(outputs.size());
+  for (auto& o : outputs) {
+    const OutputSpec* spec = find_output(proc, o.name);
+    std::string unit = spec ? kind_unit_text(model, spec->kind) : std::string();
+    out.push_back(OutputValue{std::move(o.name), std::move(o.value), std::move(unit)});
+  }
+  return out;
+}
+
+SolveResult procedure_result(const Procedure& proc, std::vector<OutputValue> outputs, ReadInputs inputs,
+                             double residual, const Model& model) {
+  const OutputSpec* primary = find_output(proc, proc.primary);
+  std::string primary_kind = primary ? primary->kind : std::string();
+  std::optional<double> primary_number;
+  for (const auto& o : outputs)
+    if (o.name == proc.primary) {
+      primary_number = finite_number(o.value);
+      break;
+    }
+
+  bool solved = residual <= kResidualTolerance;
+  SolveResult r = solved ? new_result(outcome::kSolved, std::string())
+                         : new_result(outcome::kInternalError,
+                                      "I computed a value but it did not pass the checks, so I am not showing it.");
+  if (solved) {
+    r.value = primary_number;
+    r.values = std::move(outputs);
+  }
+  r.unit = kind_unit_text(model, primary_kind);
+  r.solved_for = proc.primary;
+  r.target = proc.primary;
+  r.si = std::move(inputs.si);
+  r.phrase = proc.outputs.empty() ? std::string() : proc.outputs.front().meaning;
+  r.name = proc.name;
+  r.equation = proc.method;
+  r.assumptions = proc.assumptions;
+
+  r.input_records.reserve(inputs.numbers.size() + inputs.texts.size());
+  for (auto& [name, x] : inputs.numbers.entries()) {
+    const InputSpec* spec = find_input(proc, name);
+    r.input_records.push_back(
+        InputRecord{name, spec ? kind_unit_text(model, spec->kind) : std::string(), x, std::string()});
+  }
+  for (const auto& [name, text] : inputs.texts)
+    r.input_records.push_back(InputRecord{name, std::string(), std::nan(""), text});
+  return r;
+}
+
+}  // namespace mk

@@ -1,0 +1,46 @@
+#pragma once
+// The builders of solve results: the bare answer of an early failure, a capability's refusal,
+// the internal error, and the final answer of a procedure with its self-check decision.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "coerce/input_value.h"
+#include "engine/solve_result.h"
+#include "engine/value_map.h"
+#include "pack/model.h"
+
+namespace mk {
+
+using SiList = std::vector<std::pair<std::string, double>>;
+
+// The largest self-check residual an answer may have and still be shown.
+inline constexpr double kResidualTolerance = 1e-9;
+
+// A kind's name as the user reads it: "second_moment_of_area" is "second moment of area".
+std::string with_blanks(std::string_view text);
+// A whole number written without a fraction; beyond 64 bits it saturates.
+std::string whole_number_text(double x);
+
+SolveResult new_result(std::string_view outcome, std::string message);
+SolveResult unreadable_quantity_result(const InputValue& raw, const Kind& kind, std::string_view name);
+SolveResult invalid_input_result(const Procedure& proc, const SiList& si, std::string_view sentence);
+SolveResult internal_error_result();
+
+// The SI unit text of a kind; empty for "number", for an unknown kind and without kinds.
+std::string kind_unit_text(const Model& model, std::string_view kind);
+
+std::vector<OutputValue> collect_outputs(std::vector<NativeOutput> outputs, const Procedure& proc, const Model& model);
+
+// Number inputs (in the order first given) and text inputs, by name.
+struct ReadInputs {
+  SiList si;
+  ValueMap numbers;
+  std::vector<std::pair<std::string, std::string>> texts;
+};
+
+SolveResult procedure_result(const Procedure& proc, std::vector<OutputValue> outputs, ReadInputs inputs,
+                             double residual, const Model& model);
+
+}  // namespace mk

@@ -1,0 +1,289 @@
+#include "engine/solve.h"
+
+#include <cmath>
+
+#include "coerce/coerce.h"
+#include "coerce/input_texts.h"
+#include "engine/eval.h"
+#include "engine/outcome.h"
+#include "engine/quantity.h"
+#include "engine/relation_solve.h"
+#include "json/decimal.h"
+#include "text/utf8.h"
+
+namespace mk {
+namespace {
+
+const InputSpec* find_input(const Procedure& proc, std::string_view symbol) {
+  for (const auto& i : proc.inputs)
+    if (i.symbol == symbol) return &i;
+  return nullptr;
+}
+
+const Relation* find_relation(const Model& model, std::string_view key) {
+  for (const auto& r : model.relations)
+    if (r.key == key) return &r;
+  return nullptr;
+}
+
+SolveResult unknown_capability(std::string_view key) {
+  std::string m = "unknown capability '";
+  m += key;
+  m += '\'';
+  return new_result(outcome::kInvalidInput, std::move(m));
+}
+
+SolveResult not_an_input(const Procedure& proc, std::string_view name) {
+  std::string m = "'";
+  m += name;
+  m += "' is not an input of ";
+  m += proc.key;
+  m += ". It takes: ";
+  for (std::size_t i = 0; i < proc.inputs.size(); ++i) {
+    if (i) m += ", ";
+    m += proc.inputs[i].symbol;
+    m += " (";
+    m += proc.inputs[i].meaning;
+    m += ')';
+  }
+  m += '.';
+  return new_result(outcome::kInvalidInput, std::move(m));
+}
+
+// The standard decimal reader, with inf, infinity and nan in any letter case.
+std::optional<double> read_decimal(std::string_view s) {
+  std::string_view body = s;
+  bool negative = false;
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+    negative = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  std::string lower;
+  for (char c : body) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  if (lower == "inf" || lower == "infinity") return negative ? -HUGE_VAL : HUGE_VAL;
+  if (lower == "nan") return std::nan("");
+  return json::decimal_to_double(s);
+}
+
+std::optional<double> read_plain_text(std::string_view raw) {
+  std::string s;
+  s.reserve(raw.size());
+  for (std::size_t i = 0; i < raw.size();) {
+    std::size_t start = i;
+    char32_t c = text::next_code_point(raw, i);
+    if (!text::is_white_space(c)) s.append(raw.substr(start, i - start));
+  }
+  if (auto slash = s.find('/'); slash != std::string::npos) {
+    auto num = read_decimal(std::string_view(s).substr(0, slash));
+    auto den = read_decimal(std::string_view(s).substr(slash + 1));
+    if (!num || !den || *den == 0.0) return std::nullopt;
+    return *num / *den;
+  }
+  if (s.empty()) return std::nullopt;
+  for (char c : s) {
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letter && c != 'e' && c != 'E') return std::nullopt;
+  }
+  return read_decimal(s);
+}
+
+SolveResult not_a_number(std::string_view name, const InputValue& raw) {
+  std::string m(name);
+  m += '=';
+  m += input_repr(raw);
+  m += " is not a number.";
+  return new_result(outcome::kInvalidInput, std::move(m));
+}
+
+// Everything a procedure's solve has read so far.
+struct ProcedureInputs {
+  ReadInputs read;
+  NativeArgs args;
+
+  void store_number(const std::string& name, double si) {
+    read.numbers.set(name, si);
+    args.set(name, CoercedValue::number(si));
+  }
+  void store_text(const std::string& name, const std::string& text) {
+    for (auto& [n, t] : read.texts)
+      if (n == name) {
+        t = text;
+        return;
+      }
+    read.texts.emplace_back(name, text);
+  }
+};
+
+// Reads one number input; an answer when it cannot be read.
+std::optional<SolveResult> read_number_input(const Model& model, const InputSpec& spec, const std::string& name,
+                                             const InputValue& raw, ProcedureInputs& in) {
+  if (spec.kind != "number") {
+    auto kind = model.kinds.find(spec.kind);
+    if (kind != model.kinds.end()) {
+      auto q = read_quantity(kind->second, raw, name);
+      if (auto* failed = std::get_if<SolveResult>(&q)) return std::move(*failed);
+      in.store_number(name, std::get<QuantityRead>(q).si);
+      return std::nullopt;
+    }
+  }
+  auto x = read_plain_number(raw);
+  if (!x) return not_a_number(name, raw);
+  in.store_number(name, *x);
+  return std::nullopt;
+}
+
+std::optional<SolveResult> read_typed_input(const Procedure& proc, const InputSpec& spec, const std::string& name,
+                                            const InputValue& raw, ProcedureInputs& in) {
+  if (spec.type != "choice" && !proc.native)
+    return new_result(outcome::kInvalidInput, name + ": a " + spec.type + " input is not supported by this build.");
+  auto coerced = coerce_input(spec, raw);
+  if (!coerced.ok()) {
+    const CoerceError& e = coerced.error();
+    if (e.kind == CoerceError::Kind::Message) return new_result(outcome::kInvalidInput, e.message + ".");
+    return new_result(outcome::kInvalidInput, name + ": expected a " + spec.type + ", got " + input_repr(raw) + ".");
+  }
+  if (const std::string* t = coerced.value().as_text()) in.store_text(name, *t);
+  in.args.set(name, std::move(coerced.value()));
+  return std::nullopt;
+}
+
+std::optional<SolveResult> read_inputs(const Model& model, const Procedure& proc, const InputList& inputs,
+                                       ProcedureInputs& in) {
+  for (const auto& [name, raw] : inputs) {
+    const InputSpec* spec = find_input(proc, name);
+    if (!spec) return not_an_input(proc, name);
+    std::optional<SolveResult> failed = spec->type.empty() || spec->type == "number"
+                                            ? read_number_input(model, *spec, name, raw, in)
+                                            : read_typed_input(proc, *spec, name, raw, in);
+    if (failed) return failed;
+  }
+  return std::nullopt;
+}
+
+std::optional<SolveResult> missing_inputs(const Procedure& proc, const NativeArgs& args) {
+  std::string symbols, meanings;
+  for (const auto& spec : proc.inputs) {
+    if (!spec.required || args.contains(spec.symbol)) continue;
+    if (!symbols.empty()) {
+      symbols += ", ";
+      meanings += "; ";
+    }
+    symbols += spec.symbol;
+    meanings += spec.meaning;
+  }
+  if (symbols.empty()) return std::nullopt;
+  return new_result(outcome::kNeedsInput, proc.key + " needs " + symbols + " (" + meanings +
+                                              "). Example: " + proc.structured_example + ".");
+}
+
+std::optional<std::string> first_fractional_integer(const Procedure& proc, const ValueMap& numbers) {
+  for (const auto& spec : proc.inputs) {
+    if (spec.kind != "integer") continue;
+    const double* x = numbers.find(spec.symbol);
+    if (x && !(*x == std::trunc(*x))) return spec.symbol + " must be a whole number";
+  }
+  return std::nullopt;
+}
+
+bool condition_holds(const Condition& c, const ValueMap& numbers) {
+  double v = std::nan("");
+  if (auto z = eval_complex(c.diff, numbers); z && is_practically_real(*z)) v = z->re;
+  const std::string& op = c.op;
+  if (op == ">") return v > 0.0;
+  if (op == "<") return v < 0.0;
+  if (op == ">=") return v >= 0.0;
+  if (op == "<=") return v <= 0.0;
+  if (op == "!=") return std::fabs(v) > 1e-12;
+  return false;
+}
+
+SolveResult native_road(const Model& model, const Procedure& proc, std::string_view key, ProcedureInputs& in) {
+  if (!model.native_fn) return internal_error_result();
+  NativeOutcome out = model.native_fn(key, in.args);
+  switch (out.kind) {
+    case NativeOutcome::Kind::NotHandled: return internal_error_result();
+    case NativeOutcome::Kind::Invalid: return invalid_input_result(proc, in.read.si, out.message);
+    case NativeOutcome::Kind::Solved: break;
+  }
+  auto outputs = collect_outputs(std::move(out.outputs), proc, model);
+  return procedure_result(proc, std::move(outputs), std::move(in.read), out.residual, model);
+}
+
+// The relative disagreement of the two sides of an equation.
+double equation_residual(const Equation& eq, const ValueMap& values) {
+  auto lhs = eval_complex(eq.lhs, values);
+  auto rhs = eval_complex(eq.rhs, values);
+  if (!lhs || !rhs) return HUGE_VAL;
+  double diff = modulus({lhs->re - rhs->re, lhs->im - rhs->im});
+  return diff / std::fmax(modulus(*lhs) + modulus(*rhs), 1.0);
+}
+
+SolveResult non_native_road(const Model& model, const Procedure& proc, ProcedureInputs& in) {
+  std::vector<OutputValue> outputs;
+  ValueMap check = in.read.numbers;
+  for (const auto& out : proc.outputs) {
+    if (!out.expr) return internal_error_result();
+    auto z = eval_complex(*out.expr, in.read.numbers);
+    if (!z || !std::isfinite(z->re) || !std::isfinite(z->im)) return internal_error_result();
+    if (!is_practically_real(*z))
+      return invalid_input_result(proc, in.read.si, out.symbol + " has no real value for these inputs");
+    if (z->re == 0.0 || std::fabs(z->re) < 2.2250738585072014e-308) {
+      auto mag = log10_magnitude(*out.expr, in.read.numbers);
+      if (mag && std::isfinite(*mag) && *mag < -307.0) {
+        std::string sentence = "with these inputs, " + out.symbol + " comes out at about 1e" +
+                               whole_number_text(std::floor(*mag)) +
+                               ", smaller than the smallest number this program can represent (about 1e-308): "
+                               "it is effectively zero.";
+        return invalid_input_result(proc, in.read.si, sentence);
+      }
+    }
+    double x = z->re + 0.0;
+    outputs.push_back(OutputValue{out.symbol, json::Value::real(x), kind_unit_text(model, out.kind)});
+    check.set(out.symbol, x);
+  }
+  double residual = 0.0;
+  for (const auto& eq : proc.equations) {
+    double r = equation_residual(eq, check);
+    if (!std::isnan(r)) residual = std::fmax(residual, r);
+  }
+  return procedure_result(proc, std::move(outputs), std::move(in.read), residual, model);
+}
+
+SolveResult solve_procedure(const Model& model, std::string_view key, const InputList& inputs) {
+  const Procedure* proc = find_procedure(model.procedures, key);
+  if (!proc) return unknown_capability(key);
+  ProcedureInputs in;
+  in.read.numbers.reserve(inputs.size());
+  if (auto failed = read_inputs(model, *proc, inputs, in)) return std::move(*failed);
+  if (auto failed = missing_inputs(*proc, in.args)) return std::move(*failed);
+  in.read.si = in.read.numbers.entries();  // in the order first given
+  if (auto sentence = first_fractional_integer(*proc, in.read.numbers))
+    return invalid_input_result(*proc, in.read.si, *sentence);
+  for (const auto& c : proc->conditions)
+    if (!condition_holds(c, in.read.numbers))
+      return invalid_input_result(*proc, in.read.si, "the condition " + c.text + " does not hold for these inputs");
+  return proc->native ? native_road(model, *proc, key, in) : non_native_road(model, *proc, in);
+}
+
+}  // namespace
+
+std::optional<double> read_plain_number(const InputValue& raw) {
+  switch (raw.kind()) {
+    case InputValue::Kind::Text: return read_plain_text(*raw.as_text());
+    case InputValue::Kind::Int: return static_cast<double>(*raw.as_int());
+    case InputValue::Kind::Float: return *raw.as_float();
+    case InputValue::Kind::Json:
+      if (const bool* b = raw.as_json()->as_bool()) return *b ? 1.0 : 0.0;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+SolveResult solve(const Model& model, std::string_view key, const InputList& inputs,
+                  const std::optional<std::string>& target) {
+  if (find_procedure(model.procedures, key)) return solve_procedure(model, key, inputs);
+  if (const Relation* rel = find_relation(model, key)) return solve_relation(model, *rel, inputs, target);
+  return unknown_capability(key);
+}
+
+}  // namespace mk

@@ -1,0 +1,207 @@
+#include "lib/solve_json.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/outcome.h"
+#include "engine/solve.h"
+#include "json/reader.h"
+#include "json/writer.h"
+#include "py/value.h"
+
+namespace mk {
+namespace {
+
+// The request is kept as its three read parts; its canonical text is only written when a later
+// request on this thread asks for it.
+struct Kept {
+  SolveResult result;
+  json::Value key, inputs, target;
+  std::uint64_t work = 0;
+};
+thread_local std::optional<Kept> last_solved;
+
+json::Value take_member(json::Value& object, std::string_view key) {
+  if (json::Object* o = object.as_object())
+    for (auto& m : *o)
+      if (m.key == key) return std::move(m.value);
+  return json::Value();
+}
+
+std::string canonical_text(const json::Value& key, const json::Value& inputs, const json::Value& target) {
+  std::string out = "{\"key\":";
+  json::write(out, key);
+  out += ",\"inputs\":";
+  json::write(out, inputs);
+  out += ",\"target\":";
+  json::write(out, target);
+  out += '}';
+  return out;
+}
+
+// One element of an "inputs" array: [name, value, ...]; anything else gives the empty name or null.
+std::pair<std::string, InputValue> input_pair(const json::Value& element) {
+  std::string name;
+  json::Value value;
+  if (const json::Array* a = element.as_array()) {
+    if (!a->empty())
+      if (const std::string* s = (*a)[0].as_string()) name = *s;
+    if (a->size() >= 2) value = (*a)[1];
+  }
+  return {std::move(name), input_from_json(value)};
+}
+
+InputList input_list(const json::Value* inputs) {
+  InputList list;
+  if (!inputs) return list;
+  if (const json::Object* o = inputs->as_object()) {
+    list.reserve(o->size());
+    for (const auto& m : *o) list.emplace_back(m.key, input_from_json(m.value));
+  } else if (const json::Array* a = inputs->as_array()) {
+    list.reserve(a->size());
+    for (const auto& e : *a) list.push_back(input_pair(e));
+  }
+  return list;
+}
+
+void write_key(std::string& out, std::string_view key) {
+  out += ',';
+  json::write_string(out, key);
+  out += ':';
+}
+
+void write_optional_text(std::string& out, const std::optional<std::string>& text) {
+  if (text)
+    json::write_string(out, *text);
+  else
+    out += "null";
+}
+
+void write_texts(std::string& out, const std::vector<std::string>& texts) {
+  out += '[';
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) out += ',';
+    json::write_string(out, texts[i]);
+  }
+  out += ']';
+}
+
+}  // namespace
+
+std::string solve_response_json(const SolveResult& r) {
+  std::string out;
+  out.reserve(256);
+  out += "{\"outcome\":";
+  json::write_string(out, r.outcome);
+  write_key(out, "message");
+  json::write_string(out, r.message);
+  write_key(out, "value");
+  if (r.value && std::isfinite(*r.value))
+    json::write_double(out, *r.value);
+  else
+    out += "null";
+  write_key(out, "unit");
+  write_optional_text(out, r.unit);
+  if (r.solved_for) {
+    write_key(out, "solved_for");
+    json::write_string(out, *r.solved_for);
+  }
+  if (!r.si.empty()) {
+    write_key(out, "si");
+    out += '[';
+    for (std::size_t i = 0; i < r.si.size(); ++i) {
+      if (i) out += ',';
+      out += '[';
+      json::write_string(out, r.si[i].first);
+      out += ',';
+      json::write_double(out, r.si[i].second);
+      out += ']';
+    }
+    out += ']';
+  }
+  if (!r.values.empty()) {
+    write_key(out, "values");
+    out += '[';
+    for (std::size_t i = 0; i < r.values.size(); ++i) {
+      if (i) out += ',';
+      out += '[';
+      json::write_string(out, r.values[i].name);
+      out += ',';
+      json::write(out, r.values[i].value);
+      out += ',';
+      json::write_string(out, r.values[i].unit);
+      out += ']';
+    }
+    out += ']';
+  }
+  if (r.target) {
+    write_key(out, "target");
+    json::write_string(out, *r.target);
+  }
+  if (!r.phrase.empty()) {
+    write_key(out, "phrase");
+    json::write_string(out, r.phrase);
+  }
+  if (!r.assumptions.empty()) {
+    write_key(out, "assumptions");
+    write_texts(out, r.assumptions);
+  }
+  if (!r.name.empty()) {
+    write_key(out, "name");
+    json::write_string(out, r.name);
+  }
+  if (!r.equation.empty()) {
+    write_key(out, "equation");
+    json::write_string(out, r.equation);
+  }
+  out += '}';
+  return out;
+}
+
+std::string solve_request_json(const json::Value& request) {
+  static const json::Value null;
+  auto member = [&](std::string_view key) -> const json::Value& {
+    const json::Value* v = request.find(key);
+    return v ? *v : null;
+  };
+  return canonical_text(member("key"), member("inputs"), member("target"));
+}
+
+std::string solve_json(const Model& model, std::string_view request) {
+  auto parsed = json::parse(request);
+  if (!parsed) {
+    std::string out = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
+    json::write_string(out, "not a JSON request: " + parsed.error());
+    out += '}';
+    return out;
+  }
+  json::Value& req = *parsed;
+  InputList inputs = input_list(req.find("inputs"));
+  const json::Value* key_value = req.find("key");
+  const std::string* key = key_value ? key_value->as_string() : nullptr;
+  std::optional<std::string> target;
+  if (const json::Value* t = req.find("target"))
+    if (const std::string* s = t->as_string()) target = *s;
+
+  std::uint64_t before = py::work_counter();
+  SolveResult result = solve(model, key ? std::string_view(*key) : std::string_view(), inputs, target);
+  std::uint64_t work = py::work_counter() - before;
+
+  std::string response = solve_response_json(result);
+  if (result.outcome == outcome::kSolved)
+    last_solved = Kept{std::move(result), take_member(req, "key"), take_member(req, "inputs"),
+                       take_member(req, "target"), work};
+  else
+    last_solved.reset();
+  return response;
+}
+
+bool reuse_last_solved(std::string_view request, SolveResult& result, std::uint64_t& work) {
+  if (!last_solved || canonical_text(last_solved->key, last_solved->inputs, last_solved->target) != request)
+    return false;
+  result = clone_solve_result(last_solved->result);
+  work = last_solved->work;
+  return true;
+}
+
+}  // namespace mk

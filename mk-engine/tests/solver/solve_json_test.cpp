@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "engine/solve.h"
+#include "json/reader.h"
+#include "lib/solve_json.h"
+#include "solver/test_model.h"
+
+namespace mk {
+namespace {
+
+using testing::stub_answer;
+using testing::test_model;
+
+std::string ask(const std::string& request) { return solve_json(test_model(), request); }
+
+std::string bare(const std::string& outcome, const std::string& message) {
+  return R"~({"outcome":")~" + outcome + R"~(","message":")~" + message + R"~(","value":null,"unit":null})~";
+}
+
+const std::string kBeamInputs = R"~("inputs":{"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})~";
+const std::string kBeamSi = R"~("si":[["L",2.0],["P",5000.0],["E",200000000000.0],["I",8e-06]])~";
+const std::string kBeamTail =
+    R"~("target":"stress_MPa","phrase":"tip deflection","assumptions":["linear elastic"],)~"
+    R"~("name":"Cantilever stub","equation":"w = P L^3 / (3 E I)"})~";
+const std::string kTakes =
+    "It takes: L (length), P (end load), E (Young's modulus), I (second moment of area).";
+
+TEST(SolveJson, UnknownCapabilityIsABareAnswer) {
+  EXPECT_EQ(ask(R"~({"key":"x"})~"), R"~({"outcome":"INVALID_INPUT","message":"unknown capability 'x'","value":null,"unit":null})~");
+  EXPECT_EQ(ask(R"~({"key":"Beam"})~"), bare("INVALID_INPUT", "unknown capability 'Beam'"));
+  EXPECT_EQ(ask(R"~({"key":" beam"})~"), bare("INVALID_INPUT", "unknown capability ' beam'"));
+  EXPECT_EQ(ask(R"~([1, 2])~"), bare("INVALID_INPUT", "unknown capability ''"));
+  EXPECT_EQ(ask(R"~({"key": 5})~"), bare("INVALID_INPUT", "unknown capability ''"));
+  EXPECT_EQ(ask(R"~("beam")~"), bare("INVALID_INPUT", "unknown capability ''"));
+}
+
+TEST(SolveJson, ResidualAtTheToleranceIsSolvedAndAboveItIsWithheld) {
+  stub_answer = {1e-9, 42.0};
+  EXPECT_EQ(ask(R"~({"key":"beam",)~" + kBeamInputs + "}"),
+            R"~({"outcome":"SOLVED","message":"","value":42.0,"unit":"Pa","solved_for":"stress_MPa",)~" + kBeamSi +
+                R"~(,"values":[["deflection_mm",1.5,"m"],["stress_MPa",42.0,"Pa"]],)~" + kBeamTail);
+  const std::string withheld =
+      R"~({"outcome":"INTERNAL_ERROR","message":"I computed a value but it did not pass the checks, so I am not showing it.",)~"
+      R"~("value":null,"unit":"Pa","solved_for":"stress_MPa",)~" + kBeamSi + "," + kBeamTail;
+  for (double residual : {std::nextafter(1e-9, 1.0), std::nan(""), double(INFINITY)}) {
+    stub_answer = {residual, 42.0};
+    EXPECT_EQ(ask(R"~({"key":"beam",)~" + kBeamInputs + "}"), withheld) << residual;
+  }
+  stub_answer = {};
+}
+
+TEST(SolveJson, APrimaryThatIsNotAFiniteNumberLeavesTheValueNull) {
+  stub_answer = {0.0, INFINITY};
+  std::string r = ask(R"~({"key":"beam",)~" + kBeamInputs + "}");
+  EXPECT_EQ(r.substr(0, 57), R"~({"outcome":"SOLVED","message":"","value":null,"unit":"Pa")~");
+  stub_answer = {};
+}
+
+TEST(SolveJson, TargetChangesNothingOnTheProcedureRoad) {
+  std::string r = ask(R"~({"key":"beam","target":"deflection_mm",)~" + kBeamInputs + "}");
+  EXPECT_NE(r.find(R"~("solved_for":"stress_MPa")~"), std::string::npos);
+  EXPECT_NE(r.find(R"~("target":"stress_MPa")~"), std::string::npos);
+}
+
+struct Case {
+  std::string request;
+  std::string outcome;
+  std::string message;
+};
+
+// Faults answered with a bare result: only outcome, message, value and unit.
+TEST(SolveJson, InputFaultsAreBareAnswers) {
+  const Case cases[] = {
+      {R"~({"key":"beam","inputs":{"e":"1"}})~", "INVALID_INPUT", "'e' is not an input of beam. " + kTakes},
+      {R"~({"key":"beam","inputs":{"":"1"}})~", "INVALID_INPUT", "'' is not an input of beam. " + kTakes},
+      {R"~({"key":"beam","inputs":{"L":"2 kg"}})~", "INVALID_INPUT", "L is a length: its unit must be like m, not 'kg'."},
+      {R"~({"key":"beam","inputs":{"I":"2 kg"}})~", "INVALID_INPUT",
+       "I is a second moment of area: its unit must be like m^4, not 'kg'."},
+      {R"~({"key":"beam","inputs":{"L":"abc"}})~", "INVALID_INPUT",
+       "cannot read L='abc': give a number and a unit of length (e.g. '3 m')."},
+      {R"~({"key":"beam","inputs":{"L":""}})~", "INVALID_INPUT",
+       "cannot read L='': give a number and a unit of length (e.g. '3 m')."},
+      {R"~({"key":"beam","inputs":{"L":"2 furlong"}})~", "INVALID_INPUT",
+       "cannot read L='2 furlong': give a number and a unit of length (e.g. '3 m')."},
+      {R"~({"key":"beam","inputs":{"L":null}})~", "INVALID_INPUT",
+       "cannot read L=None: give a number and a unit of length (e.g. '3 m')."},
+      {R"~({"key":"beam","inputs":{"L":[1,2]}})~", "INVALID_INPUT",
+       "cannot read L=[1, 2]: give a number and a unit of length (e.g. '3 m')."},
+      {R"~({"key":"beam","inputs":{"L":{"a":1}}})~", "INVALID_INPUT",
+       "cannot read L={'a': 1}: give a number and a unit of length (e.g. '3 m')."},
+      {R"~({"key":"beam","inputs":{"L":"2 m","E":"200 GPa"}})~", "NEEDS_INPUT",
+       "beam needs P, I (end load; second moment of area). Example: solve('beam', L='2 m', P='5 kN', E='200 GPa', "
+       "I='8e-6 m^4')."},
+      {R"~({"key":"beam","inputs":7})~", "NEEDS_INPUT",
+       "beam needs L, P, E, I (length; end load; Young's modulus; second moment of area). Example: solve('beam', "
+       "L='2 m', P='5 kN', E='200 GPa', I='8e-6 m^4')."},
+      // The first faulty input in the order given is reported, before anything missing.
+      {R"~({"key":"beam","inputs":{"L":"2 m","P":"x","Q":"1"}})~", "INVALID_INPUT",
+       "cannot read P='x': give a number and a unit of force (e.g. '3 N')."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":"1/0"}})~", "INVALID_INPUT", "ratio='1/0' is not a number."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":"1/2/3"}})~", "INVALID_INPUT", "ratio='1/2/3' is not a number."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":"inf"}})~", "INVALID_INPUT", "ratio='inf' is not a number."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":"nan"}})~", "INVALID_INPUT", "ratio='nan' is not a number."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":""}})~", "INVALID_INPUT", "ratio='' is not a number."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":"2 m"}})~", "INVALID_INPUT", "ratio='2 m' is not a number."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":null}})~", "INVALID_INPUT", "ratio=None is not a number."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":[1]}})~", "INVALID_INPUT", "ratio=[1] is not a number."},
+      {R"~({"key":"plain","inputs":{"n":3,"loads":3}})~", "INVALID_INPUT", "loads: expected a vector, got 3."},
+      {R"~({"key":"plain","inputs":{"n":3,"loads":3.0}})~", "INVALID_INPUT", "loads: expected a vector, got 3.0."},
+      {R"~({"key":"plain","inputs":{"n":3,"loads":true}})~", "INVALID_INPUT", "loads: expected a vector, got True."},
+      {R"~({"key":"plain","inputs":{"n":3,"mode":"x"}})~", "INVALID_INPUT", "mode: one of Fixed, Free; got 'x'."},
+      {R"~({"key":"formula","inputs":{"a":1,"b":2,"v":"1, 2"}})~", "INVALID_INPUT",
+       "v: a vector input is not supported by this build."},
+      {R"~({"key":"no_expr"})~", "INTERNAL_ERROR",
+       "Internal error: this is a defect in the engine, not a property of your question. Please report it with the "
+       "question."},
+      // The array form of inputs: a pair, a lone name, a pair without a text name, a bare string.
+      {R"~({"key":"beam","inputs":[["L","2 m"],["P"]]})~", "INVALID_INPUT",
+       "cannot read P=None: give a number and a unit of force (e.g. '3 N')."},
+      {R"~({"key":"beam","inputs":[[3,"x"]]})~", "INVALID_INPUT", "'' is not an input of beam. " + kTakes},
+      {R"~({"key":"beam","inputs":["s"]})~", "INVALID_INPUT", "'' is not an input of beam. " + kTakes},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ask(c.request), bare(c.outcome, c.message)) << c.request;
+}
+
+// Refusals after the inputs were read carry the SI inputs and the primary output's symbol.
+TEST(SolveJson, RefusalsAfterReadingCarryTheInputs) {
+  struct Refusal {
+    std::string request, message, si;
+  };
+  const Refusal cases[] = {
+      {R"~({"key":"plain","inputs":{"n":"3/4"}})~", R"~("Plain inputs: n must be a whole number.")~", R"~([["n",0.75]])~"},
+      {R"~({"key":"plain","inputs":{"n":13}})~", R"~("Plain inputs: the count must not be 13.")~", R"~([["n",13.0]])~"},
+      {R"~({"key":"formula","inputs":{"a":"-1 m","b":"2 m"}})~",
+       R"~("Sum of lengths: the condition a > 0 does not hold for these inputs.")~", R"~([["a",-1.0],["b",2.0]])~"},
+      {R"~({"key":"formula","inputs":{"a":"1 m","b":"1000 mm"}})~",
+       R"~("Sum of lengths: the condition a != b does not hold for these inputs.")~", R"~([["a",1.0],["b",1.0]])~"},
+      {R"~({"key":"rooted","inputs":{"a":-1,"b":2}})~",
+       R"~("Root of a difference: the condition a is real does not hold for these inputs.")~", R"~([["a",-1.0],["b",2.0]])~"},
+      {R"~({"key":"rooted","inputs":{"a":1,"b":2}})~", R"~("Root of a difference: r has no real value for these inputs.")~",
+       R"~([["a",1.0],["b",2.0]])~"},
+      {R"~({"key":"rooted","inputs":{"a":2,"b":1}})~",
+       R"~("Root of a difference: with these inputs, t comes out at about 1e-869, smaller than the smallest number this )~"
+       R"~(program can represent (about 1e-308): it is effectively zero..")~",
+       R"~([["a",2.0],["b",1.0]])~"},
+  };
+  for (const auto& c : cases) {
+    std::string solved_for = c.request.find("plain") != std::string::npos     ? "count"
+                             : c.request.find("formula") != std::string::npos ? "c"
+                                                                              : "r";
+    EXPECT_EQ(ask(c.request), R"~({"outcome":"INVALID_INPUT","message":)~" + c.message +
+                                  R"~(,"value":null,"unit":null,"solved_for":")~" + solved_for + R"~(","si":)~" + c.si + "}")
+        << c.request;
+  }
+}
+
+TEST(SolveJson, PlainNumbersAndTheirTexts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"~("3/4")~", "0.75"}, {R"~("1 000")~", "1000.0"}, {"true", "1.0"}, {"false", "0.0"}, {R"~("1e999")~", "null"},
+      {R"~("inf/2")~", "null"}, {R"~("-2.5e-3")~", "-0.0025"}, {"7", "7.0"},
+  };
+  for (auto [raw, si] : cases) {
+    std::string r = ask(std::string(R"~({"key":"plain","inputs":{"n":3,"ratio":)~") + raw + "}}");
+    EXPECT_NE(r.find(std::string(R"~("si":[["n",3.0],["ratio",)~") + si + "]]"), std::string::npos) << raw << " " << r;
+  }
+}
+
+TEST(SolveJson, APlainNumberPrimaryHasAnEmptyUnitText) {
+  EXPECT_EQ(ask(R"~({"key":"plain","inputs":{"n":3}})~"),
+            R"~({"outcome":"SOLVED","message":"","value":3.0,"unit":"","solved_for":"count","si":[["n",3.0]],)~"
+            R"~("values":[["count",3.0,""]],"target":"count","phrase":"the count","name":"Plain inputs","equation":"count"})~");
+}
+
+TEST(SolveJson, NamesGivenTwiceKeepTheirFirstPlaceAndLastValue) {
+  std::string r = ask(R"~({"key":"plain","inputs":[["ratio","1"],["n",3],["ratio","2"]]})~");
+  EXPECT_NE(r.find(R"~("si":[["ratio",2.0],["n",3.0]])~"), std::string::npos) << r;
+}
+
+TEST(SolveJson, TemperaturesTakeTheirOffsetDifferencesDoNot) {
+  std::string r = ask(R"~({"key":"plain","inputs":{"n":3,"T":"20 °C","dT":"20 degC"}})~");
+  EXPECT_NE(r.find(R"~("si":[["n",3.0],["T",293.15],["dT",20.0]])~"), std::string::npos) << r;
+}
+
+TEST(SolveJson, FormulaRoadComputesAndChecksItsOutputs) {
+  EXPECT_EQ(ask(R"~({"key":"formula","inputs":{"a":"1 m","b":"2 m","mode":"free"}})~"),
+            R"~({"outcome":"SOLVED","message":"","value":3.0,"unit":"m","solved_for":"c","si":[["a",1.0],["b",2.0]],)~"
+            R"~("values":[["c",3.0,"m"]],"target":"c","phrase":"total","name":"Sum of lengths","equation":"c = a + b"})~");
+}
+
+TEST(SolveJson, TypedInputsReachTheProcedureAndTextsTheRecords) {
+  SolveResult r = solve(test_model(), "plain",
+                        {{"n", InputValue::integer(3)}, {"mode", InputValue::text(" FREE ")},
+                         {"loads", InputValue::text("1, 2")}},
+                        std::nullopt);
+  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+  ASSERT_EQ(r.input_records.size(), 2u);
+  EXPECT_EQ(r.input_records[0].name, "n");
+  EXPECT_EQ(r.input_records[0].number, 3.0);
+  EXPECT_EQ(r.input_records[1].name, "mode");
+  EXPECT_EQ(r.input_records[1].text, "Free");
+  EXPECT_TRUE(std::isnan(r.input_records[1].number));
+}
+
+TEST(SolveJson, WithoutANativeEntryPointTheAnswerIsAnInternalError) {
+  Model copy = load_model(testing::kTestDistribution).value();
+  EXPECT_EQ(solve_json(copy, R"~({"key":"plain","inputs":{"n":3}})~"),
+            bare("INTERNAL_ERROR",
+                 "Internal error: this is a defect in the engine, not a property of your question. Please report it "
+                 "with the question."));
+}
+
+TEST(SolveJson, TextsThatAreNotJsonHaveTheirOwnOutcome) {
+  for (const char* text : {R"~({"key":"beam"} x)~", "", "{", "nul"}) {
+    std::string r = ask(text);
+    auto parsed = json::parse(r);
+    ASSERT_TRUE(parsed.ok()) << r;
+    const json::Object& o = *parsed->as_object();
+    ASSERT_EQ(o.size(), 2u) << r;
+    EXPECT_EQ(o[0].key, "outcome");
+    EXPECT_EQ(*o[0].value.as_string(), "UNRECOGNIZED_FORMAT");
+    EXPECT_EQ(o[1].key, "message");
+    EXPECT_EQ(o[1].value.as_string()->rfind("not a JSON request: ", 0), 0u) << r;
+  }
+  EXPECT_EQ(ask(" {\"key\":\"x\"} \t\r\n"), bare("INVALID_INPUT", "unknown capability 'x'"));
+}
+
+TEST(SolveJson, CanonicalRequestsIgnoreFormattingButNotInputOrder) {
+  auto canonical = [](const char* text) { return solve_request_json(*json::parse(text)); };
+  EXPECT_EQ(canonical(R"~({"key":"beam","inputs":{"L":"2 m"}})~"), R"~({"key":"beam","inputs":{"L":"2 m"},"target":null})~");
+  EXPECT_EQ(canonical(R"~({ "budget": 3, "inputs" : {"L":"2 m"}, "key":"beam" })~"),
+            canonical(R"~({"key":"beam","inputs":{"L":"2 m"}})~"));
+  EXPECT_NE(canonical(R"~({"key":"k","inputs":{"a":1,"b":2}})~"), canonical(R"~({"key":"k","inputs":{"b":2,"a":1}})~"));
+  EXPECT_EQ(canonical("[1]"), R"~({"key":null,"inputs":null,"target":null})~");
+}
+
+TEST(SolveJson, TheLastSolvedRequestIsKeptPerThreadUntilAFailure) {
+  ask(R"~({"key":"beam",)~" + kBeamInputs + "}");
+  SolveResult kept;
+  std::uint64_t work = 99;
+  std::string same = solve_request_json(*json::parse(R"~({  )~" + kBeamInputs + R"~(, "key" : "beam", "ms": 5})~"));
+  ASSERT_TRUE(reuse_last_solved(same, kept, work));
+  EXPECT_EQ(kept.outcome, "SOLVED");
+  EXPECT_EQ(*kept.value, 42.0);
+  EXPECT_EQ(work, 0u);
+  EXPECT_TRUE(reuse_last_solved(same, kept, work)) << "reading leaves the record in place";
+
+  bool other_thread = true;
+  std::thread([&] { other_thread = reuse_last_solved(same, kept, work); }).join();
+  EXPECT_FALSE(other_thread);
+
+  ask(R"~({"key":"beam","inputs":{}})~");
+  EXPECT_FALSE(reuse_last_solved(same, kept, work));
+}
+
+}  // namespace
+}  // namespace mk
