@@ -54,6 +54,12 @@ constexpr const char* kRelations = R"~({
    "forms": {"d": [{"form": {"+": [{"s": "a"}, {"*": [{"n": -1}, {"s": "b"}]}]}, "terms": [], "bounded_terms": []}]},
    "residual_terms": [{"s": "d"}, {"*": [{"n": -1}, {"s": "a"}]}, {"s": "b"}],
    "residual_bounded": []},
+  {"key": "clearance", "name": "Clearance", "equation": "d = a - b", "lhs": "d", "dimensions_consistent": true,
+   "order": ["d", "a", "b"],
+   "symbols": {"d": {"kind": "length", "sign": "positive", "desc": "gap"}, "a": {"kind": "length"}, "b": {"kind": "length"}},
+   "forms": {"d": [{"form": {"+": [{"s": "a"}, {"*": [{"n": -1}, {"s": "b"}]}]}, "terms": [], "bounded_terms": []}]},
+   "residual_terms": [{"s": "d"}, {"*": [{"n": -1}, {"s": "a"}]}, {"s": "b"}],
+   "residual_bounded": []},
   {"key": "growth", "name": "Growth", "equation": "y = exp(k)", "lhs": "y", "dimensions_consistent": true,
    "order": ["y", "k"],
    "symbols": {"y": {"kind": "ratio", "sign": "positive", "desc": "growth factor"}, "k": {"kind": "ratio"}},
@@ -174,6 +180,13 @@ TEST(RelationRoad, InadmissibleValuesAreExplained) {
                          R"~(area (y) satisfies the formula)~"),
             std::string::npos)
       << no_form;
+}
+
+TEST(RelationRoad, AValueLostInItsOwnErrorIsZero) {
+  EXPECT_EQ(ask(R"~({"key":"clearance","inputs":{"a":"1.0000000000000002 m","b":"1 m"}})~"),
+            R"~({"outcome":"INVALID_INPUT","message":"Clearance: with these inputs, gap (d) would come out as 0 m, which )~"
+            R"~(is impossible: it must be greater than zero. These inputs cannot all hold at once: check each value and )~"
+            R"~(its unit.","value":null,"unit":null,"solved_for":"d","si":[["a",1.0000000000000002],["b",1.0]]})~");
 }
 
 TEST(RelationRoad, ValuesBeyondDoublePrecisionAreOutOfScope) {
