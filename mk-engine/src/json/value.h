@@ -45,14 +45,17 @@ class Value {
   enum class Type : std::uint8_t { Null, Bool, Number, String, Array, Object };
 
   Value() = default;
-  static Value null() { return Value(); }
-  static Value boolean(bool b) { return Value(Tag{}, b); }
-  static Value number(Number n) { return Value(Tag{}, std::move(n)); }
-  static Value integer(std::int64_t n) { return number(Number::from_int(n)); }
-  static Value real(double x) { return number(Number::from_double(x)); }
-  static Value string(std::string s) { return Value(Tag{}, std::move(s)); }
-  static Value array(Array a = {}) { return Value(Tag{}, std::move(a)); }
-  static Value object(Object o = {}) { return Value(Tag{}, std::move(o)); }
+  // The factories are defined after Member, which must be complete where a Value is made.
+  static Value null();
+  static Value boolean(bool b);
+  static Value number(Number n);
+  static Value integer(std::int64_t n);
+  static Value real(double x);
+  static Value string(std::string s);
+  static Value array();
+  static Value array(Array a);
+  static Value object();
+  static Value object(Object o);
 
   Type type() const { return static_cast<Type>(v_.index()); }
   bool is_null() const { return type() == Type::Null; }
@@ -90,5 +93,16 @@ struct Member {
   Value value;
   bool operator==(const Member& other) const = default;
 };
+
+inline Value Value::null() { return Value(); }
+inline Value Value::boolean(bool b) { return Value(Tag{}, b); }
+inline Value Value::number(Number n) { return Value(Tag{}, std::move(n)); }
+inline Value Value::integer(std::int64_t n) { return number(Number::from_int(n)); }
+inline Value Value::real(double x) { return number(Number::from_double(x)); }
+inline Value Value::string(std::string s) { return Value(Tag{}, std::move(s)); }
+inline Value Value::array() { return Value(Tag{}, Array()); }
+inline Value Value::array(Array a) { return Value(Tag{}, std::move(a)); }
+inline Value Value::object() { return Value(Tag{}, Object()); }
+inline Value Value::object(Object o) { return Value(Tag{}, std::move(o)); }
 
 }  // namespace mk::json
