@@ -1,6 +1,7 @@
 // The methods of lists, tuples and dicts. Every change reads and converts its arguments
 // first and then takes a write borrow for the change alone, so an error leaves the
-// receiver as it was and a container may be passed to its own methods.
+// receiver as it was and a container may be passed to its own methods. Scans hold a read
+// borrow for the scan alone.
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,7 +91,7 @@ PyResult list_insert(const Value& list, std::span<const Value> args) {
 
 PyResult list_remove(const Value& list, std::span<const Value> args) {
   MK_TRY(x, method_arg(args, 0, "remove"));
-  const std::optional<size_t> at = position_of(list_snapshot(list), x);
+  const std::optional<size_t> at = position_of(ReadBorrow(list.list()).items(), x);
   if (!at) return value_error("list.remove(x): x not in list");
   WriteBorrow w(list.list());
   w.items().erase(w.items().begin() + *at);
@@ -130,14 +131,16 @@ PyResult list_add_new(const Value& list, std::vector<Value> candidates) {
 
 PyResult dict_get(const Value& dict, std::span<const Value> args) {
   MK_TRY(key, method_arg(args, 0, "get"));
-  const std::vector<DictItem> pairs = dict_snapshot(dict);
-  if (auto at = key_position(pairs, key)) return pairs[*at].second;
+  {
+    ReadBorrow r(dict.dict());
+    if (auto at = key_position(r.items(), key)) return r.items()[*at].second;
+  }
   return args.size() >= 2 ? args[1] : Value();
 }
 
 PyResult dict_pop(const Value& dict, std::span<const Value> args) {
   MK_TRY(key, method_arg(args, 0, "pop"));
-  const std::optional<size_t> at = key_position(dict_snapshot(dict), key);
+  const std::optional<size_t> at = key_position(ReadBorrow(dict.dict()).items(), key);
   if (!at) {
     if (args.size() >= 2) return args[1];
     return key_error(value_repr(key));
@@ -169,7 +172,9 @@ PyResult dict_view(const Value& dict, DictFn fn) {
 
 PyResult sequence_method(const Value& seq, std::string_view name, std::span<const Value> args) {
   MK_TRY(x, method_arg(args, 0, name));
-  const std::vector<Value> items = seq.is_list() ? list_snapshot(seq) : vec_copy(seq.tuple());
+  std::optional<ReadBorrow<ListData>> borrow;
+  if (seq.is_list()) borrow.emplace(seq.list());
+  const std::span<const Value> items = seq.is_list() ? std::span<const Value>(borrow->items()) : seq.tuple();
   if (name == "count") {
     int64_t n = 0;
     for (const Value& item : items) n += value_eq(item, x) ? 1 : 0;

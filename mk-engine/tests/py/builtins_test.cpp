@@ -118,6 +118,85 @@ TEST(FloatAndLen, Basics) {
   });
 }
 
+TEST(Sum, Phases) {
+  check_rows({
+      {builtin_sum(list({1, pow2(70), 3})), "1180591620717411303428"},
+      {builtin_sum(list(std::vector<Value>(10, Value(0.1)))), "1.0"},
+      {builtin_sum(list({1e308, 1e308, -1e308})), "inf"},
+      {builtin_sum(list({frac(1, 3), frac(1, 3), frac(1, 3)})), "Fraction(1, 1)"},
+      {builtin_sum(list({list({1}), list({2})}), list({})), "[1, 2]"},
+      {builtin_sum(list({1, 2}), Value(true)), "4.0"},
+      {builtin_sum(list({mpf(0.5), 1})), "1.5"},
+      {builtin_sum(list({})), "0"},
+      {builtin_sum(list({1, str("a")})), "Type(\"unsupported operand for +\")"},
+      {builtin_sum(Value(5)), "Type(\"object is not iterable\")"},
+  });
+}
+
+TEST(ZipEnumerateSetDict, Shapes) {
+  check_rows({
+      {builtin_zip(std::vector<Value>{list({1, 2, 3}), str("ab")}), "[(1, 'a'), (2, 'b')]"},
+      {builtin_zip({}), "[]"},
+      {builtin_zip(std::vector<Value>{list({1}), Value(2)}), "Type(\"object is not iterable\")"},
+      {builtin_enumerate(str("ab")), "[(0, 'a'), (1, 'b')]"},
+      {builtin_set(list({1, 1.0, true})), "{1}"},
+      {builtin_set(list({3, 1, 3})), "{3, 1}"},
+      {builtin_dict(list({new_tuple({str("a"), 1}), new_tuple({str("a"), 2})})), "{'a': 2}"},
+      {builtin_dict(list({str("ab")})), "{'a': 'b'}"},
+      {builtin_dict(list({new_tuple({1, 2, 3})})),
+       "Value(\"dictionary update sequence element has the wrong length\")"},
+      {builtin_dict(new_dict({{1, 2}}), {{str("x"), 3}, {1, 4}}), "{1: 4, 'x': 3}"},
+      {builtin_dict(Value::end(), {{str("x"), 3}}), "{'x': 3}"},
+  });
+}
+
+TEST(Sorted, OrderAndErrors) {
+  check_rows({
+      {builtin_sorted(list({3, 1, 2}), true), "[3, 2, 1]"},
+      {builtin_sorted(list({1, 1.0})), "[1, 1.0]"},
+      {builtin_sorted(list({1, 1.0}), true), "[1.0, 1]"},
+      {builtin_sorted(str("cab")), "['a', 'b', 'c']"},
+      {builtin_sorted(list({1.0, kNaN, 2.0})), "Unsupported(\"nan\")"},
+      {builtin_sorted(list({1, str("a")})), "Type(\"'<' not supported\")"},
+  });
+  std::vector<Value> many;
+  for (int i = 0; i < 50; ++i) many.push_back(Value((i * 37) % 50));
+  PyResult sorted = builtin_sorted(list(many));
+  ASSERT_TRUE(sorted.ok());
+  const std::vector<Value>& items = sorted.value().list().items;
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(items[i].as_int(), i);
+  many.push_back(Value(kNaN));
+  EXPECT_EQ(repr_of(builtin_sorted(list(many))), "Unsupported(\"nan\")");
+}
+
+TEST(Sorted, WithKeyIsStableBothWays) {
+  const Value first = new_function([](std::span<const Value> args) -> PyResult {
+    return args[0].tuple()[0];
+  });
+  const Value pairs = list({new_tuple({1, str("a")}), new_tuple({0, str("b")}), new_tuple({1, str("c")})});
+  EXPECT_EQ(repr_of(builtin_sorted_key(pairs, first)), "[(0, 'b'), (1, 'a'), (1, 'c')]");
+  EXPECT_EQ(repr_of(builtin_sorted_key(pairs, first, true)), "[(1, 'a'), (1, 'c'), (0, 'b')]");
+  EXPECT_EQ(repr_of(builtin_sorted_key(list({}), Value(5))), "[]");
+  EXPECT_EQ(repr_of(builtin_sorted_key(list({1}), Value(5))), "Type(\"object is not callable\")");
+}
+
+TEST(MinMax, FirstOfEquals) {
+  const std::vector<Value> two{Value(2), Value(2.0)};
+  check_rows({
+      {builtin_min_max(std::vector<Value>{list({})}, Extreme::Min), "Value(\"min() arg is an empty sequence\")"},
+      {builtin_min_max(std::vector<Value>{list({})}, Extreme::Max), "Value(\"min() arg is an empty sequence\")"},
+      {builtin_min_max(two, Extreme::Max), "2"},
+      {builtin_min_max(two, Extreme::Min), "2"},
+      {builtin_min_max(std::vector<Value>{list({3, 1, 2})}, Extreme::Min), "1"},
+      {builtin_min_max(std::vector<Value>{str("bca")}, Extreme::Max), "'c'"},
+      {builtin_min_max(std::vector<Value>{Value(1), str("a")}, Extreme::Max), "Type(\"'<' not supported\")"},
+  });
+  const Value neg = new_function([](std::span<const Value> args) -> PyResult { return Value(-args[0].as_int()); });
+  EXPECT_EQ(repr_of(builtin_max_key(list({3, 1, 2, 1}), neg)), "1");
+  EXPECT_EQ(repr_of(builtin_max_key(list({}), neg)), "Value(\"min() arg is an empty sequence\")");
+  EXPECT_EQ(repr_of(builtin_max_key(list({1}), Value())), "Type(\"object is not callable\")");
+}
+
 TEST(NormalInvCdf, QuantilesAndRange) {
   EXPECT_NEAR(normal_inv_cdf(Value(0.975)).value().as_float(), 1.959963984540054, 1e-15);
   EXPECT_EQ(normal_inv_cdf(Value(0.5)).value().as_float(), 0.0);
