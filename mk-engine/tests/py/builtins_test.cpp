@@ -9,6 +9,7 @@
 
 #include "py/text.h"
 #include "pympf/mpf.h"
+#include "pysym/seam.h"
 
 namespace py {
 namespace {
@@ -90,6 +91,7 @@ TEST(Int, NumbersAndTexts) {
       {builtin_int(mpf(9.75)), "9"},
       {builtin_int(Value(true)), "1"},
       {builtin_int(Value()), "Type(\"unsupported operand for int\")"},
+      {builtin_int(expr_to_value(rational_expr(mpq_class(-7, 2)))), "-3"},
   });
   EXPECT_TRUE(builtin_int(Value(2.9e19)).value().is_bigint());
   EXPECT_TRUE(builtin_int(Value(9.2e18)).value().is_int());
