@@ -1,0 +1,28 @@
+#pragma once
+// The numeric frame of a figure: axis scales, tick values, grid lines, labels and the headline.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mk::figures {
+
+// The plot area every axis and chart uses.
+inline constexpr double kPlotLeft = 96, kPlotRight = 504, kPlotTop = 44, kPlotBottom = 278;
+inline constexpr double kPlotWidth = 408, kPlotHeight = 234;
+
+// Maps data values low..high onto pixels from..to, linearly or by their logarithms.
+struct AxisScale {
+  double low = 0, high = 1, from = 0, to = 1;
+  bool log = false;
+  double pixel(double v) const;
+};
+
+std::vector<double> nice_ticks(const AxisScale& scale);
+// 10 to an integer power by repeated squaring.
+double power_of_ten(int exponent);
+
+void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
+              std::string_view x_label, std::string_view y_label, std::string_view headline);
+
+}  // namespace mk::figures

@@ -1,0 +1,109 @@
+#include "figures/document.h"
+
+#include "figures/svg_number.h"
+#include "figures/texts.h"
+#include "py/unicode.h"
+
+namespace mk::figures {
+
+std::string_view figure_style_sheet() {
+  return ".mkp-g{stroke:#8a879455;stroke-width:1}.mkp-f{fill:none;stroke:#8a8794}"
+         ".mkp-t{fill:#85828f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
+         ".mkp-l{fill:#7f7c8a;font-size:15px;font-weight:600}"
+         ".mkp-c{fill:none;stroke:#e0306f;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round}"
+         ".mkp-c2,.mkp-c3,.mkp-c4{fill:none;stroke-width:2.4;stroke-linejoin:round;stroke-linecap:round}"
+         ".mkp-c2{stroke:#18a874}.mkp-c3{stroke:#7a5cf0}.mkp-c4{stroke:#8a8794;stroke-width:1.8}"
+         ".mkp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}"
+         ".mkp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
+         ".mkp-d{fill:#e0306f}.mkp-d2{fill:#18a874}.mkp-d3{fill:#7a5cf0}.mkp-d4{fill:#8a8794}"
+         ".mkp-b{fill:#e0306f99}.mkp-b2{fill:#18a87499}.mkp-b3{fill:#7a5cf099}.mkp-b4{fill:#8a879473}"
+         ".mkp-s{fill:#e0306f40}.mkp-s2{fill:#18a87440}.mkp-s3{fill:#7a5cf040}.mkp-s4{fill:#8a879440}"
+         ".mkp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}.mkp-lt{fill:#7f7c8a;font-size:13px}"
+         ".mkp-k{fill:none;stroke:#8a8794;stroke-width:2}"
+         ".mkp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
+         ".mkp-hp{fill:#e0306f}.mkp-hn{fill:#7a5cf0}"
+         ".mkp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";
+}
+
+namespace {
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  for (std::size_t hit; (hit = text.find(from, at)) != std::string_view::npos; at = hit + from.size()) {
+    out += text.substr(at, hit - at);
+    out += to;
+  }
+  out += text.substr(at);
+  return out;
+}
+
+}  // namespace
+
+void push_figure(std::string_view caption_tail, std::string_view key, std::vector<Figure>& figures,
+                 std::optional<FigureDraft> draft) {
+  if (!draft) return;
+  std::string caption = draft->caption;
+  caption += caption_tail;
+  if (figures.size() >= kMaxFigures) return;
+  const std::string number = std::to_string(figures.size() + 1);
+  const std::string id = "mkr-" + std::string(key) + "-" + number;
+  std::string svg;
+  svg.reserve(figure_style_sheet().size() + draft->body.size() + 512);
+  svg += "<svg class=\"mkp\" viewBox=\"0 0 520 340\" role=\"img\" aria-labelledby=\"" + id +
+         "-t\" aria-describedby=\"" + id +
+         "-d\" xmlns=\"http://www.w3.org/2000/svg\" font-family=\"system-ui, sans-serif\" "
+         "font-size=\"12\" width=\"520\" height=\"340\"><style>";
+  svg += figure_style_sheet();
+  svg += "</style><title id=\"" + id + "-t\">" + xml_escape(draft->title) + "</title>";
+  svg += "<desc id=\"" + id + "-d\">" + xml_escape(caption) + "</desc>";
+  svg += replace_all(draft->body, "CLIPID", id + "-k");
+  svg += "</svg>";
+  figures.push_back(Figure{std::string(key) + "-live-" + number, std::move(draft->title), std::move(svg),
+                           std::move(caption)});
+}
+
+std::string xml_escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void headline_svg(std::string& out, std::string_view headline) {
+  if (headline.empty()) return;
+  out += "<text class=\"mkp-mt\" x=\"96\" y=\"20\">";
+  out += xml_escape(headline);
+  out += "</text>";
+}
+
+void legend_svg(std::string& out, const std::vector<LegendItem>& items) {
+  double x = 504;
+  int left = 4;
+  for (auto it = items.rbegin(); it != items.rend() && left > 0; ++it) {
+    if (it->label.empty()) continue;
+    const std::string label = truncate_chars(it->label, 22);
+    x -= 7.0 * double(py::utf8_count(label)) + 22;
+    out += "<rect class=\"" + it->cls + "\" x=\"" + fixed1(x) +
+           "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"mkp-lt\" x=\"" + fixed1(x + 16) +
+           "\" y=\"37\">" + xml_escape(label) + "</text>";
+    --left;
+  }
+}
+
+std::string series_class(std::string_view base, std::size_t i) {
+  std::string out(base);
+  if (i % 4 != 0) out += char('1' + i % 4);
+  return out;
+}
+
+}  // namespace mk::figures

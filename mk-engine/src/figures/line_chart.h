@@ -1,0 +1,56 @@
+#pragma once
+// Line charts: curves through path data clipped to the plot area, dots, shaded bands of the x
+// axis, a series legend and the user's marked point.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "figures/axes.h"
+#include "figures/records.h"
+
+namespace mk::figures {
+
+struct PlotPoint {
+  bool present = false;  // an absent point breaks the curve
+  double x = 0, y = 0;
+};
+
+struct LineSeries {
+  std::string label;  // plain
+  std::vector<PlotPoint> points;
+};
+
+// The value at x falls in the region named by the label.
+struct ShadeSample {
+  double x = 0;
+  std::optional<std::string> label;
+};
+
+struct LineChart {
+  std::vector<LineSeries> series;
+  std::vector<ShadeSample> shades;
+  std::string x_label;
+  double x_low = 0, x_high = 0;
+  std::string y_label;
+  std::optional<std::pair<double, double>> marked;
+  std::string marked_label;
+  std::string headline;
+  bool spaced = false;       // points at a few separate x positions: margins and a dot for each
+  bool log_request = false;  // a logarithmic x axis is allowed
+};
+
+// The d attribute of a path through the drawable points; empty when none is drawable.
+std::string path_data(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y);
+
+std::string line_chart_svg(const LineChart& chart);
+std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vector<ShadeSample>& shades,
+                           std::string_view x_label, double x_low, double x_high, std::string_view y_label,
+                           std::optional<std::pair<double, double>> marked, std::string_view marked_label,
+                           std::string_view headline, bool spaced, bool log_request);
+
+// An output's name, or "name[k]" with the 1-based entry number.
+std::string series_ref_text(const SeriesRef& ref);
+
+}  // namespace mk::figures

@@ -1,0 +1,85 @@
+#pragma once
+// The records the figure code passes around: one solve's answer as a flat list, the quantity a
+// series plots, the declared inputs, a number a sweep may vary, and what every figure kind reads.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "coerce/input_value.h"
+#include "json/value.h"
+#include "pack/model.h"
+
+namespace mk::figures {
+
+// One answer quantity of a solve.
+struct AnswerValue {
+  std::string name;
+  std::string unit;     // "1" for a plain number
+  std::string meaning;  // empty when the model gives none
+  json::Value value;
+};
+
+// A whole output (no index) or one entry of a list output.
+struct SeriesRef {
+  std::string name;
+  std::optional<std::uint64_t> index;  // set for an entry, counted from 0
+
+  static SeriesRef output(std::string n) { return {std::move(n), std::nullopt}; }
+  static SeriesRef entry(std::string n, std::uint64_t i) { return {std::move(n), i}; }
+  bool is_entry() const { return index.has_value(); }
+  bool operator==(const SeriesRef&) const = default;
+};
+
+// One declared input of the capability, as figures need it.
+struct FigureInput {
+  std::optional<double> min;
+  std::optional<double> max;
+  std::optional<InputSpec> spec;
+  std::string name;
+  std::string meaning;
+  std::string type;  // "number" when the specification leaves it empty
+  std::string unit;
+  std::vector<std::string> choices;
+};
+
+// The request's inputs in the request's order.
+using RequestInputs = std::vector<std::pair<std::string, InputValue>>;
+
+// One number in the user's inputs that a sweep may vary.
+struct SweepCandidate {
+  std::optional<std::uint64_t> entry;
+  std::optional<double> min;
+  std::optional<double> max;
+  std::optional<double> step;
+  std::optional<std::uint64_t> row_length;
+  std::string input;
+  std::string written_unit;
+  std::string label;
+  std::string unit;
+  std::vector<double> values;
+  std::vector<SeriesRef> series;
+  std::optional<std::string> source_text;
+  std::pair<std::uint64_t, std::uint64_t> span{0, 0};
+  std::optional<std::string> shade_by;
+  std::optional<std::vector<double>> samples;
+  double value = 0;
+  bool integer = false;
+  bool signed_ = false;
+  bool positive = false;
+  bool stepwise = false;
+};
+
+// What every figure kind reads about the request and its first solve.
+struct FigureContext {
+  std::string main_output;
+  std::vector<AnswerValue> answers;
+  std::vector<SeriesRef> series;
+  std::string headline;
+  std::vector<FigureInput> inputs;
+  std::optional<std::string> text_answer;
+  RequestInputs request_inputs;
+};
+
+}  // namespace mk::figures

@@ -1,0 +1,203 @@
+#include "figures/texts.h"
+
+#include <unicode/uchar.h>
+
+#include <cmath>
+
+#include "num/number_text.h"
+#include "py/unicode.h"
+#include "text/utf8.h"
+
+namespace mk::figures {
+
+std::optional<double> finite_number(const json::Value& v) {
+  const json::Number* n = v.as_number();
+  if (n == nullptr) return std::nullopt;
+  const std::optional<double> x = n->as_f64();
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  return x;
+}
+
+std::string sig4(double x) { return num::format_significant(x, 4); }
+
+std::string truncate_chars(std::string_view text, std::size_t n) {
+  if (py::utf8_count(text) <= n) return std::string(text);
+  const std::size_t keep = n >= 3 ? n - 3 : 0;
+  std::string out(text.substr(0, py::utf8_offset(text, keep)));
+  out += "...";
+  return out;
+}
+
+std::string tail_text(std::string_view text, std::size_t n) {
+  const std::size_t count = py::utf8_count(text);
+  if (count <= n) return std::string(text);
+  const std::size_t keep = n >= 2 ? n - 2 : 0;
+  std::string out = "..";
+  out += text.substr(py::utf8_offset(text, count - keep));
+  return out;
+}
+
+namespace {
+
+// The first character's bytes and the rest of the text.
+std::pair<std::string_view, std::string_view> split_first(std::string_view text) {
+  const std::size_t len = text.empty() ? 0 : py::utf8_offset(text, 1);
+  return {text.substr(0, len), text.substr(len)};
+}
+
+bool is_sentence_word(std::string_view word) {
+  std::size_t i = 0, count = 0;
+  bool ok = true;
+  while (i < word.size()) {
+    const char32_t c = text::next_code_point(word, i);
+    const UProperty want = count == 0 ? UCHAR_UPPERCASE : UCHAR_LOWERCASE;
+    if (!u_hasBinaryProperty(UChar32(c), want)) ok = false;
+    ++count;
+  }
+  return ok && count >= 2;
+}
+
+std::string_view first_word(std::string_view text) {
+  std::size_t i = 0, start = text.size();
+  while (i < text.size()) {
+    const std::size_t at = i;
+    const char32_t c = text::next_code_point(text, i);
+    if (start == text.size()) {
+      if (!text::is_white_space(c)) start = at;
+    } else if (text::is_white_space(c)) {
+      return text.substr(start, at - start);
+    }
+  }
+  return text.substr(start);
+}
+
+}  // namespace
+
+std::string capitalize_first(std::string_view text) {
+  if (text.empty()) return {};
+  auto [first, rest] = split_first(text);
+  std::size_t i = 0;
+  std::string out = py::char_upper(text::next_code_point(first, i));
+  out += rest;
+  return out;
+}
+
+std::string phrase_in_sentence(std::string_view text) {
+  if (!is_sentence_word(first_word(text))) return std::string(text);
+  auto [first, rest] = split_first(text);
+  std::string out = py::utf8_lower(first);
+  out += rest;
+  return out;
+}
+
+std::string strip_parenthetical(std::string_view text) {
+  const std::size_t at = text.rfind(" (");
+  if (at == std::string_view::npos || text.empty() || text.back() != ')') return std::string(text);
+  return std::string(text.substr(0, at));
+}
+
+namespace {
+
+bool unit_absent(std::string_view unit) { return unit.empty() || unit == "1"; }
+
+const AnswerValue* find_answer(const std::vector<AnswerValue>& answers, std::string_view name) {
+  for (const AnswerValue& a : answers)
+    if (a.name == name) return &a;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string series_label(const std::vector<AnswerValue>& answers, const SeriesRef& ref) {
+  const AnswerValue* a = find_answer(answers, ref.name);
+  const std::string& base = a != nullptr && !a->meaning.empty() ? a->meaning : ref.name;
+  std::string out = truncate_chars(capitalize_first(base), 48);
+  if (ref.index) out += ", entry " + std::to_string(*ref.index + 1);
+  if (a != nullptr && !unit_absent(a->unit)) out += " (" + a->unit + ")";
+  return out;
+}
+
+std::optional<std::string> short_value_text(const json::Value& v) {
+  if (const bool* b = v.as_bool()) return std::string(*b ? "yes" : "no");
+  if (const std::string* s = v.as_string()) {
+    const std::size_t n = py::utf8_count(*s);
+    if (n >= 1 && n <= 48) return *s;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// A list of 1 to 400 items, all finite numbers.
+std::optional<std::vector<double>> short_number_list(const json::Value& v) {
+  const json::Array* a = v.as_array();
+  if (a == nullptr || a->empty() || a->size() > 400) return std::nullopt;
+  std::vector<double> out;
+  out.reserve(a->size());
+  for (const json::Value& item : *a) {
+    const std::optional<double> x = finite_number(item);
+    if (!x) return std::nullopt;
+    out.push_back(*x);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> answer_summary(const AnswerValue& a) {
+  const std::string unit_part = unit_absent(a.unit) ? std::string() : " " + a.unit;
+  if (const std::optional<double> x = finite_number(a.value)) return a.name + " = " + sig4(*x) + unit_part;
+  if (a.value.is_object()) {
+    if (const auto c = complex_of(a.value)) return a.name + " = " + complex_text(c->first, c->second);
+  }
+  if (const auto list = short_number_list(a.value)) {
+    std::string out = a.name + " = [";
+    for (std::size_t i = 0; i < list->size() && i < 4; ++i) {
+      if (i > 0) out += ", ";
+      out += sig4((*list)[i]);
+    }
+    if (list->size() >= 5) out += ", ...";
+    return out + "]" + unit_part;
+  }
+  if (const auto s = short_value_text(a.value)) return a.name + " = " + *s;
+  return std::nullopt;
+}
+
+std::optional<std::string> input_value_text(const InputValue& v) {
+  if (const std::string* s = v.as_text()) return *s;
+  if (const std::int64_t* n = v.as_int()) return num::int_repr(*n);
+  if (const double* x = v.as_float()) return num::float_repr(*x);
+  const json::Value& j = *v.as_json();
+  if (const bool* b = j.as_bool()) return std::string(*b ? "true" : "false");
+  if (const std::string* s = j.as_string()) return *s;
+  return std::nullopt;
+}
+
+std::vector<std::string> choice_value_texts(const std::vector<std::string>& choices,
+                                            const std::vector<std::optional<double>>& values) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < choices.size() && i < values.size(); ++i)
+    out.push_back(choices[i] + ": " + (values[i] ? sig4(*values[i]) : std::string("no answer")));
+  return out;
+}
+
+std::optional<std::pair<double, double>> complex_of(const json::Value& v) {
+  if (v.is_object()) {
+    const json::Value* re = v.find("re");
+    const json::Value* im = v.find("im");
+    if (re == nullptr || im == nullptr) return std::nullopt;
+    const auto r = finite_number(*re);
+    const auto i = finite_number(*im);
+    if (!r || !i) return std::nullopt;
+    return std::pair{*r, *i};
+  }
+  if (const auto x = finite_number(v)) return std::pair{*x, 0.0};
+  return std::nullopt;
+}
+
+std::string complex_text(double re, double im) {
+  if (im == 0) return sig4(re);
+  return sig4(re) + (im < 0 ? " - " : " + ") + sig4(std::fabs(im)) + "i";
+}
+
+}  // namespace mk::figures

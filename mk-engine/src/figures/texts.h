@@ -1,0 +1,41 @@
+#pragma once
+// The short texts every figure writes: cut labels, sentence case, value and answer summaries.
+// Lengths count characters (code points), never bytes.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "coerce/input_value.h"
+#include "figures/records.h"
+#include "json/value.h"
+
+namespace mk::figures {
+
+// A JSON number that reads as a finite double; none for anything else.
+std::optional<double> finite_number(const json::Value& v);
+
+// At most n characters; a cut text keeps its first n - 3 and ends in "...".
+std::string truncate_chars(std::string_view text, std::size_t n);
+// At most n characters; a cut text starts with ".." and keeps its last n - 2.
+std::string tail_text(std::string_view text, std::size_t n);
+std::string capitalize_first(std::string_view text);
+// Lower-cases the first letter of a text whose first word is written like "Shaft".
+std::string phrase_in_sentence(std::string_view text);
+// Drops a trailing " (...)": "Deflection (mm)" gives "Deflection".
+std::string strip_parenthetical(std::string_view text);
+
+std::string series_label(const std::vector<AnswerValue>& answers, const SeriesRef& ref);
+std::optional<std::string> short_value_text(const json::Value& v);
+std::optional<std::string> answer_summary(const AnswerValue& a);
+std::optional<std::string> input_value_text(const InputValue& v);
+std::vector<std::string> choice_value_texts(const std::vector<std::string>& choices,
+                                            const std::vector<std::optional<double>>& values);
+std::optional<std::pair<double, double>> complex_of(const json::Value& v);
+std::string complex_text(double re, double im);
+
+// A number in captions and labels: 4 significant digits.
+std::string sig4(double x);
+
+}  // namespace mk::figures

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "figures/bar_rows.h"
+#include "figures/svg_number.h"
+#include "svg_checks.h"
+
+namespace mk::figures {
+namespace {
+
+using testing::attr;
+using testing::count_of;
+using testing::elements;
+using testing::texts;
+
+std::vector<std::string> labels(std::size_t n) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < n; ++i) out.push_back("category " + std::to_string(i));
+  return out;
+}
+
+// Bars only: the frame is a rect too, and comes before them.
+std::vector<std::string> bars(const std::string& body) {
+  auto rects = elements(body, "rect");
+  std::vector<std::string> out;
+  for (auto& r : rects)
+    if (attr(r, "class").rfind("mkp-b", 0) == 0 && attr(r, "width") != "12") out.push_back(r);
+  return out;
+}
+
+TEST(BarRows, NothingToDraw) {
+  EXPECT_EQ(bar_rows_svg({}, {{"s", {1.0}}}, {}, "", "", "h"), "");
+  EXPECT_EQ(bar_rows_svg({"a", "b"}, {{"s", {std::nullopt, std::nullopt}}}, {}, "", "", "h"), "");
+}
+
+TEST(BarRows, ZerosGiveSliversOnTheBaseLine) {
+  const std::string body = bar_rows_svg({"a", "b"}, {{"s", {0.0, 0.0}}}, {}, "", "", "");
+  const auto b = bars(body);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(attr(b[0], "height"), "0.5");
+  EXPECT_EQ(attr(b[0], "y"), "161.0");  // zero in the middle of -1.12 ... 1.12
+}
+
+TEST(BarRows, SingleBarExactly) {
+  const std::string body = bar_rows_svg({"only"}, {{"s", {2.0}}}, {}, "", "", "");
+  // Range 0 ... 2 padded to -0.12 ... 2.12; the bar is 60 wide, centred at 300.
+  const std::string bar =
+      "<rect class=\"mkp-b\" x=\"270.0\" y=\"56.5\" width=\"59.0\" height=\"208.9\"/>"
+      "<text class=\"mkp-bt\" x=\"300.0\" y=\"55.0\" text-anchor=\"middle\">2</text>"
+      "<text class=\"mkp-t\" x=\"300.0\" y=\"298\" text-anchor=\"middle\">only</text>";
+  EXPECT_EQ(body.substr(body.size() - bar.size()), bar);
+}
+
+TEST(BarRows, LogarithmicAxisOnlyAboveTenThousand) {
+  const std::string log_body = bar_rows_svg({"a", "b"}, {{"s", {1.0, 100000.0}}}, {}, "", "", "");
+  EXPECT_EQ(attr(bars(log_body)[0], "y"), "272.9");  // log10(1.3) / log10(1.69e5) of 234 above 278
+  EXPECT_DOUBLE_EQ(std::stod(attr(bars(log_body)[0], "y")) + std::stod(attr(bars(log_body)[0], "height")), 278.0);
+  const std::string linear = bar_rows_svg({"a", "b"}, {{"s", {2.0, 20000.0}}}, {}, "", "", "");
+  const auto t = texts(linear);
+  EXPECT_NE(std::find(t.begin(), t.end(), "0"), t.end());
+}
+
+TEST(BarRows, NegativeValueHangsBelowWithLabelUnderneath) {
+  const std::string body = bar_rows_svg({"a", "b"}, {{"s", {-1.0, 1.0}}}, {}, "", "", "");
+  const auto b = bars(body);
+  EXPECT_EQ(attr(b[0], "y"), "161.0");
+  std::vector<std::string> bt;
+  for (const auto& e : elements(body, "text"))
+    if (attr(e, "class") == "mkp-bt") bt.push_back(e);
+  ASSERT_EQ(bt.size(), 2u);
+  const double bottom = std::stod(attr(b[0], "y")) + std::stod(attr(b[0], "height"));
+  EXPECT_EQ(attr(bt[0], "y"), fixed1(bottom + 13));
+}
+
+TEST(BarRows, ValueLabelsOnlyUpToSixteenBars) {
+  std::vector<BarSeries> four(4, BarSeries{"s", {1.0, 2.0, 3.0, 4.0}});
+  EXPECT_EQ(count_of(bar_rows_svg(labels(4), four, {}, "", "", ""), "mkp-bt"), 16u);
+  std::vector<BarSeries> seventeen{{"s", std::vector<std::optional<double>>(17, 1.0)}};
+  EXPECT_EQ(count_of(bar_rows_svg(labels(17), seventeen, {}, "", "", ""), "mkp-bt"), 0u);
+}
+
+TEST(BarRows, CategoryLabelSteps) {
+  const struct {
+    std::size_t n, labels, chars;
+  } cases[] = {{30, 10, 6}, {9, 9, 6}, {8, 8, 12}};
+  for (const auto& c : cases) {
+    const std::string body =
+        bar_rows_svg(labels(c.n), {{"s", std::vector<std::optional<double>>(c.n, 1.0)}}, {}, "", "", "");
+    std::vector<std::string> under;
+    for (const auto& e : elements(body, "text"))
+      if (attr(e, "class") == "mkp-t" && attr(e, "y") == "298") under.push_back(e);
+    EXPECT_EQ(under.size(), c.labels) << c.n;
+    const auto t = texts(body);
+    EXPECT_NE(std::find(t.begin(), t.end(), c.chars == 6 ? "cat..." : "category 0"), t.end()) << c.n;
+  }
+}
+
+TEST(BarRows, HighlightingAndSeriesColours) {
+  const std::string one = bar_rows_svg(labels(3), {{"s", {1.0, 2.0, 3.0}}}, {2}, "", "", "");
+  const auto b = bars(one);
+  EXPECT_EQ(attr(b[0], "class"), "mkp-b4");
+  EXPECT_EQ(attr(b[1], "class"), "mkp-b4");
+  EXPECT_EQ(attr(b[2], "class"), "mkp-b");
+  std::vector<BarSeries> five;
+  for (int j = 0; j < 5; ++j) five.push_back({"s" + std::to_string(j), {1.0}});
+  const auto fb = bars(bar_rows_svg({"a"}, five, {0}, "", "", ""));
+  ASSERT_EQ(fb.size(), 5u);
+  EXPECT_EQ(attr(fb[1], "class"), "mkp-b2");
+  EXPECT_EQ(attr(fb[4], "class"), "mkp-b");
+}
+
+TEST(BarRows, ShortSeriesKeepsPlaces) {
+  const std::string body = bar_rows_svg(labels(2), {{"a", {1.0, 2.0}}, {"b", {3.0}}}, {}, "", "", "");
+  const auto b = bars(body);
+  ASSERT_EQ(b.size(), 3u);
+  // Slot 1 holds only series a, at its own place left of the centre.
+  EXPECT_EQ(attr(b[2], "class"), "mkp-b");
+  EXPECT_LT(std::stod(attr(b[2], "x")), 402.0);
+  EXPECT_EQ(count_of(body, "class=\"mkp-lt\""), 2u);  // a legend for two series
+}
+
+}  // namespace
+}  // namespace mk::figures

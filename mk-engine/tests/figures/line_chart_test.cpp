@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "figures/axes.h"
+#include "figures/line_chart.h"
+#include "figures/svg_number.h"
+#include "svg_checks.h"
+
+namespace mk::figures {
+namespace {
+
+using testing::attr;
+using testing::count_of;
+using testing::elements;
+using testing::texts;
+
+TEST(NiceTicks, LinearAndLogarithmic) {
+  const struct {
+    AxisScale scale;
+    std::vector<double> ticks;
+  } cases[] = {
+      {{0, 10, 0, 1, false}, {0, 2, 4, 6, 8, 10}},
+      {{-1, 1, 0, 1, false}, {-1, -0.5, 0, 0.5, 1}},
+      {{3, 3, 0, 1, false}, {3}},
+      {{1, 1e12, 0, 1, true}, {1, 1e3, 1e6, 1e9, 1e12}},
+      {{2, 8, 0, 1, true}, {4}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nice_ticks(c.scale), c.ticks) << c.scale.low << " " << c.scale.high;
+  const auto unit = nice_ticks({0, 1, 0, 1, false});
+  ASSERT_EQ(unit.size(), 6u);
+  EXPECT_DOUBLE_EQ(unit[1], 0.2);
+  EXPECT_NEAR(unit[5], 1, 1e-12);
+  EXPECT_TRUE(std::signbit(nice_ticks({-1, 1, 0, 1, false})[2]) == false);
+}
+
+TEST(NiceTicks, LabelsOfTheUnitRange) {
+  std::string out;
+  axes_svg(out, AxisScale{0, 1, 96, 504, false}, std::nullopt, "", "", "");
+  EXPECT_EQ(texts(out), (std::vector<std::string>{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
+}
+
+TEST(Axes, ExactElements) {
+  std::string out;
+  axes_svg(out, AxisScale{0, 10, 96, 504, false}, AxisScale{0, 1, 278, 44, false}, "Length (m)", "Force <N>", "h");
+  const std::string head =
+            "<line class=\"mkp-g\" x1=\"96.0\" y1=\"44\" x2=\"96.0\" y2=\"278\"/><text class=\"mkp-t\" x=\"96.0\" "
+            "y=\"298\" text-anchor=\"middle\">0</text><line ";
+  EXPECT_EQ(out.substr(0, head.size()), head);
+  EXPECT_NE(out.find("<line class=\"mkp-g\" x1=\"96\" y1=\"278.0\" x2=\"504\" y2=\"278.0\"/><text class=\"mkp-t\" "
+                     "x=\"90\" y=\"283.0\" text-anchor=\"end\">0</text>"),
+            std::string::npos);
+  const std::string tail =
+      "<rect class=\"mkp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>"
+      "<text class=\"mkp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">Length (m)</text>"
+      "<text class=\"mkp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">Force &lt;N&gt;</text>"
+      "<text class=\"mkp-mt\" x=\"96\" y=\"20\">h</text>";
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
+
+std::vector<PlotPoint> points(std::initializer_list<std::pair<double, double>> xy) {
+  std::vector<PlotPoint> out;
+  for (auto [x, y] : xy) out.push_back({true, x, y});
+  return out;
+}
+
+TEST(PathData, PiecesAndJumps) {
+  const AxisScale xs{0, 4, 96, 504, false}, ys{-1e6, 1e6, 278, 44, false}, small{-2, 2, 278, 44, false};
+  auto gap = points({{0, 1}, {1, 2}, {2, 3}, {3, 4}});
+  gap[2].present = false;
+  EXPECT_EQ(path_data(gap, xs, ys), "M96.0,161.0 L198.0,161.0 M402.0,161.0");
+  EXPECT_EQ(path_data(points({{0, 1e6}, {1, -1e6}, {2, -0.9e6}}), xs, ys), "M96.0,44.0 M198.0,278.0 L300.0,266.3");
+  EXPECT_EQ(path_data(points({{0, 1}, {1, -1}}), xs, small), "M96.0,102.5 L198.0,219.5");
+  EXPECT_EQ(path_data(points({{-1, 1}, {0, 1}}), AxisScale{1, 10, 96, 504, true}, ys), "");
+  EXPECT_EQ(path_data(points({{-1, 1}, {10, 1}}), AxisScale{1, 10, 96, 504, true}, ys), "M504.0,161.0");
+  EXPECT_EQ(path_data({}, xs, ys), "");
+}
+
+LineChart chart_of(std::vector<double> ys, bool spaced = false) {
+  LineChart c;
+  LineSeries s{"s", {}};
+  for (std::size_t i = 0; i < ys.size(); ++i) s.points.push_back({true, double(i), ys[i]});
+  c.series.push_back(s);
+  c.x_low = 0;
+  c.x_high = double(ys.size() - 1);
+  c.spaced = spaced;
+  return c;
+}
+
+TEST(LineChart, LogarithmicYAxisForWideRatios) {
+  const std::string log_body = line_chart_svg(chart_of({1, 5000}));
+  const auto labels = texts(log_body);
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "1000"), labels.end());
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "1"), labels.end());
+  const std::string linear = line_chart_svg(chart_of({0, 5000}));
+  const auto linear_labels = texts(linear);
+  EXPECT_NE(std::find(linear_labels.begin(), linear_labels.end(), "2000"), linear_labels.end());
+}
+
+TEST(LineChart, FarValuesTrimmed) {
+  const auto first_point = [](const std::string& body) {
+    const std::string d = attr(elements(body, "path")[0], "d");
+    return d.substr(0, d.find(' '));
+  };
+  const auto last_point = [](const std::string& body) {
+    const std::string d = attr(elements(body, "path")[0], "d");
+    return d.substr(d.rfind(' ') + 1);
+  };
+  // Trimmed to 1 ... 18 and padded to -0.02 ... 19.02: 1000 lies far above the clip.
+  const std::string trimmed = line_chart_svg(chart_of({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1000}));
+  const AxisScale y{-0.02, 19.02, 278, 44, false};
+  EXPECT_EQ(first_point(trimmed), "M96.0," + fixed1(y.pixel(1)));
+  EXPECT_EQ(last_point(trimmed), "L504.0," + fixed1(y.pixel(1000)));
+  // Nine values: no trimming, the range is 1 ... 1000 padded by 6 %.
+  const std::string whole = line_chart_svg(chart_of({1, 2, 3, 4, 5, 6, 7, 8, 1000}));
+  EXPECT_EQ(last_point(whole), "L504.0," + fixed1(AxisScale{1 - 59.94, 1000 + 59.94, 278, 44, false}.pixel(1000)));
+}
+
+TEST(LineChart, DotsForFewOrSpacedPoints) {
+  EXPECT_EQ(count_of(line_chart_svg(chart_of(std::vector<double>(12, 1.0))), "<circle"), 12u);
+  std::vector<double> thirteen(13);
+  for (int i = 0; i < 13; ++i) thirteen[i] = i;
+  EXPECT_EQ(count_of(line_chart_svg(chart_of(thirteen)), "<circle"), 0u);
+  EXPECT_EQ(count_of(line_chart_svg(chart_of(thirteen, true)), "<circle"), 13u);
+  EXPECT_EQ(count_of(line_chart_svg(chart_of(std::vector<double>(70, 1.0), true)), "<circle"), 64u);
+}
+
+TEST(LineChart, LegendOnlyForSeveralSeries) {
+  LineChart c = chart_of({1, 2, 3});
+  EXPECT_EQ(count_of(line_chart_svg(c), "mkp-lt"), 0u);
+  c.series.push_back(c.series[0]);
+  const std::string body = line_chart_svg(c);
+  EXPECT_EQ(count_of(body, "class=\"mkp-lt\""), 2u);
+  EXPECT_EQ(count_of(body, "class=\"mkp-c2\""), 1u);
+}
+
+TEST(LineChart, MarkedPointLabelPlacement) {
+  LineChart c = chart_of({0, 1, 2, 3, 4});
+  const auto marked_text = [](const std::string& body) { return elements(body, "text").back(); };
+  c.marked = {4, 4};
+  c.marked_label = "a long label for the right edge";
+  std::string body = line_chart_svg(c);
+  EXPECT_EQ(attr(marked_text(body), "text-anchor"), "end");
+  EXPECT_EQ(attr(marked_text(body), "x"), "494.0");
+  const double py = AxisScale{-0.24, 4.24, 278, 44, false}.pixel(4);
+  EXPECT_LT(py, 74);
+  EXPECT_EQ(attr(elements(body, "circle").back(), "cy"), fixed1(py));
+  EXPECT_EQ(attr(marked_text(body), "y"), fixed1(py + 22));
+  c.marked = {2, 2};
+  c.marked_label = std::string(40, 'w');
+  body = line_chart_svg(c);
+  EXPECT_EQ(attr(marked_text(body), "text-anchor"), "middle");
+  EXPECT_EQ(attr(marked_text(body), "x"), "300.0");
+  c.marked = {0, 2};
+  c.marked_label = "x";
+  body = line_chart_svg(c);
+  EXPECT_EQ(attr(marked_text(body), "text-anchor"), "start");
+  EXPECT_EQ(attr(marked_text(body), "x"), "106.0");
+}
+
+TEST(LineChart, BandsByLabel) {
+  LineChart c = chart_of({1, 2, 3, 4, 5});
+  for (double x = 0; x < 5; ++x) c.shades.push_back({x, x < 2 || x == 4 ? "A" : "B"});
+  const std::string body = line_chart_svg(c);
+  const auto rects = elements(body, "rect");
+  ASSERT_GE(rects.size(), 5u);
+  const AxisScale xs{0, 4, 96, 504, false};
+  const struct {
+    const char* cls;
+    double from, to;
+  } bands[] = {{"mkp-s", 0, 1.5}, {"mkp-s2", 1.5, 3.5}, {"mkp-s", 3.5, 4}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(attr(rects[i], "class"), bands[i].cls);
+    EXPECT_EQ(attr(rects[i], "x"), fixed1(xs.pixel(bands[i].from)));
+    EXPECT_EQ(attr(rects[i], "width"), fixed1(xs.pixel(bands[i].to) - xs.pixel(bands[i].from)));
+  }
+  const std::string legend =
+            "<rect class=\"mkp-s\" x=\"104\" y=\"245.0\" width=\"12\" height=\"10\"/><text class=\"mkp-lt\" "
+            "x=\"120\" y=\"254.0\">A</text><rect class=\"mkp-s2\" x=\"104\" y=\"261.0\" width=\"12\" height=\"10\"/>";
+  EXPECT_EQ(body.substr(body.find("<rect class=\"mkp-s\" x=\"104\""), legend.size()), legend);
+}
+
+TEST(LineChart, MarkedPointAloneSetsTheAxis) {
+  LineChart c;
+  c.series.push_back({"s", {{false, 0, 0}}});
+  c.x_low = 0, c.x_high = 1;
+  c.marked = {0.5, 10};
+  c.marked_label = "here";
+  const std::string body = line_chart_svg(c);
+  // low = high = 10, widened to 9 ... 11 and padded to 8.88 ... 11.12: the point sits in the middle row.
+  EXPECT_EQ(attr(elements(body, "circle").back(), "cy"), "161.0");
+  EXPECT_EQ(count_of(body, "<path"), 0u);
+}
+
+TEST(LineChart, NoValuesNoClipGroup) {
+  LineChart c;
+  c.series.push_back({"s", {{false, 0, 0}}});
+  c.x_low = 0, c.x_high = 1;
+  const std::string body = line_chart_svg(c);
+  EXPECT_EQ(count_of(body, "clipPath"), 0u);
+  EXPECT_EQ(count_of(body, "<rect class=\"mkp-f\""), 1u);
+}
+
+}  // namespace
+}  // namespace mk::figures

@@ -1,0 +1,52 @@
+#pragma once
+// Small readers for checking SVG texts in tests.
+#include <cstddef>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "json/reader.h"
+#include "json/value.h"
+
+namespace mk::figures::testing {
+
+inline std::size_t count_of(std::string_view text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// Every element that opens with "<tag " in order.
+inline std::vector<std::string> elements(const std::string& svg, const std::string& tag) {
+  std::vector<std::string> out;
+  const std::regex re("<" + tag + " [^>]*>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), re); it != std::sregex_iterator(); ++it)
+    out.push_back(it->str());
+  return out;
+}
+
+// The value of one attribute of an element text.
+inline std::string attr(const std::string& element, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  const std::size_t at = element.find(key);
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + key.size();
+  return element.substr(start, element.find('"', start) - start);
+}
+
+// The texts of every text element in order.
+inline std::vector<std::string> texts(const std::string& svg) {
+  std::vector<std::string> out;
+  const std::regex re("<text [^>]*>([^<]*)</text>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), re); it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1].str());
+  return out;
+}
+
+inline json::Value json_of(std::string_view text) {
+  auto r = json::parse(text);
+  return r.ok() ? *r : json::Value();
+}
+
+}  // namespace mk::figures::testing

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "figures/texts.h"
+#include "svg_checks.h"
+
+namespace mk::figures {
+namespace {
+
+using testing::json_of;
+
+TEST(CaptionTexts, Cutting) {
+  EXPECT_EQ(truncate_chars("abcdefghij", 10), "abcdefghij");
+  EXPECT_EQ(truncate_chars("abcdefghij", 9), "abcdef...");
+  EXPECT_EQ(truncate_chars("ääääääääää", 9), "ääääää...");
+  EXPECT_EQ(truncate_chars("abcd", 3), "...");
+  EXPECT_EQ(tail_text("abcdefghij", 6), "..ghij");
+  EXPECT_EQ(tail_text("abc", 2), "..");
+  EXPECT_EQ(tail_text("abc", 3), "abc");
+}
+
+TEST(CaptionTexts, SentenceCase) {
+  const struct {
+    const char* in;
+    const char* capitalized;
+    const char* in_sentence;
+  } cases[] = {
+      {"", "", ""},
+      {"über", "Über", "über"},
+      {"ß", "SS", "ß"},
+      {"1st mode", "1st mode", "1st mode"},
+      {"Natural frequency", "Natural frequency", "natural frequency"},
+      {"Shaft diameter", "Shaft diameter", "shaft diameter"},
+      {"MPa range", "MPa range", "MPa range"},
+      {"Young's modulus", "Young's modulus", "Young's modulus"},
+      {"X-ray angle", "X-ray angle", "X-ray angle"},
+      {"A value", "A value", "A value"},
+      {"the load", "The load", "the load"},
+      {"I", "I", "I"},
+      {"  Load", "  Load", "  Load"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(capitalize_first(c.in), c.capitalized) << c.in;
+    EXPECT_EQ(phrase_in_sentence(c.in), c.in_sentence) << c.in;
+  }
+}
+
+TEST(CaptionTexts, StripParenthetical) {
+  EXPECT_EQ(strip_parenthetical("Deflection (mm)"), "Deflection");
+  EXPECT_EQ(strip_parenthetical("Stress (MPa) limit"), "Stress (MPa) limit");
+  EXPECT_EQ(strip_parenthetical("Ratio (a (b))"), "Ratio (a");
+  EXPECT_EQ(strip_parenthetical("Force (axial) at end"), "Force (axial) at end");
+  EXPECT_EQ(strip_parenthetical(" (mm)"), "");
+}
+
+std::vector<AnswerValue> answers() {
+  return {{"d", "m", "maximum deflection", json_of("3.2")},
+          {"n", "1", "", json_of("3")},
+          {"p", "Pa", "principal stresses", json_of("[1, 2, 3, 4, 5]")},
+          {"q", "m", "", json_of("[1, 2, 3, 4]")},
+          {"t", "1", "", json_of("[1, \"x\"]")},
+          {"ok", "1", "", json_of("true")},
+          {"z", "1", "", json_of("{\"re\": 3, \"im\": -4}")}};
+}
+
+TEST(CaptionTexts, SeriesLabel) {
+  const auto a = answers();
+  EXPECT_EQ(series_label(a, SeriesRef::output("d")), "Maximum deflection (m)");
+  EXPECT_EQ(series_label(a, SeriesRef::entry("p", 1)), "Principal stresses, entry 2 (Pa)");
+  EXPECT_EQ(series_label(a, SeriesRef::output("n")), "N");
+  EXPECT_EQ(series_label(a, SeriesRef::output("missing")), "Missing");
+}
+
+TEST(CaptionTexts, AnswerSummary) {
+  const auto a = answers();
+  EXPECT_EQ(answer_summary(a[0]), "d = 3.2 m");
+  EXPECT_EQ(answer_summary(a[1]), "n = 3");
+  EXPECT_EQ(answer_summary(a[2]), "p = [1, 2, 3, 4, ...] Pa");
+  EXPECT_EQ(answer_summary(a[3]), "q = [1, 2, 3, 4] m");
+  EXPECT_EQ(answer_summary(a[4]), std::nullopt);
+  EXPECT_EQ(answer_summary(a[5]), "ok = yes");
+  EXPECT_EQ(answer_summary(a[6]), "z = 3 - 4i");
+}
+
+TEST(CaptionTexts, ShortValueText) {
+  EXPECT_EQ(short_value_text(json::Value::string(std::string(48, 'a'))), std::string(48, 'a'));
+  EXPECT_EQ(short_value_text(json::Value::string(std::string(49, 'a'))), std::nullopt);
+  EXPECT_EQ(short_value_text(json::Value::string("")), std::nullopt);
+  EXPECT_EQ(short_value_text(json_of("0")), std::nullopt);
+  EXPECT_EQ(short_value_text(json_of("false")), "no");
+}
+
+TEST(CaptionTexts, InputValueText) {
+  EXPECT_EQ(input_value_text(InputValue::real(0.1)), "0.1");
+  EXPECT_EQ(input_value_text(InputValue::integer(-12)), "-12");
+  EXPECT_EQ(input_value_text(InputValue::text("2 m")), "2 m");
+  EXPECT_EQ(input_value_text(InputValue::json(json_of("true"))), "true");
+  EXPECT_EQ(input_value_text(InputValue::json(json_of("\"x\""))), "x");
+  EXPECT_EQ(input_value_text(InputValue::json(json_of("5"))), std::nullopt);
+}
+
+TEST(CaptionTexts, ChoicesAndComplexNumbers) {
+  EXPECT_EQ(choice_value_texts({"ball", "roller"}, {12.5, std::nullopt}),
+            (std::vector<std::string>{"ball: 12.5", "roller: no answer"}));
+  EXPECT_EQ(complex_of(json_of(R"({"re": 1, "im": 2})")), (std::pair{1.0, 2.0}));
+  EXPECT_EQ(complex_of(json_of("5")), (std::pair{5.0, 0.0}));
+  EXPECT_EQ(complex_of(json_of(R"({"re": 1})")), std::nullopt);
+  EXPECT_EQ(complex_of(json_of(R"({"re": "1", "im": 2})")), std::nullopt);
+  EXPECT_EQ(complex_of(json_of(R"({"re": 1e999, "im": 0})")), std::nullopt);
+  EXPECT_EQ(complex_text(2, 0), "2");
+  EXPECT_EQ(complex_text(2, -0.0), "2");
+  EXPECT_EQ(complex_text(0, 1), "0 + 1i");
+  EXPECT_EQ(complex_text(1.23456, -7.891), "1.235 - 7.891i");
+}
+
+}  // namespace
+}  // namespace mk::figures
