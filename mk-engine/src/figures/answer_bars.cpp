@@ -1,0 +1,105 @@
+#include "figures/answer_bars.h"
+
+#include <string>
+#include <vector>
+
+#include "figures/bar_rows.h"
+#include "figures/computed_series.h"
+#include "figures/texts.h"
+
+namespace mk::figures {
+
+namespace {
+
+struct Numeric {
+  const AnswerValue* answer;
+  double value;
+};
+
+std::vector<Numeric> unit_group(const std::vector<Numeric>& numeric) {
+  std::vector<Numeric> best;
+  for (const Numeric& n : numeric) {
+    std::vector<Numeric> group;
+    for (const Numeric& m : numeric)
+      if (m.answer->unit == n.answer->unit) group.push_back(m);
+    if (group.size() > best.size()) best = std::move(group);
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<FigureDraft> values_side_by_side_figure(const FigureContext& context, std::size_t least_group) {
+  std::vector<Numeric> numeric;
+  for (const AnswerValue& a : context.answers)
+    if (const auto x = finite_number(a.value)) numeric.push_back({&a, *x});
+  if (numeric.empty()) return std::nullopt;
+  std::vector<Numeric> group = unit_group(numeric);
+  const std::size_t m = group.size();
+  if (m < least_group) return std::nullopt;
+  if (group.size() > 12) group.resize(12);
+
+  std::vector<std::string> categories;
+  BarSeries series;
+  std::string items;
+  for (const Numeric& n : group) {
+    categories.push_back(truncate_chars(n.answer->name, 12));
+    series.values.push_back(n.value);
+    if (!items.empty()) items += "; ";
+    items += n.answer->name + " (" + (n.answer->meaning.empty() ? n.answer->name : n.answer->meaning) +
+             ") = " + sig4(n.value);
+  }
+  const std::string& unit = group[0].answer->unit;
+  const std::string y_label = unit.empty() || unit == "1" ? std::string("Value") : "Value (" + unit + ")";
+  FigureDraft d;
+  d.body = bar_rows_svg(categories, {series}, {}, "", y_label, context.headline);
+  d.title = m == 1 ? computed_phrase(strip_parenthetical(
+                         series_label(context.answers, SeriesRef::output(group[0].answer->name))))
+                   : std::string("The computed values side by side");
+  d.caption = std::string(m == 1 ? "The answer" : "Every answer of one unit") + " for your inputs: " + items + ".";
+  return d;
+}
+
+namespace {
+
+struct NamedNumber {
+  std::string key;
+  double value;
+};
+
+std::optional<std::vector<NamedNumber>> named_numbers(const json::Value& v, std::size_t least) {
+  const json::Object* o = v.as_object();
+  if (o == nullptr || (v.find("re") != nullptr && v.find("im") != nullptr)) return std::nullopt;
+  if (o->size() < least || o->size() > 30) return std::nullopt;
+  std::vector<NamedNumber> out;
+  for (const json::Member& m : *o)
+    if (const auto x = finite_number(m.value)) out.push_back({m.key, *x});
+  if (out.size() < least) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<FigureDraft> named_values_figure(const FigureContext& context, std::size_t least) {
+  for (const AnswerValue& a : context.answers) {
+    const auto named = named_numbers(a.value, least);
+    if (!named) continue;
+    const std::string label = series_label(context.answers, SeriesRef::output(a.name));
+    std::vector<std::string> categories;
+    BarSeries series{a.name, {}};
+    std::string items;
+    for (const NamedNumber& n : *named) {
+      categories.push_back(truncate_chars(n.key, 10));
+      series.values.push_back(n.value);
+      items += (items.empty() ? "" : ", ") + n.key + " " + sig4(n.value);
+    }
+    FigureDraft d;
+    d.body = bar_rows_svg(categories, {series}, {}, "", label, context.headline);
+    d.title = computed_phrase(strip_parenthetical(label));
+    d.caption = capitalize_first(strip_parenthetical(label)) + " for your inputs: " + items + ".";
+    return d;
+  }
+  return std::nullopt;
+}
+
+}  // namespace mk::figures
