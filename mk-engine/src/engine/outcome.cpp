@@ -73,12 +73,6 @@ const OutputSpec* find_output(const Procedure& proc, std::string_view symbol) {
   return nullptr;
 }
 
-const InputSpec* find_input(const Procedure& proc, std::string_view symbol) {
-  for (const auto& i : proc.inputs)
-    if (i.symbol == symbol) return &i;
-  return nullptr;
-}
-
 // A JSON number whose text reads as a finite double.
 std::optional<double> finite_number(const json::Value& v) {
   const json::Number* n = v.as_number();
@@ -130,10 +124,10 @@ SolveResult procedure_result(const Procedure& proc, std::vector<OutputValue> out
   r.assumptions = proc.assumptions;
 
   r.input_records.reserve(inputs.numbers.size() + inputs.texts.size());
-  for (auto& [name, x] : inputs.numbers.entries()) {
-    const InputSpec* spec = find_input(proc, name);
-    r.input_records.push_back(
-        InputRecord{name, spec ? kind_unit_text(model, spec->kind) : std::string(), x, std::string()});
+  const auto& numbers = inputs.numbers.entries();
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    std::string_view unit = i < inputs.units.size() ? inputs.units[i] : std::string_view();
+    r.input_records.push_back(InputRecord{numbers[i].first, std::string(unit), numbers[i].second, std::string()});
   }
   for (const auto& [name, text] : inputs.texts)
     r.input_records.push_back(InputRecord{name, std::string(), std::nan(""), text});

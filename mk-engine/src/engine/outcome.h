@@ -37,6 +37,7 @@ std::vector<OutputValue> collect_outputs(std::vector<NativeOutput> outputs, cons
 struct ReadInputs {
   SiList si;
   ValueMap numbers;
+  std::vector<std::string_view> units;  // of the number inputs, in the same order
   std::vector<std::pair<std::string, std::string>> texts;
 };
 

@@ -398,8 +398,11 @@ const std::string* shown_text(const std::vector<std::pair<std::string, std::stri
 
 // " unit", or nothing for an empty or dimensionless unit.
 std::string unit_suffix(std::string_view unit) {
-  if (unit.empty() || unit == "1") return {};
-  return " " + std::string(unit);
+  std::string out;
+  if (unit.empty() || unit == "1") return out;
+  out += ' ';
+  out += unit;
+  return out;
 }
 
 constexpr std::string_view kTail = "These inputs cannot all hold at once: check each value and its unit.";

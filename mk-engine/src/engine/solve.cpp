@@ -100,8 +100,9 @@ struct ProcedureInputs {
   ReadInputs read;
   NativeArgs args;
 
-  void store_number(const std::string& name, double si) {
-    read.numbers.set(name, si);
+  // `unit` is the SI unit text of the input's kind, empty for a plain number.
+  void store_number(const std::string& name, double si, std::string_view unit) {
+    if (read.numbers.set(name, si)) read.units.push_back(unit);
     args.set(name, CoercedValue::number(si));
   }
   void store_text(const std::string& name, const std::string& text) {
@@ -122,13 +123,13 @@ std::optional<SolveResult> read_number_input(const Model& model, const InputSpec
     if (kind != model.kinds.end()) {
       auto q = read_quantity(kind->second, raw, name);
       if (auto* failed = std::get_if<SolveResult>(&q)) return std::move(*failed);
-      in.store_number(name, std::get<QuantityRead>(q).si);
+      in.store_number(name, std::get<QuantityRead>(q).si, kind->second.unit);
       return std::nullopt;
     }
   }
   auto x = read_plain_number(raw);
   if (!x) return not_a_number(name, raw);
-  in.store_number(name, *x);
+  in.store_number(name, *x, std::string_view());
   return std::nullopt;
 }
 
