@@ -1,0 +1,124 @@
+#include "ask/question_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ask/read_form.h"
+#include "ask/words.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+std::string blanks_for_underscores(std::string text) {
+  std::replace(text.begin(), text.end(), '_', ' ');
+  return text;
+}
+
+std::string topic_or(const std::string& topic, const char* fallback) {
+  return topic.empty() ? std::string(fallback) : blanks_for_underscores(topic);
+}
+
+template <class... Lists>
+std::vector<std::string> joined(const Lists&... lists) {
+  std::vector<std::string> out;
+  (out.insert(out.end(), lists.begin(), lists.end()), ...);
+  return out;
+}
+
+IndexDoc relation_doc(const Relation& r) {
+  IndexDoc d{r.key, r.name, topic_or(r.family, "formulas"), {}, {}, r.equation, "formula"};
+  add_field(d.fields, {r.name}, 4.0f);
+  add_field(d.fields, {blanks_for_underscores(r.key)}, 3.5f);
+  add_field(d.fields, {blanks_for_underscores(r.family)}, 2.0f);
+  std::vector<std::string> symbols;
+  for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + blanks_for_underscores(s.kind));
+  add_field(d.fields, symbols, 1.5f);
+  add_field(d.fields, r.examples, 1.0f);
+  add_field(d.fields, r.assumptions, 0.7f);
+  d.sentences = joined(r.examples, std::vector<std::string>{r.equation});
+  return d;
+}
+
+IndexDoc procedure_doc(const Procedure& p) {
+  IndexDoc d{p.key, p.name, topic_or(p.topic, "other"), {}, {}, p.method, "procedure"};
+  add_field(d.fields, {p.name}, 4.0f);
+  add_field(d.fields, {blanks_for_underscores(p.key)}, 3.5f);
+  add_field(d.fields, p.keywords, 3.0f);
+  add_field(d.fields, {blanks_for_underscores(p.topic)}, 2.0f);
+  std::vector<std::string> meanings;
+  for (const InputSpec& in : p.inputs) meanings.push_back(in.meaning);
+  for (const OutputSpec& out : p.outputs) meanings.push_back(out.meaning);
+  add_field(d.fields, meanings, 1.5f);
+  add_field(d.fields, joined(p.templates, p.questions), 1.0f);
+  add_field(d.fields, {p.method}, 0.7f);
+  d.sentences = joined(p.templates, p.questions, std::vector<std::string>{p.method});
+  return d;
+}
+
+void count_idf(QuestionIndex& index) {
+  WordMap<std::size_t> df;
+  for (const IndexDoc& d : index.docs) {
+    WordSet seen;
+    for (const IndexField& f : d.fields)
+      for (const std::string& w : f.words)
+        if (seen.insert(w).second) ++df[w];
+  }
+  const float n = index.docs.empty() ? 1.0f : static_cast<float>(index.docs.size());
+  for (const auto& [word, count] : df) index.idf.emplace(word, std::log(n / static_cast<float>(count) + 1.0f));
+  index.vocabulary.reserve(index.idf.size());
+  for (const auto& entry : index.idf) index.vocabulary.push_back(entry.first);
+  std::sort(index.vocabulary.begin(), index.vocabulary.end());
+}
+
+void add_title_words(QuestionIndex& index) {
+  for (const IndexDoc& d : index.docs) {
+    TitleWords t{index_words(d.name), 0.0f};
+    std::sort(t.words.begin(), t.words.end());
+    t.words.erase(std::unique(t.words.begin(), t.words.end()), t.words.end());
+    for (const std::string& w : t.words) t.idf_sum += index.idf_of(w);
+    index.title_words.push_back(std::move(t));
+  }
+}
+
+}  // namespace
+
+void add_field(std::vector<IndexField>& fields, const std::vector<std::string>& texts, float weight) {
+  IndexField f{weight, {}};
+  for (const std::string& t : texts)
+    for (std::string& w : index_words(t)) f.words.insert(std::move(w));
+  fields.push_back(std::move(f));
+}
+
+InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only) {
+  InputSignature out;
+  for (const InputSpec& in : inputs) {
+    if (required_only && !in.required) continue;
+    out.emplace_back(in.type.empty() ? std::string("number") : in.type, in.kind);
+  }
+  std::stable_sort(out.begin(), out.end());
+  return out;
+}
+
+QuestionIndex build_question_index(const Model& model) {
+  QuestionIndex index;
+  for (const Relation& r : model.relations) index.docs.push_back(relation_doc(r));
+  for (const Procedure& p : model.procedures) index.docs.push_back(procedure_doc(p));
+  count_idf(index);
+  for (const json::Value& form : model.forms)
+    if (auto dq = read_form(form, model)) index.documented_questions.push_back(std::move(*dq));
+  for (const Relation& r : model.relations)
+    for (const RelationSymbol& s : r.symbols) index.input_symbols.insert(text::to_lower(s.name));
+  for (const Procedure& p : model.procedures)
+    for (const InputSpec& in : p.inputs) index.input_symbols.insert(text::to_lower(in.symbol));
+  add_title_words(index);
+  for (const Procedure& p : model.procedures) {
+    index.input_signatures[input_signature(p.inputs, true)].push_back(p.key);
+    InputSignature all = input_signature(p.inputs, false);
+    all.emplace_back("*", "all");
+    index.input_signatures[std::move(all)].push_back(p.key);
+  }
+  return index;
+}
+
+}  // namespace mk::ask

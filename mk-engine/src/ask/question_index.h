@@ -1,0 +1,72 @@
+#pragma once
+// The searchable form of one model: one document of weighted word sets per capability, the
+// rarity of every word, the sorted vocabulary, the documented questions, and the lookup tables
+// the question reader uses to fit values to inputs.
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ask/documented_question.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// Hash and equality that let the word sets be searched with a string_view.
+struct WordHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using WordSet = std::unordered_set<std::string, WordHash, std::equal_to<>>;
+template <class T>
+using WordMap = std::unordered_map<std::string, T, WordHash, std::equal_to<>>;
+
+struct IndexField {
+  float weight;
+  WordSet words;
+};
+
+struct IndexDoc {
+  std::string key;
+  std::string name;
+  std::string topic;
+  std::vector<IndexField> fields;
+  std::vector<std::string> sentences;  // where a search snippet may come from, as written
+  std::string summary;                 // the snippet when no sentence fits
+  std::string kind;                    // "procedure" or "formula"
+};
+
+struct TitleWords {
+  std::vector<std::string> words;  // sorted, each once
+  float idf_sum;
+};
+
+// (type, kind) of each counted input, sorted.
+using InputSignature = std::vector<std::pair<std::string, std::string>>;
+
+struct QuestionIndex {
+  std::vector<IndexDoc> docs;  // relations first, then procedures, in model order
+  std::vector<std::string> vocabulary;
+  std::vector<DocumentedQuestion> documented_questions;
+  std::vector<TitleWords> title_words;  // one per document
+  WordMap<float> idf;
+  WordSet input_symbols;
+  std::map<InputSignature, std::vector<std::string>> input_signatures;
+
+  // The idf of a word, 0 when it is not in the vocabulary.
+  float idf_of(std::string_view word) const {
+    auto it = idf.find(word);
+    return it == idf.end() ? 0.0f : it->second;
+  }
+};
+
+QuestionIndex build_question_index(const Model& model);
+
+void add_field(std::vector<IndexField>& fields, const std::vector<std::string>& texts, float weight);
+
+InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only);
+
+}  // namespace mk::ask

@@ -1,0 +1,150 @@
+#include "ask/search.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ask/index_cache.h"
+#include "ask/token.h"
+#include "ask/words.h"
+#include "json/writer.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+std::string_view first_chars(std::string_view s, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < n && i < s.size(); ++k) text::next_code_point(s, i);
+  return s.substr(0, i);
+}
+
+bool ends_in_white_space(std::string_view s) {
+  if (s.empty()) return false;
+  std::size_t start = s.size() - 1;
+  while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+  std::size_t i = start;
+  return text::is_white_space(text::next_code_point(s, i));
+}
+
+std::vector<std::string> search_words(std::string_view head) {
+  std::vector<std::string> words;
+  for (const Token& t : tokenize(head)) {
+    if (t.kind != TokenKind::Word) continue;
+    words.push_back(without_apostrophes(t.lower));
+    if (words.size() == kSearchWords) break;
+  }
+  return words;
+}
+
+Query build_query(const QuestionIndex& index, const std::vector<std::string>& words, bool partial) {
+  Query query;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    const bool last = partial && i + 1 == words.size();
+    if (is_stop_word(w) && !last) continue;
+    query.push_back(expand_word(index.vocabulary, fold_word(w), last));
+    if (w.find('-') == std::string::npos) continue;
+    std::size_t from = 0;
+    while (from <= w.size()) {
+      std::size_t to = w.find('-', from);
+      if (to == std::string::npos) to = w.size();
+      if (to - from >= 2) query.push_back(expand_word(index.vocabulary, fold_word(w.substr(from, to - from)), false));
+      from = to + 1;
+    }
+  }
+  return query;
+}
+
+// The best weight each word is matched with anywhere in the query.
+float best_weight(const Query& query, std::string_view word) {
+  float best = 0.0f;
+  for (const auto& matches : query)
+    for (const TermMatch& m : matches)
+      if (m.word == word) best = std::max(best, m.weight);
+  return best;
+}
+
+void add_bonuses(const QuestionIndex& index, const Query& query, std::string_view q, std::vector<DocScore>& hits) {
+  std::string q_key(q);
+  std::replace(q_key.begin(), q_key.end(), ' ', '_');
+  const bool long_enough = text::count_chars(q) >= 3;
+  for (DocScore& hit : hits) {
+    const IndexDoc& d = index.docs[hit.doc];
+    const TitleWords& t = index.title_words[hit.doc];
+    if (!t.words.empty()) {
+      float sum = 0.0f;
+      for (const std::string& w : t.words) sum += best_weight(query, w);
+      hit.score = hit.score + (sum * 3.0f) / static_cast<float>(t.words.size());
+    }
+    if (q.empty()) continue;
+    if (text::to_lower(d.key) == q_key) hit.score = hit.score + 10.0f;
+    else if (long_enough && text::to_lower(d.name).find(q) != std::string::npos) hit.score = hit.score + 3.0f;
+  }
+}
+
+std::string snippet(const IndexDoc& d, const WordSet& matched) {
+  const std::string* source = &d.summary;
+  if (!matched.empty()) {
+    for (const std::string& sentence : d.sentences) {
+      const auto words = index_words(sentence);
+      if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return matched.contains(w); })) {
+        source = &sentence;
+        break;
+      }
+    }
+  }
+  const std::string_view cut = first_chars(*source, kSnippetChars);
+  std::string out(cut);
+  if (cut.size() < source->size()) out += "\u2026";
+  return out;
+}
+
+void write_hit(std::string& out, const IndexDoc& d, float score, const WordSet& matched) {
+  out += "{\"key\":";
+  json::write_string(out, d.key);
+  out += ",\"name\":";
+  json::write_string(out, d.name);
+  out += ",\"kind\":";
+  json::write_string(out, d.kind);
+  out += ",\"topic\":";
+  json::write_string(out, d.topic);
+  out += ",\"score\":";
+  json::write_double(out, rounded_search_score(score));
+  out += ",\"snippet\":";
+  json::write_string(out, snippet(d, matched));
+  out += '}';
+}
+
+}  // namespace
+
+double rounded_search_score(float score) { return std::round(static_cast<double>(score) * 1000.0) / 1000.0; }
+
+void sort_search_hits(const QuestionIndex& index, std::vector<DocScore>& hits) { sort_doc_scores(index, hits); }
+
+std::string search_index(const QuestionIndex& index, std::string_view text, std::size_t limit) {
+  const std::string_view head = first_chars(text, kSearchChars);
+  const bool partial = !ends_in_white_space(head);
+  const Query query = build_query(index, search_words(head), partial);
+  const std::string q = text::to_lower(text::trim(head));
+  std::vector<DocScore> hits = score_documents(index, query);
+  add_bonuses(index, query, q, hits);
+  sort_search_hits(index, hits);
+  if (hits.size() > limit) hits.resize(limit);
+  WordSet matched;
+  for (const auto& matches : query)
+    for (const TermMatch& m : matches) matched.insert(m.word);
+  std::string out = "[";
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (i > 0) out += ',';
+    write_hit(out, index.docs[hits[i].doc], hits[i].score, matched);
+  }
+  out += ']';
+  return out;
+}
+
+std::string find_capabilities(const Model& model, std::string_view text, std::size_t limit) {
+  const SharedIndex index = question_index(model);
+  return search_index(*index, text, limit);
+}
+
+}  // namespace mk::ask

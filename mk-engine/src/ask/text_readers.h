@@ -1,0 +1,46 @@
+#pragma once
+// Small readers over a question's tokens: the polite lead-in and closing marks trimmed, the unit
+// written after a number, a written list of numbers, and two such lists compared.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ask/token.h"
+#include "json/value.h"
+#include "units/unit.h"
+
+namespace mk::ask {
+
+// The symbols that may stand inside a unit.
+inline constexpr std::string_view UNIT_SYMBOLS = "/^*()\u00b0%-";
+
+struct UnitReading {
+  std::string text;    // the unit tokens' texts joined
+  std::size_t tokens;  // how many tokens after the number it takes (1 to 7)
+  Unit unit;
+};
+
+// The tokens [start, end) that are the question proper.
+std::pair<std::size_t, std::size_t> trim_question(const std::vector<Token>& tokens);
+
+// The longest accepted unit written right after the number at `position`.
+std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t position);
+
+// A list of numbers ("[300, 500]", "(1, 2)", "[[1, 2], [3, 4]]") as a JSON array.
+std::optional<json::Value> read_list_value(std::string_view text);
+
+// The text between "[" and "]".
+std::string in_brackets(std::string_view inner);
+
+// Numbers within a relative 1e-9, or lists of such numbers element by element.
+bool lists_agree(const json::Value& a, const json::Value& b);
+
+// Both finite and |a - b| <= tolerance x max(|a|, |b|, 1e-300).
+bool numbers_agree(double a, double b, double tolerance);
+
+// A JSON number read as a finite double, or none.
+std::optional<double> finite_number(const json::Value& v);
+
+}  // namespace mk::ask
