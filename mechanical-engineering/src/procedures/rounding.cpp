@@ -1,0 +1,60 @@
+#include "procedures/rounding.h"
+
+#include <vector>
+
+#include "procedures/term.h"
+
+namespace me {
+
+PyResult round_significant(Value x) {
+  switch (x.kind()) {
+    case py::Kind::Bool:
+    case py::Kind::Int:
+    case py::Kind::BigInt:
+    case py::Kind::Str: return x;
+    case py::Kind::List: {
+      MK_TRY(elements, py::value_to_vec(x));
+      std::vector<Value> rounded;
+      rounded.reserve(elements.size());
+      for (Value& e : elements) {
+        MK_TRY(r, round_significant(std::move(e)));
+        rounded.push_back(std::move(r));
+      }
+      return py::new_list(std::move(rounded));
+    }
+    default: break;
+  }
+  if (py::value_eq(x, Value(int64_t(0)))) return Value(0.0);
+  MK_TRY(finite, pymath::math_call("isfinite", x));
+  if (!py::value_truth(finite)) return x;
+  MK_TRY(text, pyfmt::format_value(x, ".12g"));
+  MK_TRY(read_back, py::builtin_float(text));
+  return py::op_add(read_back, Value(0.0));
+}
+
+PyResult round_outputs(Value outputs) {
+  MK_TRY(items, py::call_method(outputs, "items", {}));
+  MK_TRY(iteration, py::iter_value(items));
+  std::vector<py::DictItem> pairs;
+  for (const Value& item : iteration) {
+    MK_TRY(pair, py::value_to_vec(item));
+    MK_TRY(rounded, round_significant(pair[1]));
+    pairs.emplace_back(pair[0], std::move(rounded));
+  }
+  return py::new_dict(std::move(pairs));
+}
+
+PyResult snap_zero(Value x, Value scale) {
+  MK_TRY(a, abs(Term(x)));
+  MK_TRY(s, abs(Term(scale)));
+  MK_TRY(threshold, Term(1e-12) * s);
+  MK_TRY(negligible, le(a, threshold));
+  if (negligible) return Value(0.0);
+  return x;
+}
+
+PyResult to_radians(Value x) {
+  return (Term(x) * 3.141592653589793 / 180.0).result();
+}
+
+}  // namespace me

@@ -1,0 +1,145 @@
+// The model record: built once from the embedded text, shared by every thread, and in
+// agreement with the native entry point's table.
+#include <atomic>
+#include <barrier>
+#include <stdexcept>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "lib/model.h"
+#include "lib/once_record.h"
+#include "procedures/dispatch.h"
+#include "procedures/procedure_table.h"
+
+namespace me {
+namespace {
+
+TEST(OnceRecord, ConcurrentFirstCallersShareOneBuild) {
+  // Records live in static storage like the model's: what they build is never freed.
+  static OnceRecord<int> records[20];
+  for (OnceRecord<int>& record : records) {
+    std::atomic<int> builds{0};
+    std::barrier start(2);
+    const int* seen[2] = {nullptr, nullptr};
+    auto reader = [&](int i) {
+      start.arrive_and_wait();
+      seen[i] = &record.get([&] {
+        builds.fetch_add(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return 42;
+      });
+    };
+    std::thread a(reader, 0), b(reader, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(builds.load(), 1);
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(*seen[0], 42);
+  }
+}
+
+TEST(OnceRecord, FailedBuildLeavesItUnbuiltAndIsRetried) {
+  static OnceRecord<int> record;
+  EXPECT_THROW(record.get([]() -> int { throw FatalError("the bundled model data is valid"); }),
+               FatalError);
+  EXPECT_FALSE(record.is_built());
+  std::thread other([&] { EXPECT_EQ(record.get([] { return 7; }), 7); });
+  other.join();
+  EXPECT_TRUE(record.is_built());
+  EXPECT_EQ(record.get([]() -> int { throw std::logic_error("not called again"); }), 7);
+}
+
+TEST(Model, TwoThreadsAtOnceGetOneRecordAndTheLoaderRunsOnce) {
+  std::barrier start(2);
+  const mk::Model* seen[2] = {nullptr, nullptr};
+  auto reader = [&](int i) {
+    start.arrive_and_wait();
+    seen[i] = &get_model();
+  };
+  std::thread a(reader, 0), b(reader, 1);
+  a.join();
+  b.join();
+  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_EQ(model_load_count(), 1);
+  ensure_model();
+  EXPECT_EQ(&get_model(), seen[0]);
+  EXPECT_EQ(model_load_count(), 1);
+}
+
+TEST(Model, TextTheLoaderRefusesIsFatalWithTheLoadersErrorQuoted) {
+  try {
+    (void)load_model_record("{\"model\": ");
+    FAIL() << "no failure";
+  } catch (const FatalError& e) {
+    std::string what = e.what();
+    EXPECT_EQ(what.rfind("the bundled model data is valid: \"", 0), 0u) << what;
+    EXPECT_EQ(what.back(), '"');
+  }
+}
+
+TEST(Model, RecordHoldsTheModelsDataAndTheEntryPoint) {
+  const mk::Model& m = get_model();
+  EXPECT_EQ(m.model, "mechanical_engineering");
+  EXPECT_EQ(m.distribution, "mechanical-engineering-morkat");
+  EXPECT_EQ(m.version, "1.0.3");
+  EXPECT_EQ(m.procedures.size(), 90u);
+  EXPECT_EQ(m.forms.size(), 216u);
+  EXPECT_EQ(m.kinds.size(), 63u);
+  EXPECT_EQ(m.labels.size(), 317u);
+  EXPECT_EQ(m.relations.size(), 0u);
+  ASSERT_TRUE(m.terms.as_object());
+  EXPECT_EQ(m.terms.as_object()->size(), 7u);
+  using Entry = mk::NativeOutcome (*)(std::string_view, const mk::NativeArgs&);
+  ASSERT_TRUE(m.native_fn);
+  const Entry* target = m.native_fn.target<Entry>();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(*target, &dispatch_native);
+}
+
+// Every procedure of the data and every row of the entry point's table agree on the key,
+// the input symbols in reading order and the required flags; exactly the optional inputs
+// have a default.
+TEST(Model, DataAndEntryPointAgreeOnEveryProcedure) {
+  const mk::Model& m = get_model();
+  ASSERT_EQ(m.procedures.size(), procedure_table().size());
+  for (size_t i = 0; i < m.procedures.size(); ++i) {
+    const mk::Procedure& data = m.procedures[i];
+    SCOPED_TRACE(data.key);
+    EXPECT_TRUE(data.native);
+    const ProcedureEntry* row = find_procedure_entry(data.key);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, &procedure_table()[i]);  // both in ascending key order
+    ASSERT_EQ(row->inputs().size(), data.inputs.size());
+    for (size_t j = 0; j < data.inputs.size(); ++j) {
+      const InputDecl& decl = row->inputs()[j];
+      EXPECT_EQ(decl.symbol, data.inputs[j].symbol);
+      EXPECT_EQ(decl.required(), data.inputs[j].required);
+      EXPECT_EQ(decl.dflt != InputDefault::Required, !data.inputs[j].required);
+    }
+    EXPECT_TRUE(row->inputs()[0].required());
+  }
+}
+
+TEST(Model, FortySixOptionalInputsWithTheirDefaults) {
+  int optional = 0, none = 0, ints = 0;
+  for (const ProcedureEntry& row : procedure_table()) {
+    bool seen_optional = false;
+    for (const InputDecl& d : row.inputs()) {
+      if (d.required()) {
+        EXPECT_FALSE(seen_optional) << row.key << ": a required input after an optional one";
+        continue;
+      }
+      seen_optional = true;
+      ++optional;
+      none += d.dflt == InputDefault::None;
+      ints += d.dflt == InputDefault::Int;
+    }
+  }
+  EXPECT_EQ(optional, 46);
+  EXPECT_EQ(ints, 2);
+  EXPECT_EQ(none, 24);
+}
+
+}  // namespace
+}  // namespace me
