@@ -1,4 +1,10 @@
-// The compute functions of the built procedures, one header per topic group.
+// The compute functions of the built procedures, one header per topic group, each
+// included here. A compute function is declared in namespace me as
+//
+//   PyResult cantilever_udl(Value L, Value w, Value E, Value I);
+//
+// with one Value per input in reading order; its row in procedure_list.h is then marked
+// BUILT, which gives it to the native entry point and to checked_cantilever_udl.
 #pragma once
 
 #include "procedures/runtime.h"
