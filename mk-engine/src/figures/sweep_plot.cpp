@@ -1,0 +1,255 @@
+#include <algorithm>
+#include <cmath>
+
+#include "figures/answers.h"
+#include "figures/line_chart.h"
+#include "figures/sweep.h"
+#include "figures/texts.h"
+#include "py/unicode.h"
+
+namespace mk::figures {
+
+namespace {
+
+struct SweepSample {
+  double x = 0;
+  std::vector<std::optional<double>> values;  // one per series of the candidate
+  std::optional<std::string> label;
+
+  bool has_value() const {
+    return std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+  }
+  bool useful() const { return has_value() || label.has_value(); }
+};
+
+class Sampler {
+ public:
+  Sampler(SolveBudget& budget, const FigureContext& ctx, const SweepCandidate& c) : b_(budget), ctx_(ctx), c_(c) {}
+
+  // The entered value's sample, read from the first solve.
+  void take_entered(double x) { samples_.push_back(sample_of(x, ctx_.answers)); }
+
+  void solve_at(double x) {
+    ++solves_;
+    const std::optional<SolveResult> r = sweep_solve(b_, inputs_with_number(ctx_.request_inputs, c_, x));
+    if (r) {
+      samples_.push_back(sample_of(x, answer_values(*b_.model, b_.key, *r)));
+    } else if (b_.ran_out) {
+      too_long_.push_back(x);
+    } else {
+      SweepSample empty;
+      empty.x = x;
+      empty.values.resize(c_.series.size());
+      samples_.push_back(std::move(empty));
+    }
+  }
+
+  // Visits the values in bisection order, reusing the first solve at the entered value.
+  void visit(const std::vector<double>& values) {
+    const double tol = std::max(std::fabs(c_.value), 1e-300) * 1e-12;
+    for (std::size_t i : bisection_order(values.size())) {
+      const double x = values[i];
+      if (has_sample(x) || std::find(too_long_.begin(), too_long_.end(), x) != too_long_.end()) continue;
+      if (std::fabs(x - c_.value) <= tol) {
+        if (!has_sample(c_.value)) take_entered(c_.value);
+        continue;
+      }
+      if (budget_refuses(b_)) continue;
+      solve_at(x);
+    }
+  }
+
+  void walk_steps(std::size_t n) {
+    take_entered(c_.value);
+    const std::size_t most = 4 * std::max<std::size_t>(n, 24);
+    for (int d = 1; d <= 400; ++d) {
+      for (const double x : {c_.value - d, c_.value + d}) {
+        if (useful_count() >= 16 || budget_refuses(b_) || solves_ >= most) return;
+        if ((c_.min && x < *c_.min) || (c_.max && x > *c_.max)) continue;
+        solve_at(x);
+      }
+    }
+  }
+
+  void sort() {
+    std::stable_sort(samples_.begin(), samples_.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  }
+
+  std::size_t useful_count() const {
+    return std::size_t(std::count_if(samples_.begin(), samples_.end(), [](const auto& s) { return s.useful(); }));
+  }
+
+  std::vector<SweepSample>& samples() { return samples_; }
+  const std::vector<double>& too_long() const { return too_long_; }
+
+ private:
+  bool has_sample(double x) const {
+    return std::any_of(samples_.begin(), samples_.end(), [&](const auto& s) { return s.x == x; });
+  }
+
+  SweepSample sample_of(double x, const std::vector<AnswerValue>& answers) const {
+    SweepSample s;
+    s.x = x;
+    for (const SeriesRef& ref : c_.series) s.values.push_back(series_number(answers, ref));
+    if (c_.shade_by)
+      for (const AnswerValue& a : answers)
+        if (a.name == *c_.shade_by) {
+          s.label = short_value_text(a.value);
+          break;
+        }
+    return s;
+  }
+
+  SolveBudget& b_;
+  const FigureContext& ctx_;
+  const SweepCandidate& c_;
+  std::vector<SweepSample> samples_;
+  std::vector<double> too_long_;
+  std::size_t solves_ = 0;
+};
+
+void zoom_pass(Sampler& s, const SweepCandidate& c, const SolveBudget& b) {
+  if (c.integer || c.step || c.samples) return;
+  const auto& samples = s.samples();
+  const std::size_t useful = s.useful_count();
+  if (useful == 0 || 2 * useful >= samples.size() || solves_left(b) < 8) return;
+  std::size_t first = 0, last = 0;
+  for (std::size_t k = 0; k < samples.size(); ++k)
+    if (samples[k].useful()) last = k;
+  while (!samples[first].useful()) ++first;
+  const double a = samples[first == 0 ? 0 : first - 1].x;
+  const double z = samples[std::min(last + 1, samples.size() - 1)].x;
+  const std::uint64_t left = solves_left(b);
+  const std::uint64_t cuts = std::min<std::uint64_t>(25, std::max<std::uint64_t>(std::min<std::uint64_t>(left, 8), left / 2));
+  if (cuts < 2) return;
+  std::vector<double> values;
+  for (std::uint64_t k = 1; k < cuts; ++k) values.push_back(a + double(k) * (z - a) / double(cuts));
+  s.visit(values);
+  s.sort();
+}
+
+bool is_flat(const std::vector<SweepSample>& samples) {
+  double lo = INFINITY, hi = -INFINITY;
+  bool any = false;
+  for (const SweepSample& s : samples)
+    for (const auto& v : s.values)
+      if (v && s.useful()) lo = std::min(lo, *v), hi = std::max(hi, *v), any = true;
+  return !any || hi - lo <= 1e-12 * std::max(std::fabs(lo), std::fabs(hi));
+}
+
+std::string unit_suffix(const std::string& unit) { return unit.empty() || unit == "1" ? "" : " " + unit; }
+
+std::string unit_of(const std::vector<AnswerValue>& answers, std::string_view name) {
+  for (const AnswerValue& a : answers)
+    if (a.name == name) return a.unit;
+  return {};
+}
+
+std::string y_label_of(const FigureContext& ctx, const SweepCandidate& c, std::size_t curves) {
+  if (curves == 0) return {};
+  const SeriesRef& first = c.series[0];
+  if (c.series.size() == 1 || curves == 1) {
+    const std::string label = series_label(ctx.answers, first);
+    if (py::utf8_count(label) < 35) return label;
+    const std::string unit = unit_of(ctx.answers, first.name);
+    return series_ref_text(first) + (unit.empty() || unit == "1" ? "" : " (" + unit + ")");
+  }
+  const std::string unit = first.is_entry() ? std::string() : unit_of(ctx.answers, first.name);
+  return unit.empty() || unit == "1" ? std::string("Value") : "Value (" + unit + ")";
+}
+
+}  // namespace
+
+std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& ctx, const SweepCandidate& c,
+                                      std::size_t n) {
+  if (c.series.empty() && !c.shade_by) return std::nullopt;
+  Sampler sampler(budget, ctx, c);
+  if (c.stepwise)
+    sampler.walk_steps(n);
+  else
+    sampler.visit(sweep_samples(c, std::max<std::size_t>(n, 3)));
+  sampler.sort();
+  zoom_pass(sampler, c, budget);
+
+  const std::vector<SweepSample>& all = sampler.samples();
+  std::vector<const SweepSample*> useful;
+  for (const SweepSample& s : all)
+    if (s.useful()) useful.push_back(&s);
+  if (useful.size() < (c.integer || c.step ? 2u : 3u)) return std::nullopt;
+  const bool flat = is_flat(all);
+
+  std::vector<std::string> labels, distinct;
+  for (const SweepSample* s : useful)
+    if (s->label) {
+      labels.push_back(*s->label);
+      if (std::find(distinct.begin(), distinct.end(), *s->label) == distinct.end()) distinct.push_back(*s->label);
+    }
+  const bool shading = labels.size() >= 2 && distinct.size() >= 2 && distinct.size() <= 4;
+  if (flat && !shading) return std::nullopt;
+
+  const double lo = std::min(c.value, useful.front()->x), hi = std::max(c.value, useful.back()->x);
+  std::vector<const SweepSample*> kept;
+  for (const SweepSample& s : all)
+    if (s.x >= lo && s.x <= hi) kept.push_back(&s);
+
+  std::vector<LineSeries> curves;
+  if (!flat) {
+    for (std::size_t j = 0; j < c.series.size(); ++j) {
+      LineSeries line{series_ref_text(c.series[j]), {}};
+      std::size_t present = 0;
+      for (const SweepSample* s : kept) {
+        const auto& v = s->values[j];
+        line.points.push_back({v.has_value(), s->x, v.value_or(0)});
+        present += v.has_value();
+      }
+      if (present >= 2) curves.push_back(std::move(line));
+    }
+  }
+  std::vector<ShadeSample> shades;
+  if (shading)
+    for (const SweepSample* s : kept) shades.push_back({s->x, s->label});
+
+  const std::optional<double> main = c.series.empty() ? std::nullopt : series_number(ctx.answers, c.series[0]);
+  const std::string main_name = c.series.empty() ? std::string() : series_ref_text(c.series[0]);
+  std::optional<std::pair<double, double>> marked;
+  std::string marked_label;
+  if (!flat && main) {
+    marked = std::pair{c.value, *main};
+    marked_label = main_name + " = " + sig4(*main) + " at " + candidate_name(c) + " = " + sig4(c.value);
+  }
+  FigureDraft d;
+  d.body = line_chart_svg(curves, shades, input_axis_label(c), lo, hi, y_label_of(ctx, c, curves.size()), marked,
+                          marked_label, ctx.headline, c.integer || c.step.has_value(), c.positive);
+
+  const std::string q = !c.series.empty() && !flat ? series_label(ctx.answers, c.series[0])
+                        : c.shade_by             ? answer_label_text(ctx.answers, *c.shade_by)
+                                                 : std::string();
+  d.title = capitalize_first(truncate_chars(strip_parenthetical(q), 60)) + " as " +
+            phrase_in_sentence(truncate_chars(c.label, 50)) + " varies";
+  const std::string suffix = unit_suffix(c.unit);
+  d.caption = capitalize_first(strip_parenthetical(q)) + " as " + candidate_name(c) + " runs from " +
+              sig4(useful.front()->x) + " to " + sig4(useful.back()->x) + suffix +
+              ", every other input as you entered it (" + std::to_string(useful.size()) + " solutions).";
+  const std::size_t blank = std::size_t(std::count_if(kept.begin(), kept.end(), [](const SweepSample* s) {
+    return !s->has_value() && !s->label;
+  }));
+  if (blank > 0)
+    d.caption += " Values in this range where the inputs admit no answer (" + std::to_string(blank) + " of " +
+                 std::to_string(kept.size()) + ") are left out.";
+  const std::size_t cut = std::size_t(std::count_if(sampler.too_long().begin(), sampler.too_long().end(),
+                                                    [&](double x) { return x >= lo && x <= hi; }));
+  if (cut > 0)
+    d.caption += " " + std::to_string(cut) + (cut == 1 ? " value" : " values") +
+                 " that would take too long to compute here " + (cut == 1 ? "is" : "are") + " left out.";
+  if (marked)
+    d.caption += " Marked: your " + candidate_name(c) + " = " + sig4(c.value) + suffix + " gives " + main_name +
+                 " = " + sig4(*main) + ".";
+  if (shading) {
+    d.caption += " Shaded by " + phrase_in_sentence(answer_label_text(ctx.answers, *c.shade_by)) + ": ";
+    for (std::size_t i = 0; i < distinct.size(); ++i) d.caption += (i > 0 ? ", " : "") + distinct[i];
+    d.caption += ".";
+  }
+  return d;
+}
+
+}  // namespace mk::figures

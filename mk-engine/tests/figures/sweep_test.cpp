@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "figures/answers.h"
+#include "figures/solve_budget.h"
+#include "figures/sweep.h"
+#include "py/value.h"
+#include "svg_checks.h"
+
+namespace mk::figures {
+namespace {
+
+using testing::count_of;
+using testing::json_of;
+
+SweepCandidate plain(double v) {
+  SweepCandidate c;
+  c.input = "x";
+  c.label = "Length";
+  c.value = v;
+  return c;
+}
+
+TEST(SweepRange, Rules) {
+  const auto with = [](double v, auto set) {
+    SweepCandidate c = plain(v);
+    set(c);
+    return sweep_range(c);
+  };
+  using R = std::pair<double, double>;
+  EXPECT_EQ(with(3, [](auto& c) { c.step = 0.5; }), (R{-1, 7}));
+  EXPECT_EQ(with(2, [](auto& c) { c.positive = true; }), (R{0.2, 20}));
+  EXPECT_EQ(with(0, [](auto& c) { c.signed_ = true; }), (R{-3, 3}));
+  EXPECT_EQ(with(-2, [](auto& c) { c.signed_ = true; }), (R{-6, 2}));
+  EXPECT_EQ(with(12, [](auto& c) { c.integer = true; }), (R{-8, 32}));
+  EXPECT_EQ(with(12, [](auto& c) { c.integer = true, c.min = 0; }), (R{0, 32}));
+  EXPECT_EQ(with(3, [](auto& c) { c.integer = true; }), (R{0, 7}));
+  EXPECT_EQ(with(-3, [](auto& c) { c.integer = true; }), (R{-7, 1}));
+  EXPECT_EQ(with(-2, [](auto&) {}), (R{-3.5, -0.5}));
+  EXPECT_EQ(with(0, [](auto&) {}), (R{-1, 1}));
+  EXPECT_EQ(with(5, [](auto& c) { c.min = 5, c.max = 5; }), (R{5, 6}));
+}
+
+TEST(SweepSamples, Spacing) {
+  const auto near = [](std::vector<double> got, std::vector<double> want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-12) << i;
+  };
+  near(sweep_samples(plain(2), 9), {0.5, 0.875, 1.25, 1.625, 2, 2.375, 2.75, 3.125, 3.5});
+  SweepCandidate whole = plain(5);
+  whole.integer = true;
+  near(sweep_samples(whole, 9), {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  near(sweep_samples(whole, 5), {1, 3, 5, 7, 9});
+  SweepCandidate stepped = plain(3);
+  stepped.step = 0.5;
+  near(sweep_samples(stepped, 9), {1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5});
+  SweepCandidate pos = plain(2);
+  pos.positive = true;
+  near(sweep_samples(pos, 3), {0.2, 2, 20});
+  near(sweep_samples(plain(1), 4), {0.25, 0.75, 1, 1.25, 1.75});
+  SweepCandidate fixed = plain(1);
+  fixed.samples = std::vector<double>{3, NAN, 1};
+  near(sweep_samples(fixed, 9), {3, 1});
+}
+
+TEST(BisectionOrder, EndsFirstThenMiddles) {
+  EXPECT_EQ(bisection_order(9), (std::vector<std::size_t>{0, 8, 4, 2, 6, 1, 3, 5, 7}));
+  EXPECT_EQ(bisection_order(5), (std::vector<std::size_t>{0, 4, 2, 1, 3}));
+  EXPECT_EQ(bisection_order(2), (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(bisection_order(1), (std::vector<std::size_t>{0}));
+  EXPECT_TRUE(bisection_order(0).empty());
+}
+
+TEST(SweepLabels, Names) {
+  SweepCandidate c = plain(1);
+  c.unit = "m";
+  EXPECT_EQ(input_axis_label(c), "Length (m)");
+  EXPECT_EQ(candidate_name(c), "x");
+  c.entry = 4;
+  EXPECT_EQ(candidate_name(c), "x[5]");
+  c.row_length = 3;
+  EXPECT_EQ(candidate_name(c), "x[2,2]");
+  c.source_text = "M12 bolt";
+  EXPECT_EQ(candidate_name(c), "the number in x");
+}
+
+TEST(InputsWithNumber, WritesTheNumberBack) {
+  const RequestInputs inputs{{"L", InputValue::text("2 m")}, {"n", InputValue::integer(3)}};
+  SweepCandidate c = plain(2);
+  c.input = "L";
+  c.written_unit = "m";
+  EXPECT_EQ(*inputs_with_number(inputs, c, 2.5)[0].second.as_text(), "2.5 m");
+  EXPECT_EQ(*inputs_with_number(inputs, c, 2.5)[1].second.as_int(), 3);
+  SweepCandidate text = plain(12);
+  text.input = "L";
+  text.source_text = "M12 bolt, grade 8.8, 3 pieces";
+  text.span = {1, 3};
+  EXPECT_EQ(*inputs_with_number(inputs, text, 16.4)[0].second.as_text(), "M16 bolt, grade 8.8, 3 pieces");
+  SweepCandidate matrix = plain(1);
+  matrix.input = "L";
+  matrix.entry = 1;
+  matrix.values = {1, 2, 3, 4};
+  matrix.row_length = 2;
+  EXPECT_EQ(*inputs_with_number(inputs, matrix, 0.15)[0].second.as_text(), "1.0 0.15; 3.0 4.0");
+  matrix.row_length.reset();
+  EXPECT_EQ(*inputs_with_number(inputs, matrix, 0.15)[0].second.as_text(), "1.0, 0.15, 3.0, 4.0");
+}
+
+// A capability y = f(x) whose solves each cost `work` runtime operations.
+struct FakeCapability {
+  Model model;
+  std::function<std::optional<double>(double)> f;
+  std::function<std::string(double)> text;  // the shading answer, when set
+  std::uint64_t work = 10;
+  std::function<bool(double)> heavy = [](double) { return false; };  // a solve of a million operations
+
+  FakeCapability() {
+    Procedure p;
+    p.key = "k";
+    p.outputs = {OutputSpec{"y", "length", "Deflection", std::nullopt}, OutputSpec{"mode", "1", "Mode of failure", std::nullopt}};
+    model.procedures.push_back(p);
+  }
+
+  SolveResult operator()(const RequestInputs& in) const {
+    const double x = std::strtod(in[0].second.as_text()->c_str(), nullptr);
+    const std::uint64_t cost = heavy(x) ? 1000000 : work;
+    for (std::uint64_t i = 0; i < cost; ++i)
+      if (!py::work_check().ok()) return SolveResult{.outcome = "INTERNAL_ERROR"};
+    SolveResult r;
+    const auto y = f(x);
+    if (!y) return SolveResult{.outcome = "INVALID_INPUT"};
+    r.outcome = "SOLVED";
+    r.values.push_back({"y", json::Value::real(*y), "mm"});
+    if (text) r.values.push_back({"mode", json::Value::string(text(x)), "1"});
+    return r;
+  }
+
+  SolveBudget budget(std::optional<std::uint64_t> count = std::nullopt) const {
+    SolveBudget b = make_solve_budget(model, "k", std::nullopt, count, std::nullopt);
+    b.solver = [this](const Model&, std::string_view, const RequestInputs& in, const std::optional<std::string>&) {
+      return (*this)(in);
+    };
+    return b;
+  }
+
+  FigureContext context(double x) const {
+    FigureContext ctx;
+    ctx.request_inputs = {{"x", InputValue::text(num_text(x))}};
+    ctx.answers = answer_values(model, "k", (*this)(ctx.request_inputs));
+    ctx.headline = "y = ...";
+    return ctx;
+  }
+
+  static std::string num_text(double x) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.17g", x);
+    return b;
+  }
+};
+
+SweepCandidate swept(double v) {
+  SweepCandidate c = plain(v);
+  c.series = {SeriesRef::output("y")};
+  c.unit = "m";
+  return c;
+}
+
+TEST(SolveBudget, LimitsAndAllowance) {
+  FakeCapability cap;
+  cap.f = [](double x) { return x; };
+  const FigureContext ctx = cap.context(1);
+  SolveBudget one = cap.budget(0);
+  EXPECT_EQ(one.budget, 1u);
+  EXPECT_TRUE(sweep_solve(one, ctx.request_inputs));
+  EXPECT_FALSE(sweep_solve(one, ctx.request_inputs));
+  EXPECT_EQ(solves_left(one), 0u);
+  EXPECT_EQ(cap.budget(1000).budget, 400u);
+
+  SolveBudget b = cap.budget();
+  EXPECT_TRUE(sweep_solve(b, ctx.request_inputs));
+  EXPECT_EQ(b.first_work, 2000u);  // 10 units raised to the least first work
+  cap.work = 10;
+  SolveBudget cached = cap.budget(1);
+  take_cached_first_solve(cached, 50);
+  EXPECT_TRUE(sweep_solve(cached, ctx.request_inputs));
+  EXPECT_EQ(cached.budgeted_solves, 1u);
+}
+
+TEST(SolveBudget, WorkCapStopsOneSolve) {
+  FakeCapability cap;
+  cap.f = [](double x) { return x; };
+  cap.heavy = [](double x) { return x > 5; };
+  SolveBudget b = cap.budget();
+  take_cached_first_solve(b, 100);
+  EXPECT_FALSE(sweep_solve(b, {{"x", InputValue::text("6")}}));
+  EXPECT_TRUE(b.ran_out);
+  EXPECT_EQ(py::work_limit.limit, UINT64_MAX);
+  EXPECT_TRUE(sweep_solve(b, {{"x", InputValue::text("1")}}));
+  EXPECT_FALSE(b.ran_out);
+  cap.f = [](double) { return std::nullopt; };
+  EXPECT_FALSE(sweep_solve(b, {{"x", InputValue::text("1")}}));
+  EXPECT_FALSE(b.ran_out);
+}
+
+TEST(SweepPlot, CurveWithMarkedPoint) {
+  FakeCapability cap;
+  cap.f = [](double x) { return x * x; };
+  const FigureContext ctx = cap.context(2);
+  SolveBudget b = cap.budget();
+  take_cached_first_solve(b, 100);
+  const auto d = sweep_plot(b, ctx, swept(2), 9);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(b.solves, 8u);  // the entered value comes from the first solve
+  EXPECT_EQ(d->title, "Deflection as length varies");
+  EXPECT_EQ(d->caption,
+            "Deflection as x runs from 0.5 to 3.5 m, every other input as you entered it (9 solutions). Marked: "
+            "your x = 2 m gives y = 4.");
+  EXPECT_EQ(count_of(d->body, "<path class=\"mkp-c\""), 1u);
+  EXPECT_NE(d->body.find(">y = 4 at x = 2</text>"), std::string::npos);
+  EXPECT_NE(d->body.find(">Deflection (mm)</text>"), std::string::npos);
+}
+
+TEST(SweepPlot, GapsAndTooLongValues) {
+  FakeCapability cap;
+  cap.f = [](double x) { return x > 1.5 && x < 1.7 ? std::nullopt : std::optional<double>(x); };
+  cap.heavy = [](double x) { return (x > 2.3 && x < 2.4) || x > 3.3; };
+  const FigureContext ctx = cap.context(2);
+  SolveBudget b = cap.budget();
+  take_cached_first_solve(b, 100);
+  const auto d = sweep_plot(b, ctx, swept(2), 9);
+  ASSERT_TRUE(d);
+  // 1.625 gives no answer; 2.375 is cut by its work cap, and so is 3.5, beyond the kept range.
+  EXPECT_EQ(d->caption,
+            "Deflection as x runs from 0.5 to 3.125 m, every other input as you entered it (6 solutions). Values in "
+            "this range where the inputs admit no answer (1 of 7) are left out. 1 value that would take too long to "
+            "compute here is left out. Marked: your x = 2 m gives y = 2.");
+}
+
+TEST(SweepPlot, FlatGivesNoFigureUnlessShaded) {
+  FakeCapability cap;
+  cap.f = [](double) { return 1.0; };
+  const FigureContext flat_ctx = cap.context(2);
+  SolveBudget b = cap.budget();
+  take_cached_first_solve(b, 100);
+  EXPECT_FALSE(sweep_plot(b, flat_ctx, swept(2), 9));
+
+  cap.text = [](double x) { return std::string(x < 2 ? "elastic" : "plastic"); };
+  const FigureContext ctx = cap.context(2);
+  SweepCandidate c = swept(2);
+  c.shade_by = "mode";
+  SolveBudget b2 = cap.budget();
+  take_cached_first_solve(b2, 100);
+  const auto d = sweep_plot(b2, ctx, c, 9);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(count_of(d->body, "<path"), 0u);
+  EXPECT_EQ(count_of(d->body, "class=\"mkp-m\""), 0u);
+  EXPECT_EQ(count_of(d->body, "class=\"mkp-s\""), 2u);  // one band and its legend box
+  EXPECT_EQ(d->title, "Mode of failure as length varies");
+  EXPECT_NE(d->caption.find(" Shaded by mode of failure: elastic, plastic."), std::string::npos) << d->caption;
+}
+
+TEST(SweepPlot, ZoomPassAddsValuesWhereAnswersExist) {
+  FakeCapability cap;
+  cap.f = [](double x) { return x <= 0.3 ? std::optional<double>(x) : std::nullopt; };
+  const FigureContext ctx = cap.context(0.5);
+  SolveBudget b = cap.budget(30);
+  take_cached_first_solve(b, 100);
+  // Samples 0.125 ... 0.875 over 9 values: 0.5 is the entered value.
+  const auto d = sweep_plot(b, ctx, swept(0.5), 9);
+  ASSERT_TRUE(d);
+  // Two of nine samples answer: ten more values between 0.125 and 0.3125.
+  EXPECT_EQ(b.solves, 18u);
+  EXPECT_NE(d->caption.find("(12 solutions)"), std::string::npos) << d->caption;
+}
+
+TEST(SweepPlot, IntegerNeedsTwoUsefulSamplesPlainThree) {
+  FakeCapability cap;
+  cap.f = [](double x) { return x <= 4 ? std::optional<double>(x) : std::nullopt; };
+  SweepCandidate whole = swept(4);
+  whole.integer = true;
+  whole.min = 3;
+  whole.max = 5;
+  SolveBudget b = cap.budget();
+  take_cached_first_solve(b, 100);
+  EXPECT_TRUE(sweep_plot(b, cap.context(4), whole, 9));
+  SweepCandidate frac = swept(4);
+  frac.min = 3.9;
+  frac.max = 4.2;
+  cap.f = [](double x) { return x <= 4 ? std::optional<double>(x) : std::nullopt; };
+  frac.samples = std::vector<double>{3.9, 4, 4.2};
+  SolveBudget b2 = cap.budget();
+  take_cached_first_solve(b2, 100);
+  EXPECT_FALSE(sweep_plot(b2, cap.context(4), frac, 9));
+}
+
+TEST(SweepPlot, StepwiseWalkOrder) {
+  FakeCapability cap;
+  std::vector<double> tried;
+  cap.f = [&](double x) {
+    tried.push_back(x);
+    return std::optional<double>(x * 2);
+  };
+  const FigureContext ctx = cap.context(3);
+  tried.clear();
+  SweepCandidate c = swept(3);
+  c.stepwise = true;
+  c.integer = true;
+  c.min = 0;
+  SolveBudget b = cap.budget();
+  take_cached_first_solve(b, 100);
+  ASSERT_TRUE(sweep_plot(b, ctx, c, 9));
+  ASSERT_GE(tried.size(), 8u);
+  EXPECT_EQ(std::vector<double>(tried.begin(), tried.begin() + 8), (std::vector<double>{2, 4, 1, 5, 0, 6, 7, 8}));
+  EXPECT_EQ(tried.size(), 15u);  // 16 useful samples with the entered one
+}
+
+}  // namespace
+}  // namespace mk::figures
