@@ -1,0 +1,137 @@
+// The question index, the capability search and the documented questions over the built-in model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ask/documented_match.h"
+#include "ask/index_cache.h"
+#include "ask/search.h"
+#include "ask/text_readers.h"
+#include "embed/embed.h"
+#include "json/reader.h"
+#include "json/writer.h"
+#include "pack/model.h"
+
+MK_EMBEDDED(mk_distribution_text)
+
+namespace mk::ask {
+namespace {
+
+const Model& model() {
+  static const Model m = [] {
+    auto loaded = load_model(mk_distribution_text());
+    EXPECT_TRUE(loaded.ok()) << loaded.error();
+    return loaded.ok() ? std::move(*loaded) : Model{};
+  }();
+  return m;
+}
+
+const QuestionIndex& index() { return *question_index(model()); }
+
+TEST(ModelIndex, OneProcedureDocumentPerCapability) {
+  const QuestionIndex& ix = index();
+  ASSERT_EQ(ix.docs.size(), 90u);
+  for (std::size_t i = 0; i < 90; ++i) {
+    EXPECT_EQ(ix.docs[i].key, model().procedures[i].key);
+    EXPECT_EQ(ix.docs[i].kind, "procedure");
+    EXPECT_EQ(ix.docs[i].fields.size(), 7u);
+  }
+  float highest = 0.0f, lowest = 100.0f;
+  for (const auto& [word, idf] : ix.idf) highest = std::max(highest, idf), lowest = std::min(lowest, idf);
+  EXPECT_EQ(highest, std::log(91.0f));
+  EXPECT_NEAR(highest, 4.511f, 1e-3f);
+  EXPECT_GE(lowest, std::log(2.0f));
+}
+
+TEST(ModelIndex, TitleWordsAndSignatures) {
+  const QuestionIndex& ix = index();
+  const Procedure* p = find_procedure(model().procedures, "cantilever_point_load");
+  ASSERT_TRUE(p);
+  const std::size_t doc = static_cast<std::size_t>(p - model().procedures.data());
+  EXPECT_EQ(ix.title_words[doc].words, (std::vector<std::string>{"cantilever", "load", "point"}));
+  const InputSignature required = {{"number", "elastic_modulus"}, {"number", "force"}, {"number", "length"},
+                                   {"number", "second_moment_of_area"}};
+  EXPECT_EQ(input_signature(p->inputs, true), required);
+  InputSignature all = {{"number", "elastic_modulus"}, {"number", "force"}, {"number", "length"},
+                        {"number", "length"}, {"number", "second_moment_of_area"}};
+  EXPECT_EQ(input_signature(p->inputs, false), all);
+  all.emplace_back("*", "all");
+  const auto& keys = ix.input_signatures.at(all);
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "cantilever_point_load"), keys.end());
+}
+
+TEST(ModelIndex, CacheHitsTheSameIndex) {
+  EXPECT_EQ(question_index(model()), question_index(model()));
+}
+
+json::Array hits(std::string_view text, std::size_t limit) {
+  auto parsed = json::parse(find_capabilities(model(), text, limit));
+  EXPECT_TRUE(parsed.ok());
+  return parsed.ok() ? *parsed->as_array() : json::Array{};
+}
+
+TEST(ModelSearch, CantileverPointLoad) {
+  const auto h = hits("cantilever point load ", 20);
+  ASSERT_GE(h.size(), 2u);
+  EXPECT_EQ(*h[0].find("key")->as_string(), "cantilever_point_load");
+  EXPECT_EQ(*h[0].find("name")->as_string(), "Cantilever with a point load");
+  EXPECT_EQ(*h[0].find("topic")->as_string(), "beams / cantilevers");
+  EXPECT_EQ(*h[0].find("snippet")->as_string(),
+            "Cantilever with end load: L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4");
+  bool propped = false;
+  for (const auto& hit : h) propped = propped || *hit.find("key")->as_string() == "propped_cantilever_point_load";
+  EXPECT_TRUE(propped);
+}
+
+TEST(ModelSearch, LimitsAndWarmUp) {
+  EXPECT_EQ(hits("energy", 1).size(), 1u);
+  EXPECT_LE(hits("beam", 6).size(), 6u);
+  EXPECT_EQ(find_capabilities(model(), "", 60), "[]");
+  EXPECT_EQ(find_capabilities(model(), "the ", 60), "[]");
+  EXPECT_NE(find_capabilities(model(), "the", 60), "[]");  // "thermal", "thread", ...
+}
+
+TEST(ModelSearch, NameBonusForBolt) {
+  const auto h = hits("bolt", 60);
+  ASSERT_FALSE(h.empty());
+  for (const auto& hit : h) {
+    const std::string& name = *hit.find("name")->as_string();
+    if (name == "Bolt tightening torque and preload (T = K F d)") return;
+  }
+  ADD_FAILURE() << "the bolt torque capability is not found";
+}
+
+std::vector<Token> question(std::string_view text) {
+  const auto all = tokenize(text);
+  const auto [start, end] = trim_question(all);
+  return {all.begin() + start, all.begin() + end};
+}
+
+TEST(ModelDocumentedQuestions, EveryFormIsRead) {
+  const QuestionIndex& ix = index();
+  EXPECT_EQ(ix.documented_questions.size(), model().forms.size());
+  // Each documented question matches its own form's question and gives its stated inputs.
+  for (std::size_t i = 0; i < ix.documented_questions.size(); ++i) {
+    const DocumentedQuestion& dq = ix.documented_questions[i];
+    const json::Value& form = model().forms[i];
+    const auto m = match_documented_question(dq, question(*form.find("q")->as_string()));
+    ASSERT_TRUE(m) << *form.find("q")->as_string();
+    EXPECT_EQ(m->size(), dq.inputs.size());
+  }
+}
+
+TEST(ModelDocumentedQuestions, AngleSection) {
+  const QuestionIndex& ix = index();
+  const DocumentedQuestion* angle = nullptr;
+  for (const auto& dq : ix.documented_questions)
+    if (dq.key == "angle_section_properties" && dq.inputs.size() == 3 && dq.inputs[1].slotted()) angle = &dq;
+  ASSERT_TRUE(angle);
+  const auto m = match_documented_question(*angle, question("angle section: b = 120 mm, h = 150 mm, t = 12 mm"));
+  ASSERT_TRUE(m);
+  EXPECT_EQ(*(*m)[0].second.as_text(), "120 mm");
+  EXPECT_EQ(*(*m)[2].second.as_text(), "12 mm");
+  EXPECT_FALSE(match_documented_question(*angle, question("Angle section: b = 12 cm, h = 150 mm, t = 10 mm")));
+}
+
+}  // namespace
+}  // namespace mk::ask
