@@ -1,0 +1,83 @@
+#include "figures/choice_bars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/answers.h"
+#include "figures/bar_rows.h"
+#include "figures/texts.h"
+#include "py/unicode.h"
+#include "text/utf8.h"
+
+namespace mk::figures {
+
+namespace {
+
+const FigureInput* input_named(const std::vector<FigureInput>& inputs, std::string_view name) {
+  for (const FigureInput& f : inputs)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+struct ChoiceValues {
+  std::vector<std::optional<double>> values;
+  std::optional<std::size_t> highlighted;
+};
+
+ChoiceValues values_for(SolveBudget& b, const FigureContext& ctx, const SeriesRef& main, const std::string& name,
+                        const InputValue& entered, const std::vector<std::string>& choices) {
+  ChoiceValues out;
+  const std::string text = py::utf8_lower(text::trim(input_value_text(entered).value_or("")));
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (py::utf8_lower(choices[i]) == text) {
+      out.values.push_back(series_number(ctx.answers, main));
+      out.highlighted = i;
+      continue;
+    }
+    const auto r = sweep_solve(b, inputs_with_text(ctx.request_inputs, name, choices[i]));
+    out.values.push_back(r ? series_number(answer_values(*b.model, b.key, *r), main) : std::nullopt);
+  }
+  return out;
+}
+
+bool differ(const std::vector<std::optional<double>>& values) {
+  double lo = INFINITY, hi = -INFINITY;
+  std::size_t present = 0;
+  for (const auto& v : values)
+    if (v) lo = std::min(lo, *v), hi = std::max(hi, *v), ++present;
+  return present >= 2 && hi - lo > 1e-12 * std::max(std::fabs(lo), std::fabs(hi));
+}
+
+FigureDraft draw(const FigureContext& ctx, const SeriesRef& main, const FigureInput& input, const ChoiceValues& v) {
+  const std::string label = series_label(ctx.answers, main);
+  std::vector<std::size_t> highlighted;
+  if (v.highlighted) highlighted.push_back(*v.highlighted);
+  FigureDraft d;
+  d.body = bar_rows_svg(input.choices, {BarSeries{"", v.values}}, highlighted,
+                        capitalize_first(truncate_chars(input.meaning, 50)), label, ctx.headline);
+  d.title = truncate_chars(strip_parenthetical(label), 60) + " for each choice of " +
+            phrase_in_sentence(truncate_chars(input.meaning, 50));
+  std::string listed;
+  for (const std::string& t : choice_value_texts(input.choices, v.values)) listed += (listed.empty() ? "" : "; ") + t;
+  d.caption = capitalize_first(strip_parenthetical(label)) + " for every choice of " + input.name +
+              ", every other input as you entered it (highlighted: your choice). " + listed + ".";
+  return d;
+}
+
+}  // namespace
+
+std::optional<FigureDraft> choice_bars_figure(SolveBudget& budget, const FigureContext& context) {
+  if (context.series.empty()) return std::nullopt;
+  const SeriesRef& main = context.series[0];
+  for (const auto& [name, value] : context.request_inputs) {
+    const FigureInput* f = input_named(context.inputs, name);
+    if (f == nullptr || (f->type != "boolean" && f->type != "choice")) continue;
+    const std::size_t n = f->choices.size();
+    if (n < 2 || n > 12 || solves_left(budget) < n - 1) continue;
+    const ChoiceValues v = values_for(budget, context, main, name, value, f->choices);
+    if (differ(v.values)) return draw(context, main, *f, v);
+  }
+  return std::nullopt;
+}
+
+}  // namespace mk::figures

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fake_capability.h"
+#include "figures/choice_bars.h"
+#include "figures/input_grid.h"
+#include "svg_checks.h"
+
+namespace mk::figures {
+namespace {
+
+using testing::Capability;
+using testing::count_of;
+using testing::declared;
+using testing::number_of;
+using testing::number_output;
+using testing::text_of;
+
+Capability beam() {
+  Capability cap({OutputSpec{"d", "length", "Maximum deflection", std::nullopt}});
+  cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+    const std::string ends = text_of(in, "ends");
+    const double factor = ends == "cantilever" ? 8 : ends == "pinned" ? 1 : ends == "fixed" ? 0.2 : NAN;
+    if (std::isnan(factor)) return std::nullopt;
+    return std::vector<OutputValue>{number_output("d", 2.5 * factor)};
+  };
+  return cap;
+}
+
+TEST(ChoiceBars, EnteredChoiceComesFromTheFirstSolve) {
+  Capability cap = beam();
+  FigureContext ctx = cap.context({{"ends", InputValue::text("cantilever")}},
+                                  {declared("ends", "choice", "End conditions", {"cantilever", "pinned", "fixed"})});
+  ctx.request_inputs[0].second = InputValue::text(" Cantilever ");
+  ctx.series = {SeriesRef::output("d")};
+  SolveBudget b = cap.budget();
+  const auto d = choice_bars_figure(b, ctx);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(cap.solves, 2u);
+  EXPECT_EQ(d->title, "Maximum deflection for each choice of end conditions");
+  EXPECT_EQ(d->caption,
+            "Maximum deflection for every choice of ends, every other input as you entered it (highlighted: your "
+            "choice). cantilever: 20; pinned: 2.5; fixed: 0.5.");
+  EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b\""), 1u);
+  EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b4\""), 2u);
+}
+
+TEST(ChoiceBars, NoMatchNoHighlightAndTooFewValues) {
+  Capability cap = beam();
+  FigureContext ctx = cap.context({{"ends", InputValue::text("cantilever")}},
+                                  {declared("ends", "choice", "End conditions", {"cantilever", "pinned", "hinged"})});
+  ctx.request_inputs[0].second = InputValue::text("free");
+  ctx.series = {SeriesRef::output("d")};
+  SolveBudget b = cap.budget();
+  const auto d = choice_bars_figure(b, ctx);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(cap.solves, 3u);
+  EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b4\""), 0u);
+  EXPECT_NE(d->caption.find("(highlighted: your choice)"), std::string::npos);
+  EXPECT_NE(d->caption.find("hinged: no answer."), std::string::npos);
+
+  FigureContext one = cap.context({{"ends", InputValue::text("cantilever")}},
+                                  {declared("ends", "choice", "End conditions", {"cantilever", "hinged"})});
+  one.series = {SeriesRef::output("d")};
+  SolveBudget b2 = cap.budget();
+  EXPECT_FALSE(choice_bars_figure(b2, one));
+}
+
+TEST(ChoiceBars, ChoiceCountsAndBudget) {
+  Capability cap({OutputSpec{"d", "length", "", std::nullopt}});
+  cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+    return std::vector<OutputValue>{number_output("d", double(text_of(in, "c").size()))};
+  };
+  std::vector<std::string> twelve, thirteen;
+  for (int i = 0; i < 13; ++i) (i < 12 ? twelve : thirteen).push_back(std::string(std::size_t(i + 1), 'c'));
+  thirteen.insert(thirteen.begin(), twelve.begin(), twelve.end());
+  FigureContext ctx = cap.context({{"c", InputValue::text("c")}}, {declared("c", "choice", "Choice", thirteen)});
+  ctx.series = {SeriesRef::output("d")};
+  SolveBudget b = cap.budget();
+  EXPECT_FALSE(choice_bars_figure(b, ctx));
+  ctx.inputs[0].choices = twelve;
+  SolveBudget tight = cap.budget(11);
+  tight.solves = 1;  // ten solves left
+  EXPECT_FALSE(choice_bars_figure(tight, ctx));
+  SolveBudget enough = cap.budget(11);
+  EXPECT_TRUE(choice_bars_figure(enough, ctx));
+}
+
+TEST(ChoiceBars, BooleanAndFirstQualifyingInputOnly) {
+  Capability cap({OutputSpec{"d", "length", "", std::nullopt}});
+  cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+    const double a = text_of(in, "a") == "true" ? 2 : 1;
+    const double c = text_of(in, "c") == "x" ? 3 : 1;
+    return std::vector<OutputValue>{number_output("d", a * c)};
+  };
+  FigureContext ctx = cap.context({{"a", InputValue::json(json::Value::boolean(true))}, {"c", InputValue::text("x")}},
+                                  {declared("a", "boolean", "Hollow", {"true", "false"}),
+                                   declared("c", "choice", "Shape", {"x", "y"})});
+  ctx.series = {SeriesRef::output("d")};
+  SolveBudget b = cap.budget();
+  const auto d = choice_bars_figure(b, ctx);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->caption.substr(d->caption.size() - 18), "true: 6; false: 3.");
+  EXPECT_EQ(cap.solves, 1u);
+}
+
+Capability verdict() {
+  Capability cap({OutputSpec{"ok", "1", "Safe under load", std::nullopt}});
+  cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+    const double x = number_of(in, "x"), y = number_of(in, "y");
+    if (x > 9) return std::nullopt;
+    return std::vector<OutputValue>{{"ok", json::Value::boolean(x + y < 8), "1"}};
+  };
+  return cap;
+}
+
+SweepCandidate plain(std::string name, double v) {
+  SweepCandidate c;
+  c.input = name;
+  c.label = name + " count";
+  c.value = v;
+  return c;
+}
+
+TEST(InputGrid, SideFromTheSolvesLeft) {
+  const struct {
+    std::uint64_t left;
+    std::size_t side;
+  } cases[] = {{24, 0}, {25, 5}, {59, 5}, {60, 5}, {141, 9}, {202, 11}, {400, 11}};
+  // Six a side asks for five samples, whose middle is the entered value: five remain.
+  for (const auto& c : cases) {
+    Capability cap = verdict();
+    FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
+    SweepCandidate a = plain("x", 3), b = plain("y", 4);
+    a.shade_by = "ok";
+    SolveBudget budget = cap.budget(c.left);
+    const auto d = input_grid_figure(budget, ctx, a, b);
+    ASSERT_EQ(d.has_value(), c.side > 0) << c.left;
+    if (!d) continue;
+    EXPECT_EQ(cap.solves, c.side * c.side) << c.left;
+    EXPECT_EQ(d->title, "Safe under load over x and y");
+  }
+}
+
+TEST(InputGrid, CaptionCountsAnsweredCells) {
+  Capability cap = verdict();
+  FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
+  SweepCandidate a = plain("x", 3), b = plain("y", 4);
+  a.shade_by = "ok";
+  SolveBudget budget = cap.budget(25);
+  const auto d = input_grid_figure(budget, ctx, a, b);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->caption,
+            "Safe under load for 25 5 x 5 combinations of x and y around your inputs (the other inputs as entered); the "
+            "ring marks your inputs, which give yes. Blank cells admit no answer.");
+  EXPECT_EQ(count_of(d->body, "r=\"8\""), 1u);
+  EXPECT_EQ(count_of(d->body, "class=\"mkp-lt\""), 2u);
+}
+
+TEST(InputGrid, OneCategoryOrFiveMeanNoFigure) {
+  Capability cap({OutputSpec{"s", "1", "", std::nullopt}});
+  cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+    return std::vector<OutputValue>{{"s", json::Value::string("same"), "1"}};
+  };
+  FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
+  SweepCandidate a = plain("x", 3), b = plain("y", 4);
+  a.shade_by = "s";
+  SolveBudget budget = cap.budget();
+  EXPECT_FALSE(input_grid_figure(budget, ctx, a, b));
+  cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+    return std::vector<OutputValue>{{"s", json::Value::string("t" + text_of(in, "x")), "1"}};
+  };
+  SolveBudget again = cap.budget();
+  EXPECT_FALSE(input_grid_figure(again, ctx, a, b));
+}
+
+}  // namespace
+}  // namespace mk::figures
