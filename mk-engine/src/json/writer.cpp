@@ -13,12 +13,19 @@ namespace {
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 
-// Whether any of eight bytes may be a control character, a quote or a backslash; a word
-// without any goes out unchanged.
+// Whether any of eight bytes may be a control character, a quote, a backslash or the lead byte
+// of a surrogate; a word without any goes out unchanged.
 bool word_needs_escape(std::uint64_t w) {
   auto has_zero = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
   bool control = ((w - kOnes * 0x20) & ~w & kHighs) != 0;
-  return control || has_zero(w ^ (kOnes * '"')) || has_zero(w ^ (kOnes * '\\'));
+  return control || has_zero(w ^ (kOnes * '"')) || has_zero(w ^ (kOnes * '\\')) || has_zero(w ^ (kOnes * 0xED));
+}
+
+// A lone surrogate read from a "\uDC00" escape is held as the three bytes ED Bx xx, which are
+// not UTF-8; it goes out as the escape it came in as, so every text written stays valid.
+bool is_surrogate_at(std::string_view s, std::size_t i) {
+  return i + 2 < s.size() && static_cast<unsigned char>(s[i]) == 0xED &&
+         (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0xA0 && (static_cast<unsigned char>(s[i + 2]) & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -36,6 +43,15 @@ void write_string(std::string& out, std::string_view s) {
         i += 8;
         continue;
       }
+    }
+    if (is_surrogate_at(s, i)) {
+      out.append(s.data() + run, i - run);
+      unsigned cp = 0xD000 | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6) | (static_cast<unsigned char>(s[i + 2]) & 0x3F);
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 15];
+      i += 3;
+      run = i;
+      continue;
     }
     const auto c = static_cast<unsigned char>(s[i++]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;

@@ -90,7 +90,7 @@ void write_texts(std::string& out, const std::vector<std::string>& texts) {
 
 std::string solve_response_json(const SolveResult& r) {
   std::string out;
-  out.reserve(256);
+  out.reserve(512);
   out += "{\"outcome\":";
   json::write_string(out, r.outcome);
   write_key(out, "message");

@@ -40,5 +40,14 @@ TEST(WriteString, EveryEscapeAtEveryPlaceOfLongAndShortTexts) {
       }
 }
 
+TEST(WriteString, LoneSurrogatesGoOutAsTheirEscapes) {
+  std::string out;
+  write_string(out, "a\xED\xBB\xAC" "b\xED\xA0\x80");
+  EXPECT_EQ(out, "\"a\\udeecb\\ud800\"");
+  out.clear();
+  write_string(out, "\xED\x9F\xBF\xED");  // U+D7FF is a character; a lone lead byte stays as it is
+  EXPECT_EQ(out, "\"\xED\x9F\xBF\xED\"");
+}
+
 }  // namespace
 }  // namespace mk::json

@@ -36,6 +36,8 @@ TEST(SolveJson, UnknownCapabilityIsABareAnswer) {
   EXPECT_EQ(ask(R"~([1, 2])~"), bare("INVALID_INPUT", "unknown capability ''"));
   EXPECT_EQ(ask(R"~({"key": 5})~"), bare("INVALID_INPUT", "unknown capability ''"));
   EXPECT_EQ(ask(R"~("beam")~"), bare("INVALID_INPUT", "unknown capability ''"));
+  // A lone surrogate is written back as the escape it came in as, so the answer stays valid JSON.
+  EXPECT_EQ(ask(R"~({"key":"\udeecx"})~"), bare("INVALID_INPUT", R"~(unknown capability '\udeecx')~"));
 }
 
 TEST(SolveJson, ResidualAtTheToleranceIsSolvedAndAboveItIsWithheld) {
