@@ -43,7 +43,7 @@
   X(helical_compression_spring, NOT_BUILT, req("d"), req("D"), req("Na"), req("G"), req("F")) \
   X(hollow_circular_section_properties, NOT_BUILT, req("D"), req("d")) \
   X(hollow_rectangular_section_properties, NOT_BUILT, req("B"), req("H"), req("t")) \
-  X(hollow_shaft_torsion, NOT_BUILT, req("T"), req("D"), req("d"), req("L"), req("G")) \
+  X(hollow_shaft_torsion, BUILT, req("T"), req("D"), req("d"), req("L"), req("G")) \
   X(i_section_properties, NOT_BUILT, req("b"), req("h"), req("tf"), req("tw")) \
   X(johnson_column, NOT_BUILT, req("Sy"), req("E"), req("L"), req("r"), req("ends"), opt_none("A")) \
   X(lewis_gear_bending_stress, NOT_BUILT, req("Wt"), req("F"), req("m"), req("Y"), opt_float("Kv", 1.0)) \
@@ -64,7 +64,7 @@
   X(rayleigh_critical_speed, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
   X(rectangular_section_properties, NOT_BUILT, req("b"), req("h")) \
   X(resultant_of_concurrent_forces, NOT_BUILT, req("F"), req("theta")) \
-  X(rotating_disk_stresses, NOT_BUILT, req("rho"), req("omega"), req("nu"), req("ro"), opt_float("ri", 0.0)) \
+  X(rotating_disk_stresses, BUILT, req("rho"), req("omega"), req("nu"), req("ro"), opt_float("ri", 0.0)) \
   X(rotating_unbalance_response, NOT_BUILT, req("M"), req("mu"), req("e"), req("k"), req("c"), req("omega")) \
   X(sdof_free_response, NOT_BUILT, req("m"), req("c"), req("k"), req("x0"), req("v0"), req("t")) \
   X(sdof_natural_frequency, NOT_BUILT, req("m"), req("k")) \
@@ -72,9 +72,9 @@
   X(shaft_critical_speed_single_disk, NOT_BUILT, req("m"), req("E"), req("I"), req("L"), req("a")) \
   X(shaft_diameter_de_goodman, NOT_BUILT, req("n"), req("Ma"), req("Mm"), req("Ta"), req("Tm"), req("Kf"), req("Kfs"), req("Se"), req("Sut")) \
   X(shaft_fatigue_safety_factor, NOT_BUILT, req("d"), req("Ma"), req("Mm"), req("Ta"), req("Tm"), req("Kf"), req("Kfs"), req("Se"), req("Sut"), opt_none("Sy")) \
-  X(shaft_power_transmission, NOT_BUILT, req("P"), req("n"), req("tau_allow")) \
+  X(shaft_power_transmission, BUILT, req("P"), req("n"), req("tau_allow")) \
   X(shaft_whirling_speeds, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
-  X(shrink_fit_pressure, NOT_BUILT, req("delta"), req("R"), req("ro"), req("E"), opt_float("ri", 0.0)) \
+  X(shrink_fit_pressure, BUILT, req("delta"), req("R"), req("ro"), req("E"), opt_float("ri", 0.0)) \
   X(simply_supported_beam_point_load, NOT_BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
   X(simply_supported_beam_point_loads, NOT_BUILT, req("L"), req("x"), req("P")) \
   X(simply_supported_beam_udl, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
@@ -82,14 +82,14 @@
   X(sn_fatigue_life, NOT_BUILT, req("Sut"), req("Se"), req("f"), req("sa")) \
   X(sn_fatigue_strength, NOT_BUILT, req("Sut"), req("Se"), req("f"), req("N")) \
   X(soderberg_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \
-  X(solid_shaft_torsion, NOT_BUILT, req("T"), req("d"), req("L"), req("G")) \
+  X(solid_shaft_torsion, BUILT, req("T"), req("d"), req("L"), req("G")) \
   X(spur_gear_contact_ratio, NOT_BUILT, req("N1"), req("N2"), req("m"), req("phi")) \
-  X(statically_indeterminate_shaft, NOT_BUILT, req("T0"), req("a"), req("b"), req("d1"), req("d2"), req("G")) \
-  X(stepped_shaft_twist, NOT_BUILT, req("T"), req("lengths"), req("diameters"), req("G")) \
+  X(statically_indeterminate_shaft, BUILT, req("T0"), req("a"), req("b"), req("d1"), req("d2"), req("G")) \
+  X(stepped_shaft_twist, BUILT, req("T"), req("lengths"), req("diameters"), req("G")) \
   X(strain_rosette, NOT_BUILT, req("ea"), req("eb"), req("ec"), req("E"), req("nu"), req("layout")) \
   X(t_section_properties, NOT_BUILT, req("bf"), req("tf"), req("h"), req("tw")) \
-  X(thick_walled_cylinder, NOT_BUILT, req("pi"), req("po"), req("a"), req("b"), opt_none("r")) \
-  X(thin_walled_pressure_vessel, NOT_BUILT, req("p"), req("r"), req("t"), req("shape")) \
+  X(thick_walled_cylinder, BUILT, req("pi"), req("po"), req("a"), req("b"), opt_none("r")) \
+  X(thin_walled_pressure_vessel, BUILT, req("p"), req("r"), req("t"), req("shape")) \
   X(truss_member_forces, NOT_BUILT, req("nodes"), req("members"), req("pin"), req("roller"), req("loads")) \
   X(two_cable_equilibrium, NOT_BUILT, req("W"), req("alpha"), req("beta")) \
   X(two_rotor_torsional_vibration, NOT_BUILT, req("J1"), req("J2"), req("kt"), opt_none("L")) \

@@ -8,3 +8,5 @@
 #pragma once
 
 #include "procedures/runtime.h"
+#include "procedures/pressure_vessels.h"
+#include "procedures/torsion.h"
