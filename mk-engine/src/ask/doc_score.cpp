@@ -5,16 +5,22 @@
 namespace mk::ask {
 namespace {
 
-float base_score(const IndexDoc& doc, const QuestionIndex& index, const Query& query) {
-  float total = 0.0f;
+// The base score of every document: for each query word, the best pairing of one of its
+// matches with a field that holds it, summed over the query words in order.
+std::vector<float> base_scores(const QuestionIndex& index, const Query& query) {
+  std::vector<float> total(index.docs.size(), 0.0f), best(index.docs.size());
   for (const std::vector<TermMatch>& matches : query) {
-    float best = 0.0f;
+    std::fill(best.begin(), best.end(), 0.0f);
     for (const TermMatch& m : matches) {
+      const auto where = index.postings.find(m.word);
+      if (where == index.postings.end()) continue;
       const float idf = index.idf_of(m.word);
-      for (const IndexField& f : doc.fields)
-        if (f.words.contains(m.word)) best = std::max(best, f.weight * m.weight * idf);
+      for (const Posting& p : where->second) {
+        const float pairing = index.docs[p.doc].fields[p.field].weight * m.weight * idf;
+        best[p.doc] = std::max(best[p.doc], pairing);
+      }
     }
-    total += best;
+    for (std::size_t i = 0; i < total.size(); ++i) total[i] += best[i];
   }
   return total;
 }
@@ -39,10 +45,9 @@ void sort_doc_scores(const QuestionIndex& index, std::vector<DocScore>& scores) 
 std::vector<DocScore> score_documents(const QuestionIndex& index, const Query& query) {
   std::vector<DocScore> out;
   if (index.docs.empty() || query.empty()) return out;
-  for (std::size_t i = 0; i < index.docs.size(); ++i) {
-    const float total = base_score(index.docs[i], index, query);
-    if (total > 0.0f) out.push_back({i, total});
-  }
+  const std::vector<float> total = base_scores(index, query);
+  for (std::size_t i = 0; i < total.size(); ++i)
+    if (total[i] > 0.0f) out.push_back({i, total[i]});
   sort_doc_scores(index, out);
   const WordSet exact = exact_words(query);
   for (DocScore& s : out) {

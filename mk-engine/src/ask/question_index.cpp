@@ -27,7 +27,7 @@ std::vector<std::string> joined(const Lists&... lists) {
 }
 
 IndexDoc relation_doc(const Relation& r) {
-  IndexDoc d{r.key, r.name, topic_or(r.family, "formulas"), {}, {}, r.equation, "formula"};
+  IndexDoc d{r.key, r.name, topic_or(r.family, "formulas"), {}, {}, {}, r.equation, "formula"};
   add_field(d.fields, {r.name}, 4.0f);
   add_field(d.fields, {blanks_for_underscores(r.key)}, 3.5f);
   add_field(d.fields, {blanks_for_underscores(r.family)}, 2.0f);
@@ -41,7 +41,7 @@ IndexDoc relation_doc(const Relation& r) {
 }
 
 IndexDoc procedure_doc(const Procedure& p) {
-  IndexDoc d{p.key, p.name, topic_or(p.topic, "other"), {}, {}, p.method, "procedure"};
+  IndexDoc d{p.key, p.name, topic_or(p.topic, "other"), {}, {}, {}, p.method, "procedure"};
   add_field(d.fields, {p.name}, 4.0f);
   add_field(d.fields, {blanks_for_underscores(p.key)}, 3.5f);
   add_field(d.fields, p.keywords, 3.0f);
@@ -90,6 +90,16 @@ void add_field(std::vector<IndexField>& fields, const std::vector<std::string>& 
   fields.push_back(std::move(f));
 }
 
+void add_postings(QuestionIndex& index) {
+  index.postings.clear();
+  for (std::size_t i = 0; i < index.docs.size(); ++i) {
+    const auto& fields = index.docs[i].fields;
+    for (std::size_t k = 0; k < fields.size(); ++k)
+      for (const std::string& w : fields[k].words)
+        index.postings[w].push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
+  }
+}
+
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only) {
   InputSignature out;
   for (const InputSpec& in : inputs) {
@@ -104,7 +114,10 @@ QuestionIndex build_question_index(const Model& model) {
   QuestionIndex index;
   for (const Relation& r : model.relations) index.docs.push_back(relation_doc(r));
   for (const Procedure& p : model.procedures) index.docs.push_back(procedure_doc(p));
+  for (IndexDoc& d : index.docs)
+    for (const std::string& sentence : d.sentences) d.sentence_words.push_back(index_words(sentence));
   count_idf(index);
+  add_postings(index);
   for (const json::Value& form : model.forms)
     if (auto dq = read_form(form, model)) index.documented_questions.push_back(std::move(*dq));
   for (const Relation& r : model.relations)

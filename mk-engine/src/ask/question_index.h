@@ -2,6 +2,7 @@
 // The searchable form of one model: one document of weighted word sets per capability, the
 // rarity of every word, the sorted vocabulary, the documented questions, and the lookup tables
 // the question reader uses to fit values to inputs.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ struct IndexDoc {
   std::string topic;
   std::vector<IndexField> fields;
   std::vector<std::string> sentences;  // where a search snippet may come from, as written
+  std::vector<std::vector<std::string>> sentence_words;  // the index words of each sentence
   std::string summary;                 // the snippet when no sentence fits
   std::string kind;                    // "procedure" or "formula"
 };
@@ -47,6 +49,12 @@ struct TitleWords {
 // (type, kind) of each counted input, sorted.
 using InputSignature = std::vector<std::pair<std::string, std::string>>;
 
+// Where a word stands: a document and the position of one of its fields.
+struct Posting {
+  std::uint32_t doc;
+  std::uint32_t field;
+};
+
 struct QuestionIndex {
   std::vector<IndexDoc> docs;  // relations first, then procedures, in model order
   std::vector<std::string> vocabulary;
@@ -55,6 +63,8 @@ struct QuestionIndex {
   WordMap<float> idf;
   WordSet input_symbols;
   std::map<InputSignature, std::vector<std::string>> input_signatures;
+  // For each vocabulary word, the fields that hold it, in document then field order.
+  WordMap<std::vector<Posting>> postings;
 
   // The idf of a word, 0 when it is not in the vocabulary.
   float idf_of(std::string_view word) const {
@@ -66,6 +76,9 @@ struct QuestionIndex {
 QuestionIndex build_question_index(const Model& model);
 
 void add_field(std::vector<IndexField>& fields, const std::vector<std::string>& texts, float weight);
+
+// Fills `postings` from the documents' fields.
+void add_postings(QuestionIndex& index);
 
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only);
 

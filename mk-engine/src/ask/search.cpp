@@ -85,10 +85,11 @@ void add_bonuses(const QuestionIndex& index, const Query& query, std::string_vie
 std::string snippet(const IndexDoc& d, const WordSet& matched) {
   const std::string* source = &d.summary;
   if (!matched.empty()) {
-    for (const std::string& sentence : d.sentences) {
-      const auto words = index_words(sentence);
+    const std::size_t n = std::min(d.sentences.size(), d.sentence_words.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::vector<std::string>& words = d.sentence_words[i];
       if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return matched.contains(w); })) {
-        source = &sentence;
+        source = &d.sentences[i];
         break;
       }
     }

@@ -9,31 +9,38 @@ namespace {
 
 constexpr std::size_t kEditChars = 40;
 
-std::u32string first_chars(std::string_view s, std::size_t limit) {
-  std::u32string out;
+void first_chars(std::string_view s, std::size_t limit, std::u32string& out) {
+  out.clear();
   for (std::size_t i = 0; i < s.size() && out.size() < limit;) out.push_back(text::next_code_point(s, i));
-  return out;
 }
 
-// The Levenshtein distance when it is at most `limit`; a larger number otherwise.
-std::size_t bounded_distance(const std::u32string& a, const std::u32string& b, std::size_t limit) {
-  const std::size_t la = a.size(), lb = b.size();
-  if ((la > lb ? la - lb : lb - la) > limit) return limit + 1;
-  std::vector<std::size_t> prev(lb + 1), row(lb + 1);
-  for (std::size_t j = 0; j <= lb; ++j) prev[j] = j;
-  for (std::size_t i = 1; i <= la; ++i) {
-    row[0] = i;
-    bool within = row[0] <= limit;
-    for (std::size_t j = 1; j <= lb; ++j) {
-      const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-      row[j] = std::min({prev[j] + 1, row[j - 1] + 1, prev[j - 1] + cost});
-      within = within || row[j] <= limit;
+// The Levenshtein distance of two character sequences when it is at most `limit`, with its
+// rows kept between calls so a vocabulary scan allocates nothing per entry.
+class BoundedDistance {
+ public:
+  std::size_t operator()(const std::u32string& a, const std::u32string& b, std::size_t limit) {
+    const std::size_t la = a.size(), lb = b.size();
+    if ((la > lb ? la - lb : lb - la) > limit) return limit + 1;
+    prev_.resize(lb + 1);
+    row_.resize(lb + 1);
+    for (std::size_t j = 0; j <= lb; ++j) prev_[j] = j;
+    for (std::size_t i = 1; i <= la; ++i) {
+      row_[0] = i;
+      bool within = row_[0] <= limit;
+      for (std::size_t j = 1; j <= lb; ++j) {
+        const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+        row_[j] = std::min({prev_[j] + 1, row_[j - 1] + 1, prev_[j - 1] + cost});
+        within = within || row_[j] <= limit;
+      }
+      if (!within) return limit + 1;
+      std::swap(prev_, row_);
     }
-    if (!within) return limit + 1;
-    std::swap(prev, row);
+    return prev_[lb];
   }
-  return prev[lb];
-}
+
+ private:
+  std::vector<std::size_t> prev_, row_;
+};
 
 bool starts_with(std::string_view entry, std::string_view word) {
   return entry.size() >= word.size() && entry.substr(0, word.size()) == word;
@@ -54,8 +61,9 @@ std::vector<TermMatch> expand_word(const std::vector<std::string>& vocabulary, s
   const float prefix_weight = partial ? 0.85f : 0.7f;
   const std::size_t limit = n < 7 ? 1 : 2;
   const bool prefixes = n >= 3 || (n == 2 && partial);
-  std::u32string a;
-  if (n >= 4) a = first_chars(word, kEditChars);
+  std::u32string a, b;
+  if (n >= 4) first_chars(word, kEditChars, a);
+  BoundedDistance distance;
   std::vector<TermMatch> out;
   for (const std::string& entry : vocabulary) {
     if (entry == word) {
@@ -65,7 +73,8 @@ std::vector<TermMatch> expand_word(const std::vector<std::string>& vocabulary, s
     } else if (n >= 4) {
       const std::size_t lb = std::min(text::count_chars(entry), kEditChars);
       if ((a.size() > lb ? a.size() - lb : lb - a.size()) > limit) continue;
-      const std::size_t d = bounded_distance(a, first_chars(entry, kEditChars), limit);
+      first_chars(entry, kEditChars, b);
+      const std::size_t d = distance(a, b, limit);
       if (d <= limit) out.push_back({entry, d < 2 ? 0.65f : 0.5f});
     }
   }

@@ -19,6 +19,7 @@ QuestionIndex two_docs() {
   index.docs.push_back(doc("a_doc", {{4.0f, {"beam"}}, {1.0f, {"load"}}}));
   index.idf = {{"cantilever", 2.5f}, {"end", 1.2f}, {"load", 0.8f}, {"beam", 1.0f}};
   index.title_words = {{{"cantilever", "end", "load"}, 4.5f}, {{"beam"}, 1.0f}};
+  add_postings(index);
   return index;
 }
 
@@ -47,6 +48,7 @@ TEST(ScoreDocuments, BestFieldPerWordAndTiesByKey) {
   EXPECT_EQ(scores[1].score, 0.7f);
   // Equal scores: the keys decide.
   index.docs[0].fields[1].weight = 4.0f;
+  add_postings(index);
   index.title_words[0].idf_sum = 0.0f;
   index.title_words[1] = {{}, 0.0f};
   scores = score_documents(index, {{{"beam", 1.0f}}});
