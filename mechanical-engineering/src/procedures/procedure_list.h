@@ -6,24 +6,28 @@
 // below. Adding a procedure is writing that function and marking its row BUILT.
 #pragma once
 
+#include "procedures/failure.h"
+#include "procedures/strain.h"
+#include "procedures/stress.h"
+
 #define MK_PROCEDURE_LIST(X) \
   X(angle_section_properties, NOT_BUILT, req("b"), req("h"), req("t")) \
   X(asme_elliptic_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \
-  X(axial_bar_segments, NOT_BUILT, req("lengths"), req("areas"), req("loads"), req("E")) \
-  X(bar_fixed_at_both_ends, NOT_BUILT, req("P"), req("L1"), req("A1"), req("E1"), req("L2"), req("A2"), req("E2")) \
+  X(axial_bar_segments, BUILT, req("lengths"), req("areas"), req("loads"), req("E")) \
+  X(bar_fixed_at_both_ends, BUILT, req("P"), req("L1"), req("A1"), req("E1"), req("L2"), req("A2"), req("E2")) \
   X(beam_natural_frequency, NOT_BUILT, req("E"), req("I"), req("rho"), req("A"), req("L"), req("ends"), opt_int("n", 1)) \
   X(bearing_catalog_rating, NOT_BUILT, req("FD"), req("LD"), req("n"), req("R"), req("kind"), opt_float("af", 1.0), opt_float("LR", 1e6), opt_none("x0"), opt_none("theta"), opt_none("b")) \
   X(bearing_life_reliability, NOT_BUILT, req("C"), req("F"), req("n"), req("R"), req("kind"), opt_float("LR", 1e6), opt_none("x0"), opt_none("theta"), opt_none("b")) \
   X(belt_drive_power, NOT_BUILT, req("T1"), req("m"), req("v"), req("mu"), req("theta"), opt_none("beta")) \
   X(belt_friction_capstan, NOT_BUILT, req("T2"), req("mu"), req("theta"), opt_none("beta")) \
   X(bolt_preload_torque, NOT_BUILT, req("K"), req("d"), opt_none("F"), opt_none("T")) \
-  X(brittle_failure_mohr, NOT_BUILT, req("sA"), req("sB"), req("Sut"), req("Suc")) \
+  X(brittle_failure_mohr, BUILT, req("sA"), req("sB"), req("Sut"), req("Suc")) \
   X(cantilever_point_load, NOT_BUILT, req("L"), req("P"), req("E"), req("I"), opt_none("a")) \
   X(cantilever_triangular_load, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(cantilever_udl, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(channel_section_properties, NOT_BUILT, req("b"), req("h"), req("tf"), req("tw")) \
   X(circular_section_properties, NOT_BUILT, req("d")) \
-  X(combined_axial_and_bending_stress, NOT_BUILT, req("b"), req("h"), req("N"), req("Mx"), req("My")) \
+  X(combined_axial_and_bending_stress, BUILT, req("b"), req("h"), req("N"), req("Mx"), req("My")) \
   X(composite_section_properties, NOT_BUILT, req("rects")) \
   X(continuous_beam_three_moment, NOT_BUILT, req("spans"), req("w")) \
   X(damped_sdof_parameters, NOT_BUILT, req("m"), req("c"), req("k")) \
@@ -37,7 +41,7 @@
   X(fixed_fixed_beam_udl, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(forced_vibration_amplitude, NOT_BUILT, req("m"), req("c"), req("k"), req("F0"), req("omega")) \
   X(four_bar_linkage_position, NOT_BUILT, req("a"), req("b"), req("c"), req("d"), req("theta2"), req("branch")) \
-  X(generalized_hookes_law, NOT_BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx"), req("E"), req("nu")) \
+  X(generalized_hookes_law, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx"), req("E"), req("nu")) \
   X(gerber_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut")) \
   X(goodman_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut"), opt_none("Sy")) \
   X(helical_compression_spring, NOT_BUILT, req("d"), req("D"), req("Na"), req("G"), req("F")) \
@@ -51,12 +55,12 @@
   X(mdof_spring_mass_chain, NOT_BUILT, req("masses"), req("springs"), req("ends")) \
   X(miner_damage_sn_curve, NOT_BUILT, req("ranges"), req("counts"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
   X(moment_of_a_force, NOT_BUILT, req("Fx"), req("Fy"), req("x"), req("y"), opt_float("x0", 0.0), opt_float("y0", 0.0)) \
-  X(plane_stress_transformation, NOT_BUILT, req("sx"), req("sy"), req("txy"), req("theta")) \
+  X(plane_stress_transformation, BUILT, req("sx"), req("sy"), req("txy"), req("theta")) \
   X(planetary_gear_train, NOT_BUILT, req("Ns"), req("Nr"), opt_none("ws"), opt_none("wr"), opt_none("wc")) \
   X(polygon_section_properties, NOT_BUILT, req("vertices")) \
   X(power_screw_torque, NOT_BUILT, req("F"), req("dm"), req("l"), req("f"), opt_float("alpha", 0.0), opt_float("fc", 0.0), opt_none("dc")) \
-  X(principal_stresses_2d, NOT_BUILT, req("sx"), req("sy"), req("txy")) \
-  X(principal_stresses_3d, NOT_BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx")) \
+  X(principal_stresses_2d, BUILT, req("sx"), req("sy"), req("txy")) \
+  X(principal_stresses_3d, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx")) \
   X(propped_cantilever_point_load, NOT_BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
   X(propped_cantilever_udl, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(rainflow_counting, NOT_BUILT, req("history")) \
@@ -86,7 +90,7 @@
   X(spur_gear_contact_ratio, NOT_BUILT, req("N1"), req("N2"), req("m"), req("phi")) \
   X(statically_indeterminate_shaft, BUILT, req("T0"), req("a"), req("b"), req("d1"), req("d2"), req("G")) \
   X(stepped_shaft_twist, BUILT, req("T"), req("lengths"), req("diameters"), req("G")) \
-  X(strain_rosette, NOT_BUILT, req("ea"), req("eb"), req("ec"), req("E"), req("nu"), req("layout")) \
+  X(strain_rosette, BUILT, req("ea"), req("eb"), req("ec"), req("E"), req("nu"), req("layout")) \
   X(t_section_properties, NOT_BUILT, req("bf"), req("tf"), req("h"), req("tw")) \
   X(thick_walled_cylinder, BUILT, req("pi"), req("po"), req("a"), req("b"), opt_none("r")) \
   X(thin_walled_pressure_vessel, BUILT, req("p"), req("r"), req("t"), req("shape")) \
@@ -96,4 +100,4 @@
   X(vibration_isolator_design, NOT_BUILT, req("m"), req("omega"), req("TR")) \
   X(vibration_transmissibility, NOT_BUILT, req("zeta"), req("r")) \
   X(wahl_factor, NOT_BUILT, req("d"), req("D"), opt_none("F")) \
-  X(yield_criteria_safety_factor, NOT_BUILT, req("Sy"), req("sx"), opt_float("sy", 0.0), opt_float("sz", 0.0), opt_float("txy", 0.0), opt_float("tyz", 0.0), opt_float("tzx", 0.0))
+  X(yield_criteria_safety_factor, BUILT, req("Sy"), req("sx"), opt_float("sy", 0.0), opt_float("sz", 0.0), opt_float("txy", 0.0), opt_float("tyz", 0.0), opt_float("tzx", 0.0))

@@ -1,0 +1,117 @@
+// Solving a capability of the built-in model through the engine's JSON entry, and
+// comparing the answer with a table row.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "json/reader.h"
+#include "json/writer.h"
+#include "lib/model.h"
+#include "lib/solve_json.h"
+
+namespace me::test {
+
+// One input: its symbol and its text as the user writes it ("50 MPa", "0.3", "300, 500").
+using Inputs = std::vector<std::pair<const char*, const char*>>;
+
+struct Response {
+  std::string outcome;
+  std::string message;
+  std::vector<std::pair<std::string, mk::json::Value>> values;  // name and value, in order
+};
+
+inline std::string request(const char* key, const Inputs& inputs) {
+  std::string text = "{\"key\":";
+  mk::json::write_string(text, key);
+  text += ",\"inputs\":{";
+  bool first = true;
+  for (const auto& [symbol, value] : inputs) {
+    if (!first) text += ',';
+    first = false;
+    mk::json::write_string(text, symbol);
+    text += ':';
+    mk::json::write_string(text, value);
+  }
+  return text + "}}";
+}
+
+inline Response solve(const char* key, const Inputs& inputs) {
+  const std::string text = mk::solve_json(get_model(), request(key, inputs));
+  auto parsed = mk::json::parse(text);
+  Response r;
+  EXPECT_TRUE(parsed.ok()) << text;
+  if (!parsed.ok()) return r;
+  const mk::json::Value& response = *parsed;
+  r.outcome = *response.find("outcome")->as_string();
+  r.message = *response.find("message")->as_string();
+  if (const mk::json::Value* values = response.find("values"))
+    for (const mk::json::Value& triple : *values->as_array()) {
+      const mk::json::Array& t = *triple.as_array();
+      r.values.emplace_back(*t[0].as_string(), t[1]);
+    }
+  return r;
+}
+
+// An expected output: a number, or a list of numbers.
+struct Out {
+  Out(const char* n, double x) : name(n), numbers{x} {}
+  Out(const char* n, std::initializer_list<double> xs) : name(n), numbers(xs), is_list(true) {}
+  const char* name;
+  std::vector<double> numbers;
+  bool is_list = false;
+};
+
+struct Solves {
+  const char* key;
+  Inputs inputs;
+  std::vector<Out> outputs;  // every output, in the capability's order
+};
+
+inline void expect_number(const mk::json::Value& v, double expected, const std::string& what) {
+  ASSERT_TRUE(v.is_number()) << what;
+  EXPECT_EQ(*v.as_number()->as_f64(), expected) << what;
+}
+
+inline void expect_solves(const Solves& row) {
+  SCOPED_TRACE(request(row.key, row.inputs));
+  Response r = solve(row.key, row.inputs);
+  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+  ASSERT_EQ(r.values.size(), row.outputs.size());
+  for (std::size_t i = 0; i < r.values.size(); ++i) {
+    const auto& [name, value] = r.values[i];
+    const Out& want = row.outputs[i];
+    EXPECT_EQ(name, want.name);
+    if (!want.is_list) {
+      expect_number(value, want.numbers[0], name);
+      continue;
+    }
+    const mk::json::Array* list = value.as_array();
+    ASSERT_NE(list, nullptr) << name;
+    ASSERT_EQ(list->size(), want.numbers.size()) << name;
+    for (std::size_t k = 0; k < list->size(); ++k)
+      expect_number((*list)[k], want.numbers[k], name + "[" + std::to_string(k) + "]");
+  }
+}
+
+struct Refuses {
+  const char* key;
+  Inputs inputs;
+  const char* message;  // the whole INVALID_INPUT message
+};
+
+inline void expect_refuses(const Refuses& row) {
+  SCOPED_TRACE(request(row.key, row.inputs));
+  Response r = solve(row.key, row.inputs);
+  EXPECT_EQ(r.outcome, "INVALID_INPUT");
+  EXPECT_EQ(r.message, row.message);
+}
+
+}  // namespace me::test
