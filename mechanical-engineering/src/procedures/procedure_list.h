@@ -6,10 +6,6 @@
 // below. Adding a procedure is writing that function and marking its row BUILT.
 #pragma once
 
-#include "procedures/failure.h"
-#include "procedures/strain.h"
-#include "procedures/stress.h"
-
 #define MK_PROCEDURE_LIST(X) \
   X(angle_section_properties, NOT_BUILT, req("b"), req("h"), req("t")) \
   X(asme_elliptic_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \

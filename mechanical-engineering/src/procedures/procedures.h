@@ -8,5 +8,8 @@
 #pragma once
 
 #include "procedures/runtime.h"
+#include "procedures/failure.h"
+#include "procedures/strain.h"
+#include "procedures/stress.h"
 #include "procedures/pressure_vessels.h"
 #include "procedures/torsion.h"
