@@ -133,5 +133,40 @@ TEST(ModelDocumentedQuestions, AngleSection) {
   EXPECT_FALSE(match_documented_question(*angle, question("Angle section: b = 12 cm, h = 150 mm, t = 10 mm")));
 }
 
+TEST(ModelDocumentedQuestions, BearingLifeWithPercent) {
+  const DocumentedQuestion* bearing = nullptr;
+  for (const auto& dq : index().documented_questions)
+    if (dq.key == "bearing_life_reliability" && dq.tokens.size() > 21 && dq.tokens[21].text == "%") bearing = &dq;
+  ASSERT_TRUE(bearing);
+  ASSERT_EQ(bearing->inputs.size(), 5u);
+  EXPECT_TRUE(bearing->inputs[0].slotted());  // C
+  EXPECT_TRUE(bearing->inputs[1].slotted());  // F
+  ASSERT_TRUE(bearing->inputs[2].slotted());  // R
+  EXPECT_TRUE(std::holds_alternative<slot::Percent>(bearing->inputs[2].slotted()->slot));
+  ASSERT_TRUE(bearing->inputs[3].fixed());  // kind
+  EXPECT_EQ(*bearing->inputs[3].fixed(), json::Value::string("ball"));
+  EXPECT_TRUE(bearing->inputs[4].slotted());  // n
+  const auto m = match_documented_question(
+      *bearing, question("Please Bearing life: C = 25 kN, F = 4 kN, n = 1200 rpm, R = 90%, kind = ball?"));
+  ASSERT_TRUE(m);
+  EXPECT_EQ(*(*m)[0].second.as_text(), "25 kN");
+  EXPECT_EQ(*(*m)[2].second.as_float(), 0.9);
+  EXPECT_EQ(*(*m)[3].second.as_text(), "ball");
+  EXPECT_EQ(*(*m)[4].second.as_text(), "1200 rpm");
+  EXPECT_FALSE(match_documented_question(
+      *bearing, question("Bearing life: C = 25 kN, F = 4 kN, n = 1200 rpm, R = 90%, kind = roller")));
+}
+
+TEST(ModelDocumentedQuestions, UnansweredFormsKeepTheirOutcome) {
+  std::size_t unanswered = 0;
+  for (const auto& dq : index().documented_questions) {
+    if (dq.outcome == "SOLVED") continue;
+    ++unanswered;
+    EXPECT_TRUE(dq.key.empty());
+    EXPECT_TRUE(dq.inputs.empty());
+  }
+  EXPECT_EQ(unanswered, 89u);
+}
+
 }  // namespace
 }  // namespace mk::ask
