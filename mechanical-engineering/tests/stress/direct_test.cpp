@@ -121,6 +121,21 @@ TEST(YieldCriteria, NearlyHydrostaticStateHasNoTrescaStress) {
             "the stress state is purely hydrostatic: neither criterion predicts yielding");
 }
 
+// Inputs beyond the double range end in the runtime's own error, which the solver answers as
+// an internal failure; nothing crashes.
+TEST(StressProcedures, ExtremeInputsEndInRuntimeErrors) {
+  PyResult huge = principal_stresses_3d(1e200, 0.0, 0.0, 0.0, 0.0, 0.0);
+  ASSERT_FALSE(huge.ok());
+  EXPECT_EQ(huge.error().kind, py::ErrorKind::Overflow);
+  PyResult yield = yield_criteria_safety_factor(350e6, 1e200, 0.0, 0.0, 0.0, 0.0, 0.0);
+  ASSERT_FALSE(yield.ok());
+  EXPECT_EQ(yield.error().kind, py::ErrorKind::Overflow);
+  // A section whose area underflows to zero.
+  PyResult tiny = combined_axial_and_bending_stress(1e-200, 1e-200, 1.0, 0.0, 0.0);
+  ASSERT_FALSE(tiny.ok());
+  EXPECT_EQ(tiny.error().kind, py::ErrorKind::ZeroDivision);
+}
+
 // Each procedure, solved through the native entry point, passes its own self-check.
 TEST(NativeEntry, EveryProcedureReproducesItsResult) {
   struct Call {
