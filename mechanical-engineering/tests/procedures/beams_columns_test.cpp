@@ -48,6 +48,7 @@ TEST(Beams, WorkLimitStopsTheProcedure) {
   py::set_work_limit(py::work_counter() + 3);
   PyResult r = cantilever_udl(F(3), F(2000), F(2e11), F(1e-5));
   py::set_work_limit(UINT64_MAX);
+  EXPECT_TRUE(py::take_work_refused());
   EXPECT_EQ(err(r), py::unsupported_error("work limit"));
 }
 
