@@ -17,7 +17,6 @@ constexpr double kPi = 3.141592653589793;
 // The runtime's == between a value and a text: equal bytes, and never for another kind.
 bool is_text(const Value& v, std::string_view text) { return v.is_str() && v.str() == text; }
 
-Term tan(const Term& x) { return math_fn("tan", x); }
 Term cos(const Term& x) { return math_fn("cos", x); }
 
 }  // namespace
@@ -28,14 +27,20 @@ PyResult buckling_length_factor(Value ends) {
   if (is_text(ends, "fixed-fixed")) return Value(0.5);
 
   // Fixed-pinned: K = pi / x, x the root of tan x = x in (pi, 1.5 pi). The bisection runs
-  // its full 200 steps; the bracket stops moving after about 51.
-  const Term pi = kPi;
-  MK_TRY(lo, pi + 1e-9);
-  MK_TRY(hi, 1.5 * pi - 1e-9);
+  // its full 200 steps; the bracket stops moving after about 51. Being the costliest loop
+  // of the column procedures, its steps call the runtime operations on values directly.
+  const Value pi = kPi;
+  const Value two = int64_t(2);
+  const Value zero = int64_t(0);
+  MK_TRY(lo, py::op_add(pi, Value(1e-9)));
+  MK_TRY(three_halves_pi, py::op_mul(Value(1.5), pi));
+  MK_TRY(hi, py::op_sub(three_halves_pi, Value(1e-9)));
   for (int step = 0; step < 200; ++step) {
-    MK_TRY(mid, (lo + hi) / 2);
-    MK_TRY(f, tan(mid) - mid);
-    MK_TRY(above_root, lt(0, f));
+    MK_TRY(sum, py::op_add(lo, hi));
+    MK_TRY(mid, py::op_truediv(sum, two));
+    MK_TRY(tan_mid, pymath::math_call("tan", mid));
+    MK_TRY(f, py::op_sub(tan_mid, mid));
+    MK_TRY(above_root, py::op_lt(zero, f));
     if (above_root)
       hi = std::move(mid);
     else
