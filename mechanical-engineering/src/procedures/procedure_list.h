@@ -18,9 +18,9 @@
   X(belt_friction_capstan, NOT_BUILT, req("T2"), req("mu"), req("theta"), opt_none("beta")) \
   X(bolt_preload_torque, NOT_BUILT, req("K"), req("d"), opt_none("F"), opt_none("T")) \
   X(brittle_failure_mohr, BUILT, req("sA"), req("sB"), req("Sut"), req("Suc")) \
-  X(cantilever_point_load, NOT_BUILT, req("L"), req("P"), req("E"), req("I"), opt_none("a")) \
-  X(cantilever_triangular_load, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
-  X(cantilever_udl, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
+  X(cantilever_point_load, BUILT, req("L"), req("P"), req("E"), req("I"), opt_none("a")) \
+  X(cantilever_triangular_load, BUILT, req("L"), req("w"), req("E"), req("I")) \
+  X(cantilever_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(channel_section_properties, NOT_BUILT, req("b"), req("h"), req("tf"), req("tw")) \
   X(circular_section_properties, NOT_BUILT, req("d")) \
   X(combined_axial_and_bending_stress, BUILT, req("b"), req("h"), req("N"), req("Mx"), req("My")) \
@@ -30,11 +30,11 @@
   X(disc_clutch_torque, NOT_BUILT, req("F"), req("f"), req("D"), req("d"), req("model"), opt_int("pairs", 1)) \
   X(dunkerley_critical_speed, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
   X(eccentric_bolt_group, NOT_BUILT, req("bolts"), req("P"), req("e")) \
-  X(euler_buckling, NOT_BUILT, req("E"), req("I"), req("L"), req("ends"), opt_none("A")) \
+  X(euler_buckling, BUILT, req("E"), req("I"), req("L"), req("ends"), opt_none("A")) \
   X(eurocode_fatigue_damage, NOT_BUILT, req("ranges"), req("counts"), req("dsc")) \
   X(fatigue_life_mean_stress_correction, NOT_BUILT, req("sa"), req("sm"), req("sf"), req("b"), req("method"), opt_none("gamma")) \
-  X(fixed_fixed_beam_point_load, NOT_BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
-  X(fixed_fixed_beam_udl, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
+  X(fixed_fixed_beam_point_load, BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
+  X(fixed_fixed_beam_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(forced_vibration_amplitude, NOT_BUILT, req("m"), req("c"), req("k"), req("F0"), req("omega")) \
   X(four_bar_linkage_position, NOT_BUILT, req("a"), req("b"), req("c"), req("d"), req("theta2"), req("branch")) \
   X(generalized_hookes_law, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx"), req("E"), req("nu")) \
@@ -45,7 +45,7 @@
   X(hollow_rectangular_section_properties, NOT_BUILT, req("B"), req("H"), req("t")) \
   X(hollow_shaft_torsion, BUILT, req("T"), req("D"), req("d"), req("L"), req("G")) \
   X(i_section_properties, NOT_BUILT, req("b"), req("h"), req("tf"), req("tw")) \
-  X(johnson_column, NOT_BUILT, req("Sy"), req("E"), req("L"), req("r"), req("ends"), opt_none("A")) \
+  X(johnson_column, BUILT, req("Sy"), req("E"), req("L"), req("r"), req("ends"), opt_none("A")) \
   X(lewis_gear_bending_stress, NOT_BUILT, req("Wt"), req("F"), req("m"), req("Y"), opt_float("Kv", 1.0)) \
   X(marin_endurance_limit, NOT_BUILT, req("Sut"), req("surface"), req("load"), opt_none("d"), opt_float("R", 0.5), opt_float("kd", 1.0), opt_float("kf", 1.0)) \
   X(mdof_spring_mass_chain, NOT_BUILT, req("masses"), req("springs"), req("ends")) \
@@ -57,8 +57,8 @@
   X(power_screw_torque, NOT_BUILT, req("F"), req("dm"), req("l"), req("f"), opt_float("alpha", 0.0), opt_float("fc", 0.0), opt_none("dc")) \
   X(principal_stresses_2d, BUILT, req("sx"), req("sy"), req("txy")) \
   X(principal_stresses_3d, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx")) \
-  X(propped_cantilever_point_load, NOT_BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
-  X(propped_cantilever_udl, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
+  X(propped_cantilever_point_load, BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
+  X(propped_cantilever_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(rainflow_counting, NOT_BUILT, req("history")) \
   X(rainflow_fatigue_damage, NOT_BUILT, req("history"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
   X(rayleigh_critical_speed, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
@@ -68,16 +68,16 @@
   X(rotating_unbalance_response, NOT_BUILT, req("M"), req("mu"), req("e"), req("k"), req("c"), req("omega")) \
   X(sdof_free_response, NOT_BUILT, req("m"), req("c"), req("k"), req("x0"), req("v0"), req("t")) \
   X(sdof_natural_frequency, NOT_BUILT, req("m"), req("k")) \
-  X(secant_column, NOT_BUILT, req("P"), req("e"), req("L"), req("A"), req("I"), req("c"), req("E")) \
+  X(secant_column, BUILT, req("P"), req("e"), req("L"), req("A"), req("I"), req("c"), req("E")) \
   X(shaft_critical_speed_single_disk, NOT_BUILT, req("m"), req("E"), req("I"), req("L"), req("a")) \
   X(shaft_diameter_de_goodman, NOT_BUILT, req("n"), req("Ma"), req("Mm"), req("Ta"), req("Tm"), req("Kf"), req("Kfs"), req("Se"), req("Sut")) \
   X(shaft_fatigue_safety_factor, NOT_BUILT, req("d"), req("Ma"), req("Mm"), req("Ta"), req("Tm"), req("Kf"), req("Kfs"), req("Se"), req("Sut"), opt_none("Sy")) \
   X(shaft_power_transmission, BUILT, req("P"), req("n"), req("tau_allow")) \
   X(shaft_whirling_speeds, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
   X(shrink_fit_pressure, BUILT, req("delta"), req("R"), req("ro"), req("E"), opt_float("ri", 0.0)) \
-  X(simply_supported_beam_point_load, NOT_BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
-  X(simply_supported_beam_point_loads, NOT_BUILT, req("L"), req("x"), req("P")) \
-  X(simply_supported_beam_udl, NOT_BUILT, req("L"), req("w"), req("E"), req("I")) \
+  X(simply_supported_beam_point_load, BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
+  X(simply_supported_beam_point_loads, BUILT, req("L"), req("x"), req("P")) \
+  X(simply_supported_beam_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(slider_crank_kinematics, NOT_BUILT, req("r"), req("l"), req("theta"), req("omega")) \
   X(sn_fatigue_life, NOT_BUILT, req("Sut"), req("Se"), req("f"), req("sa")) \
   X(sn_fatigue_strength, NOT_BUILT, req("Sut"), req("Se"), req("f"), req("N")) \

@@ -8,6 +8,8 @@
 #pragma once
 
 #include "procedures/runtime.h"
+#include "procedures/beams.h"
+#include "procedures/columns.h"
 #include "procedures/failure.h"
 #include "procedures/strain.h"
 #include "procedures/stress.h"
