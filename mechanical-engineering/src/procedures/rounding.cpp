@@ -1,12 +1,34 @@
 #include "procedures/rounding.h"
 
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "procedures/term.h"
 
 namespace me {
 
+namespace {
+
+// The double nearest to x written with 12 significant digits: what formatting with ".12g"
+// and reading the text back with float() gives, without building the text as a value.
+double nearest_to_12_digits(double x) {
+  char text[32];
+  auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 11);
+  double read_back = x;
+  std::from_chars(text, written.ptr, read_back);
+  return read_back;
+}
+
+}  // namespace
+
 PyResult round_significant(Value x) {
+  // The common case, a finite non-zero Float, directly; the closing addition of 0.0 is
+  // counted as the runtime counts it.
+  if (x.is_float() && std::isfinite(x.as_float()) && x.as_float() != 0.0) {
+    MK_CHECK(py::work_check());
+    return Value(nearest_to_12_digits(x.as_float()) + 0.0);
+  }
   switch (x.kind()) {
     case py::Kind::Bool:
     case py::Kind::Int:
@@ -33,6 +55,11 @@ PyResult round_significant(Value x) {
 }
 
 PyResult round_outputs(Value outputs) {
+  if (outputs.is_dict()) {  // its items, in order, without building the list of pairs
+    std::vector<py::DictItem> pairs = py::ReadBorrow(outputs.dict()).items();
+    for (py::DictItem& pair : pairs) MK_TRY_SET(pair.second, round_significant(std::move(pair.second)));
+    return py::new_dict(std::move(pairs));
+  }
   MK_TRY(items, py::call_method(outputs, "items", {}));
   MK_TRY(iteration, py::iter_value(items));
   std::vector<py::DictItem> pairs;
