@@ -79,11 +79,11 @@ void add_once(std::vector<std::string>& list, const std::string& s) {
 // The row number a node name writes ("3", "+3"), when it is one.
 std::optional<std::size_t> row_number(std::string_view name, std::size_t rows) {
   if (!name.empty() && name[0] == '+') name.remove_prefix(1);
-  if (name.empty() || name.size() > 18) return std::nullopt;
+  if (name.empty()) return std::nullopt;
   std::size_t n = 0;
   for (char c : name) {
     if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + std::size_t(c - '0');
+    n = std::min(n * 10 + std::size_t(c - '0'), rows);  // stays small: only a value below rows counts
   }
   if (n >= rows) return std::nullopt;
   return n;

@@ -37,6 +37,7 @@ TEST(ValuesSideBySide, SingleAnswerFallback) {
   EXPECT_FALSE(values_side_by_side_figure(ctx, 2));
   const auto d = values_side_by_side_figure(ctx, 1);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->title, "The computed axial force");
   EXPECT_EQ(d->caption, "The answer for your inputs: F (axial force) = 12.");
   EXPECT_EQ(bar_count(d->body), 1u);
@@ -47,6 +48,7 @@ TEST(ValuesSideBySide, FirstUnitWinsTies) {
                             answer("d2", "mm", "3")});
   const auto d = values_side_by_side_figure(ctx, 2);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->title, "The computed values side by side");
   EXPECT_EQ(d->caption, "Every answer of one unit for your inputs: s1 (s1) = 120; s2 (s2) = -80.");
   EXPECT_NE(d->body.find(">Value (MPa)</text>"), std::string::npos);
@@ -58,6 +60,7 @@ TEST(ValuesSideBySide, LargestGroupAndTwelveBars) {
   for (int i = 0; i < 13; ++i) answers.push_back(answer("m" + std::to_string(i), "1", std::to_string(i + 1)));
   const auto d = values_side_by_side_figure(context(answers), 2);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(bar_count(d->body), 12u);
   EXPECT_EQ(count_of(d->caption, "; "), 11u);
   EXPECT_EQ(d->caption.find("m12"), std::string::npos);
@@ -67,6 +70,7 @@ TEST(ValuesSideBySide, LargestGroupAndTwelveBars) {
 TEST(NamedValues, QualifyingObjects) {
   const auto d = named_values_figure(context({answer("R", "N", R"({"A": 12.5, "B": -3.1})", "support reactions")}), 2);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->title, "The computed support reactions");
   EXPECT_EQ(d->caption, "Support reactions for your inputs: A 12.5, B -3.1.");
   EXPECT_EQ(bar_count(d->body), 2u);
@@ -89,6 +93,7 @@ TEST(NamedValues, TooManyEntriesAndLongKeys) {
   const auto d = named_values_figure(
       context({answer("big", "1", big + "}"), answer("next", "1", R"({"fourteen chars": 1, "b": 2})")}), 2);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->caption, "Next for your inputs: fourteen chars 1, b 2.");
   const auto t = texts(d->body);
   EXPECT_NE(std::find(t.begin(), t.end(), "fourtee..."), t.end());
@@ -147,6 +152,7 @@ TEST(LetterShift, LengthsThatDoNotPair) {
   const std::string sixty(60, 'a'), far(60, 'c');
   const auto d = letter_shift_figure(cipher(sixty, {answer("o", "1", "\"" + far + "\"")}));
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(bar_count(d->body), 40u);
   EXPECT_EQ(d->caption.substr(d->caption.size() - 28), "it moved (first 40 letters).");
   const std::string long_text(401, 'a');

@@ -109,7 +109,8 @@ TEST(BarRows, HighlightingAndSeriesColours) {
 }
 
 TEST(BarRows, ShortSeriesKeepsPlaces) {
-  const std::string body = bar_rows_svg(labels(2), {{"a", {1.0, 2.0}}, {"b", {3.0}}}, {}, "", "", "");
+  const std::string body = bar_rows_svg(labels(2), {{"a", {1.0, 2.0}}, {"b", {3.0}}}, {}, "x <", "y & z", "h");
+  EXPECT_TRUE(testing::well_formed(body)) << body;
   const auto b = bars(body);
   ASSERT_EQ(b.size(), 3u);
   // Slot 1 holds only series a, at its own place left of the centre.

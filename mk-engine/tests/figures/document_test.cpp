@@ -38,6 +38,7 @@ TEST(FigureDocument, WholeDocumentText) {
       "Cap. Your inputs: L = 2 m.</desc><rect/></svg>";
   ASSERT_EQ(figures.size(), 1u);
   EXPECT_EQ(figures[0].svg, expected);
+  EXPECT_TRUE(testing::well_formed(figures[0].svg));
   EXPECT_EQ(figures[0].slug, "cantilever-point-load-live-1");
   EXPECT_EQ(figures[0].caption, "Cap. Your inputs: L = 2 m.");
   EXPECT_EQ(figure_style_sheet().size(), 1230u);

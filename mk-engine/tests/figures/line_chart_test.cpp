@@ -56,6 +56,7 @@ TEST(Axes, ExactElements) {
       "<text class=\"mkp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">Force &lt;N&gt;</text>"
       "<text class=\"mkp-mt\" x=\"96\" y=\"20\">h</text>";
   EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+  EXPECT_TRUE(testing::well_formed(out));
 }
 
 std::vector<PlotPoint> points(std::initializer_list<std::pair<double, double>> xy) {
@@ -162,6 +163,7 @@ TEST(LineChart, BandsByLabel) {
   LineChart c = chart_of({1, 2, 3, 4, 5});
   for (double x = 0; x < 5; ++x) c.shades.push_back({x, x < 2 || x == 4 ? "A" : "B"});
   const std::string body = line_chart_svg(c);
+  EXPECT_TRUE(testing::well_formed(body)) << body;
   const auto rects = elements(body, "rect");
   ASSERT_GE(rects.size(), 5u);
   const AxisScale xs{0, 4, 96, 504, false};

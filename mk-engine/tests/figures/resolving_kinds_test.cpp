@@ -37,6 +37,7 @@ TEST(ChoiceBars, EnteredChoiceComesFromTheFirstSolve) {
   SolveBudget b = cap.budget();
   const auto d = choice_bars_figure(b, ctx);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(cap.solves, 2u);
   EXPECT_EQ(d->title, "Maximum deflection for each choice of end conditions");
   EXPECT_EQ(d->caption,
@@ -55,6 +56,7 @@ TEST(ChoiceBars, NoMatchNoHighlightAndTooFewValues) {
   SolveBudget b = cap.budget();
   const auto d = choice_bars_figure(b, ctx);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(cap.solves, 3u);
   EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b4\""), 0u);
   EXPECT_NE(d->caption.find("(highlighted: your choice)"), std::string::npos);
@@ -101,6 +103,7 @@ TEST(ChoiceBars, BooleanAndFirstQualifyingInputOnly) {
   SolveBudget b = cap.budget();
   const auto d = choice_bars_figure(b, ctx);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->caption.substr(d->caption.size() - 18), "true: 6; false: 3.");
   EXPECT_EQ(cap.solves, 1u);
 }
@@ -151,6 +154,7 @@ TEST(InputGrid, CaptionCountsAnsweredCells) {
   SolveBudget budget = cap.budget(25);
   const auto d = input_grid_figure(budget, ctx, a, b);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->caption,
             "Safe under load for 25 5 x 5 combinations of x and y around your inputs (the other inputs as entered); the "
             "ring marks your inputs, which give yes. Blank cells admit no answer.");

@@ -34,6 +34,7 @@ TEST(RootPaths, MarkersWithoutASweep) {
   SolveBudget b = cap.budget();
   const auto d = root_paths_figure(b, ctx, {});
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->title, "The roots in the complex plane");
   EXPECT_EQ(d->caption, "Your inputs give r1 = -1 + 2i, r2 = -1 - 2i.");
   EXPECT_EQ(count_of(d->body, "class=\"mkp-m\""), 2u);
@@ -55,6 +56,7 @@ TEST(RootPaths, SweptTracks) {
   SolveBudget b = cap.budget(41);  // 40 left: 12 samples, and the entered value appended
   const auto d = root_paths_figure(b, ctx, {c});
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(cap.solves, 13u);
   EXPECT_EQ(d->title, "The roots in the complex plane as c varies");
   EXPECT_EQ(d->caption,
@@ -75,6 +77,7 @@ TEST(RootPaths, UnitCircleAndOddShapes) {
   SolveBudget b = cap.budget();
   const auto d = root_paths_figure(b, ctx, {});
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(count_of(d->body, "stroke-dasharray=\"5 4\""), 1u);
   EXPECT_EQ(d->caption.substr(d->caption.size() - 25), " Dashed: the unit circle.");
 

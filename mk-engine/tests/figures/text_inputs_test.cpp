@@ -57,6 +57,7 @@ TEST(PrefixCurve, OneTextInput) {
   SolveBudget b = cap.budget(40);
   const auto d = prefix_figure(b, ctx);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(cap.solves, 4u);
   EXPECT_EQ(d->title, "Word score for growing prefixes of a");
   EXPECT_EQ(d->caption, "Word score for the first 1, 2, ... letters of a; the last point is your full input (score = 50).");
@@ -87,6 +88,7 @@ TEST(PrefixGrid, TwoTextInputs) {
   SolveBudget nine = cap.budget(9);
   const auto d = prefix_figure(nine, ctx);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(cap.solves, 8u);
   EXPECT_EQ(count_of(d->body, "mkp-hp"), 9u);
   EXPECT_EQ(d->title, "Word score for the prefixes of a and b");
@@ -114,6 +116,7 @@ TEST(Genotype, BarsAndGrid) {
   SolveBudget b = cap.budget();
   const auto figures = genotype_figures(b, ctx);
   ASSERT_EQ(figures.size(), 2u);
+  for (const auto& f : figures) EXPECT_TRUE(testing::well_formed(f.body)) << f.body;
   const std::string& bars = figures[0].body;
   for (const char* g : {">AA<", ">Aa<", ">aa<", ">BB<", ">Bb<", ">bb<"}) EXPECT_NE(bars.find(g), std::string::npos) << g;
   EXPECT_EQ(count_of(bars, "<rect class=\"mkp-b\""), 2u);  // "aa" and "Bb", the father's own

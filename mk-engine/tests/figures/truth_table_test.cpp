@@ -67,6 +67,8 @@ TEST(TruthTableSvg, RowsAndKarnaughLayouts) {
             (std::vector<std::string>{"000", "001", "011", "010", "110", "111", "101", "100"}));
   EXPECT_EQ(t[10], "00");
   EXPECT_EQ(count_of(five, "<rect class=\"mkp-b\""), 32u);
+  EXPECT_TRUE(testing::well_formed(table));
+  EXPECT_TRUE(testing::well_formed(five));
   const std::string six = karnaugh_map_svg({"a", "b", "c", "d", "e", "f"}, {}, std::nullopt, "");
   EXPECT_EQ(count_of(six, "<rect class=\"mkp-f\""), 64u);
 }
@@ -101,6 +103,7 @@ TEST(TruthTable, AssignmentMode) {
   SolveBudget b = cap.budget();
   const auto d = truth_table_figure(b, ctx);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(cap.solves, 3u);  // the user's own row is the first solve
   EXPECT_EQ(d->title, "Truth table: out for every value of a, b");
   EXPECT_EQ(d->caption,
@@ -119,6 +122,7 @@ TEST(TruthTable, FormulaMode) {
   SolveBudget b = cap.budget();
   const auto d = truth_table_figure(b, ctx);
   ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->title, "Truth table of f over a, b");
   EXPECT_EQ(d->caption,
             "Every assignment of true (1) and false (0) to a, b (4 rows), each computed with the variables of f "
