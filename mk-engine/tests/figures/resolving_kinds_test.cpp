@@ -5,6 +5,7 @@
 #include "fake_capability.h"
 #include "figures/choice_bars.h"
 #include "figures/input_grid.h"
+#include "figures/svg_number.h"
 #include "svg_checks.h"
 
 namespace mk::figures {
@@ -160,6 +161,32 @@ TEST(InputGrid, CaptionCountsAnsweredCells) {
             "ring marks your inputs, which give yes. Blank cells admit no answer.");
   EXPECT_EQ(count_of(d->body, "r=\"8\""), 1u);
   EXPECT_EQ(count_of(d->body, "class=\"mkp-lt\""), 2u);
+}
+
+TEST(InputGrid, EightAnsweredCellsAreEnough) {
+  Capability cap({OutputSpec{"ok", "1", "", std::nullopt}});
+  cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+    const double x = number_of(in, "x"), y = number_of(in, "y");
+    if (x > 2.5 || y > 5.8) return std::nullopt;
+    return std::vector<OutputValue>{{"ok", json::Value::boolean(x + y < 4), "1"}};
+  };
+  FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
+  SweepCandidate a = plain("x", 3), b = plain("y", 4);
+  a.shade_by = "ok";
+  SolveBudget budget = cap.budget(25);
+  const auto d = input_grid_figure(budget, ctx, a, b);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body));
+  EXPECT_EQ(d->caption.rfind("Ok for 8 5 x 5 combinations", 0), 0u) << d->caption;
+  // The user's own solve gave no answer, so nothing stands after "which give".
+  EXPECT_NE(d->caption.find("which give . Blank cells admit no answer."), std::string::npos);
+  // The ring stands at the user's values although that cell is blank.
+  const double px = 96 + 408 * (3 - (0.75 - 0.27)) / (5.25 + 0.27 - (0.75 - 0.27));
+  EXPECT_NE(d->body.find("<circle class=\"mkp-k\" cx=\"" + fixed_number(px, 1) + "\""), std::string::npos);
+  EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b"), 8u + 2u);  // eight cells and two legend boxes
+  // Cells on the border are clipped to the plot area.
+  for (const auto& cell : testing::elements(d->body, "rect class=\"mkp-b"))
+    EXPECT_GE(std::stod(testing::attr(cell, "x")), 96.0);
 }
 
 TEST(InputGrid, OneCategoryOrFiveMeanNoFigure) {

@@ -240,6 +240,19 @@ TEST(SweepPlot, GapsAndTooLongValues) {
             "compute here is left out. Marked: your x = 2 m gives y = 2.");
 }
 
+TEST(SweepPlot, TooLongValuesCountedInThePlural) {
+  FakeCapability cap;
+  cap.f = [](double x) { return std::optional<double>(x); };
+  cap.heavy = [](double x) { return x > 2.3 && x < 2.8; };
+  const FigureContext ctx = cap.context(2);
+  SolveBudget b = cap.budget();
+  take_cached_first_solve(b, 100);
+  const auto d = sweep_plot(b, ctx, swept(2), 9);
+  ASSERT_TRUE(d);
+  EXPECT_NE(d->caption.find(" 2 values that would take too long to compute here are left out."), std::string::npos)
+      << d->caption;
+}
+
 TEST(SweepPlot, FlatGivesNoFigureUnlessShaded) {
   FakeCapability cap;
   cap.f = [](double) { return 1.0; };
