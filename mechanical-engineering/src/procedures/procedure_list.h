@@ -14,8 +14,8 @@
   X(beam_natural_frequency, NOT_BUILT, req("E"), req("I"), req("rho"), req("A"), req("L"), req("ends"), opt_int("n", 1)) \
   X(bearing_catalog_rating, NOT_BUILT, req("FD"), req("LD"), req("n"), req("R"), req("kind"), opt_float("af", 1.0), opt_float("LR", 1e6), opt_none("x0"), opt_none("theta"), opt_none("b")) \
   X(bearing_life_reliability, NOT_BUILT, req("C"), req("F"), req("n"), req("R"), req("kind"), opt_float("LR", 1e6), opt_none("x0"), opt_none("theta"), opt_none("b")) \
-  X(belt_drive_power, NOT_BUILT, req("T1"), req("m"), req("v"), req("mu"), req("theta"), opt_none("beta")) \
-  X(belt_friction_capstan, NOT_BUILT, req("T2"), req("mu"), req("theta"), opt_none("beta")) \
+  X(belt_drive_power, BUILT, req("T1"), req("m"), req("v"), req("mu"), req("theta"), opt_none("beta")) \
+  X(belt_friction_capstan, BUILT, req("T2"), req("mu"), req("theta"), opt_none("beta")) \
   X(bolt_preload_torque, NOT_BUILT, req("K"), req("d"), opt_none("F"), opt_none("T")) \
   X(brittle_failure_mohr, BUILT, req("sA"), req("sB"), req("Sut"), req("Suc")) \
   X(cantilever_point_load, BUILT, req("L"), req("P"), req("E"), req("I"), opt_none("a")) \
@@ -27,7 +27,7 @@
   X(composite_section_properties, NOT_BUILT, req("rects")) \
   X(continuous_beam_three_moment, NOT_BUILT, req("spans"), req("w")) \
   X(damped_sdof_parameters, NOT_BUILT, req("m"), req("c"), req("k")) \
-  X(disc_clutch_torque, NOT_BUILT, req("F"), req("f"), req("D"), req("d"), req("model"), opt_int("pairs", 1)) \
+  X(disc_clutch_torque, BUILT, req("F"), req("f"), req("D"), req("d"), req("model"), opt_int("pairs", 1)) \
   X(dunkerley_critical_speed, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
   X(eccentric_bolt_group, NOT_BUILT, req("bolts"), req("P"), req("e")) \
   X(euler_buckling, BUILT, req("E"), req("I"), req("L"), req("ends"), opt_none("A")) \
@@ -40,7 +40,7 @@
   X(generalized_hookes_law, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx"), req("E"), req("nu")) \
   X(gerber_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut")) \
   X(goodman_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut"), opt_none("Sy")) \
-  X(helical_compression_spring, NOT_BUILT, req("d"), req("D"), req("Na"), req("G"), req("F")) \
+  X(helical_compression_spring, BUILT, req("d"), req("D"), req("Na"), req("G"), req("F")) \
   X(hollow_circular_section_properties, NOT_BUILT, req("D"), req("d")) \
   X(hollow_rectangular_section_properties, NOT_BUILT, req("B"), req("H"), req("t")) \
   X(hollow_shaft_torsion, BUILT, req("T"), req("D"), req("d"), req("L"), req("G")) \
@@ -95,5 +95,5 @@
   X(two_rotor_torsional_vibration, NOT_BUILT, req("J1"), req("J2"), req("kt"), opt_none("L")) \
   X(vibration_isolator_design, NOT_BUILT, req("m"), req("omega"), req("TR")) \
   X(vibration_transmissibility, NOT_BUILT, req("zeta"), req("r")) \
-  X(wahl_factor, NOT_BUILT, req("d"), req("D"), opt_none("F")) \
+  X(wahl_factor, BUILT, req("d"), req("D"), opt_none("F")) \
   X(yield_criteria_safety_factor, BUILT, req("Sy"), req("sx"), opt_float("sy", 0.0), opt_float("sz", 0.0), opt_float("txy", 0.0), opt_float("tyz", 0.0), opt_float("tzx", 0.0))

@@ -15,3 +15,6 @@
 #include "procedures/stress.h"
 #include "procedures/pressure_vessels.h"
 #include "procedures/torsion.h"
+#include "procedures/springs.h"
+#include "procedures/belts.h"
+#include "procedures/clutches.h"

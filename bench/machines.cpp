@@ -1,0 +1,36 @@
+// One solve request per machine-element capability, its worked example, through
+// solve_json with the built-in model: reading the request, converting units, the
+// procedure, its self-check run and writing the response. Run with repetitions for the
+// median, e.g. --benchmark_repetitions=9 --benchmark_report_aggregates_only=true.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "lib/model.h"
+#include "lib/solve_json.h"
+
+namespace {
+
+void BM_SolveJson(benchmark::State& state, const char* request) {
+  const mk::Model& model = me::get_model();
+  const std::string first = mk::solve_json(model, request);
+  if (first.rfind(R"({"outcome":"SOLVED")", 0) != 0) {
+    state.SkipWithError(first.c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(mk::solve_json(model, request));
+}
+
+#define MK_SOLVE(name, request) BENCHMARK_CAPTURE(BM_SolveJson, name, request)->Unit(benchmark::kMicrosecond)
+
+MK_SOLVE(wahl_factor, R"({"key":"wahl_factor","inputs":{"d":"0.003 m","D":"0.024 m"}})");
+MK_SOLVE(helical_compression_spring,
+         R"({"key":"helical_compression_spring","inputs":{"d":"0.003 m","D":"0.024 m","Na":"10","G":"7.9e+10 Pa","F":"100 N"}})");
+MK_SOLVE(belt_friction_capstan,
+         R"({"key":"belt_friction_capstan","inputs":{"T2":"200 N","mu":"0.3","theta":"3.14159 rad"}})");
+MK_SOLVE(belt_drive_power,
+         R"({"key":"belt_drive_power","inputs":{"T1":"1200 N","m":"0.4 kg/m","v":"20 m/s","mu":"0.3","theta":"2.79253 rad"}})");
+MK_SOLVE(disc_clutch_torque,
+         R"({"key":"disc_clutch_torque","inputs":{"F":"4000 N","f":"0.3","D":"0.2 m","d":"0.1 m","model":"uniform wear"}})");
+
+}  // namespace
