@@ -33,4 +33,14 @@ MK_SOLVE(belt_drive_power,
 MK_SOLVE(disc_clutch_torque,
          R"({"key":"disc_clutch_torque","inputs":{"F":"4000 N","f":"0.3","D":"0.2 m","d":"0.1 m","model":"uniform wear"}})");
 
+MK_SOLVE(power_screw_torque,
+         R"({"key":"power_screw_torque","inputs":{"F":"6400 N","dm":"0.03 m","l":"0.012 m","f":"0.08","fc":"0.08","dc":"0.04 m"}})");
+MK_SOLVE(bolt_preload_torque, R"({"key":"bolt_preload_torque","inputs":{"K":"0.2","d":"0.012 m","F":"25000 N"}})");
+MK_SOLVE(spur_gear_contact_ratio,
+         R"({"key":"spur_gear_contact_ratio","inputs":{"N1":"20","N2":"50","m":"0.004 m","phi":"0.349066 rad"}})");
+MK_SOLVE(lewis_gear_bending_stress,
+         R"({"key":"lewis_gear_bending_stress","inputs":{"Wt":"2500 N","F":"0.04 m","m":"0.004 m","Y":"0.322"}})");
+MK_SOLVE(planetary_gear_train,
+         R"({"key":"planetary_gear_train","inputs":{"Ns":"20","Nr":"80","ws":"125.664 rad/s","wr":"0 rad/s"}})");
+
 }  // namespace

@@ -16,7 +16,7 @@
   X(bearing_life_reliability, NOT_BUILT, req("C"), req("F"), req("n"), req("R"), req("kind"), opt_float("LR", 1e6), opt_none("x0"), opt_none("theta"), opt_none("b")) \
   X(belt_drive_power, BUILT, req("T1"), req("m"), req("v"), req("mu"), req("theta"), opt_none("beta")) \
   X(belt_friction_capstan, BUILT, req("T2"), req("mu"), req("theta"), opt_none("beta")) \
-  X(bolt_preload_torque, NOT_BUILT, req("K"), req("d"), opt_none("F"), opt_none("T")) \
+  X(bolt_preload_torque, BUILT, req("K"), req("d"), opt_none("F"), opt_none("T")) \
   X(brittle_failure_mohr, BUILT, req("sA"), req("sB"), req("Sut"), req("Suc")) \
   X(cantilever_point_load, BUILT, req("L"), req("P"), req("E"), req("I"), opt_none("a")) \
   X(cantilever_triangular_load, BUILT, req("L"), req("w"), req("E"), req("I")) \
@@ -46,15 +46,15 @@
   X(hollow_shaft_torsion, BUILT, req("T"), req("D"), req("d"), req("L"), req("G")) \
   X(i_section_properties, NOT_BUILT, req("b"), req("h"), req("tf"), req("tw")) \
   X(johnson_column, BUILT, req("Sy"), req("E"), req("L"), req("r"), req("ends"), opt_none("A")) \
-  X(lewis_gear_bending_stress, NOT_BUILT, req("Wt"), req("F"), req("m"), req("Y"), opt_float("Kv", 1.0)) \
+  X(lewis_gear_bending_stress, BUILT, req("Wt"), req("F"), req("m"), req("Y"), opt_float("Kv", 1.0)) \
   X(marin_endurance_limit, NOT_BUILT, req("Sut"), req("surface"), req("load"), opt_none("d"), opt_float("R", 0.5), opt_float("kd", 1.0), opt_float("kf", 1.0)) \
   X(mdof_spring_mass_chain, NOT_BUILT, req("masses"), req("springs"), req("ends")) \
   X(miner_damage_sn_curve, NOT_BUILT, req("ranges"), req("counts"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
   X(moment_of_a_force, NOT_BUILT, req("Fx"), req("Fy"), req("x"), req("y"), opt_float("x0", 0.0), opt_float("y0", 0.0)) \
   X(plane_stress_transformation, BUILT, req("sx"), req("sy"), req("txy"), req("theta")) \
-  X(planetary_gear_train, NOT_BUILT, req("Ns"), req("Nr"), opt_none("ws"), opt_none("wr"), opt_none("wc")) \
+  X(planetary_gear_train, BUILT, req("Ns"), req("Nr"), opt_none("ws"), opt_none("wr"), opt_none("wc")) \
   X(polygon_section_properties, NOT_BUILT, req("vertices")) \
-  X(power_screw_torque, NOT_BUILT, req("F"), req("dm"), req("l"), req("f"), opt_float("alpha", 0.0), opt_float("fc", 0.0), opt_none("dc")) \
+  X(power_screw_torque, BUILT, req("F"), req("dm"), req("l"), req("f"), opt_float("alpha", 0.0), opt_float("fc", 0.0), opt_none("dc")) \
   X(principal_stresses_2d, BUILT, req("sx"), req("sy"), req("txy")) \
   X(principal_stresses_3d, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx")) \
   X(propped_cantilever_point_load, BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
@@ -83,7 +83,7 @@
   X(sn_fatigue_strength, NOT_BUILT, req("Sut"), req("Se"), req("f"), req("N")) \
   X(soderberg_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \
   X(solid_shaft_torsion, BUILT, req("T"), req("d"), req("L"), req("G")) \
-  X(spur_gear_contact_ratio, NOT_BUILT, req("N1"), req("N2"), req("m"), req("phi")) \
+  X(spur_gear_contact_ratio, BUILT, req("N1"), req("N2"), req("m"), req("phi")) \
   X(statically_indeterminate_shaft, BUILT, req("T0"), req("a"), req("b"), req("d1"), req("d2"), req("G")) \
   X(stepped_shaft_twist, BUILT, req("T"), req("lengths"), req("diameters"), req("G")) \
   X(strain_rosette, BUILT, req("ea"), req("eb"), req("ec"), req("E"), req("nu"), req("layout")) \

@@ -18,3 +18,6 @@
 #include "procedures/springs.h"
 #include "procedures/belts.h"
 #include "procedures/clutches.h"
+#include "procedures/screws.h"
+#include "procedures/bolts.h"
+#include "procedures/gears.h"
