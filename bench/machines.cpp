@@ -43,4 +43,10 @@ MK_SOLVE(lewis_gear_bending_stress,
 MK_SOLVE(planetary_gear_train,
          R"({"key":"planetary_gear_train","inputs":{"Ns":"20","Nr":"80","ws":"125.664 rad/s","wr":"0 rad/s"}})");
 
+MK_SOLVE(slider_crank_kinematics,
+         R"({"key":"slider_crank_kinematics","inputs":{"r":"0.05 m","l":"0.2 m","theta":"0 rad","omega":"100 rad/s"}})");
+// The angle wrap is a function value called three times in each run.
+MK_SOLVE(four_bar_linkage_position,
+         R"({"key":"four_bar_linkage_position","inputs":{"a":"2 m","b":"7 m","c":"9 m","d":"6 m","theta2":"0.523599 rad","branch":"open"}})");
+
 }  // namespace

@@ -36,7 +36,7 @@
   X(fixed_fixed_beam_point_load, BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
   X(fixed_fixed_beam_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(forced_vibration_amplitude, NOT_BUILT, req("m"), req("c"), req("k"), req("F0"), req("omega")) \
-  X(four_bar_linkage_position, NOT_BUILT, req("a"), req("b"), req("c"), req("d"), req("theta2"), req("branch")) \
+  X(four_bar_linkage_position, BUILT, req("a"), req("b"), req("c"), req("d"), req("theta2"), req("branch")) \
   X(generalized_hookes_law, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx"), req("E"), req("nu")) \
   X(gerber_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut")) \
   X(goodman_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut"), opt_none("Sy")) \
@@ -78,7 +78,7 @@
   X(simply_supported_beam_point_load, BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
   X(simply_supported_beam_point_loads, BUILT, req("L"), req("x"), req("P")) \
   X(simply_supported_beam_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
-  X(slider_crank_kinematics, NOT_BUILT, req("r"), req("l"), req("theta"), req("omega")) \
+  X(slider_crank_kinematics, BUILT, req("r"), req("l"), req("theta"), req("omega")) \
   X(sn_fatigue_life, NOT_BUILT, req("Sut"), req("Se"), req("f"), req("sa")) \
   X(sn_fatigue_strength, NOT_BUILT, req("Sut"), req("Se"), req("f"), req("N")) \
   X(soderberg_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \

@@ -21,3 +21,4 @@
 #include "procedures/screws.h"
 #include "procedures/bolts.h"
 #include "procedures/gears.h"
+#include "procedures/linkages.h"
