@@ -49,4 +49,7 @@ MK_SOLVE(slider_crank_kinematics,
 MK_SOLVE(four_bar_linkage_position,
          R"({"key":"four_bar_linkage_position","inputs":{"a":"2 m","b":"7 m","c":"9 m","d":"6 m","theta2":"0.523599 rad","branch":"open"}})");
 
+MK_SOLVE(eccentric_bolt_group,
+         R"({"key":"eccentric_bolt_group","inputs":{"bolts":"0 0; 0 100; 100 0; 100 100","P":"20000 N","e":"0.25 m"}})");
+
 }  // namespace

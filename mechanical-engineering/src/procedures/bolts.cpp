@@ -44,3 +44,89 @@ PyResult bolt_preload_torque(Value K, Value d, Value F, Value T) {
 }
 
 }  // namespace me
+
+namespace me {
+namespace {
+
+Term fsum(std::vector<Value> terms) { return pymath::math_fsum(py::new_list(std::move(terms))); }
+Term hypot(const Term& x, const Term& y) { return apply(x, y, pymath::math_hypot); }
+
+struct Bolt {
+  Value x, y;
+};
+
+// The rows as (x, y) pairs; every row is measured before the count is judged.
+py::Result<std::vector<Bolt>> bolt_rows(const Value& bolts) {
+  MK_TRY(rows, py::value_to_vec(bolts));
+  std::vector<Bolt> out;
+  bool shaped = true;
+  for (const Value& row : rows) {
+    MK_TRY(entries, py::value_to_vec(row));
+    if (entries.size() != 2) {
+      shaped = false;
+      continue;
+    }
+    out.push_back({entries[0], entries[1]});
+  }
+  if (!shaped || rows.size() < 2 || rows.size() > 40) return py::value_error("give 2 to 40 bolts as rows 'x y' (mm)");
+  return out;
+}
+
+}  // namespace
+
+PyResult eccentric_bolt_group(Value bolts, Value P, Value e) {
+  MK_TRY(rows, bolt_rows(bolts));
+  MK_CHECK(positive("the load P", {P}));
+  MK_CHECK(require_finite(py::new_str("the eccentricity e"), py::new_tuple({e})));
+
+  const Value n(int64_t(rows.size()));
+  std::vector<Value> xs, ys;
+  for (const Bolt& b : rows) {
+    xs.push_back(b.x);
+    ys.push_back(b.y);
+  }
+  MK_TRY(x_bar, fsum(xs) / n);
+  MK_TRY(y_bar, fsum(ys) / n);
+  std::vector<Value> squares;
+  for (const Bolt& b : rows) {
+    MK_TRY(r2, pow(b.x - Term(x_bar), 2) + pow(b.y - Term(y_bar), 2));
+    squares.push_back(std::move(r2));
+  }
+  MK_TRY(J, fsum(std::move(squares)));
+  MK_TRY(coincide, le(J, 0));
+  if (coincide) return py::value_error("the bolts must not all coincide");
+
+  MK_TRY(e_mm, e * Term(1000.0));
+  MK_TRY(M, P * Term(e_mm));
+  // Direct share plus the torsional share, perpendicular to each bolt's radius.
+  std::vector<Value> forces;
+  for (const Bolt& b : rows) {
+    MK_TRY(fx, M * (b.y - Term(y_bar)) / J);
+    MK_TRY(fy, -Term(P) / n - M * (b.x - Term(x_bar)) / J);
+    MK_TRY(force, hypot(fx, fy));
+    forces.push_back(std::move(force));
+  }
+  MK_TRY(F_max, py::builtin_min_max(std::span<const Value>(forces), py::Extreme::Max));
+
+  // Forces within a relative 1e-9 of the largest count as equal; the first is reported.
+  MK_TRY(threshold, F_max * (Term(1) - 1e-09));
+  Value critical;
+  for (std::size_t i = 0; i < forces.size(); ++i) {
+    MK_TRY(carries_it, le(threshold, forces[i]));
+    if (carries_it) {
+      critical = Value(int64_t(i + 1));
+      break;
+    }
+  }
+  // A NaN largest force (from non-finite coordinates) matches no bolt.
+  if (critical.is_none()) return py::other_error("StopIteration");
+
+  Outputs out;
+  MK_CHECK(out.add("direct_kN", P / Term(n) / 1000.0));
+  MK_CHECK(out.add("max_bolt_force_kN", F_max / Term(1000.0)));
+  MK_CHECK(out.add("critical_bolt", critical));
+  MK_CHECK(out.add("polar_sum_mm2", J));
+  return std::move(out).rounded();
+}
+
+}  // namespace me

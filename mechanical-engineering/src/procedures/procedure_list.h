@@ -29,7 +29,7 @@
   X(damped_sdof_parameters, NOT_BUILT, req("m"), req("c"), req("k")) \
   X(disc_clutch_torque, BUILT, req("F"), req("f"), req("D"), req("d"), req("model"), opt_int("pairs", 1)) \
   X(dunkerley_critical_speed, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
-  X(eccentric_bolt_group, NOT_BUILT, req("bolts"), req("P"), req("e")) \
+  X(eccentric_bolt_group, BUILT, req("bolts"), req("P"), req("e")) \
   X(euler_buckling, BUILT, req("E"), req("I"), req("L"), req("ends"), opt_none("A")) \
   X(eurocode_fatigue_damage, NOT_BUILT, req("ranges"), req("counts"), req("dsc")) \
   X(fatigue_life_mean_stress_correction, NOT_BUILT, req("sa"), req("sm"), req("sf"), req("b"), req("method"), opt_none("gamma")) \
