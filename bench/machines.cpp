@@ -52,4 +52,9 @@ MK_SOLVE(four_bar_linkage_position,
 MK_SOLVE(eccentric_bolt_group,
          R"({"key":"eccentric_bolt_group","inputs":{"bolts":"0 0; 0 100; 100 0; 100 100","P":"20000 N","e":"0.25 m"}})");
 
+MK_SOLVE(bearing_life_reliability,
+         R"({"key":"bearing_life_reliability","inputs":{"C":"30000 N","F":"4000 N","n":"157.08 rad/s","R":"0.9","kind":"ball"}})");
+MK_SOLVE(bearing_catalog_rating,
+         R"({"key":"bearing_catalog_rating","inputs":{"FD":"1800 N","LD":"1.08e+08 s","n":"52.3599 rad/s","R":"0.99","kind":"ball","af":"1.2"}})");
+
 }  // namespace

@@ -12,8 +12,8 @@
   X(axial_bar_segments, BUILT, req("lengths"), req("areas"), req("loads"), req("E")) \
   X(bar_fixed_at_both_ends, BUILT, req("P"), req("L1"), req("A1"), req("E1"), req("L2"), req("A2"), req("E2")) \
   X(beam_natural_frequency, NOT_BUILT, req("E"), req("I"), req("rho"), req("A"), req("L"), req("ends"), opt_int("n", 1)) \
-  X(bearing_catalog_rating, NOT_BUILT, req("FD"), req("LD"), req("n"), req("R"), req("kind"), opt_float("af", 1.0), opt_float("LR", 1e6), opt_none("x0"), opt_none("theta"), opt_none("b")) \
-  X(bearing_life_reliability, NOT_BUILT, req("C"), req("F"), req("n"), req("R"), req("kind"), opt_float("LR", 1e6), opt_none("x0"), opt_none("theta"), opt_none("b")) \
+  X(bearing_catalog_rating, BUILT, req("FD"), req("LD"), req("n"), req("R"), req("kind"), opt_float("af", 1.0), opt_float("LR", 1e6), opt_none("x0"), opt_none("theta"), opt_none("b")) \
+  X(bearing_life_reliability, BUILT, req("C"), req("F"), req("n"), req("R"), req("kind"), opt_float("LR", 1e6), opt_none("x0"), opt_none("theta"), opt_none("b")) \
   X(belt_drive_power, BUILT, req("T1"), req("m"), req("v"), req("mu"), req("theta"), opt_none("beta")) \
   X(belt_friction_capstan, BUILT, req("T2"), req("mu"), req("theta"), opt_none("beta")) \
   X(bolt_preload_torque, BUILT, req("K"), req("d"), opt_none("F"), opt_none("T")) \

@@ -22,3 +22,4 @@
 #include "procedures/bolts.h"
 #include "procedures/gears.h"
 #include "procedures/linkages.h"
+#include "procedures/bearings.h"
