@@ -1,7 +1,7 @@
 // One solve request per beam and column capability, its worked example, through
 // solve_json with the built-in model: reading the request, converting units, the
-// procedure, its self-check run and writing the response. Run with repetitions for the
-// median, e.g. --benchmark_repetitions=9 --benchmark_report_aggregates_only=true.
+// procedure, its self-check run and writing the response. Each is repeated five times and
+// reported by its median.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,7 +21,11 @@ void BM_SolveJson(benchmark::State& state, const char* request) {
   for (auto _ : state) benchmark::DoNotOptimize(mk::solve_json(model, request));
 }
 
-#define MK_SOLVE(name, request) BENCHMARK_CAPTURE(BM_SolveJson, name, request)->Unit(benchmark::kMicrosecond)
+#define MK_SOLVE(name, request)                  \
+  BENCHMARK_CAPTURE(BM_SolveJson, name, request) \
+      ->Unit(benchmark::kMicrosecond)            \
+      ->Repetitions(5)                           \
+      ->DisplayAggregatesOnly(true)
 
 MK_SOLVE(cantilever_udl,
          R"({"key":"cantilever_udl","inputs":{"L":"3 m","w":"2000 N/m","E":"2e+11 Pa","I":"1e-05 m^4"}})");
