@@ -25,7 +25,7 @@
   X(circular_section_properties, NOT_BUILT, req("d")) \
   X(combined_axial_and_bending_stress, BUILT, req("b"), req("h"), req("N"), req("Mx"), req("My")) \
   X(composite_section_properties, NOT_BUILT, req("rects")) \
-  X(continuous_beam_three_moment, NOT_BUILT, req("spans"), req("w")) \
+  X(continuous_beam_three_moment, BUILT, req("spans"), req("w")) \
   X(damped_sdof_parameters, NOT_BUILT, req("m"), req("c"), req("k")) \
   X(disc_clutch_torque, BUILT, req("F"), req("f"), req("D"), req("d"), req("model"), opt_int("pairs", 1)) \
   X(dunkerley_critical_speed, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
@@ -50,7 +50,7 @@
   X(marin_endurance_limit, NOT_BUILT, req("Sut"), req("surface"), req("load"), opt_none("d"), opt_float("R", 0.5), opt_float("kd", 1.0), opt_float("kf", 1.0)) \
   X(mdof_spring_mass_chain, NOT_BUILT, req("masses"), req("springs"), req("ends")) \
   X(miner_damage_sn_curve, NOT_BUILT, req("ranges"), req("counts"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
-  X(moment_of_a_force, NOT_BUILT, req("Fx"), req("Fy"), req("x"), req("y"), opt_float("x0", 0.0), opt_float("y0", 0.0)) \
+  X(moment_of_a_force, BUILT, req("Fx"), req("Fy"), req("x"), req("y"), opt_float("x0", 0.0), opt_float("y0", 0.0)) \
   X(plane_stress_transformation, BUILT, req("sx"), req("sy"), req("txy"), req("theta")) \
   X(planetary_gear_train, BUILT, req("Ns"), req("Nr"), opt_none("ws"), opt_none("wr"), opt_none("wc")) \
   X(polygon_section_properties, NOT_BUILT, req("vertices")) \
@@ -63,7 +63,7 @@
   X(rainflow_fatigue_damage, NOT_BUILT, req("history"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
   X(rayleigh_critical_speed, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
   X(rectangular_section_properties, NOT_BUILT, req("b"), req("h")) \
-  X(resultant_of_concurrent_forces, NOT_BUILT, req("F"), req("theta")) \
+  X(resultant_of_concurrent_forces, BUILT, req("F"), req("theta")) \
   X(rotating_disk_stresses, BUILT, req("rho"), req("omega"), req("nu"), req("ro"), opt_float("ri", 0.0)) \
   X(rotating_unbalance_response, NOT_BUILT, req("M"), req("mu"), req("e"), req("k"), req("c"), req("omega")) \
   X(sdof_free_response, NOT_BUILT, req("m"), req("c"), req("k"), req("x0"), req("v0"), req("t")) \
@@ -90,8 +90,8 @@
   X(t_section_properties, NOT_BUILT, req("bf"), req("tf"), req("h"), req("tw")) \
   X(thick_walled_cylinder, BUILT, req("pi"), req("po"), req("a"), req("b"), opt_none("r")) \
   X(thin_walled_pressure_vessel, BUILT, req("p"), req("r"), req("t"), req("shape")) \
-  X(truss_member_forces, NOT_BUILT, req("nodes"), req("members"), req("pin"), req("roller"), req("loads")) \
-  X(two_cable_equilibrium, NOT_BUILT, req("W"), req("alpha"), req("beta")) \
+  X(truss_member_forces, BUILT, req("nodes"), req("members"), req("pin"), req("roller"), req("loads")) \
+  X(two_cable_equilibrium, BUILT, req("W"), req("alpha"), req("beta")) \
   X(two_rotor_torsional_vibration, NOT_BUILT, req("J1"), req("J2"), req("kt"), opt_none("L")) \
   X(vibration_isolator_design, NOT_BUILT, req("m"), req("omega"), req("TR")) \
   X(vibration_transmissibility, NOT_BUILT, req("zeta"), req("r")) \

@@ -23,3 +23,5 @@
 #include "procedures/gears.h"
 #include "procedures/linkages.h"
 #include "procedures/bearings.h"
+#include "procedures/statics.h"
+#include "procedures/structural.h"
