@@ -7,7 +7,7 @@
 #pragma once
 
 #define MK_PROCEDURE_LIST(X) \
-  X(angle_section_properties, NOT_BUILT, req("b"), req("h"), req("t")) \
+  X(angle_section_properties, BUILT, req("b"), req("h"), req("t")) \
   X(asme_elliptic_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \
   X(axial_bar_segments, BUILT, req("lengths"), req("areas"), req("loads"), req("E")) \
   X(bar_fixed_at_both_ends, BUILT, req("P"), req("L1"), req("A1"), req("E1"), req("L2"), req("A2"), req("E2")) \
@@ -21,10 +21,10 @@
   X(cantilever_point_load, BUILT, req("L"), req("P"), req("E"), req("I"), opt_none("a")) \
   X(cantilever_triangular_load, BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(cantilever_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
-  X(channel_section_properties, NOT_BUILT, req("b"), req("h"), req("tf"), req("tw")) \
-  X(circular_section_properties, NOT_BUILT, req("d")) \
+  X(channel_section_properties, BUILT, req("b"), req("h"), req("tf"), req("tw")) \
+  X(circular_section_properties, BUILT, req("d")) \
   X(combined_axial_and_bending_stress, BUILT, req("b"), req("h"), req("N"), req("Mx"), req("My")) \
-  X(composite_section_properties, NOT_BUILT, req("rects")) \
+  X(composite_section_properties, BUILT, req("rects")) \
   X(continuous_beam_three_moment, BUILT, req("spans"), req("w")) \
   X(damped_sdof_parameters, NOT_BUILT, req("m"), req("c"), req("k")) \
   X(disc_clutch_torque, BUILT, req("F"), req("f"), req("D"), req("d"), req("model"), opt_int("pairs", 1)) \
@@ -41,10 +41,10 @@
   X(gerber_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut")) \
   X(goodman_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut"), opt_none("Sy")) \
   X(helical_compression_spring, BUILT, req("d"), req("D"), req("Na"), req("G"), req("F")) \
-  X(hollow_circular_section_properties, NOT_BUILT, req("D"), req("d")) \
-  X(hollow_rectangular_section_properties, NOT_BUILT, req("B"), req("H"), req("t")) \
+  X(hollow_circular_section_properties, BUILT, req("D"), req("d")) \
+  X(hollow_rectangular_section_properties, BUILT, req("B"), req("H"), req("t")) \
   X(hollow_shaft_torsion, BUILT, req("T"), req("D"), req("d"), req("L"), req("G")) \
-  X(i_section_properties, NOT_BUILT, req("b"), req("h"), req("tf"), req("tw")) \
+  X(i_section_properties, BUILT, req("b"), req("h"), req("tf"), req("tw")) \
   X(johnson_column, BUILT, req("Sy"), req("E"), req("L"), req("r"), req("ends"), opt_none("A")) \
   X(lewis_gear_bending_stress, BUILT, req("Wt"), req("F"), req("m"), req("Y"), opt_float("Kv", 1.0)) \
   X(marin_endurance_limit, NOT_BUILT, req("Sut"), req("surface"), req("load"), opt_none("d"), opt_float("R", 0.5), opt_float("kd", 1.0), opt_float("kf", 1.0)) \
@@ -53,7 +53,7 @@
   X(moment_of_a_force, BUILT, req("Fx"), req("Fy"), req("x"), req("y"), opt_float("x0", 0.0), opt_float("y0", 0.0)) \
   X(plane_stress_transformation, BUILT, req("sx"), req("sy"), req("txy"), req("theta")) \
   X(planetary_gear_train, BUILT, req("Ns"), req("Nr"), opt_none("ws"), opt_none("wr"), opt_none("wc")) \
-  X(polygon_section_properties, NOT_BUILT, req("vertices")) \
+  X(polygon_section_properties, BUILT, req("vertices")) \
   X(power_screw_torque, BUILT, req("F"), req("dm"), req("l"), req("f"), opt_float("alpha", 0.0), opt_float("fc", 0.0), opt_none("dc")) \
   X(principal_stresses_2d, BUILT, req("sx"), req("sy"), req("txy")) \
   X(principal_stresses_3d, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx")) \
@@ -62,7 +62,7 @@
   X(rainflow_counting, NOT_BUILT, req("history")) \
   X(rainflow_fatigue_damage, NOT_BUILT, req("history"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
   X(rayleigh_critical_speed, NOT_BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
-  X(rectangular_section_properties, NOT_BUILT, req("b"), req("h")) \
+  X(rectangular_section_properties, BUILT, req("b"), req("h")) \
   X(resultant_of_concurrent_forces, BUILT, req("F"), req("theta")) \
   X(rotating_disk_stresses, BUILT, req("rho"), req("omega"), req("nu"), req("ro"), opt_float("ri", 0.0)) \
   X(rotating_unbalance_response, NOT_BUILT, req("M"), req("mu"), req("e"), req("k"), req("c"), req("omega")) \
@@ -87,7 +87,7 @@
   X(statically_indeterminate_shaft, BUILT, req("T0"), req("a"), req("b"), req("d1"), req("d2"), req("G")) \
   X(stepped_shaft_twist, BUILT, req("T"), req("lengths"), req("diameters"), req("G")) \
   X(strain_rosette, BUILT, req("ea"), req("eb"), req("ec"), req("E"), req("nu"), req("layout")) \
-  X(t_section_properties, NOT_BUILT, req("bf"), req("tf"), req("h"), req("tw")) \
+  X(t_section_properties, BUILT, req("bf"), req("tf"), req("h"), req("tw")) \
   X(thick_walled_cylinder, BUILT, req("pi"), req("po"), req("a"), req("b"), opt_none("r")) \
   X(thin_walled_pressure_vessel, BUILT, req("p"), req("r"), req("t"), req("shape")) \
   X(truss_member_forces, BUILT, req("nodes"), req("members"), req("pin"), req("roller"), req("loads")) \

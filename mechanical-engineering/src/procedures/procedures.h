@@ -14,6 +14,7 @@
 #include "procedures/strain.h"
 #include "procedures/stress.h"
 #include "procedures/pressure_vessels.h"
+#include "procedures/sections.h"
 #include "procedures/torsion.h"
 #include "procedures/springs.h"
 #include "procedures/belts.h"
