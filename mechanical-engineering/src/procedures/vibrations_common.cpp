@@ -1,0 +1,9 @@
+#include "procedures/vibrations_common.h"
+
+namespace me {
+
+PyResult standard_gravity() { return Value(9.80665); }
+
+PyResult rpm_per_rad_s() { return Value(9.549296585513721); }
+
+}  // namespace me
