@@ -2,30 +2,9 @@
 // solve_json with the built-in model: reading the request, converting units, the
 // procedure, its self-check run and writing the response. Each is repeated five times and
 // reported by its median.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "lib/model.h"
-#include "lib/solve_json.h"
+#include "solve_bench.h"
 
 namespace {
-
-void BM_SolveJson(benchmark::State& state, const char* request) {
-  const mk::Model& model = me::get_model();
-  const std::string first = mk::solve_json(model, request);
-  if (first.rfind(R"({"outcome":"SOLVED")", 0) != 0) {
-    state.SkipWithError(first.c_str());
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(mk::solve_json(model, request));
-}
-
-#define MK_SOLVE(name, request)                  \
-  BENCHMARK_CAPTURE(BM_SolveJson, name, request) \
-      ->Unit(benchmark::kMicrosecond)            \
-      ->Repetitions(5)                           \
-      ->DisplayAggregatesOnly(true)
 
 MK_SOLVE(cantilever_udl,
          R"({"key":"cantilever_udl","inputs":{"L":"3 m","w":"2000 N/m","E":"2e+11 Pa","I":"1e-05 m^4"}})");

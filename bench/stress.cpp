@@ -1,27 +1,9 @@
 // One solve request per stress, strain and failure-theory capability, its structured
 // example, through solve_json with the built-in model: reading the request, converting
-// units, the procedure with its self-check run, and writing the response. Run with
-// repetitions for the median, e.g. --benchmark_repetitions=9 --benchmark_report_aggregates_only=true.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "lib/model.h"
-#include "lib/solve_json.h"
+// units, the procedure with its self-check run, and writing the response.
+#include "solve_bench.h"
 
 namespace {
-
-void BM_SolveJson(benchmark::State& state, const char* request) {
-  const mk::Model& model = me::get_model();
-  const std::string first = mk::solve_json(model, request);
-  if (first.rfind(R"({"outcome":"SOLVED")", 0) != 0) {
-    state.SkipWithError(first.c_str());
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(mk::solve_json(model, request));
-}
-
-#define MK_SOLVE(name, request) BENCHMARK_CAPTURE(BM_SolveJson, name, request)->Unit(benchmark::kMicrosecond)
 
 MK_SOLVE(combined_axial_and_bending_stress,
          R"({"key":"combined_axial_and_bending_stress","inputs":{"b":"0.1 m","h":"0.2 m","N":"-50000 N","Mx":"8000 N*m","My":"2000 N*m"}})");

@@ -1,27 +1,9 @@
 // One solve request per torsion and pressure-vessel capability, its worked example,
 // through solve_json with the built-in model: reading the request, converting units, the
-// procedure, its self-check run and writing the response. Run with repetitions for the
-// median, e.g. --benchmark_repetitions=9 --benchmark_report_aggregates_only=true.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "lib/model.h"
-#include "lib/solve_json.h"
+// procedure, its self-check run and writing the response.
+#include "solve_bench.h"
 
 namespace {
-
-void BM_SolveJson(benchmark::State& state, const char* request) {
-  const mk::Model& model = me::get_model();
-  const std::string first = mk::solve_json(model, request);
-  if (first.rfind(R"({"outcome":"SOLVED")", 0) != 0) {
-    state.SkipWithError(first.c_str());
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(mk::solve_json(model, request));
-}
-
-#define MK_SOLVE(name, request) BENCHMARK_CAPTURE(BM_SolveJson, name, request)->Unit(benchmark::kMicrosecond)
 
 MK_SOLVE(solid_shaft_torsion,
          R"({"key":"solid_shaft_torsion","inputs":{"T":"1200 N*m","d":"0.05 m","L":"1.5 m","G":"8e+10 Pa"}})");

@@ -12,32 +12,10 @@
 #include "json/writer.h"
 #include "lib/model.h"
 #include "lib/solve_json.h"
+#include "support/solve_client.h"
 
 namespace me::test {
 namespace {
-
-struct Response {
-  std::string outcome;
-  std::string message;
-  std::vector<std::pair<std::string, mk::json::Value>> values;  // name and value, in order
-};
-
-Response solve(const std::string& request) {
-  std::string text = mk::solve_json(get_model(), request);
-  auto parsed = mk::json::parse(text);
-  EXPECT_TRUE(parsed.ok()) << text;
-  Response r;
-  if (!parsed.ok()) return r;
-  const mk::json::Value& response = *parsed;
-  r.outcome = *response.find("outcome")->as_string();
-  r.message = *response.find("message")->as_string();
-  if (const mk::json::Value* values = response.find("values"))
-    for (const mk::json::Value& triple : *values->as_array()) {
-      const mk::json::Array& t = *triple.as_array();
-      r.values.emplace_back(*t[0].as_string(), t[1]);
-    }
-  return r;
-}
 
 using Expected = std::vector<std::pair<const char*, double>>;
 

@@ -11,33 +11,11 @@
 #include "json/reader.h"
 #include "lib/model.h"
 #include "lib/solve_json.h"
+#include "support/solve_client.h"
 #include "pack/native.h"
 #include "procedures/dispatch.h"
 
 namespace me::test {
-
-struct Response {
-  std::string outcome;
-  std::string message;
-  std::vector<std::pair<std::string, mk::json::Value>> values;  // name and value, in order
-};
-
-inline Response solve(const std::string& request) {
-  std::string text = mk::solve_json(get_model(), request);
-  auto parsed = mk::json::parse(text);
-  EXPECT_TRUE(parsed.ok()) << text;
-  Response r;
-  if (!parsed.ok()) return r;
-  const mk::json::Value& response = *parsed;
-  r.outcome = *response.find("outcome")->as_string();
-  r.message = *response.find("message")->as_string();
-  if (const mk::json::Value* values = response.find("values"))
-    for (const mk::json::Value& triple : *values->as_array()) {
-      const mk::json::Array& t = *triple.as_array();
-      r.values.emplace_back(*t[0].as_string(), t[1]);
-    }
-  return r;
-}
 
 // {"key": key, "inputs": {symbol: text, ...}}; the texts carry their units.
 inline std::string request(const std::string& key,

@@ -16,17 +16,12 @@
 #include "json/writer.h"
 #include "lib/model.h"
 #include "lib/solve_json.h"
+#include "support/solve_client.h"
 
 namespace me::test {
 
 // One input: its symbol and its text as the user writes it ("50 MPa", "0.3", "300, 500").
 using Inputs = std::vector<std::pair<const char*, const char*>>;
-
-struct Response {
-  std::string outcome;
-  std::string message;
-  std::vector<std::pair<std::string, mk::json::Value>> values;  // name and value, in order
-};
 
 inline std::string request(const char* key, const Inputs& inputs) {
   std::string text = "{\"key\":";
@@ -43,22 +38,7 @@ inline std::string request(const char* key, const Inputs& inputs) {
   return text + "}}";
 }
 
-inline Response solve(const char* key, const Inputs& inputs) {
-  const std::string text = mk::solve_json(get_model(), request(key, inputs));
-  auto parsed = mk::json::parse(text);
-  Response r;
-  EXPECT_TRUE(parsed.ok()) << text;
-  if (!parsed.ok()) return r;
-  const mk::json::Value& response = *parsed;
-  r.outcome = *response.find("outcome")->as_string();
-  r.message = *response.find("message")->as_string();
-  if (const mk::json::Value* values = response.find("values"))
-    for (const mk::json::Value& triple : *values->as_array()) {
-      const mk::json::Array& t = *triple.as_array();
-      r.values.emplace_back(*t[0].as_string(), t[1]);
-    }
-  return r;
-}
+inline Response solve(const char* key, const Inputs& inputs) { return solve(request(key, inputs)); }
 
 // An expected output: a number, or a list of numbers.
 struct Out {
