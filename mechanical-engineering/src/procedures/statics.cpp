@@ -2,6 +2,7 @@
 // operation at a time in the order written, and ends with round_outputs.
 #include "procedures/statics.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,19 @@ PyResult exact_at_quarter_turns(const Value& degrees, Value table, std::string_v
 
 using AngleFn = PyResult (*)(Value);
 
+bool is_finite(const Value& x) {
+  py::Result<double> d = py::value_to_float(x);
+  return d.ok() && std::isfinite(d.value());
+}
+
+// snap_zero, except against a scale that left the double range: 1e-12 times infinity
+// would zero every finite value, a true resultant or moment among them, so such a value
+// is kept as computed.
+PyResult snap_unless_overflowed(Value x, const Value& scale) {
+  if (!is_finite(scale)) return x;
+  return snap_zero(std::move(x), scale);
+}
+
 // fsum of f * fn(t) over the pairs of forces and angles, snapped against the total force.
 PyResult component(const Value& F, const Value& theta, AngleFn fn, const Value& total) {
   const Value lists[2] = {F, theta};
@@ -52,7 +66,7 @@ PyResult component(const Value& F, const Value& theta, AngleFn fn, const Value& 
     parts.push_back(std::move(part));
   }
   MK_TRY(sum, pymath::math_fsum(py::new_list(std::move(parts))));
-  return snap_zero(sum, total);
+  return snap_unless_overflowed(sum, total);
 }
 
 }  // namespace
@@ -97,7 +111,7 @@ PyResult resultant_of_concurrent_forces(Value F, Value theta) {
 
   Outputs out;
   MK_TRY(cancelled, le(R, Term(1e-12) * total));
-  if (cancelled) {
+  if (cancelled && is_finite(total)) {
     for (const char* name : {"R", "Rx", "Ry", "direction_deg"}) MK_CHECK(out.add(name, 0.0));
     return std::move(out).rounded();
   }
@@ -143,7 +157,8 @@ PyResult moment_of_a_force(Value Fx, Value Fy, Value x, Value y, Value x0, Value
   MK_TRY(raw, Term(turning) - opposing);
   // |M| never exceeds |F| times the lever's length: a line of action through the centre
   // up to round-off gives exactly zero.
-  MK_TRY(M, snap(raw, Term(Fmag) * hypot(rx, ry)));
+  MK_TRY(moment_scale, Term(Fmag) * hypot(rx, ry));
+  MK_TRY(M, snap_unless_overflowed(raw, moment_scale));
 
   Outputs out;
   MK_CHECK(out.add("M", M));

@@ -77,6 +77,15 @@ TEST(ResultantOfConcurrentForces, WorkedExamplesAndEdgeCases) {
   }
 }
 
+// Forces whose sum leaves the double range: the snap and the zero test against that sum
+// would make any finite resultant zero, so the components are kept as computed.
+TEST(ResultantOfConcurrentForces, TotalBeyondTheDoubleRange) {
+  expect_outputs(resultant_of_concurrent_forces(FL({1e308, 1e308}), FL({0, 90})),
+                 {{"R", 1.41421356237e308}, {"Rx", 1e308}, {"Ry", 1e308}, {"direction_deg", 45.0}});
+  // Forces that cancel exactly still give all zeros.
+  expect_outputs(resultant_of_concurrent_forces(FL({1e308, 1e308}), FL({0, 180})), kNoResultant);
+}
+
 TEST(ResultantOfConcurrentForces, RefusalsInCheckOrder) {
   const char* kLengths = "F and theta must have the same number of entries";
   const char* kFinite = "each force and angle must be a finite number";
@@ -164,6 +173,16 @@ TEST(MomentOfAForce, WorkedExamplesAndEdgeCases) {
     SCOPED_TRACE(show(py::new_list(v)));
     expect_outputs(moment_of_a_force(v[0], v[1], v[2], v[3], v[4], v[5]), {{"M", row.M}, {"d", row.d}});
   }
+}
+
+// A force times its lever beyond the double range: the moment is kept as computed rather
+// than snapped to zero against an infinite scale.
+TEST(MomentOfAForce, ScaleBeyondTheDoubleRange) {
+  expect_outputs(moment_of_a_force(F(1e308), F(1e308), F(1), F(0.5), F(0), F(0)),
+                 {{"M", 5e307}, {"d", 0.353553390593}});
+  PyResult huge = moment_of_a_force(F(1e300), F(1e300), F(1e300), F(0), F(0), F(0));
+  ASSERT_TRUE(huge.ok());
+  EXPECT_IDENTICAL(py::op_getitem(huge.value(), S("M")).value(), F(kInf));
 }
 
 TEST(MomentOfAForce, Refusals) {
