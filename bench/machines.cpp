@@ -1,27 +1,9 @@
 // One solve request per machine-element capability, its worked example, through
 // solve_json with the built-in model: reading the request, converting units, the
-// procedure, its self-check run and writing the response. Run with repetitions for the
-// median, e.g. --benchmark_repetitions=9 --benchmark_report_aggregates_only=true.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "lib/model.h"
-#include "lib/solve_json.h"
+// procedure, its self-check run and writing the response.
+#include "solve_bench.h"
 
 namespace {
-
-void BM_SolveJson(benchmark::State& state, const char* request) {
-  const mk::Model& model = me::get_model();
-  const std::string first = mk::solve_json(model, request);
-  if (first.rfind(R"({"outcome":"SOLVED")", 0) != 0) {
-    state.SkipWithError(first.c_str());
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(mk::solve_json(model, request));
-}
-
-#define MK_SOLVE(name, request) BENCHMARK_CAPTURE(BM_SolveJson, name, request)->Unit(benchmark::kMicrosecond)
 
 MK_SOLVE(wahl_factor, R"({"key":"wahl_factor","inputs":{"d":"0.003 m","D":"0.024 m"}})");
 MK_SOLVE(helical_compression_spring,

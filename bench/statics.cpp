@@ -1,28 +1,9 @@
 // One solve request per statics and structural-analysis capability, its worked example,
 // through solve_json with the built-in model: reading the request, coercing the lists,
 // matrices and member edges, the procedure, its self-check run and writing the response.
-// Run with repetitions for the median, e.g.
-// --benchmark_repetitions=9 --benchmark_report_aggregates_only=true.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "lib/model.h"
-#include "lib/solve_json.h"
+#include "solve_bench.h"
 
 namespace {
-
-void BM_SolveJson(benchmark::State& state, const char* request) {
-  const mk::Model& model = me::get_model();
-  const std::string first = mk::solve_json(model, request);
-  if (first.rfind(R"({"outcome":"SOLVED")", 0) != 0) {
-    state.SkipWithError(first.c_str());
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(mk::solve_json(model, request));
-}
-
-#define MK_SOLVE(name, request) BENCHMARK_CAPTURE(BM_SolveJson, name, request)->Unit(benchmark::kMicrosecond)
 
 MK_SOLVE(resultant_of_concurrent_forces,
          R"({"key":"resultant_of_concurrent_forces","inputs":{"F":"300, 200, 150","theta":"0, 60, 135"}})");

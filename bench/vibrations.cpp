@@ -1,27 +1,9 @@
 // One solve request per vibration capability, its worked example, through solve_json with
 // the built-in model: reading the request, converting units, the procedure, its self-check
-// run and writing the response. Run with repetitions for the median, e.g.
-// --benchmark_repetitions=9 --benchmark_report_aggregates_only=true.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "lib/model.h"
-#include "lib/solve_json.h"
+// run and writing the response.
+#include "solve_bench.h"
 
 namespace {
-
-void BM_SolveJson(benchmark::State& state, const char* request) {
-  const mk::Model& model = me::get_model();
-  const std::string first = mk::solve_json(model, request);
-  if (first.rfind(R"({"outcome":"SOLVED")", 0) != 0) {
-    state.SkipWithError(first.c_str());
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(mk::solve_json(model, request));
-}
-
-#define MK_SOLVE(name, request) BENCHMARK_CAPTURE(BM_SolveJson, name, request)->Unit(benchmark::kMicrosecond)
 
 MK_SOLVE(sdof_natural_frequency, R"({"key":"sdof_natural_frequency","inputs":{"m":"20 kg","k":"8000 N/m"}})");
 MK_SOLVE(damped_sdof_parameters,

@@ -11,34 +11,12 @@
 #include "json/reader.h"
 #include "lib/model.h"
 #include "lib/solve_json.h"
+#include "support/solve_client.h"
 
 namespace me::test {
 namespace {
 
-struct Response {
-  std::string outcome;
-  std::string message;
-  std::optional<double> value;  // the primary output
-  std::vector<std::pair<std::string, mk::json::Value>> values;
-};
 
-Response solve(const std::string& request) {
-  std::string text = mk::solve_json(get_model(), request);
-  auto parsed = mk::json::parse(text);
-  EXPECT_TRUE(parsed.ok()) << text;
-  Response r;
-  if (!parsed.ok()) return r;
-  const mk::json::Value& response = *parsed;
-  r.outcome = *response.find("outcome")->as_string();
-  r.message = *response.find("message")->as_string();
-  if (const mk::json::Value* v = response.find("value"); v && v->is_number()) r.value = *v->as_number()->as_f64();
-  if (const mk::json::Value* values = response.find("values"))
-    for (const mk::json::Value& triple : *values->as_array()) {
-      const mk::json::Array& t = *triple.as_array();
-      r.values.emplace_back(*t[0].as_string(), t[1]);
-    }
-  return r;
-}
 
 std::string request(const char* key, const std::string& inputs) {
   return std::string(R"({"key":")") + key + R"(","inputs":{)" + inputs + "}}";
