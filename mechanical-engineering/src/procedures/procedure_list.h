@@ -39,7 +39,7 @@
   X(four_bar_linkage_position, BUILT, req("a"), req("b"), req("c"), req("d"), req("theta2"), req("branch")) \
   X(generalized_hookes_law, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx"), req("E"), req("nu")) \
   X(gerber_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut")) \
-  X(goodman_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut"), opt_none("Sy")) \
+  X(goodman_fatigue_safety_factor, BUILT, req("sa"), req("sm"), req("Se"), req("Sut"), opt_none("Sy")) \
   X(helical_compression_spring, BUILT, req("d"), req("D"), req("Na"), req("G"), req("F")) \
   X(hollow_circular_section_properties, BUILT, req("D"), req("d")) \
   X(hollow_rectangular_section_properties, BUILT, req("B"), req("H"), req("t")) \
@@ -47,9 +47,9 @@
   X(i_section_properties, BUILT, req("b"), req("h"), req("tf"), req("tw")) \
   X(johnson_column, BUILT, req("Sy"), req("E"), req("L"), req("r"), req("ends"), opt_none("A")) \
   X(lewis_gear_bending_stress, BUILT, req("Wt"), req("F"), req("m"), req("Y"), opt_float("Kv", 1.0)) \
-  X(marin_endurance_limit, NOT_BUILT, req("Sut"), req("surface"), req("load"), opt_none("d"), opt_float("R", 0.5), opt_float("kd", 1.0), opt_float("kf", 1.0)) \
+  X(marin_endurance_limit, BUILT, req("Sut"), req("surface"), req("load"), opt_none("d"), opt_float("R", 0.5), opt_float("kd", 1.0), opt_float("kf", 1.0)) \
   X(mdof_spring_mass_chain, BUILT, req("masses"), req("springs"), req("ends")) \
-  X(miner_damage_sn_curve, NOT_BUILT, req("ranges"), req("counts"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
+  X(miner_damage_sn_curve, BUILT, req("ranges"), req("counts"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
   X(moment_of_a_force, BUILT, req("Fx"), req("Fy"), req("x"), req("y"), opt_float("x0", 0.0), opt_float("y0", 0.0)) \
   X(plane_stress_transformation, BUILT, req("sx"), req("sy"), req("txy"), req("theta")) \
   X(planetary_gear_train, BUILT, req("Ns"), req("Nr"), opt_none("ws"), opt_none("wr"), opt_none("wc")) \
@@ -59,8 +59,8 @@
   X(principal_stresses_3d, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx")) \
   X(propped_cantilever_point_load, BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
   X(propped_cantilever_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
-  X(rainflow_counting, NOT_BUILT, req("history")) \
-  X(rainflow_fatigue_damage, NOT_BUILT, req("history"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
+  X(rainflow_counting, BUILT, req("history")) \
+  X(rainflow_fatigue_damage, BUILT, req("history"), req("Sc"), req("m"), opt_float("Nc", 2e6)) \
   X(rayleigh_critical_speed, BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
   X(rectangular_section_properties, BUILT, req("b"), req("h")) \
   X(resultant_of_concurrent_forces, BUILT, req("F"), req("theta")) \
@@ -70,8 +70,8 @@
   X(sdof_natural_frequency, BUILT, req("m"), req("k")) \
   X(secant_column, BUILT, req("P"), req("e"), req("L"), req("A"), req("I"), req("c"), req("E")) \
   X(shaft_critical_speed_single_disk, BUILT, req("m"), req("E"), req("I"), req("L"), req("a")) \
-  X(shaft_diameter_de_goodman, NOT_BUILT, req("n"), req("Ma"), req("Mm"), req("Ta"), req("Tm"), req("Kf"), req("Kfs"), req("Se"), req("Sut")) \
-  X(shaft_fatigue_safety_factor, NOT_BUILT, req("d"), req("Ma"), req("Mm"), req("Ta"), req("Tm"), req("Kf"), req("Kfs"), req("Se"), req("Sut"), opt_none("Sy")) \
+  X(shaft_diameter_de_goodman, BUILT, req("n"), req("Ma"), req("Mm"), req("Ta"), req("Tm"), req("Kf"), req("Kfs"), req("Se"), req("Sut")) \
+  X(shaft_fatigue_safety_factor, BUILT, req("d"), req("Ma"), req("Mm"), req("Ta"), req("Tm"), req("Kf"), req("Kfs"), req("Se"), req("Sut"), opt_none("Sy")) \
   X(shaft_power_transmission, BUILT, req("P"), req("n"), req("tau_allow")) \
   X(shaft_whirling_speeds, BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
   X(shrink_fit_pressure, BUILT, req("delta"), req("R"), req("ro"), req("E"), opt_float("ri", 0.0)) \
@@ -79,9 +79,9 @@
   X(simply_supported_beam_point_loads, BUILT, req("L"), req("x"), req("P")) \
   X(simply_supported_beam_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(slider_crank_kinematics, BUILT, req("r"), req("l"), req("theta"), req("omega")) \
-  X(sn_fatigue_life, NOT_BUILT, req("Sut"), req("Se"), req("f"), req("sa")) \
-  X(sn_fatigue_strength, NOT_BUILT, req("Sut"), req("Se"), req("f"), req("N")) \
-  X(soderberg_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \
+  X(sn_fatigue_life, BUILT, req("Sut"), req("Se"), req("f"), req("sa")) \
+  X(sn_fatigue_strength, BUILT, req("Sut"), req("Se"), req("f"), req("N")) \
+  X(soderberg_fatigue_safety_factor, BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \
   X(solid_shaft_torsion, BUILT, req("T"), req("d"), req("L"), req("G")) \
   X(spur_gear_contact_ratio, BUILT, req("N1"), req("N2"), req("m"), req("phi")) \
   X(statically_indeterminate_shaft, BUILT, req("T0"), req("a"), req("b"), req("d1"), req("d2"), req("G")) \
