@@ -39,7 +39,7 @@ struct FigureInput {
   std::optional<InputSpec> spec;
   std::string name;
   std::string meaning;
-  std::string type;  // "number" when the specification leaves it empty
+  std::string type;  // "number" when the input declares no type
   std::string unit;
   std::vector<std::string> choices;
 };
