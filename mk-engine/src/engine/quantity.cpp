@@ -52,7 +52,7 @@ std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const In
   double si = unit->scale * q->number;
   if (!kind.difference) si = unit->offset + si;
   bool bare = q->unit.data() == kind.unit.data();
-  return QuantityRead{si, q->number, bare ? std::string_view() : q->unit};
+  return QuantityRead{si, q->number, bare ? std::string() : std::move(q->unit)};
 }
 
 }  // namespace mk

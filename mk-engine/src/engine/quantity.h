@@ -13,7 +13,7 @@ namespace mk {
 struct QuantityRead {
   double si = 0.0;
   double number = 0.0;     // as written, before conversion
-  std::string_view unit;   // as written; empty for a bare number
+  std::string unit;        // as written; empty for a bare number
 };
 
 // The quantity, or the INVALID_INPUT answer that names the input.
