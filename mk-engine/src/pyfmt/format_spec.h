@@ -25,15 +25,15 @@ struct FormatSpec {
   bool zero = false;       // '0'
 };
 
-// None when the spec is invalid (width beyond the cap, "." without digits, a precision
+// None when the format specifier is invalid (width beyond the cap, "." without digits, a precision
 // beyond 64 bits, more than one type character).
 std::optional<FormatSpec> parse_format_spec(std::string_view spec);
 
 // `count` copies of the character `c`.
 std::string fill_repeat(std::size_t count, char32_t c);
 
-// sign + prefix + body padded to the spec's width with its fill character; `default_align`
-// applies when the spec names no alignment. Widths count characters, not bytes.
+// sign + prefix + body padded to the format specifier's width with its fill character; `default_align`
+// applies when the format specifier names no alignment. Widths count characters, not bytes.
 std::string pad_formatted(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
                           std::string_view body, char default_align);
 

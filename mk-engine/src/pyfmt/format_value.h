@@ -11,7 +11,7 @@
 
 namespace pyfmt {
 
-// The value's text under the spec (possibly empty, which gives its str). A non-empty spec
+// The value's text under the format specifier (possibly empty, which gives its str). A non-empty spec
 // for a text or a non-number is an Unsupported error.
 py::PyResult format_value(const py::Value& v, std::string_view spec);
 

@@ -17,7 +17,7 @@ namespace pyfmt {
 inline constexpr uint64_t max_fixed_precision = 65535;
 inline constexpr uint64_t max_significant_digits = 65536;
 
-// The integer under an integer spec; none when the spec is not an integer spec (the
+// The integer under an integer spec; none when the format specifier is not an integer spec (the
 // caller then renders the number as a double). Errors: a precision, ',' with a
 // non-decimal type, 'c' outside the Unicode scalar values, the decimal digit limit.
 std::optional<py::Result<std::string>> format_int_spec(const mpz_class& n, std::string_view spec);
