@@ -1,0 +1,473 @@
+#!/usr/bin/env python3
+"""Assembles the model pack text from the reviewable per-capability fragments.
+
+The fragments live in desktop/src/data/pack/<key>.json (see the README there). Each is
+checked against the model's own data: the distribution fragments of the procedures
+(name, assumptions, outputs, inputs, documented forms) and the family catalog (topics and
+their order). The result is one compact JSON text, capabilities in topic order and
+explanations in ascending key order, which the build embeds into the program.
+
+Shape errors always refuse. The totals are required once every capability has its
+fragment; with --partial they are only reported, for data still being written, and the
+pack is written with the capabilities there are.
+"""
+
+import argparse
+import json
+import math
+import os
+import re
+import sys
+from collections import Counter
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, '..', '..')
+DEFAULT_PACK = os.path.join(ROOT, 'desktop', 'src', 'data', 'pack')
+DEFAULT_CATALOG = os.path.join(ROOT, 'desktop', 'src', 'data', 'catalog.json')
+DEFAULT_DISTRIBUTION = os.path.join(ROOT, 'mechanical-engineering', 'src', 'lib', 'data')
+
+MODEL_ID = 'mechanical_engineering'
+CAP_KEYS = ('name', 'kind', 'purpose', 'eq', 'conditions', 'outputs', 'question', 'math', 'example')
+CAP_KEYS_WITH_COND_MATH = CAP_KEYS[:8] + ('cond_math',) + CAP_KEYS[8:]
+PLAIN_OUTPUT_KINDS = {'number', 'integer', 'text'}
+WITHOUT_EXPLANATION = {'shaft_fatigue_safety_factor', 'i_section_properties', 't_section_properties'}
+PLACEHOLDER = re.compile(r'\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\}')
+
+# Totals the finished pack must show.
+EXPECTED = {
+    'capabilities': 90,
+    'conditions': 225,
+    'outputs': 404,
+    'outputs.empty_unit': 246,
+    'example_inputs': 378,
+    'explanations': 87,
+}
+
+# Figures of the pack as first written, reported but not enforced: the formula runs and
+# trees of the capabilities whose display data this project wrote itself differ.
+HINTS = {
+    'runs': 1247,
+    'runs.style0': 645,
+    'runs.style1': 180,
+    'runs.style2': 422,
+    'with_cond_math': 64,
+    'cond_trees': 85,
+    'cond_nulls': 77,
+    'placeholders.out': 531,
+    'placeholders.in': 164,
+    'placeholders.val': 23,
+    'text_bytes': 212009,
+}
+
+
+class DataError(Exception):
+    pass
+
+
+def _refuse_duplicates(pairs):
+    result = {}
+    for key, value in pairs:
+        if key in result:
+            raise DataError('duplicate key %s' % json.dumps(key, ensure_ascii=False))
+        result[key] = value
+    return result
+
+
+def _no_constant(name):
+    raise DataError('%s is not a JSON number' % name)
+
+
+class Number(float):
+    """A JSON number that keeps the text it was written with."""
+
+    def __new__(cls, text):
+        value = super().__new__(cls, float(text))
+        value.text = text
+        return value
+
+
+def load_json(path, keep_number_text=False):
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    try:
+        if keep_number_text:
+            return json.loads(text, object_pairs_hook=_refuse_duplicates, parse_int=Number,
+                              parse_float=Number, parse_constant=_no_constant)
+        return json.loads(text, object_pairs_hook=_refuse_duplicates, parse_constant=_no_constant)
+    except (ValueError, DataError) as e:
+        raise DataError('%s: %s' % (path, e))
+
+
+def encode(value):
+    """Compact JSON text, keys in their written order, no escapes beyond what JSON needs."""
+    if isinstance(value, dict):
+        return '{' + ','.join(encode(k) + ':' + encode(v) for k, v in value.items()) + '}'
+    if isinstance(value, list):
+        return '[' + ','.join(encode(v) for v in value) + ']'
+    if value is True:
+        return 'true'
+    if value is False:
+        return 'false'
+    if value is None:
+        return 'null'
+    if isinstance(value, Number):
+        return value.text
+    if isinstance(value, str):
+        return json.dumps(value, ensure_ascii=False)
+    raise TypeError('cannot encode %r' % (value,))
+
+
+def compact(value):
+    """A value as the formula check writes it in its messages."""
+    return encode(value)
+
+
+def check_math_node(v):
+    """None for a valid formula tree, else the typesetter's error text."""
+    if not (isinstance(v, list) and v and isinstance(v[0], str)):
+        return 'not a node: %s' % compact(v)
+    k, args = v[0], v[1:]
+    n = len(args)
+
+    def nodes(*items):
+        for item in items:
+            error = check_math_node(item)
+            if error:
+                return error
+        return None
+
+    def unknown():
+        return 'unknown node %s with %d arguments' % (k, n)
+
+    if k == '^_':
+        return nodes(*args) if n == 3 else unknown()
+    if len(k) != 1:
+        return unknown()
+    if k == 'L':
+        if n != 3:
+            return unknown()
+        if not isinstance(args[0], str):
+            return 'L: text'
+        for limit in args[1:]:
+            if limit is not None:
+                error = check_math_node(limit)
+                if error:
+                    return error
+        return None
+    if k in '^_':
+        return nodes(*args) if n == 2 else unknown()
+    if k == 'a':
+        if n != 2:
+            return unknown()
+        return 'a: text' if not isinstance(args[0], str) else check_math_node(args[1])
+    if k == 'd':
+        if n != 3:
+            return unknown()
+        if not (isinstance(args[0], str) and isinstance(args[1], str)):
+            return 'd: text'
+        return check_math_node(args[2])
+    if k == 'f':
+        return nodes(args[0], args[1]) if n >= 2 else unknown()
+    if k == 'g':
+        if n < 1 or not isinstance(args[0], list):
+            return 'g: row'
+        return nodes(*args[0])
+    if k in 'iknoprt':
+        return None if n >= 1 and isinstance(args[0], str) else '%s: text' % k
+    if k == 'q':
+        if n < 1:
+            return unknown()
+        return nodes(args[0], args[1]) if n >= 2 else check_math_node(args[0])
+    if k == 's':
+        ok = n >= 1 and isinstance(args[0], (int, float)) and not isinstance(args[0], bool) \
+            and math.isfinite(float(args[0]))  # a number too large for a double is infinite
+        return None if ok else 's: em'
+    if k == 'm':
+        if n < 3:
+            return unknown()
+        if not isinstance(args[0], list):
+            return 'm: rows'
+        for row in args[0]:
+            if not isinstance(row, list):
+                return 'm: row'
+            error = nodes(*row)
+            if error:
+                return error
+        return None if isinstance(args[1], str) and isinstance(args[2], str) else 'm: text'
+    return unknown()
+
+
+class Checker:
+    def __init__(self):
+        self.errors = []
+        self.warnings = []
+
+    def expect(self, condition, where, message):
+        if not condition:
+            self.errors.append('%s: %s' % (where, message))
+        return condition
+
+    def warn(self, where, message):
+        self.warnings.append('%s: %s' % (where, message))
+
+
+class Model:
+    """What the pack is checked against: the catalog's topics and the procedures' data."""
+
+    def __init__(self, catalog_path, distribution_dir):
+        models = [m for m in load_json(catalog_path) if m.get('id') == MODEL_ID]
+        if len(models) != 1:
+            raise DataError('%s: expected one model %s' % (catalog_path, MODEL_ID))
+        self.entry = models[0]
+        self.topics = [(t['name'], [c[0] for c in t['caps']]) for t in self.entry['topics']]
+        self.titles = {c[0]: (c[1], c[2]) for t in self.entry['topics'] for c in t['caps']}
+        self.meta = load_json(os.path.join(distribution_dir, 'model.json'))
+        kinds = load_json(os.path.join(distribution_dir, 'kinds.json'))
+        self.units = {name: kind['unit'] for name, kind in kinds.items()}
+        self.procedures = {}
+        proc_dir = os.path.join(distribution_dir, 'procedures')
+        for name in sorted(os.listdir(proc_dir)):
+            if name.endswith('.json'):
+                fragment = load_json(os.path.join(proc_dir, name))
+                self.procedures[name[:-len('.json')]] = fragment
+
+    def output_unit(self, spec):
+        kind = spec.get('kind')
+        return '' if kind in PLAIN_OUTPUT_KINDS else self.units.get(kind, '?')
+
+
+def check_eq(c, at, eq):
+    if not c.expect(isinstance(eq, list) and eq, at, '"eq" must be a non-empty list of runs'):
+        return
+    for i, run in enumerate(eq):
+        ok = (isinstance(run, list) and len(run) == 2 and isinstance(run[0], str) and run[0]
+              and isinstance(run[1], Number) and run[1].text in ('0', '1', '2'))
+        c.expect(ok, at, 'eq run %d must be [text, 0|1|2], found %s' % (i + 1, compact(run)))
+    for i in range(1, len(eq)):
+        if isinstance(eq[i], list) and isinstance(eq[i - 1], list) and len(eq[i]) == 2 and len(eq[i - 1]) == 2:
+            c.expect(encode(eq[i][1]) != encode(eq[i - 1][1]), at, 'eq runs %d and %d have the same style; join them' % (i, i + 1))
+
+
+def check_tree(c, at, tree, what):
+    error = check_math_node(tree)
+    c.expect(error is None, at, '%s: %s' % (what, error))
+
+
+def check_example(c, at, example, record, form):
+    if not c.expect(isinstance(example, dict) and example, at, '"example" must be a non-empty object'):
+        return
+    symbols = [s['symbol'] for s in record['inputs']]
+    for symbol, pair in example.items():
+        c.expect(symbol in symbols, at, 'example symbol %s is not an input' % symbol)
+        c.expect(isinstance(pair, list) and len(pair) == 2 and isinstance(pair[0], str) and pair[0]
+                 and pair[1] == '', at, 'example %s must be [value text, ""]' % symbol)
+    if form is not None:
+        c.expect(set(example) == set(form['inputs']), at,
+                 'example symbols %s differ from the inputs of the question\'s form %s'
+                 % (sorted(example), sorted(form['inputs'])))
+
+
+def check_explain(c, at, key, explain, record):
+    if key in WITHOUT_EXPLANATION:
+        c.expect(explain is None, at, '"explain" must be null for this capability')
+        return
+    if not c.expect(isinstance(explain, dict) and list(explain) == ['short', 'standard'], at,
+                    '"explain" must be {"short", "standard"}'):
+        return
+    inputs = {s['symbol'] for s in record['inputs']}
+    outputs = {s['symbol'] for s in record['outputs']}
+    allowed = {'in': inputs, 'out': outputs, 'val': inputs | outputs}
+    for which in ('short', 'standard'):
+        text = explain[which]
+        if not c.expect(isinstance(text, str) and text, at, '"%s" must be a text' % which):
+            continue
+        for prefix, name in PLACEHOLDER.findall(text):
+            c.expect(name in allowed[prefix], at, '%s: {%s:%s} names no %s' %
+                     (which, prefix, name, {'in': 'input', 'out': 'output', 'val': 'input or output'}[prefix]))
+        rest = PLACEHOLDER.sub('', text)
+        c.expect('{' not in rest and '}' not in rest, at, '%s: a brace outside a placeholder' % which)
+
+
+def check_fragment(c, model, key, fragment):
+    at = 'pack/%s.json' % key
+    if not c.expect(isinstance(fragment, dict) and list(fragment) == ['key', 'cap', 'explain'], at,
+                    'a fragment is {"key", "cap", "explain"} in this order'):
+        return False
+    c.expect(fragment['key'] == key, at, '"key" must be the file name')
+    fragment_model = model.procedures.get(key)
+    if not c.expect(fragment_model is not None, at, 'no procedure with this key'):
+        return False
+    record = fragment_model['record']
+    cap = fragment['cap']
+    if not c.expect(isinstance(cap, dict), at, '"cap" must be an object'):
+        return False
+    keys = tuple(cap)
+    if not c.expect(keys in (CAP_KEYS, CAP_KEYS_WITH_COND_MATH), at,
+                    'the keys of "cap" must be %s (with "cond_math" after "math" where a condition has a tree)'
+                    % ', '.join(CAP_KEYS)):
+        return False
+    c.expect(cap['name'] == record['name'], at, '"name" must be the procedure\'s, %s' % json.dumps(record['name']))
+    c.expect(cap['kind'] == 'procedure', at, '"kind" must be "procedure"')
+    c.expect(isinstance(cap['purpose'], str) and cap['purpose'], at, '"purpose" must be a text')
+    check_eq(c, at, cap['eq'])
+    c.expect(cap['conditions'] == record['assumptions'], at,
+             '"conditions" must be the assumptions %s' % compact(record['assumptions']))
+    outputs = [{'symbol': s['symbol'], 'meaning': s['meaning'], 'unit': model.output_unit(s)}
+               for s in record['outputs']]
+    c.expect(cap['outputs'] == outputs, at, '"outputs" must be %s' % compact(outputs))
+    question = cap['question']
+    form = next((f for f in fragment_model['forms'] if f.get('q') == question and f.get('outcome') == 'SOLVED'), None)
+    c.expect(form is not None, at, '"question" must be the text of a SOLVED form')
+    if form is not None and question != record['templates'][0]:
+        c.warn(at, '"question" is not the first template')
+    c.expect(isinstance(cap['math'], list) and cap['math'][:1] == ['g'], at, '"math" must be a group tree')
+    check_tree(c, at, cap['math'], 'math')
+    if 'cond_math' in cap:
+        cond = cap['cond_math']
+        if c.expect(isinstance(cond, list) and len(cond) == len(record['assumptions']), at,
+                    '"cond_math" must hold one entry per condition'):
+            c.expect(any(t is not None for t in cond), at, '"cond_math" must not be all null (leave it out)')
+            for i, tree in enumerate(cond):
+                if tree is not None:
+                    check_tree(c, at, tree, 'cond_math %d' % (i + 1))
+    check_example(c, at, cap['example'], record, form)
+    check_explain(c, at, key, fragment['explain'], record)
+    return True
+
+
+def load_fragments(c, pack_dir, model):
+    fragments = {}
+    for name in sorted(os.listdir(pack_dir)):
+        if not name.endswith('.json'):
+            continue
+        key = name[:-len('.json')]
+        try:
+            fragment = load_json(os.path.join(pack_dir, name), keep_number_text=True)
+        except DataError as e:
+            c.expect(False, 'pack/' + name, str(e))
+            continue
+        if check_fragment(c, model, key, fragment):
+            fragments[key] = fragment
+    return fragments
+
+
+def count(fragments):
+    found = Counter()
+    for fragment in fragments.values():
+        cap = fragment['cap']
+        found['capabilities'] += 1
+        found['conditions'] += len(cap['conditions'])
+        found['outputs'] += len(cap['outputs'])
+        found['outputs.empty_unit'] += sum(1 for o in cap['outputs'] if o['unit'] == '')
+        found['example_inputs'] += len(cap['example'])
+        for run in cap['eq']:
+            found['runs'] += 1
+            found['runs.style' + run[1].text] += 1
+        if 'cond_math' in cap:
+            found['with_cond_math'] += 1
+            found['cond_trees'] += sum(1 for t in cap['cond_math'] if t is not None)
+            found['cond_nulls'] += sum(1 for t in cap['cond_math'] if t is None)
+        if fragment['explain'] is not None:
+            found['explanations'] += 1
+            for text in fragment['explain'].values():
+                for prefix, _ in PLACEHOLDER.findall(text):
+                    found['placeholders.' + prefix] += 1
+    return found
+
+
+def assemble(model, fragments):
+    entry = model.entry
+    pack = {
+        'id': model.meta['model'],
+        'dist': model.meta['distribution'],
+        'display': entry['display'],
+        'field': entry['field'],
+        'summary': entry['summary'],
+        'version': model.meta['version'],
+        'topics': [{'name': name, 'caps': keys} for name, keys in model.topics],
+        'caps': {key: fragments[key]['cap'] for _, keys in model.topics for key in keys if key in fragments},
+        'explain': {key: fragments[key]['explain'] for key in sorted(fragments)
+                    if fragments[key]['explain'] is not None},
+    }
+    return encode(pack)
+
+
+def check_catalog(c, model):
+    """The catalog's titles and kinds are the procedures' names, and it lists each once."""
+    listed = [key for _, keys in model.topics for key in keys]
+    c.expect(len(listed) == len(set(listed)), 'catalog.json', 'a capability is listed twice')
+    c.expect(set(listed) == set(model.procedures), 'catalog.json',
+             'the catalog must list exactly the procedures: %s'
+             % sorted(set(listed) ^ set(model.procedures)))
+    for key, (title, kind) in model.titles.items():
+        record = model.procedures.get(key, {}).get('record', {})
+        c.expect(title == record.get('name') and kind == 'procedure', 'catalog.json',
+                 '%s: title and kind must be the procedure\'s name and "procedure"' % key)
+
+
+def report(found, text, out):
+    def line(name, have, want, enforced):
+        mark = 'ok' if have == want else ('MISMATCH' if enforced else 'differs')
+        out.write('  %-22s %7d / %-7d %s\n' % (name, have, want, mark))
+    out.write('totals (found / expected):\n')
+    for name, want in EXPECTED.items():
+        line(name, found[name], want, True)
+    out.write('figures of the first pack (reported only):\n')
+    for name, want in HINTS.items():
+        if name != 'text_bytes':
+            line(name, found[name], want, False)
+    if text is not None:
+        line('text bytes', len(text.encode('utf-8')), HINTS['text_bytes'], False)
+
+
+def write_output(path, text):
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    temporary = path + '.tmp'
+    with open(temporary, 'w', encoding='utf-8', newline='') as f:
+        f.write(text)
+    os.replace(temporary, path)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--pack', default=DEFAULT_PACK, help='folder of the pack fragments')
+    parser.add_argument('--catalog', default=DEFAULT_CATALOG, help='the family catalog text')
+    parser.add_argument('--distribution', default=DEFAULT_DISTRIBUTION, help='folder of the distribution data')
+    parser.add_argument('--output', help='where to write the assembled pack text')
+    parser.add_argument('--partial', action='store_true',
+                        help='report the totals without requiring them (shape errors still fail)')
+    args = parser.parse_args(argv)
+
+    if args.output and os.path.exists(args.output):
+        os.remove(args.output)
+    c = Checker()
+    try:
+        model = Model(args.catalog, args.distribution)
+    except (OSError, DataError, KeyError) as e:
+        sys.stderr.write('error: %s\nrefused: nothing written\n' % e)
+        return 1
+    check_catalog(c, model)
+    fragments = load_fragments(c, args.pack, model)
+    found = count(fragments)
+    text = assemble(model, fragments) if not c.errors else None
+    report(found, text, sys.stdout)
+    for warning in c.warnings:
+        sys.stdout.write('warning: %s\n' % warning)
+
+    failures = list(c.errors)
+    if not args.partial:
+        failures += ['total %s is %d, expected %d' % (name, found[name], want)
+                     for name, want in EXPECTED.items() if found[name] != want]
+    if failures:
+        for failure in failures:
+            sys.stderr.write('error: %s\n' % failure)
+        sys.stderr.write('refused: %d problem(s); nothing written\n' % len(failures))
+        return 1
+    if args.output:
+        write_output(args.output, text)
+        sys.stdout.write('wrote %s (%d bytes)\n' % (args.output, len(text.encode('utf-8'))))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
