@@ -1,0 +1,279 @@
+#include "data/model_pack.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+
+#include "data/builtin_models.h"
+#include "data/json_tree.h"
+
+using mk::json::Value;
+using Kind = JsonNode::Kind;
+
+namespace {
+
+// A subtree the records keep as a JSON value (formula trees, conditions). In an object a
+// key written twice keeps its later value.
+Value to_value(const JsonNode& node) {
+  switch (node.kind) {
+    case Kind::Null: return Value::null();
+    case Kind::Bool: return Value::boolean(node.boolean);
+    case Kind::Number: return Value::number(mk::json::Number::from_text(node.text));
+    case Kind::String: return Value::string(node.text);
+    case Kind::Array: {
+      mk::json::Array items;
+      items.reserve(node.items.size());
+      for (const JsonNode& item : node.items) items.push_back(to_value(item));
+      return Value::array(std::move(items));
+    }
+    case Kind::Object: {
+      Value object = Value::object();
+      for (std::size_t i = 0; i < node.keys.size(); ++i) object.set(node.keys[i], to_value(node.items[i]));
+      return object;
+    }
+  }
+  return Value::null();
+}
+
+// Reads the records of a pack by the strict rules: listed keys matched exactly, a listed
+// key at most once, required keys present, values of the listed type; keys not listed
+// are read over and dropped. The first fault ends the reading with its description.
+class PackReader {
+ public:
+  bool pack(const JsonNode& root, ModelPack& out) {
+    static constexpr std::array<std::string_view, 6> kNames = {"id", "dist", "display", "version", "caps", "explain"};
+    Fields<6> f{};
+    if (!fields(root, "struct ModelPack", kNames, f) || !required(f, kNames, {0, 2, 4})) return false;
+    if (!read_string(f[0], out.id) || !read_string(f[1], out.dist) || !read_string(f[2], out.display) ||
+        !read_string(f[3], out.version)) {
+      return false;
+    }
+    return read_map(*f[4], "struct CapData", out.caps, &PackReader::cap) &&
+           (!f[5] || read_map(*f[5], "struct Explain", out.explain, &PackReader::explanation));
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  template <std::size_t N>
+  using Fields = std::array<const JsonNode*, N>;
+  template <std::size_t N>
+  using Names = std::array<std::string_view, N>;
+
+  // Finds the listed keys of an object; a listed key given twice is a fault.
+  template <std::size_t N>
+  bool fields(const JsonNode& node, std::string_view record, const Names<N>& names, Fields<N>& found) {
+    if (node.kind != Kind::Object) return wrong_type(node, record);
+    found.fill(nullptr);
+    for (std::size_t i = 0; i < node.keys.size(); ++i) {
+      for (std::size_t f = 0; f < N; ++f) {
+        if (node.keys[i] != names[f]) continue;
+        if (found[f]) return fail("duplicate field `" + node.keys[i] + "`");
+        found[f] = &node.items[i];
+      }
+    }
+    return true;
+  }
+
+  template <std::size_t N>
+  bool required(const Fields<N>& found, const Names<N>& names, std::initializer_list<std::size_t> which) {
+    for (std::size_t f : which) {
+      if (!found[f]) return fail("missing field `" + std::string(names[f]) + "`");
+    }
+    return true;
+  }
+
+  // An optional text field: absent leaves the text empty.
+  bool read_string(const JsonNode* node, std::string& out) {
+    if (!node) return true;
+    if (node->kind != Kind::String) return wrong_type(*node, "a string");
+    out = node->text;
+    return true;
+  }
+
+  // A text that may also be null: absent or null is none.
+  bool read_optional_string(const JsonNode* node, std::optional<std::string>& out) {
+    if (!node || node->kind == Kind::Null) return true;
+    if (node->kind != Kind::String) return wrong_type(*node, "a string or null");
+    out = node->text;
+    return true;
+  }
+
+  // An object of records by key; a key given twice keeps the later record.
+  template <class Record>
+  bool read_map(const JsonNode& node, std::string_view record, std::unordered_map<std::string, Record>& out,
+                bool (PackReader::*read)(const JsonNode&, Record&)) {
+    if (node.kind != Kind::Object) return wrong_type(node, "a map of " + std::string(record));
+    for (std::size_t i = 0; i < node.keys.size(); ++i) {
+      Record r;
+      if (!(this->*read)(node.items[i], r)) return false;
+      out.insert_or_assign(node.keys[i], std::move(r));
+    }
+    return true;
+  }
+
+  bool cap(const JsonNode& node, CapData& cap) {
+    static constexpr Names<11> kNames = {"name",     "kind", "purpose",   "eq",      "conditions", "outputs",
+                                         "question", "math", "cond_math", "example", "target"};
+    Fields<11> f{};
+    if (!fields(node, "struct CapData", kNames, f) || !required(f, kNames, {0})) return false;
+    if (!read_string(f[0], cap.name) || !read_string(f[1], cap.kind) || !read_string(f[2], cap.purpose) ||
+        !read_string(f[6], cap.question) || !read_optional_string(f[10], cap.target)) {
+      return false;
+    }
+    if (f[7] && f[7]->kind != Kind::Null) cap.math = to_value(*f[7]);
+    return eq_runs(f[3], cap.eq) && any_values(f[4], cap.conditions) && outputs(f[5], cap.outputs) &&
+           cond_trees(f[8], cap.cond_math) && example(f[9], cap.example);
+  }
+
+  bool eq_runs(const JsonNode* node, std::vector<EqRun>& out) {
+    if (!node) return true;
+    if (node->kind != Kind::Array) return wrong_type(*node, "a sequence of (text, style)");
+    for (const JsonNode& item : node->items) {
+      EqRun run;
+      if (!tuple(item, 2) || !read_string(&item.items[0], run.text) || !style(item.items[1], run.style)) return false;
+      out.push_back(std::move(run));
+    }
+    return true;
+  }
+
+  // A style is a JSON integer from 0 to 255 written without fraction or exponent.
+  bool style(const JsonNode& node, std::uint8_t& out) {
+    if (node.kind != Kind::Number) return wrong_type(node, "u8");
+    std::string_view digits = node.text;
+    bool negative = !digits.empty() && digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    bool integral = !digits.empty() && digits.size() <= 3 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    int value = integral ? std::stoi(std::string(digits)) : -1;
+    if (!integral || value > 255 || (negative && value != 0)) return fail("invalid value: " + node.text + ", expected u8");
+    out = static_cast<std::uint8_t>(value);
+    return true;
+  }
+
+  bool any_values(const JsonNode* node, std::vector<Value>& out) {
+    if (!node) return true;
+    if (node->kind != Kind::Array) return wrong_type(*node, "a sequence");
+    for (const JsonNode& item : node->items) out.push_back(to_value(item));
+    return true;
+  }
+
+  bool cond_trees(const JsonNode* node, std::vector<std::optional<Value>>& out) {
+    if (!node) return true;
+    if (node->kind != Kind::Array) return wrong_type(*node, "a sequence");
+    for (const JsonNode& item : node->items) {
+      out.push_back(item.kind == Kind::Null ? std::nullopt : std::optional<Value>(to_value(item)));
+    }
+    return true;
+  }
+
+  bool outputs(const JsonNode* node, std::vector<Output>& out) {
+    if (!node) return true;
+    if (node->kind != Kind::Array) return wrong_type(*node, "a sequence of struct Output");
+    static constexpr Names<3> kNames = {"symbol", "meaning", "unit"};
+    for (const JsonNode& item : node->items) {
+      Fields<3> f{};
+      Output o;
+      if (!fields(item, "struct Output", kNames, f) || !read_string(f[0], o.symbol) ||
+          !read_string(f[1], o.meaning) || !read_string(f[2], o.unit)) {
+        return false;
+      }
+      out.push_back(std::move(o));
+    }
+    return true;
+  }
+
+  bool example(const JsonNode* node, std::unordered_map<std::string, ExampleValue>& out) {
+    if (!node) return true;
+    if (node->kind != Kind::Object) return wrong_type(*node, "a map of (value, unit)");
+    for (std::size_t i = 0; i < node->keys.size(); ++i) {
+      const JsonNode& pair = node->items[i];
+      ExampleValue v;
+      if (!tuple(pair, 2) || !read_string(&pair.items[0], v.first) || !read_string(&pair.items[1], v.second)) {
+        return false;
+      }
+      out.insert_or_assign(node->keys[i], std::move(v));
+    }
+    return true;
+  }
+
+  bool explanation(const JsonNode& node, Explain& e) {
+    static constexpr Names<2> kNames = {"short", "standard"};
+    Fields<2> f{};
+    return fields(node, "struct Explain", kNames, f) && read_optional_string(f[0], e.short_) &&
+           read_optional_string(f[1], e.standard);
+  }
+
+  // An array of exactly `size` elements.
+  bool tuple(const JsonNode& node, std::size_t size) {
+    std::string expected = "a tuple of size " + std::to_string(size);
+    if (node.kind != Kind::Array) return wrong_type(node, expected);
+    if (node.items.size() < size) return fail("invalid length " + std::to_string(node.items.size()) + ", expected " + expected);
+    if (node.items.size() > size) return fail("trailing elements: expected " + expected);
+    return true;
+  }
+
+  bool wrong_type(const JsonNode& node, std::string_view expected) {
+    return fail("invalid type: " + std::string(json_kind_name(node.kind)) + ", expected " + std::string(expected));
+  }
+
+  bool fail(std::string message) {
+    error_ = std::move(message);
+    return false;
+  }
+
+  std::string error_;
+};
+
+}  // namespace
+
+ModelPackRead read_model_pack_text(std::string_view text) {
+  ModelPackRead result;
+  JsonTreeResult tree = read_json_tree(text);
+  if (!tree.ok) {
+    result.error = tree.error;
+    return result;
+  }
+  PackReader reader;
+  if (!reader.pack(tree.root, result.pack)) {
+    result.pack = ModelPack{};
+    result.error = reader.error();
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+ModelPack read_model_pack(std::string_view text) { return read_model_pack_text(text).pack; }
+
+ModelPack load_model_pack(std::size_t index) { return read_model_pack(BUILTIN_MODELS[index].pack_json()); }
+
+const ModelPack* model_pack(std::string_view model_id) {
+  constexpr std::size_t kModels = std::size(BUILTIN_MODELS);
+  std::size_t index = 0;
+  while (index < kModels && BUILTIN_MODELS[index].id != model_id) ++index;
+  if (index == kModels) return nullptr;
+  struct Cell {
+    std::once_flag once;
+    ModelPack pack;
+  };
+  // Created on the first request and never freed: the packs live until the process ends.
+  static Cell* const cells = new Cell[kModels];
+  Cell& cell = cells[index];
+  std::call_once(cell.once, [&cell, index] { cell.pack = load_model_pack(index); });
+  return &cell.pack;
+}
+
+const CapData* find_capability(const ModelPack& pack, std::string_view key) {
+  auto it = pack.caps.find(std::string(key));
+  return it == pack.caps.end() ? nullptr : &it->second;
+}
+
+const Explain* find_explanation(const ModelPack& pack, std::string_view key) {
+  auto it = pack.explain.find(std::string(key));
+  return it == pack.explain.end() ? nullptr : &it->second;
+}
+
+const ExampleValue* example_value(const CapData& cap, std::string_view symbol) {
+  auto it = cap.example.find(std::string(symbol));
+  return it == cap.example.end() ? nullptr : &it->second;
+}
