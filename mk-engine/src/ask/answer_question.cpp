@@ -1,0 +1,280 @@
+#include "ask/answer_question.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "ask/asked_output.h"
+#include "ask/choose_reading.h"
+#include "ask/doc_score.h"
+#include "ask/documented_match.h"
+#include "ask/fit_capability.h"
+#include "ask/index_cache.h"
+#include "ask/reader_response.h"
+#include "ask/reader_words.h"
+#include "ask/relation_reader.h"
+#include "ask/text_readers.h"
+#include "ask/words.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::array<std::string_view, 27> MEANING_CHANGING_WORDS = {
+    "no", "not", "nor", "cant", "dont", "isnt", "wont", "omit", "never", "arent", "except", "ignore",
+    "rather", "cannot", "doesnt", "without", "neither", "instead", "neglect", "ignoring", "shouldnt",
+    "omitting", "excluding", "clockwise", "neglecting", "anticlockwise", "counterclockwise"};
+
+struct DocumentedMatch {
+  const DocumentedQuestion* question;
+  MatchedInputs values;
+};
+
+// JSON equality in which objects compare by their keys, not their order.
+bool json_equal(const json::Value& a, const json::Value& b) {
+  if (a.type() != b.type()) return false;
+  if (const json::Array* x = a.as_array()) {
+    const json::Array& y = *b.as_array();
+    if (x->size() != y.size()) return false;
+    for (std::size_t i = 0; i < x->size(); ++i)
+      if (!json_equal((*x)[i], y[i])) return false;
+    return true;
+  }
+  if (const json::Object* x = a.as_object()) {
+    if (x->size() != b.as_object()->size()) return false;
+    for (const json::Member& m : *x) {
+      const json::Value* other = b.find(m.key);
+      if (!other || !json_equal(m.value, *other)) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
+
+bool same_values(const MatchedInputs& a, const MatchedInputs& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].first != b[i].first || !json_equal(input_value_to_json(a[i].second), input_value_to_json(b[i].second)))
+      return false;
+  return true;
+}
+
+std::vector<DocumentedMatch> documented_matches(const QuestionIndex& index, const std::vector<Token>& span) {
+  std::vector<DocumentedMatch> matches;
+  for (const DocumentedQuestion& dq : index.documented_questions) {
+    auto values = match_documented_question(dq, span);
+    if (!values) continue;
+    matches.push_back({&dq, std::move(*values)});
+    if (matches.size() > kMaxDocumentedMatches) break;
+  }
+  return matches;
+}
+
+std::string match_key(const DocumentedMatch& m) {
+  return m.question->key.empty() ? "!" + m.question->outcome : m.question->key;
+}
+
+bool agree_with(const std::vector<const DocumentedMatch*>& matches) {
+  const DocumentedMatch& first = *matches[0];
+  for (const DocumentedMatch* m : matches)
+    if (m->question->target != first.question->target || !same_values(m->values, first.values)) return false;
+  return true;
+}
+
+json::Value documented_answer(const Model& model, const std::vector<DocumentedMatch>& all,
+                              const std::vector<Token>& tokens) {
+  std::vector<std::string> keys;
+  for (const DocumentedMatch& m : all) keys.push_back(match_key(m));
+  if (keys.size() >= 2) {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  }
+  // A refused or incomplete form of a capability is matched by that capability's answered form
+  // too: the capability then answers it, and the solver gives the form's refusal with its reason.
+  std::vector<const DocumentedMatch*> matches;
+  for (const DocumentedMatch& m : all)
+    if (!m.question->key.empty()) matches.push_back(&m);
+  const bool one_capability =
+      std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return !k.starts_with("!"); }) == 1;
+  if (!one_capability || matches.size() == 0) {
+    matches.clear();
+    for (const DocumentedMatch& m : all) matches.push_back(&m);
+  }
+  const bool agree = (keys.size() == 1 || one_capability) && agree_with(matches);
+  const DocumentedMatch& first = *matches[0];
+  if (!agree) {
+    std::erase_if(keys, [](const std::string& k) { return k.starts_with("!"); });
+    json::Value r = reader_response(
+        "AMBIGUOUS",
+        "This question matches documented questions of different capabilities, or reads its values differently: choose one.");
+    r.set("alternatives", json::Value::array(alternatives_list(model, keys)));
+    r.set("reading", json::Value::string("form"));
+    return r;
+  }
+  if (first.question->key.empty()) {
+    const std::string& outcome = first.question->outcome;
+    json::Value r = reader_response(outcome.empty() ? "UNRECOGNIZED_FORMAT" : outcome,
+                                    "This documented question is not answered by the package: see the capability's "
+                                    "guide for what it computes.");
+    r.set("reading", json::Value::string("form"));
+    return r;
+  }
+  CandidateReading reading;
+  reading.key = first.question->key;
+  reading.inputs = clone_named_inputs(first.values);
+  reading.target = first.question->target;
+  if (const Procedure* p = find_procedure(model.procedures, reading.key)) reading.target = find_asked_output(*p, tokens);
+  return build_answer(model, reading, "form", {});
+}
+
+bool is_relation_key(const Model& model, std::string_view key) {
+  for (const Relation& r : model.relations)
+    if (r.key == key) return true;
+  return false;
+}
+
+void write_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7f) {
+      char esc[12];
+      std::snprintf(esc, sizeof esc, "\\u{%x}", c);
+      out += esc;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+}
+
+void write_quoted_list(std::string& out, const std::vector<std::string>& texts) {
+  out += '[';
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) out += ", ";
+    write_quoted(out, texts[i]);
+  }
+  out += ']';
+}
+
+void write_trace(const std::vector<CandidateReading>& readings) {
+  const char* flag = std::getenv("MK_ASK_DEBUG");
+  if (!flag || std::string_view(flag) != "1") return;
+  std::string lines;
+  for (std::size_t i = 0; i < readings.size() && i < kMaxDebugReadings; ++i) lines += debug_line(readings[i]) + "\n";
+  std::cerr << lines << std::flush;
+}
+
+// The word reader: capabilities scored on the question's words, the best few reading it.
+json::Value read_by_words(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
+                          std::size_t start, std::size_t end) {
+  const std::vector<DocScore> scores = score_documents(index, exact_word_terms(tokens, start, end));
+  if (scores.empty())
+    return reader_response("UNRECOGNIZED_FORMAT",
+                           "No capability of this model matches these words. Search the capabilities or use one of "
+                           "the documented examples.");
+  const float threshold = scores[0].score * kCandidateShare;
+
+  std::vector<CandidateReading> readings;
+  std::vector<std::string> question_problems;
+  if (!model.relations.empty()) {
+    SituationReading situation = read_situation(model, index, tokens, scores);
+    readings = std::move(situation.readings);
+    question_problems = std::move(situation.question_problems);
+  }
+  for (std::size_t i = 0; i < scores.size() && i < kMaxCandidates && !(scores[i].score < threshold); ++i) {
+    const Procedure* p = find_procedure(model.procedures, index.docs[scores[i].doc].key);
+    if (!p) continue;
+    CandidateReading reading = fit_capability(index, model, *p, tokens);
+    reading.score = scores[i].score + reading.fit;
+    for (const std::string& q : question_problems)
+      if (q.starts_with("the wording")) reading.problems.push_back(q);
+    readings.push_back(std::move(reading));
+  }
+  if (readings.size() >= 2) sort_readings(readings);
+
+  if (std::string_view word = meaning_changing_word(question_words(tokens)); !word.empty())
+    for (CandidateReading& r : readings)
+      r.problems.push_back("the word '" + std::string(word) + "' changes the meaning in a way this reader does not read");
+
+  if (!model.relations.empty())
+    for (const CandidateReading& r : readings)
+      if (r.complete() && is_relation_key(model, r.key)) {
+        std::erase_if(readings, [&](const CandidateReading& x) { return !is_relation_key(model, x.key); });
+        break;
+      }
+  write_trace(readings);
+  return choose_reading(model, index, readings, scores, question_problems);
+}
+
+}  // namespace
+
+Query exact_word_terms(const std::vector<Token>& tokens, std::size_t start, std::size_t end) {
+  Query query;
+  std::vector<std::string> seen;
+  for (std::size_t i = start; i < end && i < tokens.size() && query.size() < kMaxQueryWords; ++i) {
+    if (tokens[i].kind != TokenKind::Word) continue;
+    std::string w = fold_word(bare_lower(tokens[i]));
+    if (is_stop_word(w) || std::find(seen.begin(), seen.end(), w) != seen.end()) continue;
+    seen.push_back(w);
+    query.push_back({TermMatch{std::move(w), 1.0f}});
+  }
+  return query;
+}
+
+void sort_readings(std::vector<CandidateReading>& readings) {
+  std::stable_sort(readings.begin(), readings.end(), [](const CandidateReading& a, const CandidateReading& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return a.key < b.key;
+  });
+}
+
+std::string_view meaning_changing_word(const std::vector<std::string>& words) {
+  for (const std::string& w : words)
+    for (std::string_view m : MEANING_CHANGING_WORDS)
+      if (w == m) return m;
+  return {};
+}
+
+std::string debug_line(const CandidateReading& r) {
+  std::string out = r.key;
+  if (text::count_chars(out) < 40) out.append(40 - text::count_chars(out), ' ');
+  char score[64];
+  std::snprintf(score, sizeof score, " score %7.3f complete ", static_cast<double>(r.score));
+  out += score;
+  out += r.complete() ? "true" : "false";
+  out += " needs ";
+  write_quoted_list(out, r.needs);
+  out += " unread " + std::to_string(r.unread) + " doubt ";
+  write_quoted_list(out, r.problems);
+  out += " target ";
+  if (r.target) {
+    out += "Some(";
+    write_quoted(out, *r.target);
+    out += ')';
+  } else {
+    out += "None";
+  }
+  return out;
+}
+
+json::Value answer_question(const Model& model, std::string_view question) {
+  if (text::count_chars(question) > kMaxQuestionChars)
+    return reader_response("INVALID_INPUT", "The question is longer than 2000 characters.");
+  const std::vector<Token> tokens = tokenize(question);
+  if (tokens.size() > kMaxQuestionTokens) return reader_response("INVALID_INPUT", "The question is too long to read.");
+  if (tokens.empty()) return reader_response("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");
+
+  const SharedIndex index = question_index(model);
+  const auto [start, end] = trim_question(tokens);
+  const std::vector<Token> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
+                                tokens.begin() + static_cast<std::ptrdiff_t>(end));
+  const std::vector<DocumentedMatch> matches = documented_matches(*index, span);
+  if (!matches.empty()) return documented_answer(model, matches, tokens);
+  return read_by_words(model, *index, tokens, start, end);
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,40 @@
+#pragma once
+// The question reader's entry: a question written in words answered through one capability of
+// the model, or given an outcome that says why no single reading was found.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "ask/reading.h"
+#include "ask/term_match.h"
+#include "ask/token.h"
+#include "json/value.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+inline constexpr std::size_t kMaxQuestionChars = 2000;
+inline constexpr std::size_t kMaxQuestionTokens = 399;
+inline constexpr std::size_t kMaxDocumentedMatches = 16;
+inline constexpr std::size_t kMaxQueryWords = 60;
+inline constexpr float kCandidateShare = 0.3f;
+inline constexpr std::size_t kMaxCandidates = 12;
+inline constexpr std::size_t kMaxDebugReadings = 8;
+
+// The reader's response object (see reader_response.h); never fails. Diagnostic lines go to
+// standard error when MK_ASK_DEBUG is exactly "1".
+json::Value answer_question(const Model& model, std::string_view question);
+
+// The word reader's query: each distinct folded word that is no stop word, weight 1.
+Query exact_word_terms(const std::vector<Token>& tokens, std::size_t start, std::size_t end);
+
+// Score descending, then key ascending; stable.
+void sort_readings(std::vector<CandidateReading>& readings);
+
+// The first meaning-changing word of the question's words, or empty.
+std::string_view meaning_changing_word(const std::vector<std::string>& words);
+
+// One trace line of a reading, without its newline.
+std::string debug_line(const CandidateReading& reading);
+
+}  // namespace mk::ask

@@ -1,0 +1,225 @@
+// The checks of what a question asks for against one candidate capability: words it asks about
+// that the capability never mentions, the words that tell it from a similar capability, and an
+// asked quantity that is an input, a bare symbol or not a word of the capability.
+#include <algorithm>
+#include <unicode/uchar.h>
+
+#include "ask/fit_stage.h"
+#include "ask/reader_words.h"
+#include "ask/words.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::size_t kMaxSiblings = 64;
+
+constexpr std::array<std::string_view, 30> ARITHMETIC_WORDS = {
+    "divided", "divide", "ratio", "times", "plus", "minus", "multiplied", "multiply", "product", "squared",
+    "square", "root", "twice", "double", "triple", "half", "adding", "add", "subtract", "subtracting",
+    "difference", "quotient", "reciprocal", "inverse", "percent", "percentage", "fraction", "proportion",
+    "total", "combined"};
+
+constexpr std::string_view OPERATOR_CHARACTERS = "/+*|";
+
+bool written_in_capitals(std::string_view text) {
+  std::size_t chars = 0;
+  bool letter = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = text::next_code_point(text, i);
+    ++chars;
+    if (c >= '0' && c <= '9') continue;
+    if (!u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE)) return false;
+    letter = true;
+  }
+  return chars >= 2 && letter;
+}
+
+std::optional<std::size_t> document_of(const QuestionIndex& index, std::string_view key) {
+  for (std::size_t i = 0; i < index.docs.size(); ++i)
+    if (index.docs[i].key == key) return i;
+  return std::nullopt;
+}
+
+bool is_rare(const QuestionIndex& index, std::string_view word, float threshold) {
+  auto it = index.idf.find(word);
+  return it != index.idf.end() && it->second >= threshold;
+}
+
+void asks_about(FitState& s, std::string_view what) {
+  s.reading.problems.push_back("the question asks about '" + std::string(what) +
+                               "', which this capability does not mention");
+}
+
+// The first word of the asked span that the capability's document does not hold, if any.
+bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_t end, float rarity) {
+  for (std::size_t i = verb; i < end && i < s.tokens.size(); ++i) {
+    const Token& t = s.tokens[i];
+    if (t.kind == TokenKind::Symbol) {
+      if (t.text.find_first_of(OPERATOR_CHARACTERS) != std::string::npos) {
+        asks_about(s, t.text);
+        return true;
+      }
+      continue;
+    }
+    if (t.kind != TokenKind::Word) continue;
+    const bool capitals = written_in_capitals(t.text);
+    for (std::string_view piece : split_pieces(t.lower, '-')) {
+      const std::string p = fold_word(without_apostrophes(piece));
+      if (is_stop_word(p) || text::count_chars(p) < 2) continue;
+      const bool asked = capitals || in_word_list(p, ARITHMETIC_WORDS) || is_rare(s.index, p, rarity);
+      if (asked && !doc_has_word(s.index, doc, p)) {
+        asks_about(s, p);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> sibling_keys(const FitState& s) {
+  std::vector<std::string> keys;
+  auto add = [&](const InputSignature& sig) {
+    auto it = s.index.input_signatures.find(sig);
+    if (it == s.index.input_signatures.end()) return;
+    for (const std::string& k : it->second)
+      if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+  };
+  add(input_signature(s.procedure.inputs, true));
+  InputSignature all = input_signature(s.procedure.inputs, false);
+  all.emplace_back("*", "all");
+  add(all);
+  return keys;
+}
+
+WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
+
+void insert_words(WordSet& set, std::string_view text) {
+  for (std::string& w : index_words(text)) set.insert(std::move(w));
+}
+
+bool is_harmless_part(std::string_view part, const WordSet& own) {
+  return text::count_chars(part) < 3 || is_stop_word(part) || is_list_noun(part) || own.contains(part);
+}
+
+}  // namespace
+
+void check_asked_part(FitState& s, float rarity) {
+  const auto doc = document_of(s.index, s.procedure.key);
+  if (!doc) return;
+  const auto [verb, end] = find_question_verb(s.tokens);
+  for (const Token& t : s.tokens) {
+    if (t.kind != TokenKind::Word || !written_in_capitals(t.text)) continue;
+    const std::string w = fold_word(t.lower);
+    if (s.index.idf.contains(w) && !doc_has_word(s.index, *doc, w)) {
+      asks_about(s, w);
+      return;
+    }
+  }
+  check_asked_span(s, *doc, verb, end, rarity);
+}
+
+void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
+  const std::vector<std::string> siblings = sibling_keys(s);
+  if (siblings.size() < 2) return;
+  const WordSet own = distinctive_words(s.procedure.name);
+  std::size_t looked = 0;
+  for (const std::string& key : siblings) {
+    if (key == s.procedure.key) continue;
+    if (looked++ == kMaxSiblings) return;
+    const Procedure* other = find_procedure(s.model.procedures, key);
+    if (!other) continue;
+    const WordSet theirs = distinctive_words(other->name);
+    std::vector<std::string> differing;
+    for (const std::string& w : own)
+      if (theirs.empty() || !theirs.contains(w)) differing.push_back(w);
+    if (differing.empty()) continue;
+    std::sort(differing.begin(), differing.end());
+    bool said = false;
+    for (const std::string& w : differing) said = said || question_word_set.contains(w);
+    if (said) continue;
+    s.reading.problems.push_back("the question does not say '" + differing[0] + "', which tells this capability from " +
+                                 other->name);
+    return;
+  }
+}
+
+AskedPhrase read_asked_phrase(FitState& s) {
+  AskedPhrase asked;
+  const auto [verb, end] = find_question_verb(s.tokens);
+  const bool verb_word = verb < s.tokens.size() && s.tokens[verb].kind == TokenKind::Word &&
+                         is_question_verb(s.tokens[verb].lower);
+  if (!asked_words(s.tokens).empty()) {
+    NounPhrase np = read_noun_phrase(s.tokens, verb_word ? verb + 1 : verb, end);
+    asked.head = std::move(np.head);
+    asked.complement = std::move(np.complement);
+  }
+  if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
+  for (const std::string& w : asked.head) add_distinctive_word(asked.words, w);
+  for (const std::string& w : asked.complement) add_distinctive_word(asked.words, w);
+  return asked;
+}
+
+void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size_t common) {
+  if (!s.reading.target) return;
+  for (const InputSpec& in : s.procedure.inputs)
+    if (count_common_words(input_words(in), asked.words) > common) {
+      s.reading.problems.push_back("the asked quantity is the input " + in.symbol);
+      return;
+    }
+}
+
+void check_asked_head(FitState& s, const AskedPhrase& asked) {
+  const Procedure& p = s.procedure;
+  WordSet own = word_set(index_words(p.name));
+  insert_words(own, p.topic);
+  for (const std::string& k : p.keywords) insert_words(own, k);
+  if (s.reading.target)
+    for (const OutputSpec& o : p.outputs) {
+      if (o.symbol != *s.reading.target) continue;
+      insert_words(own, o.meaning);
+      const std::string symbol = text::to_lower(o.symbol);
+      for (std::string_view piece : split_pieces(symbol, '_')) own.insert(fold_word(piece));
+      own.insert(fold_word(symbol));
+      break;
+    }
+  for (const std::string& word : asked.head) {
+    const std::string f = fold_word(word);
+    if (is_stop_word(f) || is_list_noun(f)) continue;
+    if (text::count_chars(f) < 3) {
+      s.reading.problems.push_back("the asked quantity is written as the symbol '" + f + "'");
+      return;
+    }
+    if (own.contains(f)) continue;
+    if (word.find('-') != std::string::npos) {
+      bool harmless = true;
+      for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
+      if (harmless) continue;
+    }
+    s.reading.problems.push_back("the asked '" + f + "' is not a word of this capability");
+    return;
+  }
+}
+
+void check_asked_complement(FitState& s, const AskedPhrase& asked) {
+  if (asked.complement.empty()) return;
+  const Procedure& p = s.procedure;
+  WordSet result = word_set(index_words(p.name));
+  for (const OutputSpec& o : p.outputs) {
+    insert_words(result, o.meaning);
+    result.insert(fold_word(text::to_lower(o.symbol)));
+  }
+  for (const InputSpec& in : p.inputs) insert_words(result, in.meaning);
+  for (const std::string& k : p.keywords) insert_words(result, k);
+  for (const std::string& word : asked.complement)
+    for (const std::string& part : hyphen_parts(word)) {
+      if (is_stop_word(part) || is_list_noun(part)) continue;
+      if (!result.contains(part)) {
+        s.reading.problems.push_back("the question asks about a result of '" + part +
+                                     "', which this capability does not name");
+        return;
+      }
+    }
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,103 @@
+#include "ask/choose_reading.h"
+
+#include "ask/reader_response.h"
+#include "ask/reader_words.h"
+#include "ask/words.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr float kRivalRatio = 1.2f;
+constexpr float kAmbiguityRatio = 1.5f;
+constexpr std::size_t kOutOfScopeAlternatives = 4;
+
+std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) out += separator;
+    out += texts[i];
+  }
+  return out;
+}
+
+bool ask_the_same(const CandidateReading& a, const CandidateReading& b, const Model& model) {
+  if (!a.target || !b.target) return false;
+  if (*a.target == *b.target) return true;
+  auto wa = target_meaning_words(model.procedures, a), wb = target_meaning_words(model.procedures, b);
+  return wa && wb && *wa == *wb;
+}
+
+json::Value out_of_scope(const Model& model, const QuestionIndex& index, const std::vector<DocScore>& scores,
+                         const std::vector<std::string>& question_problems) {
+  std::string detail = question_problems.empty() ? "" : " (" + joined(question_problems, "; ") + ")";
+  json::Value r = reader_response(
+      "OUT_OF_SCOPE",
+      "No capability of this model reads this question" + detail + ". Search the capabilities, or use a documented example.");
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < scores.size() && i < kOutOfScopeAlternatives; ++i) keys.push_back(index.docs[scores[i].doc].key);
+  r.set("alternatives", json::Value::array(alternatives_list(model, keys)));
+  return r;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> target_meaning_words(const std::vector<Procedure>& procedures,
+                                                             const CandidateReading& reading) {
+  const Procedure* p = find_procedure(procedures, reading.key);
+  if (!p || !reading.target || p->outputs.empty()) return std::nullopt;
+  for (const OutputSpec& o : p->outputs) {
+    if (o.symbol != *reading.target) continue;
+    const std::vector<Token> tokens = tokenize(o.meaning);
+    std::vector<std::string> words;
+    for (const std::string& w : read_noun_phrase(tokens, 0, tokens.size()).head) words.push_back(fold_word(w));
+    if (words.empty()) return std::nullopt;
+    return words;
+  }
+  return std::nullopt;
+}
+
+std::vector<const CandidateReading*> rival_readings(const std::vector<const CandidateReading*>& after,
+                                                    const CandidateReading& best, const Model& model) {
+  std::vector<const CandidateReading*> rivals;
+  for (const CandidateReading* r : after) {
+    const float raised = r->score * kRivalRatio;
+    const float doubled = r->score * 2.0f;
+    if (raised >= best.score || (doubled >= best.score && ask_the_same(*r, best, model))) rivals.push_back(r);
+  }
+  return rivals;
+}
+
+json::Value choose_reading(const Model& model, const QuestionIndex& index, const std::vector<CandidateReading>& readings,
+                           const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems) {
+  if (readings.empty()) return out_of_scope(model, index, scores, question_problems);
+  const CandidateReading& top = readings[0];
+  std::vector<const CandidateReading*> complete;
+  for (const CandidateReading& r : readings)
+    if (r.complete()) complete.push_back(&r);
+
+  if (complete.empty()) {
+    std::vector<std::string> others;
+    for (const CandidateReading& r : readings)
+      if (r.key != top.key) others.push_back(r.key);
+    return build_answer(model, top, "reader", alternatives_list(model, others));
+  }
+
+  const CandidateReading& best = *complete[0];
+  const std::vector<const CandidateReading*> rivals =
+      rival_readings(std::vector<const CandidateReading*>(complete.begin() + 1, complete.end()), best, model);
+  if (!rivals.empty()) {
+    std::vector<std::string> keys{best.key}, rival_keys;
+    for (const CandidateReading* r : rivals) keys.push_back(r->key), rival_keys.push_back(r->key);
+    json::Value response = build_answer(model, best, "reader", alternatives_list(model, rival_keys));
+    make_ambiguous(response, "This question can be read by several capabilities (" + joined(keys, ", ") + "): choose one.");
+    return response;
+  }
+  const float lifted = best.score * kAmbiguityRatio;
+  if (top.key == best.key || lifted > top.score) return build_answer(model, best, "reader", {});
+  json::Value response = build_answer(model, top, "reader", alternatives_list(model, {best.key}));
+  make_ambiguous(response, "This could be " + find_capability(model, top.key).first + " or " +
+                               find_capability(model, best.key).first + ": choose one.");
+  return response;
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,27 @@
+#pragma once
+// The choice between the readings of one question: the best complete reading, a reading that
+// shows what is missing, or an outcome that says the question is ambiguous or outside the model.
+#include <string>
+#include <vector>
+
+#include "ask/doc_score.h"
+#include "ask/question_index.h"
+#include "ask/reading.h"
+#include "json/value.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// `readings` sorted best first.
+json::Value choose_reading(const Model& model, const QuestionIndex& index, const std::vector<CandidateReading>& readings,
+                           const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems);
+
+// The complete readings after `best` that rival it, in list order.
+std::vector<const CandidateReading*> rival_readings(const std::vector<const CandidateReading*>& after,
+                                                    const CandidateReading& best, const Model& model);
+
+// The folded head words of the meaning of the output a reading asks for, or none.
+std::optional<std::vector<std::string>> target_meaning_words(const std::vector<Procedure>& procedures,
+                                                             const CandidateReading& reading);
+
+}  // namespace mk::ask

@@ -1,0 +1,132 @@
+#include "ask/context_words.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ask/reader_words.h"
+#include "ask/words.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::array<std::string_view, 5> CONTEXT_STOP_MARKS = {".", "?", "!", ";", ","};
+constexpr std::size_t kWordsBefore = 6;
+constexpr std::size_t kWordsAfter = 3;
+
+bool stops_context(const Token& t) {
+  if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
+  if (t.kind == TokenKind::Symbol) return in_word_list(t.text, CONTEXT_STOP_MARKS);
+  return t.lower == "and";
+}
+
+void append_word(std::vector<ContextWord>& out, const Token& t, float weight) {
+  for (std::string_view piece : split_pieces(t.lower, '-')) {
+    std::string f = fold_word(without_apostrophes(piece));
+    if (!f.empty() && !is_stop_word(f)) out.push_back({std::move(f), weight});
+  }
+}
+
+template <class Pred>
+std::vector<const InputSpec*> free_inputs(const std::vector<InputSpec>& inputs, const PlacedValues& placed,
+                                          Pred of_class) {
+  std::vector<const InputSpec*> out;
+  for (const InputSpec& in : inputs)
+    if (of_class(in) && !placed.contains(in.symbol)) out.push_back(&in);
+  return out;
+}
+
+}  // namespace
+
+std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::size_t at, std::size_t span) {
+  std::vector<ContextWord> out;
+  std::size_t taken = 0;
+  for (std::size_t p = std::min(at, tokens.size()); p > 0 && taken < kWordsBefore; --p) {
+    const Token& t = tokens[p - 1];
+    if (stops_context(t)) break;
+    if (t.kind != TokenKind::Word) continue;
+    ++taken;
+    append_word(out, t, taken <= 2 ? 1.0f : 0.8f);
+  }
+  taken = 0;
+  for (std::size_t p = at + span + 1; p < tokens.size() && taken < kWordsAfter; ++p) {
+    const Token& t = tokens[p];
+    if (stops_context(t)) break;
+    if (t.kind != TokenKind::Word) continue;
+    ++taken;
+    append_word(out, t, taken == 1 ? 1.5f : 0.5f);
+  }
+  return out;
+}
+
+float context_score(const std::vector<ContextWord>& words, const WordSet& set, const WordMap<float>& weights) {
+  if (words.empty() || set.empty()) return 0.0f;
+  float score = 0.0f;
+  std::vector<std::string_view> counted;
+  for (const ContextWord& w : words) {
+    if (!set.contains(w.word)) continue;
+    if (std::find(counted.begin(), counted.end(), w.word) != counted.end()) continue;
+    counted.push_back(w.word);
+    float f = 1.0f;
+    if (auto it = weights.find(w.word); it != weights.end()) f = std::max(it->second, 0.5f);
+    score = score + w.weight * f;
+  }
+  return score;
+}
+
+PairAssignment assign_clear_pairs(const ScoreMatrix& scores, float ratio) {
+  PairAssignment out;
+  const std::size_t rows = scores.size(), cols = rows ? scores[0].size() : 0;
+  std::vector<bool> row_free(rows, true), row_blocked(rows, false), col_free(cols, true), col_blocked(cols, false);
+  auto rival = [](float best_other, float x) { return std::isnan(x) ? best_other : std::max(best_other, x); };
+  for (std::size_t pass = 0; rows && cols && pass < rows + cols; ++pass) {
+    std::size_t br = 0, bc = 0;
+    float best = 0.0f;
+    for (std::size_t r = 0; r < rows; ++r) {
+      if (!row_free[r] || row_blocked[r]) continue;
+      for (std::size_t c = 0; c < cols; ++c)
+        if (col_free[c] && !col_blocked[c] && scores[r][c] > best) best = scores[r][c], br = r, bc = c;
+    }
+    if (!(best > 0.0f)) break;
+    float row_rival = 0.0f, col_rival = 0.0f;
+    for (std::size_t c = 0; c < cols; ++c)
+      if (c != bc) row_rival = rival(row_rival, scores[br][c]);
+    if (row_rival * ratio > best) {
+      row_blocked[br] = true;
+      continue;
+    }
+    for (std::size_t r = 0; r < rows; ++r)
+      if (r != br) col_rival = rival(col_rival, scores[r][bc]);
+    if (col_rival * ratio > best) {
+      col_blocked[bc] = true;
+      continue;
+    }
+    out.pairs.emplace_back(br, bc);
+    row_free[br] = false;
+    col_free[bc] = false;
+  }
+  for (std::size_t r = 0; r < rows; ++r)
+    if (row_free[r]) out.rows_left.push_back(r);
+  for (std::size_t c = 0; c < cols; ++c)
+    if (col_free[c]) out.columns_left.push_back(c);
+  return out;
+}
+
+bool is_list_input(const InputSpec& in) {
+  return in.type == "vector" || in.type == "matrix" || in.type == "edges";
+}
+bool is_number_input(const InputSpec& in) {
+  return in.type.empty() || in.type == "number" || in.type == "integer";
+}
+bool is_word_input(const InputSpec& in) { return in.type == "choice" || in.type == "text"; }
+
+std::vector<const InputSpec*> free_list_inputs(const std::vector<InputSpec>& inputs, const PlacedValues& placed) {
+  return free_inputs(inputs, placed, is_list_input);
+}
+std::vector<const InputSpec*> free_number_inputs(const std::vector<InputSpec>& inputs, const PlacedValues& placed) {
+  return free_inputs(inputs, placed, is_number_input);
+}
+std::vector<const InputSpec*> free_choice_inputs(const std::vector<InputSpec>& inputs, const PlacedValues& placed) {
+  return free_inputs(inputs, placed, [](const InputSpec& in) { return in.type == "choice"; });
+}
+
+}  // namespace mk::ask

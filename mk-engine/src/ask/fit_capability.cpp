@@ -1,0 +1,120 @@
+// The second stage of a capability fit: choices written in words, the inputs and needs, the
+// optional inputs the question mentions, the asked output and its qualifiers, and the score term.
+#include "ask/fit_capability.h"
+
+#include <cmath>
+
+#include "ask/asked_output.h"
+#include "ask/fit_stage.h"
+#include "ask/reader_words.h"
+#include "ask/words.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr float kRareWordDocs = 15.0f;
+constexpr float kPrimaryBonus = 1.5f;
+
+void read_choices(FitState& s, const std::vector<std::string>& words) {
+  for (const InputSpec* in : free_choice_inputs(s.procedure.inputs, s.placed)) {
+    const std::string* written = nullptr;
+    std::size_t count = 0;
+    for (const std::string& choice : in->choices)
+      if (phrase_found(phrase_words(choice), words)) {
+        written = &choice;
+        ++count;
+      }
+    if (count == 1)
+      s.placed.insert_or_assign(in->symbol, InputValue::text(*written));
+    else if (count > 1)
+      s.reading.problems.push_back("several values of " + in->symbol + " are written");
+  }
+}
+
+bool is_rare(const QuestionIndex& index, std::string_view word, float threshold) {
+  auto it = index.idf.find(word);
+  return it != index.idf.end() && it->second >= threshold;
+}
+
+void take_inputs(FitState& s, const WordSet& question_word_set, float rarity) {
+  for (const InputSpec& in : s.procedure.inputs) {
+    if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
+      s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
+      s.placed.erase(it);
+    } else if (in.required) {
+      s.reading.needs.push_back(in.symbol);
+    } else if (in.type != "choice") {
+      for (const std::string& w : index_words(in.meaning)) {
+        if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.index, w, rarity)) continue;
+        s.reading.problems.push_back("the question mentions '" + w + "' of the optional input " + in.symbol +
+                                     ", which is not read");
+        break;
+      }
+    }
+  }
+}
+
+const OutputSpec* output_named(const Procedure& p, const std::string& symbol) {
+  for (const OutputSpec& o : p.outputs)
+    if (o.symbol == symbol) return &o;
+  return nullptr;
+}
+
+void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
+  const OutputSpec* out = output_named(s.procedure, *s.reading.target);
+  if (!out) return;
+  const std::vector<Token> meaning = tokenize(out->meaning);
+  const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
+  for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
+    for (const std::string& part : hyphen_parts(np.head[i]))
+      if (is_distinctive_word(part, question_word_set)) {
+        s.reading.problems.push_back("the result is the '" + part + "' one, which the question does not say");
+        return;
+      }
+}
+
+std::size_t target_common_words(const FitState& s, const WordSet& asked) {
+  WordSet target_words;
+  for (const OutputSpec& o : s.procedure.outputs) {
+    if (o.symbol != *s.reading.target) continue;
+    for (std::string& w : index_words(o.meaning)) target_words.insert(std::move(w));
+    target_words.insert(fold_word(text::to_lower(o.symbol)));
+  }
+  return count_common_words(target_words, asked);
+}
+
+}  // namespace
+
+CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
+                                const std::vector<Token>& tokens) {
+  FitState s{index, model, procedure, tokens, {}, {}, {}};
+  place_stated_values(s);
+
+  const std::vector<std::string> words = question_words(tokens);
+  read_choices(s, words);
+  WordSet question_word_set;
+  for (const std::string& w : words) question_word_set.insert(fold_word(w));
+  const float rarity = std::log(static_cast<float>(index.docs.size()) / kRareWordDocs + 1.0f);
+  take_inputs(s, question_word_set, rarity);
+
+  s.reading.target = find_asked_output(procedure, tokens);
+  if (!s.reading.target)
+    s.reading.problems.push_back("the question does not name a result this capability gives");
+  else
+    check_target_qualifiers(s, question_word_set);
+  check_asked_part(s, rarity);
+  check_distinguishing_words(s, question_word_set);
+  const AskedPhrase asked = read_asked_phrase(s);
+  std::size_t common = 0;
+  if (s.reading.target) {
+    common = target_common_words(s, asked.words);
+    s.reading.fit = static_cast<float>(common) + (*s.reading.target == procedure.primary ? kPrimaryBonus : 0.0f);
+  }
+  check_asked_against_inputs(s, asked, common);
+  check_asked_head(s, asked);
+  check_asked_complement(s, asked);
+  return std::move(s.reading);
+}
+
+}  // namespace mk::ask

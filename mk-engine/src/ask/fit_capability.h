@@ -1,0 +1,18 @@
+#pragma once
+// One candidate capability's reading of a question: the values stated in it placed on the
+// capability's inputs, the choices written, the output asked for, and what the reading lacks
+// or doubts, with the score term of how well the asked words fit the output.
+#include <vector>
+
+#include "ask/question_index.h"
+#include "ask/reading.h"
+#include "ask/token.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// `tokens` is the whole question; the reading's score is left to the caller.
+CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
+                                const std::vector<Token>& tokens);
+
+}  // namespace mk::ask

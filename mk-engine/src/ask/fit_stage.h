@@ -1,0 +1,41 @@
+#pragma once
+// The working state shared by the two stages of a capability fit.
+#include <vector>
+
+#include "ask/context_words.h"
+#include "ask/question_index.h"
+#include "ask/reading.h"
+#include "ask/token.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+struct FitState {
+  const QuestionIndex& index;
+  const Model& model;
+  const Procedure& procedure;
+  const std::vector<Token>& tokens;
+  PlacedValues placed;
+  std::vector<bool> used;  // one per token: consumed by a value already read
+  CandidateReading reading;
+};
+
+// The first stage: values written against a symbol, lists, and numbers placed by their words.
+void place_stated_values(FitState& state);
+
+// The second stage's checks of what the question asks for.
+struct AskedPhrase {
+  std::vector<std::string> head, complement;
+  WordSet words;
+};
+void check_asked_part(FitState& state, float rarity);
+void check_distinguishing_words(FitState& state, const WordSet& question_word_set);
+AskedPhrase read_asked_phrase(FitState& state);
+void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::size_t common);
+void check_asked_head(FitState& state, const AskedPhrase& asked);
+void check_asked_complement(FitState& state, const AskedPhrase& asked);
+
+// Whether the input's kind is one of the model's kinds with a dimension.
+const Dimension* dimension_of_input(const Model& model, const InputSpec& input);
+
+}  // namespace mk::ask

@@ -1,0 +1,355 @@
+// The first stage of a capability fit: values written against a symbol ("L = 2 m"), lists, and
+// the remaining numbers placed on numeric inputs by the words written around them.
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "ask/fit_stage.h"
+#include "ask/reader_words.h"
+#include "ask/text_readers.h"
+#include "ask/words.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::size_t kMaxRunNumbers = 2000;
+constexpr float kListPairRatio = 1.25f;
+constexpr float kNumberPairRatio = 1.5f;
+
+bool is_dimensionless(const Dimension& d) { return d == Dimension{}; }
+
+void add_problem(FitState& s, std::string text) { s.reading.problems.push_back(std::move(text)); }
+
+void place(FitState& s, const InputSpec& in, InputValue value) {
+  s.placed.insert_or_assign(in.symbol, std::move(value));
+}
+
+// ---- values written against a symbol ----
+
+const InputSpec* input_by_symbol(const Procedure& p, std::string_view lower) {
+  for (const InputSpec& in : p.inputs)
+    if (text::to_lower(in.symbol) == lower) return &in;
+  return nullptr;
+}
+
+bool ends_word_value(const std::vector<Token>& tokens, std::size_t v) {
+  if (v + 1 >= tokens.size()) return true;
+  const Token& next = tokens[v + 1];
+  return next.text == "!" || next.text == "," || next.text == "." || next.text == ";" || next.text == "?" ||
+         next.lower == "and";
+}
+
+std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
+  const Token& t = s.tokens[v];
+  const auto u = read_unit_after(s.tokens, v);
+  if (const Dimension* dim = dimension_of_input(s.model, in)) {
+    if (u && u->unit.dim == *dim) {
+      for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
+      return InputValue::text(t.text + " " + u->text);
+    }
+    add_problem(s, in.symbol + " needs a unit of its kind");
+    return std::nullopt;
+  }
+  if (u && !is_dimensionless(u->unit.dim)) {
+    add_problem(s, in.symbol + " is a pure number, but a unit is written after it");
+    return std::nullopt;
+  }
+  if (v + 1 < s.tokens.size() && s.tokens[v + 1].text == "%") {
+    s.used[v + 1] = true;
+    return InputValue::real(t.number / 100.0);
+  }
+  return InputValue::real(t.number);
+}
+
+std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
+  const Token& t = s.tokens[v];
+  switch (t.kind) {
+    case TokenKind::Number:
+      if (!is_number_input(in)) return std::nullopt;
+      return number_against_symbol(s, in, v);
+    case TokenKind::Word:
+      if (!is_word_input(in)) return std::nullopt;
+      if (ends_word_value(s.tokens, v)) return InputValue::text(t.text);
+      add_problem(s, in.symbol + " is written as an expression this reader does not read");
+      return std::nullopt;
+    case TokenKind::List:
+      if (is_number_input(in)) return std::nullopt;
+      if (auto list = read_list_value(t.text)) return InputValue::json(std::move(*list));
+      return std::nullopt;
+    case TokenKind::Symbol: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void read_symbol_values(FitState& s) {
+  const std::size_t n = s.tokens.size();
+  if (n < 3) return;
+  for (std::size_t i = 0; i + 2 < n; ++i) {
+    const Token& name = s.tokens[i];
+    if (name.kind != TokenKind::Word || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
+    const InputSpec* in = input_by_symbol(s.procedure, name.lower);
+    if (!in) {
+      const TokenKind k = s.tokens[i + 2].kind;
+      if (s.index.input_symbols.contains(name.lower) && (k == TokenKind::Number || k == TokenKind::List)) {
+        s.used[i + 2] = true;
+        ++s.reading.unread;
+      }
+      continue;
+    }
+    auto value = value_against_symbol(s, *in, i + 2);
+    if (!value) continue;
+    if (s.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
+    place(s, *in, std::move(*value));
+    s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+  }
+}
+
+// ---- lists ----
+
+struct ListValue {
+  std::size_t token;
+  json::Value value;
+};
+
+std::size_t list_depth(const json::Value& v) {
+  const json::Array* a = v.as_array();
+  if (!a) return 0;
+  return 1 + (a->empty() ? 0 : list_depth((*a)[0]));
+}
+
+bool takes_depth(const InputSpec& in, std::size_t depth) {
+  return in.type == "vector" ? depth == 1 : depth == 2;
+}
+
+// The written run of numbers ("10, 20, 30 and 40") that starts at k.
+std::vector<std::size_t> number_run(const FitState& s, std::size_t k) {
+  const auto& t = s.tokens;
+  std::vector<std::size_t> run{k};
+  for (;;) {
+    std::size_t p = run.back() + 1;
+    bool stepped = false, last = false;
+    if (p < t.size() && t[p].text == ",") ++p, stepped = true;
+    if (p < t.size() && t[p].lower == "and") {
+      ++p, stepped = true, last = true;
+      if (p + 1 < t.size() && t[p + 1].text == ",") break;
+    }
+    if (!stepped || p >= t.size() || t[p].kind != TokenKind::Number || s.used[p]) break;
+    if (run.size() == kMaxRunNumbers) break;
+    run.push_back(p);
+    if (last) break;
+  }
+  return run;
+}
+
+std::size_t paren_lists(const std::vector<Token>& tokens) {
+  std::size_t n = 0;
+  for (const Token& t : tokens) n += t.kind == TokenKind::List && t.text.starts_with("(") ? 1 : 0;
+  return n;
+}
+
+std::vector<ListValue> read_lists(FitState& s) {
+  std::vector<ListValue> lists;
+  bool has_list_input = false;
+  for (const InputSpec& in : s.procedure.inputs) has_list_input = has_list_input || is_list_input(in);
+  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
+    if (s.used[k]) continue;
+    const Token& t = s.tokens[k];
+    if (t.kind == TokenKind::List) {
+      if (t.text.starts_with("(") && paren_lists(s.tokens) >= 2)
+        add_problem(s, "points written as pairs are read only by a documented form");
+      if (auto v = read_list_value(t.text))
+        lists.push_back({k, std::move(*v)});
+      else
+        add_problem(s, "a list that is not a list of numbers");
+      s.used[k] = true;
+    } else if (t.kind == TokenKind::Number && has_list_input) {
+      const std::vector<std::size_t> run = number_run(s, k);
+      if (run.size() < 3) continue;
+      json::Array numbers;
+      numbers.reserve(run.size());
+      for (std::size_t p : run) {
+        const double x = s.tokens[p].number;
+        numbers.push_back(std::isfinite(x) ? json::Value::real(x) : json::Value::null());
+        s.used[p] = true;
+      }
+      lists.push_back({k, json::Value::array(std::move(numbers))});
+      k = run.back();
+    }
+  }
+  return lists;
+}
+
+void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std::vector<const InputSpec*>& free) {
+  std::size_t c = 0;
+  for (ListValue& l : lists) {
+    const std::size_t depth = list_depth(l.value);
+    bool placed = false;
+    while (c < free.size()) {
+      if (takes_depth(*free[c], depth)) {
+        place(s, *free[c], InputValue::json(std::move(l.value)));
+        ++c;
+        placed = true;
+        break;
+      }
+      if (free[c]->required) break;
+      ++c;
+    }
+    if (!placed) ++s.reading.unread;
+  }
+}
+
+void place_lists(FitState& s, std::vector<ListValue> lists) {
+  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placed);
+  if (lists.size() >= 2 && free.size() >= 2) {
+    ScoreMatrix m(lists.size(), std::vector<float>(free.size(), 0.0f));
+    bool any = false;
+    for (std::size_t r = 0; r < lists.size(); ++r) {
+      const auto words = context_words(s.tokens, lists[r].token, 0);
+      for (std::size_t c = 0; c < free.size(); ++c) {
+        if (!takes_depth(*free[c], list_depth(lists[r].value))) continue;
+        m[r][c] = context_score(words, input_words(*free[c]), s.index.idf);
+        any = any || m[r][c] > 0.0f;
+      }
+    }
+    const PairAssignment a = assign_clear_pairs(m, kListPairRatio);
+    if (a.rows_left.empty()) {
+      for (const auto& [r, c] : a.pairs) place(s, *free[c], InputValue::json(lists[r].value));
+      return;
+    }
+    if (any) add_problem(s, "which list is which is not clear from the words before them");
+  }
+  place_lists_in_order(s, lists, free);
+}
+
+// ---- numbers placed by their words ----
+
+struct FreeNumber {
+  std::size_t token;
+  bool percent;
+  std::optional<UnitReading> unit;
+  std::vector<ContextWord> context;
+};
+
+bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
+
+bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.unit->unit.dim); }
+
+bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (const Dimension* dim = dimension_of_input(s.model, in)) {
+    if (!f.unit || !(f.unit->unit.dim == *dim)) return false;
+  } else if (!unit_is_plain(f)) {
+    return false;
+  }
+  if (in.type == "integer") return is_integral(s.tokens[f.token].number) && !f.percent;
+  return true;
+}
+
+std::vector<FreeNumber> free_numbers(const FitState& s) {
+  std::vector<FreeNumber> out;
+  const auto& t = s.tokens;
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    if (t[r].kind != TokenKind::Number || s.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
+    FreeNumber f{r, r + 1 < t.size() && t[r + 1].text == "%", read_unit_after(t, r), {}};
+    const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
+    f.context = context_words(t, r, span);
+    out.push_back(std::move(f));
+  }
+  return out;
+}
+
+WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
+
+// The meaning's index words and the folded pieces of the symbol cut at "_".
+WordSet output_piece_words(const OutputSpec& out) {
+  WordSet set = word_set(index_words(out.meaning));
+  for (std::string_view piece : split_pieces(text::to_lower(out.symbol), '_')) set.insert(fold_word(piece));
+  return set;
+}
+
+bool described_by_no_word(const InputSpec& in) {
+  for (const std::string& w : index_words(in.meaning))
+    if (!is_list_noun(w) && text::count_chars(w) > 1) return false;
+  return true;
+}
+
+// A lone number left with a lone required input that no word describes.
+bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vector<float>& row, const InputSpec& in) {
+  for (float x : row)
+    if (x != 0.0f) return false;
+  if (dimension_of_input(s.model, in)) return false;
+  if (in.type == "integer" && !is_integral(s.tokens[f.token].number)) return false;
+  if (!unit_is_plain(f) || !described_by_no_word(in)) return false;
+  for (const OutputSpec& o : s.procedure.outputs)
+    if (context_score(f.context, word_set(index_words(o.meaning)), s.index.idf) > 0.0f) return false;
+  return true;
+}
+
+std::int64_t saturated_int(double x) {
+  if (x >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+  if (x <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(x);
+}
+
+InputValue number_value(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  const Token& t = s.tokens[f.token];
+  if (dimension_of_input(s.model, in)) return InputValue::text(t.text + " " + f.unit->text);
+  if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)
+    return InputValue::real(t.number / 100.0);
+  if (in.type == "integer") return InputValue::integer(saturated_int(t.number));
+  return InputValue::real(t.number);
+}
+
+void place_numbers(FitState& s) {
+  const std::vector<FreeNumber> numbers = free_numbers(s);
+  const std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
+  std::vector<WordSet> words;
+  words.reserve(inputs.size());
+  for (const InputSpec* in : inputs) words.push_back(input_words(*in));
+  ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+  for (std::size_t r = 0; r < numbers.size(); ++r)
+    for (std::size_t c = 0; c < inputs.size(); ++c)
+      if (fits(s, numbers[r], *inputs[c])) m[r][c] = context_score(numbers[r].context, words[c], s.index.idf);
+  PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
+
+  std::vector<std::size_t> required_left;
+  for (std::size_t c : a.columns_left)
+    if (inputs[c]->required) required_left.push_back(c);
+  if (a.rows_left.size() == 1 && required_left.size() == 1) {
+    const std::size_t r = a.rows_left[0], c = required_left[0];
+    if (lone_leftover_fits(s, numbers[r], m[r], *inputs[c])) {
+      a.pairs.emplace_back(r, c);
+      a.rows_left.clear();
+    }
+  }
+
+  for (const auto& [r, c] : a.pairs) {
+    const float own = context_score(numbers[r].context, words[c], s.index.idf);
+    for (const OutputSpec& o : s.procedure.outputs)
+      if (own < context_score(numbers[r].context, output_piece_words(o), s.index.idf)) {
+        add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
+                           inputs[c]->symbol);
+        break;
+      }
+  }
+  for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]));
+  s.reading.unread += a.rows_left.size();
+}
+
+}  // namespace
+
+const Dimension* dimension_of_input(const Model& model, const InputSpec& input) {
+  auto it = model.kinds.find(input.kind);
+  if (it == model.kinds.end() || is_dimensionless(it->second.dim)) return nullptr;
+  return &it->second.dim;
+}
+
+void place_stated_values(FitState& s) {
+  s.reading.key = s.procedure.key;
+  s.used.assign(s.tokens.size(), false);
+  read_symbol_values(s);
+  place_lists(s, read_lists(s));
+  place_numbers(s);
+}
+
+}  // namespace mk::ask

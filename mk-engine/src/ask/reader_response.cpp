@@ -1,0 +1,125 @@
+#include "ask/reader_response.h"
+
+#include "ask/documented_match.h"
+#include "json/reader.h"
+#include "lib/solve_json.h"
+
+namespace mk::ask {
+namespace {
+
+std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) out += separator;
+    out += texts[i];
+  }
+  return out;
+}
+
+json::Value text_array(const std::vector<std::string>& texts) {
+  json::Array a;
+  a.reserve(texts.size());
+  for (const std::string& t : texts) a.push_back(json::Value::string(t));
+  return json::Value::array(std::move(a));
+}
+
+std::string incomplete_message(const std::string& name, const CandidateReading& reading) {
+  std::vector<std::string> explanations;
+  if (!reading.needs.empty()) explanations.push_back("it needs: " + joined(reading.needs, ", "));
+  if (reading.unread != 0) explanations.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+  explanations.insert(explanations.end(), reading.problems.begin(), reading.problems.end());
+  return "This looks like " + name + ", but the question could not be read completely (" +
+         joined(explanations, "; ") + "). Check the inputs and solve it from the form.";
+}
+
+}  // namespace
+
+json::Value reader_response(std::string_view outcome, std::string_view message) {
+  json::Value r = json::Value::object();
+  r.set("outcome", json::Value::string(std::string(outcome)));
+  r.set("capability", json::Value::null());
+  r.set("inputs", json::Value::object());
+  r.set("target", json::Value::null());
+  r.set("message", json::Value::string(std::string(message)));
+  return r;
+}
+
+std::pair<std::string, std::string> find_capability(const Model& model, std::string_view key) {
+  for (const Relation& r : model.relations)
+    if (r.key == key) return {r.name, "formula"};
+  if (const Procedure* p = find_procedure(model.procedures, key)) return {p->name, "procedure"};
+  return {};
+}
+
+json::Array alternatives_list(const Model& model, const std::vector<std::string>& keys) {
+  json::Array out;
+  out.reserve(keys.size());
+  for (const std::string& key : keys) {
+    json::Value entry = json::Value::object();
+    entry.set("capability", json::Value::string(key));
+    entry.set("name", json::Value::string(find_capability(model, key).first));
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+InputValue clone_input_value(const InputValue& value) { return value; }
+
+InputList clone_named_inputs(const InputList& inputs) {
+  InputList out;
+  out.reserve(inputs.size());
+  for (const auto& [symbol, value] : inputs) out.emplace_back(symbol, clone_input_value(value));
+  return out;
+}
+
+json::Value answer_object(const SolveResult& result) {
+  auto parsed = json::parse(solve_response_json(result));
+  return parsed.ok() ? std::move(*parsed) : json::Value::object();
+}
+
+json::Value build_answer(const Model& model, const CandidateReading& reading, std::string_view reading_name,
+                         json::Array alternatives) {
+  auto [name, kind] = find_capability(model, reading.key);
+  const bool formula = kind == "formula";
+  json::Value inputs = json::Value::object();
+  for (const auto& [symbol, value] : reading.inputs) inputs.set(symbol, input_value_to_json(value));
+  const json::Value target =
+      reading.target ? json::Value::string(*reading.target) : json::Value::null();
+
+  json::Value request = json::Value::object();
+  request.set("key", json::Value::string(reading.key));
+  request.set("inputs", inputs);
+  request.set("target", formula ? target : json::Value::null());
+
+  json::Value r = json::Value::object();
+  r.set("capability", json::Value::string(reading.key));
+  r.set("name", json::Value::string(name));
+  r.set("kind", json::Value::string(kind));
+  r.set("inputs", std::move(inputs));
+  r.set("target", target);
+  r.set("request", std::move(request));
+  r.set("reading", json::Value::string(std::string(reading_name)));
+  if (!alternatives.empty()) r.set("alternatives", json::Value::array(std::move(alternatives)));
+
+  if (!reading.complete()) {
+    r.set("outcome", json::Value::string("NEEDS_INPUT"));
+    r.set("needs", text_array(reading.needs));
+    r.set("message", json::Value::string(incomplete_message(name, reading)));
+    return r;
+  }
+  const SolveResult result = solve(model, reading.key, reading.inputs,
+                                   formula ? reading.target : std::optional<std::string>());
+  r.set("outcome", json::Value::string(result.outcome));
+  r.set("message", json::Value::string(result.outcome == outcome::kSolved ? name + "." : result.message));
+  r.set("answer", answer_object(result));
+  return r;
+}
+
+void make_ambiguous(json::Value& response, std::string message) {
+  response.set("outcome", json::Value::string("AMBIGUOUS"));
+  if (json::Object* o = response.as_object())
+    if (!o->empty() && o->back().key == "answer") o->pop_back();
+  response.set("message", json::Value::string(std::move(message)));
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,172 @@
+#include "ask/reader_words.h"
+
+#include "ask/words.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::size_t kMaxHeadWords = 8;
+constexpr std::size_t kMaxComplementWords = 6;
+
+bool is_sentence_end(const Token& t) {
+  return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS);
+}
+
+}  // namespace
+
+std::string bare_lower(const Token& token) { return without_apostrophes(token.lower); }
+
+std::vector<std::string_view> split_pieces(std::string_view text, char mark) {
+  std::vector<std::string_view> out;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t to = text.find(mark, from);
+    if (to == std::string_view::npos) to = text.size();
+    if (to > from) out.push_back(text.substr(from, to - from));
+    from = to + 1;
+  }
+  return out;
+}
+
+NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop) {
+  NounPhrase np;
+  const std::size_t limit = std::min(stop, tokens.size());
+  std::size_t p = start;
+  while (p < limit) {
+    const Token& t = tokens[p];
+    if (t.kind != TokenKind::Word) {
+      if (!np.head.empty()) break;
+      if (t.kind == TokenKind::Number || t.text == "'" || t.text == "%") {
+        ++p;
+        continue;
+      }
+      return np;
+    }
+    std::string w = bare_lower(t);
+    if (np.head.empty() && in_word_list(w, LEAD_FILLER_WORDS)) {
+      ++p;
+      continue;
+    }
+    if (!np.head.empty() && in_word_list(w, CONNECTOR_WORDS)) break;
+    np.head.push_back(std::move(w));
+    ++p;
+    if (np.head.size() == kMaxHeadWords) break;
+  }
+  if (p >= limit || !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS)) return np;
+  for (++p; p < limit && np.complement.size() < kMaxComplementWords; ++p) {
+    const Token& t = tokens[p];
+    if (t.kind != TokenKind::Word) break;
+    std::string w = bare_lower(t);
+    if (in_word_list(w, COMPLEMENT_FILLER_WORDS)) continue;
+    if (in_word_list(w, CONNECTOR_WORDS)) break;
+    np.complement.push_back(std::move(w));
+  }
+  return np;
+}
+
+std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens) {
+  std::size_t verb = 0;
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && is_question_verb(tokens[i].lower)) verb = i;
+  std::size_t end = tokens.size();
+  for (std::size_t i = verb + 1; i < tokens.size(); ++i)
+    if (is_sentence_end(tokens[i])) {
+      end = i;
+      break;
+    }
+  return {verb, end};
+}
+
+std::vector<std::string> asked_words(const std::vector<Token>& tokens) {
+  if (tokens.empty()) return {};
+  const auto [verb, end] = find_question_verb(tokens);
+  std::size_t start;
+  if (tokens[verb].kind == TokenKind::Word && is_question_verb(tokens[verb].lower)) {
+    start = verb + 1;
+  } else {
+    if (tokens[0].kind != TokenKind::Word || in_word_list(tokens[0].lower, STATEMENT_OPENERS)) return {};
+    start = 0;
+  }
+  return read_noun_phrase(tokens, start, end).head;
+}
+
+std::vector<std::string> question_words(const std::vector<Token>& tokens) {
+  std::vector<std::string> out;
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    for (std::string_view piece : split_pieces(t.lower, '-')) {
+      std::string w = without_apostrophes(piece);
+      if (!w.empty()) out.push_back(std::move(w));
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> phrase_words(std::string_view text) {
+  std::string lower = text::to_lower(text);
+  for (char& c : lower)
+    if (c == '-' || c == '_') c = ' ';
+  return question_words(tokenize(lower));
+}
+
+bool phrase_found(const std::vector<std::string>& phrase, const std::vector<std::string>& words) {
+  if (phrase.empty() || phrase.size() > words.size()) return false;
+  for (std::size_t s = 0; s + phrase.size() <= words.size(); ++s) {
+    std::size_t k = 0;
+    while (k < phrase.size() && words[s + k] == phrase[k]) ++k;
+    if (k == phrase.size()) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> hyphen_parts(std::string_view word) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t to = word.find('-', from);
+    if (to == std::string_view::npos) to = word.size();
+    out.push_back(fold_word(word.substr(from, to - from)));
+    if (to == word.size()) break;
+    from = to + 1;
+  }
+  return out;
+}
+
+WordSet distinctive_words(std::string_view text) {
+  WordSet out;
+  for (std::string& w : index_words(text))
+    if (text::count_chars(w) >= 3 && w.find('-') == std::string::npos && !is_list_noun(w)) out.insert(std::move(w));
+  return out;
+}
+
+void add_distinctive_word(WordSet& set, std::string_view word) {
+  std::string f = fold_word(word);
+  if (!is_stop_word(f) && !is_list_noun(f)) set.insert(std::move(f));
+}
+
+bool is_distinctive_word(std::string_view word, const WordSet& excluded) {
+  return text::count_chars(word) >= 3 && !is_stop_word(word) && !is_list_noun(word) && !excluded.contains(word);
+}
+
+WordSet input_words(const InputSpec& input) {
+  WordSet out;
+  for (std::string& w : index_words(input.meaning)) out.insert(std::move(w));
+  const std::string symbol = text::to_lower(input.symbol);
+  for (std::string_view piece : split_pieces(symbol, '_')) out.insert(fold_word(piece));
+  return out;
+}
+
+std::size_t count_common_words(const WordSet& a, const WordSet& b) {
+  std::size_t n = 0;
+  for (const std::string& w : a) n += b.contains(w) ? 1 : 0;
+  return n;
+}
+
+bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view word) {
+  for (const IndexField& f : index.docs[doc].fields)
+    if (f.words.contains(word)) return true;
+  return false;
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,112 @@
+#pragma once
+// The question reader's word lists and the small readers built on them: the noun phrase that
+// names a quantity, the question verb and the asked words, and the word sets that tell one
+// capability's texts from another's.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ask/question_index.h"
+#include "ask/token.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// Words that end a noun phrase.
+inline constexpr std::array<std::string_view, 55> CONNECTOR_WORDS = {
+    "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for",
+    "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while",
+    "as", "than", "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would",
+    "should", "can", "could", "must", "has", "have", "had", "about", "around", "over", "across",
+    "among", "within", "per", "versus", "vs", "into", "onto", "through"};
+
+// Words passed over before the first head word of a noun phrase.
+inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
+    "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will",
+    "much", "many", "their", "these", "would", "value", "exact", "total", "values", "needed",
+    "required", "expected", "resulting", "numerical", "approximate", "corresponding"};
+
+inline constexpr std::array<std::string_view, 5> COMPLEMENT_OPENERS = {"of", "in", "for", "about", "around"};
+
+inline constexpr std::array<std::string_view, 10> COMPLEMENT_FILLER_WORDS = {
+    "a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
+
+inline constexpr std::array<std::string_view, 14> QUESTION_VERBS = {
+    "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict",
+    "estimate", "evaluate", "calculate", "determine"};
+
+inline constexpr std::array<std::string_view, 4> SENTENCE_END_MARKS = {".", "?", "!", ";"};
+
+// First words that make a question without a question verb name no quantity.
+inline constexpr std::array<std::string_view, 50> STATEMENT_OPENERS = {
+    "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do",
+    "can", "will", "would", "should", "could", "if", "given", "suppose", "assume", "consider",
+    "let", "use", "using", "with", "for", "in", "a", "an", "there", "we", "i", "you", "they",
+    "it", "here", "this", "that", "these", "those", "imagine", "assess", "tell", "say", "on",
+    "at", "after", "when", "two", "three"};
+
+// Words that describe a list or collection of values rather than a quantity.
+inline constexpr std::array<std::string_view, 26> LIST_NOUNS = {
+    "set", "data", "list", "item", "value", "given", "score", "point", "these", "those",
+    "above", "below", "entry", "group", "sample", "number", "series", "result", "figure",
+    "record", "dataset", "reading", "following", "collection", "observation", "measurement"};
+
+// Whether a word is one of a fixed list: the lengths compared first, then the bytes.
+template <std::size_t N>
+constexpr bool in_word_list(std::string_view word, const std::array<std::string_view, N>& list) {
+  for (std::string_view w : list)
+    if (w.size() == word.size() && w == word) return true;
+  return false;
+}
+
+inline bool is_list_noun(std::string_view w) { return in_word_list(w, LIST_NOUNS); }
+inline bool is_question_verb(std::string_view w) { return in_word_list(w, QUESTION_VERBS); }
+
+struct NounPhrase {
+  std::vector<std::string> head;        // at most 8 words naming the quantity
+  std::vector<std::string> complement;  // at most 6 words after "of", "in", "for", ...
+};
+
+// The noun phrase read from `start` up to, not including, min(stop, token count).
+NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop);
+
+// (verb, end): the last question verb (0 when none) and the first sentence end after it.
+std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens);
+
+// The head words of the phrase that names the asked quantity.
+std::vector<std::string> asked_words(const std::vector<Token>& tokens);
+
+// The lower-case word pieces of the Word tokens, cut at "-", apostrophes removed, not folded.
+std::vector<std::string> question_words(const std::vector<Token>& tokens);
+
+// The word pieces of a text, "-" and "_" read as blanks.
+std::vector<std::string> phrase_words(std::string_view text);
+
+// Whether `phrase` stands in `words` as a run of consecutive entries (an empty phrase never does).
+bool phrase_found(const std::vector<std::string>& phrase, const std::vector<std::string>& words);
+
+// The folded pieces of a word cut at every "-", empty pieces kept.
+std::vector<std::string> hyphen_parts(std::string_view word);
+
+WordSet distinctive_words(std::string_view text);
+void add_distinctive_word(WordSet& set, std::string_view word);
+// What filter_distinctive_words keeps: 3 characters or more, no stop word or list noun, not excluded.
+bool is_distinctive_word(std::string_view word, const WordSet& excluded);
+
+// The index words of the input's meaning and the folded pieces of its symbol cut at "_".
+WordSet input_words(const InputSpec& input);
+
+std::size_t count_common_words(const WordSet& a, const WordSet& b);
+
+bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view word);
+
+// Lower case with every apostrophe removed.
+std::string bare_lower(const Token& token);
+
+// The non-empty pieces of a text cut at `mark`.
+std::vector<std::string_view> split_pieces(std::string_view text, char mark);
+
+}  // namespace mk::ask

@@ -1,0 +1,26 @@
+#pragma once
+// One capability's reading of one question: the inputs it found, what it lacks, what it doubts,
+// the output asked for, and its rank.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/solve.h"
+
+namespace mk::ask {
+
+struct CandidateReading {
+  std::string key;
+  InputList inputs;                     // in the capability's input order
+  std::vector<std::string> needs;       // required inputs without a value, in input order
+  std::vector<std::string> problems;    // sentences, in the order found
+  std::optional<std::string> target;    // the output asked for
+  std::size_t unread = 0;               // stated values placed on no input
+  float score = 0.0f;
+  float fit = 0.0f;
+
+  bool complete() const { return needs.empty() && problems.empty() && unread == 0; }
+};
+
+}  // namespace mk::ask
