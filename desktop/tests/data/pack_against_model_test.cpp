@@ -1,0 +1,100 @@
+// The built-in pack against the engine's model and the family catalog: every capability
+// the window shows must be one the engine can solve, with the same symbols, and every
+// formula tree must pass the typesetter's check.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "data/builtin_models.h"
+#include "data/catalog.h"
+#include "data/model_pack.h"
+#include "math/formula_tree.h"
+
+namespace {
+
+const ModelPack& pack() { return *model_pack("mechanical_engineering"); }
+const mk::Model& model() { return BUILTIN_MODELS[0].model(); }
+
+TEST(PackAgainstModel, EveryCapabilityIsAProcedureWithTheSameSymbols) {
+  ASSERT_FALSE(pack().caps.empty());
+  for (const auto& [key, cap] : pack().caps) {
+    const mk::Procedure* proc = mk::find_procedure(model().procedures, key);
+    ASSERT_NE(proc, nullptr) << key;
+    EXPECT_EQ(cap.name, proc->name) << key;
+    std::set<std::string> inputs;
+    for (const mk::InputSpec& in : proc->inputs) inputs.insert(in.symbol);
+    for (const auto& [symbol, value] : cap.example) {
+      EXPECT_TRUE(inputs.count(symbol)) << key << ": example " << symbol;
+      EXPECT_EQ(value.second, "") << key << ": example " << symbol << " is not in SI";
+    }
+    ASSERT_EQ(cap.outputs.size(), proc->outputs.size()) << key;
+    for (std::size_t i = 0; i < cap.outputs.size(); ++i) {
+      EXPECT_EQ(cap.outputs[i].symbol, proc->outputs[i].symbol) << key;
+      EXPECT_EQ(cap.outputs[i].meaning, proc->outputs[i].meaning) << key;
+    }
+    ASSERT_EQ(cap.conditions.size(), proc->assumptions.size()) << key;
+    for (std::size_t i = 0; i < cap.conditions.size(); ++i) {
+      ASSERT_TRUE(cap.conditions[i].is_string()) << key;
+      EXPECT_EQ(*cap.conditions[i].as_string(), proc->assumptions[i]) << key;
+    }
+  }
+}
+
+TEST(PackAgainstModel, EveryPlaceholderNamesAnInputOrAnOutput) {
+  const std::regex placeholder(R"(\{(in|out|val|unit):([A-Za-z_][A-Za-z0-9_]*)\})");
+  for (const auto& [key, explain] : pack().explain) {
+    const mk::Procedure* proc = mk::find_procedure(model().procedures, key);
+    ASSERT_NE(proc, nullptr) << key;
+    std::set<std::string> inputs, outputs;
+    for (const mk::InputSpec& in : proc->inputs) inputs.insert(in.symbol);
+    for (const mk::OutputSpec& out : proc->outputs) outputs.insert(out.symbol);
+    for (const std::optional<std::string>& text : {explain.short_, explain.standard}) {
+      ASSERT_TRUE(text.has_value()) << key;
+      for (std::sregex_iterator it(text->begin(), text->end(), placeholder), end; it != end; ++it) {
+        const std::string prefix = (*it)[1], name = (*it)[2];
+        const bool is_in = inputs.count(name) > 0, is_out = outputs.count(name) > 0;
+        const bool found = prefix == "in" ? is_in : prefix == "out" ? is_out : is_in || is_out;
+        EXPECT_TRUE(found) << key << ": " << it->str();
+      }
+    }
+  }
+}
+
+TEST(PackAgainstModel, EveryFormulaTreePassesTheCheck) {
+  for (const auto& [key, cap] : pack().caps) {
+    ASSERT_TRUE(cap.math.has_value()) << key;
+    const auto error = math::check_math_node(*cap.math);
+    EXPECT_FALSE(error.has_value()) << key << ": " << *error;
+    EXPECT_EQ(math::node_kind(*cap.math), "g") << key;
+    if (cap.cond_math.empty()) continue;
+    EXPECT_EQ(cap.cond_math.size(), cap.conditions.size()) << key;
+    for (const std::optional<math::MathNode>& tree : cap.cond_math) {
+      if (!tree) continue;
+      const auto cond_error = math::check_math_node(*tree);
+      EXPECT_FALSE(cond_error.has_value()) << key << ": " << *cond_error;
+    }
+  }
+}
+
+// The catalog names the same capabilities as the pack, under the same titles and kinds.
+TEST(PackAgainstCatalog, TopicsKeysTitlesAndKindsAgree) {
+  const IndexModel* entry = catalog_model("mechanical_engineering");
+  ASSERT_NE(entry, nullptr);
+  std::size_t listed = 0;
+  for (const IndexTopic& topic : entry->topics) {
+    for (const CapabilityEntry& e : topic.caps) {
+      ++listed;
+      EXPECT_NE(mk::find_procedure(model().procedures, e.key), nullptr) << e.key;
+      const CapData* cap = find_capability(pack(), e.key);
+      if (!cap) continue;  // a capability whose fragment is not written yet
+      EXPECT_EQ(e.title, cap->name) << e.key;
+      EXPECT_EQ(e.kind, cap->kind) << e.key;
+    }
+  }
+  EXPECT_EQ(listed, model().procedures.size());
+  for (const auto& [key, cap] : pack().caps) EXPECT_TRUE(capability_topic(*entry, key).has_value()) << key;
+}
+
+}  // namespace
