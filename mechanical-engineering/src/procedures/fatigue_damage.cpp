@@ -197,4 +197,43 @@ PyResult miner_damage_sn_curve(Value ranges, Value counts, Value Sc, Value m, Va
   return std::move(out).rounded();
 }
 
+PyResult eurocode_fatigue_damage(Value ranges, Value counts, Value dsc) {
+  MK_CHECK(check_spectrum(ranges, counts));
+  MK_CHECK(positive("the detail category", {dsc}));
+  // The constant-amplitude limit at 5e6 cycles on the slope-3 line through (2e6, dsc), and
+  // the cut-off at 1e8 cycles on the slope-5 line below it.
+  MK_TRY(sigma_D, dsc * pow(Term(2) / 5, Term(1) / 3));
+  MK_TRY(sigma_L, sigma_D * pow(Term(5000000.0) / 100000000.0, Term(1) / 5));
+
+  const Value lists[2] = {ranges, counts};
+  MK_TRY(blocks, py::builtin_zip(lists));
+  std::vector<Value> terms;
+  for (const Value& block : blocks.list().items) {
+    MK_TRY(S, Term(block)[0]);
+    MK_TRY(n, Term(block)[1]);
+    MK_TRY(slope_3, le(sigma_D, S));
+    if (slope_3) {
+      MK_TRY(N, 2000000.0 * pow(dsc / Term(S), 3));
+      MK_TRY(term, n / Term(N));
+      terms.push_back(std::move(term));
+      continue;
+    }
+    MK_TRY(slope_5, le(sigma_L, S));
+    if (!slope_5) continue;  // below the cut-off: no damage
+    MK_TRY(N, 5000000.0 * pow(sigma_D / Term(S), 5));
+    MK_TRY(term, n / Term(N));
+    terms.push_back(std::move(term));
+  }
+  MK_TRY(damage, pymath::math_fsum(py::new_list(std::move(terms))));
+  if (py::value_eq(damage, Value(int64_t(0))))
+    return py::value_error("every range is below the cut-off limit: no damage");
+
+  Outputs out;
+  MK_CHECK(out.add("damage", damage));
+  MK_CHECK(out.add("delta_sigma_D", sigma_D));
+  MK_CHECK(out.add("delta_sigma_L", sigma_L));
+  MK_CHECK(out.add("repeats_to_failure", Term(1) / damage));
+  return std::move(out).rounded();
+}
+
 }  // namespace me

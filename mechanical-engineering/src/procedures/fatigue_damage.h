@@ -18,5 +18,8 @@ PyResult check_spectrum(Value ranges, Value counts);
 PyResult rainflow_counting(Value history);
 PyResult rainflow_fatigue_damage(Value history, Value Sc, Value m, Value Nc);
 PyResult miner_damage_sn_curve(Value ranges, Value counts, Value Sc, Value m, Value Nc);
+// Miner damage on the trilinear detail-category curve: slope 3 to 5e6 cycles, slope 5 to
+// 1e8, no damage below; ranges and dsc in MPa.
+PyResult eurocode_fatigue_damage(Value ranges, Value counts, Value dsc);
 
 }  // namespace me

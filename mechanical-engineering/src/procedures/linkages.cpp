@@ -17,10 +17,6 @@ Term snapped(const Term& x, const Term& scale) { return apply(x, scale, snap_zer
 Term mod(const Term& a, const Term& b) { return apply(a, b, py::op_mod); }
 Term atan2(const Term& y, const Term& x) { return apply(y, x, pymath::math_atan2); }
 
-PyResult finite(std::string_view label, std::initializer_list<Value> values) {
-  return require_finite(py::new_str(label), py::new_tuple(std::vector<Value>(values)));
-}
-
 // An angle in rad to degrees in [-180, 180), as a function value of one argument.
 Value wrap_angle_deg() {
   return py::new_function([](std::span<const Value> args) -> PyResult {

@@ -8,7 +8,7 @@
 
 #define MK_PROCEDURE_LIST(X) \
   X(angle_section_properties, BUILT, req("b"), req("h"), req("t")) \
-  X(asme_elliptic_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \
+  X(asme_elliptic_fatigue_safety_factor, BUILT, req("sa"), req("sm"), req("Se"), req("Sy")) \
   X(axial_bar_segments, BUILT, req("lengths"), req("areas"), req("loads"), req("E")) \
   X(bar_fixed_at_both_ends, BUILT, req("P"), req("L1"), req("A1"), req("E1"), req("L2"), req("A2"), req("E2")) \
   X(beam_natural_frequency, BUILT, req("E"), req("I"), req("rho"), req("A"), req("L"), req("ends"), opt_int("n", 1)) \
@@ -31,14 +31,14 @@
   X(dunkerley_critical_speed, BUILT, req("masses"), req("positions"), req("L"), req("E"), req("I")) \
   X(eccentric_bolt_group, BUILT, req("bolts"), req("P"), req("e")) \
   X(euler_buckling, BUILT, req("E"), req("I"), req("L"), req("ends"), opt_none("A")) \
-  X(eurocode_fatigue_damage, NOT_BUILT, req("ranges"), req("counts"), req("dsc")) \
-  X(fatigue_life_mean_stress_correction, NOT_BUILT, req("sa"), req("sm"), req("sf"), req("b"), req("method"), opt_none("gamma")) \
+  X(eurocode_fatigue_damage, BUILT, req("ranges"), req("counts"), req("dsc")) \
+  X(fatigue_life_mean_stress_correction, BUILT, req("sa"), req("sm"), req("sf"), req("b"), req("method"), opt_none("gamma")) \
   X(fixed_fixed_beam_point_load, BUILT, req("L"), req("P"), req("a"), req("E"), req("I")) \
   X(fixed_fixed_beam_udl, BUILT, req("L"), req("w"), req("E"), req("I")) \
   X(forced_vibration_amplitude, BUILT, req("m"), req("c"), req("k"), req("F0"), req("omega")) \
   X(four_bar_linkage_position, BUILT, req("a"), req("b"), req("c"), req("d"), req("theta2"), req("branch")) \
   X(generalized_hookes_law, BUILT, req("sx"), req("sy"), req("sz"), req("txy"), req("tyz"), req("tzx"), req("E"), req("nu")) \
-  X(gerber_fatigue_safety_factor, NOT_BUILT, req("sa"), req("sm"), req("Se"), req("Sut")) \
+  X(gerber_fatigue_safety_factor, BUILT, req("sa"), req("sm"), req("Se"), req("Sut")) \
   X(goodman_fatigue_safety_factor, BUILT, req("sa"), req("sm"), req("Se"), req("Sut"), opt_none("Sy")) \
   X(helical_compression_spring, BUILT, req("d"), req("D"), req("Na"), req("G"), req("F")) \
   X(hollow_circular_section_properties, BUILT, req("D"), req("d")) \

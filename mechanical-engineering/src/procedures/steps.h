@@ -20,6 +20,11 @@ inline PyResult non_negative(std::string_view label, std::initializer_list<Value
   return require_non_negative(py::new_str(label), py::new_tuple(std::vector<Value>(values)));
 }
 
+// require_finite over the inputs a label names: finite("every stress", {sx, sy, txy}).
+inline PyResult finite(std::string_view label, std::initializer_list<Value> values) {
+  return require_finite(py::new_str(label), py::new_tuple(std::vector<Value>(values)));
+}
+
 // The chained comparison `first and second`: second runs only when first holds, as in
 // 0 < a <= L.
 template <class Second>

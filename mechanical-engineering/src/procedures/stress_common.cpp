@@ -32,10 +32,6 @@ Value tuple_of(std::initializer_list<Value> values) {
   return py::new_tuple(std::vector<Value>(values));
 }
 
-PyResult finite(std::string_view label, std::initializer_list<Value> values) {
-  return require_finite(py::new_str(label), tuple_of(values));
-}
-
 Term snap(const Term& x, const Term& scale) { return apply(x, scale, snap_zero); }
 
 Term hypot(const Term& a, const Term& b) { return apply(a, b, pymath::math_hypot); }

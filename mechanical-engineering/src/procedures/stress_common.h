@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "procedures/steps.h"
 #include "procedures/term.h"
 
 namespace me {
@@ -17,9 +18,6 @@ PyResult stress_scale(Value components);
 // A function value holding the strain scale s (in microstrain): called with a strain x it
 // answers snap_zero(x * 1e6, s).
 Value make_to_microstrain(Value strain_scale);
-
-// require_finite over the inputs a label names: finite("every stress", {sx, sy, txy}).
-PyResult finite(std::string_view label, std::initializer_list<Value> values);
 
 // snap_zero on terms: 0.0 when |x| <= 1e-12 * |scale|, else x.
 Term snap(const Term& x, const Term& scale);

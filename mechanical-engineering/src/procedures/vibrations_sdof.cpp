@@ -14,10 +14,6 @@
 namespace me {
 namespace {
 
-PyResult finite(std::string_view label, std::initializer_list<Value> values) {
-  return require_finite(py::new_str(label), py::new_tuple(std::vector<Value>(values)));
-}
-
 Term exp(const Term& x) { return math_fn("exp", x); }
 Term cos(const Term& x) { return math_fn("cos", x); }
 Term sin(const Term& x) { return math_fn("sin", x); }
