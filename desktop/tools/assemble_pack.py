@@ -262,8 +262,11 @@ def check_example(c, at, example, record, form):
         c.expect(isinstance(pair, list) and len(pair) == 2 and isinstance(pair[0], str) and pair[0]
                  and pair[1] == '', at, 'example %s must be [value text, ""]' % symbol)
     if form is not None:
-        c.expect(set(example) == set(form['inputs']), at,
-                 'example symbols %s differ from the inputs of the question\'s form %s'
+        # The worked example may add an optional input that the question leaves out
+        # (the Goodman factor's example gives the yield strength for its yield check).
+        optional = {s['symbol'] for s in record['inputs'] if not s['required']}
+        c.expect(set(form['inputs']) <= set(example) <= set(form['inputs']) | optional, at,
+                 'example symbols %s must be the inputs of the question\'s form %s, and optional inputs'
                  % (sorted(example), sorted(form['inputs'])))
 
 
