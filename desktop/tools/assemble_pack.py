@@ -31,6 +31,7 @@ CAP_KEYS = ('name', 'kind', 'purpose', 'eq', 'conditions', 'outputs', 'question'
 CAP_KEYS_WITH_COND_MATH = CAP_KEYS[:8] + ('cond_math',) + CAP_KEYS[8:]
 PLAIN_OUTPUT_KINDS = {'number', 'integer', 'text'}
 WITHOUT_EXPLANATION = {'shaft_fatigue_safety_factor', 'i_section_properties', 't_section_properties'}
+SI_NUMBER = r'-?[0-9]+(\.[0-9]+)?(e[+-][0-9]+)?'
 PLACEHOLDER = re.compile(r'\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\}')
 
 # Totals the finished pack must show.
@@ -253,7 +254,7 @@ def check_tree(c, at, tree, what):
     c.expect(error is None, at, '%s: %s' % (what, error))
 
 
-def check_example(c, at, example, record, form):
+def check_example(c, at, example, record):
     if not c.expect(isinstance(example, dict) and example, at, '"example" must be a non-empty object'):
         return
     symbols = [s['symbol'] for s in record['inputs']]
@@ -261,13 +262,24 @@ def check_example(c, at, example, record, form):
         c.expect(symbol in symbols, at, 'example symbol %s is not an input' % symbol)
         c.expect(isinstance(pair, list) and len(pair) == 2 and isinstance(pair[0], str) and pair[0]
                  and pair[1] == '', at, 'example %s must be [value text, ""]' % symbol)
-    if form is not None:
-        # The worked example may add an optional input that the question leaves out
-        # (the Goodman factor's example gives the yield strength for its yield check).
-        optional = {s['symbol'] for s in record['inputs'] if not s['required']}
-        c.expect(set(form['inputs']) <= set(example) <= set(form['inputs']) | optional, at,
-                 'example symbols %s must be the inputs of the question\'s form %s, and optional inputs'
-                 % (sorted(example), sorted(form['inputs'])))
+    # The example gives the inputs of the procedure's structured example, every number in
+    # SI: it agrees with the structured example, which writes it to six digits.
+    structured = dict((m.group(1), m.group(3) if m.group(3) is not None else m.group(4)) for m in re.finditer(
+        r"(\w+)=('([^' ]*)[^']*'|(-?[0-9][0-9.e+-]*))", record['structured_example']))
+    types = {s['symbol']: s['type'] for s in record['inputs']}
+    for symbol, pair in example.items():
+        if types.get(symbol) not in ('number', 'integer') or not isinstance(pair, list) or not pair:
+            continue
+        value = pair[0]
+        if not c.expect(isinstance(value, str) and re.fullmatch(SI_NUMBER, value), at,
+                        'example %s must be a plain number in SI, found %s' % (symbol, compact(value))):
+            continue
+        written = structured.get(symbol)
+        if written is not None and re.fullmatch(SI_NUMBER, written) and float(written) != 0.0:
+            c.expect(abs(float(value) / float(written) - 1) < 1e-5, at,
+                     'example %s is %s, but the structured example gives %s in SI' % (symbol, value, written))
+    c.expect(set(example) == set(structured), at, 'example symbols %s differ from those of the structured example %s'
+             % (sorted(example), sorted(structured)))
 
 
 def check_explain(c, at, key, explain, record):
@@ -321,8 +333,6 @@ def check_fragment(c, model, key, fragment):
     question = cap['question']
     form = next((f for f in fragment_model['forms'] if f.get('q') == question and f.get('outcome') == 'SOLVED'), None)
     c.expect(form is not None, at, '"question" must be the text of a SOLVED form')
-    if form is not None and question != record['templates'][0]:
-        c.warn(at, '"question" is not the first template')
     c.expect(isinstance(cap['math'], list) and cap['math'][:1] == ['g'], at, '"math" must be a group tree')
     check_tree(c, at, cap['math'], 'math')
     if 'cond_math' in cap:
@@ -333,7 +343,7 @@ def check_fragment(c, model, key, fragment):
             for i, tree in enumerate(cond):
                 if tree is not None:
                     check_tree(c, at, tree, 'cond_math %d' % (i + 1))
-    check_example(c, at, cap['example'], record, form)
+    check_example(c, at, cap['example'], record)
     check_explain(c, at, key, fragment['explain'], record)
     return True
 
