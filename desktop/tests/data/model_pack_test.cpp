@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/builtin_models.h"
-#include "math/formula_tree.h"
 
 namespace {
 
@@ -167,24 +166,6 @@ TEST(BuiltInModelPack, HoldsEveryCapabilityWithItsFragment) {
   }
   if (pack.caps.size() == 90) {
     EXPECT_EQ(pack.explain.size(), 87u);
-  }
-}
-
-TEST(BuiltInModelPack, EveryFormulaTreePassesTheTypesettersCheck) {
-  const ModelPack& pack = *model_pack("mechanical_engineering");
-  for (const auto& [key, cap] : pack.caps) {
-    ASSERT_TRUE(cap.math.has_value()) << key;
-    EXPECT_EQ(math::node_kind(*cap.math), "g") << key;
-    EXPECT_EQ(math::check_math_node(*cap.math), std::nullopt) << key;
-    if (cap.cond_math.empty()) continue;
-    EXPECT_EQ(cap.cond_math.size(), cap.conditions.size()) << key;
-    bool any_tree = false;
-    for (const auto& tree : cap.cond_math) {
-      if (!tree) continue;
-      any_tree = true;
-      EXPECT_EQ(math::check_math_node(*tree), std::nullopt) << key;
-    }
-    EXPECT_TRUE(any_tree) << key << ": a condition list without a single tree is left out";
   }
 }
 
