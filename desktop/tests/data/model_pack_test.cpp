@@ -159,13 +159,16 @@ TEST(BuiltInModelPack, HoldsEveryCapabilityWithItsFragment) {
   for (const char* key : {"shaft_fatigue_safety_factor", "i_section_properties", "t_section_properties"}) {
     EXPECT_EQ(find_explanation(pack, key), nullptr) << key;
   }
+  std::size_t without_cond_math = 0;
   for (const auto& [key, cap] : pack.caps) {
     EXPECT_EQ(cap.kind, "procedure") << key;
     EXPECT_FALSE(cap.target.has_value()) << key;
     EXPECT_TRUE(cap.math.has_value()) << key;
+    without_cond_math += cap.cond_math.empty();
   }
   if (pack.caps.size() == 90) {
     EXPECT_EQ(pack.explain.size(), 87u);
+    EXPECT_EQ(without_cond_math, 26u);
   }
 }
 
