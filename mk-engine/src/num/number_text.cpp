@@ -162,4 +162,24 @@ std::string format_significant(double x, unsigned digits) {
   return out;
 }
 
+std::string float32_text(float x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+  char buf[64];
+  const float magnitude = std::fabs(x);
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  const Scientific s = split_scientific(buf, end);
+  std::string out = std::signbit(x) ? "-" : "";
+  const int digits = static_cast<int>(s.digits.size());
+  if (s.exponent < 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
+  } else if (s.exponent + 1 >= digits) {
+    out += s.digits + std::string(static_cast<std::size_t>(s.exponent + 1 - digits), '0');
+  } else {
+    out += s.digits.substr(0, static_cast<std::size_t>(s.exponent + 1)) + "." +
+           s.digits.substr(static_cast<std::size_t>(s.exponent + 1));
+  }
+  return out;
+}
+
 }  // namespace num

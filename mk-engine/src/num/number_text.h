@@ -27,4 +27,9 @@ std::string float_repr(double x);
 // zeros give "0" and "-0". Counts beyond 65536 are taken as 65536.
 std::string format_significant(double x, unsigned digits);
 
+// The shortest plain decimal text that reads back to the same single-precision value,
+// never in exponent form ("0", "-0", "12.5", "0.0001"); "NaN", "inf" and "-inf" for the
+// special values. Measures of drawn shapes print with it.
+std::string float32_text(float x);
+
 }  // namespace num

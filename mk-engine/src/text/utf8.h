@@ -36,6 +36,8 @@ std::string to_lower(std::string_view s);
 
 bool is_alphabetic(char32_t c);
 bool is_numeric(char32_t c);
+// The Unicode Uppercase property (capital letters of every script, and a few symbols).
+bool is_uppercase(char32_t c);
 // A decimal digit of any script (general category Nd).
 bool is_decimal_digit(char32_t c);
 

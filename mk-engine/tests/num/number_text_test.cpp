@@ -46,6 +46,23 @@ TEST(FloatRepr, PythonLayoutOfShortestDigits) {
   for (const auto& r : rows) EXPECT_EQ(float_repr(r.x), r.text) << r.text;
 }
 
+TEST(Float32Text, ShortestSinglePrecisionDigitsWithoutExponent) {
+  const std::pair<float, const char*> rows[] = {
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {12.5f, "12.5"},
+      {0.1f, "0.1"},
+      {11.34f, "11.34"},
+      {1e-7f, "0.0000001"},
+      {3e10f, "30000000000"},
+      {-4.62f, "-4.62"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {std::numeric_limits<float>::infinity(), "inf"},
+      {-std::numeric_limits<float>::infinity(), "-inf"},
+  };
+  for (const auto& [x, text] : rows) EXPECT_EQ(float32_text(x), text) << text;
+}
+
 TEST(FormatSignificant, GConversionLayout) {
   struct Row {
     double x;
