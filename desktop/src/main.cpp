@@ -38,8 +38,9 @@ int run(const std::vector<std::string>& args) {
       std::printf("%s\n", usage_line().c_str());
       return 0;
     case LaunchAction::SelfTest:
-      // The self-test is not part of this build yet; until it is, the argument is
-      // ignored like any argument that matches nothing, and the window opens.
+      // Never a window for the self-test, even while it is not part of this build.
+      std::fprintf(stderr, "The self-test is not available in this build.\n");
+      return 1;
     case LaunchAction::Window:
       break;
   }

@@ -57,6 +57,16 @@ no_window --open mechanical_engineering/cantilever_point_load --open other
 no_window --theme --ask x
 no_window --version=1 -v --HELP -hV --selftest=1 -help
 
+# The self-test never opens a window; until it is built in it says so and fails.
+env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
+  timeout 20 "$bin" --selftest >"$work/out" 2>"$work/err"
+status=$?
+if [ "$status" != 1 ] || [ -s "$work/out" ] ||
+   [ "$(cat "$work/err")" != "The self-test is not available in this build." ]; then
+  echo "FAIL: morkat --selftest -> status $status, stdout '$(cat "$work/out")', stderr '$(cat "$work/err")'"
+  failures=$((failures + 1))
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures command line case(s) failed"
   exit 1
