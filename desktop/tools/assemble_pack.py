@@ -26,6 +26,11 @@ DEFAULT_PACK = os.path.join(ROOT, 'desktop', 'src', 'data', 'pack')
 DEFAULT_CATALOG = os.path.join(ROOT, 'desktop', 'src', 'data', 'catalog.json')
 DEFAULT_DISTRIBUTION = os.path.join(ROOT, 'mechanical-engineering', 'src', 'lib', 'data')
 
+# The distribution's assembler lends its checker and its strict JSON reading hooks.
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(ROOT, 'mechanical-engineering', 'tools'))
+from assemble_distribution import Checker, DataError, _no_constant, _refuse_duplicates  # noqa: E402
+
 MODEL_ID = 'mechanical_engineering'
 CAP_KEYS = ('name', 'kind', 'purpose', 'eq', 'conditions', 'outputs', 'question', 'math', 'example')
 CAP_KEYS_WITH_COND_MATH = CAP_KEYS[:8] + ('cond_math',) + CAP_KEYS[8:]
@@ -59,23 +64,6 @@ HINTS = {
     'placeholders.val': 23,
     'text_bytes': 212009,
 }
-
-
-class DataError(Exception):
-    pass
-
-
-def _refuse_duplicates(pairs):
-    result = {}
-    for key, value in pairs:
-        if key in result:
-            raise DataError('duplicate key %s' % json.dumps(key, ensure_ascii=False))
-        result[key] = value
-    return result
-
-
-def _no_constant(name):
-    raise DataError('%s is not a JSON number' % name)
 
 
 class Number(float):
@@ -196,20 +184,6 @@ def check_math_node(v):
                 return error
         return None if isinstance(args[1], str) and isinstance(args[2], str) else 'm: text'
     return unknown()
-
-
-class Checker:
-    def __init__(self):
-        self.errors = []
-        self.warnings = []
-
-    def expect(self, condition, where, message):
-        if not condition:
-            self.errors.append('%s: %s' % (where, message))
-        return condition
-
-    def warn(self, where, message):
-        self.warnings.append('%s: %s' % (where, message))
 
 
 class Model:
@@ -350,7 +324,7 @@ def check_fragment(c, model, key, fragment):
 
 def load_fragments(c, pack_dir, model):
     fragments = {}
-    for name in sorted(os.listdir(pack_dir)):
+    for name in sorted(os.listdir(pack_dir)) if os.path.isdir(pack_dir) else []:
         if not name.endswith('.json'):
             continue
         key = name[:-len('.json')]

@@ -40,13 +40,8 @@ class CatalogReader {
   bool fields(const JsonNode& node, std::string_view record, const std::array<std::string_view, N>& names,
               Fields<N>& found) {
     if (node.kind != JsonNode::Kind::Object) return wrong_type(node, std::string(record));
-    found.fill(nullptr);
-    for (std::size_t i = 0; i < node.keys.size(); ++i) {
-      for (std::size_t f = 0; f < N; ++f) {
-        if (node.keys[i] != names[f]) continue;
-        if (found[f]) return fail(node.items[i], "duplicate field `" + node.keys[i] + "`");
-        found[f] = &node.items[i];
-      }
+    if (auto twice = find_listed_keys(node, names, found)) {
+      return fail(node.items[*twice], "duplicate field `" + node.keys[*twice] + "`");
     }
     for (std::size_t f = 0; f < N; ++f) {
       if (!found[f]) return fail(node, "missing field `" + std::string(names[f]) + "`");

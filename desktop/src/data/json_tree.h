@@ -1,7 +1,9 @@
 #pragma once
 // A JSON text read into a plain tree that remembers where each value stood, so the
 // strict record readers can say where a field was wrong. Numbers keep their text.
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,3 +32,20 @@ std::string text_position(std::string_view text, std::size_t offset);
 
 // What a value is, as the readers' error messages name it.
 std::string_view json_kind_name(JsonNode::Kind kind);
+
+// The values of an object's listed keys, by position in `names` (nullptr where absent);
+// keys not listed are passed over. A listed key that occurs twice is a fault: its member's
+// index is given back. The caller has checked that the node is an object.
+template <std::size_t N>
+std::optional<std::size_t> find_listed_keys(const JsonNode& object, const std::array<std::string_view, N>& names,
+                                            std::array<const JsonNode*, N>& found) {
+  found.fill(nullptr);
+  for (std::size_t i = 0; i < object.keys.size(); ++i) {
+    for (std::size_t f = 0; f < N; ++f) {
+      if (object.keys[i] != names[f]) continue;
+      if (found[f]) return i;
+      found[f] = &object.items[i];
+    }
+  }
+  return std::nullopt;
+}

@@ -64,14 +64,7 @@ class PackReader {
   template <std::size_t N>
   bool fields(const JsonNode& node, std::string_view record, const Names<N>& names, Fields<N>& found) {
     if (node.kind != Kind::Object) return wrong_type(node, record);
-    found.fill(nullptr);
-    for (std::size_t i = 0; i < node.keys.size(); ++i) {
-      for (std::size_t f = 0; f < N; ++f) {
-        if (node.keys[i] != names[f]) continue;
-        if (found[f]) return fail("duplicate field `" + node.keys[i] + "`");
-        found[f] = &node.items[i];
-      }
-    }
+    if (auto twice = find_listed_keys(node, names, found)) return fail("duplicate field `" + node.keys[*twice] + "`");
     return true;
   }
 

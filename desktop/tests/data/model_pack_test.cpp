@@ -10,7 +10,8 @@ namespace {
 
 // A pack text with one capability object and one explanation object spliced in.
 std::string pack_with(const std::string& cap, const std::string& explain = R"({"short":"s","standard":"t"})") {
-  return R"({"id":"m","display":"M","topics":[{"name":"T","caps":["c"]}],"caps":{"c":)" + cap +
+  // "field", "summary" and "topics" are read over and dropped, whatever they hold.
+  return R"({"id":"m","display":"M","field":{"x":[1,2]},"summary":null,"topics":[{"name":"T","caps":[7]}],"caps":{"c":)" + cap +
          R"(},"explain":{"c":)" + explain + "}}";
 }
 
