@@ -1,0 +1,248 @@
+// One capability's reading of a question: values by symbol, lists, numbers by their words,
+// choices, the asked output and the checks of what is asked.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ask/asked_output.h"
+#include "ask/documented_match.h"
+#include "ask/fit_capability.h"
+#include "ask/question_index.h"
+#include "json/writer.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr const char* kFitModel = R"~({
+ "kinds": {
+  "length": {"unit": "m", "dim": ["0", "1"]},
+  "force": {"unit": "N", "dim": ["1", "1", "-2"]},
+  "stress": {"unit": "Pa", "dim": ["1", "-1", "-2"]},
+  "elastic_modulus": {"unit": "Pa", "dim": ["1", "-1", "-2"]},
+  "second_moment_of_area": {"unit": "m^4", "dim": ["0", "4"]},
+  "area": {"unit": "m^2", "dim": ["0", "2"]},
+  "ratio": {"unit": "1", "dim": []}
+ },
+ "relations": [],
+ "procedures": [
+  {"key": "cantilever_point_load", "name": "Cantilever with a point load", "primary": "tip_deflection_mm", "native": true,
+   "inputs": [
+    {"symbol": "L", "kind": "length", "meaning": "length of the cantilever", "type": "number"},
+    {"symbol": "P", "kind": "force", "meaning": "point load", "type": "number"},
+    {"symbol": "E", "kind": "elastic_modulus", "meaning": "Young's modulus", "type": "number"},
+    {"symbol": "I", "kind": "second_moment_of_area", "meaning": "second moment of area", "type": "number"},
+    {"symbol": "a", "kind": "length", "meaning": "distance of the load from the fixed end", "type": "number", "required": false}],
+   "outputs": [
+    {"symbol": "R", "kind": "force", "meaning": "vertical reaction at the fixed end", "expr": null},
+    {"symbol": "tip_deflection_mm", "kind": "length", "meaning": "deflection of the free end in mm", "expr": null}]},
+  {"key": "shaft", "name": "Solid shaft in torsion", "primary": "tau", "native": true,
+   "inputs": [
+    {"symbol": "d", "kind": "length", "meaning": "diameter", "type": "number"},
+    {"symbol": "L", "kind": "length", "meaning": "length", "type": "number"}],
+   "outputs": [{"symbol": "tau", "kind": "stress", "meaning": "maximum shear stress", "expr": null}]},
+  {"key": "plain", "name": "Plain spring", "primary": "k", "native": true,
+   "inputs": [
+    {"symbol": "n", "kind": "number", "meaning": "number of turns", "type": "integer", "required": false},
+    {"symbol": "ratio", "kind": "ratio", "meaning": "index ratio", "type": "number", "required": false},
+    {"symbol": "e", "kind": "number", "meaning": "efficiency", "type": "number", "required": false},
+    {"symbol": "q", "kind": "number", "meaning": "load percent", "type": "number", "required": false},
+    {"symbol": "ends", "kind": "number", "meaning": "end condition", "type": "choice",
+     "choices": ["fixed-free", "fixed-fixed", "uniform wear"], "required": false},
+    {"symbol": "name", "kind": "number", "meaning": "label", "type": "text", "required": false}],
+   "outputs": [{"symbol": "k", "kind": "ratio", "meaning": "spring rate", "expr": null}]},
+  {"key": "lists", "name": "Stepped bar", "primary": "u", "native": true,
+   "inputs": [
+    {"symbol": "masses", "kind": "number", "meaning": "masses", "type": "vector"},
+    {"symbol": "x", "kind": "number", "meaning": "positions", "type": "vector", "required": false},
+    {"symbol": "grid", "kind": "number", "meaning": "grid points", "type": "matrix", "required": false}],
+   "outputs": [{"symbol": "u", "kind": "length", "meaning": "elongation", "expr": null}]},
+  {"key": "lone", "name": "Lone value", "primary": "y", "native": true,
+   "inputs": [{"symbol": "v", "kind": "number", "meaning": "value", "type": "number"}],
+   "outputs": [{"symbol": "y", "kind": "ratio", "meaning": "output", "expr": null}]},
+  {"key": "angle", "name": "Angle section", "primary": "A", "native": true,
+   "inputs": [{"symbol": "t", "kind": "length", "meaning": "thickness", "type": "number"}],
+   "outputs": [
+    {"symbol": "A", "kind": "area", "meaning": "area", "expr": null},
+    {"symbol": "x_bar", "kind": "length", "meaning": "centroid distance from the back of the vertical leg", "expr": null},
+    {"symbol": "y_bar", "kind": "length", "meaning": "centroid distance from the back of the horizontal leg", "expr": null},
+    {"symbol": "r_min", "kind": "length", "meaning": "least radius of gyration", "expr": null},
+    {"symbol": "I2", "kind": "second_moment_of_area", "meaning": "minor principal second moment", "expr": null}]}
+ ]
+})~";
+
+const Model& model() {
+  static const Model m = [] {
+    auto loaded = load_model(kFitModel);
+    if (!loaded.ok()) {
+      std::fprintf(stderr, "fit model: %s\n", loaded.error().c_str());
+      std::abort();
+    }
+    return std::move(*loaded);
+  }();
+  return m;
+}
+
+const QuestionIndex& index() {
+  static const QuestionIndex ix = build_question_index(model());
+  return ix;
+}
+
+CandidateReading fit(std::string_view key, std::string_view question) {
+  return fit_capability(index(), model(), *find_procedure(model().procedures, key), tokenize(question));
+}
+
+// The placed inputs as "symbol=json" joined by blanks.
+std::string inputs(const CandidateReading& r) {
+  std::string out;
+  for (const auto& [symbol, value] : r.inputs) {
+    if (!out.empty()) out += ' ';
+    out += symbol + "=" + json::to_text(input_value_to_json(value));
+    if (value.kind() == InputValue::Kind::Int) out += "i";
+  }
+  return out;
+}
+
+bool has_problem(const CandidateReading& r, std::string_view text) {
+  return std::find(r.problems.begin(), r.problems.end(), text) != r.problems.end();
+}
+
+struct Case {
+  const char* key;
+  const char* question;
+  const char* inputs;
+  std::size_t unread;
+  std::vector<std::string> problems;  // each must be among the reading's problems
+};
+
+void expect_cases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + ": " + c.question);
+    const CandidateReading r = fit(c.key, c.question);
+    EXPECT_EQ(inputs(r), c.inputs);
+    EXPECT_EQ(r.unread, c.unread);
+    for (const std::string& p : c.problems) EXPECT_TRUE(has_problem(r, p)) << p;
+  }
+}
+
+TEST(StatedValues, BySymbol) {
+  expect_cases({
+      {"cantilever_point_load", "L = 2 m, L = 3 m", "L=\"3 m\"", 0, {"L is given twice"}},
+      {"cantilever_point_load", "L = 2 m, l = 3 m", "L=\"3 m\"", 0, {"L is given twice"}},
+      {"cantilever_point_load", "L = 2", "", 1, {"L needs a unit of its kind"}},
+      {"cantilever_point_load", "L = 2 kN", "", 1, {"L needs a unit of its kind"}},
+      {"cantilever_point_load", "L = two", "", 0, {}},
+      {"cantilever_point_load", "L=2m, P=5kN, E=200GPa, I=8e-6 m^4",
+       "L=\"2 m\" P=\"5 kN\" E=\"200 GPa\" I=\"8e-6 m^4\"", 0, {}},
+      {"plain", "ratio = 3 mm", "", 1, {"ratio is a pure number, but a unit is written after it"}},
+      {"plain", "n = 3", "n=3.0", 0, {}},
+      {"plain", "e = 5 %", "e=0.05", 0, {}},
+      {"shaft", "P = 5 kN", "", 1, {}},
+      {"plain", "ends = cantilever.", "ends=\"cantilever\"", 0, {}},
+      {"plain", "ends: fixed-free and n = 2", "n=2.0 ends=\"fixed-free\"", 0, {}},
+      // The choice is still found among the words afterwards.
+      {"plain", "ends = fixed free", "ends=\"fixed-free\"", 0, {"ends is written as an expression this reader does not read"}},
+      {"lists", "x = [[1, 2], [3, 4]]", "x=[[1,2],[3,4]]", 0, {}},
+  });
+}
+
+TEST(StatedValues, Lists) {
+  expect_cases({
+      {"lists", "masses 10, 20 and 30 kg", "masses=[10.0,20.0,30.0]", 0, {}},
+      {"lists", "masses 10, 20, and 30", "masses=[10.0,20.0,30.0]", 0, {}},
+      {"lists", "masses 1, 2, 3, 4", "masses=[1.0,2.0,3.0,4.0]", 0, {}},
+      {"lists", "masses 1, 2, and 3, 4", "", 4, {}},
+      {"lists", "points (0, 0), (3, 0)", "masses=[0,0] x=[3,0]", 0,
+       {"points written as pairs are read only by a documented form"}},
+      {"lists", "masses [1, 2] and the grid [[0, 0], [1, 1]]", "masses=[1,2] grid=[[0,0],[1,1]]", 0, {}},
+      {"lists", "masses [a, b]", "", 0, {"a list that is not a list of numbers"}},
+      {"cantilever_point_load", "[1, 2]", "", 1, {}},
+  });
+  const CandidateReading r = fit("lists", "(0, 0), (3, 0)");
+  EXPECT_EQ(std::count(r.problems.begin(), r.problems.end(), "points written as pairs are read only by a documented form"), 2);
+}
+
+TEST(NumbersByWords, Table) {
+  expect_cases({
+      {"shaft", "a shaft of diameter 40 mm and length 2 m", "d=\"40 mm\" L=\"2 m\"", 0, {}},
+      {"shaft", "a shaft of diameter 40 and length 2", "", 2, {}},
+      {"plain", "efficiency 5 %", "e=0.05", 0, {}},
+      {"plain", "load percent 5 %", "q=5.0", 0, {}},
+      {"plain", "3 turns", "n=3i", 0, {}},
+      {"plain", "2.5 turns", "", 1, {}},
+      {"plain", "3 % turns", "", 1, {}},
+      {"cantilever_point_load", "a 2 m cantilever with a 5 kN point load, E = 200 GPa and I = 8e-6 m^4",
+       "L=\"2 m\" P=\"5 kN\" E=\"200 GPa\" I=\"8e-6 m^4\"", 0, {}},
+      {"lone", "what is y for 7?", "v=7.0", 0, {}},
+      {"lone", "what is y for 7 m?", "", 1, {}},
+      {"shaft", "diameter 40 mm, length 2 m, 7 mm", "d=\"40 mm\" L=\"2 m\"", 1, {}},
+  });
+  // A number whose words match an output better than its input.
+  const CandidateReading r = fit("cantilever_point_load", "a reaction at the fixed end load 5 kN");
+  EXPECT_TRUE(has_problem(r, "the words before 5 describe a result, not P")) << inputs(r);
+}
+
+TEST(SecondStage, ChoicesNeedsAndTarget) {
+  CandidateReading r = fit("plain", "what is the spring rate for fixed-free or fixed-fixed ends?");
+  EXPECT_TRUE(has_problem(r, "several values of ends are written"));
+  r = fit("plain", "what is the spring rate for fixed fixed ends?");
+  EXPECT_EQ(inputs(r), "ends=\"fixed-fixed\"");
+  r = fit("plain", "what is the spring rate with uniform wear?");
+  EXPECT_EQ(inputs(r), "ends=\"uniform wear\"");
+  r = fit("plain", "what is the spring rate with wear uniform?");
+  EXPECT_EQ(inputs(r), "");
+
+  r = fit("cantilever_point_load", "What is the deflection of the free end?");
+  EXPECT_EQ(r.needs, (std::vector<std::string>{"L", "P", "E", "I"}));
+  EXPECT_EQ(r.target, "tip_deflection_mm");
+  EXPECT_EQ(r.fit, 4.5f);
+  r = fit("cantilever_point_load", "What is the vertical reaction?");
+  EXPECT_EQ(r.target, "R");
+  EXPECT_EQ(r.fit, 2.0f);
+  r = fit("shaft", "Check the shaft: d = 40 mm, L = 2 m");
+  EXPECT_FALSE(r.target);
+  EXPECT_TRUE(has_problem(r, "the question does not name a result this capability gives"));
+  EXPECT_TRUE(has_problem(r, "the question does not say which quantity it asks for"));
+  EXPECT_EQ(r.fit, 0.0f);
+}
+
+TEST(SecondStage, AskedChecks) {
+  CandidateReading r = fit("angle", "What is the principal second moment?");
+  EXPECT_EQ(r.target, "I2");
+  EXPECT_TRUE(has_problem(r, "the result is the 'minor' one, which the question does not say"));
+  r = fit("shaft", "What is the maximum shear stress / 2?");
+  EXPECT_TRUE(has_problem(r, "the question asks about '/', which this capability does not mention"));
+  r = fit("shaft", "What is the maximum shear stress ratio?");
+  EXPECT_TRUE(has_problem(r, "the question asks about 'ratio', which this capability does not mention"));
+  r = fit("angle", "What is the F of t = 5 mm?");
+  EXPECT_TRUE(has_problem(r, "the asked quantity is written as the symbol 'f'"));
+  r = fit("cantilever_point_load", "What is the deflection of the Young's modulus?");
+  EXPECT_TRUE(has_problem(r, "the asked quantity is the input E")) << testing::PrintToString(r.problems);
+  r = fit("shaft", "What is the maximum shear stress of the steel?");
+  EXPECT_TRUE(has_problem(r, "the question asks about a result of 'steel', which this capability does not name"));
+  r = fit("cantilever_point_load", "What is the deflection of the free end? a = 1 m");
+  EXPECT_EQ(inputs(r), "a=\"1 m\"");
+}
+
+TEST(AskedOutput, Table) {
+  const Procedure& angle = *find_procedure(model().procedures, "angle");
+  const std::pair<const char*, const char*> cases[] = {
+      {"What is the least radius of gyration of the section?", "r_min"},
+      {"What is the area?", "A"},
+      {"find x", "x_bar"},
+      {"What are the centroid distances?", "-"},
+      {"Find the values", "-"},
+      {"Find the values of the area", "A"},
+      {"What is the section?", "A"},
+  };
+  for (const auto& [q, symbol] : cases) {
+    SCOPED_TRACE(q);
+    EXPECT_EQ(find_asked_output(angle, tokenize(q)).value_or("-"), symbol);
+  }
+  const Procedure& shaft = *find_procedure(model().procedures, "shaft");
+  EXPECT_EQ(find_asked_output(shaft, tokenize("What is the shaft?")).value_or("-"), "tau");
+  EXPECT_EQ(find_asked_output(shaft, tokenize("Find the values")).value_or("-"), "-");
+}
+
+}  // namespace
+}  // namespace mk::ask
