@@ -110,7 +110,98 @@ TEST(DocumentedQuestions, ChecksReadTheirOwnValues) {
   EXPECT_GT(refused, 0u);
 }
 
+
 Value ask(std::string_view q) { return me::answer_question(q); }
+
+// A question, and what the reader must make of it: capability, inputs as read, target, outcome.
+struct Asked {
+  const char* question;
+  const char* capability;
+  const char* inputs;
+  const char* target;
+  const char* outcome;
+};
+
+void expect_answers(const std::vector<Asked>& table) {
+  for (const Asked& a : table) {
+    SCOPED_TRACE(a.question);
+    const Value r = ask(a.question);
+    EXPECT_EQ(text_of(r, "capability"), a.capability) << mk::json::to_text(r);
+    EXPECT_EQ(text_of(r, "inputs"), a.inputs);
+    EXPECT_EQ(text_of(r, "target"), a.target);
+    EXPECT_EQ(text_of(r, "outcome"), a.outcome) << text_of(r, "message");
+  }
+}
+
+TEST(AnswerQuestion, QuestionsWrittenInOtherWords) {
+  expect_answers({
+      {"A 25 kg mass on a spring of stiffness 8 kN/m: what is its natural circular frequency?", "sdof_natural_frequency",
+       R"({"m":"25 kg","k":"8 kN/m"})", "omega_n", "SOLVED"},
+      {"A 25 kg mass hangs on a spring of stiffness 8 kN/m. What is the period?", "sdof_natural_frequency",
+       R"({"m":"25 kg","k":"8 kN/m"})", "period", "SOLVED"},
+      {"For m = 25 kg and k = 8 kN/m, what is the natural circular frequency of the spring-mass system?",
+       "sdof_natural_frequency", R"({"m":"25 kg","k":"8 kN/m"})", "omega_n", "SOLVED"},
+      {"For m=25kg and k=8kN/m, what is the natural circular frequency of the spring-mass system?",
+       "sdof_natural_frequency", R"({"m":"25 kg","k":"8 kN/m"})", "omega_n", "SOLVED"},
+      {"What is the tip deflection of a cantilever with L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "tip_deflection_mm", "SOLVED"},
+      {"What is the tip deflection of a cantilever with L=2m, P=5kN, E=200GPa and I = 8e-6 m^4?", "cantilever_point_load",
+       R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "tip_deflection_mm", "SOLVED"},
+      {"Tip deflection of a cantilever: L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4", "cantilever_point_load",
+       R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "tip_deflection_mm", "SOLVED"},
+      {"A shaft transmits P = 10 kW at n = 3000 rpm with tau_allow = 40 MPa. What is the minimum solid-shaft diameter in mm?",
+       "shaft_power_transmission", R"({"P":"10 kW","n":"3000 rpm","tau_allow":"40 MPa"})", "d_min_mm", "SOLVED"},
+      {"What is the elongation of a stepped bar with lengths = [300, 500], areas = [400, 200], loads = [-20, 30], E = 200 GPa?",
+       "axial_bar_segments", R"({"lengths":[300,500],"areas":[400,200],"loads":[-20,30],"E":"200 GPa"})", "elongation_mm",
+       "SOLVED"},
+      // Percentages, lists written as runs of numbers, and choices read from their words.
+      {"A ball bearing has C = 30 kN, F = 4 kN, n = 3000 rpm and R = 99%. What is the life at reliability R in hours?",
+       "bearing_life_reliability", R"({"C":"30 kN","F":"4 kN","n":"3000 rpm","R":0.99,"kind":"ball"})", "null",
+       "NEEDS_INPUT"},
+      {"Rainflow counting of the history 0, 100, -50, 80, -20, 60, 0", "rainflow_counting",
+       R"({"history":[0.0,100.0,-50.0,80.0,-20.0,60.0,0.0]})", "total_cycles", "NEEDS_INPUT"},
+      {"What is the stress in a stepped bar with lengths 300, 500 and 200 mm?", "axial_bar_segments",
+       R"({"lengths":[300.0,500.0,200.0]})", "null", "NEEDS_INPUT"},
+  });
+}
+
+TEST(AnswerQuestion, QuestionsThatCannotBeAnsweredAlone) {
+  expect_answers({
+      // Lacking inputs.
+      {"What is the natural circular frequency of a spring-mass system?", "sdof_natural_frequency", "{}", "omega_n",
+       "NEEDS_INPUT"},
+      {"A spring-mass system has m = 25 kg. What is the natural circular frequency?", "sdof_natural_frequency",
+       R"({"m":"25 kg"})", "omega_n", "NEEDS_INPUT"},
+      // Words that tell two capabilities apart are missing.
+      {"What is the fatigue safety factor for sa = 100 MPa, sm = 60 MPa, Se = 220 MPa, Sut = 450 MPa?",
+       "gerber_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"60 MPa","Se":"220 MPa","Sut":"450 MPa"})", "n_fatigue",
+       "NEEDS_INPUT"},
+      // Outside the model.
+      {"How do I bake bread?", "null", "{}", "null", "UNRECOGNIZED_FORMAT"},
+      {"Flow of water in a pipe", "null", "{}", "null", "UNRECOGNIZED_FORMAT"},
+      {"What is the Reynolds number of water in a pipe?", "sn_fatigue_strength", "{}", "null", "NEEDS_INPUT"},
+      // A word that changes the meaning.
+      {"What is the tip deflection of a cantilever without the load, L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "tip_deflection_mm",
+       "NEEDS_INPUT"},
+  });
+  const Value r = ask("What is the tip deflection of a cantilever, which doesn't sway, L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4?");
+  EXPECT_NE(text_of(r, "message").find("the word 'doesnt' changes the meaning"), std::string::npos) << text_of(r, "message");
+}
+
+TEST(AnswerQuestion, DocumentedQuestionsAgreeingOrNot) {
+  // A documented question answered: its values, and the asked output found in its words.
+  Value r = ask("Cantilever with end load: L = 2.5 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4");
+  EXPECT_EQ(text_of(r, "reading"), "form");
+  EXPECT_EQ(text_of(r, "alternatives"), "<absent>");
+  EXPECT_EQ(text_of(r, "inputs"), R"({"E":"200 GPa","I":"8e-6 m^4","L":"2.5 m","P":"5 kN"})");
+  EXPECT_EQ(text_of(r, "outcome"), "SOLVED");
+  // The refused form of a capability gives the procedure's own refusal.
+  r = ask("Cantilever with point load: L = 3 m, P = 4 kN, a = 4 m, E = 70 GPa, I = 2e-5 m^4");
+  EXPECT_EQ(text_of(r, "capability"), "cantilever_point_load");
+  EXPECT_EQ(text_of(r, "outcome"), "INVALID_INPUT");
+  EXPECT_EQ(text_of(r, "message"), text_of(*r.find("answer"), "message"));
+}
 
 TEST(AnswerQuestion, Limits) {
   const std::string long_text(2001, 'x');
