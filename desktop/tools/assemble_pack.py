@@ -63,6 +63,7 @@ HINTS = {
     'placeholders.in': 164,
     'placeholders.val': 23,
     'text_bytes': 212009,
+    'nesting_depth': 16,
 }
 
 
@@ -401,10 +402,20 @@ def report(found, text, out):
         line(name, found[name], want, True)
     out.write('figures of the first pack (reported only):\n')
     for name, want in HINTS.items():
-        if name != 'text_bytes':
+        if name not in ('text_bytes', 'nesting_depth'):
             line(name, found[name], want, False)
     if text is not None:
         line('text bytes', len(text.encode('utf-8')), HINTS['text_bytes'], False)
+        line('nesting depth', nesting_depth(json.loads(text)), HINTS['nesting_depth'], False)
+
+
+def nesting_depth(value):
+    """How deep arrays and objects nest, the outermost counting 1."""
+    if isinstance(value, dict):
+        value = list(value.values())
+    if not isinstance(value, list):
+        return 0
+    return 1 + max((nesting_depth(v) for v in value), default=0)
 
 
 def write_output(path, text):
