@@ -13,7 +13,6 @@
 namespace me {
 namespace {
 
-Term snapped(const Term& x, const Term& scale) { return apply(x, scale, snap_zero); }
 Term mod(const Term& a, const Term& b) { return apply(a, b, py::op_mod); }
 Term atan2(const Term& y, const Term& x) { return apply(y, x, pymath::math_atan2); }
 
@@ -57,9 +56,9 @@ PyResult slider_crank_kinematics(Value r, Value l, Value theta, Value omega) {
 
   Outputs out;
   MK_CHECK(out.add("x", x));
-  MK_CHECK(out.add("v", snapped(dx * Term(omega), r * Term(abs_omega))));
-  MK_CHECK(out.add("a", snapped(d2x * Term(omega) * omega, a_scale)));
-  MK_CHECK(out.add("rod_angle_deg", snapped(degrees(math_fn("asin", r * Term(s) / l)), 90.0)));
+  MK_CHECK(out.add("v", snap(dx * Term(omega), r * Term(abs_omega))));
+  MK_CHECK(out.add("a", snap(d2x * Term(omega) * omega, a_scale)));
+  MK_CHECK(out.add("rod_angle_deg", snap(degrees(math_fn("asin", r * Term(s) / l)), 90.0)));
   return std::move(out).rounded();
 }
 

@@ -72,6 +72,9 @@ PyResult round_outputs(Value outputs) {
 }
 
 PyResult snap_zero(Value x, Value scale) {
+  // 1e-12 times an infinite or NaN scale would zero every finite value, infinity included.
+  MK_TRY(finite_scale, pymath::math_call("isfinite", scale));
+  if (!py::value_truth(finite_scale)) return x;
   MK_TRY(a, abs(Term(x)));
   MK_TRY(s, abs(Term(scale)));
   MK_TRY(threshold, Term(1e-12) * s);

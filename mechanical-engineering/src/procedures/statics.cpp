@@ -46,14 +46,6 @@ bool is_finite(const Value& x) {
   return d.ok() && std::isfinite(d.value());
 }
 
-// snap_zero, except against a scale that left the double range: 1e-12 times infinity
-// would zero every finite value, a true resultant or moment among them, so such a value
-// is kept as computed.
-PyResult snap_unless_overflowed(Value x, const Value& scale) {
-  if (!is_finite(scale)) return x;
-  return snap_zero(std::move(x), scale);
-}
-
 // fsum of f * fn(t) over the pairs of forces and angles, snapped against the total force.
 PyResult component(const Value& F, const Value& theta, AngleFn fn, const Value& total) {
   const Value lists[2] = {F, theta};
@@ -66,7 +58,7 @@ PyResult component(const Value& F, const Value& theta, AngleFn fn, const Value& 
     parts.push_back(std::move(part));
   }
   MK_TRY(sum, pymath::math_fsum(py::new_list(std::move(parts))));
-  return snap_unless_overflowed(sum, total);
+  return snap_zero(sum, total);
 }
 
 }  // namespace
@@ -158,7 +150,7 @@ PyResult moment_of_a_force(Value Fx, Value Fy, Value x, Value y, Value x0, Value
   // |M| never exceeds |F| times the lever's length: a line of action through the centre
   // up to round-off gives exactly zero.
   MK_TRY(moment_scale, Term(Fmag) * hypot(rx, ry));
-  MK_TRY(M, snap_unless_overflowed(raw, moment_scale));
+  MK_TRY(M, snap_zero(raw, moment_scale));
 
   Outputs out;
   MK_CHECK(out.add("M", M));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "procedures/rounding.h"
 #include "procedures/term.h"
 #include "procedures/validators.h"
 
@@ -24,6 +25,9 @@ inline PyResult non_negative(std::string_view label, std::initializer_list<Value
 inline PyResult finite(std::string_view label, std::initializer_list<Value> values) {
   return require_finite(py::new_str(label), py::new_tuple(std::vector<Value>(values)));
 }
+
+// snap_zero on terms: 0.0 when |x| <= 1e-12 * |scale|, else x.
+inline Term snap(const Term& x, const Term& scale) { return apply(x, scale, snap_zero); }
 
 // The chained comparison `first and second`: second runs only when first holds, as in
 // 0 < a <= L.

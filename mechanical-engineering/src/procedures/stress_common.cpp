@@ -32,7 +32,6 @@ Value tuple_of(std::initializer_list<Value> values) {
   return py::new_tuple(std::vector<Value>(values));
 }
 
-Term snap(const Term& x, const Term& scale) { return apply(x, scale, snap_zero); }
 
 Term hypot(const Term& a, const Term& b) { return apply(a, b, pymath::math_hypot); }
 Term atan2(const Term& y, const Term& x) { return apply(y, x, pymath::math_atan2); }

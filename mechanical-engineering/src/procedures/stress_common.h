@@ -19,9 +19,6 @@ PyResult stress_scale(Value components);
 // answers snap_zero(x * 1e6, s).
 Value make_to_microstrain(Value strain_scale);
 
-// snap_zero on terms: 0.0 when |x| <= 1e-12 * |scale|, else x.
-Term snap(const Term& x, const Term& scale);
-
 Term hypot(const Term& a, const Term& b);
 Term atan2(const Term& y, const Term& x);
 

@@ -121,7 +121,8 @@ TEST(Rounding, SnapZeroTable) {
   };
   const Case cases[] = {
       {1e-13, 1.0, 0.0}, {1e-12, 1.0, 0.0},    {2e-12, 1.0, 2e-12},  {1e-300, 0.0, 1e-300},
-      {0.0, 0.0, 0.0},   {-3e-15, -10.0, 0.0}, {5.0, kInf, 0.0},     {1e-13, kNaN, 1e-13},
+      {0.0, 0.0, 0.0},   {-3e-15, -10.0, 0.0}, {5.0, kInf, 5.0},     {1e-13, kNaN, 1e-13},
+      {kInf, kInf, kInf},  {-kInf, -kInf, -kInf},
   };
   for (const auto& c : cases) EXPECT_IDENTICAL(snap_zero(F(c.x), F(c.scale)).value(), F(c.out));
   EXPECT_TRUE(std::isnan(snap_zero(F(kNaN), F(1.0)).value().as_float()));
