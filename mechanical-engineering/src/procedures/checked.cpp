@@ -1,5 +1,6 @@
 #include "procedures/checked.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -21,6 +22,31 @@ void debug_line(const std::string& text) {
   std::string line = text + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
+}
+
+// What the user reads when a finite input drives the arithmetic out of the double range:
+// a result beyond the largest double (Overflow), or a divisor that fell to zero below
+// the smallest one (ZeroDivision; every procedure refuses a zero input before it divides).
+constexpr const char* kBeyondRange = "the inputs give a value beyond the range of numbers";
+
+bool beyond_range(const PyError& e) {
+  return e.kind == py::ErrorKind::Overflow || e.kind == py::ErrorKind::ZeroDivision;
+}
+
+bool has_non_finite(const Value& v) {
+  if (v.is_float()) return !std::isfinite(v.as_float());
+  if (v.is_list()) {
+    for (const Value& e : v.list().items)
+      if (has_non_finite(e)) return true;
+  }
+  return false;
+}
+
+// The first output that is not a finite number (at any depth of a list), if any.
+const py::DictItem* first_non_finite(const Value& dict) {
+  for (const py::DictItem& item : dict.dict().items)
+    if (has_non_finite(item.second)) return &item;
+  return nullptr;
 }
 
 std::vector<mk::NativeOutput> outputs_of(const Value& dict) {
@@ -76,6 +102,7 @@ PyResult self_check(const ProcedureEntry& procedure, const Value& arg_dict, cons
     if (!known) return Value(kInf);
     MK_TRY(before, py::op_getitem(first, pair[0]));
     MK_TRY(r, value_residual(before, pair[1]));
+    if (r.is_float() && std::isnan(r.as_float())) return Value(kInf);
     Value both[2] = {res, r};
     MK_TRY(larger, py::builtin_min_max(both, py::Extreme::Max));
     res = std::move(larger);
@@ -100,11 +127,15 @@ mk::NativeOutcome checked_call(const ProcedureEntry& procedure, PyResult result,
   if (!result.ok()) {
     if (result.error().kind == py::ErrorKind::Value)
       return mk::NativeOutcome::invalid(std::move(result).error().message);
+    if (beyond_range(result.error())) return mk::NativeOutcome::invalid(kBeyondRange);
     if (debug_enabled()) debug_line("internal error: " + error_debug_fmt(result.error()));
     return mk::NativeOutcome::not_handled();
   }
   const Value& first = result.value();
   if (!first.is_dict()) return mk::NativeOutcome::not_handled();
+  if (const py::DictItem* item = first_non_finite(first))
+    return mk::NativeOutcome::invalid("the inputs give a value of " + std::string(py::value_str(item->first)) +
+                                      " beyond the range of numbers");
 
   std::vector<mk::NativeOutput> outputs = outputs_of(first);
   Value arg_dict = argument_dict(args);

@@ -94,8 +94,9 @@ TEST(SpringsSolve, WorkedExamplesFormsAndRefusals) {
                   {{"d", "3 mm"}, {"D", "5 mm"}, {"Na", "10"}, {"G", "79 GPa"}, {"F", "100 N"}},
                   "Helical compression spring: rate, deflection and shear stress: the spring index D/d must exceed 2."});
   EXPECT_EQ(solve("wahl_factor", {{"d", "3 mm"}}).outcome, "NEEDS_INPUT");
-  // An underflowing wire is an internal fault, not the user's sentence.
-  EXPECT_EQ(solve("wahl_factor", {{"d", "1e-120 m"}, {"D", "1e-110 m"}, {"F", "1 N"}}).outcome, "INTERNAL_ERROR");
+  // A wire whose cube underflows leaves the range of numbers.
+  EXPECT_EQ(solve("wahl_factor", {{"d", "1e-120 m"}, {"D", "1e-110 m"}, {"F", "1 N"}}).message,
+            "Wahl curvature factor of a helical spring: the inputs give a value beyond the range of numbers.");
 }
 
 }  // namespace

@@ -119,14 +119,22 @@ TEST(CheckedCall, UndeclaredArgumentIsIgnored) {
   EXPECT_EQ(script.inputs[1].size(), 4u);
 }
 
-TEST(CheckedCall, OtherErrorsAndNonDictResultsAreNotHandled) {
+TEST(CheckedCall, ArithmeticBeyondTheDoublesIsInvalid) {
   auto zero_division = [](int, std::span<Value>) -> PyResult { return py::zero_division_error(); };
-  EXPECT_EQ(call(kFour, beam_args(), zero_division).kind, mk::NativeOutcome::Kind::NotHandled);
-  EXPECT_EQ(debug_lines(kFour, beam_args(), zero_division), "internal error: ZeroDivision\n");
-  EXPECT_EQ(child_stderr(false, [&] { (void)call(kFour, beam_args(), zero_division); }), "");
+  auto overflow = [](int, std::span<Value>) -> PyResult { return py::overflow_error(); };
+  for (const auto& fails : {+zero_division, +overflow}) {
+    auto out = call(kFour, beam_args(), fails);
+    EXPECT_EQ(out.kind, mk::NativeOutcome::Kind::Invalid);
+    EXPECT_EQ(out.message, "the inputs give a value beyond the range of numbers");
+    EXPECT_EQ(debug_lines(kFour, beam_args(), fails), "");
+  }
+}
 
+TEST(CheckedCall, OtherErrorsAndNonDictResultsAreNotHandled) {
   auto key_error = [](int, std::span<Value>) -> PyResult { return py::key_error("a \"b\"\n"); };
+  EXPECT_EQ(call(kFour, beam_args(), key_error).kind, mk::NativeOutcome::Kind::NotHandled);
   EXPECT_EQ(debug_lines(kFour, beam_args(), key_error), "internal error: Key(\"a \\\"b\\\"\\n\")\n");
+  EXPECT_EQ(child_stderr(false, [&] { (void)call(kFour, beam_args(), key_error); }), "");
 
   auto a_float = [](int, std::span<Value>) -> PyResult { return F(1.0); };
   EXPECT_EQ(call(kFour, beam_args(), a_float).kind, mk::NativeOutcome::Kind::NotHandled);
@@ -167,13 +175,19 @@ TEST(CheckedCall, OutputNamesOfTheSecondRunDecide) {
   EXPECT_EQ(call(kFour, beam_args(), fewer_second).residual, 0.0);
 }
 
-TEST(CheckedCall, InfiniteOutputsDoNotRaiseTheResidual) {
-  auto infinite = [](int run, std::span<Value>) -> PyResult {
-    return outputs({{"x", F(kInf)}, {"y", F(run == 1 ? kInf : 3.0)}, {"z", F(1.0)}});
+TEST(CheckedCall, AnOutputThatIsNotFiniteIsRefusedByName) {
+  auto infinite = [](int, std::span<Value>) -> PyResult {
+    return outputs({{"x", F(1.0)}, {"y", F(kInf)}, {"z", F(kNaN)}});
   };
   auto out = call(kFour, beam_args(), infinite);
-  EXPECT_EQ(out.residual, 0.0);
+  EXPECT_EQ(out.kind, mk::NativeOutcome::Kind::Invalid);
+  EXPECT_EQ(out.message, "the inputs give a value of y beyond the range of numbers");
   EXPECT_EQ(debug_lines(kFour, beam_args(), infinite), "");
+  // Inside a list, at any depth.
+  auto nested = [](int, std::span<Value>) -> PyResult {
+    return outputs({{"ranges", py::new_list({F(1.0), py::new_list({F(kNaN)})})}});
+  };
+  EXPECT_EQ(call(kFour, beam_args(), nested).message, "the inputs give a value of ranges beyond the range of numbers");
 }
 
 TEST(CheckedCall, ExactThresholdResidualWritesNoLine) {

@@ -17,9 +17,6 @@ const std::string kT = "t_section_properties";
 const std::string kChannel = "channel_section_properties";
 const std::string kAngle = "angle_section_properties";
 
-const char* kInternal =
-    "Internal error: this is a defect in the engine, not a property of your question. Please report it with the question.";
-
 struct Solves {
   std::string request;
   Expected values;
@@ -245,8 +242,9 @@ TEST(StandardSections, RefusalsNameTheCapabilityAndTheFirstFailingCheck) {
 }
 
 // Dimensions far outside any physical range pass the checks and fail inside the formulas:
-// an area that underflows to zero divides by zero, a power beyond the double range overflows.
-TEST(StandardSections, DimensionsBeyondTheDoubleRangeAreInternalFailures) {
+// an area that underflows to zero divides by zero, a power beyond the double range
+// overflows. The user is told so; it is not a defect of the engine.
+TEST(StandardSections, DimensionsBeyondTheDoubleRangeAreRefused) {
   const std::string requests[] = {
       request(kRect, {{"b", "1e-200 m"}, {"h", "1e-200 m"}}),
       request(kRect, {{"b", "1 m"}, {"h", "1e200 m"}}),
@@ -256,8 +254,8 @@ TEST(StandardSections, DimensionsBeyondTheDoubleRangeAreInternalFailures) {
   };
   for (const std::string& r : requests) {
     Response answer = solve(r);
-    EXPECT_EQ(answer.outcome, "INTERNAL_ERROR") << r;
-    EXPECT_EQ(answer.message, kInternal) << r;
+    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << r;
+    EXPECT_TRUE(answer.message.ends_with(": the inputs give a value beyond the range of numbers.")) << answer.message;
   }
 }
 

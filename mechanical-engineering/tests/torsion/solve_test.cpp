@@ -232,9 +232,9 @@ TEST(TorsionAndVesselsSolve, MissingInputsAndRuntimeFaults) {
   // G is required: the procedure never runs.
   EXPECT_EQ(solve(request("solid_shaft_torsion", R"("T":"1.2 kN*m","d":"50 mm","L":"1.5 m")")).outcome,
             "NEEDS_INPUT");
-  // A diameter whose fourth power underflows is not the user's sentence but an internal fault.
-  EXPECT_EQ(solve(request("solid_shaft_torsion", R"("T":"1 N*m","d":"1e-90 m","L":"1 m","G":"8e+10 Pa")")).outcome,
-            "INTERNAL_ERROR");
+  // A diameter whose fourth power underflows leaves the range of numbers.
+  EXPECT_EQ(solve(request("solid_shaft_torsion", R"("T":"1 N*m","d":"1e-90 m","L":"1 m","G":"8e+10 Pa")")).message,
+            "Torsion of a solid circular shaft: the inputs give a value beyond the range of numbers.");
 }
 
 }  // namespace

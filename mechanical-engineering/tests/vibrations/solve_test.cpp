@@ -398,9 +398,9 @@ TEST(VibrationsSolve, MissingInputsAndRuntimeFaults) {
   EXPECT_EQ(solve(request("sdof_free_response", R"("m":"1 kg","c":"20 N*s/m","k":"100 N/m","x0":"10 mm","v0":"0 m/s")"))
                 .outcome,
             "NEEDS_INPUT");
-  // The critical damping underflows to zero: an internal fault, not the user's sentence.
+  // The critical damping underflows to zero: beyond the range of numbers.
   EXPECT_EQ(solve(request("damped_sdof_parameters", R"("m":"1e-200 kg","c":"1 kg/s","k":"1e-200 N/m")")).outcome,
-            "INTERNAL_ERROR");
+            "INVALID_INPUT");
 }
 
 }  // namespace
