@@ -49,6 +49,7 @@ PyResult check_shaft_fatigue_inputs(Value Ma, Value Mm, Value Ta, Value Tm, Valu
   const Value zero = int64_t(0);
   if (py::value_eq(Ma, zero) && py::value_eq(Ta, zero))
     return py::value_error("there is no alternating load: a static check, not a fatigue one");
+  MK_CHECK(finite("Kf and Kfs", {Kf, Kfs}));
   MK_TRY(kf_low, lt(Kf, 1));
   bool low = kf_low;
   if (!low) MK_TRY_SET(low, lt(Kfs, 1));

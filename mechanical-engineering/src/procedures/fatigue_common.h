@@ -17,7 +17,7 @@ PyResult marin_load_table();
 PyResult check_mean_stress_inputs(Value sa, Value sm, Value Se, Value strength);
 
 // Moments and torques non-negative with some alternating part, the concentration
-// factors at least 1, Se and Sut positive.
+// factors finite and at least 1, Se and Sut positive.
 PyResult check_shaft_fatigue_inputs(Value Ma, Value Mm, Value Ta, Value Tm, Value Kf, Value Kfs, Value Se,
                                     Value Sut);
 

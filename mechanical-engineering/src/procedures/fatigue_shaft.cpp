@@ -68,6 +68,7 @@ PyResult shaft_fatigue_safety_factor(Value d, Value Ma, Value Mm, Value Ta, Valu
 PyResult shaft_diameter_de_goodman(Value n, Value Ma, Value Mm, Value Ta, Value Tm, Value Kf, Value Kfs,
                                    Value Se, Value Sut) {
   MK_CHECK(check_shaft_fatigue_inputs(Ma, Mm, Ta, Tm, Kf, Kfs, Se, Sut));
+  MK_CHECK(finite("the design factor n", {n}));
   MK_TRY(at_least_one, le(1, n));
   if (!at_least_one) return py::value_error("the design factor n must be at least 1");
 
