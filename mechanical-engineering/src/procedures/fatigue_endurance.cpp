@@ -6,6 +6,7 @@
 
 #include "procedures/fatigue_common.h"
 #include "procedures/outputs.h"
+#include "procedures/rounding.h"
 #include "procedures/steps.h"
 #include "procedures/term.h"
 
@@ -67,9 +68,12 @@ PyResult marin_endurance_limit(Value Sut, Value surface, Value load, Value d, Va
   if (!py::value_eq(load, py::new_str("axial"))) {
     if (d.is_none()) return py::value_error("the diameter d is needed for bending and torsion (size factor)");
     MK_TRY(d_mm, d * Term(1000.0));
-    MK_TRY(covered, and_then(le(2.79, d_mm), [&] { return le(d_mm, 254); }));
+    // The bounds are compared at 12 significant digits, so "51 mm" (0.051000000000000004 m
+    // once converted) takes the same branch as "0.051 m".
+    MK_TRY(d_mm_12, round_significant(d_mm));
+    MK_TRY(covered, and_then(le(2.79, d_mm_12), [&] { return le(d_mm_12, 254); }));
     if (!covered) return py::value_error("the size factor covers 2.79 mm <= d <= 254 mm");
-    MK_TRY(small, le(d_mm, 51));
+    MK_TRY(small, le(d_mm_12, 51));
     if (small)
       MK_TRY_SET(kb, 1.24 * pow(d_mm, -Term(0.107)));
     else
