@@ -19,11 +19,20 @@ constexpr double kRpmPerRadS = 9.549296585513721;
 Term degrees_to_radians(int64_t x) { return to_radians(Value(x)); }
 Term mod(const Term& a, const Term& b) { return apply(a, b, py::op_mod); }
 Term floordiv(const Term& a, const Term& b) { return apply(a, b, py::op_floordiv); }
-Term snapped(const Term& x, const Term& scale) { return apply(x, scale, snap_zero); }
 
 // The distance along the line of action from a base-circle tangency to where the
 // addendum circle crosses the line.
 Term approach(const Term& ra, const Term& rb) { return sqrt(pow(ra, 2) - pow(rb, 2)); }
+
+// The part s - r sin(phi) of that distance beyond the pitch point, written as
+// (2 r m + m^2) / (s + r sin(phi)): the same length without subtracting two nearly equal
+// lengths, which on a gear of very many teeth would leave nothing but round-off.
+Term beyond_pitch_point(const Term& s, const Term& r, const Term& m, const Term& sin_phi) {
+  return (2 * r * m + pow(m, 2)) / (s + r * sin_phi);
+}
+
+// Tooth numbers up to 2^53, the integers a double carries exactly.
+constexpr int64_t kMostTeeth = int64_t(1) << 53;
 
 }  // namespace
 
@@ -34,6 +43,9 @@ PyResult spur_gear_contact_ratio(Value N1, Value N2, Value m, Value phi) {
   if (no_pinion) return py::value_error("tooth numbers must be positive");
   MK_TRY(no_gear, lt(N2, 1));
   if (no_gear) return py::value_error("tooth numbers must be positive");
+  MK_TRY(too_many, lt(kMostTeeth, N1));
+  if (!too_many) MK_TRY_SET(too_many, lt(kMostTeeth, N2));
+  if (too_many) return py::value_error("tooth numbers must be at most 9007199254740992 (2^53)");
   MK_CHECK(positive("the module", {m}));
   MK_TRY(in_range, and_then(le(degrees_to_radians(10), phi), [&] { return le(phi, degrees_to_radians(30)); }));
   if (!in_range) return py::value_error("the pressure angle must lie between 10 and 30 degrees");
@@ -49,14 +61,15 @@ PyResult spur_gear_contact_ratio(Value N1, Value N2, Value m, Value phi) {
   MK_TRY(C, r1 + Term(r2));
   MK_TRY(s1, approach(ra1, rb1));
   MK_TRY(s2, approach(ra2, rb2));
-  MK_TRY(L, C * math_fn("sin", phi));
+  MK_TRY(sin_phi, math_fn("sin", phi));
+  MK_TRY(L, C * Term(sin_phi));
   MK_TRY(pinion_interferes, lt(L, s1));
   MK_TRY(gear_interferes, and_then(py::Result<bool>(!pinion_interferes), [&] { return lt(L, s2); }));
   if (pinion_interferes || gear_interferes)
     return py::value_error(
         "involute interference: an addendum passes the other gear's base-circle tangency (too few teeth)");
 
-  MK_TRY(Z, s1 + Term(s2) - L);
+  MK_TRY(Z, beyond_pitch_point(s1, r1, m, sin_phi) + beyond_pitch_point(s2, r2, m, sin_phi));
   MK_TRY(pb, kPi * Term(m) * math_fn("cos", phi));
 
   Outputs out;
@@ -118,10 +131,10 @@ PyResult planetary_gear_train(Value Ns, Value Nr, Value ws, Value wr, Value wc) 
   MK_TRY(scale, py::builtin_min_max(magnitudes, py::Extreme::Max));
 
   Outputs out;
-  MK_CHECK(out.add("ws_rpm", snapped(ws, scale) * kRpmPerRadS));
-  MK_CHECK(out.add("wr_rpm", snapped(wr, scale) * kRpmPerRadS));
-  MK_CHECK(out.add("wc_rpm", snapped(wc, scale) * kRpmPerRadS));
-  MK_CHECK(out.add("wp_rpm", snapped(wp, scale) * kRpmPerRadS));
+  MK_CHECK(out.add("ws_rpm", snap(ws, scale) * kRpmPerRadS));
+  MK_CHECK(out.add("wr_rpm", snap(wr, scale) * kRpmPerRadS));
+  MK_CHECK(out.add("wc_rpm", snap(wc, scale) * kRpmPerRadS));
+  MK_CHECK(out.add("wp_rpm", snap(wp, scale) * kRpmPerRadS));
   MK_CHECK(out.add("Np", Np));
   return std::move(out).rounded();
 }

@@ -1,0 +1,116 @@
+// Extreme but legal inputs through solve_json with the built-in model: an answer is SOLVED
+// only with finite values, arithmetic beyond the double range is the user's sentence and
+// not the engine-defect message, and no snap or unit conversion bends a result.
+#include "../stress/solve.h"
+
+namespace me::test {
+namespace {
+
+constexpr const char* kBeyond = "the inputs give a value beyond the range of numbers.";
+
+const Inputs kShaftDiameter = {{"n", "1.5"},    {"Ma", "150 N*m"},  {"Mm", "0 N*m"},
+                               {"Ta", "0 N*m"},  {"Tm", "200 N*m"},  {"Kf", "1.6"},
+                               {"Kfs", "1.4"},   {"Se", "2e+08 Pa"}, {"Sut", "7e+08 Pa"}};
+
+Inputs with(Inputs inputs, const char* symbol, const char* text) {
+  for (auto& [s, v] : inputs)
+    if (std::string_view(s) == symbol) v = text;
+  return inputs;
+}
+
+TEST(HonestAnswers, AnOutputOutsideTheNumbersIsRefusedByName) {
+  const std::pair<Refuses, const char*> rows[] = {
+      {{"bolt_preload_torque", {{"K", "0.5"}, {"d", "1e10 m"}, {"F", "1e300 N"}}}, "T"},
+      {{"two_cable_equilibrium", {{"W", "1e308 N"}, {"alpha", "1 deg"}, {"beta", "1 deg"}}}, "T1"},
+      {{"shrink_fit_pressure", {{"delta", "1e300 m"}, {"R", "0.05 m"}, {"ro", "0.1 m"}, {"E", "2e11 Pa"}}}, "p_MPa"},
+      {{"euler_buckling", {{"E", "2e11 Pa"}, {"I", "1e300 m^4"}, {"L", "2 m"}, {"ends", "pinned-pinned"}}}, "P_cr"},
+      {{"bar_fixed_at_both_ends",
+        {{"P", "1e308 N"}, {"L1", "1 m"}, {"A1", "1e-300 m^2"}, {"E1", "1 Pa"}, {"L2", "1 m"}, {"A2", "1e-300 m^2"},
+         {"E2", "1 Pa"}}},
+       "stress1_MPa"},
+      // A list output: the ranges of the history.
+      {{"rainflow_counting", {{"history", "-1e308, 1e308, -1e308, 1e308"}}}, "ranges"},
+      // Against an infinite scale nothing is snapped: the corners stay infinite and are refused.
+      {{"combined_axial_and_bending_stress",
+        {{"b", "1e-5 m"}, {"h", "1e-5 m"}, {"N", "1e300 N"}, {"Mx", "0 N*m"}, {"My", "0 N*m"}}},
+       "sigma_corners_MPa"},
+      {{"generalized_hookes_law",
+        {{"sx", "100 MPa"}, {"sy", "0 Pa"}, {"sz", "0 Pa"}, {"txy", "10 MPa"}, {"tyz", "0 Pa"}, {"tzx", "0 Pa"},
+         {"E", "1e-300 Pa"}, {"nu", "0.3"}}},
+       "ex"},
+      {{"planetary_gear_train", {{"Ns", "20"}, {"Nr", "80"}, {"ws", "1e308 rad/s"}, {"wr", "-1e308 rad/s"}}}, "ws_rpm"},
+  };
+  for (const auto& [row, output] : rows) {
+    SCOPED_TRACE(row.key);
+    Response r = solve(row.key, row.inputs);
+    EXPECT_EQ(r.outcome, "INVALID_INPUT") << r.message;
+    EXPECT_TRUE(r.message.ends_with(": the inputs give a value of " + std::string(output) +
+                                    " beyond the range of numbers."))
+        << r.message;
+  }
+}
+
+TEST(HonestAnswers, ArithmeticBeyondTheDoublesIsTheUsersSentence) {
+  const Refuses rows[] = {
+      {"rectangular_section_properties", {{"b", "1e200 m"}, {"h", "1 m"}}, "Section properties of a solid rectangle: "},
+      {"circular_section_properties", {{"d", "1e80 m"}}, "Section properties of a solid circle: "},
+      {"solid_shaft_torsion", {{"T", "100 N*m"}, {"d", "1e-90 m"}, {"L", "1 m"}, {"G", "8e10 Pa"}},
+       "Torsion of a solid circular shaft: "},
+      {"principal_stresses_3d",
+       {{"sx", "1e200 Pa"}, {"sy", "0 Pa"}, {"sz", "0 Pa"}, {"txy", "0 Pa"}, {"tyz", "0 Pa"}, {"tzx", "0 Pa"}},
+       "Principal stresses of a three-dimensional stress state: "},
+      // Basquin's power beyond the largest double, and a cycle number that underflows to zero.
+      {"fatigue_life_mean_stress_correction",
+       {{"sa", "300 MPa"}, {"sm", "0 MPa"}, {"sf", "1000 MPa"}, {"b", "-0.0001"}, {"method", "morrow"}},
+       "Fatigue life with a mean-stress correction (Morrow, Goodman, SWT, Walker) and Basquin's law: "},
+      {"eurocode_fatigue_damage", {{"ranges", "1e300"}, {"counts", "1"}, {"dsc", "1e-300"}},
+       "Fatigue damage on the trilinear (Eurocode 3) S-N curve: "},
+  };
+  for (const Refuses& row : rows) expect_refuses({row.key, row.inputs, (std::string(row.message) + kBeyond).c_str()});
+}
+
+TEST(HonestAnswers, ComparedInputsAreCheckedFinite) {
+  const std::string name = "Shaft diameter for a design factor (DE-Goodman): ";
+  expect_refuses({"shaft_diameter_de_goodman", with(kShaftDiameter, "Kf", "1e400"),
+                  (name + "Kf and Kfs must be a finite number.").c_str()});
+  expect_refuses({"shaft_diameter_de_goodman", with(kShaftDiameter, "Kfs", "1e400"),
+                  (name + "Kf and Kfs must be a finite number.").c_str()});
+  expect_refuses({"shaft_diameter_de_goodman", with(kShaftDiameter, "n", "1e400"),
+                  (name + "the design factor n must be a finite number.").c_str()});
+  Inputs shaft = with(kShaftDiameter, "Kf", "1e400");
+  shaft[0] = {"d", "0.04 m"};
+  expect_refuses({"shaft_fatigue_safety_factor", shaft,
+                  "Shaft fatigue safety factor (DE-Goodman): Kf and Kfs must be a finite number."});
+}
+
+TEST(HonestAnswers, SizeFactorBranchIgnoresTheLastBitOfAConversion) {
+  // 51 mm is 0.051000000000000004 m once converted; both take the "51 mm or less" branch.
+  const Out kb{"kb", 0.814163589651};
+  for (const char* d : {"51 mm", "0.051 m", "5.1 cm"}) {
+    SCOPED_TRACE(d);
+    Response r = solve("marin_endurance_limit",
+                       {{"Sut", "690 MPa"}, {"surface", "machined"}, {"load", "bending"}, {"d", d}, {"R", "0.99"}});
+    ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+    expect_number(r.values[1].second, kb.numbers[0], "kb");
+  }
+  // 254 mm, the largest diameter covered, the same way.
+  EXPECT_EQ(solve("marin_endurance_limit",
+                  {{"Sut", "690 MPa"}, {"surface", "machined"}, {"load", "bending"}, {"d", "254 mm"}, {"R", "0.99"}})
+                .outcome,
+            "SOLVED");
+}
+
+TEST(HonestAnswers, GearsOfVeryManyTeeth) {
+  auto gear = [](const char* N) {
+    return Inputs{{"N1", N}, {"N2", N}, {"m", "0.004 m"}, {"phi", "0.349066 rad"}};
+  };
+  Response r = solve("spur_gear_contact_ratio", gear("1000000000000000"));
+  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+  expect_number(r.values[5].second, 1.98080839074, "contact_ratio");
+  expect_refuses({"spur_gear_contact_ratio", gear("9223372036854775807"),
+                  "Spur gear mesh geometry and contact ratio: tooth numbers must be at most 9007199254740992 (2^53)."});
+  EXPECT_EQ(solve("spur_gear_contact_ratio", gear("9007199254740992")).outcome, "SOLVED");
+}
+
+}  // namespace
+}  // namespace me::test
