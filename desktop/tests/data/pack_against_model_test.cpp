@@ -10,6 +10,9 @@
 #include "data/builtin_models.h"
 #include "data/catalog.h"
 #include "data/model_pack.h"
+#include "json/reader.h"
+#include "json/writer.h"
+#include "lib/solve_json.h"
 #include "math/formula_tree.h"
 
 namespace {
@@ -60,6 +63,51 @@ TEST(PackAgainstModel, EveryPlaceholderNamesAnInputOrAnOutput) {
       }
     }
   }
+}
+
+// Solving the worked example fills the placeholders of both templates: each input one
+// names is in the example, and each output one names has a value. The exceptions are
+// templates that speak of an optional input the worked example leaves out (a template
+// with a hole is not shown, and its other template or none takes its place).
+TEST(PackAgainstModel, TheWorkedExampleFillsEveryPlaceholder) {
+  const std::set<std::string> left_open = {
+      "lewis_gear_bending_stress {in:Kv}", "moment_of_a_force {val:x0}", "moment_of_a_force {val:y0}",
+      "rainflow_fatigue_damage {in:Nc}",   "wahl_factor {in:F}",         "wahl_factor {out:tau_MPa}",
+  };
+  std::set<std::string> unfilled;
+  const std::regex placeholder(R"(\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\})");
+  for (const auto& [key, explain] : pack().explain) {
+    const CapData* cap = find_capability(pack(), key);
+    ASSERT_NE(cap, nullptr) << key;
+    mk::json::Value inputs = mk::json::Value::object();
+    for (const auto& [symbol, value] : cap->example) {
+      inputs.set(symbol, mk::json::Value::string(value.second.empty() ? value.first : value.first + " " + value.second));
+    }
+    mk::json::Value request = mk::json::Value::object();
+    request.set("key", mk::json::Value::string(key));
+    request.set("inputs", std::move(inputs));
+    auto response = mk::json::parse(mk::solve_json(model(), mk::json::to_text(request)));
+    ASSERT_TRUE(response.ok()) << key;
+    const mk::json::Value* outcome = response->find("outcome");
+    ASSERT_TRUE(outcome && outcome->is_string()) << key;
+    ASSERT_EQ(*outcome->as_string(), "SOLVED") << key << ": " << mk::json::to_text(*response);
+    std::set<std::string> valued;
+    if (const mk::json::Value* values = response->find("values"); values && values->is_array()) {
+      for (const mk::json::Value& triple : *values->as_array()) {
+        const mk::json::Array& t = *triple.as_array();
+        if (!t[1].is_null()) valued.insert(*t[0].as_string());
+      }
+    }
+    for (const std::optional<std::string>& text : {explain.short_, explain.standard}) {
+      for (std::sregex_iterator it(text->begin(), text->end(), placeholder), end; it != end; ++it) {
+        const std::string prefix = (*it)[1], name = (*it)[2];
+        const bool given = cap->example.count(name) > 0, computed = valued.count(name) > 0;
+        const bool found = prefix == "in" ? given : prefix == "out" ? computed : given || computed;
+        if (!found) unfilled.insert(key + " " + it->str());
+      }
+    }
+  }
+  EXPECT_EQ(unfilled, left_open);
 }
 
 TEST(PackAgainstModel, EveryFormulaTreePassesTheCheck) {
