@@ -61,6 +61,13 @@ class RowBuilder {
 
   void place(std::size_t s, std::string_view text) {
     Row& row = rows_.back();
+    if (!row.pieces.empty() && row.pieces.back().section == s) {  // one run per section and row
+      Piece& last = row.pieces.back();
+      last.text += text;
+      last.width = measure(s, last.text);
+      row.width = last.x + last.width;
+      return;
+    }
     const float w = measure(s, text);
     row.pieces.push_back(Piece{s, std::string(text), row.width, w});
     row.width += w;

@@ -11,10 +11,13 @@
 
 namespace math_test {
 
-inline const ui::FontSet& fonts() {
-  static const ui::HeadlessFonts* headless = new ui::HeadlessFonts();
-  return headless->fonts();
+inline constexpr float kTol = 1e-3f;  // measures agree to a thousandth of a unit
+
+inline ui::HeadlessFonts& headless() {
+  static ui::HeadlessFonts* fonts = new ui::HeadlessFonts();
+  return *fonts;
 }
+inline const ui::FontSet& fonts() { return headless().fonts(); }
 
 inline math::MathContext context() { return math::MathContext{fonts(), IM_COL32_WHITE, IM_COL32_WHITE}; }
 

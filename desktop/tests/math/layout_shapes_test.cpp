@@ -12,7 +12,6 @@ using math::MathBox;
 using math::PolylineItem;
 
 constexpr float S = 21.0f;
-constexpr float kTol = 1e-3f;
 const float s1 = 0.71f * S;
 
 struct Operator {

@@ -13,7 +13,6 @@ using namespace math_test;
 using math::MathBox;
 
 constexpr float S = 21.0f;
-constexpr float kTol = 1e-3f;
 const float s1 = 0.71f * S;  // one script level below S
 
 TEST(TextLeaves, HeightsFollowTheLettersPresent) {

@@ -1,0 +1,153 @@
+// Fitting formulas and conditions to their room, the windowless check, and the check over
+// every tree of the built-in pack.
+#include "math/typeset.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/model_pack.h"
+#include "layout_fixture.h"
+#include "num/number_text.h"
+
+namespace {
+
+using namespace math_test;
+using math::MathBox;
+
+
+std::vector<MathBox> lines(std::string_view t, float room) { return math::formula_lines(context(), tree(t), room); }
+
+// The texts of a line, left to right.
+std::vector<std::string> words(const MathBox& box) {
+  std::vector<std::string> out;
+  for (const math::TextItem* t : texts(box)) out.push_back(t->run->text);
+  return out;
+}
+
+TEST(CheckTypeset, MeasuresOrSaysWhy) {
+  const auto x = math::check_typeset(fonts(), tree(R"(["i","x"])"), 21.0f);
+  ASSERT_TRUE(x.ok());
+  EXPECT_EQ(x->width, it("x", 21.0f));
+  EXPECT_NEAR(x->ascent, 0.54f * 21, kTol);
+  EXPECT_NEAR(x->descent, 0.02f * 21, kTol);
+
+  const std::pair<const char*, std::string> faults[] = {
+      {R"(["g",[]])", "empty or not finite: 0 x 0+0"},
+      {R"(["x"])", "unknown node x with 0 arguments"},
+      {R"(["g",[["i","a"],["s"]]])", "s: em"},
+      {"null", "not a node: null"},
+      {R"(["s",-1])", "empty or not finite: -21 x 0+0"},
+      {R"(["s",1e38])", "empty or not finite: inf x 0+0"},
+      {R"(["g",[["s",1e38],["s",-1e38]]])", "empty or not finite: NaN x 0+0"},
+      {R"(["i",""])", "empty or not finite: 0 x " + num::float32_text(0.54f * 21) + "+" +
+                          num::float32_text(0.02f * 21)},
+  };
+  for (const auto& [t, error] : faults) {
+    const auto result = math::check_typeset(fonts(), tree(t), 21.0f);
+    ASSERT_FALSE(result.ok()) << t;
+    EXPECT_EQ(result.error(), error) << t;
+  }
+}
+
+TEST(CheckTypeset, EveryTreeOfTheBuiltInPack) {
+  const ModelPack* pack = model_pack("mechanical_engineering");
+  ASSERT_NE(pack, nullptr);
+  std::size_t formulas = 0, conditions = 0;
+  for (const auto& [key, cap] : pack->caps) {
+    if (cap.math) {
+      ++formulas;
+      const auto m = math::check_typeset(fonts(), *cap.math, 21.0f);
+      EXPECT_TRUE(m.ok()) << key << ": " << m.error();
+      if (m.ok()) {
+        EXPECT_GT(m->width, 21.0f) << key;
+        EXPECT_GT(m->ascent, 0.0f) << key;
+        EXPECT_GE(m->descent, 0.0f) << key;
+      }
+    }
+    for (const std::optional<math::MathNode>& c : cap.cond_math) {
+      if (!c) continue;
+      ++conditions;
+      const auto m = math::check_typeset(fonts(), *c, 15.5f);
+      EXPECT_TRUE(m.ok()) << key << " (condition): " << m.error();
+      if (m.ok()) EXPECT_GT(m->ascent + m->descent, 0.0f) << key;
+    }
+  }
+  EXPECT_EQ(formulas, pack->caps.size());
+  EXPECT_GT(conditions, 0u);
+}
+
+TEST(FormulaLines, AFormulaThatFitsIsOneLine) {
+  const char* t = R"(["g",[["i","T"],["o","="],["i","K"],["_",["i","F"],["g",[["i","i"]]]],["s",0.17],["i","d"]]])";
+  const std::vector<MathBox> one = lines(t, 600);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_NEAR(one[0].width, lay(t, 21, true).width, kTol);
+  // A room below 80 counts as 80: this formula is wider than that, so it is broken up.
+  EXPECT_EQ(lines(t, 50).size(), lines(t, 80).size());
+}
+
+TEST(FormulaLines, BreakAfterTheCommaAtTheWideSpace) {
+  const char* t = R"(["g",[["i","a"],["o","="],["i","b"],["o","+"],["i","c"],["p",","],["s",1.0],)"
+                  R"(["i","x"],["o","="],["i","y"],["o","−"],["i","z"]]])";
+  const float whole = lay(t, 21, true).width;
+  const float first = lay(R"(["g",[["g",[["i","a"],["o","="],["i","b"],["o","+"],["i","c"],["p",","]]]]])", 21,
+                          true).width;
+  const std::vector<MathBox> two = lines(t, whole - 1);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(words(two[0]), (std::vector<std::string>{"a", "=", "b", "+", "c", ","}));
+  EXPECT_EQ(words(two[1]), (std::vector<std::string>{"x", "=", "y", "−", "z"}));
+  EXPECT_NEAR(two[0].width, first, kTol);
+  EXPECT_EQ(texts(two[1])[0]->top_left.x, 0.0f) << "the space item was dropped";
+}
+
+TEST(FormulaLines, NarrowSpacesNeverBreakAndALeadingWideSpaceMakesNoEmptyLine) {
+  const char* narrow = R"(["g",[["i","a"],["s",0.28],["i","b"],["s",0.98],["i","c"]]])";
+  const std::vector<MathBox> shrunk = lines(narrow, 80);
+  ASSERT_EQ(shrunk.size(), 1u);
+  const char* leading = R"(["g",[["s",1.0],["i","aaaa"],["s",1.0],["i","bbbb"]]])";
+  const std::vector<MathBox> two = lines(leading, 80);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(words(two[0]), std::vector<std::string>{"aaaa"});
+  EXPECT_NEAR(texts(two[0])[0]->top_left.x, 21.0f, kTol) << "the leading space stays in its segment";
+}
+
+TEST(FormulaLines, SegmentsPackedAnEmApart) {
+  // three segments of 14 em (294 units): 21 + 294 + 294 = 609
+  const char* t = R"(["g",[["s",14],["s",1.0],["s",14],["s",1.0],["s",14]]])";
+  std::vector<MathBox> at609 = lines(t, 609);
+  ASSERT_EQ(at609.size(), 2u);
+  EXPECT_NEAR(at609[0].width, 609.0f, kTol);
+  EXPECT_NEAR(at609[1].width, 294.0f, kTol);
+  EXPECT_EQ(lines(t, 608).size(), 3u);
+  EXPECT_EQ(lines(t, 924).size(), 1u);
+}
+
+TEST(FormulaLines, AWideLineShrinksButNotBelowSeventyPercent) {
+  // a lone fraction is one segment: shrunk to the room
+  const char* fraction =
+      R"(["f",["g",[["i","a"],["o","+"],["i","b"],["o","+"],["i","c"],["o","+"],["i","e"],["o","+"],["i","f"]]],)"
+      R"(["i","d"]])";
+  const float w = lay(fraction, 21, true).width;
+  const std::vector<MathBox> fit = lines(fraction, 0.8f * w);
+  ASSERT_EQ(fit.size(), 1u);
+  EXPECT_NEAR(text_item(fit[0], "a")->run->size, 0.8f * 21, 0.05f);
+  EXPECT_LE(fit[0].width, 0.8f * w + 0.5f);
+  // far too little room: 70 % of 21, wider than the room, left for the clip
+  const std::vector<MathBox> tight = lines(fraction, 80);
+  ASSERT_EQ(tight.size(), 1u);
+  EXPECT_NEAR(text_item(tight[0], "a")->run->size, 0.7f * 21, kTol);
+  EXPECT_GT(tight[0].width, 80.0f);
+}
+
+TEST(ConditionBox, ShrinksToFitButNotBelowThreeQuarters) {
+  const char* t = R"(["s",10])";  // 155 wide at 15.5
+  EXPECT_NEAR(math::condition_box(context(), tree(t), 200).width, 155.0f, kTol);
+  EXPECT_NEAR(math::condition_box(context(), tree(t), 140).width, 140.0f, kTol);
+  EXPECT_NEAR(math::condition_box(context(), tree(t), 100).width, 116.25f, kTol);
+  EXPECT_NEAR(math::condition_box(context(), tree(t), 20).width, 116.25f, kTol);
+  // conditions are set in text style: an operator sum with limits at the side
+  const MathBox sum = math::condition_box(context(), tree(R"(["L","∑",["i","i"],null])"), 400);
+  EXPECT_NEAR(text_item(sum, "∑")->run->size, 1.1f * 15.5f, kTol);
+}
+
+}  // namespace
