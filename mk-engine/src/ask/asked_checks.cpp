@@ -41,11 +41,6 @@ std::optional<std::size_t> document_of(const QuestionIndex& index, std::string_v
   return std::nullopt;
 }
 
-bool is_rare(const QuestionIndex& index, std::string_view word, float threshold) {
-  auto it = index.idf.find(word);
-  return it != index.idf.end() && it->second >= threshold;
-}
-
 void asks_about(FitState& s, std::string_view what) {
   s.reading.problems.push_back("the question asks about '" + std::string(what) +
                                "', which this capability does not mention");
@@ -91,8 +86,6 @@ std::vector<std::string> sibling_keys(const FitState& s) {
   add(all);
   return keys;
 }
-
-WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
 void insert_words(WordSet& set, std::string_view text) {
   for (std::string& w : index_words(text)) set.insert(std::move(w));

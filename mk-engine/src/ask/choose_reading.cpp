@@ -3,6 +3,7 @@
 #include "ask/reader_response.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
+#include "util/join.h"
 
 namespace mk::ask {
 namespace {
@@ -10,15 +11,6 @@ namespace {
 constexpr float kRivalRatio = 1.2f;
 constexpr float kAmbiguityRatio = 1.5f;
 constexpr std::size_t kOutOfScopeAlternatives = 4;
-
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i) out += separator;
-    out += texts[i];
-  }
-  return out;
-}
 
 bool ask_the_same(const CandidateReading& a, const CandidateReading& b, const Model& model) {
   if (!a.target || !b.target) return false;

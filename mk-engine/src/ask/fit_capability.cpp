@@ -32,11 +32,6 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
   }
 }
 
-bool is_rare(const QuestionIndex& index, std::string_view word, float threshold) {
-  auto it = index.idf.find(word);
-  return it != index.idf.end() && it->second >= threshold;
-}
-
 void take_inputs(FitState& s, const WordSet& question_word_set, float rarity) {
   for (const InputSpec& in : s.procedure.inputs) {
     if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {

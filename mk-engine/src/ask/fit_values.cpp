@@ -258,8 +258,6 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   return out;
 }
 
-WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
-
 // The meaning's index words and the folded pieces of the symbol cut at "_".
 WordSet output_piece_words(const OutputSpec& out) {
   WordSet set = word_set(index_words(out.meaning));

@@ -3,18 +3,10 @@
 #include "ask/documented_match.h"
 #include "json/reader.h"
 #include "lib/solve_json.h"
+#include "util/join.h"
 
 namespace mk::ask {
 namespace {
-
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i) out += separator;
-    out += texts[i];
-  }
-  return out;
-}
 
 json::Value text_array(const std::vector<std::string>& texts) {
   json::Array a;

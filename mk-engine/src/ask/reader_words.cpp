@@ -169,4 +169,11 @@ bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view 
   return false;
 }
 
+bool is_rare(const QuestionIndex& index, std::string_view word, float threshold) {
+  auto it = index.idf.find(word);
+  return it != index.idf.end() && it->second >= threshold;
+}
+
+WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
+
 }  // namespace mk::ask

@@ -103,6 +103,11 @@ std::size_t count_common_words(const WordSet& a, const WordSet& b);
 
 bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view word);
 
+// A word whose idf entry reaches the threshold; a word outside the index is never rare.
+bool is_rare(const QuestionIndex& index, std::string_view word, float threshold);
+
+WordSet word_set(const std::vector<std::string>& words);
+
 // Lower case with every apostrophe removed.
 std::string bare_lower(const Token& token);
 

@@ -8,6 +8,7 @@
 #include "num/number_text.h"
 #include "pymath/kernels.h"
 #include "text/utf8.h"
+#include "util/join.h"
 
 namespace mk {
 namespace {
@@ -380,15 +381,6 @@ std::vector<std::string> format_values(const std::vector<double>& values) {
 }
 
 namespace {
-
-std::string joined(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
-}
 
 const std::string* shown_text(const std::vector<std::pair<std::string, std::string>>& shown, std::string_view name) {
   for (const auto& [n, t] : shown)

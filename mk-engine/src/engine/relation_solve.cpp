@@ -10,6 +10,7 @@
 #include "pymath/kernels.h"
 #include "text/utf8.h"
 #include "units/unit.h"
+#include "util/join.h"
 
 namespace mk {
 namespace {
@@ -34,15 +35,6 @@ struct Quantities {
     shown.emplace_back(symbol, std::move(shown_text));
   }
 };
-
-std::string joined(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
-}
 
 std::string quantity_list(const Model& model, const Relation& rel) {
   std::vector<std::string> parts;
