@@ -30,10 +30,31 @@ void Painter::filled_rect(ImVec2 min, ImVec2 max, ImU32 colour) const {
   list_.AddRectFilled(min, max, faded(colour));
 }
 
+namespace {
+
+// A corner sharper than 60 degrees: a mitred join there would stick out far past the point
+// (the tip of a root sign, the point of an angle bracket).
+bool sharp_corner(ImVec2 before, ImVec2 at, ImVec2 after) {
+  const ImVec2 u(before.x - at.x, before.y - at.y), v(after.x - at.x, after.y - at.y);
+  const float lu = std::hypot(u.x, u.y), lv = std::hypot(v.x, v.y);
+  if (lu == 0.0f || lv == 0.0f) return false;
+  return (u.x * v.x + u.y * v.y) / (lu * lv) > 0.5f;
+}
+
+}  // namespace
+
 void Painter::polyline(std::span<const ImVec2> points, float width, ImU32 colour) const {
   const ImU32 c = faded(colour);
   if (points.size() < 2 || !(width > 0.0f) || (c & IM_COL32_A_MASK) == 0) return;
-  list_.AddPolyline(points.data(), static_cast<int>(points.size()), c, ImDrawFlags_None, width);
+  // Gentle turns are mitred; at sharp corners the path is cut and the corner rounded.
+  std::size_t start = 0;
+  for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+    if (!sharp_corner(points[i - 1], points[i], points[i + 1])) continue;
+    list_.AddPolyline(points.data() + start, static_cast<int>(i - start + 1), c, ImDrawFlags_None, width);
+    list_.AddCircleFilled(points[i], width / 2.0f, c);
+    start = i;
+  }
+  list_.AddPolyline(points.data() + start, static_cast<int>(points.size() - start), c, ImDrawFlags_None, width);
 }
 
 void Painter::filled_circle(ImVec2 centre, float radius, ImU32 colour) const {

@@ -21,7 +21,8 @@ class Painter {
   // The run in its own font, size and colour with its top-left corner at `top_left`.
   void text(const TextRun& run, ImVec2 top_left) const;
   void filled_rect(ImVec2 min, ImVec2 max, ImU32 colour) const;
-  // An open path stroked along its centre line; a width of 0 or less draws nothing.
+  // An open path stroked along its centre line, with rounded sharp corners; a width of 0
+  // or less draws nothing.
   void polyline(std::span<const ImVec2> points, float width, ImU32 colour) const;
   void filled_circle(ImVec2 centre, float radius, ImU32 colour) const;
   void circle(ImVec2 centre, float radius, float width, ImU32 colour) const;

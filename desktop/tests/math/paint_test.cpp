@@ -74,6 +74,22 @@ TEST_F(Frame, EveryItemKindIsPaintedAtTheOrigin) {
   EXPECT_LE(b.w, 200 + box.descent + 2.0f);
 }
 
+TEST_F(Frame, SharpCornersDoNotStickOutOfTheBox) {
+  // the tip of a root sign over a fraction is a sharp corner: mitred, it would reach far
+  // below the box; it is rounded instead
+  const MathBox box = lay(R"(["q",["f",["i","g"],["i","δ"]]])", 21, true);
+  const auto sign = items_of<math::PolylineItem>(box);
+  ASSERT_EQ(sign.size(), 1u);
+  const int first = list_->VtxBuffer.Size;
+  {
+    const ui::Painter painter(*list_, ImVec2(0, 0), ImVec2(800, 600));
+    painter.polyline(sign[0]->points, sign[0]->width, kInk);
+  }
+  const ImVec4 b = bounds_since(first);
+  EXPECT_LE(b.w, sign[0]->points[2].y + sign[0]->width / 2 + 1.0f) << "one unit of smoothing at most";
+  EXPECT_LE(b.w, box.descent + 2.0f);
+}
+
 TEST_F(Frame, ShapesTakeThePaintColourAndTextKeepsItsOwn) {
   const MathBox box = lay(R"(["f",["n","1"],["n","2"]])", 21, true);
   const int first = list_->VtxBuffer.Size;

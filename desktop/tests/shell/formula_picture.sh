@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The formula picture under a virtual X server with Mesa's software OpenGL: the program
+# draws its formulas, checks that each one drew and stays inside its box, and writes the
+# picture to the file given (kept beside the build for a look).
+# usage: formula_picture.sh <morkat-formula-picture binary> <png file to write>
+set -uo pipefail
+bin=$(realpath "$1")
+png=$2
+work=$(mktemp -d)
+xvfb_pid=
+
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
+export LIBGL_ALWAYS_SOFTWARE=1 MESA_SHADER_CACHE_DISABLE=true
+
+rm -f "$png"
+"$bin" "$png" || fail "the formula picture did not pass its checks"
+[ -s "$png" ] || fail "no picture written"
+echo "picture: $png"
