@@ -24,6 +24,8 @@ inline bool product_may_exceed(std::size_t a_bits, std::size_t b_bits) {
 }
 
 inline PyError integer_too_large() { return unsupported_error("an integer beyond 64 bits"); }
+// The same ceiling met by the numerator or denominator of an exact fraction.
+inline PyError fraction_too_large() { return unsupported_error("an exact fraction beyond 4194304 bits"); }
 
 // (ar*br - ai*bi, ar*bi + ai*br), each product rounded.
 inline std::complex<double> complex_mul(std::complex<double> a, std::complex<double> b) {

@@ -99,7 +99,7 @@ PyResult fraction_step(const mpq_class& x, const mpq_class& y, Op op) {
     case Op::Mul:
       if (arith::product_may_exceed(arith::bit_length(x.get_num()), arith::bit_length(y.get_num())) ||
           arith::product_may_exceed(arith::bit_length(x.get_den()), arith::bit_length(y.get_den()))) {
-        return arith::integer_too_large();
+        return arith::fraction_too_large();
       }
       return new_fraction(x * y);
   }
@@ -352,7 +352,7 @@ PyResult truediv_general(const Value& a, const Value& b) {
       if (sgn(*y) == 0) return zero_division_error();
       if (arith::product_may_exceed(arith::bit_length(x->get_num()), arith::bit_length(y->get_den())) ||
           arith::product_may_exceed(arith::bit_length(x->get_den()), arith::bit_length(y->get_num()))) {
-        return arith::integer_too_large();
+        return arith::fraction_too_large();
       }
       return new_fraction(mpq_class(*x / *y));
     }

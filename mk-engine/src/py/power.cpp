@@ -175,7 +175,7 @@ Result<mpq_class> fraction_pow(const mpq_class& r, int64_t e) {
   // exact integers, so a huge power is refused rather than exhausting memory.
   for (const mpz_class* part : {&base.get_num(), &base.get_den()}) {
     const std::size_t bits = arith::bit_length(*part);
-    if (bits > 1 && (bits - 1) * n > arith::kExactBitCeiling) return arith::integer_too_large();
+    if (bits > 1 && (bits - 1) * n > arith::kExactBitCeiling) return arith::fraction_too_large();
   }
   mpq_class out;
   mpz_pow_ui(out.get_num_mpz_t(), base.get_num_mpz_t(), n);

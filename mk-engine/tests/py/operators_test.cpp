@@ -1,4 +1,5 @@
 #include "py/operators.h"
+#include "py/power.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,13 @@ TEST(Operators, ExactProductSizeCeiling) {
   EXPECT_EQ(outcome(op_mul(a, a)), "Unsupported(\"an integer beyond 64 bits\")");
   EXPECT_EQ(outcome(op_mul(ok.value(), 2)), "Unsupported(\"an integer beyond 64 bits\")");
   EXPECT_TRUE(op_add(ok.value(), ok.value()).ok());  // sums have no ceiling
+
+  // A fraction meets the same ceiling and says so, in a product and in a quotient.
+  const Value f = new_fraction(mpq_class(p, 3));
+  const char* fraction_too_large = "Unsupported(\"an exact fraction beyond 4194304 bits\")";
+  EXPECT_EQ(outcome(op_mul(f, f)), fraction_too_large);
+  EXPECT_EQ(outcome(op_truediv(f, new_fraction(mpq_class(3, p)))), fraction_too_large);
+  EXPECT_EQ(outcome(op_pow(f, 3)), fraction_too_large);
 }
 
 TEST(Operators, TrueDivision) {
