@@ -112,5 +112,58 @@ TEST(HonestAnswers, GearsOfVeryManyTeeth) {
   EXPECT_EQ(solve("spur_gear_contact_ratio", gear("9007199254740992")).outcome, "SOLVED");
 }
 
+std::string repeated(const char* piece, int times, const char* separator) {
+  std::string text;
+  for (int i = 0; i < times; ++i) {
+    if (i) text += separator;
+    text += piece;
+  }
+  return text;
+}
+
+TEST(HonestAnswers, ListsMatricesAndEdgesAreCountedBeforeTheyAreRead) {
+  const std::string rows = repeated("0 0 1 1", 100000, "; ");
+  const std::string vertices = repeated("0 0", 1001, "; ");
+  const std::string history = repeated("1", 2001, ", ") + ", x";
+  const std::string members = repeated("1-2", 58, ", ");
+  const std::string wide_row = repeated("1", 1001, " ");
+  const std::pair<Refuses, const char*> cases[] = {
+      {{"composite_section_properties", {{"rects", rows.c_str()}}}, "rects: allows at most 1000 rows, got 100000."},
+      {{"polygon_section_properties", {{"vertices", vertices.c_str()}}}, "vertices: allows at most 1000 rows, got 1001."},
+      {{"eccentric_bolt_group", {{"bolts", wide_row.c_str()}, {"P", "1 kN"}, {"e", "0.1 m"}}},
+       "bolts: allows at most 1000 entries in a row, got 1001."},
+      // A list too long is refused even when an entry is not a number.
+      {{"rainflow_counting", {{"history", history.c_str()}}}, "history: allows at most 2000 entries, got 2002."},
+      {{"truss_member_forces",
+        {{"nodes", "0 0; 4 0; 2 3"}, {"members", members.c_str()}, {"pin", "1"}, {"roller", "2"}, {"loads", "3 0 -10"}}},
+       "members: allows at most 57 entries, got 58."},
+      // One load row per node at most.
+      {{"truss_member_forces",
+        {{"nodes", "0 0; 4 0; 2 3"}, {"members", "1-2, 2-3, 1-3"}, {"pin", "1"}, {"roller", "2"},
+         {"loads", "3 0 -10; 3 0 -10; 3 1 1; 2 0 1"}}},
+       "Member forces of a plane truss (method of joints): give at most one load row 'node Fx Fy' per node."},
+  };
+  for (const auto& [row, message] : cases) expect_refuses({row.key, row.inputs, message});
+}
+
+TEST(HonestAnswers, AMessageQuotesAtMostTwoHundredCharacters) {
+  const std::string text = std::string(5000, 'x');
+  Response r = solve("circular_section_properties", {{"d", text.c_str()}});
+  EXPECT_EQ(r.outcome, "INVALID_INPUT");
+  EXPECT_EQ(r.message, "cannot read d='" + std::string(200, 'x') +
+                           "'... (the first 200 of 5000 characters): give a number and a unit of length (e.g. '3 m').");
+  // A text of 200 characters is quoted whole; characters are counted, not bytes.
+  const std::string accents = [] {
+    std::string s;
+    for (int i = 0; i < 200; ++i) s += "\xC3\xA9";
+    return s;
+  }();
+  r = solve("circular_section_properties", {{"d", accents.c_str()}});
+  EXPECT_NE(r.message.find("='" + accents + "':"), std::string::npos) << r.message;
+  r = solve("rainflow_counting", {{"history", ("1, 2, " + text).c_str()}});
+  EXPECT_NE(r.message.find("(the first 200 of 5000 characters)"), std::string::npos) << r.message;
+  EXPECT_LT(r.message.size(), 400u);
+}
+
 }  // namespace
 }  // namespace me::test

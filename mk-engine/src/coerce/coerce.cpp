@@ -123,39 +123,59 @@ std::optional<CoerceError> read_numbers(const Items& items, Read read, std::vect
   return std::nullopt;
 }
 
+// The count of items is checked against the bounds before any item is read, so a huge
+// list is refused at the cost of splitting it, not of converting it.
 CoerceResult coerce_vector(const InputSpec& spec, const InputValue& raw) {
   std::vector<double> values;
   if (const std::string* t = raw.as_text()) {
+    if (auto e = check_length(spec, count_list_items(*t))) return *e;
     auto read = [&](std::string_view item) { return read_number_text(item, spec.symbol); };
     if (auto e = read_numbers(list_items(*t), read, values)) return *e;
   } else {
     auto items = items_of(raw);
     if (!items) return CoerceError::wrong_shape();
+    if (auto e = check_length(spec, items->size())) return *e;
     auto read = [&](const InputValue& item) { return read_number(item, spec.symbol); };
     if (auto e = read_numbers(*items, read, values)) return *e;
   }
-  if (auto e = check_length(spec, values.size())) return *e;
   return CoercedValue::vector(std::move(values));
+}
+
+// The most rows a matrix input may hold, and entries a row may hold, unless the input
+// declares its own bound: far above what any procedure accepts, so the procedure's own
+// sentence still answers a count a user may type, while a runaway text is refused before
+// it is converted.
+constexpr std::size_t kMatrixCeiling = 1000;
+
+std::optional<CoerceError> check_matrix_size(const InputSpec& spec, std::size_t count, const char* what) {
+  const std::size_t most = spec.max_length ? *spec.max_length : kMatrixCeiling;
+  if (count <= most) return std::nullopt;
+  return message(spec, ": allows at most " + std::to_string(most) + " " + what + ", got ", std::to_string(count));
 }
 
 CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& raw) {
   Matrix rows;
   if (const std::string* t = raw.as_text()) {
+    if (auto e = check_matrix_size(spec, count_matrix_rows(*t), "rows")) return *e;
     auto read = [&](std::string_view item) { return read_number_text(item, spec.symbol); };
     for (std::string_view row_text : matrix_rows(*t)) {
+      if (auto e = check_matrix_size(spec, count_list_items(row_text), "entries in a row")) return *e;
+      const std::vector<std::string_view> items = list_items(row_text);
       std::vector<double> row;
-      if (auto e = read_numbers(list_items(row_text), read, row)) return *e;
+      if (auto e = read_numbers(items, read, row)) return *e;
       rows.push_back(std::move(row));
     }
   } else {
     // Every row must have items before any entry is read.
     auto row_values = items_of(raw);
     if (!row_values) return CoerceError::wrong_shape();
+    if (auto e = check_matrix_size(spec, row_values->size(), "rows")) return *e;
     std::vector<std::vector<InputValue>> row_items;
     row_items.reserve(row_values->size());
     for (const InputValue& row_value : *row_values) {
       auto items = items_of(row_value);
       if (!items) return CoerceError::wrong_shape();
+      if (auto e = check_matrix_size(spec, items->size(), "entries in a row")) return *e;
       row_items.push_back(std::move(*items));
     }
     auto read = [&](const InputValue& item) { return read_number(item, spec.symbol); };
@@ -182,6 +202,7 @@ CoerceResult finish_edges(const InputSpec& spec, std::vector<Edge> edges, std::s
 CoerceResult coerce_edge_text(const InputSpec& spec, std::string_view text) {
   auto texts = edge_texts(text, spec.symbol);
   if (!texts) return from(texts.failure());
+  if (auto e = check_length(spec, texts->size())) return *e;
   std::vector<Edge> edges;
   edges.reserve(texts->size());
   std::size_t weighted = 0;
@@ -202,6 +223,7 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& raw) {
   if (const std::string* t = raw.as_text()) return coerce_edge_text(spec, *t);
   auto elements = items_of(raw);
   if (!elements) return CoerceError::wrong_shape();
+  if (auto e = check_length(spec, elements->size())) return *e;
   std::vector<std::vector<InputValue>> edge_items;
   edge_items.reserve(elements->size());
   for (const InputValue& element : *elements) {

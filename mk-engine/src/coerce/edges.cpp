@@ -126,7 +126,7 @@ OrError<std::vector<std::vector<std::string_view>>> edge_texts(std::string_view 
     if (text::trim(piece).empty()) continue;
     std::vector<std::string_view> items;
     if (!dash_form(piece, items) && !space_form(piece, items))
-      return fail(std::string(symbol) + ": cannot read the edge " + json::str_repr(text::trim(piece)) +
+      return fail(std::string(symbol) + ": cannot read the edge " + json::quoted_excerpt(text::trim(piece)) +
                   "; write 'A-B 4' or 'A B 4'");
     edges.push_back(std::move(items));
   }

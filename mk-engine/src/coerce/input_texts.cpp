@@ -92,8 +92,8 @@ OrError<double> read_number_text(std::string_view text, std::string_view symbol)
     }
     x = parse_float_text(cleaned);
   }
-  if (!x) return fail(message(symbol, ": ", json::str_repr(text), " is not a number"));
-  if (!std::isfinite(*x)) return not_finite(symbol, json::str_repr(text));
+  if (!x) return fail(message(symbol, ": ", json::quoted_excerpt(text), " is not a number"));
+  if (!std::isfinite(*x)) return not_finite(symbol, json::quoted_excerpt(text));
   return *x;
 }
 
@@ -106,14 +106,14 @@ OrError<double> read_number(const InputValue& input, std::string_view symbol) {
   if (const auto* t = input.as_text()) return read_number_text(*t, symbol);
   const json::Value& v = *input.as_json();
   if (const bool* b = v.as_bool()) return fail(message(symbol, ": expected a number, got ", *b ? "True" : "False", ""));
-  return fail(message(symbol, ": ", json::input_value_repr(v), " is not a number"));
+  return fail(message(symbol, ": ", json::repr_excerpt(json::input_value_repr(v)), " is not a number"));
 }
 
 std::string input_repr(const InputValue& input) {
-  if (const auto* t = input.as_text()) return json::str_repr(*t);
+  if (const auto* t = input.as_text()) return json::quoted_excerpt(*t);
   if (const auto* n = input.as_int()) return json::int_text(*n);
   if (const auto* x = input.as_float()) return json::float_text(*x);
-  return json::input_value_repr(*input.as_json());
+  return json::repr_excerpt(json::input_value_repr(*input.as_json()));
 }
 
 std::string input_text(const InputValue& input) {
@@ -128,29 +128,35 @@ std::string input_list_repr(const std::vector<InputValue>& items) {
     out += input_repr(items[i]);
   }
   out += ']';
-  return out;
+  return json::repr_excerpt(std::move(out));
 }
 
-std::vector<std::string_view> list_items(std::string_view text) {
+namespace {
+
+// Calls item(piece) for each item text of a list text, in order.
+template <class Item>
+void visit_list_items(std::string_view text, Item&& item) {
   std::string_view s = text::trim(text);
   if (s.size() >= 2 && s.front() == '[' && s.back() == ']') s = s.substr(1, s.size() - 2);
-  std::vector<std::string_view> items;
   std::size_t start = 0;
   for (std::size_t i = 0; i < s.size();) {
     const std::size_t at = i;
     const char32_t c = text::next_code_point(s, i);
     if (c == ',' || c == ';' || text::is_white_space(c)) {
-      if (at > start) items.push_back(s.substr(start, at - start));
+      if (at > start) item(s.substr(start, at - start));
       start = i;
     }
   }
-  if (s.size() > start) items.push_back(s.substr(start));
-  return items;
+  if (s.size() > start) item(s.substr(start));
 }
 
-std::vector<std::string_view> matrix_rows(std::string_view text) {
+// Calls row(piece) for each row text of a matrix text, in order; blank pieces are no rows.
+template <class Row>
+void visit_matrix_rows(std::string_view text, Row&& row) {
   std::string_view s = text::trim(text);
-  std::vector<std::string_view> pieces;
+  auto piece = [&](std::string_view p) {
+    if (!text::trim(p).empty()) row(p);
+  };
   if (s.starts_with("[[")) {
     while (!s.empty() && (s.front() == '[' || s.front() == ']')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == '[' || s.back() == ']')) s.remove_suffix(1);
@@ -173,27 +179,50 @@ std::vector<std::string_view> matrix_rows(std::string_view text) {
       if (j < s.size() && s[j] == ',') ++j;
       skip_blanks();
       if (j < s.size() && s[j] == '[') {
-        pieces.push_back(s.substr(start, i - start));
+        piece(s.substr(start, i - start));
         start = i = j + 1;
       } else {
         ++i;
       }
     }
-    pieces.push_back(s.substr(start));
+    piece(s.substr(start));
   } else {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= s.size(); ++i) {
       if (i == s.size() || s[i] == ';') {
-        pieces.push_back(s.substr(start, i - start));
+        piece(s.substr(start, i - start));
         start = i + 1;
       }
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string_view> list_items(std::string_view text) {
+  std::vector<std::string_view> items;
+  visit_list_items(text, [&](std::string_view p) { items.push_back(p); });
+  return items;
+}
+
+std::size_t count_list_items(std::string_view text) {
+  std::size_t n = 0;
+  visit_list_items(text, [&](std::string_view) { ++n; });
+  return n;
+}
+
+std::vector<std::string_view> matrix_rows(std::string_view text) {
   std::vector<std::string_view> rows;
-  for (std::string_view p : pieces)
-    if (!text::trim(p).empty()) rows.push_back(p);
+  visit_matrix_rows(text, [&](std::string_view p) { rows.push_back(p); });
   return rows;
 }
+
+std::size_t count_matrix_rows(std::string_view text) {
+  std::size_t n = 0;
+  visit_matrix_rows(text, [&](std::string_view) { ++n; });
+  return n;
+}
+
 
 std::optional<std::vector<InputValue>> items_of(const InputValue& input) {
   std::vector<InputValue> items;

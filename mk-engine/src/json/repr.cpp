@@ -12,6 +12,42 @@ void append_str_repr(std::string& out, std::string_view s) { out += py::str_repr
 
 std::string str_repr(std::string_view s) { return py::str_repr(s); }
 
+namespace {
+
+constexpr std::size_t kQuotedChars = 200;
+
+bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// The byte length of the first n code points of s, and the count of all of them.
+std::pair<std::size_t, std::size_t> prefix_of(std::string_view s, std::size_t n) {
+  std::size_t chars = 0, cut = s.size();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!starts_code_point(s[i])) continue;
+    if (chars == n) cut = i;
+    ++chars;
+  }
+  return {cut, chars};
+}
+
+std::string cut_mark(std::size_t chars) {
+  return "... (the first " + std::to_string(kQuotedChars) + " of " + std::to_string(chars) + " characters)";
+}
+
+}  // namespace
+
+std::string quoted_excerpt(std::string_view s) {
+  const auto [cut, chars] = prefix_of(s, kQuotedChars);
+  if (chars <= kQuotedChars) return str_repr(s);
+  return str_repr(s.substr(0, cut)) + cut_mark(chars);
+}
+
+std::string repr_excerpt(std::string repr) {
+  const auto [cut, chars] = prefix_of(repr, kQuotedChars);
+  if (chars <= kQuotedChars) return repr;
+  repr.resize(cut);
+  return repr + cut_mark(chars);
+}
+
 void append_input_value_repr(std::string& out, const Value& v) {
   switch (v.type()) {
     case Value::Type::Null: out += "None"; break;
