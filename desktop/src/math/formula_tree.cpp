@@ -85,15 +85,6 @@ std::optional<std::optional<std::string>> check_single(char kind, const Array& a
       return check_nodes(a, 1, 2);
     case 'g':
       return check_group(a);
-    case 'i':
-    case 'k':
-    case 'n':
-    case 'o':
-    case 'p':
-    case 'r':
-    case 't':
-      if (n < 1 || !is_text(a[1])) return text_fault(std::string_view(&kind, 1));
-      return std::optional<std::string>();
     case 'q':
       if (n < 1) break;
       return check_nodes(a, 1, n >= 2 ? 2 : 1);
@@ -103,12 +94,23 @@ std::optional<std::optional<std::string>> check_single(char kind, const Array& a
       if (n < 3) break;
       return check_matrix(a);
     default:
-      break;
+      if (!is_text_leaf(kind)) break;
+      if (n < 1 || !is_text(a[1])) return text_fault(std::string_view(&kind, 1));
+      return std::optional<std::string>();
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+bool is_text_leaf(char kind) {
+  switch (kind) {
+    case 'i': case 'k': case 'n': case 'o': case 'p': case 'r': case 't':
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::optional<std::string> check_math_node(const MathNode& node) {
   const Array* a = node.as_array();

@@ -24,6 +24,9 @@ std::optional<std::string> check_math_node(const MathNode& node);
 // The group ["g", [copies of the nodes, in order]].
 MathNode group_node(const std::vector<MathNode>& nodes);
 
+// The kinds of the text leaves: i k n o p r t.
+bool is_text_leaf(char kind);
+
 // Reading a checked node: its kind ("" for a value that is not a node), its number of
 // arguments, and argument i (1-based; nullptr past the end).
 std::string_view node_kind(const MathNode& node);

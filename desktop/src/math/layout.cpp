@@ -45,22 +45,18 @@ class RowBuilder {
     const float S = style_.size;
     const std::string_view kind = node_kind(node);
     const bool word = kind == "r" && is_word(node_text(node, 1));
-    if (word && (prev_ == Prev::Close || prev_ == Prev::Spaced)) skip(0.2f * S);
+    if (word && (prev_ == Prev::Close || prev_ == Prev::Spaced)) row_.skip(0.2f * S);
     if (kind == "o") {
       add_operator(node_text(node, 1), first);
     } else {
-      place(layout_node(cx_, node, style_));
+      row_.place(layout_node(cx_, node, style_));
     }
-    if (kind == "p") skip(0.17f * S);
-    if (word && next != nullptr && takes_word_space(node_kind(*next))) skip(0.2f * S);
+    if (kind == "p") row_.skip(0.17f * S);
+    if (word && next != nullptr && takes_word_space(node_kind(*next))) row_.skip(0.2f * S);
     prev_ = prev_kind(node);
   }
 
-  MathBox finish() {
-    row_.width = x_;
-    row_.single_char = false;
-    return std::move(row_);
-  }
+  MathBox finish() { return row_.finish(); }
 
  private:
   void add_operator(std::string_view text, bool first) {
@@ -69,23 +65,15 @@ class RowBuilder {
                        prev_ == Prev::Space;
     float gap = is_binary_operator(text) ? (unary ? 0.0f : 0.22f * S) : 0.28f * S;
     if (!full_spacing_) gap *= 0.6f;
-    skip(gap);
-    place(layout_text(cx_, text, FontFamily::Math, S, cx_.math_colour));
-    skip(gap);
+    row_.skip(gap);
+    row_.place(layout_text(cx_, text, FontFamily::Math, S, cx_.math_colour));
+    row_.skip(gap);
   }
-
-  void place(MathBox box) {
-    const float w = box.width;
-    append_box(row_, std::move(box), x_, 0.0f);
-    x_ += w;
-  }
-  void skip(float width) { x_ += width; }
 
   const MathContext& cx_;
   MathStyle style_;
   bool full_spacing_;
-  MathBox row_;
-  float x_ = 0.0f;
+  BoxRow row_;
   Prev prev_ = Prev::None;
 };
 
@@ -310,18 +298,10 @@ MathBox layout_node(const MathContext& cx, const MathNode& node, MathStyle style
       return layout_matrix(cx, node_arg(node, 1), node_text(node, 2), node_text(node, 3),
                            align && align->is_string() ? std::string_view(*align->as_string()) : "c", style);
     }
-    case 'i':
-    case 'k':
-    case 'n':
-    case 'o':
-    case 'p':
-    case 'r':
-    case 't':
-      return layout_leaf(cx, kind[0], node_text(node, 1), style.size);
     case 's':
       return spacer_box(static_cast<float>(space_ems(node)) * style.size);
     default:
-      return MathBox{};
+      return is_text_leaf(kind[0]) ? layout_leaf(cx, kind[0], node_text(node, 1), style.size) : MathBox{};
   }
 }
 

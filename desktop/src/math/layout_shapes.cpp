@@ -266,20 +266,13 @@ MathBox layout_delimited(const MathContext& cx, std::string_view open, std::stri
     return layout_text(cx, text, FontFamily::Math, S, cx.math_colour);
   };
   const float c = tall ? 0.1f * S : 0.04f * S;
-  MathBox box;
-  float x = 0.0f;
-  auto place = [&](MathBox part) {
-    const float w = part.width;
-    append_box(box, std::move(part), x, 0.0f);
-    x += w;
-  };
-  place(side(open));
-  x += c;
-  place(std::move(body));
-  x += c;
-  place(side(close));
-  box.width = x;
-  return box;
+  BoxRow row;
+  row.place(side(open));
+  row.skip(c);
+  row.place(std::move(body));
+  row.skip(c);
+  row.place(side(close));
+  return row.finish();
 }
 
 MathBox layout_stretchy_delimiter(const MathContext& cx, std::string_view text, float A, float D, float S) {
@@ -304,20 +297,13 @@ MathBox layout_matrix(const MathContext& cx, const MathNode* rows, std::string_v
   MathBox content = matrix_content(cx, rows, align, style);
   if (open.empty() && close.empty()) return content;
   const float A = content.ascent + 0.06f * S, D = content.descent + 0.06f * S;
-  MathBox box;
-  float x = 0.0f;
-  auto place = [&](MathBox part) {
-    const float w = part.width;
-    append_box(box, std::move(part), x, 0.0f);
-    x += w;
-  };
-  if (!open.empty()) place(layout_stretchy_delimiter(cx, open, A, D, S));
-  x += 0.18f * S;
-  place(std::move(content));
-  x += 0.18f * S;
-  if (!close.empty()) place(layout_stretchy_delimiter(cx, close, A, D, S));
-  box.width = x;
-  return box;
+  BoxRow row;
+  if (!open.empty()) row.place(layout_stretchy_delimiter(cx, open, A, D, S));
+  row.skip(0.18f * S);
+  row.place(std::move(content));
+  row.skip(0.18f * S);
+  if (!close.empty()) row.place(layout_stretchy_delimiter(cx, close, A, D, S));
+  return row.finish();
 }
 
 }  // namespace math

@@ -60,6 +60,27 @@ struct MathContext {
 // ascent and descent to hold the child; the parent's width is the caller's to set.
 void append_box(MathBox& parent, MathBox child, float dx, float dy);
 
+// Boxes set side by side on one baseline, left to right.
+class BoxRow {
+ public:
+  void place(MathBox part) {
+    const float w = part.width;
+    append_box(box_, std::move(part), x_, 0.0f);
+    x_ += w;
+  }
+  void skip(float width) { x_ += width; }
+  // The row's box, as wide as all that was placed and skipped.
+  MathBox finish() {
+    box_.width = x_;
+    box_.single_char = false;
+    return std::move(box_);
+  }
+
+ private:
+  MathBox box_;
+  float x_ = 0.0f;
+};
+
 // One level of scripts: 0.71 of the size, but never below half the formula's size.
 inline float script_size(const MathStyle& style) {
   const float s = 0.71f * style.size, floor = 0.5f * style.base_size;

@@ -169,7 +169,9 @@ TEST(Accents, EveryNameDrawsItsShape) {
     const MathBox box = lay(t, S, true);
     const auto lines = items_of<PolylineItem>(box);
     EXPECT_EQ(lines.size(), c.polylines) << c.name;
-    if (!lines.empty()) EXPECT_EQ(lines[0]->points.size(), c.points) << c.name;
+    if (!lines.empty()) {
+      EXPECT_EQ(lines[0]->points.size(), c.points) << c.name;
+    }
     EXPECT_EQ(items_of<math::DotItem>(box).size(), c.dots) << c.name;
     EXPECT_EQ(items_of<math::RingItem>(box).size(), c.rings) << c.name;
     EXPECT_EQ(items_of<math::RectItem>(box).size(), c.rects) << c.name;

@@ -70,7 +70,9 @@ TEST(CheckTypeset, EveryTreeOfTheBuiltInPack) {
       ++conditions;
       const auto m = math::check_typeset(fonts(), *c, 15.5f);
       EXPECT_TRUE(m.ok()) << key << " (condition): " << m.error();
-      if (m.ok()) EXPECT_GT(m->ascent + m->descent, 0.0f) << key;
+      if (m.ok()) {
+        EXPECT_GT(m->ascent + m->descent, 0.0f) << key;
+      }
     }
   }
   EXPECT_EQ(formulas, pack->caps.size());
