@@ -30,4 +30,6 @@ echo "== sanitizer build =="
 ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 || status=1
 echo "== release build =="
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 || status=1
+echo "== self-test =="
+env -u DISPLAY -u WAYLAND_DISPLAY build/desktop/morkat --selftest || status=1
 exit $status

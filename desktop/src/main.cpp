@@ -5,6 +5,8 @@
 
 #include "data/catalog.h"
 #include "data/fatal.h"
+#include "lib/model.h"
+#include "selftest/selftest.h"
 #include "shell/command_line.h"
 #include "shell/gui_shell.h"
 #include "shell/icon.h"
@@ -38,9 +40,7 @@ int run(const std::vector<std::string>& args) {
       std::printf("%s\n", usage_line().c_str());
       return 0;
     case LaunchAction::SelfTest:
-      // Never a window for the self-test, even while it is not part of this build.
-      std::fprintf(stderr, "The self-test is not available in this build.\n");
-      return 1;
+      return run_selftest();
     case LaunchAction::Window:
       break;
   }
@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
   try {
     return run(args);
   } catch (const FatalError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return kFatalStatus;
+  } catch (const me::FatalError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return kFatalStatus;
   }

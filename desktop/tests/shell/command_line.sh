@@ -57,12 +57,15 @@ no_window --open mechanical_engineering/cantilever_point_load --open other
 no_window --theme --ask x
 no_window --version=1 -v --HELP -hV --selftest=1 -help
 
-# The self-test never opens a window; until it is built in it says so and fails.
+# The self-test needs no display: its report opens with the title and closes with the
+# summary, whose verdict the exit status follows.
 env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
-  timeout 20 "$bin" --selftest >"$work/out" 2>"$work/err"
+  timeout 50 "$bin" --selftest >"$work/out" 2>"$work/err"
 status=$?
-if [ "$status" != 1 ] || [ -s "$work/out" ] ||
-   [ "$(cat "$work/err")" != "The self-test is not available in this build." ]; then
+verdict=$(tail -n 1 "$work/out" | sed -n 's/^SUMMARY .* => \(PASS\|FAIL\)$/\1/p')
+if [ "$(head -n 1 "$work/out")" != 'MORKAT Mechanical Engineering 1.2.0 self-test: 1 models' ] ||
+   ! { [ "$verdict" = PASS ] && [ "$status" = 0 ]; } && ! { [ "$verdict" = FAIL ] && [ "$status" = 1 ]; } ||
+   [ -s "$work/err" ]; then
   echo "FAIL: morkat --selftest -> status $status, stdout '$(cat "$work/out")', stderr '$(cat "$work/err")'"
   failures=$((failures + 1))
 fi

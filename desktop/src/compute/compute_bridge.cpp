@@ -1,0 +1,251 @@
+#include "compute/compute_bridge.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+#include "compute/explain_seam.h"
+#include "data/model_pack.h"
+#include "json/reader.h"
+#include "json/writer.h"
+#include "lib/solve_json.h"
+#include "text/utf8.h"
+
+namespace {
+
+using mk::json::Value;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool equals_ascii_nocase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// "+007" gives 7 and "-0" gives -0: the digits without their leading zeros, signed as written.
+std::optional<Value> integer_value(std::string_view v) {
+  const bool negative = !v.empty() && v[0] == '-';
+  std::string_view digits = !v.empty() && (v[0] == '-' || v[0] == '+') ? v.substr(1) : v;
+  if (digits.empty()) return std::nullopt;
+  for (char c : digits) {
+    if (!is_digit(c)) return std::nullopt;
+  }
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  std::string text = negative ? "-" : "";
+  text += digits.empty() ? "0" : std::string(digits);
+  return Value::number(mk::json::Number::from_text(std::move(text)));
+}
+
+// A decimal number of digits, sign, point and exponent that reads as a finite double.
+std::optional<Value> decimal_value(std::string_view v) {
+  for (char c : v) {
+    if (!is_digit(c) && c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return std::nullopt;
+  }
+  std::string_view body = !v.empty() && (v[0] == '+' || v[0] == '-') ? v.substr(1) : v;
+  if (body.empty() || !(body[0] == '.' || is_digit(body[0]))) return std::nullopt;
+  double x = 0.0;
+  auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), x);
+  if (error != std::errc() || end != body.data() + body.size() || !std::isfinite(x)) return std::nullopt;
+  return Value::real(v[0] == '-' ? -x : x);
+}
+
+// The unit sent with a row: none for a kind without a unit or a dimensionless one.
+std::string row_unit(const FormRow& row) {
+  if (row.unit_hint.empty() || row.unit_hint == "1") return {};
+  return std::string(mk::text::trim(row.unit));
+}
+
+const std::string* string_member(const Value& object, std::string_view key) {
+  const Value* v = object.find(key);
+  return v ? v->as_string() : nullptr;
+}
+
+std::string string_or_empty(const Value& object, std::string_view key) {
+  const std::string* s = string_member(object, key);
+  return s ? *s : std::string();
+}
+
+struct RawRow {
+  std::string name;
+  Value value;
+  std::string unit;
+};
+
+std::vector<RawRow> raw_rows(const Value& answer, const CapabilityForm& form) {
+  std::vector<RawRow> rows;
+  const Value* values = answer.find("values");
+  if (values && values->as_array() && !values->as_array()->empty()) {
+    for (const Value& element : *values->as_array()) {
+      const mk::json::Array* triple = element.as_array();
+      RawRow row;
+      if (triple && !triple->empty() && (*triple)[0].as_string()) row.name = *(*triple)[0].as_string();
+      if (triple && triple->size() > 1) row.value = (*triple)[1];
+      if (triple && triple->size() > 2 && (*triple)[2].as_string()) row.unit = *(*triple)[2].as_string();
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  }
+  const Value* value = answer.find("value");
+  if (!value || value->is_null()) return rows;
+  RawRow row;
+  row.value = *value;
+  row.unit = string_or_empty(answer, "unit");
+  if (const std::string* target = string_member(answer, "target")) {
+    row.name = *target;
+  } else {
+    row.name = form.target.value_or("value");
+  }
+  rows.push_back(std::move(row));
+  return rows;
+}
+
+std::string meaning_of(std::string_view name, const CapabilityForm& form, const CapData* cap) {
+  for (const FormRow& row : form.rows) {
+    if (row.name == name) return row.label;
+  }
+  if (cap) {
+    for (const Output& output : cap->outputs) {
+      if (output.symbol == name) return output.meaning;
+    }
+  }
+  return {};
+}
+
+std::string shown_text(const Value& v) {
+  if (v.is_null()) return "none";
+  if (const bool* b = v.as_bool()) return *b ? "true" : "false";
+  if (auto text = bridge::explain_value_text(v)) return *text;
+  return mk::json::to_text(v);
+}
+
+std::string exact_text(const Value& v) {
+  if (const std::string* s = v.as_string()) return *s;
+  return mk::json::to_text(v);
+}
+
+ValueRow value_row(const RawRow& raw, const CapabilityForm& form, const CapData* cap) {
+  ValueRow row;
+  row.name = raw.name;
+  row.meaning = meaning_of(raw.name, form, cap);
+  row.text = shown_text(raw.value);
+  row.exact = exact_text(raw.value);
+  row.unit = raw.unit == "1" ? std::string() : raw.unit;
+  return row;
+}
+
+std::string phrase_of(const Value& answer) {
+  std::string name = string_or_empty(answer, "name");
+  const std::string* equation = string_member(answer, "equation");
+  if (equation && !equation->empty() && *equation != name) return name + ": " + *equation;
+  return name;
+}
+
+std::vector<std::string> assumptions_of(const Value& answer) {
+  std::vector<std::string> out;
+  const Value* list = answer.find("assumptions");
+  if (!list || !list->as_array()) return out;
+  for (const Value& v : *list->as_array()) {
+    if (const std::string* s = v.as_string()) out.push_back(*s);
+  }
+  return out;
+}
+
+// The standard template, then the short one; the first that fills completely.
+std::optional<std::string> explanation_of(const Explain& templates, const std::vector<RawRow>& raw,
+                                          const Value& explained_inputs) {
+  Value outputs = Value::object();
+  for (const RawRow& row : raw) {
+    Value entry = Value::object();
+    entry.set("value", row.value);
+    entry.set("unit", Value::string(row.unit));
+    outputs.set(row.name, std::move(entry));
+  }
+  Value values = Value::object();
+  values.set("inputs", explained_inputs);
+  values.set("outputs", std::move(outputs));
+  for (const std::optional<std::string>* text : {&templates.standard, &templates.short_}) {
+    if (!*text || (*text)->empty()) continue;
+    if (auto filled = bridge::fill_explanation(**text, values)) return filled;
+  }
+  return std::nullopt;
+}
+
+double elapsed_ms(std::chrono::steady_clock::time_point start) {
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  if (elapsed.count() < 0) return 0.0;
+  return std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+}  // namespace
+
+Value explanation_input_value(std::string_view value, std::string_view input_type) {
+  if (input_type == "boolean") {
+    if (equals_ascii_nocase(value, "true")) return Value::boolean(true);
+    if (equals_ascii_nocase(value, "false")) return Value::boolean(false);
+  }
+  if (auto integer = integer_value(value)) return *integer;
+  if (auto decimal = decimal_value(value)) return *decimal;
+  return Value::string(std::string(value));
+}
+
+SolveRequest build_solve_request(const CapabilityForm& form) {
+  Value inputs = Value::object();
+  Value explained = Value::object();
+  for (const FormRow& row : form.rows) {
+    if (form.target && *form.target == row.name) continue;
+    std::string_view value = mk::text::trim(row.value);
+    if (value.empty()) continue;
+    std::string unit = row_unit(row);
+    inputs.set(row.name, Value::string(unit.empty() ? std::string(value) : std::string(value) + " " + unit));
+    Value entry = Value::object();
+    entry.set("value", explanation_input_value(value, row.input_type));
+    entry.set("unit", Value::string(unit));
+    explained.set(row.name, std::move(entry));
+  }
+  Value request = Value::object();
+  request.set("key", Value::string(form.key));
+  request.set("inputs", std::move(inputs));
+  request.set("target", form.target ? Value::string(*form.target) : Value::null());
+  return {mk::json::to_text(request), std::move(explained)};
+}
+
+ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm& form,
+                                const Value& explained_inputs, std::string_view answer_text) {
+  auto parsed = mk::json::parse(answer_text);
+  const Value answer = parsed ? std::move(*parsed) : Value::null();
+
+  ComputeResult result;
+  const std::string* outcome = string_member(answer, "outcome");
+  result.outcome = outcome ? *outcome : "INTERNAL_ERROR";
+  result.solved = result.outcome == "SOLVED";
+  result.message = string_or_empty(answer, "message");
+  if (!result.solved) return result;
+
+  const ModelPack* pack = is_builtin_model(model_id) ? model_pack(model_id) : nullptr;
+  const CapData* cap = pack ? find_capability(*pack, form.key) : nullptr;
+  const Explain* templates = pack ? find_explanation(*pack, form.key) : nullptr;
+
+  std::vector<RawRow> raw = raw_rows(answer, form);
+  for (const RawRow& r : raw) result.rows.push_back(value_row(r, form, cap));
+  result.phrase = phrase_of(answer);
+  result.assumptions = assumptions_of(answer);
+  if (templates) result.explanation = explanation_of(*templates, raw, explained_inputs);
+  return result;
+}
+
+ComputeAnswer compute_request(const BuiltinModel& model, const CapabilityForm& form) {
+  const mk::Model& engine_model = model.model();
+  SolveRequest request = build_solve_request(form);
+  const auto start = std::chrono::steady_clock::now();
+  std::string answer = mk::solve_json(engine_model, request.text);
+  const double ms = elapsed_ms(start);
+  ComputeAnswer out{read_solve_answer(model.id, form, request.explained_inputs, answer), std::move(request.text)};
+  out.result.ms = ms;
+  return out;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A capability's input form: one row per declared input, in the engine's order, prefilled
+// with the worked example of the model pack. The window edits the rows' value and unit
+// texts; the compute bridge turns them into a solve request.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/model_pack.h"
+#include "pack/model.h"
+
+struct FormRow {
+  std::string name;       // the input's symbol
+  std::string label;      // the words shown for it
+  std::string unit_hint;  // the SI unit of the input's kind; empty when the kind is unknown
+  std::string input_type; // "number" when the model leaves it empty
+  std::vector<std::string> choices;
+  std::string value;      // editable
+  std::string unit;       // editable
+  std::string example_value;
+  std::string example_unit;
+  bool required = false;
+};
+
+struct CapabilityForm {
+  std::string key;
+  std::vector<FormRow> rows;
+  std::optional<std::string> target;          // the input solved for; its row is not sent
+  std::optional<std::string> target_default;  // the target as built
+  std::string model = "mechanical_engineering";
+  bool relation = false;
+};
+
+// The form of a relation or procedure of the built-in model; none for any other key.
+std::optional<CapabilityForm> build_form(std::string_view key);
+
+// The same over a given model record and display data (none when the pack has no entry).
+std::optional<CapabilityForm> build_form_of(const mk::Model& model, const CapData* cap, std::string_view key);
+
+// The SI unit text of a kind of the model, or empty when the model has no such kind.
+std::string kind_unit(const mk::Model& model, std::string_view kind);

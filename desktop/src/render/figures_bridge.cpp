@@ -1,0 +1,62 @@
+#include "render/figures_bridge.h"
+
+#include "json/reader.h"
+#include "render/figure_attributes.h"
+
+// The engine's figure entry, reached through this one place. Until the engine carries it,
+// a solved answer has no figures.
+#if __has_include("lib/figures_json.h")
+#include "lib/figures_json.h"
+#define MORKAT_HAS_FIGURES 1
+#else
+#define MORKAT_HAS_FIGURES 0
+#endif
+
+namespace {
+
+std::string string_member(const mk::json::Value& element, std::string_view key) {
+  const mk::json::Value* v = element.find(key);
+  const std::string* s = v ? v->as_string() : nullptr;
+  return s ? *s : std::string();
+}
+
+std::string engine_figures(const mk::Model& model, std::string_view request) {
+#if MORKAT_HAS_FIGURES
+  return mk::figures_json(model, request);
+#else
+  (void)model, (void)request;
+  return "[]";
+#endif
+}
+
+}  // namespace
+
+std::shared_ptr<const FigureImage> render_figure(std::string_view svg, bool dark, float scale) {
+  if (svg.empty()) return nullptr;
+  std::string bounded = bound_geometry(svg);
+  if (dark) bounded = dark_greys(std::move(bounded));
+  std::optional<FigureImage> image = rasterize_svg(bounded, scale);
+  if (!image) return nullptr;
+  return std::make_shared<const FigureImage>(std::move(*image));
+}
+
+std::vector<ShownFigure> read_figures_answer(std::string_view answer, bool dark, float scale) {
+  std::vector<ShownFigure> figures;
+  auto parsed = mk::json::parse(answer);
+  if (!parsed || !parsed->as_array()) return figures;
+  for (const mk::json::Value& element : *parsed->as_array()) {
+    ShownFigure figure;
+    figure.svg = string_member(element, "svg");
+    figure.slug = string_member(element, "slug");
+    figure.title = string_member(element, "title");
+    figure.caption = string_member(element, "caption");
+    figure.image = render_figure(figure.svg, dark, scale);
+    figures.push_back(std::move(figure));
+  }
+  return figures;
+}
+
+std::vector<ShownFigure> figures_request(const mk::Model& (*model)(), std::string_view request, bool dark,
+                                         float scale) {
+  return read_figures_answer(engine_figures(model(), request), dark, scale);
+}

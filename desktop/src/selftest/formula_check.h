@@ -1,0 +1,23 @@
+#pragma once
+// The self-test's formula check: every formula and condition tree of a pack laid out by
+// the window's typesetter without a window. Until the typesetter is part of the build, a
+// tree counts as typeset when it passes the formula-tree check the typesetter trusts.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "data/model_pack.h"
+
+struct FormulaCheck {
+  std::size_t formulas = 0;
+  std::size_t typeset = 0;
+  std::size_t conditions = 0;
+  std::size_t conditions_typeset = 0;
+  std::vector<std::string> failures;  // "{model}/{key}: {error}", "{model}/{key} (condition): {error}"
+};
+
+// Adds the pack's formulas and conditions to `check`; capabilities in the pack's order.
+void check_pack_formulas(std::string_view model_id, const ModelPack& pack, FormulaCheck& check);
+
+// Whether the formulas are laid out by the typesetter (else only checked as trees).
+bool formulas_are_typeset();

@@ -1,0 +1,244 @@
+#include "selftest/selftest.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+
+#include "selftest/formula_check.h"
+#include "shell/command_line.h"
+#include "shell/threads.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kMaxWorkers = 8;
+constexpr std::size_t kListedFindings = 40;
+constexpr std::size_t kListedFormulaFailures = 20;
+
+double ms_since(Clock::time_point start) {
+  auto elapsed = Clock::now() - start;
+  return elapsed.count() < 0 ? 0.0 : std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+std::string capability_name(std::string_view model_id, std::string_view key) {
+  return std::string(model_id) + "/" + std::string(key);
+}
+
+// One capability through form, solve and figures, recorded in the report.
+void check_capability(const SelftestSetup& setup, const BuiltinModel& model, std::string_view key,
+                      ModelReport& report) {
+  ++report.caps;
+  const std::string name = capability_name(model.id, key);
+  const auto start = Clock::now();
+  std::optional<ComputeResult> result;
+  std::vector<ShownFigure> figures;
+  bool crashed = false;
+  try {
+    if (std::optional<CapabilityForm> form = build_form(key)) {
+      ComputeAnswer answer = compute_request(model, *form);
+      if (answer.result.solved) figures = setup.figures(model, answer.request);
+      result = std::move(answer.result);
+    }
+  } catch (const std::exception& e) {
+    crashed = true;
+    if (setup.verbose) std::fprintf(stderr, "%s failed: %s\n", name.c_str(), e.what());
+  } catch (...) {
+    crashed = true;
+    if (setup.verbose) std::fprintf(stderr, "%s failed\n", name.c_str());
+  }
+  const double ms = ms_since(start);
+  if (ms > report.slowest_ms) {
+    report.slowest_ms = ms;
+    report.slowest = name;
+  }
+  if (crashed) {
+    report.crashed.push_back(name);
+    return;
+  }
+  if (!result) {
+    report.not_answered.push_back(name + ": not in the model's data");
+    return;
+  }
+  if (result->solved) {
+    ++report.solved;
+    if (result->explanation) ++report.explained;
+  } else {
+    report.not_answered.push_back(name + ": " + result->outcome + " " + result->message);
+  }
+  if (!figures.empty()) ++report.caps_with_figures;
+  for (const ShownFigure& figure : figures) {
+    ++report.figures;
+    if (!figure.image) report.figures_not_drawn.push_back(name + "#" + figure.slug);
+  }
+}
+
+struct Totals {
+  std::size_t caps = 0, solved = 0, figures = 0, caps_with_figures = 0, explained = 0;
+  std::vector<std::string> not_answered, crashed, figures_not_drawn;
+  double slowest_ms = 0.0;
+  std::string slowest;
+};
+
+void add_report(Totals& t, const ModelReport& r) {
+  t.caps += r.caps, t.solved += r.solved, t.figures += r.figures;
+  t.caps_with_figures += r.caps_with_figures, t.explained += r.explained;
+  t.not_answered.insert(t.not_answered.end(), r.not_answered.begin(), r.not_answered.end());
+  t.crashed.insert(t.crashed.end(), r.crashed.begin(), r.crashed.end());
+  t.figures_not_drawn.insert(t.figures_not_drawn.end(), r.figures_not_drawn.begin(), r.figures_not_drawn.end());
+  if (r.slowest_ms > t.slowest_ms) {
+    t.slowest_ms = r.slowest_ms;
+    t.slowest = r.slowest;
+  }
+}
+
+std::vector<ModelReport> run_workers(const SelftestSetup& setup) {
+  std::atomic<std::size_t> next{0};
+  std::mutex lock;
+  std::vector<ModelReport> reports;
+  run_scoped_threads(setup.threads, [&](std::size_t) {
+    for (std::size_t i = next.fetch_add(1); i < setup.models.size(); i = next.fetch_add(1)) {
+      if (setup.verbose) std::fprintf(stderr, "start %.*s\n", static_cast<int>(setup.models[i].id.size()),
+                                      setup.models[i].id.data());
+      ModelReport report = check_model(setup, i);
+      std::lock_guard<std::mutex> hold(lock);
+      reports.push_back(std::move(report));
+    }
+  });
+  std::sort(reports.begin(), reports.end(), [](const ModelReport& a, const ModelReport& b) { return a.model < b.model; });
+  return reports;
+}
+
+void print_findings(std::FILE* out, const Totals& t) {
+  for (std::size_t i = 0; i < t.not_answered.size() && i < kListedFindings; ++i) {
+    std::fprintf(out, "  not answered: %s\n", t.not_answered[i].c_str());
+  }
+  for (const std::string& name : t.crashed) std::fprintf(out, "  crashed: %s\n", name.c_str());
+  for (std::size_t i = 0; i < t.figures_not_drawn.size() && i < kListedFindings; ++i) {
+    std::fprintf(out, "  figure not drawn: %s\n", t.figures_not_drawn[i].c_str());
+  }
+}
+
+double percent(std::size_t count, std::size_t of) { return 100.0 * count / static_cast<double>(of ? of : 1); }
+
+// Every documented question through the question reader: read as its own capability, or
+// at least among the six it names.
+void check_questions(std::FILE* out, const SelftestSetup& setup) {
+  std::size_t questions = 0, own = 0, top6 = 0;
+  for (const BuiltinModel& model : setup.models) {
+    const ModelPack* pack = setup.catalog_entry(model.id) ? setup.pack(model.id) : nullptr;
+    if (!pack) continue;
+    for (const auto& [key, cap] : pack->caps) {
+      if (cap.question.empty()) continue;
+      ++questions;
+      QuestionAnswer answer = setup.read_question(cap.question);
+      const QuestionReading* reading = std::get_if<QuestionReading>(&answer);
+      if (!reading) continue;
+      auto is_this = [&](const SearchRow& row) { return row.model == model.id && row.key == key; };
+      const bool read_as_own = is_this(reading->capability);
+      own += read_as_own;
+      top6 += read_as_own || std::any_of(reading->alternatives.begin(), reading->alternatives.end(), is_this);
+    }
+  }
+  std::fprintf(out, "ASK example_questions=%zu read_as_own_capability=%zu (%.1f%%) own_in_top6=%zu (%.1f%%)\n",
+               questions, own, percent(own, questions), top6, percent(top6, questions));
+}
+
+std::size_t check_formulas(std::FILE* out, const SelftestSetup& setup) {
+  FormulaCheck check;
+  for (const BuiltinModel& model : setup.models) {
+    const ModelPack* pack = setup.catalog_entry(model.id) ? setup.pack(model.id) : nullptr;
+    if (pack) check_pack_formulas(model.id, *pack, check);
+  }
+  for (std::size_t i = 0; i < check.failures.size() && i < kListedFormulaFailures; ++i) {
+    std::fprintf(out, "  formula not typeset: %s\n", check.failures[i].c_str());
+  }
+  std::fprintf(out,
+               "MATH formulas=%zu typeset=%zu (%.2f%%) shown_as_text=%zu conditions=%zu "
+               "conditions_with_typeset_math=%zu failed=%zu\n",
+               check.formulas, check.typeset, percent(check.typeset, check.formulas), check.formulas - check.typeset,
+               check.conditions, check.conditions_typeset, check.failures.size());
+  return check.failures.size();
+}
+
+}  // namespace
+
+std::size_t selftest_thread_count() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 2;
+  const int count = CPU_COUNT(&set);
+  if (count <= 0) return 2;
+  return std::min<std::size_t>(static_cast<std::size_t>(count), kMaxWorkers);
+}
+
+SelftestSetup builtin_selftest_setup() {
+  SelftestSetup setup;
+  setup.title = window_title();
+  setup.models = BUILTIN_MODELS;
+  setup.catalog_entry = [](std::string_view id) { return catalog_model(id); };
+  setup.pack = [](std::string_view id) { return model_pack(id); };
+  setup.figures = [](const BuiltinModel& model, std::string_view request) {
+    return figures_request(model.model, request, false, 1.0f);
+  };
+  setup.read_question = [](std::string_view q) { return read_question(q); };
+  setup.threads = selftest_thread_count();
+  setup.verbose = std::getenv("MORKAT_SELFTEST_VERBOSE") != nullptr;
+  return setup;
+}
+
+ModelReport check_model(const SelftestSetup& setup, std::size_t model_index) {
+  const BuiltinModel& model = setup.models[model_index];
+  ModelReport report;
+  report.model = model_index;
+  const auto start = Clock::now();
+  if (const IndexModel* entry = setup.catalog_entry(model.id)) {
+    for (const IndexTopic& topic : entry->topics) {
+      for (const CapabilityEntry& cap : topic.caps) check_capability(setup, model, cap.key, report);
+    }
+  } else {
+    // A model the catalog does not list would otherwise pass with nothing checked.
+    report.not_answered.push_back(std::string(model.id) + ": not in the family catalog");
+  }
+  report.ms = ms_since(start);
+  return report;
+}
+
+int run_selftest(const SelftestSetup& setup, std::FILE* out) {
+  const auto start = Clock::now();
+  std::fprintf(out, "%s %s self-test: %zu models\n", setup.title.c_str(), kAppVersion, setup.models.size());
+  std::fflush(out);
+  std::vector<ModelReport> reports = run_workers(setup);
+
+  std::fprintf(out, "%-26s %5s %7s %8s %8s %9s\n", "model", "caps", "solved", "figures", "explain", "ms");
+  Totals totals;
+  for (const ModelReport& r : reports) {
+    const BuiltinModel& model = setup.models[r.model];
+    std::fprintf(out, "%-26.*s %5zu %7zu %8zu %8zu %9.0f\n", static_cast<int>(model.id.size()), model.id.data(),
+                 r.caps, r.solved, r.figures, r.explained, r.ms);
+    add_report(totals, r);
+  }
+  print_findings(out, totals);
+  check_questions(out, setup);
+  const std::size_t formula_failures = check_formulas(out, setup);
+
+  const bool pass = totals.solved == totals.caps && totals.not_answered.empty() && totals.crashed.empty() &&
+                    totals.figures_not_drawn.empty() && formula_failures == 0;
+  std::fprintf(out,
+               "SUMMARY models=%zu capabilities=%zu solved=%zu not_answered=%zu crashed=%zu figures=%zu "
+               "(capabilities with figures %zu) figures_not_drawn=%zu explained=%zu slowest=%.0fms (%s) "
+               "total=%.1fs threads=%zu => %s\n",
+               setup.models.size(), totals.caps, totals.solved, totals.not_answered.size(), totals.crashed.size(),
+               totals.figures, totals.caps_with_figures, totals.figures_not_drawn.size(), totals.explained,
+               totals.slowest_ms, totals.slowest.c_str(), ms_since(start) / 1000.0, setup.threads,
+               pass ? "PASS" : "FAIL");
+  std::fflush(out);
+  return pass ? 0 : 1;
+}
+
+int run_selftest() { return run_selftest(builtin_selftest_setup(), stdout); }

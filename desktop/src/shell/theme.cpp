@@ -1,0 +1,85 @@
+#include "shell/theme.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Rgba kDarkAccent{255, 92, 147};
+constexpr Rgba kLightAccent{224, 48, 111};
+
+ThemePalette make_palette(bool dark) {
+  if (dark) {
+    return {kDarkAccent,         {48, 46, 59},       {232, 230, 239}, {29, 28, 37}, {18, 17, 23}, {23, 22, 29},
+            {20, 19, 26},        scaled_colour(kDarkAccent, 0.45f)};
+  }
+  return {kLightAccent,      {224, 222, 232},    {29, 27, 38}, {255, 255, 255}, {245, 244, 248}, {238, 236, 243},
+          {250, 249, 252},   scaled_colour(kLightAccent, 0.25f)};
+}
+
+ImVec4 straight(Rgba c) { return ImVec4(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f); }
+
+// The toolkit blends with straight alpha; the selection colour is kept premultiplied.
+ImVec4 unpremultiplied(Rgba c) {
+  if (c.a == 0) return ImVec4(0, 0, 0, 0);
+  const float a = c.a / 255.0f;
+  return ImVec4(std::min(1.0f, c.r / 255.0f / a), std::min(1.0f, c.g / 255.0f / a), std::min(1.0f, c.b / 255.0f / a), a);
+}
+
+}  // namespace
+
+Rgba scaled_colour(Rgba colour, float factor) {
+  auto scale = [factor](std::uint8_t c) {
+    float v = static_cast<float>(c) * factor + 0.5f;
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
+  };
+  return {scale(colour.r), scale(colour.g), scale(colour.b), scale(colour.a)};
+}
+
+const ThemePalette& theme_palette(bool dark) {
+  static const ThemePalette kDark = make_palette(true);
+  static const ThemePalette kLight = make_palette(false);
+  return dark ? kDark : kLight;
+}
+
+float text_size(TextStyle style) {
+  switch (style) {
+    case TextStyle::Heading: return 22.0f;
+    case TextStyle::Body: return 14.5f;
+    case TextStyle::Button: return 14.0f;
+    case TextStyle::Small: return 12.0f;
+    case TextStyle::Monospace: return 14.0f;
+  }
+  return 14.5f;
+}
+
+void apply_theme(ImGuiStyle& style, bool dark) {
+  if (dark) {
+    ImGui::StyleColorsDark(&style);
+  } else {
+    ImGui::StyleColorsLight(&style);
+  }
+  const ThemePalette& p = theme_palette(dark);
+  ImVec4* colours = style.Colors;
+  colours[ImGuiCol_Text] = straight(p.text);
+  colours[ImGuiCol_Border] = straight(p.border);
+  colours[ImGuiCol_WindowBg] = straight(p.window);
+  colours[ImGuiCol_MenuBarBg] = straight(p.panel);
+  colours[ImGuiCol_FrameBg] = straight(p.extreme);
+  colours[ImGuiCol_ScrollbarBg] = straight(p.extreme);
+  colours[ImGuiCol_TableRowBgAlt] = straight(p.faint);
+  colours[ImGuiCol_TextSelectedBg] = unpremultiplied(p.selection);
+  colours[ImGuiCol_CheckMark] = straight(p.accent);
+  colours[ImGuiCol_NavHighlight] = straight(p.accent);
+  style.FrameBorderSize = 1.0f;
+  style.FrameRounding = kWidgetRounding;
+  style.GrabRounding = kWidgetRounding;
+  style.WindowRounding = kWindowRounding;
+  apply_text_sizes(style);
+}
+
+void apply_text_sizes(ImGuiStyle& style) {
+  style.ItemSpacing = ImVec2(8.0f, 7.0f);
+  style.FramePadding = ImVec2(10.0f, 5.0f);
+}

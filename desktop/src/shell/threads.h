@@ -1,0 +1,14 @@
+#pragma once
+// Threads the program starts: each with a 64 MiB stack (deep solves and layouts need it)
+// and no name.
+#include <cstddef>
+#include <functional>
+
+inline constexpr std::size_t kThreadStackBytes = std::size_t{64} << 20;
+
+// Starts `body` on a detached thread; false when the thread cannot be started.
+bool start_detached_thread(std::function<void()> body);
+
+// Runs `body` on `count` threads at once and waits for every one; gives how many started.
+// Each thread receives its index.
+std::size_t run_scoped_threads(std::size_t count, const std::function<void(std::size_t)>& body);

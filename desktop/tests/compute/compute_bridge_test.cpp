@@ -1,0 +1,196 @@
+#include "compute/compute_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include "compute/explain_seam.h"
+#include "data/catalog.h"
+#include "json/writer.h"
+
+namespace {
+
+using mk::json::Value;
+
+const BuiltinModel& builtin() { return BUILTIN_MODELS[0]; }
+
+FormRow row(std::string name, std::string value, std::string unit, std::string hint, std::string type = "number") {
+  FormRow r;
+  r.name = std::move(name);
+  r.label = "label of " + r.name;
+  r.value = std::move(value);
+  r.unit = std::move(unit);
+  r.unit_hint = std::move(hint);
+  r.input_type = std::move(type);
+  return r;
+}
+
+TEST(ComputeBridge, EveryWorkedExampleSolves) {
+  const IndexModel* model = catalog_model("mechanical_engineering");
+  ASSERT_NE(model, nullptr);
+  std::size_t capabilities = 0;
+  for (const IndexTopic& topic : model->topics) {
+    for (const CapabilityEntry& entry : topic.caps) {
+      ++capabilities;
+      std::optional<CapabilityForm> form = build_form(entry.key);
+      ASSERT_TRUE(form) << entry.key;
+      ComputeAnswer answer = compute_request(builtin(), *form);
+      EXPECT_TRUE(answer.result.solved) << entry.key << ": " << answer.result.outcome << " " << answer.result.message;
+      EXPECT_EQ(answer.result.outcome, "SOLVED");
+      EXPECT_FALSE(answer.result.rows.empty()) << entry.key;
+      EXPECT_FALSE(answer.result.phrase.empty()) << entry.key;
+      EXPECT_GE(answer.result.ms, 0.0);
+      for (const ValueRow& r : answer.result.rows) EXPECT_FALSE(r.meaning.empty()) << entry.key << " " << r.name;
+    }
+  }
+  EXPECT_EQ(capabilities, 90u);
+}
+
+TEST(ComputeBridge, AnEngineRefusalIsCopiedThroughWithoutRows) {
+  CapabilityForm form = *build_form("cantilever_point_load");
+  form.rows[0].value = "-2";  // a negative length
+  ComputeAnswer answer = compute_request(builtin(), form);
+  EXPECT_FALSE(answer.result.solved);
+  EXPECT_NE(answer.result.outcome, "SOLVED");
+  EXPECT_FALSE(answer.result.message.empty());
+  EXPECT_TRUE(answer.result.rows.empty());
+  EXPECT_FALSE(answer.result.explanation);
+}
+
+TEST(SolveRequest, SendsEveryNonBlankRowButTheTargetAsText) {
+  CapabilityForm form;
+  form.key = "k";
+  form.rows = {row("L", " 2 ", " mm ", "m"),       // value and unit trimmed
+               row("P", "5000", "", "N"),         // empty unit box: the bare number
+               row("n", "3", "1", "1"),           // dimensionless: the unit box is ignored
+               row("c", "yes", "x", ""),          // a kind without a unit
+               row("b", "TRUE", "", "1", "boolean"),
+               row("blank", "  ", "m", "m"),
+               row("T", "9", "s", "s")};
+  form.target = "T";
+  SolveRequest request = build_solve_request(form);
+  EXPECT_EQ(request.text,
+            R"({"key":"k","inputs":{"L":"2 mm","P":"5000","n":"3","c":"yes","b":"TRUE"},"target":"T"})");
+  EXPECT_EQ(mk::json::to_text(request.explained_inputs),
+            R"({"L":{"value":2,"unit":"mm"},"P":{"value":5000,"unit":""},"n":{"value":3,"unit":""},)"
+            R"("c":{"value":"yes","unit":""},"b":{"value":true,"unit":""}})");
+  form.target.reset();
+  EXPECT_NE(build_solve_request(form).text.find(R"("T":"9 s"},"target":null})"), std::string::npos);
+}
+
+TEST(SolveRequest, ExplanationValuesReadBooleansIntegersAndNumbers) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"007", "7"},        {"+007", "7"},       {"-0", "-0"},          {"-12", "-12"},
+      {"000", "0"},        {"1e3", "1000.0"},   {"2.50", "2.5"},       {".5", "0.5"},
+      {"-1.5e-3", "-0.0015"}, {"1e999", "\"1e999\""}, {"1,5", "\"1,5\""}, {"e5", "\"e5\""},
+      {"1e", "\"1e\""},    {"+", "\"+\""},      {"yes", "\"yes\""},    {"TRUE", "\"TRUE\""},
+      {"99999999999999999999", "99999999999999999999"},
+  };
+  for (const auto& [value, json] : cases) {
+    EXPECT_EQ(mk::json::to_text(explanation_input_value(value, "number")), json) << value;
+  }
+  EXPECT_EQ(mk::json::to_text(explanation_input_value("TRUE", "boolean")), "true");
+  EXPECT_EQ(mk::json::to_text(explanation_input_value("False", "boolean")), "false");
+  EXPECT_EQ(mk::json::to_text(explanation_input_value("yes", "boolean")), "\"yes\"");
+  EXPECT_EQ(mk::json::to_text(explanation_input_value("1", "boolean")), "1");
+}
+
+ComputeResult read(std::string_view answer, std::optional<std::string> target = std::nullopt) {
+  CapabilityForm form;
+  form.key = "cantilever_point_load";
+  form.rows = {row("L", "2", "m", "m")};
+  form.target = std::move(target);
+  return read_solve_answer("mechanical_engineering", form, Value::object(), answer);
+}
+
+TEST(SolveAnswer, UnreadableAnswersAreInternalErrors) {
+  for (std::string_view answer : {"", "not json", "[]", R"({"outcome":3})", "{\"outcome\":\"SOLVED\"} x"}) {
+    ComputeResult r = read(answer);
+    EXPECT_EQ(r.outcome, "INTERNAL_ERROR") << answer;
+    EXPECT_EQ(r.message, "");
+    EXPECT_FALSE(r.solved);
+  }
+  ComputeResult refused = read(R"({"outcome":"NEEDS_INPUT","message":"give P","values":[["x",1,""]]})");
+  EXPECT_EQ(refused.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(refused.message, "give P");
+  EXPECT_TRUE(refused.rows.empty());
+}
+
+TEST(SolveAnswer, RowsTakeMeaningsFromTheFormThenThePack) {
+  ComputeResult r = read(
+      R"({"outcome":"SOLVED","name":"Beam","equation":"d = PL","assumptions":["small",3,"linear"],)"
+      R"("values":[["L",2,"m"],["R",5000.5,"N"],["tip_slope_deg",null,"1"],["flag",true,""],["list",[1,2],""],)"
+      R"(["s","text",""],[7],"odd"]})");
+  ASSERT_TRUE(r.solved);
+  EXPECT_EQ(r.phrase, "Beam: d = PL");
+  EXPECT_EQ(r.assumptions, (std::vector<std::string>{"small", "linear"}));
+  ASSERT_EQ(r.rows.size(), 8u);
+  EXPECT_EQ(r.rows[0].meaning, "label of L");
+  EXPECT_EQ(r.rows[1].meaning, "vertical reaction at the fixed end");
+  EXPECT_EQ(r.rows[1].exact, "5000.5");
+  EXPECT_EQ(r.rows[1].unit, "N");
+  EXPECT_EQ(r.rows[2].text, "none");
+  EXPECT_EQ(r.rows[2].exact, "null");
+  EXPECT_EQ(r.rows[2].unit, "");  // "1" is no unit
+  EXPECT_EQ(r.rows[3].text, "true");
+  EXPECT_EQ(r.rows[4].exact, "[1,2]");
+  EXPECT_EQ(r.rows[5].exact, "text");
+  EXPECT_EQ(r.rows[6].name, "");  // a name that is not a string
+  EXPECT_EQ(r.rows[6].exact, "null");
+  EXPECT_EQ(r.rows[7].name, "");  // an element that is not an array
+  EXPECT_EQ(r.rows[7].meaning, "");
+}
+
+TEST(SolveAnswer, ASingleValueIsNamedAfterTheTargetTheFormsTargetOrValue) {
+  EXPECT_EQ(read(R"({"outcome":"SOLVED","value":3,"unit":"m","target":"h"})").rows.at(0).name, "h");
+  EXPECT_EQ(read(R"({"outcome":"SOLVED","value":3,"unit":"m"})", "w").rows.at(0).name, "w");
+  ComputeResult plain = read(R"({"outcome":"SOLVED","value":3,"unit":"m","values":[]})");
+  ASSERT_EQ(plain.rows.size(), 1u);
+  EXPECT_EQ(plain.rows[0].name, "value");
+  EXPECT_EQ(plain.rows[0].unit, "m");
+  EXPECT_TRUE(read(R"({"outcome":"SOLVED","value":null})").rows.empty());
+}
+
+TEST(SolveAnswer, PhraseIsTheNameAloneWhenTheEquationAddsNothing) {
+  EXPECT_EQ(read(R"({"outcome":"SOLVED","name":"Beam","equation":"Beam"})").phrase, "Beam");
+  EXPECT_EQ(read(R"({"outcome":"SOLVED","name":"Beam","equation":""})").phrase, "Beam");
+  EXPECT_EQ(read(R"({"outcome":"SOLVED","equation":"x = 1"})").phrase, ": x = 1");
+  EXPECT_EQ(read(R"({"outcome":"SOLVED"})").phrase, "");
+}
+
+TEST(SolveAnswer, WithoutItsPackAnswerHasNoExplanation) {
+  CapabilityForm form;
+  form.key = "cantilever_point_load";
+  ComputeResult r = read_solve_answer("other_model", form, Value::object(),
+                                      R"({"outcome":"SOLVED","values":[["R",5000,"N"]]})");
+  ASSERT_EQ(r.rows.size(), 1u);
+  EXPECT_EQ(r.rows[0].meaning, "");  // no pack to name it
+  EXPECT_FALSE(r.explanation);
+}
+
+TEST(ComputeBridge, ExplanationFallsBackToTheShortTemplate) {
+  if (!MORKAT_HAS_EXPLANATIONS) GTEST_SKIP() << "the engine's explanation filler is not built in";
+  // A capability whose standard template names an input that its short one does not:
+  // with that input blank the short template explains the answer.
+  const ModelPack& pack = *model_pack("mechanical_engineering");
+  std::size_t tried = 0;
+  for (const auto& [key, templates] : pack.explain) {
+    std::optional<CapabilityForm> form = build_form(key);
+    ASSERT_TRUE(form) << key;
+    for (FormRow& r : form->rows) {
+      const std::string placeholder = "{in:" + r.name + "}";
+      if (r.required || templates.standard->find(placeholder) == std::string::npos ||
+          templates.short_->find(placeholder) != std::string::npos) {
+        continue;
+      }
+      r.value.clear();
+      ComputeAnswer answer = compute_request(builtin(), *form);
+      ASSERT_TRUE(answer.result.solved) << key;
+      ASSERT_TRUE(answer.result.explanation) << key;
+      EXPECT_EQ(answer.result.explanation->size() < 300, true) << key << ": " << *answer.result.explanation;
+      ++tried;
+      break;
+    }
+  }
+  EXPECT_GT(tried, 0u);
+}
+
+}  // namespace

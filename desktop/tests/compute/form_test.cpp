@@ -1,0 +1,117 @@
+#include "compute/form.h"
+
+#include <gtest/gtest.h>
+
+#include "lib/model.h"
+
+namespace {
+
+const FormRow* row_named(const CapabilityForm& form, std::string_view name) {
+  for (const FormRow& row : form.rows) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+TEST(CapabilityForm, RowsFollowTheModelPrefilledWithTheWorkedExample) {
+  std::optional<CapabilityForm> form = build_form("cantilever_point_load");
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->key, "cantilever_point_load");
+  EXPECT_EQ(form->model, "mechanical_engineering");
+  EXPECT_FALSE(form->relation);
+  EXPECT_FALSE(form->target);
+  EXPECT_FALSE(form->target_default);
+  std::vector<std::string> names;
+  for (const FormRow& row : form->rows) names.push_back(row.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"L", "P", "E", "I", "a"}));
+
+  const FormRow& p = form->rows[1];
+  EXPECT_EQ(p.label, "point load (downward)");
+  EXPECT_EQ(p.value, "5000");      // the example's number, in the kind's SI unit
+  EXPECT_EQ(p.unit, "N");          // the example names no unit: the SI unit stands in
+  EXPECT_EQ(p.unit_hint, "N");
+  EXPECT_EQ(p.example_value, "5000");
+  EXPECT_EQ(p.example_unit, "N");
+  EXPECT_EQ(p.input_type, "number");
+  EXPECT_TRUE(p.required);
+
+  const FormRow& a = form->rows[4];  // optional and absent from the example
+  EXPECT_EQ(a.value, "");
+  EXPECT_EQ(a.unit, "m");
+  EXPECT_FALSE(a.required);
+}
+
+TEST(CapabilityForm, ChoicesKeepTheirOrder) {
+  std::optional<CapabilityForm> form = build_form("thin_walled_pressure_vessel");
+  ASSERT_TRUE(form);
+  const FormRow* shape = row_named(*form, "shape");
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(shape->input_type, "choice");
+  EXPECT_EQ(shape->choices, (std::vector<std::string>{"cylinder", "sphere"}));
+  EXPECT_EQ(shape->unit_hint, "");  // plain numbers have a kind the model does not list
+  EXPECT_EQ(shape->unit, "");
+}
+
+TEST(CapabilityForm, KeysTheModelDoesNotHaveGiveNoForm) {
+  EXPECT_FALSE(build_form(""));
+  EXPECT_FALSE(build_form("no_such_capability"));
+  EXPECT_FALSE(build_form("Cantilever_point_load"));
+  // Display data alone makes no form: the pack's entry is there, the model's is not.
+  CapData cap;
+  cap.name = "Only in the pack";
+  mk::Model empty;
+  EXPECT_FALSE(build_form_of(empty, &cap, "cantilever_point_load"));
+}
+
+TEST(CapabilityForm, WithoutDisplayDataEveryValueIsBlankInItsSiUnit) {
+  std::optional<CapabilityForm> form = build_form_of(me::get_model(), nullptr, "cantilever_point_load");
+  ASSERT_TRUE(form);
+  for (const FormRow& row : form->rows) {
+    EXPECT_EQ(row.value, "") << row.name;
+    EXPECT_EQ(row.unit, row.unit_hint) << row.name;
+  }
+}
+
+mk::Model relation_model() {
+  mk::Model model;
+  model.kinds["length"] = mk::Kind{"length", "m", {}, false};
+  model.kinds["ratio"] = mk::Kind{"ratio", "1", {}, false};
+  mk::Relation r;
+  r.key = "area";
+  r.lhs = "A";
+  r.symbols.push_back({"A", "area", "plain", "positive", "", std::nullopt});
+  r.symbols.push_back({"w", "length", "plain", "positive", "width", std::nullopt});
+  r.symbols.push_back({"h", "length", "plain", "positive", "", mk::SymbolDefault{1.0, "m", {}, {}}});
+  r.symbols.push_back({"k", "ratio", "plain", "any", "", std::nullopt});
+  model.relations.push_back(r);
+  return model;
+}
+
+TEST(CapabilityForm, RelationsSolveForTheirLeftSideUnlessThePackNamesATarget) {
+  const mk::Model model = relation_model();
+  CapData cap;
+  cap.example["w"] = {"3", "cm"};
+  std::optional<CapabilityForm> form = build_form_of(model, &cap, "area");
+  ASSERT_TRUE(form);
+  EXPECT_TRUE(form->relation);
+  EXPECT_EQ(form->target, "A");
+  EXPECT_EQ(form->target_default, "A");
+  ASSERT_EQ(form->rows.size(), 4u);
+  EXPECT_EQ(form->rows[0].label, "area");  // no description: the kind's words
+  EXPECT_EQ(form->rows[0].unit_hint, "");  // a kind the model does not have
+  EXPECT_EQ(form->rows[1].label, "width");
+  EXPECT_EQ(form->rows[1].value, "3");
+  EXPECT_EQ(form->rows[1].unit, "cm");  // the example's own unit wins
+  EXPECT_TRUE(form->rows[1].required);
+  EXPECT_FALSE(form->rows[2].required);  // it has a default
+  EXPECT_EQ(form->rows[3].unit_hint, "1");  // dimensionless
+  EXPECT_EQ(form->rows[3].unit, "1");
+  for (const FormRow& row : form->rows) EXPECT_EQ(row.input_type, "number");
+
+  cap.target = "w";
+  EXPECT_EQ(build_form_of(model, &cap, "area")->target, "w");
+  cap.target = "nothing";
+  EXPECT_EQ(build_form_of(model, &cap, "area")->target, "A");
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "selftest/selftest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
+#include "selftest/formula_check.h"
+
+namespace {
+
+struct Report {
+  int status = -1;
+  std::string report;
+
+  bool has_line(const std::string& line) const { return report.find("\n" + line + "\n") != std::string::npos; }
+  std::size_t count(const std::string& prefix) const {
+    std::size_t n = 0;
+    for (std::size_t at = report.find("\n" + prefix); at != std::string::npos; at = report.find("\n" + prefix, at + 1)) ++n;
+    return n;
+  }
+  std::string summary() const {
+    std::size_t at = report.rfind("SUMMARY");
+    return at == std::string::npos ? std::string() : report.substr(at);
+  }
+};
+
+Report run(const SelftestSetup& setup) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&buffer, &size);
+  Report r;
+  r.status = run_selftest(setup, out);
+  std::fclose(out);
+  r.report.assign(buffer, size);
+  std::free(buffer);
+  return r;
+}
+
+// A catalog entry of the model listing these keys under one topic.
+IndexModel model_listing(const std::vector<std::string>& keys) {
+  IndexModel model = *catalog_model("mechanical_engineering");
+  model.topics = {IndexTopic{"Some", {}}};
+  for (const std::string& key : keys) model.topics[0].caps.push_back({key, key, "procedure"});
+  return model;
+}
+
+SelftestSetup small_setup(const IndexModel* entry) {
+  SelftestSetup setup = builtin_selftest_setup();
+  setup.catalog_entry = [entry](std::string_view id) { return id == entry->id ? entry : nullptr; };
+  static const ModelPack kEmptyPack;
+  setup.pack = [](std::string_view) { return &kEmptyPack; };  // no questions, no formulas
+  setup.threads = 2;
+  return setup;
+}
+
+TEST(SelfTest, TheBuiltInDataPasses) {
+  Report r = run(builtin_selftest_setup());
+  EXPECT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(r.report.rfind("MORKAT Mechanical Engineering 1.2.0 self-test: 1 models\n", 0), 0u) << r.report;
+  EXPECT_TRUE(r.has_line("model                       caps  solved  figures  explain        ms")) << r.report;
+  EXPECT_TRUE(std::regex_search(r.report, std::regex("\nmechanical_engineering        90      90 +[0-9]+ +[0-9]+ +[0-9]+\n")))
+      << r.report;
+  EXPECT_TRUE(std::regex_search(r.report, std::regex("\nASK example_questions=90 read_as_own_capability=[0-9]+ "
+                                                     "\\([0-9.]+%\\) own_in_top6=[0-9]+ \\([0-9.]+%\\)\n")))
+      << r.report;
+  EXPECT_TRUE(std::regex_search(r.report, std::regex("\nMATH formulas=90 typeset=90 \\(100.00%\\) shown_as_text=0 "
+                                                     "conditions=225 conditions_with_typeset_math=85 failed=0\n")))
+      << r.report;
+  EXPECT_TRUE(std::regex_match(r.summary(), std::regex("SUMMARY models=1 capabilities=90 solved=90 not_answered=0 "
+                                                       "crashed=0 figures=[0-9]+ \\(capabilities with figures [0-9]+\\) "
+                                                       "figures_not_drawn=0 explained=[0-9]+ slowest=[0-9]+ms "
+                                                       "\\(mechanical_engineering/[a-z0-9_]+\\) total=[0-9]+\\.[0-9]s "
+                                                       "threads=[1-8] => PASS\n")))
+      << r.summary();
+}
+
+TEST(SelfTest, ACatalogWithoutTheModelFails) {
+  SelftestSetup setup = builtin_selftest_setup();
+  setup.catalog_entry = [](std::string_view) -> const IndexModel* { return nullptr; };
+  Report r = run(setup);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.has_line("  not answered: mechanical_engineering: not in the family catalog")) << r.report;
+  EXPECT_TRUE(r.has_line("ASK example_questions=0 read_as_own_capability=0 (0.0%) own_in_top6=0 (0.0%)")) << r.report;
+  EXPECT_NE(r.summary().find("capabilities=0 solved=0 not_answered=1 "), std::string::npos) << r.summary();
+  EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos);
+}
+
+TEST(SelfTest, CapabilitiesNotAnsweredAreListedUpToForty) {
+  std::vector<std::string> keys = {"cantilever_point_load"};
+  for (int i = 0; i < 50; ++i) keys.push_back("missing_" + std::to_string(i));
+  const IndexModel entry = model_listing(keys);
+  Report r = run(small_setup(&entry));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.count("  not answered: "), 40u);
+  EXPECT_TRUE(r.has_line("  not answered: mechanical_engineering/missing_0: not in the model's data")) << r.report;
+  EXPECT_NE(r.summary().find("capabilities=51 solved=1 not_answered=50 crashed=0 "), std::string::npos) << r.summary();
+  EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos);
+}
+
+TEST(SelfTest, AFigureNotDrawnFails) {
+  const IndexModel entry = model_listing({"cantilever_point_load", "solid_shaft_torsion"});
+  SelftestSetup setup = small_setup(&entry);
+  setup.figures = [](const BuiltinModel&, std::string_view) {
+    std::vector<ShownFigure> figures(2);
+    figures[0].slug = "drawn";
+    figures[0].image = std::make_shared<const FigureImage>();
+    figures[1].slug = "sweep-L";
+    return figures;
+  };
+  Report r = run(setup);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.has_line("  figure not drawn: mechanical_engineering/cantilever_point_load#sweep-L")) << r.report;
+  EXPECT_NE(r.summary().find("solved=2 not_answered=0 crashed=0 figures=4 (capabilities with figures 2) "
+                             "figures_not_drawn=2 "),
+            std::string::npos)
+      << r.summary();
+  EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos);
+}
+
+TEST(SelfTest, ACrashIsCountedAndTheRunGoesOn) {
+  const IndexModel entry = model_listing({"cantilever_point_load", "solid_shaft_torsion"});
+  SelftestSetup setup = small_setup(&entry);
+  setup.figures = [](const BuiltinModel&, std::string_view request) -> std::vector<ShownFigure> {
+    if (request.find("cantilever") != std::string_view::npos) throw std::runtime_error("boom");
+    return {};
+  };
+  Report r = run(setup);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.has_line("  crashed: mechanical_engineering/cantilever_point_load")) << r.report;
+  EXPECT_NE(r.summary().find("capabilities=2 solved=1 not_answered=0 crashed=1 "), std::string::npos) << r.summary();
+}
+
+TEST(SelfTest, AFormulaThatDoesNotTypesetFails) {
+  const IndexModel entry = model_listing({"cantilever_point_load"});
+  SelftestSetup setup = small_setup(&entry);
+  static const ModelPack pack = [] {
+    ModelPack p = *model_pack("mechanical_engineering");
+    p.caps["cantilever_point_load"].math = mk::json::Value::string("not a tree");
+    p.caps["cantilever_point_load"].cond_math.push_back(
+        mk::json::Value::array({mk::json::Value::string("nothing")}));
+    return p;
+  }();
+  setup.pack = [](std::string_view) { return &pack; };
+  Report r = run(setup);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.has_line("  formula not typeset: mechanical_engineering/cantilever_point_load: not a node: \"not a tree\""))
+      << r.report;
+  EXPECT_TRUE(r.has_line("  formula not typeset: mechanical_engineering/cantilever_point_load (condition): "
+                         "unknown node nothing with 0 arguments"))
+      << r.report;
+  EXPECT_NE(r.report.find(" failed=2\n"), std::string::npos) << r.report;
+  EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos);
+}
+
+TEST(SelfTest, WorkersAreAtMostEight) {
+  const std::size_t threads = selftest_thread_count();
+  EXPECT_GE(threads, 1u);
+  EXPECT_LE(threads, 8u);
+}
+
+}  // namespace

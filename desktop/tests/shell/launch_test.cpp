@@ -1,0 +1,90 @@
+#include "shell/launch.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "shell/theme.h"
+
+namespace {
+
+using Kind = LaunchPlan::Kind;
+using Opt = std::optional<std::string>;
+
+TEST(Launch, ThemeValuesAreExact) {
+  EXPECT_EQ(chosen_theme(Opt("dark")), true);
+  EXPECT_EQ(chosen_theme(Opt("light")), false);
+  EXPECT_EQ(chosen_theme(Opt("Dark")), std::nullopt);
+  EXPECT_EQ(chosen_theme(Opt("--ask")), std::nullopt);
+  EXPECT_EQ(chosen_theme(std::nullopt), std::nullopt);
+}
+
+TEST(Launch, AskWinsThenOpenOfTheBuiltInModel) {
+  struct Case {
+    Opt open, ask;
+    Kind kind;
+    std::string model, key, question;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, Kind::Home, "", "", ""},
+      {"mechanical_engineering/cantilever_point_load", std::nullopt, Kind::OpenCapability, "mechanical_engineering",
+       "cantilever_point_load", ""},
+      {"mechanical_engineering/no_such_key", std::nullopt, Kind::OpenCapability, "mechanical_engineering",
+       "no_such_key", ""},
+      {"mechanical_engineering/a/b", std::nullopt, Kind::OpenCapability, "mechanical_engineering", "a/b", ""},
+      {"mechanical_engineering", std::nullopt, Kind::ModelOverview, "mechanical_engineering", "", ""},
+      {"mechanical_engineering/", std::nullopt, Kind::ModelOverview, "mechanical_engineering", "", ""},
+      {"chemistry/cantilever_point_load", std::nullopt, Kind::Home, "", "", ""},
+      {"Mechanical_engineering", std::nullopt, Kind::Home, "", "", ""},
+      {"", std::nullopt, Kind::Home, "", "", ""},
+      {"mechanical_engineering/cantilever_point_load", "   ", Kind::Ask, "", "", "   "},
+      {std::nullopt, " L = 2 m ", Kind::Ask, "", "", " L = 2 m "},
+  };
+  for (const Case& c : cases) {
+    LaunchValues values;
+    values.open = c.open;
+    values.ask = c.ask;
+    LaunchPlan plan = plan_launch(values);
+    EXPECT_EQ(plan.kind, c.kind) << c.open.value_or("-") << " " << c.ask.value_or("-");
+    EXPECT_EQ(plan.model, c.model);
+    EXPECT_EQ(plan.key, c.key);
+    EXPECT_EQ(plan.question, c.question);
+  }
+}
+
+TEST(Theme, PalettesAndTheScaledSelection) {
+  EXPECT_EQ(theme_palette(true).selection, (Rgba{115, 41, 66, 115}));
+  EXPECT_EQ(theme_palette(false).selection, (Rgba{56, 12, 28, 64}));
+  EXPECT_EQ(theme_palette(true).accent, (Rgba{255, 92, 147}));
+  EXPECT_EQ(theme_palette(false).window, (Rgba{255, 255, 255}));
+  EXPECT_EQ(scaled_colour(Rgba{255, 255, 255, 255}, 2.0f), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(scaled_colour(Rgba{1, 2, 3, 4}, 0.0f), (Rgba{0, 0, 0, 0}));
+}
+
+TEST(Theme, AppliedToAStyleWithTheSharedTextSizes) {
+  for (bool dark : {true, false}) {
+    ImGuiStyle style;
+    apply_theme(style, dark);
+    const ThemePalette& p = theme_palette(dark);
+    EXPECT_FLOAT_EQ(style.Colors[ImGuiCol_Text].x, p.text.r / 255.0f);
+    EXPECT_FLOAT_EQ(style.Colors[ImGuiCol_WindowBg].z, p.window.b / 255.0f);
+    EXPECT_FLOAT_EQ(style.Colors[ImGuiCol_TextSelectedBg].w, p.selection.a / 255.0f);
+    EXPECT_FLOAT_EQ(style.FrameRounding, 6.0f);
+    EXPECT_FLOAT_EQ(style.WindowRounding, 10.0f);
+    EXPECT_FLOAT_EQ(style.FrameBorderSize, 1.0f);
+    EXPECT_FLOAT_EQ(style.ItemSpacing.x, 8.0f);
+    EXPECT_FLOAT_EQ(style.ItemSpacing.y, 7.0f);
+    EXPECT_FLOAT_EQ(style.FramePadding.x, 10.0f);
+    EXPECT_FLOAT_EQ(style.FramePadding.y, 5.0f);
+  }
+  EXPECT_FLOAT_EQ(text_size(TextStyle::Heading), 22.0f);
+  EXPECT_FLOAT_EQ(text_size(TextStyle::Body), 14.5f);
+  EXPECT_FLOAT_EQ(text_size(TextStyle::Small), 12.0f);
+}
+
+TEST(Launch, WarmUpBuildsTheModelAndTheSearchIndex) {
+  warm_up();
+  warm_up();  // a second run finds both built
+  SUCCEED();
+}
+
+}  // namespace
