@@ -17,9 +17,12 @@ constexpr float kFormulaSize = 21.0f;
 constexpr float kConditionSize = 15.5f;
 
 #if MORKAT_HAS_TYPESETTER
-// The window's fonts without a window, made for the first check and kept.
+// The window's fonts without a window, made for the first check and kept. Only the two
+// rasters the checked sizes are measured with: laying out every raster size the window
+// uses would take most of the self-test's time and measure nothing more.
 const ui::FontSet& headless_fonts() {
-  static ui::HeadlessFonts* fonts = new ui::HeadlessFonts();
+  static constexpr float kSizes[] = {16.0f, kFormulaSize};
+  static ui::HeadlessFonts* fonts = new ui::HeadlessFonts(kSizes);
   return fonts->fonts();
 }
 #endif

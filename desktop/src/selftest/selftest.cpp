@@ -126,35 +126,47 @@ void print_findings(std::FILE* out, const Totals& t) {
 
 double percent(std::size_t count, std::size_t of) { return 100.0 * count / static_cast<double>(of ? of : 1); }
 
+struct QuestionCounts {
+  std::size_t questions = 0, own = 0, top6 = 0;
+};
+
 // Every documented question through the question reader: read as its own capability, or
 // at least among the six it names.
-void check_questions(std::FILE* out, const SelftestSetup& setup) {
-  std::size_t questions = 0, own = 0, top6 = 0;
+QuestionCounts check_questions(const SelftestSetup& setup) {
+  QuestionCounts counts;
   for (const BuiltinModel& model : setup.models) {
     const ModelPack* pack = setup.catalog_entry(model.id) ? setup.pack(model.id) : nullptr;
     if (!pack) continue;
     for (const auto& [key, cap] : pack->caps) {
       if (cap.question.empty()) continue;
-      ++questions;
+      ++counts.questions;
       QuestionAnswer answer = setup.read_question(cap.question);
       const QuestionReading* reading = std::get_if<QuestionReading>(&answer);
       if (!reading) continue;
       auto is_this = [&](const SearchRow& row) { return row.model == model.id && row.key == key; };
       const bool read_as_own = is_this(reading->capability);
-      own += read_as_own;
-      top6 += read_as_own || std::any_of(reading->alternatives.begin(), reading->alternatives.end(), is_this);
+      counts.own += read_as_own;
+      counts.top6 += read_as_own || std::any_of(reading->alternatives.begin(), reading->alternatives.end(), is_this);
     }
   }
-  std::fprintf(out, "ASK example_questions=%zu read_as_own_capability=%zu (%.1f%%) own_in_top6=%zu (%.1f%%)\n",
-               questions, own, percent(own, questions), top6, percent(top6, questions));
+  return counts;
 }
 
-std::size_t check_formulas(std::FILE* out, const SelftestSetup& setup) {
+void print_questions(std::FILE* out, const QuestionCounts& c) {
+  std::fprintf(out, "ASK example_questions=%zu read_as_own_capability=%zu (%.1f%%) own_in_top6=%zu (%.1f%%)\n",
+               c.questions, c.own, percent(c.own, c.questions), c.top6, percent(c.top6, c.questions));
+}
+
+FormulaCheck check_formulas(const SelftestSetup& setup) {
   FormulaCheck check;
   for (const BuiltinModel& model : setup.models) {
     const ModelPack* pack = setup.catalog_entry(model.id) ? setup.pack(model.id) : nullptr;
     if (pack) check_pack_formulas(model.id, *pack, check);
   }
+  return check;
+}
+
+void print_formulas(std::FILE* out, const FormulaCheck& check) {
   for (std::size_t i = 0; i < check.failures.size() && i < kListedFormulaFailures; ++i) {
     std::fprintf(out, "  formula not typeset: %s\n", check.failures[i].c_str());
   }
@@ -163,7 +175,6 @@ std::size_t check_formulas(std::FILE* out, const SelftestSetup& setup) {
                "conditions_with_typeset_math=%zu failed=%zu\n",
                check.formulas, check.typeset, percent(check.typeset, check.formulas), check.formulas - check.typeset,
                check.conditions, check.conditions_typeset, check.failures.size());
-  return check.failures.size();
 }
 
 }  // namespace
@@ -213,7 +224,14 @@ int run_selftest(const SelftestSetup& setup, std::FILE* out) {
   const auto start = Clock::now();
   std::fprintf(out, "%s %s self-test: %zu models\n", setup.title.c_str(), kAppVersion, setup.models.size());
   std::fflush(out);
-  std::vector<ModelReport> reports = run_workers(setup);
+  // The questions and formulas need none of the workers' results: they are checked
+  // alongside them (laying out the fonts alone takes a good part of the run) and reported
+  // after them.
+  std::vector<ModelReport> reports;
+  QuestionCounts questions;
+  FormulaCheck formulas;
+  run_together({[&] { reports = run_workers(setup); }, [&] { questions = check_questions(setup); },
+                [&] { formulas = check_formulas(setup); }});
 
   std::fprintf(out, "%-26s %5s %7s %8s %8s %9s\n", "model", "caps", "solved", "figures", "explain", "ms");
   Totals totals;
@@ -224,11 +242,11 @@ int run_selftest(const SelftestSetup& setup, std::FILE* out) {
     add_report(totals, r);
   }
   print_findings(out, totals);
-  check_questions(out, setup);
-  const std::size_t formula_failures = check_formulas(out, setup);
+  print_questions(out, questions);
+  print_formulas(out, formulas);
 
   const bool pass = totals.solved == totals.caps && totals.not_answered.empty() && totals.crashed.empty() &&
-                    totals.figures_not_drawn.empty() && formula_failures == 0;
+                    totals.figures_not_drawn.empty() && formulas.failures.empty();
   std::fprintf(out,
                "SUMMARY models=%zu capabilities=%zu solved=%zu not_answered=%zu crashed=%zu figures=%zu "
                "(capabilities with figures %zu) figures_not_drawn=%zu explained=%zu slowest=%.0fms (%s) "

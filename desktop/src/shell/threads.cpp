@@ -47,3 +47,18 @@ std::size_t run_scoped_threads(std::size_t count, const std::function<void(std::
   for (pthread_t thread : threads) pthread_join(thread, nullptr);
   return threads.size();
 }
+
+void run_together(const std::vector<std::function<void()>>& jobs) {
+  std::vector<pthread_t> threads;
+  std::vector<const std::function<void()>*> left;
+  for (const std::function<void()>& job : jobs) {
+    pthread_t thread;
+    if (start_thread(thread, job)) {
+      threads.push_back(thread);
+    } else {
+      left.push_back(&job);
+    }
+  }
+  for (const std::function<void()>* job : left) (*job)();
+  for (pthread_t thread : threads) pthread_join(thread, nullptr);
+}

@@ -3,11 +3,16 @@
 // and no name.
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 inline constexpr std::size_t kThreadStackBytes = std::size_t{64} << 20;
 
 // Starts `body` on a detached thread; false when the thread cannot be started.
 bool start_detached_thread(std::function<void()> body);
+
+// Runs each job on a thread of its own, all at once, and waits for every one; a job whose
+// thread cannot be started runs on the calling thread after the others have started.
+void run_together(const std::vector<std::function<void()>>& jobs);
 
 // Runs `body` on `count` threads at once and waits for every one; gives how many started.
 // Each thread receives its index.
