@@ -6,6 +6,8 @@
 
 #include "data/catalog.h"
 #include "shell/fonts.h"
+#include "shell/launch.h"
+#include "shell/theme.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ FrameUpdate create_start_page(LaunchValues launch) {
   auto page = std::make_shared<StartPage>();
   page->launch = std::move(launch);
   page->fonts = install_fonts(*ImGui::GetIO().Fonts, kBodySize);
+  ImGuiStyle& style = ImGui::GetStyle();
+  apply_theme(style, chosen_theme(page->launch.theme).value_or(style_is_dark(style)));
+  start_warm_up();
   page->title = window_title();
   page->model = catalog_model("mechanical_engineering");
   return [page] { page->draw(); };

@@ -54,6 +54,11 @@ float text_size(TextStyle style) {
   return 14.5f;
 }
 
+bool style_is_dark(const ImGuiStyle& style) {
+  const ImVec4& bg = style.Colors[ImGuiCol_WindowBg];
+  return 0.2126f * bg.x + 0.7152f * bg.y + 0.0722f * bg.z < 0.5f;
+}
+
 void apply_theme(ImGuiStyle& style, bool dark) {
   if (dark) {
     ImGui::StyleColorsDark(&style);

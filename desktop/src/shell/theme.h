@@ -32,6 +32,9 @@ inline constexpr float kInteractiveHeight = 26.0f;
 inline constexpr float kWidgetRounding = 6.0f;
 inline constexpr float kWindowRounding = 10.0f;
 
+// Whether the style in use is a dark one (its window background is darker than mid grey).
+bool style_is_dark(const ImGuiStyle& style);
+
 // The toolkit's default style of that theme with the palette, borders and roundings.
 void apply_theme(ImGuiStyle& style, bool dark);
 // Spacing between items and padding inside buttons.

@@ -75,6 +75,7 @@ TEST(Theme, AppliedToAStyleWithTheSharedTextSizes) {
     EXPECT_FLOAT_EQ(style.ItemSpacing.y, 7.0f);
     EXPECT_FLOAT_EQ(style.FramePadding.x, 10.0f);
     EXPECT_FLOAT_EQ(style.FramePadding.y, 5.0f);
+    EXPECT_EQ(style_is_dark(style), dark);
   }
   EXPECT_FLOAT_EQ(text_size(TextStyle::Heading), 22.0f);
   EXPECT_FLOAT_EQ(text_size(TextStyle::Body), 14.5f);
