@@ -205,8 +205,7 @@ int main(int argc, char** argv) {
   }
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
-  const float sizes[] = {14.0f, 16.0f, 21.0f, 31.0f};
-  const ui::FontSet fonts = ui::FontSet::install(*ImGui::GetIO().Fonts, sizes);
+  const ui::FontSet fonts = ui::FontSet::install(*ImGui::GetIO().Fonts);
   ImGui_ImplSDL2_InitForOpenGL(w.window, w.gl);
   ImGui_ImplOpenGL3_Init(nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "math/math_text.h"
@@ -102,11 +103,15 @@ const MathNode* optional_arg(const MathNode& node, std::size_t i) {
   return arg != nullptr && !arg->is_null() ? arg : nullptr;
 }
 
-double space_ems(const MathNode& node) {
+// The space's width in ems; beyond the single-precision range it is infinite.
+float space_ems(const MathNode& node) {
   const MathNode* arg = node_arg(node, 1);
   const mk::json::Number* number = arg ? arg->as_number() : nullptr;
-  const std::optional<double> ems = number ? number->as_f64() : std::nullopt;
-  return ems ? *ems : 0.0;
+  const double ems = number ? number->as_f64().value_or(0.0) : 0.0;
+  constexpr double kMax = std::numeric_limits<float>::max();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::fabs(ems) > kMax) return ems > 0 ? kInfinity : -kInfinity;
+  return static_cast<float>(ems);
 }
 
 MathBox layout_leaf(const MathContext& cx, char kind, std::string_view text, float S) {
@@ -299,7 +304,7 @@ MathBox layout_node(const MathContext& cx, const MathNode& node, MathStyle style
                            align && align->is_string() ? std::string_view(*align->as_string()) : "c", style);
     }
     case 's':
-      return spacer_box(static_cast<float>(space_ems(node)) * style.size);
+      return spacer_box(space_ems(node) * style.size);
     default:
       return is_text_leaf(kind[0]) ? layout_leaf(cx, kind[0], node_text(node, 1), style.size) : MathBox{};
   }

@@ -34,7 +34,9 @@ ImFont* add_source(ImFontAtlas& atlas, const FontSource& source, float size_px, 
                                     &config, kGlyphRanges);
 }
 
-ImFont* add_family(ImFontAtlas& atlas, FontFamily family, float size_px) {
+}  // namespace
+
+ImFont* add_font_family(ImFontAtlas& atlas, FontFamily family, float size_px) {
   ImFont* font = nullptr;
   for (const FontSource& source : family_fonts(family)) {
     ImFont* added = add_source(atlas, source, size_px, font != nullptr);
@@ -42,8 +44,6 @@ ImFont* add_family(ImFontAtlas& atlas, FontFamily family, float size_px) {
   }
   return font;
 }
-
-}  // namespace
 
 const unsigned short* font_glyph_ranges() { return kGlyphRanges; }
 
@@ -82,11 +82,11 @@ FontFamilies install_fonts(ImFontAtlas& atlas, float size_px) {
 
 FontFamilies add_font_families(ImFontAtlas& atlas, float size_px) {
   FontFamilies families;
-  families.proportional = add_family(atlas, FontFamily::Proportional, size_px);
-  families.monospace = add_family(atlas, FontFamily::Monospace, size_px);
-  families.bold = add_family(atlas, FontFamily::Bold, size_px);
-  families.math = add_family(atlas, FontFamily::Math, size_px);
-  families.math_it = add_family(atlas, FontFamily::MathItalic, size_px);
-  families.math_bf = add_family(atlas, FontFamily::MathBold, size_px);
+  families.proportional = add_font_family(atlas, FontFamily::Proportional, size_px);
+  families.monospace = add_font_family(atlas, FontFamily::Monospace, size_px);
+  families.bold = add_font_family(atlas, FontFamily::Bold, size_px);
+  families.math = add_font_family(atlas, FontFamily::Math, size_px);
+  families.math_it = add_font_family(atlas, FontFamily::MathItalic, size_px);
+  families.math_bf = add_font_family(atlas, FontFamily::MathBold, size_px);
   return families;
 }

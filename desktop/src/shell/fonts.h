@@ -37,6 +37,9 @@ struct FontFamilies {
 // default font. The renderer backend must rebuild its font texture afterwards.
 FontFamilies install_fonts(ImFontAtlas& atlas, float size_px);
 
+// Adds one family at a pixel size to what the atlas holds; its first font.
+ImFont* add_font_family(ImFontAtlas& atlas, FontFamily family, float size_px);
+
 // Adds the families at one more pixel size to what the atlas holds (text styles and
 // formulas of other sizes draw sharper from fonts rasterised at their own size).
 FontFamilies add_font_families(ImFontAtlas& atlas, float size_px);

@@ -1,47 +1,58 @@
 #include "ui/font_set.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace ui {
+namespace {
 
-FontSet FontSet::install(ImFontAtlas& atlas, std::span<const float> sizes, float pixels_per_point) {
+// Rasters at whole pixel sizes: at fractional ones the thinnest strokes (an underscore)
+// fall between the atlas's pixel rows and fade away.
+float raster_pixels(float size, float pixels_per_point) { return std::ceil(size * pixels_per_point); }
+
+}  // namespace
+
+void FontSet::add(ImFontAtlas& atlas, FontFamily family, float size) {
+  const float pixels = raster_pixels(size, pixels_per_point_);
+  rasters_.push_back(Raster{family, pixels, add_font_family(atlas, family, pixels)});
+}
+
+FontSet FontSet::install(ImFontAtlas& atlas, float interface_size, float pixels_per_point) {
   FontSet set;
+  set.interface_size_ = interface_size;
   set.pixels_per_point_ = pixels_per_point > 0.0f ? pixels_per_point : 1.0f;
-  std::vector<float> pixels;
-  for (float size : sizes) pixels.push_back(size * set.pixels_per_point_);
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const FontFamilies families = i == 0 ? install_fonts(atlas, pixels[i]) : add_font_families(atlas, pixels[i]);
-    set.rasters_.emplace_back(pixels[i], families);
+  const float interface_pixels = raster_pixels(interface_size, set.pixels_per_point_);
+  const FontFamilies all = install_fonts(atlas, interface_pixels);
+  set.rasters_ = {{FontFamily::Proportional, interface_pixels, all.proportional},
+                  {FontFamily::Monospace, interface_pixels, all.monospace},
+                  {FontFamily::Bold, interface_pixels, all.bold},
+                  {FontFamily::Math, interface_pixels, all.math},
+                  {FontFamily::MathItalic, interface_pixels, all.math_it},
+                  {FontFamily::MathBold, interface_pixels, all.math_bf}};
+  for (float size : kFormulaRasterSizes) {
+    for (FontFamily family :
+         {FontFamily::Math, FontFamily::MathItalic, FontFamily::MathBold, FontFamily::Proportional}) {
+      set.add(atlas, family, size);
+    }
   }
-  std::sort(set.rasters_.begin(), set.rasters_.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  set.add(atlas, FontFamily::Math, kBigOperatorRasterSize);
   return set;
 }
 
 ImFont* FontSet::font(FontFamily family, float size) const {
-  if (rasters_.empty()) return nullptr;
   const float pixels = size * pixels_per_point_;
-  auto raster = std::find_if(rasters_.begin(), rasters_.end(), [&](const auto& r) { return r.first >= pixels; });
-  const FontFamilies& f = raster == rasters_.end() ? rasters_.back().second : raster->second;
-  switch (family) {
-    case FontFamily::Proportional:
-      return f.proportional;
-    case FontFamily::Monospace:
-      return f.monospace;
-    case FontFamily::Bold:
-      return f.bold;
-    case FontFamily::Math:
-      return f.math;
-    case FontFamily::MathItalic:
-      return f.math_it;
-    case FontFamily::MathBold:
-      return f.math_bf;
+  const Raster* above = nullptr;
+  const Raster* largest = nullptr;
+  for (const Raster& r : rasters_) {
+    if (r.family != family) continue;
+    if (!largest || r.pixels > largest->pixels) largest = &r;
+    if (r.pixels >= pixels && (!above || r.pixels < above->pixels)) above = &r;
   }
-  return f.proportional;
+  const Raster* pick = above ? above : largest;
+  return pick ? pick->font : nullptr;
 }
 
-HeadlessFonts::HeadlessFonts(std::span<const float> sizes) {
-  fonts_ = FontSet::install(atlas_, sizes);
+HeadlessFonts::HeadlessFonts(float interface_size) {
+  fonts_ = FontSet::install(atlas_, interface_size);
   atlas_.Build();
 }
 

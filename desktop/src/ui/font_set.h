@@ -1,9 +1,8 @@
 #pragma once
-// The font set for the current pixels-per-point: the program's font families rasterised at
-// one or more pixel sizes in one atlas. Text of any size is laid out and drawn with the
-// raster nearest above it, so glyphs are shrunk rather than blown up.
-#include <span>
-#include <utility>
+// The font set for the current pixels-per-point: the program's font families rasterised in
+// one atlas: every family at the interface's text size, and the families formulas use at
+// the sizes formulas are set in. Text of any size is laid out and drawn with the family's
+// raster nearest above it, so glyphs are shrunk a little rather than blown up.
 #include <vector>
 
 #include <imgui.h>
@@ -12,26 +11,41 @@
 
 namespace ui {
 
-// The raster sizes (in points) formulas read well at: scripts, conditions, main formulas
-// and the enlarged big operators.
-inline constexpr float kFormulaRasterSizes[] = {13.0f, 16.0f, 21.0f, 31.0f};
+// Rasters (in points) of the formula families (the three math faces and prose): scripts and
+// conditions, and main formulas; and of the math family alone, for enlarged operators.
+inline constexpr float kFormulaRasterSizes[] = {16.0f, 21.0f};
+inline constexpr float kBigOperatorRasterSize = 31.0f;
+inline constexpr float kInterfaceTextSize = 14.5f;
 
 class FontSet {
  public:
   FontSet() = default;
 
-  // Replaces the atlas's fonts with the families at each size (in points) times the pixels
-  // per point; the first size's proportional family becomes the default font. The caller
-  // builds the atlas (or lets the renderer backend do it) before text is measured.
-  static FontSet install(ImFontAtlas& atlas, std::span<const float> sizes, float pixels_per_point = 1.0f);
+  // Replaces the atlas's fonts: every family at `interface_size` points (its proportional
+  // family the default font), then the formula rasters; sizes in points times the pixels
+  // per point. The caller builds the atlas (or lets the renderer backend do it) before any
+  // text is measured.
+  static FontSet install(ImFontAtlas& atlas, float interface_size = kInterfaceTextSize,
+                         float pixels_per_point = 1.0f);
 
   // The family's font for text of `size` points; nullptr when the set is empty.
   ImFont* font(FontFamily family, float size) const;
+  // The family's font at the interface size (for labels and headings).
+  ImFont* interface_font(FontFamily family) const { return font(family, interface_size_); }
+  float interface_size() const { return interface_size_; }
   float pixels_per_point() const { return pixels_per_point_; }
   bool empty() const { return rasters_.empty(); }
 
  private:
-  std::vector<std::pair<float, FontFamilies>> rasters_;  // pixel size and its families, ascending
+  struct Raster {
+    FontFamily family;
+    float pixels;
+    ImFont* font;
+  };
+  void add(ImFontAtlas& atlas, FontFamily family, float size);
+
+  std::vector<Raster> rasters_;
+  float interface_size_ = kInterfaceTextSize;
   float pixels_per_point_ = 1.0f;
 };
 
@@ -39,7 +53,7 @@ class FontSet {
 // the self-test, the tests and the benchmarks. The atlas is built when this returns.
 class HeadlessFonts {
  public:
-  explicit HeadlessFonts(std::span<const float> sizes = kFormulaRasterSizes);
+  explicit HeadlessFonts(float interface_size = kInterfaceTextSize);
   HeadlessFonts(const HeadlessFonts&) = delete;
   HeadlessFonts& operator=(const HeadlessFonts&) = delete;
 

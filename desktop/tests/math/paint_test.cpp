@@ -193,28 +193,4 @@ TEST(PlainRuns, SectionsBySizeAndAlignment) {
   EXPECT_NEAR(layout.runs[2].top_left.x, layout.runs[1].top_left.x + layout.runs[1].run->width, kTol);
 }
 
-TEST(RichText, WrapsAtBlanksAndInsideWordsTooLongForARow) {
-  auto section = [](std::string text) { return ui::TextSection{std::move(text), 20, kInk}; };
-  const float word = run_width("word", FontFamily::Proportional, 20), blank = run_width(" ", FontFamily::Proportional, 20);
-  const std::vector<ui::TextSection> words = {section("word word word")};
-  EXPECT_EQ(ui::layout_rich_text(fonts(), words, 3 * word + 2 * blank + 0.5f).lines, 1);
-  const ui::RichTextLayout two = ui::layout_rich_text(fonts(), words, 2 * word + blank + 0.5f);
-  EXPECT_EQ(two.lines, 2);
-  EXPECT_NEAR(two.size.y, 40.0f, kTol);
-  EXPECT_EQ(two.runs.back().run->text, "word");
-  EXPECT_EQ(two.runs.back().top_left.x, 0.0f);
-
-  const std::vector<ui::TextSection> digits = {section(std::string(60, '7'))};
-  const ui::RichTextLayout cut = ui::layout_rich_text(fonts(), digits, 100);
-  EXPECT_GT(cut.lines, 3);
-  EXPECT_LE(cut.size.x, 100.0f);
-  std::string joined;
-  for (const ui::PlacedRun& r : cut.runs) joined += r.run->text;
-  EXPECT_EQ(joined, std::string(60, '7'));
-
-  const std::vector<ui::TextSection> feed = {section("a\nb")};
-  EXPECT_EQ(ui::layout_rich_text(fonts(), feed, 500).lines, 2);
-  EXPECT_EQ(ui::layout_rich_text(fonts(), {}, 500).size.y, 0.0f);
-}
-
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "data/model_pack.h"
 #include "layout_fixture.h"
@@ -150,6 +151,58 @@ TEST(ConditionBox, ShrinksToFitButNotBelowThreeQuarters) {
   // conditions are set in text style: an operator sum with limits at the side
   const MathBox sum = math::condition_box(context(), tree(R"(["L","∑",["i","i"],null])"), 400);
   EXPECT_NEAR(text_item(sum, "∑")->run->size, 1.1f * 15.5f, kTol);
+}
+
+}  // namespace
+
+namespace {
+
+// Every tree of the pack with one node at a time replaced by an odd value: the check
+// refuses it with a text, or the layout measures it; nothing else happens.
+TEST(CheckTypeset, OddNodesAnywhereInThePackTrees) {
+  const char* odd[] = {
+      "null", "5", "[]", R"(["g"])", R"(["s",1e300])", R"(["s",-1e39])", R"(["L","∑",null,null])",
+      R"(["m",[],"",""])", R"(["m",[[]],"⟨","}"])", R"(["q",["i",""],["s",-1e30]])", R"(["^",["L","lim",null,null],["r","‴"]])",
+      R"(["d","","",["g",[]]])", R"(["a","",["g",[]]])", R"(["f",["g",[]],["g",[]],-0])", R"(["t",""])",
+  };
+  std::vector<math::MathNode> replacements;
+  for (const char* t : odd) replacements.push_back(tree(t));
+  std::size_t measured = 0, refused = 0;
+  // replaces the `target`-th node met depth first; true when there was one
+  std::function<bool(math::MathNode&, int&, const math::MathNode&)> replace = [&](math::MathNode& n, int& target,
+                                                                                const math::MathNode& with) {
+    if (target-- == 0) {
+      n = with;
+      return true;
+    }
+    mk::json::Array* a = n.as_array();
+    if (a == nullptr) return false;
+    for (std::size_t i = 1; i < a->size(); ++i) {
+      if (replace((*a)[i], target, with)) return true;
+    }
+    return false;
+  };
+  const ModelPack* pack = model_pack("mechanical_engineering");
+  ASSERT_NE(pack, nullptr);
+  int position = 0;
+  for (const auto& [key, cap] : pack->caps) {
+    if (!cap.math) continue;
+    for (int at = position++ % 5;; at += 5) {
+      math::MathNode copy = *cap.math;
+      int target = at;
+      if (!replace(copy, target, replacements[static_cast<std::size_t>(at) % replacements.size()])) break;
+      const auto result = math::check_typeset(fonts(), copy, 21.0f);
+      if (result.ok()) {
+        ++measured;
+        EXPECT_TRUE(std::isfinite(result->width) && result->width > 0) << key;
+      } else {
+        ++refused;
+        EXPECT_FALSE(result.error().empty()) << key;
+      }
+    }
+  }
+  EXPECT_GT(measured, 100u);
+  EXPECT_GT(refused, 100u);
 }
 
 }  // namespace
