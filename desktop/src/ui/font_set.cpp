@@ -16,18 +16,30 @@ void FontSet::add(ImFontAtlas& atlas, FontFamily family, float size) {
   rasters_.push_back(Raster{family, pixels, add_font_family(atlas, family, pixels)});
 }
 
+void FontSet::add_families(float pixels, const FontFamilies& f) {
+  const std::pair<FontFamily, ImFont*> fonts[] = {
+      {FontFamily::Proportional, f.proportional}, {FontFamily::Monospace, f.monospace},
+      {FontFamily::Bold, f.bold},                 {FontFamily::Math, f.math},
+      {FontFamily::MathItalic, f.math_it},        {FontFamily::MathBold, f.math_bf}};
+  for (const auto& [family, font] : fonts) rasters_.push_back(Raster{family, pixels, font});
+}
+
+FontSet FontSet::install_sizes(ImFontAtlas& atlas, std::span<const float> sizes) {
+  FontSet set;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const float pixels = raster_pixels(sizes[i], 1.0f);
+    set.add_families(pixels, i == 0 ? install_fonts(atlas, pixels) : add_font_families(atlas, pixels));
+  }
+  if (!sizes.empty()) set.interface_size_ = sizes[0];
+  return set;
+}
+
 FontSet FontSet::install(ImFontAtlas& atlas, float interface_size, float pixels_per_point) {
   FontSet set;
   set.interface_size_ = interface_size;
   set.pixels_per_point_ = pixels_per_point > 0.0f ? pixels_per_point : 1.0f;
   const float interface_pixels = raster_pixels(interface_size, set.pixels_per_point_);
-  const FontFamilies all = install_fonts(atlas, interface_pixels);
-  set.rasters_ = {{FontFamily::Proportional, interface_pixels, all.proportional},
-                  {FontFamily::Monospace, interface_pixels, all.monospace},
-                  {FontFamily::Bold, interface_pixels, all.bold},
-                  {FontFamily::Math, interface_pixels, all.math},
-                  {FontFamily::MathItalic, interface_pixels, all.math_it},
-                  {FontFamily::MathBold, interface_pixels, all.math_bf}};
+  set.add_families(interface_pixels, install_fonts(atlas, interface_pixels));
   for (float size : kFormulaRasterSizes) {
     for (FontFamily family :
          {FontFamily::Math, FontFamily::MathItalic, FontFamily::MathBold, FontFamily::Proportional}) {
@@ -53,6 +65,11 @@ ImFont* FontSet::font(FontFamily family, float size) const {
 
 HeadlessFonts::HeadlessFonts(float interface_size) {
   fonts_ = FontSet::install(atlas_, interface_size);
+  atlas_.Build();
+}
+
+HeadlessFonts::HeadlessFonts(std::span<const float> sizes) {
+  fonts_ = FontSet::install_sizes(atlas_, sizes);
   atlas_.Build();
 }
 

@@ -3,6 +3,7 @@
 // one atlas: every family at the interface's text size, and the families formulas use at
 // the sizes formulas are set in. Text of any size is laid out and drawn with the family's
 // raster nearest above it, so glyphs are shrunk a little rather than blown up.
+#include <span>
 #include <vector>
 
 #include <imgui.h>
@@ -28,6 +29,11 @@ class FontSet {
   static FontSet install(ImFontAtlas& atlas, float interface_size = kInterfaceTextSize,
                          float pixels_per_point = 1.0f);
 
+  // Every family at each of `sizes` (points, at one pixel per point), the first size's
+  // proportional family the default font: where only measures matter, one or two rasters
+  // do (measures do not depend on the raster), and they are quicker to build.
+  static FontSet install_sizes(ImFontAtlas& atlas, std::span<const float> sizes);
+
   // The family's font for text of `size` points; nullptr when the set is empty.
   ImFont* font(FontFamily family, float size) const;
   // The family's font at the interface size (for labels and headings).
@@ -43,6 +49,7 @@ class FontSet {
     ImFont* font;
   };
   void add(ImFontAtlas& atlas, FontFamily family, float size);
+  void add_families(float pixels, const FontFamilies& families);
 
   std::vector<Raster> rasters_;
   float interface_size_ = kInterfaceTextSize;
@@ -54,6 +61,8 @@ class FontSet {
 class HeadlessFonts {
  public:
   explicit HeadlessFonts(float interface_size = kInterfaceTextSize);
+  // Every family at each of `sizes` only (see FontSet::install_sizes).
+  explicit HeadlessFonts(std::span<const float> sizes);
   HeadlessFonts(const HeadlessFonts&) = delete;
   HeadlessFonts& operator=(const HeadlessFonts&) = delete;
 

@@ -94,3 +94,19 @@ TEST(RichText, WrapsAtBlanksAndInsideWordsTooLongForARow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontSet, FewerRastersMeasureTheSame) {
+  const float sizes[] = {16.0f, 21.0f};
+  const ui::HeadlessFonts two(sizes);
+  EXPECT_EQ(two.fonts().font(FontFamily::Bold, 30)->FontSize, 21);
+  EXPECT_EQ(two.fonts().font(FontFamily::Monospace, 12)->FontSize, 16);
+  for (FontFamily family : {FontFamily::Proportional, FontFamily::MathItalic, FontFamily::Math}) {
+    const char* text = "M = F·a, ∑ σ";
+    EXPECT_NEAR(ui::layout_text_run(two.fonts(), family, text, 21, IM_COL32_WHITE)->width,
+                ui::layout_text_run(fonts(), family, text, 21, IM_COL32_WHITE)->width, 0.01f);
+  }
+}
+
+}  // namespace
