@@ -18,13 +18,9 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
-export LIBGL_ALWAYS_SOFTWARE=1 MESA_SHADER_CACHE_DISABLE=true
+source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
+start_virtual_display 1280x1280x24
+export MESA_SHADER_CACHE_DISABLE=true
 
 rm -f "$png"
 "$bin" "$png" || fail "the formula picture did not pass its checks"

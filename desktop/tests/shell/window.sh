@@ -22,14 +22,8 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*"; [ -s "$work/err" ] && { echo "--- program stderr:"; cat "$work/err"; }; exit 1; }
 
-# Xvfb picks a free display itself and writes its number to the descriptor given.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
-export LIBGL_ALWAYS_SOFTWARE=1
+source "$here/virtual_display.sh"
+start_virtual_display 1600x1200x24
 mkdir -p "$work/home" "$work/cwd"
 export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
 export XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
