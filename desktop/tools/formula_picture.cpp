@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kWidth = 1000;
-constexpr int kHeight = 1180;
+constexpr int kHeight = 1240;
 constexpr ImU32 kPaper = IM_COL32(250, 250, 248, 255);
 constexpr ImU32 kInk = IM_COL32(28, 30, 36, 255);
 constexpr ImU32 kFrame = IM_COL32(150, 185, 255, 255);  // blue: never counted as ink
@@ -66,7 +66,8 @@ std::vector<Sample> samples() {
   formula("rayleigh_critical_speed");      // sums with limits
   formula("composite_section_properties"); // accents
   formula("principal_stresses_2d");        // delimiters around fractions, roots
-  formula("shaft_diameter_de_goodman", 420.0f);  // broken into lines and shrunk
+  formula("shaft_diameter_de_goodman", 420.0f);  // shrunk to a narrow room
+  formula("principal_stresses_2d", 330.0f);      // broken into lines at its wide spaces
   condition("bolt_preload_torque", 0);
   condition("cantilever_point_load", 0);
   out.push_back({"stiffness matrix",
@@ -226,8 +227,8 @@ int main(int argc, char** argv) {
   SDL_GL_SwapWindow(w.window);
   const bool saved = stbi_write_png(argv[1], px.width, px.height, 4, px.rgba.data(), px.width * 4) != 0;
 
-  int failures = list.size() < 9 ? 1 : 0;
-  if (failures) std::printf("FAIL only %zu of 9 formulas found in the pack\n", list.size());
+  int failures = list.size() < 10 ? 1 : 0;
+  if (failures) std::printf("FAIL only %zu of 10 formulas found in the pack\n", list.size());
   for (const Drawn& d : drawn) failures += check(px, d);
   std::printf("%zu formulas, %zu lines, %d failures\n", list.size(), drawn.size(), failures);
 

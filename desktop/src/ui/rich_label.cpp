@@ -161,4 +161,10 @@ bool rich_label(const FontSet& fonts, std::span<const TextSection> sections, flo
   return ImGui::IsItemHovered();
 }
 
+bool sized_label(const FontSet& fonts, std::string text, FontFamily family, float size, ImU32 colour,
+                 float wrap_width) {
+  const TextSection section{std::move(text), size, colour, VerticalAlign::Center, family};
+  return rich_label(fonts, std::span<const TextSection>(&section, 1), wrap_width);
+}
+
 }  // namespace ui

@@ -42,4 +42,9 @@ RichTextLayout layout_rich_text(const FontSet& fonts, std::span<const TextSectio
 // true while the pointer is over the label.
 bool rich_label(const FontSet& fonts, std::span<const TextSection> sections, float wrap_width);
 
+// A plain label in one family at any size and colour (headings, titles, value texts),
+// wrapped at `wrap_width`; true while the pointer is over it.
+bool sized_label(const FontSet& fonts, std::string text, FontFamily family, float size, ImU32 colour,
+                 float wrap_width);
+
 }  // namespace ui
