@@ -261,7 +261,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
 // The meaning's index words and the folded pieces of the symbol cut at "_".
 WordSet output_piece_words(const OutputSpec& out) {
   WordSet set = word_set(index_words(out.meaning));
-  for (std::string_view piece : split_pieces(text::to_lower(out.symbol), '_')) set.insert(fold_word(piece));
+  const std::string symbol = text::to_lower(out.symbol);
+  for (std::string_view piece : split_pieces(symbol, '_')) set.insert(fold_word(piece));
   return set;
 }
 
