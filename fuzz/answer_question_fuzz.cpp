@@ -1,0 +1,130 @@
+// Any text asked of the question reader must come back as exactly one well-formed response: a
+// JSON object holding the texts "outcome" and "message", with a known outcome. The model
+// exercises every road of a reading: documented forms with slots and checks, procedures with
+// dimensioned, plain, integer, choice and list inputs, and relations with situation terms,
+// implied values, labels and defaults.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "ask/answer_question.h"
+#include "json/writer.h"
+#include "pack/model.h"
+
+namespace {
+
+constexpr const char* kModel = R"~({
+ "kinds": {
+  "length": {"unit": "m", "dim": ["0", "1"]},
+  "force": {"unit": "N", "dim": ["1", "1", "-2"]},
+  "elastic_modulus": {"unit": "Pa", "dim": ["1", "-1", "-2"]},
+  "speed": {"unit": "m/s", "dim": ["0", "1", "-1"]},
+  "acceleration": {"unit": "m/s^2", "dim": ["0", "1", "-2"]},
+  "time": {"unit": "s", "dim": ["0", "0", "1"]},
+  "ratio": {"unit": "1", "dim": []}
+ },
+ "labels": {"final speed": ["speed", "final"], "speed": ["speed", "plain"], "how far": ["length", "distance"],
+            "time": ["time", "plain"]},
+ "terms": {
+  "context": [{"phrase": "from rest", "tag": "accelerated"}, {"phrase": "from rest", "tag": "from_rest"},
+              {"phrase": "moon", "tag": "non_earth"}, {"phrase": 7}],
+  "implied": [{"phrase": "from rest", "kind": "speed", "role": "initial", "unit": "m/s", "value": 0},
+              {"phrase": "dropped", "kind": "acceleration", "unit": "m/s^2", "value": 9.80665}],
+  "kind_tags": {"force": "force_stated", "ratio": "plain_stated"},
+  "sign": ["decelerat", "brakes at"],
+  "refine": ["period", "climb"],
+  "unsupported": ["spinning top"],
+  "role_default_tags": ["accelerated", 3]
+ },
+ "forms": [
+  {"q": "Beam: L = 2 m, P = 5 kN, E = 200 GPa", "key": "beam", "outcome": "SOLVED",
+   "inputs": {"L": "2 m", "P": "5 kN", "E": "200 GPa"},
+   "checks": [{"q": "Beam: L = 3 m, P = 5 kN, E = 200 GPa", "inputs": {"L": "3 m", "P": "5 kN", "E": "200 GPa"}},
+              {"q": "Beam: L = 2 m, P = 6 kN, E = 200 GPa", "inputs": {"L": "2 m", "P": "6 kN", "E": "200 GPa"}}]},
+  {"q": "Beam: L = -2 m, P = 5 kN, E = 200 GPa", "outcome": "INVALID_INPUT"},
+  {"q": "Loads: xs = [1, 2, 3], n = 4, mode = A", "key": "beam", "outcome": "SOLVED",
+   "inputs": {"L": "1 m", "P": "1 N", "E": "1 Pa", "xs": [1, 2, 3], "n": 4, "mode": "A"}},
+  {"q": "Final speed from rest at 2 m/s^2 for 5 s", "key": "motion", "outcome": "SOLVED", "target": "v",
+   "inputs": {"a": {"si": 2}, "t": {"si": 5}}}
+ ],
+ "procedures": [
+  {"key": "beam", "name": "Cantilever beam with a point load", "method": "m", "primary": "w", "native": false,
+   "keywords": ["cantilever", "tip load"], "topic": "beams",
+   "inputs": [{"symbol": "L", "kind": "length", "meaning": "length of the beam"},
+              {"symbol": "P", "kind": "force", "meaning": "point load"},
+              {"symbol": "E", "kind": "elastic_modulus", "meaning": "Young's modulus"},
+              {"symbol": "a", "kind": "length", "meaning": "load position", "required": false},
+              {"symbol": "n", "kind": "number", "meaning": "number of turns", "type": "integer", "required": false},
+              {"symbol": "e", "kind": "ratio", "meaning": "efficiency", "required": false},
+              {"symbol": "mode", "kind": "number", "meaning": "end condition", "type": "choice", "choices": ["A", "fixed-free"], "required": false},
+              {"symbol": "xs", "kind": "number", "meaning": "values", "type": "vector", "required": false},
+              {"symbol": "M", "kind": "number", "meaning": "grid points", "type": "matrix", "required": false},
+              {"symbol": "s", "kind": "number", "meaning": "label", "type": "text", "required": false}],
+   "conditions": [{"text": "L > 0", "diff": {"s": "L"}, "op": ">"}],
+   "equations": [{"lhs": {"s": "w"}, "rhs": {"*": [{"s": "P"}, {"s": "L"}]}}],
+   "outputs": [{"symbol": "w", "kind": "length", "meaning": "tip deflection of the free end",
+                "expr": {"*": [{"s": "P"}, {"s": "L"}, {"^": [{"s": "E"}, {"n": -1}]}]}},
+               {"symbol": "R_max", "kind": "force", "meaning": "maximum reaction", "expr": {"s": "P"}}]},
+  {"key": "beam_udl", "name": "Cantilever beam with a uniform load", "method": "m", "primary": "w", "native": false,
+   "inputs": [{"symbol": "L", "kind": "length", "meaning": "length of the beam"},
+              {"symbol": "P", "kind": "force", "meaning": "total load"},
+              {"symbol": "E", "kind": "elastic_modulus", "meaning": "Young's modulus"}],
+   "outputs": [{"symbol": "w", "kind": "length", "meaning": "tip deflection",
+                "expr": {"*": [{"s": "P"}, {"s": "L"}, {"^": [{"s": "E"}, {"n": -1}]}]}}]}
+ ],
+ "relations": [
+  {"key": "motion", "name": "Speed after uniform acceleration", "equation": "v = u + a t", "lhs": "v",
+   "dimensions_consistent": true, "order": ["v", "u", "a", "t"], "excludes": ["non_earth"],
+   "symbols": {"v": {"kind": "speed", "role": "final", "desc": "final speed"},
+               "u": {"kind": "speed", "role": "initial", "desc": "initial speed",
+                     "default": {"value": 0, "unit": "m/s", "unless": ["accelerated"]}},
+               "a": {"kind": "acceleration", "desc": "acceleration"},
+               "t": {"kind": "time", "desc": "time"}},
+   "forms": {"v": [{"form": {"+": [{"s": "u"}, {"*": [{"s": "a"}, {"s": "t"}]}]}, "terms": [], "bounded_terms": []}]},
+   "residual_terms": [{"s": "v"}, {"*": [{"n": -1}, {"s": "u"}]}, {"*": [{"n": -1}, {"s": "a"}, {"s": "t"}]}],
+   "residual_bounded": []},
+  {"key": "cruise", "name": "Distance at constant speed", "equation": "d = w t", "lhs": "d", "requires": ["at_rest"],
+   "dimensions_consistent": true, "order": ["d", "w", "t"],
+   "symbols": {"d": {"kind": "length", "role": "distance", "desc": "distance travelled"},
+               "w": {"kind": "speed", "desc": "constant speed"}, "t": {"kind": "time", "desc": "time"}},
+   "forms": {"d": [{"form": {"*": [{"s": "w"}, {"s": "t"}]}, "terms": [], "bounded_terms": []}]},
+   "residual_terms": [{"s": "d"}, {"*": [{"n": -1}, {"s": "w"}, {"s": "t"}]}], "residual_bounded": []}
+ ]
+})~";
+
+const mk::Model& model() {
+  static const mk::Model m = [] {
+    auto loaded = mk::load_model(kModel);
+    if (!loaded.ok()) {
+      std::fprintf(stderr, "fuzz model: %s\n", loaded.error().c_str());
+      std::abort();
+    }
+    return std::move(*loaded);
+  }();
+  return m;
+}
+
+bool known_outcome(std::string_view o) {
+  for (std::string_view k : {"SOLVED", "INVALID_INPUT", "NEEDS_INPUT", "INTERNAL_ERROR", "OUT_OF_SCOPE", "AMBIGUOUS",
+                             "UNRECOGNIZED_FORMAT"})
+    if (o == k) return true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view question(reinterpret_cast<const char*>(data), size);
+  const mk::json::Value response = mk::ask::answer_question(model(), question);
+  const mk::json::Value* outcome = response.find("outcome");
+  const mk::json::Value* message = response.find("message");
+  const bool well_formed = response.is_object() && outcome && outcome->as_string() && known_outcome(*outcome->as_string()) &&
+                           message && message->as_string();
+  if (!well_formed) {
+    std::fprintf(stderr, "malformed response: %s\n", mk::json::to_text(response).c_str());
+    std::abort();
+  }
+  return 0;
+}
