@@ -9,6 +9,7 @@
 #include "ask/choose_reading.h"
 #include "ask/index_cache.h"
 #include "ask/reader_response.h"
+#include "ask/relation_reader.h"
 #include "json/writer.h"
 
 namespace mk::ask {
@@ -22,7 +23,8 @@ constexpr const char* kMotionModel = R"~({
   "length": {"unit": "m", "dim": ["0", "1"]}
  },
  "labels": {"final speed": ["speed", "final"], "speed": ["speed", "plain"], "how far": ["length", "distance"],
-            "distance": ["length", "distance"], "time": ["time", "plain"]},
+            "distance": ["length", "distance"], "time": ["time", "plain"],
+            "rate": ["speed", "plain"], "pace": ["time", "plain"]},
  "terms": {
   "context": [{"phrase": "from rest", "tag": "accelerated"}, {"phrase": "from rest", "tag": "from_rest"},
               {"phrase": "moon", "tag": "non_earth"}],
@@ -137,6 +139,40 @@ TEST(RelationReader, RequiredSituationsAndDefaults) {
   r = answer_question(model(), "What is the drop time of a 2 m drop on the moon?");
   EXPECT_EQ(field(r, "inputs"), R"({"h":"2 m"})");
   EXPECT_EQ(field(r, "message").find("not stated"), std::string::npos) << json::to_text(r);
+}
+
+std::vector<std::string> question_problems(std::string_view question) {
+  const auto tokens = tokenize(question);
+  const QuestionIndex& index = *question_index(model());
+  std::vector<DocScore> scores;
+  for (std::size_t i = 0; i < index.docs.size(); ++i) scores.push_back({i, 1.0f});
+  return read_situation(model(), index, tokens, scores).question_problems;
+}
+
+TEST(RelationReader, QuestionProblems) {
+  using Texts = std::vector<std::string>;
+  const Texts unnamed{"the asked quantity is not named"};
+  const std::pair<const char*, Texts> cases[] = {
+      {"What is the final speed? It decelerates.", {"the wording 'decelerat' is not read by this reader"}},
+      {"What is the final speed when decelerating?", {"the wording 'decelerat' is not read by this reader"}},
+      {"What is the final speed when it brakes at the wall?", {"the wording 'brakes at' is not read by this reader"}},
+      {"What is the final speed when it brakes hard at the wall?", {}},
+      {"What is the final speed over two periods?", {"the wording 'period' is not read by this reader"}},
+      {"What is the final speed when it climbs?", {}},
+      {"What is the final speed when it climb?", {"the wording 'climb' is not read by this reader"}},
+      {"What is the final speed for [1, 2] and (3, 4)?", {"a list of values", "a list of values"}},
+      {"What is the rate pace?", unnamed},
+      {"Check it", unnamed},
+  };
+  for (const auto& [question, problems] : cases) {
+    SCOPED_TRACE(question);
+    EXPECT_EQ(question_problems(question), problems);
+  }
+}
+
+TEST(RelationReader, PhrasesInAnyCase) {
+  const json::Value r = answer_question(model(), "What is the final speed of a car starting From Rest at 2 m/s^2 for 5 s?");
+  EXPECT_EQ(field(r, "inputs"), R"({"u":"0.0 m/s","a":"2 m/s^2","t":"5 s"})");
 }
 
 CandidateReading reading(std::string key, float score, bool complete, std::optional<std::string> target = {}) {
