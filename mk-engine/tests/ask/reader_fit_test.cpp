@@ -214,6 +214,11 @@ TEST(SecondStage, AskedChecks) {
   EXPECT_TRUE(has_problem(r, "the question asks about '/', which this capability does not mention"));
   r = fit("shaft", "What is the maximum shear stress ratio?");
   EXPECT_TRUE(has_problem(r, "the question asks about 'ratio', which this capability does not mention"));
+  // A word in capitals is checked wherever it stands; in lower case only inside the asked span.
+  r = fit("angle", "SHAFT angle: what is the area?");
+  EXPECT_TRUE(has_problem(r, "the question asks about 'shaft', which this capability does not mention"));
+  r = fit("angle", "shaft angle: what is the area?");
+  EXPECT_FALSE(has_problem(r, "the question asks about 'shaft', which this capability does not mention"));
   r = fit("angle", "What is the F of t = 5 mm?");
   EXPECT_TRUE(has_problem(r, "the asked quantity is written as the symbol 'f'"));
   r = fit("cantilever_point_load", "What is the deflection of the Young's modulus?");
