@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "py/convert.h"
+#include "py/key_index.h"
 #include "py/text.h"
 #include "py/unicode.h"
 #include "pympf/mpf.h"
@@ -282,9 +283,11 @@ Result<bool> op_contains(const Value& container, const Value& item) {
   }
   if (container.is_dict()) {
     ReadBorrow r(container.dict());
-    for (const auto& [k, _] : r.items())
-      if (value_eq(k, item)) return true;
-    return false;
+    return dict_key_position(container.dict(), item).has_value();
+  }
+  if (container.is_set()) {
+    ReadBorrow r(container.set());
+    return set_element_position(container.set(), item).has_value();
   }
   MK_TRY(items, value_to_vec(container));
   for (const Value& x : items)
@@ -311,8 +314,7 @@ PyResult op_getitem(const Value& container, const Value& index) {
     }
     case Kind::Dict: {
       ReadBorrow r(container.dict());
-      for (const auto& [k, v] : r.items())
-        if (value_eq(k, index)) return v;
+      if (auto at = dict_key_position(container.dict(), index)) return r.items()[*at].second;
       return key_error(value_repr(index));
     }
     case Kind::Match: {
@@ -345,10 +347,10 @@ Status op_setitem(const Value& container, const Value& index, Value value) {
     std::optional<size_t> at;
     {
       ReadBorrow r(dict);
-      for (size_t i = 0; i < r->size() && !at; ++i)
-        if (value_eq(r.items()[i].first, index)) at = i;
+      at = dict_key_position(dict, index);
     }
     Value old;
+    const uint32_t writes_before = dict.borrow.writes();
     {
       WriteBorrow w(dict);
       if (at)
@@ -356,6 +358,7 @@ Status op_setitem(const Value& container, const Value& index, Value value) {
       else
         w->emplace_back(index, std::move(value));
     }
+    keep_index_after_append(dict.borrow, dict.index, writes_before);
     return {};
   }
   return type_error("object does not support item assignment");
@@ -388,12 +391,9 @@ bool is_subset(const Value& a, const Value& b) {
 std::vector<Value> unique_values(std::vector<Value> v) {
   std::vector<Value> kept;
   kept.reserve(v.size());
-  for (Value& x : v) {
-    bool seen = false;
-    for (const Value& k : kept)
-      if ((seen = value_eq(k, x))) break;
-    if (!seen) kept.push_back(std::move(x));
-  }
+  KeyIndex index;
+  for (Value& x : v)
+    if (!growing_position(kept, index, x)) kept.push_back(std::move(x));
   return kept;
 }
 

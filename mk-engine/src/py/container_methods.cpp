@@ -8,6 +8,7 @@
 
 #include "py/compare.h"
 #include "py/convert.h"
+#include "py/key_index.h"
 #include "py/method_sets.h"
 #include "py/methods.h"
 #include "py/text.h"
@@ -61,12 +62,6 @@ std::vector<DictItem> dict_snapshot(const Value& dict) { return ReadBorrow(dict.
 std::optional<size_t> position_of(std::span<const Value> items, const Value& x) {
   for (size_t i = 0; i < items.size(); ++i)
     if (value_eq(items[i], x)) return i;
-  return std::nullopt;
-}
-
-std::optional<size_t> key_position(std::span<const DictItem> pairs, const Value& key) {
-  for (size_t i = 0; i < pairs.size(); ++i)
-    if (value_eq(pairs[i].first, key)) return i;
   return std::nullopt;
 }
 
@@ -133,14 +128,18 @@ PyResult dict_get(const Value& dict, std::span<const Value> args) {
   MK_TRY(key, method_arg(args, 0, "get"));
   {
     ReadBorrow r(dict.dict());
-    if (auto at = key_position(r.items(), key)) return r.items()[*at].second;
+    if (auto at = dict_key_position(dict.dict(), key)) return r.items()[*at].second;
   }
   return args.size() >= 2 ? args[1] : Value();
 }
 
 PyResult dict_pop(const Value& dict, std::span<const Value> args) {
   MK_TRY(key, method_arg(args, 0, "pop"));
-  const std::optional<size_t> at = key_position(ReadBorrow(dict.dict()).items(), key);
+  std::optional<size_t> at;
+  {
+    ReadBorrow r(dict.dict());
+    at = dict_key_position(dict.dict(), key);
+  }
   if (!at) {
     if (args.size() >= 2) return args[1];
     return key_error(value_repr(key));

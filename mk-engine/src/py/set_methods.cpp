@@ -6,6 +6,7 @@
 
 #include "py/compare.h"
 #include "py/convert.h"
+#include "py/key_index.h"
 #include "py/method_sets.h"
 #include "py/methods.h"
 #include "py/text.h"
@@ -110,20 +111,27 @@ bool all_in(const Elements& items, const Elements& within) {
   return true;
 }
 
-// add, remove and discard: the argument is one element.
-PyResult element_method(const Value& set, std::string_view name, const Value& x, Elements snapshot) {
-  const bool present = contains(snapshot, x);
+// add, remove and discard: the argument is one element, looked up through the set's index.
+PyResult element_method(const Value& set, std::string_view name, const Value& x) {
+  SetData& data = set.set();
+  std::optional<std::size_t> at;
+  {
+    ReadBorrow r(data);
+    at = set_element_position(data, x);
+  }
   if (name == "add") {
-    if (!present) WriteBorrow(set.set()).items().push_back(x);
+    if (at) return Value();
+    const uint32_t writes_before = data.borrow.writes();
+    WriteBorrow(data).items().push_back(x);
+    keep_index_after_append(data.borrow, data.index, writes_before);
     return Value();
   }
-  if (!present) {
+  if (!at) {
     if (name == "remove") return key_error(value_repr(x));
     return Value();
   }
-  Elements kept;
-  for (Value& item : snapshot)
-    if (!value_eq(item, x)) kept.push_back(std::move(item));
+  Elements kept = ReadBorrow(data).items();
+  kept.erase(kept.begin() + std::ptrdiff_t(*at));
   replace_elements(set, std::move(kept));
   return Value();
 }
@@ -174,11 +182,11 @@ PyResult iterable_method(const Value& set, SetFn fn, std::string_view name, Elem
 }  // namespace
 
 PyResult set_method(const Value& set, std::string_view name, std::span<const Value> args) {
-  Elements snapshot = ReadBorrow(set.set()).items();
   if (name == "add" || name == "remove" || name == "discard") {
     MK_TRY(x, method_arg(args, 0, name));
-    return element_method(set, name, x, std::move(snapshot));
+    return element_method(set, name, x);
   }
+  Elements snapshot = ReadBorrow(set.set()).items();
   std::vector<Elements> others;
   others.reserve(args.size());
   for (const Value& arg : args) {

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -196,8 +197,12 @@ class BorrowState {
   void begin_write() {
     if (n_ != 0) borrow_conflict();
     n_ = -1;
+    ++writes_;
   }
   void end_write() noexcept { n_ = 0; }
+  // How many writes have begun: a record kept beside the contents (a key index) is
+  // current while this count is the one it was made at.
+  uint32_t writes() const noexcept { return writes_; }
   bool free() const noexcept { return n_ == 0; }
 
   // Throws RuntimeDefect; caught at the worker boundary like any unexpected stop.
@@ -205,6 +210,7 @@ class BorrowState {
 
  private:
   int32_t n_ = 0;
+  uint32_t writes_ = 0;
 };
 
 // The one exception the runtime may raise: a defect in the program itself, never bad input.
@@ -278,15 +284,27 @@ struct TupleData : Shared {
 
 using DictItem = std::pair<Value, Value>;
 
+// Where the keys of a dict (or the elements of a set) sit in their insertion-ordered
+// vector, by hash; built and kept by py/key_index.h once the container grows past a
+// handful of entries. The vector stays the one record of the contents and their order.
+struct KeyIndex {
+  std::unordered_multimap<std::size_t, uint32_t> positions;
+  std::size_t covered = 0;        // entries [0, covered) are in positions
+  uint64_t made_at = UINT64_MAX;  // the container's write count it is current for
+  bool unhashable = false;        // a key without a hash: lookups scan
+};
+
 struct DictData : Shared {
   BorrowState borrow;
   std::vector<DictItem> items;  // insertion order, each key once by value_eq
+  KeyIndex index;
   explicit DictData(std::vector<DictItem> x) : items(std::move(x)) {}
 };
 
 struct SetData : Shared {
   BorrowState borrow;
   std::vector<Value> items;  // insertion order, each element once by value_eq
+  KeyIndex index;
   explicit SetData(std::vector<Value> x) : items(std::move(x)) {}
 };
 
