@@ -52,14 +52,12 @@ FontSet FontSet::install(ImFontAtlas& atlas, float interface_size, float pixels_
 
 ImFont* FontSet::font(FontFamily family, float size) const {
   const float pixels = size * pixels_per_point_;
-  const Raster* above = nullptr;
-  const Raster* largest = nullptr;
+  // How far a raster must be scaled for this size, as a ratio of at least 1.
+  auto stretch = [&](const Raster& r) { return r.pixels > pixels ? r.pixels / pixels : pixels / r.pixels; };
+  const Raster* pick = nullptr;
   for (const Raster& r : rasters_) {
-    if (r.family != family) continue;
-    if (!largest || r.pixels > largest->pixels) largest = &r;
-    if (r.pixels >= pixels && (!above || r.pixels < above->pixels)) above = &r;
+    if (r.family == family && (!pick || stretch(r) < stretch(*pick))) pick = &r;
   }
-  const Raster* pick = above ? above : largest;
   return pick ? pick->font : nullptr;
 }
 

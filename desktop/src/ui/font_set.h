@@ -1,8 +1,8 @@
 #pragma once
 // The font set for the current pixels-per-point: the program's font families rasterised in
 // one atlas: every family at the interface's text size, and the families formulas use at
-// the sizes formulas are set in. Text of any size is laid out and drawn with the family's
-// raster nearest above it, so glyphs are shrunk a little rather than blown up.
+// the size main formulas are set in. Text of any size is laid out and drawn with the
+// family's raster nearest to it (by ratio), so glyphs are scaled as little as can be.
 #include <span>
 #include <vector>
 
@@ -12,9 +12,10 @@
 
 namespace ui {
 
-// Rasters (in points) of the formula families (the three math faces and prose): scripts and
-// conditions, and main formulas; and of the math family alone, for enlarged operators.
-inline constexpr float kFormulaRasterSizes[] = {16.0f, 21.0f};
+// Rasters (in points) of the formula families (the three math faces and prose) beside the
+// interface's, which serves scripts and conditions; and of the math family alone, for
+// enlarged operators. Every raster of every family costs atlas room, so there are few.
+inline constexpr float kFormulaRasterSizes[] = {21.0f};
 inline constexpr float kBigOperatorRasterSize = 31.0f;
 inline constexpr float kInterfaceTextSize = 14.5f;
 

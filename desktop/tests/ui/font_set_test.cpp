@@ -21,19 +21,22 @@ float width(std::string_view text) {
   return ui::layout_text_run(fonts(), FontFamily::Proportional, text, 20, IM_COL32_WHITE)->width;
 }
 
-TEST(FontSet, TextIsDrawnFromTheRasterNearestAboveItsSize) {
+TEST(FontSet, TextIsDrawnFromTheNearestRaster) {
   struct Case {
     FontFamily family;
     float size, raster;
   };
+  // every family at 15 (the interface's 14.5 in whole pixels); the formula families and
+  // prose at 21; the math family at 31
   const Case cases[] = {
       {FontFamily::Proportional, 11.5f, 15}, {FontFamily::Proportional, 14.5f, 15},
-      {FontFamily::Proportional, 15.5f, 16}, {FontFamily::Proportional, 19.74f, 21},
+      {FontFamily::Proportional, 17.5f, 15}, {FontFamily::Proportional, 18.5f, 21},
       {FontFamily::Proportional, 26, 21},    {FontFamily::Bold, 24, 15},
       {FontFamily::Monospace, 17, 15},       {FontFamily::MathItalic, 10.5f, 15},
-      {FontFamily::MathItalic, 15.5f, 16},   {FontFamily::MathItalic, 21, 21},
-      {FontFamily::MathItalic, 30, 21},      {FontFamily::Math, 30.45f, 31},
-      {FontFamily::Math, 36.75f, 31},        {FontFamily::MathBold, 16.1f, 21},
+      {FontFamily::MathItalic, 15.5f, 15},   {FontFamily::MathItalic, 21, 21},
+      {FontFamily::MathItalic, 30, 21},      {FontFamily::Math, 24.9f, 21},
+      {FontFamily::Math, 30.45f, 31},        {FontFamily::Math, 36.75f, 31},
+      {FontFamily::MathBold, 16.1f, 15},     {FontFamily::MathBold, 19.74f, 21},
   };
   for (const Case& c : cases) {
     const ImFont* font = fonts().font(c.family, c.size);
@@ -50,6 +53,7 @@ TEST(FontSet, MeasuresDoNotDependOnTheRaster) {
   const ImFont* small = fonts().font(FontFamily::MathItalic, 15);
   const ImFont* large = fonts().font(FontFamily::MathItalic, 21);
   ASSERT_NE(small, large);
+  ASSERT_NE(small->FontSize, large->FontSize);
   const char* text = "σ_x + τ_xy";
   EXPECT_NEAR(small->CalcTextSizeA(18, FLT_MAX, 0, text).x, large->CalcTextSizeA(18, FLT_MAX, 0, text).x, 0.01f);
 }
