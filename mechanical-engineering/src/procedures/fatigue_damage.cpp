@@ -48,6 +48,24 @@ py::Result<std::vector<std::pair<Value, Value>>> positive_cycles(const Value& cy
   return kept;
 }
 
+// n / N(S) for each block (S, n) of a spectrum, in order; a block whose life N(S) is None
+// adds no term.
+template <class Life>
+py::Result<std::vector<Value>> miner_terms(const Value& ranges, const Value& counts, Life life) {
+  const Value lists[2] = {ranges, counts};
+  MK_TRY(blocks, py::builtin_zip(lists));
+  std::vector<Value> terms;
+  for (const Value& block : blocks.list().items) {
+    MK_TRY(S, Term(block)[0]);
+    MK_TRY(n, Term(block)[1]);
+    MK_TRY(N, life(S));
+    if (N.is_none()) continue;
+    MK_TRY(term, n / Term(N));
+    terms.push_back(std::move(term));
+  }
+  return terms;
+}
+
 // 1 / D with its counterpart key.
 Status add_damage(Outputs& out, std::vector<Value> terms) {
   MK_TRY(damage, pymath::math_fsum(py::new_list(std::move(terms))));
@@ -178,19 +196,11 @@ PyResult rainflow_fatigue_damage(Value history, Value Sc, Value m, Value Nc) {
 PyResult miner_damage_sn_curve(Value ranges, Value counts, Value Sc, Value m, Value Nc) {
   MK_CHECK(check_spectrum(ranges, counts));
   MK_CHECK(positive("Sc, m and Nc", {Sc, m, Nc}));
-  const Value lists[2] = {ranges, counts};
-  MK_TRY(blocks, py::builtin_zip(lists));
-
-  std::vector<Value> terms;
-  for (const Value& block : blocks.list().items) {
-    MK_TRY(S, Term(block)[0]);
-    MK_TRY(n, Term(block)[1]);
+  MK_TRY(terms, miner_terms(ranges, counts, [&](const Value& S) -> PyResult {
     MK_TRY(q, Sc / Term(S));
     MK_TRY(p, pow(q, m));
-    MK_TRY(life, Nc * Term(p));
-    MK_TRY(term, n / Term(life));
-    terms.push_back(std::move(term));
-  }
+    return (Nc * Term(p)).result();
+  }));
 
   Outputs out;
   MK_CHECK(add_damage(out, std::move(terms)));
@@ -205,25 +215,13 @@ PyResult eurocode_fatigue_damage(Value ranges, Value counts, Value dsc) {
   MK_TRY(sigma_D, dsc * pow(Term(2) / 5, Term(1) / 3));
   MK_TRY(sigma_L, sigma_D * pow(Term(5000000.0) / 100000000.0, Term(1) / 5));
 
-  const Value lists[2] = {ranges, counts};
-  MK_TRY(blocks, py::builtin_zip(lists));
-  std::vector<Value> terms;
-  for (const Value& block : blocks.list().items) {
-    MK_TRY(S, Term(block)[0]);
-    MK_TRY(n, Term(block)[1]);
+  MK_TRY(terms, miner_terms(ranges, counts, [&](const Value& S) -> PyResult {
     MK_TRY(slope_3, le(sigma_D, S));
-    if (slope_3) {
-      MK_TRY(N, 2000000.0 * pow(dsc / Term(S), 3));
-      MK_TRY(term, n / Term(N));
-      terms.push_back(std::move(term));
-      continue;
-    }
+    if (slope_3) return (2000000.0 * pow(dsc / Term(S), 3)).result();
     MK_TRY(slope_5, le(sigma_L, S));
-    if (!slope_5) continue;  // below the cut-off: no damage
-    MK_TRY(N, 5000000.0 * pow(sigma_D / Term(S), 5));
-    MK_TRY(term, n / Term(N));
-    terms.push_back(std::move(term));
-  }
+    if (slope_5) return (5000000.0 * pow(sigma_D / Term(S), 5)).result();
+    return Value();  // below the cut-off: no damage
+  }));
   MK_TRY(damage, pymath::math_fsum(py::new_list(std::move(terms))));
   if (py::value_eq(damage, Value(int64_t(0))))
     return py::value_error("every range is below the cut-off limit: no damage");

@@ -197,31 +197,29 @@ void visit_matrix_rows(std::string_view text, Row&& row) {
   }
 }
 
+template <class Visit>
+std::vector<std::string_view> collect(std::string_view text, Visit visit) {
+  std::vector<std::string_view> pieces;
+  visit(text, [&](std::string_view p) { pieces.push_back(p); });
+  return pieces;
+}
+
+template <class Visit>
+std::size_t count(std::string_view text, Visit visit) {
+  std::size_t n = 0;
+  visit(text, [&](std::string_view) { ++n; });
+  return n;
+}
+
+auto list_visit = [](std::string_view text, auto&& item) { visit_list_items(text, item); };
+auto rows_visit = [](std::string_view text, auto&& row) { visit_matrix_rows(text, row); };
+
 }  // namespace
 
-std::vector<std::string_view> list_items(std::string_view text) {
-  std::vector<std::string_view> items;
-  visit_list_items(text, [&](std::string_view p) { items.push_back(p); });
-  return items;
-}
-
-std::size_t count_list_items(std::string_view text) {
-  std::size_t n = 0;
-  visit_list_items(text, [&](std::string_view) { ++n; });
-  return n;
-}
-
-std::vector<std::string_view> matrix_rows(std::string_view text) {
-  std::vector<std::string_view> rows;
-  visit_matrix_rows(text, [&](std::string_view p) { rows.push_back(p); });
-  return rows;
-}
-
-std::size_t count_matrix_rows(std::string_view text) {
-  std::size_t n = 0;
-  visit_matrix_rows(text, [&](std::string_view) { ++n; });
-  return n;
-}
+std::vector<std::string_view> list_items(std::string_view text) { return collect(text, list_visit); }
+std::size_t count_list_items(std::string_view text) { return count(text, list_visit); }
+std::vector<std::string_view> matrix_rows(std::string_view text) { return collect(text, rows_visit); }
+std::size_t count_matrix_rows(std::string_view text) { return count(text, rows_visit); }
 
 
 std::optional<std::vector<InputValue>> items_of(const InputValue& input) {
