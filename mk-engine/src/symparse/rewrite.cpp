@@ -1,0 +1,156 @@
+// The rewriting of hand-written expression texts into Python syntax, through the runtime's
+// regular expressions.
+#include <array>
+
+#include "pyre/regex.h"
+#include "py/unicode.h"
+#include "py/white_space.h"
+#include "symparse/entry.h"
+
+namespace symparse {
+namespace {
+
+constexpr std::array<std::string_view, 19> kFunctionNames = {
+    "arcsin", "arccos", "arctan", "sinh", "cosh", "tanh", "asin", "acos", "atan", "sqrt",
+    "sin",    "cos",    "tan",    "sec",  "csc",  "cot",  "exp",  "log",  "ln"};
+
+void replace_all(std::string& s, std::string_view from, std::string_view to) {
+  size_t at = s.find(from);
+  if (at == std::string::npos) return;
+  std::string out;
+  size_t copied = 0;
+  for (; at != std::string::npos; at = s.find(from, copied)) {
+    out.append(s, copied, at - copied);
+    out += to;
+    copied = at + from.size();
+  }
+  out.append(s, copied);
+  s = std::move(out);
+}
+
+std::string replace_signs_and_brackets(std::string_view trimmed) {
+  std::string s(trimmed);
+  replace_all(s, "^", "**");
+  replace_all(s, "\u2212", "-");
+  replace_all(s, "\u00b7", "*");
+  replace_all(s, "\u00d7", "*");
+  replace_all(s, "\u03c0", "pi");
+  replace_all(s, "\u00b2", "**2");
+  replace_all(s, "\u00b3", "**3");
+  replace_all(s, "\u03b8", "theta");
+  for (char& c : s) {
+    if (c == '{' || c == '[') c = '(';
+    if (c == '}' || c == ']') c = ')';
+  }
+  return s;
+}
+
+const std::string& function_power_pattern() {
+  static const std::string pattern = [] {
+    std::string names;
+    for (std::string_view n : kFunctionNames) {
+      if (!names.empty()) names += '|';
+      names += n;
+    }
+    return "\\b(" + names + ")\\s*\\*\\*\\s*(\\d+)\\s*\\(";
+  }();
+  return pattern;
+}
+
+// sin**2(x) becomes (sin(x))**2; false when there is nothing (more) to rewrite.
+bool rewrite_one_function_power(std::string& s) {
+  auto pattern = py::re_compile(function_power_pattern(), 0);
+  if (!pattern.ok()) return false;
+  auto found = py::pattern_search(*pattern, py::new_str(s));
+  if (!found.ok() || !found->is_match()) return false;
+  const auto& spans = found->payload<py::MatchData>().spans;
+  if (spans.size() < 3 || !spans[0] || !spans[1] || !spans[2]) return false;
+  const auto [start, end] = *spans[0];
+  int depth = 0;
+  size_t close = end - 1;
+  for (; close < s.size(); ++close) {
+    depth += s[close] == '(' ? 1 : s[close] == ')' ? -1 : 0;
+    if (depth == 0) break;
+  }
+  if (close >= s.size()) return false;
+  const auto group = [&](size_t g) { return std::string_view(s).substr(spans[g]->first, spans[g]->second - spans[g]->first); };
+  std::string out(s.substr(0, start));
+  out += '(';
+  out += group(1);
+  out += std::string_view(s).substr(end - 1, close + 1 - (end - 1));
+  out += ")**";
+  out += group(2);
+  out += std::string_view(s).substr(close + 1);
+  s = std::move(out);
+  return true;
+}
+
+bool only_variable_letters(std::string_view run) {
+  for (char c : run)
+    if (c != 'x' && c != 'y' && c != 'z' && c != 't' && c != 'e') return false;
+  return true;
+}
+
+void append_word(std::string& out, std::string_view run, bool before_paren) {
+  if (run == "e" || run == "x" || run == "y" || run == "z" || run == "t" || run == "pi") {
+    out += run;
+    if (before_paren) out += '*';
+  } else if (function_row(run)) {
+    out += run;
+  } else if (only_variable_letters(run)) {
+    for (size_t i = 0; i < run.size(); ++i) {
+      if (i > 0) out += '*';
+      out += run[i];
+    }
+    if (before_paren) out += '*';
+  } else {
+    out += run;
+  }
+}
+
+// xy becomes x*y, x( becomes x*(, function names stay.
+void rewrite_words(std::string& s) {
+  auto pattern = py::re_compile("[A-Za-z_]+", 0);
+  if (!pattern.ok()) return;
+  auto runs = py::re_find_all(*pattern, s);
+  if (!runs.ok()) return;
+  std::string out;
+  size_t copied = 0;
+  for (const pyre::Spans& m : *runs) {
+    const size_t start = m[0].start, end = m[0].end;
+    out.append(s, copied, start - copied);
+    append_word(out, std::string_view(s).substr(start, end - start), end < s.size() && s[end] == '(');
+    copied = end;
+  }
+  out.append(s, copied);
+  s = std::move(out);
+}
+
+void replace_pattern(std::string& s, std::string_view pattern, std::string_view replacement) {
+  auto compiled = py::re_compile(pattern, 0);
+  if (!compiled.ok()) return;
+  auto replaced = py::pattern_sub(*compiled, py::new_str(replacement), py::new_str(s));
+  if (replaced.ok() && replaced->is_str()) s = std::string(replaced->str());
+}
+
+}  // namespace
+
+std::optional<size_t> function_row(std::string_view name) {
+  for (size_t i = 0; i < kFunctionNames.size(); ++i)
+    if (kFunctionNames[i] == name) return i;
+  return std::nullopt;
+}
+
+std::optional<std::string> rewrite_expression_text(std::string_view text) {
+  const std::string_view trimmed = py::trim_white_space(text);
+  if (trimmed.empty() || py::utf8_count(text) > kMaxExpressionChars) return std::nullopt;
+  std::string s = replace_signs_and_brackets(trimmed);
+  for (int i = 0; i < 4 && rewrite_one_function_power(s); ++i) {
+  }
+  rewrite_words(s);
+  replace_pattern(s, "(\\d)\\s*(?![eE][-+]?\\d)([A-Za-z(])", "\\1*\\2");
+  replace_pattern(s, "\\)\\s*([A-Za-z0-9(])", ")*\\1");
+  return s;
+}
+
+}  // namespace symparse
