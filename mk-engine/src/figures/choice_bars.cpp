@@ -13,12 +13,6 @@ namespace mk::figures {
 
 namespace {
 
-const FigureInput* input_named(const std::vector<FigureInput>& inputs, std::string_view name) {
-  for (const FigureInput& f : inputs)
-    if (f.name == name) return &f;
-  return nullptr;
-}
-
 struct ChoiceValues {
   std::vector<std::optional<double>> values;
   std::optional<std::size_t> highlighted;

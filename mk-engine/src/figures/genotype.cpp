@@ -54,12 +54,6 @@ std::string with_gene(const GenotypeInput& g, std::size_t gene, const std::strin
   return out;
 }
 
-const FigureInput* input_named(const std::vector<FigureInput>& inputs, std::string_view name) {
-  for (const FigureInput& f : inputs)
-    if (f.name == name) return &f;
-  return nullptr;
-}
-
 std::vector<GenotypeInput> genotype_inputs(const FigureContext& ctx) {
   std::vector<GenotypeInput> out;
   for (const auto& [name, value] : ctx.request_inputs) {

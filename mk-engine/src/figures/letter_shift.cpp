@@ -21,12 +21,6 @@ std::string ascii_letters(std::string_view text) {
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-const FigureInput* input_named(const std::vector<FigureInput>& inputs, std::string_view name) {
-  for (const FigureInput& f : inputs)
-    if (f.name == name) return &f;
-  return nullptr;
-}
-
 FigureDraft shift_figure(const FigureContext& ctx, const std::string& input_name, const std::string& in,
                          const std::string& output_name, const std::string& out) {
   const std::size_t bars = std::min(in.size(), kMaxBars);

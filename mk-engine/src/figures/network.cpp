@@ -26,12 +26,6 @@ struct Graph {
   bool from_input = false;
 };
 
-const FigureInput* input_named(const std::vector<FigureInput>& inputs, std::string_view name) {
-  for (const FigureInput& f : inputs)
-    if (f.name == name) return &f;
-  return nullptr;
-}
-
 std::string node_name(const json::Value& v) {
   if (const std::string* s = v.as_string()) return *s;
   return json::to_text(v);

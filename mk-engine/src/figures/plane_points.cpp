@@ -53,12 +53,6 @@ struct Reading {
   bool has_edges = false;
 };
 
-const FigureInput* input_named(const std::vector<FigureInput>& inputs, std::string_view name) {
-  for (const FigureInput& f : inputs)
-    if (f.name == name) return &f;
-  return nullptr;
-}
-
 std::vector<Point> rows_as_points(const Matrix& m) {
   std::vector<Point> out;
   for (const auto& row : m) out.push_back({row.size() > 0 ? row[0] : NAN, row.size() > 1 ? row[1] : NAN});

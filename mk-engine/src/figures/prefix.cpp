@@ -14,12 +14,6 @@ namespace mk::figures {
 
 namespace {
 
-const FigureInput* input_named(const std::vector<FigureInput>& inputs, std::string_view name) {
-  for (const FigureInput& f : inputs)
-    if (f.name == name) return &f;
-  return nullptr;
-}
-
 bool letters_and_blanks(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct FigureInput {
   std::string unit;
   std::vector<std::string> choices;
 };
+
+// The first declared input of this name; nullptr when there is none.
+inline const FigureInput* input_named(const std::vector<FigureInput>& inputs, std::string_view name) {
+  for (const FigureInput& f : inputs)
+    if (f.name == name) return &f;
+  return nullptr;
+}
 
 // The request's inputs in the request's order.
 using RequestInputs = std::vector<std::pair<std::string, InputValue>>;

@@ -1,5 +1,6 @@
 #include "lib/solve_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -51,19 +52,6 @@ std::pair<std::string, InputValue> input_pair(const json::Value& element) {
   return {std::move(name), input_from_json(value)};
 }
 
-InputList input_list(const json::Value* inputs) {
-  InputList list;
-  if (!inputs) return list;
-  if (const json::Object* o = inputs->as_object()) {
-    list.reserve(o->size());
-    for (const auto& m : *o) list.emplace_back(m.key, input_from_json(m.value));
-  } else if (const json::Array* a = inputs->as_array()) {
-    list.reserve(a->size());
-    for (const auto& e : *a) list.push_back(input_pair(e));
-  }
-  return list;
-}
-
 void write_key(std::string& out, std::string_view key) {
   out += ',';
   json::write_string(out, key);
@@ -87,6 +75,31 @@ void write_texts(std::string& out, const std::vector<std::string>& texts) {
 }
 
 }  // namespace
+
+InputList read_request_inputs(const json::Value* inputs, std::size_t most) {
+  InputList list;
+  if (!inputs) return list;
+  if (const json::Object* o = inputs->as_object()) {
+    list.reserve(std::min(o->size(), most));
+    for (const auto& m : *o) {
+      if (list.size() >= most) break;
+      list.emplace_back(m.key, input_from_json(m.value));
+    }
+  } else if (const json::Array* a = inputs->as_array()) {
+    list.reserve(std::min(a->size(), most));
+    for (const auto& e : *a) {
+      if (list.size() >= most) break;
+      list.push_back(input_pair(e));
+    }
+  }
+  return list;
+}
+
+std::optional<std::string> request_text_member(const json::Value& request, std::string_view key) {
+  if (const json::Value* v = request.find(key))
+    if (const std::string* s = v->as_string()) return *s;
+  return std::nullopt;
+}
 
 std::string solve_response_json(const SolveResult& r) {
   std::string out;
@@ -176,15 +189,12 @@ std::string solve_json(const Model& model, std::string_view request) {
     return out;
   }
   json::Value& req = *parsed;
-  InputList inputs = input_list(req.find("inputs"));
-  const json::Value* key_value = req.find("key");
-  const std::string* key = key_value ? key_value->as_string() : nullptr;
-  std::optional<std::string> target;
-  if (const json::Value* t = req.find("target"))
-    if (const std::string* s = t->as_string()) target = *s;
+  InputList inputs = read_request_inputs(req.find("inputs"));
+  const std::string key = request_text_member(req, "key").value_or("");
+  const std::optional<std::string> target = request_text_member(req, "target");
 
   std::uint64_t before = py::work_counter();
-  SolveResult result = solve(model, key ? std::string_view(*key) : std::string_view(), inputs, target);
+  SolveResult result = solve(model, key, inputs, target);
   std::uint64_t work = py::work_counter() - before;
 
   std::string response = solve_response_json(result);

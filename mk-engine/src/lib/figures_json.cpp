@@ -1,0 +1,70 @@
+#include "lib/figures_json.h"
+
+#include <cmath>
+#include <optional>
+
+#include "figures/build_figures.h"
+#include "json/reader.h"
+#include "json/writer.h"
+#include "lib/solve_json.h"
+
+namespace mk {
+
+namespace {
+
+constexpr std::size_t kMostInputs = 64;
+
+std::optional<std::uint64_t> budget_member(const json::Value& request) {
+  const json::Value* v = request.find("budget");
+  const json::Number* n = v ? v->as_number() : nullptr;
+  return n ? n->as_u64() : std::nullopt;
+}
+
+std::optional<double> ms_member(const json::Value& request) {
+  const json::Value* v = request.find("ms");
+  const json::Number* n = v ? v->as_number() : nullptr;
+  const auto x = n ? n->as_f64() : std::nullopt;
+  if (!x || !std::isfinite(*x) || !(*x > 0)) return std::nullopt;
+  return x;
+}
+
+void write_member(std::string& out, std::string_view key, std::string_view text, bool first = false) {
+  if (!first) out += ',';
+  json::write_string(out, key);
+  out += ':';
+  json::write_string(out, text);
+}
+
+}  // namespace
+
+figures::FigureRequest read_figure_request(const json::Value& request) {
+  figures::FigureRequest r;
+  r.key = request_text_member(request, "key").value_or("");
+  r.inputs = read_request_inputs(request.find("inputs"), kMostInputs);
+  r.target = request_text_member(request, "target");
+  r.budget = budget_member(request);
+  r.ms = ms_member(request);
+  return r;
+}
+
+std::string figures_json(const Model& model, std::string_view request) {
+  const auto parsed = json::parse(request);
+  if (!parsed) return "[]";
+  std::optional<figures::FirstSolve> first;
+  figures::FirstSolve kept;
+  if (reuse_last_solved(solve_request_json(*parsed), kept.result, kept.work)) first = std::move(kept);
+  const std::vector<figures::Figure> figures = figures::build_figures(model, read_figure_request(*parsed), std::move(first));
+  std::string out = "[";
+  for (const figures::Figure& f : figures) {
+    if (out.size() > 1) out += ',';
+    out += '{';
+    write_member(out, "slug", f.slug, true);
+    write_member(out, "title", f.title);
+    write_member(out, "svg", f.svg);
+    write_member(out, "caption", f.caption);
+    out += '}';
+  }
+  return out + "]";
+}
+
+}  // namespace mk
