@@ -43,7 +43,7 @@ std::optional<FigureDraft> values_side_by_side_figure(const FigureContext& conte
   BarSeries series;
   std::string items;
   for (const Numeric& n : group) {
-    categories.push_back(truncate_chars(n.answer->name, 12));
+    categories.push_back(n.answer->name);  // the bar chart cuts or wraps it to fit its slot
     series.values.push_back(n.value);
     if (!items.empty()) items += "; ";
     items += n.answer->name + " (" + (n.answer->meaning.empty() ? n.answer->name : n.answer->meaning) +

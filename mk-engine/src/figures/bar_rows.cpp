@@ -8,6 +8,8 @@
 #include "figures/document.h"
 #include "figures/svg_number.h"
 #include "figures/texts.h"
+#include "py/unicode.h"
+#include "text/utf8.h"
 
 namespace mk::figures {
 
@@ -29,6 +31,49 @@ std::string bar_class(const std::vector<BarSeries>& series, const std::vector<st
                       std::size_t k, std::size_t j) {
   if (highlighted.empty() || series.size() > 1) return series_class("mkp-b", j);
   return std::find(highlighted.begin(), highlighted.end(), k) != highlighted.end() ? "mkp-b" : "mkp-b4";
+}
+
+// Category labels are monospace at 14 px, about 8.4 px a character; a label keeps 2 px clear of
+// each side of the room it has.
+constexpr double kLabelCharWidth = 8.4;
+constexpr std::size_t kLabelLines = 3;
+constexpr double kLabelLineHeight = 14;
+
+std::size_t chars_fitting(double width) {
+  return std::max<std::size_t>(3, std::size_t(std::max((width - 4) / kLabelCharWidth, 0.0)));
+}
+
+// Where a line of at most `fit` characters best ends: before an underscore or after a blank or a
+// hyphen, as late as possible; at `fit` when there is no such place.
+std::size_t line_break(const std::vector<std::string_view>& chars, std::size_t from, std::size_t fit) {
+  for (std::size_t b = from + fit; b > from + 1; --b)
+    if (chars[b] == "_" || chars[b - 1] == " " || chars[b - 1] == "-") return b;
+  return from + fit;
+}
+
+// A label as lines of at most `fit` characters, at most `most` of them, the last one cut.
+std::vector<std::string> label_lines(std::string_view label, std::size_t fit, std::size_t most) {
+  const std::vector<std::string_view> chars = py::utf8_chars(label);
+  const auto join = [&](std::size_t a, std::size_t b) {
+    std::string out;
+    for (std::size_t i = a; i < b; ++i) out += chars[i];
+    return std::string(text::trim(out));
+  };
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (lines.size() + 1 < most && chars.size() - at > fit) {
+    const std::size_t b = line_break(chars, at, fit);
+    lines.push_back(join(at, b));
+    at = b;
+  }
+  lines.push_back(truncate_chars(join(at, chars.size()), fit));
+  return lines;
+}
+
+void category_label(std::string& out, double centre, const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    out += "<text class=\"mkp-t\" x=\"" + fixed1(centre) + "\" y=\"" + plain_number(298 + kLabelLineHeight * double(i)) +
+           "\" text-anchor=\"middle\">" + xml_escape(lines[i]) + "</text>";
 }
 
 }  // namespace
@@ -58,7 +103,11 @@ std::string bar_rows_svg(const std::vector<std::string>& categories, const std::
   const double base = axis.log ? kPlotBottom : axis.pixel(0);
   const bool value_labels = s * n <= 16;
   const std::size_t label_step = std::max<std::size_t>((n + 13) / 14, 1);
+  // The cut a label gets, unless that is wider than the slots up to the next label: then it takes
+  // lines that fit, three of them when no horizontal label is drawn below.
   const std::size_t label_chars = n <= 8 ? 12 : 6;
+  const std::size_t fit = chars_fitting(slot * double(label_step));
+  const std::size_t label_lines_most = x_label.empty() ? kLabelLines : 1;
   for (std::size_t k = 0; k < n; ++k) {
     const double centre = kPlotLeft + (double(k) + 0.5) * slot;
     for (std::size_t j = 0; j < series.size(); ++j) {
@@ -78,8 +127,9 @@ std::string bar_rows_svg(const std::vector<std::string>& categories, const std::
              "\" text-anchor=\"middle\">" + xml_escape(sig4(v)) + "</text>";
     }
     if (k % label_step == 0)
-      out += "<text class=\"mkp-t\" x=\"" + fixed1(centre) + "\" y=\"298\" text-anchor=\"middle\">" +
-             xml_escape(truncate_chars(categories[k], label_chars)) + "</text>";
+      category_label(out, centre,
+                     fit >= label_chars ? std::vector<std::string>{truncate_chars(categories[k], label_chars)}
+                                        : label_lines(categories[k], fit, label_lines_most));
   }
   if (series.size() > 1) {
     std::vector<LegendItem> items;

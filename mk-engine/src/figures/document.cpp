@@ -79,10 +79,14 @@ std::string xml_escape(std::string_view text) {
   return out;
 }
 
+// The headline runs from x = 96 to the right edge: 424 px of 15 px bold monospace, whose
+// characters are about 9 px wide.
+constexpr std::size_t kHeadlineDrawnChars = 46;
+
 void headline_svg(std::string& out, std::string_view headline) {
   if (headline.empty()) return;
   out += "<text class=\"mkp-mt\" x=\"96\" y=\"20\">";
-  out += xml_escape(headline);
+  out += xml_escape(truncate_chars(headline, kHeadlineDrawnChars));
   out += "</text>";
 }
 

@@ -70,17 +70,32 @@ void add_once(std::vector<std::string>& list, const std::string& s) {
   if (!contains(list, s)) list.push_back(s);
 }
 
-// The row number a node name writes ("3", "+3"), when it is one.
-std::optional<std::size_t> row_number(std::string_view name, std::size_t rows) {
+// The number a node name writes ("3", "+3"), when it is one below `limit`.
+std::optional<std::size_t> node_number(std::string_view name, std::size_t limit) {
   if (!name.empty() && name[0] == '+') name.remove_prefix(1);
   if (name.empty()) return std::nullopt;
   std::size_t n = 0;
   for (char c : name) {
     if (c < '0' || c > '9') return std::nullopt;
-    n = std::min(n * 10 + std::size_t(c - '0'), rows);  // stays small: only a value below rows counts
+    n = std::min(n * 10 + std::size_t(c - '0'), limit);  // stays small: only a value below limit counts
   }
-  if (n >= rows) return std::nullopt;
+  if (n >= limit) return std::nullopt;
   return n;
+}
+
+// The matrix row of every node. Nodes are numbered from 1 (node 1 is the first row) unless one of
+// them is numbered 0; then the numbers are the row indexes themselves.
+std::optional<std::vector<std::size_t>> node_rows(const std::vector<std::string>& nodes, std::size_t rows) {
+  const bool from_zero = std::any_of(nodes.begin(), nodes.end(), [&](const std::string& n) {
+    return node_number(n, rows + 1) == std::size_t(0);
+  });
+  std::vector<std::size_t> out;
+  for (const std::string& node : nodes) {
+    const auto k = node_number(node, from_zero ? rows : rows + 1);
+    if (!k) return std::nullopt;
+    out.push_back(from_zero ? *k : *k - 1);
+  }
+  return out;
 }
 
 struct Pixel {
@@ -95,11 +110,12 @@ std::optional<std::vector<Pixel>> coordinates(const FigureContext& ctx, const st
     const CoerceResult c = coerce_input(*f->spec, raw);
     const Matrix* m = c.ok() ? c.value().as_matrix() : nullptr;
     if (m == nullptr || m->empty() || (*m)[0].size() != 2) continue;
+    const auto node_row = node_rows(nodes, m->size());
+    if (!node_row) continue;
     std::vector<Pixel> points;
-    for (const std::string& node : nodes) {
-      const auto row = row_number(node, m->size());
-      if (!row || (*m)[*row].size() < 2) break;
-      points.push_back({(*m)[*row][0], (*m)[*row][1]});
+    for (const std::size_t row : *node_row) {
+      if ((*m)[row].size() < 2) break;
+      points.push_back({(*m)[row][0], (*m)[row][1]});
     }
     if (points.size() == nodes.size()) found = std::move(points);
   }
@@ -148,7 +164,9 @@ struct Marks {
   std::vector<std::string> values;
 };
 
-void answer_marks(const FigureContext& ctx, const std::vector<std::string>& nodes, Marks& m) {
+// A list of one number per node is written under the nodes, unless it is also one per edge (the
+// member forces of a truss with as many members as joints).
+void answer_marks(const FigureContext& ctx, const std::vector<std::string>& nodes, std::size_t edges, Marks& m) {
   const std::size_t n = nodes.size();
   for (const AnswerValue& a : ctx.answers) {
     if (const auto t = name_text(a.value)) {
@@ -164,7 +182,7 @@ void answer_marks(const FigureContext& ctx, const std::vector<std::string>& node
       all_nodes &= v.is_string() && contains(nodes, *v.as_string());
       all_numbers &= finite_number(v).has_value();
     }
-    if (items->size() == n && all_numbers && m.value_source.empty() && !all_nodes) {
+    if (items->size() == n && items->size() != edges && all_numbers && m.value_source.empty() && !all_nodes) {
       m.value_source = a.name;
       for (const json::Value& v : *items) m.values.push_back(num::format_significant(*finite_number(v), 3));
     } else if (all_nodes && items->size() < n) {
@@ -228,7 +246,7 @@ std::optional<FigureDraft> network_figure(const FigureContext& context) {
     return at[std::size_t(std::find(nodes.begin(), nodes.end(), name) - nodes.begin())];
   };
   Marks marks;
-  answer_marks(context, nodes, marks);
+  answer_marks(context, nodes, graph->edges.size(), marks);
   ringed_marks(context, *graph, nodes, marks);
 
   FigureDraft d;

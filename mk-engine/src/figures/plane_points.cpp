@@ -10,6 +10,7 @@
 #include "figures/number_reading.h"
 #include "figures/svg_number.h"
 #include "figures/texts.h"
+#include "py/unicode.h"
 
 namespace mk::figures {
 
@@ -215,6 +216,40 @@ std::optional<FigureDraft> points_mode(const FigureContext& ctx, const Reading& 
   return d;
 }
 
+// Labels beside the arrow heads: 13 px bold text, about 7.5 px a character and 13 px high. Each
+// takes the first place beside its point (right above, right below, left above, left below) that
+// stays on the canvas below the headline and clear of the labels placed before it; failing that,
+// the name alone is tried, and failing that too the label is left out (the caption lists it).
+class LabelPlacer {
+ public:
+  std::string place(double px, double py, const std::string& full, const std::string& name) {
+    for (const std::string* text : {&full, &name})
+      for (const auto& [dx, dy, end] : kSpots) {
+        const double w = 7.5 * double(py::utf8_count(*text));
+        const double left = end ? px + dx - w : px + dx, baseline = py + dy;
+        const Box box{left, baseline - 11, left + w, baseline + 2};
+        if (box.x0 < 2 || box.x1 > 518 || box.y0 < 28 || box.y1 > 338) continue;
+        if (std::any_of(placed_.begin(), placed_.end(), [&](const Box& b) { return b.overlaps(box); })) continue;
+        placed_.push_back(box);
+        return "<text class=\"mkp-bt\" x=\"" + fixed1(px + dx) + "\" y=\"" + fixed1(baseline) + "\"" +
+               (end ? " text-anchor=\"end\"" : "") + ">" + xml_escape(*text) + "</text>";
+      }
+    return {};
+  }
+
+ private:
+  struct Box {
+    double x0, y0, x1, y1;
+    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  };
+  struct Spot {
+    double dx, dy;
+    bool end;
+  };
+  static constexpr Spot kSpots[] = {{7, -7, false}, {7, 18, false}, {-7, -7, true}, {-7, 18, true}};
+  std::vector<Box> placed_;
+};
+
 std::optional<FigureDraft> vectors_mode(const FigureContext& ctx, const Reading& r) {
   std::vector<VectorItem> answer_vectors;
   for (const AnswerValue& a : ctx.answers) {
@@ -247,7 +282,8 @@ std::optional<FigureDraft> vectors_mode(const FigureContext& ctx, const Reading&
   FigureDraft d;
   axes_svg(d.body, scales.first, scales.second, "First entry", "Second entry", ctx.headline);
   const double ox = scales.first.pixel(0), oy = scales.second.pixel(0);
-  std::string listed;
+  std::string listed, labels;
+  LabelPlacer placer;
   for (std::size_t k = 0; k < items.size(); ++k) {
     const VectorItem& v = items[k];
     const double px = scales.first.pixel(v.p.x), py = scales.second.pixel(v.p.y);
@@ -256,10 +292,11 @@ std::optional<FigureDraft> vectors_mode(const FigureContext& ctx, const Reading&
     const std::string xy = sig4(v.p.x) + ", " + sig4(v.p.y);
     d.body += "<line class=\"" + line_class + "\" x1=\"" + fixed1(ox) + "\" y1=\"" + fixed1(oy) + "\" x2=\"" +
               fixed1(px) + "\" y2=\"" + fixed1(py) + "\"/><circle class=\"" + dot_class + "\" cx=\"" + fixed1(px) +
-              "\" cy=\"" + fixed1(py) + "\" r=\"4.5\"/><text class=\"mkp-bt\" x=\"" + fixed1(px + 7) + "\" y=\"" +
-              fixed1(py - 7) + "\">" + xml_escape(v.name + " (" + xy + ")") + "</text>";
+              "\" cy=\"" + fixed1(py) + "\" r=\"4.5\"/>";
+    labels += placer.place(px, py, v.name + " (" + xy + ")", v.name);
     listed += (k > 0 ? ", " : "") + v.name + " = (" + xy + ")";
   }
+  d.body += labels;
   d.title = "The vectors in the plane";
   d.caption = "Each vector drawn from the origin: " + listed + " (answers drawn bold).";
   if (!zeros.empty()) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "figures/answer_bars.h"
 #include "figures/letter_shift.h"
 #include "svg_checks.h"
@@ -25,6 +28,37 @@ FigureContext context(std::vector<AnswerValue> answers) {
 }
 
 std::size_t bar_count(const std::string& body) { return count_of(body, "<rect class=\"mkp-b"); }
+
+// Six long names (a thick-walled cylinder's stresses) in slots 68 px wide: each label wraps at its
+// underscores onto lines of at most 7 characters, inside the picture and clear of its neighbours.
+TEST(ValuesSideBySide, LongNamesFitTheirSlots) {
+  const auto ctx = context({answer("sr_MPa", "1", "-20"), answer("st_MPa", "1", "46.7"), answer("st_inner_MPa", "1", "166.7"),
+                            answer("st_outer_MPa", "1", "66.7"), answer("tau_max_inner_MPa", "1", "133.3"),
+                            answer("sz_closed_MPa", "1", "33.3")});
+  const auto d = values_side_by_side_figure(ctx, 2);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  std::map<std::string, std::vector<std::pair<double, double>>> rows;  // y -> (left, right) of each label line
+  std::map<std::string, std::string> names;                            // x -> the lines joined
+  for (const std::string& e : elements(d->body, "text")) {
+    if (attr(e, "class") != "mkp-t" || std::stod(attr(e, "y")) < 290) continue;
+    const std::size_t at = d->body.find(e) + e.size();
+    const std::string line = d->body.substr(at, d->body.find('<', at) - at);
+    const double x = std::stod(attr(e, "x")), half = 8.4 * double(line.size()) / 2;
+    rows[attr(e, "y")].emplace_back(x - half, x + half);
+    names[attr(e, "x")] += line;
+  }
+  for (auto& [y, spans] : rows) {
+    std::sort(spans.begin(), spans.end());
+    EXPECT_GE(spans.front().first, 0) << y;
+    EXPECT_LE(spans.back().second, 520) << y;
+    for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_LT(spans[i - 1].second, spans[i].first) << y;
+  }
+  std::vector<std::string> joined;
+  for (auto& [x, name] : names) joined.push_back(name);
+  EXPECT_EQ(joined, (std::vector<std::string>{"sr_MPa", "st_MPa", "st_inner_MPa", "st_outer_MPa",
+                                              "tau_max_inner_MPa", "sz_closed_MPa"}));
+}
 
 TEST(ValuesSideBySide, NoNumbersNoFigure) {
   const auto ctx = context({answer("a", "m", "[1, 2]"), answer("b", "1", "\"text\""), answer("c", "1", "true")});

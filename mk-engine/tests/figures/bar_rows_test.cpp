@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "figures/bar_rows.h"
 #include "figures/svg_number.h"
 #include "svg_checks.h"
@@ -78,10 +80,15 @@ TEST(BarRows, ValueLabelsOnlyUpToSixteenBars) {
   EXPECT_EQ(count_of(bar_rows_svg(labels(17), seventeen, {}, "", "", ""), "mkp-bt"), 0u);
 }
 
-TEST(BarRows, CategoryLabelSteps) {
+// Labels stand under every step-th slot and stay inside the slots up to the next label (14 px
+// monospace, 8.4 px a character): a long one takes up to three lines, or one cut line above a
+// horizontal label.
+TEST(BarRows, CategoryLabelsFitTheirSlots) {
   const struct {
-    std::size_t n, labels, chars;
-  } cases[] = {{30, 10, 6}, {9, 9, 6}, {8, 8, 12}};
+    std::size_t n, labels;
+    std::vector<std::string> first;  // the first label's lines
+  } cases[] = {{30, 10, {"cate", "gory", "0"}}, {9, 9, {"cate", "gory", "0"}}, {8, 8, {"categ", "ory 0"}},
+               {5, 5, {"category", "0"}},      {4, 4, {"category 0"}},        {1, 1, {"category 0"}}};
   for (const auto& c : cases) {
     const std::string body =
         bar_rows_svg(labels(c.n), {{"s", std::vector<std::optional<double>>(c.n, 1.0)}}, {}, "", "", "");
@@ -89,9 +96,19 @@ TEST(BarRows, CategoryLabelSteps) {
     for (const auto& e : elements(body, "text"))
       if (attr(e, "class") == "mkp-t" && attr(e, "y") == "298") under.push_back(e);
     EXPECT_EQ(under.size(), c.labels) << c.n;
-    const auto t = texts(body);
-    EXPECT_NE(std::find(t.begin(), t.end(), c.chars == 6 ? "cat..." : "category 0"), t.end()) << c.n;
+    const double room = 408.0 / double(c.n) * double((c.n + 13) / 14);
+    std::vector<std::string> first;
+    const std::regex line("<text class=\"mkp-t\" x=\"([0-9.]+)\" y=\"(298|312|326)\"[^>]*>([^<]*)</text>");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), line); it != std::sregex_iterator(); ++it) {
+      EXPECT_LE(8.4 * double((*it)[3].length()), room - 4) << c.n << " " << (*it)[3];
+      if ((*it)[1] == attr(under[0], "x")) first.push_back((*it)[3]);
+    }
+    EXPECT_EQ(first, c.first) << c.n;
   }
+  const std::string above_label = bar_rows_svg(labels(8), {{"s", std::vector<std::optional<double>>(8, 1.0)}}, {},
+                                               "x", "", "");
+  EXPECT_NE(above_label.find(">ca...</text>"), std::string::npos);
+  EXPECT_EQ(above_label.find("y=\"312\""), std::string::npos);
 }
 
 TEST(BarRows, HighlightingAndSeriesColours) {

@@ -80,6 +80,16 @@ TEST(Headline, EmptyGivesNothing) {
   EXPECT_EQ(out, "<text class=\"mkp-mt\" x=\"96\" y=\"20\">d = 3 &lt;mm&gt;</text>");
 }
 
+// A truss's headline of 51 characters would run past the right edge: it is drawn cut to 46.
+TEST(Headline, CutToTheCanvas) {
+  std::string out;
+  headline_svg(out, "pin_Ry_kN = 5;  forces_kN = [3.333, -6.009, -6.009]");
+  EXPECT_EQ(out, "<text class=\"mkp-mt\" x=\"96\" y=\"20\">pin_Ry_kN = 5;  forces_kN = [3.333, -6.009,...</text>");
+  out.clear();
+  headline_svg(out, std::string(46, 'x'));
+  EXPECT_EQ(out, "<text class=\"mkp-mt\" x=\"96\" y=\"20\">" + std::string(46, 'x') + "</text>");
+}
+
 TEST(Legend, FilledFromTheRightSkippingEmptyLabels) {
   std::string out;
   legend_svg(out, {{"A", "mkp-b"}, {"", "mkp-b2"}, {"B", "mkp-b3"}});

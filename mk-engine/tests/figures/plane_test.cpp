@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "figures/network.h"
 #include "figures/plane_points.h"
 #include "figures/svg_number.h"
@@ -146,6 +148,41 @@ TEST(PlanePoints, VectorsMode) {
   EXPECT_EQ(count_of(plane_points_figure(seven.ctx)->body, "r=\"4.5\""), 5u);
 }
 
+// Arrow heads close together and one at the right edge: every label that is drawn stays on the
+// canvas and clear of the others (13 px bold, about 7.5 px a character); a crowded one falls back
+// to its name, and one with no room at all is left to the caption.
+TEST(PlanePoints, VectorLabelsKeepApart) {
+  const auto d = plane_points_figure(Builder()
+                                         .answer("omega", "[22.36, 44.72]")
+                                         .answer("f_Hz", "[3.559, 7.118]")
+                                         .answer("mode1", "[0.5, 1]")
+                                         .answer("springs", "[2000, 1000]")
+                                         .answer("masses", "[2, 1]")
+                                         .ctx);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes;
+  const std::regex label("<text class=\"mkp-bt\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"( text-anchor=\"end\")?>([^<]*)</text>");
+  for (auto it = std::sregex_iterator(d->body.begin(), d->body.end(), label); it != std::sregex_iterator(); ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), w = 7.5 * double((*it)[4].length());
+    const double left = (*it)[3].matched ? x - w : x;
+    boxes.push_back({left, y - 11, left + w, y + 2});
+  }
+  EXPECT_GE(boxes.size(), 4u);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_GE(boxes[i].x0, 0);
+    EXPECT_LE(boxes[i].x1, 520);
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(boxes[i].x0 < boxes[j].x1 && boxes[j].x0 < boxes[i].x1 && boxes[i].y0 < boxes[j].y1 &&
+                   boxes[j].y0 < boxes[i].y1)
+          << i << " " << j;
+  }
+  EXPECT_NE(d->body.find(">springs (2000, 1000)</text>"), std::string::npos);
+}
+
 TEST(Network, TriangleOnTheEllipse) {
   const auto d = network_figure(Builder().input("G", "edges", "A-B, B-C, C-A").ctx);
   ASSERT_TRUE(d);
@@ -185,6 +222,21 @@ TEST(Network, Coordinates) {
   ASSERT_TRUE(d);
   EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->caption, "The 3 edges as given, drawn at the given coordinates.");
+  // The model numbers its nodes from 1 (node 1 is the first row) unless some node is numbered 0.
+  const auto truss = network_figure(Builder().input("members", "edges", "1-2, 2-3, 3-1").input("nodes", "matrix", "0 0; 4 0; 2 3").ctx);
+  ASSERT_TRUE(truss);
+  EXPECT_EQ(truss->caption, "The 3 edges as given, drawn at the given coordinates.");
+  const auto circles = elements(truss->body, "circle");
+  ASSERT_EQ(circles.size(), 3u);
+  EXPECT_LT(std::stod(attr(circles[0], "cx")), std::stod(attr(circles[2], "cx")));  // node 1 at x 0, node 3 at x 2
+  EXPECT_LT(std::stod(attr(circles[2], "cx")), std::stod(attr(circles[1], "cx")));  // node 2 at x 4
+  EXPECT_EQ(attr(circles[0], "cy"), attr(circles[1], "cy"));
+  EXPECT_GT(std::stod(attr(circles[0], "cy")), std::stod(attr(circles[2], "cy")));  // node 3 above
+  for (const char* beyond : {"1-2, 2-4", "0-1, 1-4"})
+    EXPECT_NE(network_figure(Builder().input("G", "edges", beyond).input("P", "matrix", "0 0; 1 0; 1 1").ctx)
+                  ->caption.find("on a circle"),
+              std::string::npos)
+        << beyond;
   for (const char* far : {"4", "P1", "+1x"}) {
     const auto back = network_figure(Builder()
                                          .input("G", "edges", std::string("0-1, 1-2, 2-3, 3-") + far)
@@ -209,6 +261,10 @@ TEST(Network, NamesFilledRingedAndValues) {
   const auto values = network_figure(Builder().input("G", "edges", "A-B, B-C").answer("dist", "[0, 1.23456, 2]").ctx);
   EXPECT_NE(values->caption.find(" Under each node: its dist."), std::string::npos);
   EXPECT_NE(values->body.find(">1.23</text>"), std::string::npos);
+  // As many members as joints: one number per edge is a member's, not a joint's.
+  const auto members = network_figure(Builder().input("G", "edges", "1-2, 2-3, 3-1").answer("forces", "[3.3, -6, -6]").ctx);
+  EXPECT_EQ(members->caption.find("Under each node"), std::string::npos);
+  EXPECT_EQ(count_of(members->body, "mkp-vt"), 0u);
   const auto ringed = network_figure(Builder().input("G", "edges", "A-B, B-C").input("s", "text", "A, C").ctx);
   EXPECT_NE(ringed->caption.find(" Ringed: nodes named in the inputs (A, C)."), std::string::npos);
   EXPECT_EQ(count_of(ringed->body, "r=\"18.0\""), 2u);
