@@ -1,16 +1,8 @@
 #include "render/figures_bridge.h"
 
 #include "json/reader.h"
-#include "render/figure_attributes.h"
-
-// The engine's figure entry, reached through this one place. Until the engine carries it,
-// a solved answer has no figures.
-#if __has_include("lib/figures_json.h")
 #include "lib/figures_json.h"
-#define MORKAT_HAS_FIGURES 1
-#else
-#define MORKAT_HAS_FIGURES 0
-#endif
+#include "render/figure_attributes.h"
 
 namespace {
 
@@ -18,15 +10,6 @@ std::string string_member(const mk::json::Value& element, std::string_view key) 
   const mk::json::Value* v = element.find(key);
   const std::string* s = v ? v->as_string() : nullptr;
   return s ? *s : std::string();
-}
-
-std::string engine_figures(const mk::Model& model, std::string_view request) {
-#if MORKAT_HAS_FIGURES
-  return mk::figures_json(model, request);
-#else
-  (void)model, (void)request;
-  return "[]";
-#endif
 }
 
 }  // namespace
@@ -58,5 +41,5 @@ std::vector<ShownFigure> read_figures_answer(std::string_view answer, bool dark,
 
 std::vector<ShownFigure> figures_request(const mk::Model& (*model)(), std::string_view request, bool dark,
                                          float scale) {
-  return read_figures_answer(engine_figures(model(), request), dark, scale);
+  return read_figures_answer(mk::figures_json(model(), request), dark, scale);
 }

@@ -167,30 +167,15 @@ TEST(SolveAnswer, WithoutItsPackAnswerHasNoExplanation) {
 }
 
 TEST(ComputeBridge, ExplanationFallsBackToTheShortTemplate) {
-  if (!MORKAT_HAS_EXPLANATIONS) GTEST_SKIP() << "the engine's explanation filler is not built in";
-  // A capability whose standard template names an input that its short one does not:
-  // with that input blank the short template explains the answer.
-  const ModelPack& pack = *model_pack("mechanical_engineering");
-  std::size_t tried = 0;
-  for (const auto& [key, templates] : pack.explain) {
-    std::optional<CapabilityForm> form = build_form(key);
-    ASSERT_TRUE(form) << key;
-    for (FormRow& r : form->rows) {
-      const std::string placeholder = "{in:" + r.name + "}";
-      if (r.required || templates.standard->find(placeholder) == std::string::npos ||
-          templates.short_->find(placeholder) != std::string::npos) {
-        continue;
-      }
-      r.value.clear();
-      ComputeAnswer answer = compute_request(builtin(), *form);
-      ASSERT_TRUE(answer.result.solved) << key;
-      ASSERT_TRUE(answer.result.explanation) << key;
-      EXPECT_EQ(answer.result.explanation->size() < 300, true) << key << ": " << *answer.result.explanation;
-      ++tried;
-      break;
-    }
-  }
-  EXPECT_GT(tried, 0u);
+  // The standard template of the moment of a force names the pivot (x0, y0), an optional input
+  // its worked example leaves blank: the short template explains the answer instead.
+  const std::optional<CapabilityForm> form = build_form("moment_of_a_force");
+  ASSERT_TRUE(form);
+  const ComputeAnswer answer = compute_request(builtin(), *form);
+  ASSERT_TRUE(answer.result.solved);
+  ASSERT_TRUE(answer.result.explanation);
+  EXPECT_EQ(answer.result.explanation->rfind("The moment is ", 0), 0u) << *answer.result.explanation;
+  EXPECT_EQ(answer.result.explanation->find('{'), std::string::npos) << *answer.result.explanation;
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(FiguresRequest, EveryFigureOfEveryExampleIsDrawnAndEveryKindTakesTheDarkGre
       kinds.insert(figure.slug.substr(0, figure.slug.find('-')));
     }
   }
-  if (kinds.empty()) GTEST_SKIP() << "the engine's figure entry is not built in";
+  EXPECT_FALSE(kinds.empty());
 }
 
 }  // namespace

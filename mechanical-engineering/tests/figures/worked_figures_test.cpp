@@ -1,0 +1,178 @@
+// Every capability's worked example through the two JSON entries, as the window's worker calls
+// them: a solve, then the figures of the same request on the same thread.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "../../../mk-engine/tests/figures/svg_checks.h"
+#include "engine/solve.h"
+#include "figures/build_figures.h"
+#include "json/reader.h"
+#include "lib/figures_json.h"
+#include "lib/solve_json.h"
+#include "support/worked_examples.h"
+
+namespace me::test {
+namespace {
+
+struct Shown {
+  std::string slug, title, svg, caption;
+};
+
+std::vector<Shown> figures_of(const std::string& request) {
+  const std::string answer = mk::figures_json(get_model(), request);
+  auto parsed = mk::json::parse(answer);
+  EXPECT_TRUE(parsed.ok() && parsed->is_array()) << answer.substr(0, 200);
+  std::vector<Shown> out;
+  if (!parsed.ok() || !parsed->is_array()) return out;
+  for (const mk::json::Value& f : *parsed->as_array()) {
+    const mk::json::Object* o = f.as_object();
+    EXPECT_TRUE(o != nullptr && o->size() == 4);
+    if (o == nullptr || o->size() != 4) continue;
+    out.push_back({*(*o)[0].value.as_string(), *(*o)[1].value.as_string(), *(*o)[2].value.as_string(),
+                   *(*o)[3].value.as_string()});
+  }
+  return out;
+}
+
+std::string outcome_of(const std::string& request) {
+  const std::string response = mk::solve_json(get_model(), request);
+  auto parsed = mk::json::parse(response);
+  EXPECT_TRUE(parsed.ok() && parsed->is_object()) << response;
+  const mk::json::Value* outcome = parsed.ok() ? parsed->find("outcome") : nullptr;
+  return outcome && outcome->is_string() ? *outcome->as_string() : std::string();
+}
+
+std::string request_of(std::string_view key) {
+  for (const WorkedExample& w : worked_examples())
+    if (w.key == key) return w.request;
+  ADD_FAILURE() << key;
+  return {};
+}
+
+TEST(WorkedFigures, EveryCapability) {
+  const auto examples = worked_examples();
+  EXPECT_EQ(examples.size(), 90u);
+  for (const WorkedExample& w : examples) {
+    SCOPED_TRACE(w.key);
+    ASSERT_FALSE(w.request.empty());
+    const bool solved = outcome_of(w.request) == "SOLVED";
+    const std::vector<Shown> figures = figures_of(w.request);
+    if (!solved) {
+      EXPECT_TRUE(figures.empty());
+      continue;
+    }
+    EXPECT_FALSE(figures.empty());
+    EXPECT_LE(figures.size(), 4u);
+    std::string slug = w.key;
+    std::replace(slug.begin(), slug.end(), '_', '-');
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      EXPECT_EQ(figures[i].slug, slug + "-live-" + std::to_string(i + 1));
+      EXPECT_TRUE(mk::figures::testing::well_formed(figures[i].svg)) << figures[i].svg;
+      EXPECT_FALSE(figures[i].title.empty());
+      EXPECT_FALSE(figures[i].caption.empty());
+    }
+  }
+}
+
+// Every re-solve of a figure request goes through its budget: at most 400 solves in all, the
+// remembered first solve not counted.
+TEST(WorkedFigures, WithinTheSolveCount) {
+  for (const WorkedExample& w : worked_examples()) {
+    auto parsed = mk::json::parse(w.request);
+    ASSERT_TRUE(parsed.ok());
+    std::size_t solves = 0;
+    const mk::figures::SolveFn counting = [&](const mk::Model& m, std::string_view key, const mk::InputList& in,
+                                              const std::optional<std::string>& target) {
+      ++solves;
+      return mk::solve(m, key, in, target);
+    };
+    mk::figures::build_figures(get_model(), mk::read_figure_request(*parsed), std::nullopt, counting);
+    EXPECT_LE(solves, 400u) << w.key;
+  }
+}
+
+// The number of solutions a sweep caption states, and the caption with it written as "N": the
+// budget's quarter of a second can cut the points on a busy machine.
+std::pair<int, std::string> solutions_of(const std::string& caption) {
+  static const std::regex count(R"(\((\d+) solutions\))");
+  std::smatch m;
+  if (!std::regex_search(caption, m, count)) return {0, caption};
+  return {std::stoi(m[1]), m.prefix().str() + "(N solutions)" + m.suffix().str()};
+}
+
+TEST(WorkedFigures, CantileverWithAPointLoad) {
+  const std::string request = request_of("cantilever_point_load");
+  ASSERT_EQ(outcome_of(request), "SOLVED");
+  const auto figures = figures_of(request);
+  ASSERT_EQ(figures.size(), 2u);
+  const std::string tail = " Your inputs: L = 2 m, P = 5000 N, E = 2e+11 Pa, I = 8e-06 m^4.";
+  EXPECT_EQ(figures[0].slug, "cantilever-point-load-live-1");
+  EXPECT_EQ(figures[0].title, "Deflection of the free end in mm as length of the cantilever varies");
+  const auto [first_count, first_caption] = solutions_of(figures[0].caption);
+  EXPECT_EQ(first_caption,
+            "Deflection of the free end in mm as L runs from 0.5 to 3.5 m, every other input as you entered it "
+            "(N solutions). Marked: your L = 2 m gives tip_deflection_mm = 8.333." + tail);
+  EXPECT_GE(first_count, 9);
+  EXPECT_LE(first_count, 41);
+  EXPECT_EQ(figures[1].slug, "cantilever-point-load-live-2");
+  EXPECT_EQ(figures[1].title, "Deflection of the free end in mm as Young's modulus varies");
+  const auto [second_count, second_caption] = solutions_of(figures[1].caption);
+  EXPECT_EQ(second_caption,
+            "Deflection of the free end in mm as E runs from 5e+10 to 3.5e+11 Pa, every other input as you entered "
+            "it (N solutions). Marked: your E = 2e+11 Pa gives tip_deflection_mm = 8.333." + tail);
+  EXPECT_GE(second_count, 5);
+  EXPECT_LE(second_count, 29);
+  for (int i : {0, 1}) {
+    const std::string id = "mkr-cantilever-point-load-" + std::to_string(i + 1);
+    EXPECT_NE(figures[i].svg.find("aria-labelledby=\"" + id + "-t\" aria-describedby=\"" + id + "-d\""),
+              std::string::npos);
+    EXPECT_NE(figures[i].svg.find("<title id=\"" + id + "-t\">" + mk::figures::xml_escape(figures[i].title) + "</title>"),
+              std::string::npos);
+    EXPECT_NE(figures[i].svg.find(">tip_deflection_mm = 8.333;  R = 5000 N</text>"), std::string::npos);
+  }
+}
+
+// The kind of a figure, read from its title.
+std::string kind_of(const Shown& f) {
+  const auto has = [&](std::string_view part) { return f.title.find(part) != std::string::npos; };
+  if (has(" for each choice of ")) return "choice bars";
+  if (f.title.starts_with("The network of ")) return "network";
+  if (f.title == "The vectors in the plane" || f.title.starts_with("The points of ")) return "plane points";
+  if (f.title.starts_with("The computed values side by side")) return "values side by side";
+  if (f.title.starts_with("The computed ")) return "computed series";
+  if (f.title.ends_with(" varies")) return "sweep";
+  return "other: " + f.title;
+}
+
+TEST(WorkedFigures, KindsInTheirOrder) {
+  using Kinds = std::vector<std::string>;
+  const struct {
+    const char* key;
+    Kinds kinds;
+  } cases[] = {
+      // A list answer: the sweep first, then the group of seven (plane vectors before computed series).
+      {"axial_bar_segments", {"sweep", "plane points", "computed series"}},
+      // A truss: drawn at its nodes, the member forces not written under the joints.
+      {"truss_member_forces", {"sweep", "network", "computed series"}},
+      // A choice input: its bars right after the first sweep, a second sweep after them.
+      {"beam_natural_frequency", {"sweep", "choice bars", "sweep"}},
+      {"circular_section_properties", {"sweep", "values side by side"}},
+  };
+  for (const auto& c : cases) {
+    const std::string request = request_of(c.key);
+    ASSERT_EQ(outcome_of(request), "SOLVED") << c.key;
+    Kinds kinds;
+    for (const Shown& f : figures_of(request)) kinds.push_back(kind_of(f));
+    EXPECT_EQ(kinds, c.kinds) << c.key;
+  }
+  const auto truss = figures_of(request_of("truss_member_forces"));
+  ASSERT_EQ(truss.size(), 3u);
+  EXPECT_EQ(truss[1].caption.substr(0, truss[1].caption.find(" Your inputs")),
+            "The 3 edges as given, drawn at the given coordinates. Ringed: nodes named in the inputs (1, 2).");
+}
+
+}  // namespace
+}  // namespace me::test
