@@ -69,6 +69,10 @@ std::vector<double> nice_ticks(const AxisScale& scale) {
   return scale.log ? log_ticks(scale.low, scale.high) : linear_ticks(scale.low, scale.high);
 }
 
+// The horizontal label stands centred at x = 300, 220 px from the right edge: 440 px of 15 px
+// bold text, about 7.7 px a character in words.
+constexpr std::size_t kXLabelChars = 56;
+
 void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
               std::string_view x_label, std::string_view y_label, std::string_view headline) {
   if (x) {
@@ -89,7 +93,7 @@ void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::op
   out += "<rect class=\"mkp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
   if (!x_label.empty())
     out += "<text class=\"mkp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-           xml_escape(truncate_chars(x_label, 62)) + "</text>";
+           xml_escape(truncate_chars(x_label, kXLabelChars)) + "</text>";
   if (!y_label.empty())
     out += "<text class=\"mkp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
            xml_escape(truncate_chars(y_label, 34)) + "</text>";

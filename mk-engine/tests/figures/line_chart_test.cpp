@@ -40,6 +40,14 @@ TEST(NiceTicks, LabelsOfTheUnitRange) {
   EXPECT_EQ(texts(out), (std::vector<std::string>{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
 }
 
+// A label of 62 characters would reach the right edge: it is cut to 56.
+TEST(Axes, HorizontalLabelCutToTheCanvas) {
+  std::string out;
+  const std::string label = "Distance of the load line from the bolt group centroid, horizontal";
+  axes_svg(out, AxisScale{0, 1, 96, 504, false}, std::nullopt, label, "", "");
+  EXPECT_NE(out.find(">Distance of the load line from the bolt group centroi...</text>"), std::string::npos);
+}
+
 TEST(Axes, ExactElements) {
   std::string out;
   axes_svg(out, AxisScale{0, 10, 96, 504, false}, AxisScale{0, 1, 278, 44, false}, "Length (m)", "Force <N>", "h");
