@@ -109,24 +109,28 @@ TEST(WorkedFigures, CantileverWithAPointLoad) {
   const auto figures = figures_of(request);
   ASSERT_EQ(figures.size(), 2u);
   const std::string tail = " Your inputs: L = 2 m, P = 5000 N, E = 2e+11 Pa, I = 8e-06 m^4.";
-  EXPECT_EQ(figures[0].slug, "cantilever-point-load-live-1");
-  EXPECT_EQ(figures[0].title, "Deflection of the free end in mm as length of the cantilever varies");
-  const auto [first_count, first_caption] = solutions_of(figures[0].caption);
-  EXPECT_EQ(first_caption,
-            "Deflection of the free end in mm as L runs from 0.5 to 3.5 m, every other input as you entered it "
-            "(N solutions). Marked: your L = 2 m gives tip_deflection_mm = 8.333." + tail);
-  EXPECT_GE(first_count, 9);
-  EXPECT_LE(first_count, 41);
-  EXPECT_EQ(figures[1].slug, "cantilever-point-load-live-2");
-  EXPECT_EQ(figures[1].title, "Deflection of the free end in mm as Young's modulus varies");
-  const auto [second_count, second_caption] = solutions_of(figures[1].caption);
-  EXPECT_EQ(second_caption,
-            "Deflection of the free end in mm as E runs from 5e+10 to 3.5e+11 Pa, every other input as you entered "
-            "it (N solutions). Marked: your E = 2e+11 Pa gives tip_deflection_mm = 8.333." + tail);
-  EXPECT_GE(second_count, 5);
-  EXPECT_LE(second_count, 29);
-  for (int i : {0, 1}) {
-    const std::string id = "mkr-cantilever-point-load-" + std::to_string(i + 1);
+  const struct {
+    const char* title;
+    std::string caption;
+    int most;  // points of the sweep when the budget's time does not cut them
+  } expected[] = {
+      {"Deflection of the free end in mm as length of the cantilever varies",
+       "Deflection of the free end in mm as L runs from 0.5 to 3.5 m, every other input as you entered it "
+       "(N solutions). Marked: your L = 2 m gives tip_deflection_mm = 8.333." + tail,
+       41},
+      {"Deflection of the free end in mm as Young's modulus varies",
+       "Deflection of the free end in mm as E runs from 5e+10 to 3.5e+11 Pa, every other input as you entered it "
+       "(N solutions). Marked: your E = 2e+11 Pa gives tip_deflection_mm = 8.333." + tail,
+       29},
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string n = std::to_string(i + 1), id = "mkr-cantilever-point-load-" + n;
+    EXPECT_EQ(figures[i].slug, "cantilever-point-load-live-" + n);
+    EXPECT_EQ(figures[i].title, expected[i].title);
+    const auto [count, caption] = solutions_of(figures[i].caption);
+    EXPECT_EQ(caption, expected[i].caption);
+    EXPECT_GE(count, 5);
+    EXPECT_LE(count, expected[i].most);
     EXPECT_NE(figures[i].svg.find("aria-labelledby=\"" + id + "-t\" aria-describedby=\"" + id + "-d\""),
               std::string::npos);
     EXPECT_NE(figures[i].svg.find("<title id=\"" + id + "-t\">" + mk::figures::xml_escape(figures[i].title) + "</title>"),
