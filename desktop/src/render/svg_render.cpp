@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <string>
@@ -90,31 +91,23 @@ std::uint8_t unpremultiply(std::uint32_t channel, std::uint32_t alpha) {
   return static_cast<std::uint8_t>(c > 255.0f ? 255.0f : c);
 }
 
-// Cairo's pixels are native-endian premultiplied ARGB words.
-FigureImage straight_rgba(cairo_surface_t* surface, std::uint32_t width, std::uint32_t height) {
-  FigureImage image;
-  image.width = width;
-  image.height = height;
-  image.pixels.resize(static_cast<std::size_t>(width) * height * 4);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  std::uint8_t* out = image.pixels.data();
-  for (std::uint32_t y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-    for (std::uint32_t x = 0; x < width; ++x, out += 4) {
-      const std::uint32_t px = row[x];
-      const std::uint32_t a = px >> 24, r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
-      if (a == 255) {
-        out[0] = static_cast<std::uint8_t>(r), out[1] = static_cast<std::uint8_t>(g), out[2] = static_cast<std::uint8_t>(b);
-      } else if (a == 0) {
-        out[0] = out[1] = out[2] = 0;
-      } else {
-        out[0] = unpremultiply(r, a), out[1] = unpremultiply(g, a), out[2] = unpremultiply(b, a);
-      }
-      out[3] = static_cast<std::uint8_t>(a);
+// Cairo's pixels are native-endian premultiplied ARGB words; each becomes straight RGBA
+// bytes in place.
+void straighten_in_place(std::vector<std::uint8_t>& pixels) {
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    std::uint32_t px;
+    std::memcpy(&px, &pixels[i], 4);
+    const std::uint32_t a = px >> 24, r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
+    std::uint8_t* out = &pixels[i];
+    if (a == 255) {
+      out[0] = static_cast<std::uint8_t>(r), out[1] = static_cast<std::uint8_t>(g), out[2] = static_cast<std::uint8_t>(b);
+    } else if (a == 0) {
+      out[0] = out[1] = out[2] = 0;
+    } else {
+      out[0] = unpremultiply(r, a), out[1] = unpremultiply(g, a), out[2] = unpremultiply(b, a);
     }
+    out[3] = static_cast<std::uint8_t>(a);
   }
-  return image;
 }
 
 }  // namespace
@@ -139,15 +132,26 @@ std::optional<FigureImage> rasterize_svg(std::string_view svg, float scale) {
   double width = 0.0, height = 0.0;
   if (document_size(handle, width, height)) {
     const std::uint32_t w = image_side(width, scale), h = image_side(height, scale);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+    // Drawn straight into the image's own buffer (rows of exactly four bytes a pixel),
+    // so each figure needs one buffer, not two.
+    FigureImage drawn_image;
+    drawn_image.width = w;
+    drawn_image.height = h;
+    drawn_image.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        drawn_image.pixels.data(), CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h), static_cast<int>(w * 4));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     const RsvgRectangle viewport{0.0, 0.0, width, height};
     const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error) != FALSE;
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    if (drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) image = straight_rgba(surface, w, h);
+    const bool ok = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
+    if (ok) {
+      straighten_in_place(drawn_image.pixels);
+      image = std::move(drawn_image);
+    }
     g_clear_error(&error);
   }
   g_object_unref(handle);
