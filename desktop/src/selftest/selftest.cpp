@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
-#include <mutex>
 
 #include "selftest/formula_check.h"
 #include "shell/command_line.h"
@@ -30,10 +29,10 @@ std::string capability_name(std::string_view model_id, std::string_view key) {
   return std::string(model_id) + "/" + std::string(key);
 }
 
-// One capability through form, solve and figures, recorded in the report.
-void check_capability(const SelftestSetup& setup, const BuiltinModel& model, std::string_view key,
-                      ModelReport& report) {
-  ++report.caps;
+// One capability through form, solve and figures, as a report of that capability alone.
+ModelReport check_capability(const SelftestSetup& setup, const BuiltinModel& model, std::string_view key) {
+  ModelReport report;
+  report.caps = 1;
   const std::string name = capability_name(model.id, key);
   const auto start = Clock::now();
   std::optional<ComputeResult> result;
@@ -52,18 +51,15 @@ void check_capability(const SelftestSetup& setup, const BuiltinModel& model, std
     crashed = true;
     if (setup.verbose) std::fprintf(stderr, "%s failed\n", name.c_str());
   }
-  const double ms = ms_since(start);
-  if (ms > report.slowest_ms) {
-    report.slowest_ms = ms;
-    report.slowest = name;
-  }
+  report.slowest_ms = ms_since(start);
+  report.slowest = name;
   if (crashed) {
     report.crashed.push_back(name);
-    return;
+    return report;
   }
   if (!result) {
     report.not_answered.push_back(name + ": not in the model's data");
-    return;
+    return report;
   }
   if (result->solved) {
     ++report.solved;
@@ -76,45 +72,96 @@ void check_capability(const SelftestSetup& setup, const BuiltinModel& model, std
     ++report.figures;
     if (!figure.image) report.figures_not_drawn.push_back(name + "#" + figure.slug);
   }
+  return report;
 }
 
-struct Totals {
-  std::size_t caps = 0, solved = 0, figures = 0, caps_with_figures = 0, explained = 0;
-  std::vector<std::string> not_answered, crashed, figures_not_drawn;
-  double slowest_ms = 0.0;
-  std::string slowest;
-};
-
-void add_report(Totals& t, const ModelReport& r) {
-  t.caps += r.caps, t.solved += r.solved, t.figures += r.figures;
-  t.caps_with_figures += r.caps_with_figures, t.explained += r.explained;
-  t.not_answered.insert(t.not_answered.end(), r.not_answered.begin(), r.not_answered.end());
-  t.crashed.insert(t.crashed.end(), r.crashed.begin(), r.crashed.end());
-  t.figures_not_drawn.insert(t.figures_not_drawn.end(), r.figures_not_drawn.begin(), r.figures_not_drawn.end());
-  if (r.slowest_ms > t.slowest_ms) {
-    t.slowest_ms = r.slowest_ms;
-    t.slowest = r.slowest;
+// Counts summed, findings appended in order; the slowest replaced only by a slower one.
+void add_report(ModelReport& into, const ModelReport& r) {
+  into.caps += r.caps, into.solved += r.solved, into.figures += r.figures;
+  into.caps_with_figures += r.caps_with_figures, into.explained += r.explained;
+  into.not_answered.insert(into.not_answered.end(), r.not_answered.begin(), r.not_answered.end());
+  into.crashed.insert(into.crashed.end(), r.crashed.begin(), r.crashed.end());
+  into.figures_not_drawn.insert(into.figures_not_drawn.end(), r.figures_not_drawn.begin(), r.figures_not_drawn.end());
+  if (r.slowest_ms > into.slowest_ms) {
+    into.slowest_ms = r.slowest_ms;
+    into.slowest = r.slowest;
   }
 }
 
-std::vector<ModelReport> run_workers(const SelftestSetup& setup) {
-  std::atomic<std::size_t> next{0};
-  std::mutex lock;
-  std::vector<ModelReport> reports;
-  run_scoped_threads(setup.threads, [&](std::size_t) {
-    for (std::size_t i = next.fetch_add(1); i < setup.models.size(); i = next.fetch_add(1)) {
-      if (setup.verbose) std::fprintf(stderr, "start %.*s\n", static_cast<int>(setup.models[i].id.size()),
-                                      setup.models[i].id.data());
-      ModelReport report = check_model(setup, i);
-      std::lock_guard<std::mutex> hold(lock);
-      reports.push_back(std::move(report));
+// One piece of the workers' work: a capability of a model, or a model the catalog does not
+// list (which would otherwise pass with nothing checked).
+struct Job {
+  std::size_t model = 0;
+  std::string_view key;
+  bool first_of_model = false;
+  bool listed = true;
+};
+
+std::vector<Job> jobs_of(const SelftestSetup& setup) {
+  std::vector<Job> jobs;
+  for (std::size_t m = 0; m < setup.models.size(); ++m) {
+    const IndexModel* entry = setup.catalog_entry(setup.models[m].id);
+    const std::size_t first = jobs.size();
+    if (!entry) {
+      jobs.push_back({m, {}, false, false});
+    } else {
+      for (const IndexTopic& topic : entry->topics) {
+        for (const CapabilityEntry& cap : topic.caps) jobs.push_back({m, cap.key, false, true});
+      }
     }
+    if (jobs.size() > first) jobs[first].first_of_model = true;
+  }
+  return jobs;
+}
+
+struct JobResult {
+  ModelReport report;
+  Clock::time_point start, end;
+};
+
+JobResult run_job(const SelftestSetup& setup, const Job& job) {
+  const BuiltinModel& model = setup.models[job.model];
+  if (setup.verbose && job.first_of_model) {
+    std::fprintf(stderr, "start %.*s\n", static_cast<int>(model.id.size()), model.id.data());
+  }
+  JobResult result;
+  result.start = Clock::now();
+  if (job.listed) {
+    result.report = check_capability(setup, model, job.key);
+  } else {
+    result.report.not_answered.push_back(std::string(model.id) + ": not in the family catalog");
+  }
+  result.end = Clock::now();
+  return result;
+}
+
+// The workers take capabilities, not whole models, from the shared counter, so one model's
+// capabilities spread over every worker; the reports are put together in catalog order.
+std::vector<ModelReport> run_workers(const SelftestSetup& setup) {
+  const std::vector<Job> jobs = jobs_of(setup);
+  std::vector<JobResult> results(jobs.size());
+  std::atomic<std::size_t> next{0};
+  run_scoped_threads(setup.threads, [&](std::size_t) {
+    for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) results[i] = run_job(setup, jobs[i]);
   });
-  std::sort(reports.begin(), reports.end(), [](const ModelReport& a, const ModelReport& b) { return a.model < b.model; });
+  std::vector<ModelReport> reports;
+  for (std::size_t m = 0; m < setup.models.size(); ++m) {
+    ModelReport report;
+    report.model = m;
+    std::optional<Clock::time_point> start, end;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      if (jobs[i].model != m) continue;
+      add_report(report, results[i].report);
+      start = start ? std::min(*start, results[i].start) : results[i].start;
+      end = end ? std::max(*end, results[i].end) : results[i].end;
+    }
+    if (start) report.ms = std::max(0.0, std::chrono::duration<double, std::milli>(*end - *start).count());
+    reports.push_back(std::move(report));
+  }
   return reports;
 }
 
-void print_findings(std::FILE* out, const Totals& t) {
+void print_findings(std::FILE* out, const ModelReport& t) {
   for (std::size_t i = 0; i < t.not_answered.size() && i < kListedFindings; ++i) {
     std::fprintf(out, "  not answered: %s\n", t.not_answered[i].c_str());
   }
@@ -203,23 +250,6 @@ SelftestSetup builtin_selftest_setup() {
   return setup;
 }
 
-ModelReport check_model(const SelftestSetup& setup, std::size_t model_index) {
-  const BuiltinModel& model = setup.models[model_index];
-  ModelReport report;
-  report.model = model_index;
-  const auto start = Clock::now();
-  if (const IndexModel* entry = setup.catalog_entry(model.id)) {
-    for (const IndexTopic& topic : entry->topics) {
-      for (const CapabilityEntry& cap : topic.caps) check_capability(setup, model, cap.key, report);
-    }
-  } else {
-    // A model the catalog does not list would otherwise pass with nothing checked.
-    report.not_answered.push_back(std::string(model.id) + ": not in the family catalog");
-  }
-  report.ms = ms_since(start);
-  return report;
-}
-
 int run_selftest(const SelftestSetup& setup, std::FILE* out) {
   const auto start = Clock::now();
   std::fprintf(out, "%s %s self-test: %zu models\n", setup.title.c_str(), kAppVersion, setup.models.size());
@@ -234,7 +264,7 @@ int run_selftest(const SelftestSetup& setup, std::FILE* out) {
                 [&] { formulas = check_formulas(setup); }});
 
   std::fprintf(out, "%-26s %5s %7s %8s %8s %9s\n", "model", "caps", "solved", "figures", "explain", "ms");
-  Totals totals;
+  ModelReport totals;
   for (const ModelReport& r : reports) {
     const BuiltinModel& model = setup.models[r.model];
     std::fprintf(out, "%-26.*s %5zu %7zu %8zu %8zu %9.0f\n", static_cast<int>(model.id.size()), model.id.data(),

@@ -16,7 +16,7 @@
 #include "render/figures_bridge.h"
 #include "search/search_bridge.h"
 
-// One worker's record of one built-in model.
+// The record of one built-in model, put together from its capabilities' checks.
 struct ModelReport {
   std::size_t model = 0;  // index in the list of models
   std::vector<std::string> not_answered;
@@ -44,9 +44,6 @@ SelftestSetup builtin_selftest_setup();
 
 // The processors this process may run on, at most 8; 2 when that cannot be read.
 std::size_t selftest_thread_count();
-
-// The capabilities of one model, as a worker computes them.
-ModelReport check_model(const SelftestSetup& setup, std::size_t model_index);
 
 // Runs the self-test and prints its report to `out`; 0 for PASS, 1 for FAIL.
 int run_selftest(const SelftestSetup& setup, std::FILE* out);
