@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "compute/explain_seam.h"
 #include "data/model_pack.h"
+#include "explain/explain.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/solve_json.h"
@@ -120,7 +120,7 @@ std::string meaning_of(std::string_view name, const CapabilityForm& form, const 
 std::string shown_text(const Value& v) {
   if (v.is_null()) return "none";
   if (const bool* b = v.as_bool()) return *b ? "true" : "false";
-  if (auto text = bridge::explain_value_text(v)) return *text;
+  if (auto text = mk::explain::explain_value_text(v)) return *text;
   return mk::json::to_text(v);
 }
 
@@ -171,7 +171,7 @@ std::optional<std::string> explanation_of(const Explain& templates, const std::v
   values.set("outputs", std::move(outputs));
   for (const std::optional<std::string>* text : {&templates.standard, &templates.short_}) {
     if (!*text || (*text)->empty()) continue;
-    if (auto filled = bridge::fill_explanation(**text, values)) return filled;
+    if (auto filled = mk::explain::fill_explanation(**text, values)) return filled;
   }
   return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The self-test's formula check: every formula and condition tree of a pack laid out by
-// the window's typesetter without a window. Until the typesetter is part of the build, a
-// tree counts as typeset when it passes the formula-tree check the typesetter trusts.
+// the window's typesetter without a window.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,6 +17,3 @@ struct FormulaCheck {
 
 // Adds the pack's formulas and conditions to `check`; capabilities in the pack's order.
 void check_pack_formulas(std::string_view model_id, const ModelPack& pack, FormulaCheck& check);
-
-// Whether the formulas are laid out by the typesetter (else only checked as trees).
-bool formulas_are_typeset();

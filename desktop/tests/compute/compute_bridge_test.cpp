@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "compute/explain_seam.h"
 #include "data/catalog.h"
 #include "json/writer.h"
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 
 #include "compute/compute_bridge.h"
 #include "data/catalog.h"
@@ -99,7 +98,7 @@ std::map<std::string, std::vector<ShownFigure>> figures_of_every_example() {
 }
 
 TEST(FiguresRequest, EveryFigureOfEveryExampleIsDrawnAndEveryKindTakesTheDarkGreys) {
-  std::set<std::string> kinds;
+  std::size_t seen = 0;
   for (const auto& [key, figures] : figures_of_every_example()) {
     for (const ShownFigure& figure : figures) {
       EXPECT_TRUE(figure.image) << key << "#" << figure.slug;
@@ -107,10 +106,10 @@ TEST(FiguresRequest, EveryFigureOfEveryExampleIsDrawnAndEveryKindTakesTheDarkGre
       for (const char* grey : {"#85828f", "#7f7c8a", "#8a8794"}) EXPECT_EQ(dark.find(grey), std::string::npos);
       EXPECT_NE(dark, figure.svg) << key << "#" << figure.slug << " has none of the greys";
       EXPECT_TRUE(render_figure(figure.svg, true, 1.0f)) << key << "#" << figure.slug;
-      kinds.insert(figure.slug.substr(0, figure.slug.find('-')));
+      ++seen;
     }
   }
-  EXPECT_FALSE(kinds.empty());
+  EXPECT_GE(seen, 90u);  // every worked example has a figure
 }
 
 }  // namespace
