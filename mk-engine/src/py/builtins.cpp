@@ -112,7 +112,7 @@ PyResult builtin_int(const Value& x) {
     case Kind::Fraction: return int_of_rational(x.fraction());
     case Kind::Sym: {
       const Expr& e = sym_expr(x);
-      if (e.kind == sym::ExprKind::Rational) return int_of_rational(e.rational);
+      if (e.is_rational()) return int_of_rational(e.rational());
       MK_TRY(d, value_to_float(x));
       return int_of_double(d);
     }

@@ -1,5 +1,6 @@
 #include "py/compare.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "py/convert.h"
@@ -48,19 +49,12 @@ bool each_in(std::span<const Value> items, std::span<const Value> pool) {
 }
 
 bool polys_eq(const Poly& a, const Poly& b) {
-  const std::string empty;
-  const std::string& ga = a.generator ? *a.generator : empty;
-  const std::string& gb = b.generator ? *b.generator : empty;
-  if (ga != gb || a.coeffs != b.coeffs) return false;
+  if (a.generator != b.generator || a.coeffs != b.coeffs) return false;
   if (a.irrational.has_value() != b.irrational.has_value()) return false;
   if (!a.irrational) return true;
   const auto& xa = *a.irrational;
   const auto& xb = *b.irrational;
-  if (xa == xb) return true;
-  if (xa->size() != xb->size()) return false;
-  for (size_t i = 0; i < xa->size(); ++i)
-    if (!expr_eq(*(*xa)[i], *(*xb)[i])) return false;
-  return true;
+  return std::equal(xa.begin(), xa.end(), xb.begin(), xb.end(), sym::expr_eq);
 }
 
 bool dicts_eq(DictData& a, DictData& b) {
@@ -189,7 +183,7 @@ bool value_eq(const Value& a, const Value& b) {
   if (a.is_sym() || b.is_sym()) {
     auto x = value_to_rational(a);
     auto y = value_to_rational(b);
-    return x && y && expr_eq(**x, **y);
+    return x && y && expr_eq(*x, *y);
   }
   if (a.is_dict() && b.is_dict()) return dicts_eq(a.dict(), b.dict());
   if (a.is_complex() || b.is_complex()) {

@@ -112,14 +112,14 @@ std::optional<mpq_class> value_to_fraction(const Value& v) {
   return std::nullopt;
 }
 
-std::optional<sym::ExprRef> value_to_rational(const Value& v) {
+std::optional<sym::Expr> value_to_rational(const Value& v) {
   if (auto q = value_to_fraction(v)) return rational_expr(std::move(*q));
   if (v.is_float()) {
     auto q = float_to_rational(v.as_float());
     if (!q.ok()) return std::nullopt;
     return rational_expr(std::move(q).value());
   }
-  if (v.is_sym()) return clone_expr(sym_expr_ref(v));
+  if (v.is_sym()) return clone_expr(sym_expr(v));
   return std::nullopt;
 }
 

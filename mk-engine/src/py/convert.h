@@ -23,7 +23,7 @@ std::optional<mpz_class> value_to_bigint(const Value& v);
 // Bool, Int, BigInt over 1, Fraction; nullopt for every other kind (not its case).
 std::optional<mpq_class> value_to_fraction(const Value& v);
 // The exact rational expression of an exact number or a finite Float; a Sym's expression.
-std::optional<sym::ExprRef> value_to_rational(const Value& v);
+std::optional<sym::Expr> value_to_rational(const Value& v);
 // The exact value of a double; Value error for NaN, Overflow for an infinity.
 Result<mpq_class> float_to_rational(double x);
 std::optional<int64_t> bigint_to_i64(const mpz_class& n);

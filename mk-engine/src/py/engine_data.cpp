@@ -95,7 +95,7 @@ mk::json::Value value_to_json(const Value& v) {
     case Kind::Set: return json_array(ReadBorrow(v.set()).items());
     case Kind::Dict: return json_object(v);
     case Kind::Sym: return json_sym(v);
-    case Kind::Poly: return Value::string(format_expr(*poly_as_expr(poly_of(v))));
+    case Kind::Poly: return Value::string(format_expr(poly_as_expr(poly_of(v))));
     case Kind::Mpf: return json_float(mpf_to_f64(mpf_of(v)));
     default: return Value::null();
   }

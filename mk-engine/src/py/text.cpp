@@ -178,9 +178,9 @@ void append_repr(std::string& out, const Value& v) {
     case Kind::Poly: {
       const Poly& p = poly_of(v);
       out += "Poly(";
-      out += format_expr(*poly_as_expr(p));
+      out += format_expr(poly_as_expr(p));
       out += ", ";
-      if (p.generator) out += *p.generator;
+      out += p.generator;
       out += ", domain='QQ')";
       return;
     }

@@ -34,7 +34,7 @@ Result<SubsPairs> subs_pairs(std::span<const Value> args) {
 
 PyResult sym_subs(const Value& sym, std::span<const Value> args) {
   MK_TRY(pairs, subs_pairs(args));
-  return expr_to_value(subs_expr(sym_expr_ref(sym), pairs));
+  return within_algebra_limits([&]() -> PyResult { return expr_to_value(sym::subs_expr(sym_expr(sym), pairs)); });
 }
 
 PyResult sym_diff(const Value& sym, std::span<const Value> args) {
@@ -49,8 +49,8 @@ PyResult poly_eval(const sym::Poly& p, std::span<const Value> args) {
   if (args.empty()) return eval_needs_point_error();
   const Value& x = args[0];
   if (!x.is_float()) {
-    if (auto q = value_to_rational(x); q && (*q)->kind == sym::ExprKind::Rational)
-      return expr_to_value(poly_eval_exact(p.coeffs, (*q)->rational));
+    if (auto q = value_to_rational(x); q && q->is_rational())
+      return within_algebra_limits([&]() -> PyResult { return expr_to_value(poly_eval_exact(p.coeffs, q->rational())); });
   }
   MK_TRY(xd, value_to_float(x));
   double sum = 0.0;
@@ -76,7 +76,8 @@ PyResult call_sym_method(const Value& sym, std::string_view name, std::span<cons
       if (name == "evalf") return sympy_call("N", std::span<const Value>(&sym, 1));
       break;
     case 6:
-      if (name == "expand") return expr_to_value(expand_expr(sym_expr_ref(sym)));
+      if (name == "expand")
+        return within_algebra_limits([&]() -> PyResult { return expr_to_value(sym::expand_expr(sym_expr(sym))); });
       break;
   }
   return unsupported_error("expression method ." + std::string(name));
@@ -85,7 +86,7 @@ PyResult call_sym_method(const Value& sym, std::string_view name, std::span<cons
 PyResult call_poly_method(const Value& poly, std::string_view name, std::span<const Value> args) {
   const sym::Poly& p = poly_of(poly);
   if (p.irrational) {
-    if (name == "degree") return Value(int64_t((*p.irrational)->size()) - 1);
+    if (name == "degree") return Value(int64_t(p.irrational->size()) - 1);
     return unsupported_error("method ." + std::string(name) + " of a polynomial with irrational coefficients");
   }
   switch (name.size()) {

@@ -96,7 +96,7 @@ TEST(Conversions, ExactNumbers) {
 TEST(Conversions, RationalExpressions) {
   auto q = value_to_rational(Value(0.5));
   ASSERT_TRUE(q.has_value());
-  EXPECT_EQ((*q)->rational, mpq_class(1, 2));
+  EXPECT_EQ(q->rational(), mpq_class(1, 2));
   EXPECT_FALSE(value_to_rational(Value(std::nan(""))).has_value());
   EXPECT_FALSE(value_to_rational(new_str("x")).has_value());
   Value s = expr_to_value(rational_expr(mpq_class(3, 4)));

@@ -46,10 +46,7 @@ TEST(ValueToJson, ContainersAndOtherKinds) {
   EXPECT_EQ(json_text(new_dict({{new_tuple({1, 2}), Value()}})), "{\"(1, 2)\":null}");
   EXPECT_EQ(json_text(new_function([](std::span<const Value>) -> PyResult { return Value(); })), "null");
   EXPECT_EQ(json_text(expr_to_value(rational_expr(mpq_class(1, 4)))), "0.25");
-  auto x = std::make_shared<sym::Expr>();
-  x->kind = sym::ExprKind::Symbol;
-  x->name = "x";
-  EXPECT_EQ(json_text(expr_to_value(x)), "\"x\"");
+  EXPECT_EQ(json_text(expr_to_value(sym::Expr::symbol("x"))), "\"x\"");
 }
 
 TEST(ValueFromInput, EveryKind) {

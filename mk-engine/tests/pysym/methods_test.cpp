@@ -13,18 +13,13 @@ using namespace py;
 
 namespace {
 
-Value symbol(const char* name) {
-  auto e = std::make_shared<sym::Expr>();
-  e->kind = sym::ExprKind::Symbol;
-  e->name = name;
-  return expr_to_value(e);
-}
+Value symbol(const char* name) { return expr_to_value(sym::Expr::symbol(name)); }
 
 Value poly(std::vector<mpq_class> coeffs, size_t irrational = 0) {
   sym::Poly p;
-  p.generator = std::make_shared<const std::string>("x");
+  p.generator = "x";
   p.coeffs = std::move(coeffs);
-  if (irrational) p.irrational = std::make_shared<const std::vector<sym::ExprRef>>(irrational, rational_expr(1));
+  if (irrational) p.irrational = std::vector<sym::Expr>(irrational, rational_expr(1));
   return poly_to_value(std::move(p));
 }
 
@@ -35,9 +30,7 @@ std::string shown(const PyResult& r) {
   const Value& v = r.value();
   if (v.is_sym()) {
     const sym::Expr& e = sym_expr(v);
-    if (e.kind == sym::ExprKind::Rational) return "Sym(" + e.rational.get_str() + ")";
-    if (e.kind == sym::ExprKind::Symbol) return "Sym(" + e.name + ")";
-    return "Sym(...)";
+    return "Sym(" + format_expr(e) + ")";
   }
   if (v.is_int()) return std::to_string(v.as_int());
   if (v.is_float()) return "float " + std::to_string(v.as_float());

@@ -1,0 +1,272 @@
+#include "sym/expr.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sym {
+
+namespace detail {
+struct Node {
+  uint32_t refs = 1;
+  FuncKind func = FuncKind::Sin;
+  mpq_class q;             // Rational
+  std::string name;        // Symbol
+  std::vector<Expr> kids;  // Add terms, Mul factors, Pow base and exponent, Func argument
+};
+}  // namespace detail
+
+using detail::Node;
+
+namespace {
+constexpr std::string_view kFuncNames[kFuncKindCount] = {
+    "sin", "cos", "tan", "sec", "csc", "cot", "asin", "acos", "atan", "sinh", "cosh", "tanh", "exp", "log", "Abs"};
+}  // namespace
+
+std::string_view func_name(FuncKind k) { return kFuncNames[int(k)]; }
+
+std::optional<FuncKind> func_named(std::string_view name) {
+  auto pick = [&](std::initializer_list<FuncKind> ks) -> std::optional<FuncKind> {
+    for (FuncKind k : ks)
+      if (kFuncNames[int(k)] == name) return k;
+    return std::nullopt;
+  };
+  using F = FuncKind;
+  switch (name.size()) {
+    case 3: return pick({F::Sin, F::Cos, F::Tan, F::Sec, F::Csc, F::Cot, F::Exp, F::Log, F::Abs});
+    case 4: return pick({F::Asin, F::Acos, F::Atan, F::Sinh, F::Cosh, F::Tanh});
+    default: return std::nullopt;
+  }
+}
+
+// ---- Handles --------------------------------------------------------------------------------
+Expr Expr::rational(mpq_class q) {
+  auto* n = new Node;
+  n->q = std::move(q);
+  return Expr(ExprKind::Rational, n);
+}
+
+Expr Expr::integer(long v) { return rational(mpq_class(mpz_class(v))); }
+
+Expr Expr::symbol(std::string name) {
+  auto* n = new Node;
+  n->name = std::move(name);
+  return Expr(ExprKind::Symbol, n);
+}
+
+Expr Expr::raw_add(std::vector<Expr> terms) {
+  auto* n = new Node;
+  n->kids = std::move(terms);
+  return Expr(ExprKind::Add, n);
+}
+
+Expr Expr::raw_mul(std::vector<Expr> factors) {
+  auto* n = new Node;
+  n->kids = std::move(factors);
+  return Expr(ExprKind::Mul, n);
+}
+
+Expr Expr::raw_pow(Expr base, Expr exponent) {
+  auto* n = new Node;
+  n->kids.reserve(2);
+  n->kids.push_back(std::move(base));
+  n->kids.push_back(std::move(exponent));
+  return Expr(ExprKind::Pow, n);
+}
+
+Expr Expr::raw_func(FuncKind k, Expr argument) {
+  auto* n = new Node;
+  n->func = k;
+  n->kids.push_back(std::move(argument));
+  return Expr(ExprKind::Func, n);
+}
+
+Expr::Expr(const Expr& o) noexcept : n_(o.n_), k_(o.k_) {
+  if (n_) ++n_->refs;
+}
+
+Expr& Expr::operator=(const Expr& o) noexcept {
+  if (o.n_) ++o.n_->refs;
+  Node* old = n_;
+  n_ = o.n_;
+  k_ = o.k_;
+  if (old && --old->refs == 0) delete old;
+  return *this;
+}
+
+Expr& Expr::operator=(Expr&& o) noexcept {
+  if (this != &o) {
+    Node* old = n_;
+    n_ = o.n_;
+    k_ = o.k_;
+    o.n_ = nullptr;
+    if (old && --old->refs == 0) delete old;
+  }
+  return *this;
+}
+
+Expr::~Expr() {
+  if (n_ && --n_->refs == 0) delete n_;
+}
+
+bool Expr::is_rational_zero() const noexcept { return is_rational() && sgn(n_->q) == 0; }
+bool Expr::is_rational_one() const noexcept { return is_rational() && n_->q == 1; }
+bool Expr::is_integer() const noexcept { return is_rational() && n_->q.get_den() == 1; }
+bool Expr::is_func(FuncKind k) const noexcept { return k_ == ExprKind::Func && n_->func == k; }
+const mpq_class& Expr::rational() const noexcept { return n_->q; }
+const std::string& Expr::name() const noexcept { return n_->name; }
+std::span<const Expr> Expr::args() const noexcept { return n_->kids; }
+const Expr& Expr::base() const noexcept { return n_->kids[0]; }
+const Expr& Expr::exponent() const noexcept { return n_->kids[1]; }
+FuncKind Expr::func() const noexcept { return n_->func; }
+const Expr& Expr::arg() const noexcept { return n_->kids[0]; }
+
+// ---- Order and equality ---------------------------------------------------------------------
+namespace {
+int sign_of(int c) { return (c > 0) - (c < 0); }
+
+int names_cmp(const std::string& a, const std::string& b) {
+  size_t n = std::min(a.size(), b.size());
+  if (int c = n ? std::memcmp(a.data(), b.data(), n) : 0) return sign_of(c);
+  return (a.size() > b.size()) - (a.size() < b.size());
+}
+
+int elements_cmp(std::span<const Expr> a, std::span<const Expr> b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i)
+    if (int c = expr_cmp(a[i], b[i])) return c;
+  return (a.size() > b.size()) - (a.size() < b.size());
+}
+}  // namespace
+
+int expr_cmp(const Expr& a, const Expr& b) {
+  if (a.kind() != b.kind()) return a.kind() < b.kind() ? -1 : 1;
+  if (a.same_node(b)) return 0;
+  switch (a.kind()) {
+    case ExprKind::Rational: return sign_of(cmp(a.rational(), b.rational()));
+    case ExprKind::Symbol: return names_cmp(a.name(), b.name());
+    case ExprKind::Add:
+    case ExprKind::Mul: return elements_cmp(a.args(), b.args());
+    case ExprKind::Pow:
+      if (int c = expr_cmp(a.base(), b.base())) return c;
+      return expr_cmp(a.exponent(), b.exponent());
+    case ExprKind::Func:
+      if (a.func() != b.func()) return a.func() < b.func() ? -1 : 1;
+      return expr_cmp(a.arg(), b.arg());
+    default: return 0;  // Pi, E, Zoo, Nan
+  }
+}
+
+bool expr_eq(const Expr& a, const Expr& b) {
+  if (a.kind() != b.kind()) return false;
+  if (a.same_node(b)) return true;
+  switch (a.kind()) {
+    case ExprKind::Rational: return a.rational() == b.rational();
+    case ExprKind::Symbol: return a.name() == b.name();
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      return std::equal(a.args().begin(), a.args().end(), b.args().begin(), b.args().end(), expr_eq);
+    case ExprKind::Pow: return expr_eq(a.base(), b.base()) && expr_eq(a.exponent(), b.exponent());
+    case ExprKind::Func: return a.func() == b.func() && expr_eq(a.arg(), b.arg());
+    default: return true;
+  }
+}
+
+// ---- Symbols --------------------------------------------------------------------------------
+void free_symbols(const Expr& x, std::vector<std::string>& names) {
+  switch (x.kind()) {
+    case ExprKind::Symbol:
+      if (std::find(names.begin(), names.end(), x.name()) == names.end()) names.push_back(x.name());
+      return;
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      for (const Expr& a : x.args()) free_symbols(a, names);
+      return;
+    case ExprKind::Pow:
+      free_symbols(x.base(), names);
+      free_symbols(x.exponent(), names);
+      return;
+    case ExprKind::Func: free_symbols(x.arg(), names); return;
+    default: return;
+  }
+}
+
+bool has_symbol(const Expr& x, std::string_view name) {
+  switch (x.kind()) {
+    case ExprKind::Symbol: return x.name() == name;
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      for (const Expr& a : x.args())
+        if (has_symbol(a, name)) return true;
+      return false;
+    case ExprKind::Pow: return has_symbol(x.base(), name) || has_symbol(x.exponent(), name);
+    case ExprKind::Func: return has_symbol(x.arg(), name);
+    default: return false;
+  }
+}
+
+bool is_constant_expr(const Expr& x) {
+  switch (x.kind()) {
+    case ExprKind::Symbol: return false;
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      return std::all_of(x.args().begin(), x.args().end(), is_constant_expr);
+    case ExprKind::Pow: return is_constant_expr(x.base()) && is_constant_expr(x.exponent());
+    case ExprKind::Func: return is_constant_expr(x.arg());
+    default: return true;
+  }
+}
+
+uint64_t tree_size(const Expr& x, uint64_t cap) {
+  uint64_t n = 1;
+  auto count = [&](const Expr& child) {
+    if (n <= cap) n += tree_size(child, cap - n);
+  };
+  switch (x.kind()) {
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      for (const Expr& a : x.args()) count(a);
+      return n;
+    case ExprKind::Pow:
+      count(x.base());
+      count(x.exponent());
+      return n;
+    case ExprKind::Func: count(x.arg()); return n;
+    default: return n;
+  }
+}
+
+// ---- Coefficients and signs -----------------------------------------------------------------
+mpq_class rational_from_ints(int64_t n, uint64_t d) {
+  mpq_class q{mpz_class(long(n)), mpz_class(static_cast<unsigned long>(d))};
+  q.canonicalize();
+  return q;
+}
+
+std::pair<mpq_class, Expr> split_coefficient(const Expr& term) {
+  if (term.is_rational()) return {term.rational(), Expr::integer(1)};
+  if (term.is(ExprKind::Mul) && term.args()[0].is_rational()) {
+    std::span<const Expr> rest = term.args().subspan(1);
+    if (rest.size() == 1) return {term.args()[0].rational(), rest[0]};
+    return {term.args()[0].rational(), Expr::raw_mul(std::vector<Expr>(rest.begin(), rest.end()))};
+  }
+  return {mpq_class(1), term};
+}
+
+namespace {
+// The coefficient's sign without building the rest.
+int coefficient_sign(const Expr& x) {
+  if (x.is_rational()) return sgn(x.rational());
+  if (x.is(ExprKind::Mul) && x.args()[0].is_rational()) return sgn(x.args()[0].rational());
+  return 1;
+}
+}  // namespace
+
+bool has_negative_sign(const Expr& x) {
+  if (coefficient_sign(x) < 0) return true;
+  if (x.is(ExprKind::Add))
+    for (const Expr& t : x.args())
+      if (!t.is_rational()) return coefficient_sign(t) < 0;
+  return false;
+}
+
+}  // namespace sym

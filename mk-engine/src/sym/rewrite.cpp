@@ -1,0 +1,100 @@
+#include "sym/rewrite.h"
+
+#include "sym/canonical.h"
+#include "sym/limits.h"
+
+namespace sym {
+
+bool expr_has(const Expr& x, const Expr& sought) {
+  if (expr_eq(x, sought)) return true;
+  switch (x.kind()) {
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      for (const Expr& a : x.args())
+        if (expr_has(a, sought)) return true;
+      return false;
+    case ExprKind::Pow: return expr_has(x.base(), sought) || expr_has(x.exponent(), sought);
+    case ExprKind::Func: return expr_has(x.arg(), sought);
+    default: return false;
+  }
+}
+
+namespace {
+std::vector<Expr> each_substituted(std::span<const Expr> xs, const SubsPairs& pairs) {
+  std::vector<Expr> out;
+  out.reserve(xs.size());
+  for (const Expr& x : xs) out.push_back(subs_expr(x, pairs));
+  return out;
+}
+}  // namespace
+
+Expr subs_expr(const Expr& x, const SubsPairs& pairs) {
+  switch (x.kind()) {
+    case ExprKind::Symbol:
+      for (const auto& [name, replacement] : pairs)
+        if (name == x.name()) return replacement;
+      return x;
+    case ExprKind::Add: return make_add(each_substituted(x.args(), pairs));
+    case ExprKind::Mul: return make_mul(each_substituted(x.args(), pairs));
+    case ExprKind::Pow: return make_pow(subs_expr(x.base(), pairs), subs_expr(x.exponent(), pairs));
+    case ExprKind::Func: return make_func(x.func(), subs_expr(x.arg(), pairs));
+    default: return x;
+  }
+}
+
+namespace {
+
+std::span<const Expr> terms_of(const Expr& x) { return x.is(ExprKind::Add) ? x.args() : std::span<const Expr>(&x, 1); }
+
+class Expansion {
+ public:
+  Expr expand(const Expr& x) {
+    switch (x.kind()) {
+      case ExprKind::Add: {
+        std::vector<Expr> terms;
+        terms.reserve(x.args().size());
+        for (const Expr& t : x.args()) terms.push_back(expand(t));
+        return make_add(std::move(terms));
+      }
+      case ExprKind::Mul: {
+        Expr acc = Expr::integer(1);
+        for (const Expr& f : x.args()) acc = multiply(acc, expand(f));
+        return acc;
+      }
+      case ExprKind::Pow: return power(expand(x.base()), x.exponent());
+      case ExprKind::Func: return make_func(x.func(), expand(x.arg()));
+      default: return x;
+    }
+  }
+
+  Expr multiply(const Expr& a, const Expr& b) {
+    std::span<const Expr> ta = terms_of(a), tb = terms_of(b);
+    products_ += uint64_t(ta.size()) * tb.size();
+    if (products_ > kMaxExpansionProducts) return refused("an expansion beyond 1048576 term products");
+    std::vector<Expr> out;
+    out.reserve(ta.size() * tb.size());
+    for (const Expr& x : ta)
+      for (const Expr& y : tb) out.push_back(mul2(x, y));
+    return make_add(std::move(out));
+  }
+
+ private:
+  Expr power(Expr base, const Expr& p) {
+    if (base.is(ExprKind::Add) && p.is_integer() && sgn(p.rational()) > 0 && p.rational() <= 64) {
+      Expr acc = Expr::integer(1);
+      for (unsigned long n = p.rational().get_num().get_ui(); n > 0; --n) acc = multiply(acc, base);
+      return acc;
+    }
+    return make_pow(std::move(base), p);
+  }
+
+  uint64_t products_ = 0;
+};
+
+}  // namespace
+
+Expr expand_expr(const Expr& x) { return Expansion().expand(x); }
+
+Expr expand_mul(const Expr& a, const Expr& b) { return Expansion().multiply(a, b); }
+
+}  // namespace sym
