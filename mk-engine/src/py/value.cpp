@@ -80,7 +80,8 @@ bool value_truth(const Value& v) {
     case Kind::Dict: return !container_empty(v.dict());
     case Kind::Set: return !container_empty(v.set());
     case Kind::Sym: return !expr_is_rational_zero(sym_expr(v));
-    case Kind::Poly: return !poly_of(v).coeffs.empty();
+    // A polynomial with irrational coefficients has no rational ones but is not zero.
+    case Kind::Poly: return !poly_of(v).coeffs.empty() || poly_of(v).irrational.has_value();
     case Kind::Mpf: return !mpfr_zero_p(mpf_of(v));
     case Kind::Function:
     case Kind::Pattern:

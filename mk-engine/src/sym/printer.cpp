@@ -23,11 +23,35 @@ void append_join(std::string& out, const std::vector<std::string>& parts) {
   }
 }
 
+// Higher degree first; at equal degree a bare rational after everything else.
+bool precedes(const mpq_class& degree_a, bool rational_a, const mpq_class& degree_b, bool rational_b) {
+  if (int c = cmp(degree_a, degree_b)) return c > 0;
+  return !rational_a && rational_b;
+}
+
+// The order of term_precedes, with each term's degree computed once.
+std::vector<const Expr*> shown_order(std::span<const Expr> terms) {
+  struct Keyed {
+    mpq_class degree;
+    bool bare_rational;
+    const Expr* term;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(terms.size());
+  for (const Expr& t : terms) keyed.push_back({term_degree(t), t.is_rational(), &t});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return precedes(a.degree, a.bare_rational, b.degree, b.bare_rational);
+  });
+  std::vector<const Expr*> order;
+  order.reserve(keyed.size());
+  for (const Keyed& k : keyed) order.push_back(k.term);
+  return order;
+}
+
 void append_sum(std::string& out, const Expr& x) {
-  std::vector<Expr> terms(x.args().begin(), x.args().end());
-  std::stable_sort(terms.begin(), terms.end(), term_precedes);
+  const std::vector<const Expr*> terms = shown_order(x.args());
   for (size_t i = 0; i < terms.size(); ++i) {
-    std::string t = format_expr(terms[i]);
+    std::string t = format_expr(*terms[i]);
     if (i == 0)
       out += t;
     else if (!t.empty() && t[0] == '-')
@@ -150,9 +174,7 @@ mpq_class term_degree(const Expr& term) {
 }
 
 bool term_precedes(const Expr& a, const Expr& b) {
-  const int by_degree = cmp(term_degree(a), term_degree(b));
-  if (by_degree != 0) return by_degree > 0;
-  return !a.is_rational() && b.is_rational();
+  return precedes(term_degree(a), a.is_rational(), term_degree(b), b.is_rational());
 }
 
 std::string factor_text(const Expr& f) {

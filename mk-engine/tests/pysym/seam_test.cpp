@@ -56,6 +56,8 @@ TEST(SymValues, TextsEqualityNegationAndTruth) {
   EXPECT_EQ(value_repr(irr), "Poly(x*sqrt(2) + pi, x, domain='QQ')");
   EXPECT_EQ(json_text(irr), "\"x*sqrt(2) + pi\"");
   EXPECT_EQ(shown(method(irr, "degree", {})), "1");
+  EXPECT_TRUE(value_truth(irr));
+  EXPECT_FALSE(value_truth(poly({})));
 }
 
 TEST(SymValues, FloatsAndJson) {

@@ -73,3 +73,16 @@ TEST(Printer, TextsOfCanonicalForms) {
   int row = 0;
   for (const auto& c : cases) EXPECT_EQ(text(c.x), c.want) << "row " << row++;
 }
+
+TEST(Printer, TermOrderOfSums) {
+  EXPECT_EQ(sym::term_degree(x * y), 2);
+  EXPECT_EQ(sym::term_degree(q(5, 2) * pow(x, q(-1, 2))), mpq_class(-1, 2));
+  EXPECT_EQ(sym::term_degree(pow(x + 1, 3)), 0);
+  EXPECT_EQ(sym::term_degree(pow(x, y)), 0);
+  EXPECT_TRUE(sym::term_precedes(pow(x, 2), x));
+  EXPECT_TRUE(sym::term_precedes(pi(), S(1)));
+  EXPECT_FALSE(sym::term_precedes(S(1), pi()));
+  EXPECT_FALSE(sym::term_precedes(y, x));  // a tie keeps the canonical order
+  EXPECT_EQ(sym::factor_text(x + 1), "(x + 1)");
+  EXPECT_EQ(sym::factor_text(pow(x, 2)), "x**2");
+}
