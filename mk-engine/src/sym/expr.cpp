@@ -45,7 +45,15 @@ Expr Expr::rational(mpq_class q) {
   return Expr(ExprKind::Rational, n);
 }
 
-Expr Expr::integer(long v) { return rational(mpq_class(mpz_class(v))); }
+Expr Expr::integer(long v) {
+  // The few integers every constructor uses are shared per thread instead of allocated.
+  if (v >= -1 && v <= 2) {
+    thread_local const Expr small[] = {rational(mpq_class(-1)), rational(mpq_class(0)), rational(mpq_class(1)),
+                                       rational(mpq_class(2))};
+    return small[v + 1];
+  }
+  return rational(mpq_class(mpz_class(v)));
+}
 
 Expr Expr::symbol(std::string name) {
   auto* n = new Node;

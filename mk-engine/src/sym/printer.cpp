@@ -158,19 +158,34 @@ std::string format_expr(const Expr& x) {
   return out;
 }
 
-mpq_class term_degree(const Expr& term) {
-  switch (term.kind()) {
-    case ExprKind::Symbol: return 1;
-    case ExprKind::Mul: {
-      mpq_class sum = 0;
-      for (const Expr& f : term.args()) sum += term_degree(f);
-      return sum;
+namespace {
+// Adds a factor's degree: machine integers apart, other rationals exactly.
+void add_degree(const Expr& f, long& whole, mpq_class& rest) {
+  switch (f.kind()) {
+    case ExprKind::Symbol: ++whole; return;
+    case ExprKind::Mul:
+      for (const Expr& g : f.args()) add_degree(g, whole, rest);
+      return;
+    case ExprKind::Pow: {
+      if (!f.base().is(ExprKind::Symbol) || !f.exponent().is_rational()) return;
+      const mpq_class& e = f.exponent().rational();
+      if (e.get_den() == 1 && e.get_num().fits_sint_p())
+        whole += e.get_num().get_si();
+      else
+        rest += e;
+      return;
     }
-    case ExprKind::Pow:
-      if (term.base().is(ExprKind::Symbol) && term.exponent().is_rational()) return term.exponent().rational();
-      return 0;
-    default: return 0;
+    default: return;
   }
+}
+}  // namespace
+
+mpq_class term_degree(const Expr& term) {
+  long whole = 0;
+  mpq_class rest = 0;
+  add_degree(term, whole, rest);
+  if (sgn(rest) == 0) return mpq_class(whole);
+  return rest + whole;
 }
 
 bool term_precedes(const Expr& a, const Expr& b) {

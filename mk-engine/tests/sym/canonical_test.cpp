@@ -97,6 +97,11 @@ TEST(CanonicalPowers, ExactRationalPowers) {
       {pow(nan(), 0), "Nan"},
       {pow(1, x), "1"},
       {pow(1, nan()), "Nan"},
+      {pow(3, Expr::rational(mpq_class(1, 4294967295UL))), "Pow(3, 1/4294967295)"},
+      {pow(Expr::rational(mpq_class(1, 8)), Expr::rational(mpq_class(4294967296UL, 4294967295UL))),
+       "Mul[1/8, Pow(8, -1/4294967295)]"},
+      {pow(4, Expr::rational(mpq_class(1, 4294967296UL))), "Pow(4, 1/4294967296)"},  // degree beyond 32 bits
+      {pow(q(16, 81), q(-3, 4)), "27/8"},
       // a perfect power whose prime is beyond the trial divisors, found by the root test
       {pow(S(mpz_class(1000003) * 1000003), q(1, 2)), "1000003"},
       {pow(S(mpz_class(1000003) * 1000003 * 2), q(1, 2)), "Pow(2000012000018, 1/2)"},  // p**2 with p > 99999 stays under the radical
