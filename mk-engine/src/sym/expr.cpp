@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "sym/limits.h"
+
 namespace sym {
 
 namespace detail {
 struct Node {
   uint32_t refs = 1;
+  uint32_t depth = 1;  // levels of nesting, leaves 1
   FuncKind func = FuncKind::Sin;
   mpq_class q;             // Rational
   std::string name;        // Symbol
@@ -61,31 +64,36 @@ Expr Expr::symbol(std::string name) {
   return Expr(ExprKind::Symbol, n);
 }
 
-Expr Expr::raw_add(std::vector<Expr> terms) {
+uint32_t Expr::depth() const noexcept { return n_ ? n_->depth : 1; }
+
+Expr Expr::compound(ExprKind k, FuncKind f, std::vector<Expr> kids) {
+  uint32_t deepest = 0;
+  for (const Expr& kid : kids) deepest = std::max(deepest, kid.depth());
+  // Every walk over an expression recurses once per level.
+  if (deepest >= kMaxNesting) return refused("an expression nested beyond 2000 levels");
   auto* n = new Node;
-  n->kids = std::move(terms);
-  return Expr(ExprKind::Add, n);
+  n->depth = deepest + 1;
+  n->func = f;
+  n->kids = std::move(kids);
+  return Expr(k, n);
 }
 
-Expr Expr::raw_mul(std::vector<Expr> factors) {
-  auto* n = new Node;
-  n->kids = std::move(factors);
-  return Expr(ExprKind::Mul, n);
-}
+Expr Expr::raw_add(std::vector<Expr> terms) { return compound(ExprKind::Add, FuncKind::Sin, std::move(terms)); }
+
+Expr Expr::raw_mul(std::vector<Expr> factors) { return compound(ExprKind::Mul, FuncKind::Sin, std::move(factors)); }
 
 Expr Expr::raw_pow(Expr base, Expr exponent) {
-  auto* n = new Node;
-  n->kids.reserve(2);
-  n->kids.push_back(std::move(base));
-  n->kids.push_back(std::move(exponent));
-  return Expr(ExprKind::Pow, n);
+  std::vector<Expr> kids;
+  kids.reserve(2);
+  kids.push_back(std::move(base));
+  kids.push_back(std::move(exponent));
+  return compound(ExprKind::Pow, FuncKind::Sin, std::move(kids));
 }
 
 Expr Expr::raw_func(FuncKind k, Expr argument) {
-  auto* n = new Node;
-  n->func = k;
-  n->kids.push_back(std::move(argument));
-  return Expr(ExprKind::Func, n);
+  std::vector<Expr> kids;
+  kids.push_back(std::move(argument));
+  return compound(ExprKind::Func, k, std::move(kids));
 }
 
 Expr::Expr(const Expr& o) noexcept : n_(o.n_), k_(o.k_) {

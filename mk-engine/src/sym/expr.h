@@ -45,7 +45,8 @@ class Expr {
   static Expr zoo() noexcept { return Expr(ExprKind::Zoo); }
   static Expr nan() noexcept { return Expr(ExprKind::Nan); }
 
-  // Raw builders: no rule is applied; the caller keeps the canonical form.
+  // Raw builders: no rule is applied; the caller keeps the canonical form. Nesting beyond
+  // kMaxNesting levels is refused (limits.h).
   static Expr raw_add(std::vector<Expr> terms);
   static Expr raw_mul(std::vector<Expr> factors);
   static Expr raw_pow(Expr base, Expr exponent);
@@ -74,11 +75,15 @@ class Expr {
   FuncKind func() const noexcept;               // Func
   const Expr& arg() const noexcept;             // Func
 
+  // Levels of nesting: 1 for a leaf.
+  uint32_t depth() const noexcept;
+
   // Both hold the same shared node (always false for the node-less constants).
   bool same_node(const Expr& o) const noexcept { return n_ != nullptr && n_ == o.n_; }
 
  private:
   explicit Expr(ExprKind k) noexcept : n_(nullptr), k_(k) {}
+  static Expr compound(ExprKind k, FuncKind f, std::vector<Expr> kids);
   Expr(ExprKind k, detail::Node* n) noexcept : n_(n), k_(k) {}
   detail::Node* n_;
   ExprKind k_;

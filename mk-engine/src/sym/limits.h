@@ -22,6 +22,8 @@ inline constexpr std::size_t kMaxRadicandBits = 16384;
 inline constexpr uint64_t kMaxExpansionProducts = uint64_t{1} << 20;
 // Coefficient products formed by one polynomial product, power or conversion.
 inline constexpr uint64_t kMaxPolynomialProducts = uint64_t{1} << 22;
+// Levels of nesting of an expression (every walk recurses once per level).
+inline constexpr uint32_t kMaxNesting = 2000;
 // Repetitions of one derivative that has not become 0, and the size of a derivative.
 inline constexpr uint64_t kMaxDerivativeRepetitions = 1000;
 inline constexpr uint64_t kMaxDerivativeNodes = uint64_t{1} << 20;
