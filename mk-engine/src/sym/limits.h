@@ -12,10 +12,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "py/exact_arith.h"
+
 namespace sym {
 
-// An exact rational's numerator or denominator, in bits (the runtime's exact-integer ceiling).
-inline constexpr std::size_t kMaxExactBits = std::size_t{1} << 22;
+// An exact rational's numerator or denominator, in bits: the runtime's exact-integer ceiling.
+inline constexpr std::size_t kMaxExactBits = py::arith::kExactBitCeiling;
 // An integer searched for perfect powers under a radical, in bits.
 inline constexpr std::size_t kMaxRadicandBits = 16384;
 // Term products formed by one expansion.

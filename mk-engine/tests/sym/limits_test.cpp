@@ -27,12 +27,12 @@ TEST(Limits, NestingBeyondTheStatedDepthIsRefused) {
 
 TEST(Limits, ScopesStartCleanAndRestoreTheEnclosingMark) {
   sym::RefusalScope outer;
-  EXPECT_TRUE(pow(3, 100000000).e.is(sym::ExprKind::Nan));
+  EXPECT_TRUE(pow(S(3), 100000000).e.is(sym::ExprKind::Nan));
   EXPECT_EQ(reason(outer), "an exact power beyond 4194304 bits");
   {
     sym::RefusalScope inner;
     EXPECT_EQ(reason(inner), "none");
-    EXPECT_EQ(text(pow(3, 40)), "12157665459056928801");
+    EXPECT_EQ(text(pow(S(3), 40)), "12157665459056928801");
     EXPECT_TRUE(sqrt(S(mpz_class(1) << 20000)).e.is(sym::ExprKind::Nan));
     EXPECT_EQ(reason(inner), "a radical of an integer beyond 16384 bits");
   }
