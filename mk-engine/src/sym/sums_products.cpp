@@ -124,23 +124,21 @@ Expr make_mul(std::vector<Expr> operands) {
   return Expr::raw_mul(std::move(finished));
 }
 
-Expr add2(Expr a, Expr b) {
+namespace {
+std::vector<Expr> pair_of(Expr a, Expr b) {
   std::vector<Expr> xs;
   xs.reserve(2);
   xs.push_back(std::move(a));
   xs.push_back(std::move(b));
-  return make_add(std::move(xs));
+  return xs;
 }
+}  // namespace
+
+Expr add2(Expr a, Expr b) { return make_add(pair_of(std::move(a), std::move(b))); }
 
 Expr sub(Expr a, Expr b) { return add2(std::move(a), make_neg(std::move(b))); }
 
-Expr mul2(Expr a, Expr b) {
-  std::vector<Expr> xs;
-  xs.reserve(2);
-  xs.push_back(std::move(a));
-  xs.push_back(std::move(b));
-  return make_mul(std::move(xs));
-}
+Expr mul2(Expr a, Expr b) { return make_mul(pair_of(std::move(a), std::move(b))); }
 
 Expr div(Expr a, Expr b) {
   Expr reciprocal = make_pow(std::move(b), Expr::integer(-1));
