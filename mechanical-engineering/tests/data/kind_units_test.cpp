@@ -2,7 +2,6 @@
 // number that unit, so each must read to exactly the kind's dimension with scale 1.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,8 +11,7 @@
 namespace {
 
 std::string kinds_fragment() {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "../../src/lib/data/kinds.json";
-  std::ifstream in(path);
+  std::ifstream in(MK_KINDS_JSON);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
