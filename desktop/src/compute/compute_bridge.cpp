@@ -1,11 +1,12 @@
 #include "compute/compute_bridge.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 
+#include "compute/answer_fields.h"
 #include "data/model_pack.h"
 #include "explain/explain.h"
+#include "json/decimal.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/solve_json.h"
@@ -49,26 +50,15 @@ std::optional<Value> decimal_value(std::string_view v) {
   }
   std::string_view body = !v.empty() && (v[0] == '+' || v[0] == '-') ? v.substr(1) : v;
   if (body.empty() || !(body[0] == '.' || is_digit(body[0]))) return std::nullopt;
-  double x = 0.0;
-  auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), x);
-  if (error != std::errc() || end != body.data() + body.size() || !std::isfinite(x)) return std::nullopt;
-  return Value::real(v[0] == '-' ? -x : x);
+  std::optional<double> x = mk::json::decimal_to_double(v);
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  return Value::real(*x);
 }
 
 // The unit sent with a row: none for a kind without a unit or a dimensionless one.
 std::string row_unit(const FormRow& row) {
   if (row.unit_hint.empty() || row.unit_hint == "1") return {};
   return std::string(mk::text::trim(row.unit));
-}
-
-const std::string* string_member(const Value& object, std::string_view key) {
-  const Value* v = object.find(key);
-  return v ? v->as_string() : nullptr;
-}
-
-std::string string_or_empty(const Value& object, std::string_view key) {
-  const std::string* s = string_member(object, key);
-  return s ? *s : std::string();
 }
 
 struct RawRow {
@@ -95,8 +85,8 @@ std::vector<RawRow> raw_rows(const Value& answer, const CapabilityForm& form) {
   if (!value || value->is_null()) return rows;
   RawRow row;
   row.value = *value;
-  row.unit = string_or_empty(answer, "unit");
-  if (const std::string* target = string_member(answer, "target")) {
+  row.unit = text_field(answer, "unit");
+  if (const std::string* target = string_field(answer, "target")) {
     row.name = *target;
   } else {
     row.name = form.target.value_or("value");
@@ -140,20 +130,10 @@ ValueRow value_row(const RawRow& raw, const CapabilityForm& form, const CapData*
 }
 
 std::string phrase_of(const Value& answer) {
-  std::string name = string_or_empty(answer, "name");
-  const std::string* equation = string_member(answer, "equation");
+  std::string name = text_field(answer, "name");
+  const std::string* equation = string_field(answer, "equation");
   if (equation && !equation->empty() && *equation != name) return name + ": " + *equation;
   return name;
-}
-
-std::vector<std::string> assumptions_of(const Value& answer) {
-  std::vector<std::string> out;
-  const Value* list = answer.find("assumptions");
-  if (!list || !list->as_array()) return out;
-  for (const Value& v : *list->as_array()) {
-    if (const std::string* s = v.as_string()) out.push_back(*s);
-  }
-  return out;
 }
 
 // The standard template, then the short one; the first that fills completely.
@@ -221,10 +201,10 @@ ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm&
   const Value answer = parsed ? std::move(*parsed) : Value::null();
 
   ComputeResult result;
-  const std::string* outcome = string_member(answer, "outcome");
+  const std::string* outcome = string_field(answer, "outcome");
   result.outcome = outcome ? *outcome : "INTERNAL_ERROR";
   result.solved = result.outcome == "SOLVED";
-  result.message = string_or_empty(answer, "message");
+  result.message = text_field(answer, "message");
   if (!result.solved) return result;
 
   const ModelPack* pack = is_builtin_model(model_id) ? model_pack(model_id) : nullptr;
@@ -234,7 +214,7 @@ ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm&
   std::vector<RawRow> raw = raw_rows(answer, form);
   for (const RawRow& r : raw) result.rows.push_back(value_row(r, form, cap));
   result.phrase = phrase_of(answer);
-  result.assumptions = assumptions_of(answer);
+  result.assumptions = text_items(answer, "assumptions");
   if (templates) result.explanation = explanation_of(*templates, raw, explained_inputs);
   return result;
 }

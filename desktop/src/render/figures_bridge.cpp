@@ -1,18 +1,9 @@
 #include "render/figures_bridge.h"
 
+#include "compute/answer_fields.h"
 #include "json/reader.h"
 #include "lib/figures_json.h"
 #include "render/figure_attributes.h"
-
-namespace {
-
-std::string string_member(const mk::json::Value& element, std::string_view key) {
-  const mk::json::Value* v = element.find(key);
-  const std::string* s = v ? v->as_string() : nullptr;
-  return s ? *s : std::string();
-}
-
-}  // namespace
 
 std::shared_ptr<const FigureImage> render_figure(std::string_view svg, bool dark, float scale) {
   if (svg.empty()) return nullptr;
@@ -29,10 +20,10 @@ std::vector<ShownFigure> read_figures_answer(std::string_view answer, bool dark,
   if (!parsed || !parsed->as_array()) return figures;
   for (const mk::json::Value& element : *parsed->as_array()) {
     ShownFigure figure;
-    figure.svg = string_member(element, "svg");
-    figure.slug = string_member(element, "slug");
-    figure.title = string_member(element, "title");
-    figure.caption = string_member(element, "caption");
+    figure.svg = text_field(element, "svg");
+    figure.slug = text_field(element, "slug");
+    figure.title = text_field(element, "title");
+    figure.caption = text_field(element, "caption");
     figure.image = render_figure(figure.svg, dark, scale);
     figures.push_back(std::move(figure));
   }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <mutex>
 
+#include "compute/answer_fields.h"
 #include "data/catalog.h"
 #include "json/reader.h"
 #include "json/writer.h"
@@ -36,12 +37,6 @@ SearchCache& search_cache() {
 
 std::string engine_search(std::string_view text, std::size_t limit) { return me::find_capabilities(text, limit); }
 
-std::string text_member(const Value& object, std::string_view key) {
-  const Value* v = object.find(key);
-  const std::string* s = v ? v->as_string() : nullptr;
-  return s ? *s : std::string();
-}
-
 // A hit's score as a single-precision number; 0 when it is missing or not finite.
 float score_of(const Value& hit) {
   const Value* v = hit.find("score");
@@ -72,8 +67,8 @@ std::vector<SearchRow> rows_of_search(std::string_view query, std::size_t limit,
   for (const Value& hit : hits_of(find(query, limit))) {
     const Value* key = hit.find("key");
     if (!key || !key->as_string()) continue;
-    rows.push_back(make_search_row(kSearchModelId, *key->as_string(), text_member(hit, "name"), score_of(hit),
-                                   text_member(hit, "topic")));
+    rows.push_back(make_search_row(kSearchModelId, *key->as_string(), text_field(hit, "name"), score_of(hit),
+                                   text_field(hit, "topic")));
   }
   std::stable_sort(rows.begin(), rows.end(), ranks_before);
   if (rows.size() > limit) rows.resize(limit);
@@ -129,27 +124,17 @@ std::vector<SearchRow> alternative_rows(const Value& response) {
   for (const Value& element : *list->as_array()) {
     const Value* key = element.find("capability");
     if (!key || !key->as_string()) continue;
-    rows.push_back(make_search_row(kSearchModelId, *key->as_string(), text_member(element, "name"), 0.0f, ""));
+    rows.push_back(make_search_row(kSearchModelId, *key->as_string(), text_field(element, "name"), 0.0f, ""));
   }
   return rows;
 }
 
 bool same_capability(const SearchRow& a, const SearchRow& b) { return a.model == b.model && a.key == b.key; }
 
-std::vector<std::string> needs_of(const Value& response) {
-  std::vector<std::string> needs;
-  const Value* list = response.find("needs");
-  if (!list || !list->as_array()) return needs;
-  for (const Value& v : *list->as_array()) {
-    if (const std::string* s = v.as_string()) needs.push_back(*s);
-  }
-  return needs;
-}
-
 QuestionReading reading_of(std::string_view question, const std::string& key, const Value& response,
                            FindCapabilities find) {
   QuestionReading reading;
-  reading.capability = make_search_row(kSearchModelId, key, text_member(response, "name"),
+  reading.capability = make_search_row(kSearchModelId, key, text_field(response, "name"),
                                        question_score(question, key, find), "");
   reading.inputs = inputs_of(response);
   const Value* request = response.find("request");
@@ -161,11 +146,11 @@ QuestionReading reading_of(std::string_view question, const std::string& key, co
     for (const SearchRow& kept : reading.alternatives) repeated = repeated || same_capability(row, kept);
     if (!repeated) reading.alternatives.push_back(std::move(row));
   }
-  reading.outcome = text_member(response, "outcome");
+  reading.outcome = text_field(response, "outcome");
   const Value* answer = response.find("answer");
   reading.has_answer = reading.outcome != "AMBIGUOUS" && answer && !answer->is_null();
-  reading.message = text_member(response, "message");
-  reading.needs = needs_of(response);
+  reading.message = text_field(response, "message");
+  reading.needs = text_items(response, "needs");
   return reading;
 }
 
@@ -173,7 +158,7 @@ ClosestCapabilities closest_of(std::string_view question, const Value& response,
   ClosestCapabilities closest;
   closest.rows = alternative_rows(response);
   const Value* message = response.find("message");
-  if (text_member(response, "outcome") == "AMBIGUOUS" && message && message->as_string()) {
+  if (text_field(response, "outcome") == "AMBIGUOUS" && message && message->as_string()) {
     closest.message = *message->as_string();
   }
   if (closest.rows.empty()) closest.rows = search_capabilities(question, kMaxRows, find);
