@@ -404,7 +404,7 @@ PyResult op_neg(const Value& a) {
     case Kind::Float: return Value(-a.as_float());
     case Kind::Complex: return Value::complex(-a.re(), -a.im());
     case Kind::Fraction: return new_fraction(mpq_class(-a.fraction()));
-    case Kind::Sym: return expr_to_value(make_neg(sym_expr(a)));
+    case Kind::Sym: return within_algebra_limits([&]() -> PyResult { return expr_to_value(make_neg(sym_expr(a))); });
     case Kind::Poly: return poly_to_value(poly_neg(poly_of(a)));
     case Kind::Mpf: {
       const mpfr_srcptr x = mpf_of(a);

@@ -136,6 +136,11 @@ TEST(SymValues, WorkBeyondTheAlgebrasSizesIsRefused) {
   EXPECT_EQ(shown(method(x512, "eval", {bigint_to_value(mpz_class(1) << 65536)})),
             "Unsupported(\"an exact rational beyond 4194304 bits\")");
 
+  // Negating an expression nested to the limit would nest it one level deeper.
+  Expr deep = x;
+  for (uint32_t i = 1; i < sym::kMaxNesting; ++i) deep = sym::make_func(sym::FuncKind::Sin, deep);
+  EXPECT_EQ(shown(op_neg(sym_value(deep))), "Unsupported(\"an expression nested beyond 2000 levels\")");
+
   // After a refusal the next call starts clean.
   EXPECT_EQ(shown(method(sym_value(x), "expand", {})), "x");
 }
