@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "sym/expr.h"
+
 namespace symparse {
 
 inline constexpr size_t kMaxExpressionChars = 300;
@@ -17,7 +19,13 @@ inline constexpr uint64_t kMaxExpressionWeight = 160;
 // trimmed text is empty or the text holds more than 300 characters.
 std::optional<std::string> rewrite_expression_text(std::string_view text);
 
-// The 19 function names a text may call, longest first: the matching row's index, or none.
-std::optional<size_t> function_row(std::string_view name);
+// The expression a text typed by hand stands for, or the one message that tells the user
+// why it cannot be read: "the expression is missing or too long", "cannot read the
+// expression {}", "the expression is too complex", "the expression is undefined" or one of
+// the conversion's messages. Keeps no state between calls.
+std::variant<sym::Expr, std::string> parse_expr(std::string_view text);
+
+// Whether x is or holds zoo or nan anywhere.
+bool is_undefined_expr(const sym::Expr& x);
 
 }  // namespace symparse

@@ -1,18 +1,13 @@
 // The rewriting of hand-written expression texts into Python syntax, through the runtime's
 // regular expressions.
-#include <array>
-
 #include "pyre/regex.h"
 #include "py/unicode.h"
 #include "py/white_space.h"
 #include "symparse/entry.h"
+#include "symparse/functions.h"
 
 namespace symparse {
 namespace {
-
-constexpr std::array<std::string_view, 19> kFunctionNames = {
-    "arcsin", "arccos", "arctan", "sinh", "cosh", "tanh", "asin", "acos", "atan", "sqrt",
-    "sin",    "cos",    "tan",    "sec",  "csc",  "cot",  "exp",  "log",  "ln"};
 
 void replace_all(std::string& s, std::string_view from, std::string_view to) {
   size_t at = s.find(from);
@@ -48,9 +43,9 @@ std::string replace_signs_and_brackets(std::string_view trimmed) {
 const std::string& function_power_pattern() {
   static const std::string pattern = [] {
     std::string names;
-    for (std::string_view n : kFunctionNames) {
+    for (const FunctionRow& row : kFunctionTable) {
       if (!names.empty()) names += '|';
-      names += n;
+      names += row.name;
     }
     return "\\b(" + names + ")\\s*\\*\\*\\s*(\\d+)\\s*\\(";
   }();
@@ -134,12 +129,6 @@ void replace_pattern(std::string& s, std::string_view pattern, std::string_view 
 }
 
 }  // namespace
-
-std::optional<size_t> function_row(std::string_view name) {
-  for (size_t i = 0; i < kFunctionNames.size(); ++i)
-    if (kFunctionNames[i] == name) return i;
-  return std::nullopt;
-}
 
 std::optional<std::string> rewrite_expression_text(std::string_view text) {
   const std::string_view trimmed = py::trim_white_space(text);

@@ -1,0 +1,153 @@
+// Expression texts typed by hand, read into canonical expressions or refused with the
+// message the user sees.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sym/printer.h"
+#include "symparse/convert.h"
+#include "symparse/entry.h"
+
+namespace symparse {
+namespace {
+
+std::string read(std::string_view text) {
+  auto r = parse_expr(text);
+  if (auto* e = std::get_if<sym::Expr>(&r)) return sym::format_expr(*e);
+  return "error: " + std::get<std::string>(r);
+}
+
+TEST(ExpressionEntry, ReadsWhatPeopleWrite) {
+  struct Case {
+    const char* text;
+    const char* same_as;  // a plain Python text for the same expression
+  };
+  const Case cases[] = {
+      {"2x", "2*x"},
+      {"2 x", "2*x"},
+      {"2(x+1)", "2*(x+1)"},
+      {"x(x+1)", "x*(x+1)"},
+      {"(x+1)(x-1)", "(x+1)*(x-1)"},
+      {"(x+1)2", "2*(x+1)"},
+      {"xy", "x*y"},
+      {"xyz", "x*y*z"},
+      {"2pi", "2*pi"},
+      {"3e2", "300"},
+      {"2e", "2*e"},
+      {"2ex", "2*e*x"},
+      {"x^2", "x**2"},
+      {"x\u00b2", "x**2"},
+      {"2\u00b7x", "2*x"},
+      {"2\u00d7x", "2*x"},
+      {"\u2212x", "-x"},
+      {"\u03c0", "pi"},
+      {"sin^2(x)", "sin(x)**2"},
+      {"[x+1]*{2}", "2*x+2"},
+      {"x(2)", "2*x"},
+      {"sqrt(x)", "x**(1/2)"},
+      {"ln(x)", "log(x)"},
+      {"arcsin(x)", "asin(x)"},
+      {"0.5*x", "x/2"},
+      {"0.10000000000000000001", "1/10"},
+      {"2.50", "5/2"},
+      {"0/x", "0"},
+      {"x**64", "x**64"},
+      {"2**64", "18446744073709551616"},
+      {"x**y", "x**y"},
+      {"-x**2", "-(x**2)"},
+      {"+x", "x"},
+      {"x**2 + 3*x + 1", "1 + 3*x + x**2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto got = parse_expr(c.text);
+    auto want = parse_expr(c.same_as);
+    ASSERT_TRUE(std::holds_alternative<sym::Expr>(got)) << std::get<std::string>(got);
+    ASSERT_TRUE(std::holds_alternative<sym::Expr>(want)) << std::get<std::string>(want);
+    EXPECT_TRUE(sym::expr_eq(std::get<sym::Expr>(got), std::get<sym::Expr>(want)))
+        << sym::format_expr(std::get<sym::Expr>(got)) << " vs " << sym::format_expr(std::get<sym::Expr>(want));
+  }
+  EXPECT_EQ(read("0.5*x"), "x/2");
+  EXPECT_EQ(read("x**2 + 3*x + 1"), "x**2 + 3*x + 1");
+}
+
+TEST(ExpressionEntry, EveryRefusalHasItsMessage) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "the expression is missing or too long"},
+      {"   ", "the expression is missing or too long"},
+      {"(x", "cannot read the expression '(x'"},
+      {"x +", "cannot read the expression 'x +'"},
+      {" x $ ", "cannot read the expression ' x $ '"},
+      {"x = 1", "cannot read the expression 'x = 1'"},
+      {"sin(x, y)", "unsupported syntax in 'sin(x, y)'"},
+      {"sin()", "unsupported syntax in 'sin()'"},
+      {"foo(x)", "unsupported syntax in 'foo(x)'"},
+      {"sin(x=1)", "unsupported syntax in 'sin(x=1)'"},
+      {"x (2)", "unsupported syntax in 'x (2)'"},
+      {"x if x else y", "unsupported syntax in 'x if x else y'"},
+      {"x < y", "unsupported syntax in 'x < y'"},
+      {"\"abc\"", "unsupported syntax in '\"abc\"'"},
+      {"True", "unsupported syntax in 'True'"},
+      {"1e999", "unsupported syntax in '1e999'"},
+      {"x + 2j", "unknown name 'j' (this capability uses x, y, z, t)"},
+      {"x + ...", "unsupported syntax in 'x + ...'"},
+      {"w + 1", "unknown name 'w' (this capability uses x, y, z, t)"},
+      {"X", "unknown name 'X' (this capability uses x, y, z, t)"},
+      {"\u03b8", "unknown name 'theta' (this capability uses x, y, z, t)"},
+      {"sin^2 x", "unknown name 'sin' (this capability uses x, y, z, t)"},
+      {"0x1F", "unknown name 'x1' (this capability uses x, y, z, t)"},
+      {"x**65", "exponents are limited to 64 in size"},
+      {"x**(-65)", "exponents are limited to 64 in size"},
+      {"x**(10*7)", "exponents are limited to 64 in size"},
+      {"1/0", "division by zero in the expression"},
+      {"1/0.0", "division by zero in the expression"},
+      {"x/(y-y)", "division by zero in the expression"},
+      {"1/(x-x)", "division by zero in the expression"},
+      {"0**-1", "the expression is undefined"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(read(c.text), std::string("error: ") + c.message);
+  }
+}
+
+TEST(ExpressionEntry, LengthAndWeightLimits) {
+  std::string at_limit = "x";
+  while (at_limit.size() < 300) at_limit += "+1";
+  at_limit.resize(299);
+  at_limit += "x";  // "x+1+1...+1x": 300 characters
+  ASSERT_EQ(at_limit.size(), 300u);
+  std::string sum40 = "x";
+  for (int i = 1; i < 40; ++i) sum40 += "+x";
+  EXPECT_EQ(read(sum40), "40*x");
+  EXPECT_EQ(read(sum40 + "+x"), "error: the expression is too complex");
+
+  std::string long_ok(300, ' ');
+  long_ok.replace(0, 5, "x + 1");
+  EXPECT_EQ(read(long_ok), "x + 1");
+  EXPECT_EQ(read(long_ok + " "), "error: the expression is missing or too long");
+  std::string digits = "1" + std::string(299, '0');  // 10**299, weight 1
+  EXPECT_NE(read(digits).rfind("error", 0), 0u);
+  EXPECT_EQ(read(digits + "0"), "error: the expression is missing or too long");
+  std::string parens = std::string(150, '(') + std::string(150, ')');
+  EXPECT_EQ(read(parens), "error: unsupported syntax in '" + parens + "'");
+  std::string nested = std::string(149, '(') + "x" + std::string(149, ')');
+  EXPECT_EQ(read(nested), "x");
+}
+
+TEST(ExpressionEntry, DecimalLiteralsTakeTheShortestDecimal) {
+  EXPECT_EQ(fraction_from_literal(0.1), mpq_class(1, 10));
+  EXPECT_EQ(fraction_from_literal(2.5), mpq_class(5, 2));
+  EXPECT_EQ(fraction_from_literal(1e300), mpq_class(mpz_class("1" + std::string(300, '0'))));
+  EXPECT_EQ(fraction_from_literal(1.5e-7), mpq_class(3, 20000000));
+  EXPECT_EQ(fraction_from_literal(-0.0), mpq_class(0));
+  EXPECT_FALSE(fraction_from_literal(INFINITY));
+  EXPECT_FALSE(fraction_from_literal(NAN));
+}
+
+}  // namespace
+}  // namespace symparse
