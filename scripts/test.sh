@@ -18,10 +18,10 @@ cmake --build build -j "$jobs"
 # The fuzz build compiles only what its targets link.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DMK_FUZZ=ON -DMK_DESKTOP=OFF -DMK_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz-solve-json fuzz-answer-question fuzz-figures-json
+cmake --build build-fuzz -j "$jobs" --target fuzz-solve-json fuzz-answer-question fuzz-figures-json fuzz-parse-expr
 
 status=0
-for entry in solve_json answer_question figures_json; do
+for entry in solve_json answer_question figures_json parse_expr; do
   echo "== fuzzing $entry for 60 s =="
   corpus=build-fuzz/corpus-$entry log=build-fuzz/fuzz-$entry.log
   rm -rf "$corpus" && mkdir -p "$corpus"

@@ -2,7 +2,9 @@
 // result is simplified while it is built.
 #include "symparse/convert.h"
 
+#include <charconv>
 #include <cmath>
+#include <numeric>
 
 #include "num/number_text.h"
 #include "py/text.h"
@@ -64,24 +66,46 @@ class Converter {
   }
 
  private:
+  // A chain a + b - c + ... (or a * b * c ...) is built by one canonical constructor over
+  // all its operands, converted from left to right: the same expression as building it pair
+  // by pair, without re-sorting the growing sum at every step.
+  Converted chain(const SyntaxNode& n) {
+    const bool sum = n.op == '+' || n.op == '-';
+    std::vector<const SyntaxNode*> spine;
+    const SyntaxNode* leftmost = &n;
+    while (leftmost->kind == SyntaxKind::BinaryOp &&
+           (sum ? (leftmost->op == '+' || leftmost->op == '-') : leftmost->op == '*')) {
+      spine.push_back(leftmost);
+      leftmost = leftmost->left.get();
+    }
+    std::vector<Expr> operands;
+    operands.reserve(spine.size() + 1);
+    Converted first = convert(*leftmost);
+    if (!std::holds_alternative<Expr>(first)) return first;
+    operands.push_back(std::get<Expr>(std::move(first)));
+    for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+      Converted next = convert(*(*it)->right);
+      if (!std::holds_alternative<Expr>(next)) return next;
+      Expr e = std::get<Expr>(std::move(next));
+      operands.push_back((*it)->op == '-' ? sym::make_neg(std::move(e)) : std::move(e));
+    }
+    return sum ? sym::make_add(std::move(operands)) : sym::make_mul(std::move(operands));
+  }
+
   Converted binary(const SyntaxNode& n) {
+    if (n.op == '+' || n.op == '-' || n.op == '*') return chain(n);
     Converted left = convert(*n.left);
     if (!std::holds_alternative<Expr>(left)) return left;
     Converted right = convert(*n.right);
     if (!std::holds_alternative<Expr>(right)) return right;
     Expr a = std::get<Expr>(std::move(left));
     Expr b = std::get<Expr>(std::move(right));
-    switch (n.op) {
-      case '+': return sym::add2(std::move(a), std::move(b));
-      case '-': return sym::sub(std::move(a), std::move(b));
-      case '*': return sym::mul2(std::move(a), std::move(b));
-      case '/':
-        if (b.is_rational_zero()) return std::string("division by zero in the expression");
-        return sym::div(std::move(a), std::move(b));
-      default:
-        if (exponent_too_large(b)) return std::string("exponents are limited to 64 in size");
-        return sym::make_pow(std::move(a), std::move(b));
+    if (n.op == '/') {
+      if (b.is_rational_zero()) return std::string("division by zero in the expression");
+      return sym::div(std::move(a), std::move(b));
     }
+    if (exponent_too_large(b)) return std::string("exponents are limited to 64 in size");
+    return sym::make_pow(std::move(a), std::move(b));
   }
 
   Converted call(const SyntaxNode& n) {
@@ -95,6 +119,19 @@ class Converter {
 
   std::string_view text_;
 };
+
+// D / 10**k for at most 18 digits and k below 19, reduced in machine integers.
+mpq_class small_fraction(std::string_view digits, long k, bool negative) {
+  uint64_t num = 0, den = 1;
+  for (char c : digits) num = num * 10 + static_cast<uint64_t>(c - '0');
+  for (long i = 0; i < k; ++i) den *= 10;
+  const uint64_t g = std::gcd(num, den);
+  mpq_class q;
+  mpz_set_ui(q.get_num_mpz_t(), num / g);
+  mpz_set_ui(q.get_den_mpz_t(), den / g);
+  if (negative) q = -q;
+  return q;
+}
 
 // An exact fraction from a decimal text of the form [sign] digits [. digits] [e [sign] digits].
 std::optional<mpq_class> read_decimal_fraction(std::string_view s) {
@@ -124,9 +161,10 @@ std::optional<mpq_class> read_decimal_fraction(std::string_view s) {
   if (i != s.size()) return std::nullopt;
   const long scale = exponent - fraction_digits;
   if (scale < -100000 || scale > 100000) return std::nullopt;
+  if (digits.size() <= 18 && scale > -19 && scale <= 0) return small_fraction(digits, -scale, negative);
   mpz_class power;
   mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(scale)));
-  mpq_class q{mpz_class(digits)};
+  mpq_class q{mpz_class(digits, 10)};
   if (scale >= 0) {
     q *= power;
   } else {
@@ -140,7 +178,11 @@ std::optional<mpq_class> read_decimal_fraction(std::string_view s) {
 
 std::optional<mpq_class> fraction_from_literal(double v) {
   if (!std::isfinite(v)) return std::nullopt;
-  return read_decimal_fraction(num::float_repr(v));
+  // The shortest round-trip digits, the same as the repr text's, in the layout d.ddde±x.
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  if (ec != std::errc()) return read_decimal_fraction(num::float_repr(v));
+  return read_decimal_fraction(std::string_view(buf, static_cast<size_t>(end - buf)));
 }
 
 std::variant<sym::Expr, std::string> syntax_to_expr(const SyntaxNode& node, std::string_view text) {

@@ -103,42 +103,105 @@ void append_word(std::string& out, std::string_view run, bool before_paren) {
   }
 }
 
-// xy becomes x*y, x( becomes x*(, function names stay.
-void rewrite_words(std::string& s) {
-  auto pattern = py::re_compile("[A-Za-z_]+", 0);
-  if (!pattern.ok()) return;
-  auto runs = py::re_find_all(*pattern, s);
-  if (!runs.ok()) return;
-  std::string out;
-  size_t copied = 0;
-  for (const pyre::Spans& m : *runs) {
-    const size_t start = m[0].start, end = m[0].end;
-    out.append(s, copied, start - copied);
-    append_word(out, std::string_view(s).substr(start, end - start), end < s.size() && s[end] == '(');
-    copied = end;
+void skip_white_space(std::string_view s, size_t& pos) {
+  for (size_t next = pos; next < s.size();) {
+    if (!py::is_white_space(py::utf8_decode(s, next))) return;
+    pos = next;
   }
-  out.append(s, copied);
-  s = std::move(out);
 }
 
-void replace_pattern(std::string& s, std::string_view pattern, std::string_view replacement) {
-  auto compiled = py::re_compile(pattern, 0);
-  if (!compiled.ok()) return;
-  auto replaced = py::pattern_sub(*compiled, py::new_str(replacement), py::new_str(s));
-  if (replaced.ok() && replaced->is_str()) s = std::string(replaced->str());
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal digit (of any script) at pos: its length in bytes, or 0.
+size_t digit_length(std::string_view s, size_t pos) {
+  if (pos >= s.size()) return 0;
+  if (static_cast<unsigned char>(s[pos]) < 0x80) return is_ascii_digit(s[pos]) ? 1 : 0;
+  size_t next = pos;
+  return py::is_decimal(py::utf8_decode(s, next)) ? next - pos : 0;
+}
+
+// Whether a decimal exponent ([eE][-+]?digit) starts at pos.
+bool exponent_starts(std::string_view s, size_t pos) {
+  if (pos >= s.size() || (s[pos] != 'e' && s[pos] != 'E')) return false;
+  ++pos;
+  if (pos < s.size() && (s[pos] == '-' || s[pos] == '+')) ++pos;
+  return digit_length(s, pos) > 0;
 }
 
 }  // namespace
+
+void rewrite_words(std::string& s) {
+  std::string out;
+  out.reserve(s.size() + s.size() / 2);
+  for (size_t i = 0; i < s.size();) {
+    if (!is_ascii_letter(s[i]) && s[i] != '_') {
+      out += s[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < s.size() && (is_ascii_letter(s[end]) || s[end] == '_')) ++end;
+    append_word(out, std::string_view(s).substr(i, end - i), end < s.size() && s[end] == '(');
+    i = end;
+  }
+  s = std::move(out);
+}
+
+void insert_products_after_digits(std::string& s) {
+  std::string out;
+  out.reserve(s.size() + s.size() / 2);
+  for (size_t i = 0; i < s.size();) {
+    const size_t digit = digit_length(s, i);
+    if (digit == 0) {
+      out += s[i++];
+      continue;
+    }
+    size_t k = i + digit;
+    skip_white_space(s, k);
+    if (k < s.size() && (is_ascii_letter(s[k]) || s[k] == '(') && !exponent_starts(s, k)) {
+      out.append(s, i, digit);
+      out += '*';
+      out += s[k];
+      i = k + 1;
+    } else {
+      out.append(s, i, digit);
+      i += digit;
+    }
+  }
+  s = std::move(out);
+}
+
+void insert_products_after_parens(std::string& s) {
+  std::string out;
+  out.reserve(s.size() + s.size() / 2);
+  for (size_t i = 0; i < s.size();) {
+    if (s[i] != ')') {
+      out += s[i++];
+      continue;
+    }
+    size_t k = i + 1;
+    skip_white_space(s, k);
+    if (k < s.size() && (is_ascii_letter(s[k]) || is_ascii_digit(s[k]) || s[k] == '(')) {
+      out += ")*";
+      out += s[k];
+      i = k + 1;
+    } else {
+      out += s[i++];
+    }
+  }
+  s = std::move(out);
+}
 
 std::optional<std::string> rewrite_expression_text(std::string_view text) {
   const std::string_view trimmed = py::trim_white_space(text);
   if (trimmed.empty() || py::utf8_count(text) > kMaxExpressionChars) return std::nullopt;
   std::string s = replace_signs_and_brackets(trimmed);
-  for (int i = 0; i < 4 && rewrite_one_function_power(s); ++i) {
+  // A function power needs "**"; without one the search cannot match.
+  for (int i = 0; i < 4 && s.find("**") != std::string::npos && rewrite_one_function_power(s); ++i) {
   }
   rewrite_words(s);
-  replace_pattern(s, "(\\d)\\s*(?![eE][-+]?\\d)([A-Za-z(])", "\\1*\\2");
-  replace_pattern(s, "\\)\\s*([A-Za-z0-9(])", ")*\\1");
+  insert_products_after_digits(s);
+  insert_products_after_parens(s);
   return s;
 }
 

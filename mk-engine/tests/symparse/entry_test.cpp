@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "sym/canonical.h"
 #include "sym/printer.h"
 #include "symparse/convert.h"
 #include "symparse/entry.h"
@@ -50,6 +51,7 @@ TEST(ExpressionEntry, ReadsWhatPeopleWrite) {
       {"0.5*x", "x/2"},
       {"0.10000000000000000001", "1/10"},
       {"2.50", "5/2"},
+      {"0.25x", "x/4"},
       {"0/x", "0"},
       {"x**64", "x**64"},
       {"2**64", "18446744073709551616"},
@@ -142,11 +144,47 @@ TEST(ExpressionEntry, LengthAndWeightLimits) {
 TEST(ExpressionEntry, DecimalLiteralsTakeTheShortestDecimal) {
   EXPECT_EQ(fraction_from_literal(0.1), mpq_class(1, 10));
   EXPECT_EQ(fraction_from_literal(2.5), mpq_class(5, 2));
+  EXPECT_EQ(fraction_from_literal(0.25), mpq_class(1, 4));
+  EXPECT_EQ(fraction_from_literal(0.08), mpq_class(2, 25));
   EXPECT_EQ(fraction_from_literal(1e300), mpq_class(mpz_class("1" + std::string(300, '0'))));
   EXPECT_EQ(fraction_from_literal(1.5e-7), mpq_class(3, 20000000));
   EXPECT_EQ(fraction_from_literal(-0.0), mpq_class(0));
   EXPECT_FALSE(fraction_from_literal(INFINITY));
   EXPECT_FALSE(fraction_from_literal(NAN));
+}
+
+}  // namespace
+}  // namespace symparse
+
+namespace symparse {
+namespace {
+
+// A chain of sums or products is built in one step; it must equal building it pair by pair.
+TEST(ExpressionEntry, ChainsEqualPairwiseBuilding) {
+  using sym::Expr;
+  const Expr x = Expr::symbol("x"), y = Expr::symbol("y"), one = Expr::integer(1), two = Expr::integer(2);
+  const Expr sin_x = sym::make_func(sym::FuncKind::Sin, x);
+  struct Case {
+    const char* text;
+    Expr pairwise;
+  };
+  const Case cases[] = {
+      {"x - x + 1", sym::add2(sym::sub(x, x), one)},
+      {"(x+1) - (x-1) - 2", sym::sub(sym::sub(sym::add2(x, one), sym::sub(x, one)), two)},
+      {"x*y*x*2", sym::mul2(sym::mul2(sym::mul2(x, y), x), two)},
+      {"2*sin(x)*y - y*sin(x) - sin(x)*y", sym::sub(sym::sub(sym::mul2(sym::mul2(two, sin_x), y), sym::mul2(y, sin_x)),
+                                                   sym::mul2(sin_x, y))},
+      {"x**2 - (x+1)*(x-1) + y/2 - y*0.5", sym::sub(sym::add2(sym::sub(sym::make_pow(x, two), sym::mul2(sym::add2(x, one), sym::sub(x, one))),
+                                                              sym::div(y, two)),
+                                                    sym::mul2(y, Expr::rational(mpq_class(1, 2))))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto got = parse_expr(c.text);
+    ASSERT_TRUE(std::holds_alternative<Expr>(got));
+    EXPECT_TRUE(sym::expr_eq(std::get<Expr>(got), c.pairwise))
+        << sym::format_expr(std::get<Expr>(got)) << " vs " << sym::format_expr(c.pairwise);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Hand-written expression texts rewritten into Python syntax before they are parsed.
 #include <gtest/gtest.h>
 
+#include "pyre/regex.h"
 #include "symparse/entry.h"
 
 namespace symparse {
@@ -65,6 +66,37 @@ TEST(Rewrite, LengthIsCountedInCharactersBeforeTrimming) {
   for (int i = 0; i < 300; ++i) pis += "\u03c0";
   EXPECT_TRUE(rewrite_expression_text(pis));
   EXPECT_FALSE(rewrite_expression_text(pis + "\u03c0"));
+}
+
+}  // namespace
+}  // namespace symparse
+
+namespace symparse {
+namespace {
+
+std::string substituted(std::string_view pattern, std::string_view replacement, const std::string& text) {
+  py::Value p = py::re_compile(pattern, 0).value();
+  return std::string(py::pattern_sub(p, py::new_str(replacement), py::new_str(text)).value().str());
+}
+
+
+// The implicit-product steps scan the text by hand; they must do exactly what the runtime's
+// regular-expression substitutions they stand for do.
+TEST(Rewrite, ProductStepsMatchTheirPatterns) {
+  const char* texts[] = {
+      "2x",        "2 x",   "2  (x)",   "3e2",      "3e-2x",     "3E+x",   "2ex",      "1e",       "12ab(3)",
+      "2\u00a0x",  "x2y",   "(x)(y)",   ") 3",      ")\t(x",     "))",     ")x)y",     "2\u0663x", "\u0663e5",
+      "2 e-1",     "9(",    "0x1F",     "(1)2(3)4", "2\u2003x", "5_x",    "x) + 7 y", "",         "e1e1e1x",
+  };
+  for (const char* t : texts) {
+    SCOPED_TRACE(t);
+    std::string by_hand = t;
+    insert_products_after_digits(by_hand);
+    EXPECT_EQ(by_hand, substituted("(\\d)\\s*(?![eE][-+]?\\d)([A-Za-z(])", "\\1*\\2", t));
+    by_hand = t;
+    insert_products_after_parens(by_hand);
+    EXPECT_EQ(by_hand, substituted("\\)\\s*([A-Za-z0-9(])", ")*\\1", t));
+  }
 }
 
 }  // namespace
