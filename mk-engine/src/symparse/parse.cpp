@@ -26,6 +26,14 @@ bool is_keyword(std::string_view s) {
   }
 }
 
+// Byte comparison of short texts, without a library call per token.
+inline bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 SyntaxPtr node(SyntaxKind k, uint64_t weight) {
   auto n = std::make_unique<SyntaxNode>();
   n->kind = k;
@@ -72,8 +80,8 @@ class Parser {
   void advance() {
     if (!at_end()) ++i_;
   }
-  bool is_op(std::string_view s) const { return cur().kind == TokenKind::Op && cur().text == s; }
-  bool is_word(std::string_view s) const { return cur().kind == TokenKind::Name && cur().text == s; }
+  bool is_op(std::string_view s) const { return cur().kind == TokenKind::Op && same_text(cur().text, s); }
+  bool is_word(std::string_view s) const { return cur().kind == TokenKind::Name && same_text(cur().text, s); }
   bool accept_op(std::string_view s) {
     if (!is_op(s)) return false;
     advance();
@@ -166,7 +174,7 @@ class Parser {
     while (left && cur().kind == TokenKind::Op) {
       std::string_view op;
       for (std::string_view o : kOps[level])
-        if (cur().text == o) op = o;
+        if (same_text(cur().text, o)) op = o;
       if (op.empty()) break;
       advance();
       SyntaxPtr right = binary_level(level + 1);

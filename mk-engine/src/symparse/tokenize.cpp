@@ -65,6 +65,10 @@ size_t string_literal_end(std::string_view s, size_t pos) {
 
 // The length of the operator at the start of `s`, longest first; 0 for none.
 size_t operator_length(std::string_view s) {
+  if (std::string_view("+-*/%@&|^~<>()[]{},:.;=!").find(s[0]) == std::string_view::npos) return 0;
+  const char next = s.size() > 1 ? s[1] : '\0';
+  if (next != '=' && next != '*' && next != '/' && next != '<' && next != '>' && next != '.' && next != '-')
+    return s[0] == '!' ? 0 : 1;
   static constexpr std::string_view kThree[] = {"**=", "//=", ">>=", "<<=", "..."};
   static constexpr std::string_view kTwo[] = {"**", "//", "<<", ">>", "<=", ">=", "==", "!=", "->", ":=",
                                               "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "@="};
@@ -131,6 +135,12 @@ std::optional<std::vector<ExprToken>> tokenize_expr(std::string_view s) {
       if (starts_name(cp)) {
         size_t end = next;
         for (size_t probe = end; probe < s.size();) {
+          const unsigned char b = static_cast<unsigned char>(s[probe]);
+          if (b < 0x80) {
+            if (!continues_name(b)) break;
+            end = ++probe;
+            continue;
+          }
           if (!continues_name(py::utf8_decode(s, probe))) break;
           end = probe;
         }
