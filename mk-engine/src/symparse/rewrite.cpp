@@ -152,8 +152,10 @@ void insert_products_after_digits(std::string& s) {
   out.reserve(s.size() + s.size() / 2);
   for (size_t i = 0; i < s.size();) {
     const size_t digit = digit_length(s, i);
-    if (digit == 0) {
-      out += s[i++];
+    if (digit == 0) {  // one whole character, never part of one
+      const size_t len = std::min(py::utf8_char_len(static_cast<unsigned char>(s[i])), s.size() - i);
+      out.append(s, i, len);
+      i += len;
       continue;
     }
     size_t k = i + digit;

@@ -86,7 +86,7 @@ TEST(Rewrite, ProductStepsMatchTheirPatterns) {
   const char* texts[] = {
       "2x",        "2 x",   "2  (x)",   "3e2",      "3e-2x",     "3E+x",   "2ex",      "1e",       "12ab(3)",
       "2\u00a0x",  "x2y",   "(x)(y)",   ") 3",      ")\t(x",     "))",     ")x)y",     "2\u0663x", "\u0663e5",
-      "2 e-1",     "9(",    "0x1F",     "(1)2(3)4", "2\u2003x", "5_x",    "x) + 7 y", "",         "e1e1e1x",
+      "2 e-1",     "\u0480ttt", "9(",    "0x1F",     "(1)2(3)4", "2\u2003x", "5_x",    "x) + 7 y", "",         "e1e1e1x",
   };
   for (const char* t : texts) {
     SCOPED_TRACE(t);
