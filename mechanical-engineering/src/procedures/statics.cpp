@@ -121,7 +121,7 @@ PyResult two_cable_equilibrium(Value W, Value alpha, Value beta) {
   MK_CHECK(positive("the weight W", {W}));
   const std::pair<const char*, Value> angles[2] = {{"alpha", alpha}, {"beta", beta}};
   for (const auto& [name, angle] : angles) {
-    MK_TRY(inside, and_then(lt(0, angle), [&] { return lt(angle, Term(kPi) / 2); }));
+    MK_TRY(inside, and_then(lt(0, angle), [&angle = angle] { return lt(angle, Term(kPi) / 2); }));
     if (!inside)
       return py::value_error(std::string(name) +
                              " must lie strictly between 0 and 90 degrees (measured from the horizontal)");

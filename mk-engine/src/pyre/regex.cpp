@@ -51,14 +51,6 @@ Value new_match(const PatternData& p, const pyre::Spans& spans, const Value& tex
   return Value::adopt(Kind::Match, new MatchData(match_spans(spans), p.forms.named_groups, text));
 }
 
-// The byte spans back in the engine's form, for the replacement template.
-pyre::Spans engine_spans(const MatchData& m) {
-  pyre::Spans out(m.spans.size());
-  for (size_t g = 0; g < m.spans.size(); ++g)
-    if (m.spans[g]) out[g] = {m.spans[g]->first, m.spans[g]->second};
-  return out;
-}
-
 PyResult group_value_of(const MatchData& m, const Value& selector) {
   MK_TRY(g, match_group_index(m, selector));
   return match_group_value(m, g);
