@@ -56,7 +56,9 @@ int read_inputs(const mk::Model& m, const mk::Procedure& p, const mk::json::Valu
       if (!q) continue;
       auto unit = mk::parse_unit(q->unit);
       EXPECT_TRUE(unit.ok()) << p.key << ": " << given.key << ": " << (unit.ok() ? "" : unit.error());
-      if (unit.ok()) EXPECT_EQ(unit->dim, kind->second.dim) << p.key << ": " << given.key << " = " << q->unit;
+      if (unit.ok()) {
+        EXPECT_EQ(unit->dim, kind->second.dim) << p.key << ": " << given.key << " = " << q->unit;
+      }
     } else {
       mk::CoerceResult c = mk::coerce_input(*spec, raw);
       EXPECT_TRUE(c.ok()) << p.key << ": " << given.key << ": " << (c.ok() ? "" : c.error().message);

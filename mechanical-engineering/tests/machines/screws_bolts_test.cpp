@@ -15,10 +15,6 @@ std::vector<Value> screw(double l, double alpha, double fc, Value dc) {
   return {F(6400), F(0.03), F(l), F(0.08), F(alpha), F(fc), std::move(dc)};
 }
 
-Expected screw_out(double raise, double lower, double efficiency) {
-  return {{"T_raise", raise}, {"T_lower", lower}, {"efficiency", efficiency}};
-}
-
 void expect_screw(const std::vector<Value>& inputs, double raise, double lower, double efficiency,
                   const char* locking) {
   SCOPED_TRACE(show(py::new_list(inputs)));

@@ -157,7 +157,9 @@ TEST(BeamsAndColumnsSolve, Refusals) {
     SCOPED_TRACE(row.request);
     Response r = solve(row.request);
     EXPECT_EQ(r.outcome, row.outcome);
-    if (row.message) EXPECT_EQ(r.message, row.message);
+    if (row.message) {
+      EXPECT_EQ(r.message, row.message);
+    }
     EXPECT_TRUE(r.values.empty());
   }
 }

@@ -84,7 +84,7 @@ inline void expect_solves(const Solves& row) {
 struct Refuses {
   const char* key;
   Inputs inputs;
-  const char* message;  // the whole INVALID_INPUT message
+  const char* message = nullptr;  // the whole INVALID_INPUT message
 };
 
 inline void expect_refuses(const Refuses& row) {

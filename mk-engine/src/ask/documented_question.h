@@ -22,7 +22,7 @@ struct Percent {
 };
 struct WithUnit {
   std::string unit;
-  bool negate;
+  bool negate = false;
   bool operator==(const WithUnit&) const = default;
 };
 struct Converted {

@@ -209,7 +209,8 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
   if (shading)
     for (const SweepSample* s : kept) shades.push_back({s->x, s->label});
 
-  const std::optional<double> main = c.series.empty() ? std::nullopt : series_number(ctx.answers, c.series[0]);
+  std::optional<double> main;
+  if (!c.series.empty()) main = series_number(ctx.answers, c.series[0]);
   const std::string main_name = c.series.empty() ? std::string() : series_ref_text(c.series[0]);
   std::optional<std::pair<double, double>> marked;
   std::string marked_label;

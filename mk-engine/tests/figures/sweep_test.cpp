@@ -123,14 +123,20 @@ struct FakeCapability {
     model.procedures.push_back(p);
   }
 
+  static SolveResult failed(const char* outcome) {
+    SolveResult r;
+    r.outcome = outcome;
+    return r;
+  }
+
   SolveResult operator()(const RequestInputs& in) const {
     const double x = std::strtod(in[0].second.as_text()->c_str(), nullptr);
     const std::uint64_t cost = heavy(x) ? 1000000 : work;
     for (std::uint64_t i = 0; i < cost; ++i)
-      if (!py::work_check().ok()) return SolveResult{.outcome = "INTERNAL_ERROR"};
+      if (!py::work_check().ok()) return failed("INTERNAL_ERROR");
     SolveResult r;
     const auto y = f(x);
-    if (!y) return SolveResult{.outcome = "INVALID_INPUT"};
+    if (!y) return failed("INVALID_INPUT");
     r.outcome = "SOLVED";
     r.values.push_back({"y", json::Value::real(*y), "mm"});
     if (text) r.values.push_back({"mode", json::Value::string(text(x)), "1"});
