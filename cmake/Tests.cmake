@@ -1,29 +1,69 @@
 include(GoogleTest)
 
+# Tests that start threads live in a folder named `threads` under their module's tests:
+# the ThreadSanitizer build (MK_TSAN) builds and runs only those programs.
+set(MK_THREAD_TESTS_FOLDER threads)
+
+# With MK_PCH the test programs of one library share one precompiled GoogleTest and
+# standard library, built once by <library>-test-pch.
+function(mk_test_pch lib dir)
+  set(pch ${lib}-test-pch)
+  if(NOT MK_PCH OR TARGET ${pch})
+    return()
+  endif()
+  set(stub "${CMAKE_CURRENT_BINARY_DIR}/${pch}.cpp")
+  file(CONFIGURE OUTPUT "${stub}" CONTENT "// The precompiled header's own translation unit.\n")
+  add_library(${pch} OBJECT "${stub}")
+  target_link_libraries(${pch} PRIVATE ${lib} GTest::gtest)
+  target_include_directories(${pch} PRIVATE "${dir}")
+  target_precompile_headers(${pch} PRIVATE
+    <gtest/gtest.h> <algorithm> <cmath> <functional> <limits> <map> <memory> <optional>
+    <set> <sstream> <string> <string_view> <utility> <vector>)
+endfunction()
+
 function(mk_test_program lib exe dir)
   add_executable(${exe} ${ARGN})
   target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${exe} PRIVATE "${dir}")
+  if(MK_PCH)
+    mk_test_pch(${lib} "${dir}")
+    target_precompile_headers(${exe} REUSE_FROM ${lib}-test-pch)
+  endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# mk_add_tests(<library> <tests-dir>)
-# Each folder under <tests-dir> becomes one test program named <library>-test-<folder>;
-# the files directly in <tests-dir> make one named <library>-tests. Every GoogleTest
-# case is registered with ctest.
+# mk_add_tests(<library> <tests-dir> [PREFIX <name>] [ONLY <folder>...] [EXCEPT <folder>...])
+# Each folder under <tests-dir> becomes one test program named <prefix>-test-<folder>,
+# linking <library>; the files directly in <tests-dir> make one named <prefix>-tests.
+# The prefix is the library's name unless given. Every GoogleTest case is registered with
+# ctest. ONLY keeps just the folders named, EXCEPT leaves the folders named out (the files
+# directly in <tests-dir> count as neither). The ThreadSanitizer build keeps only the
+# threads folder.
 function(mk_add_tests lib dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX" "ONLY;EXCEPT")
+  set(prefix ${lib})
+  if(arg_PREFIX)
+    set(prefix ${arg_PREFIX})
+  endif()
   file(GLOB top CONFIGURE_DEPENDS "${dir}/*.cpp")
-  if(top)
-    mk_test_program(${lib} ${lib}-tests "${dir}" ${top})
+  if(top AND NOT arg_ONLY AND NOT MK_TSAN)
+    mk_test_program(${lib} ${prefix}-tests "${dir}" ${top})
   endif()
   file(GLOB children LIST_DIRECTORIES true "${dir}/*")
   foreach(child ${children})
-    if(IS_DIRECTORY "${child}")
-      get_filename_component(name "${child}" NAME)
-      file(GLOB_RECURSE files CONFIGURE_DEPENDS "${child}/*.cpp")
-      if(files)
-        mk_test_program(${lib} ${lib}-test-${name} "${dir}" ${files})
-      endif()
+    if(NOT IS_DIRECTORY "${child}")
+      continue()
+    endif()
+    get_filename_component(name "${child}" NAME)
+    if((arg_ONLY AND NOT name IN_LIST arg_ONLY) OR name IN_LIST arg_EXCEPT)
+      continue()
+    endif()
+    if(MK_TSAN AND NOT name STREQUAL MK_THREAD_TESTS_FOLDER)
+      continue()
+    endif()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS "${child}/*.cpp")
+    if(files)
+      mk_test_program(${lib} ${prefix}-test-${name} "${dir}" ${files})
     endif()
   endforeach()
 endfunction()

@@ -1,38 +1,125 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# first the engine and model tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then a bounded run of each libFuzzer target (clang),
-# then the whole suite of the release build (its ctest summary closes the output).
+# - the sanitizer build (clang, AddressSanitizer and UndefinedBehaviorSanitizer, light
+#   optimisation, line tables only): every test but the window's, then a bounded run of
+#   each libFuzzer target, which the same build makes;
+# - the ThreadSanitizer build (clang): the libraries and the tests that start threads;
+# - the release build: everything, and every test; then the program's self-test.
+# It closes with one line per stage (wall and CPU seconds of the stage and the processes
+# it waited for) and the total of the tests run.
+# MK_FUZZ_SECONDS (default 60) is the fuzzing time shared by all the targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 jobs=$(nproc)
+fuzz_seconds=${MK_FUZZ_SECONDS:-60}
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
-      -DMK_SANITIZE=ON -DMK_DESKTOP=OFF -DMK_BENCH=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
-
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$jobs"
-
-# The fuzz build compiles only what its targets link.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DMK_FUZZ=ON -DMK_DESKTOP=OFF -DMK_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz-solve-json fuzz-answer-question fuzz-figures-json fuzz-parse-expr
-
+stage_lines=()
+tests_passed=0
+tests_failed=0
 status=0
-for entry in solve_json answer_question figures_json parse_expr; do
-  echo "== fuzzing $entry for 60 s =="
-  corpus=build-fuzz/corpus-$entry log=build-fuzz/fuzz-$entry.log
-  rm -rf "$corpus" && mkdir -p "$corpus"
-  "build-fuzz/fuzz/fuzz-${entry//_/-}" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/ \
-        "$corpus" "fuzz/corpus/$entry" 2>"$log" || { tail -n 40 "$log"; status=1; }
-  grep -E '^Done [0-9]+ runs' "$log" || true
-done
+
+# Sets cpu to the CPU seconds (user + system) of the processes this shell has waited for
+# so far. `times` runs in this shell itself: a subshell would count only its own children.
+times_file=$(mktemp)
+read_cpu() {
+  times >"$times_file"
+  cpu=$(tail -n 1 "$times_file" | tr 'ms' '  ' | awk '{ printf "%.1f", $1 * 60 + $2 + $3 * 60 + $4 }')
+}
+
+# stage <name> <command...>: runs the command, keeps its wall and CPU seconds.
+stage() {
+  local name=$1 wall0 cpu0 rc=0
+  shift
+  wall0=$(date +%s.%N)
+  read_cpu
+  cpu0=$cpu
+  "$@" || rc=$?
+  read_cpu
+  stage_lines+=("$(awk -v n="$name" -v w0="$wall0" -v w1="$(date +%s.%N)" -v c0="$cpu0" -v c1="$cpu" \
+    'BEGIN { printf "stage %-16s wall %7.1f s   cpu %8.1f s", n, w1 - w0, c1 - c0 }')")
+  return $rc
+}
+
+print_stages() {
+  echo "== stages =="
+  printf '%s\n' "${stage_lines[@]}"
+  rm -f "$times_file"
+}
+trap print_stages EXIT
+
+# run_ctest <build dir> [ctest arguments...]: runs the tests and adds them to the totals.
+run_ctest() {
+  local dir=$1 log summary total failed
+  shift
+  log=$dir/ctest.log
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 "$@" 2>&1 | tee "$log" || true
+  summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -z "$summary" ]; then
+    echo "no ctest summary in $dir"
+    status=1
+    return
+  fi
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+  failed=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+  tests_passed=$((tests_passed + total - failed))
+  tests_failed=$((tests_failed + failed))
+  [ "$failed" -eq 0 ] || status=1
+}
+
+configure_and_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null && cmake --build "$dir" -j "$jobs"
+}
+
+# Every target gets an equal share of the fuzzing time, at least 10 s. Seeds come from
+# fuzz/corpus/<name>; what a run adds stays in the build folder.
+fuzz_all() {
+  local targets=(build-san/fuzz/fuzz-*) target name each log seeds rc=0
+  [ -x "${targets[0]}" ] || { echo "no fuzz targets built"; return 1; }
+  each=$((fuzz_seconds / ${#targets[@]}))
+  [ "$each" -ge 10 ] || each=10
+  for target in "${targets[@]}"; do
+    name=$(basename "$target")
+    name=${name#fuzz-}
+    name=${name//-/_}
+    log=build-san/fuzz-$name.log
+    echo "== fuzzing $name for $each s =="
+    rm -rf "build-san/corpus/$name" && mkdir -p "build-san/corpus/$name"
+    seeds=()
+    [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+    if "$target" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="build-san/fuzz-$name-" \
+        "build-san/corpus/$name" "${seeds[@]}" 2>"$log"; then
+      grep -E '^Done [0-9]+ runs' "$log" || true
+    else
+      tail -n 40 "$log"
+      rc=1
+    fi
+  done
+  return $rc
+}
+
+clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
+       "-DCMAKE_C_FLAGS_DEBUG=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only")
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+stage install bash scripts/install-deps.sh
+
 echo "== sanitizer build =="
-ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 || status=1
+stage build-sanitizer configure_and_build build-san "${clang[@]}" -DMK_SANITIZE=ON -DMK_FUZZ=ON -DMK_BENCH=OFF -DMK_PCH=ON
+stage test-sanitizer run_ctest build-san
+stage fuzz fuzz_all || status=1
+
+echo "== thread sanitizer build =="
+stage build-thread configure_and_build build-tsan "${clang[@]}" -DMK_TSAN=ON -DMK_PCH=ON
+stage test-thread run_ctest build-tsan
+
 echo "== release build =="
-ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 || status=1
+stage build-release configure_and_build build -DCMAKE_BUILD_TYPE=Release -DMK_PCH=ON
+stage test-release run_ctest build
 echo "== self-test =="
-env -u DISPLAY -u WAYLAND_DISPLAY build/desktop/morkat --selftest || status=1
+stage selftest env -u DISPLAY -u WAYLAND_DISPLAY build/desktop/morkat --selftest || status=1
+
+trap - EXIT
+print_stages
+echo "tests: $tests_passed passed, $tests_failed failed"
 exit $status

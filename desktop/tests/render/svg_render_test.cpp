@@ -5,7 +5,6 @@
 
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -142,21 +141,6 @@ TEST(SvgRender, TextUsesTheEmbeddedFaces) {
 
   // Weight 600 at 15px takes DejaVu Sans Bold: more ink than the book face.
   EXPECT_GT(ink(text("class=\"mkp-l\"", "Heading")), ink(text("font-size=\"15\"", "Heading")) * 6 / 5);
-}
-
-TEST(SvgRender, WorkerThreadsDrawTheSameImageAtTheSameTime) {
-  const std::string svg = figure("<text class=\"mkp-t\" x=\"10\" y=\"40\">tau = 61.1 MPa</text>"
-                                 "<text class=\"mkp-l\" x=\"10\" y=\"90\">Stress along the shaft</text>");
-  // Run alone (as ctest runs it), the workers also race for the renderer's first set-up.
-  std::vector<FigureImage> images(4);
-  std::vector<std::thread> workers;
-  for (FigureImage& image : images) {
-    workers.emplace_back([&svg, &image] { image = rasterize_svg(svg, 2.0f).value_or(FigureImage{}); });
-  }
-  for (std::thread& worker : workers) worker.join();
-  const FigureImage expected = draw(svg);
-  ASSERT_GT(ink(expected), 0u);
-  for (const FigureImage& image : images) EXPECT_EQ(image.pixels, expected.pixels);
 }
 
 TEST(SvgRender, SizesAndRefusals) {

@@ -1,71 +1,15 @@
-// The model record: built once from the embedded text, shared by every thread, and in
-// agreement with the native entry point's table.
-#include <atomic>
-#include <barrier>
-#include <stdexcept>
-#include <thread>
+// The model record: read from the embedded text, and in agreement with the native entry
+// point's table. Its sharing between threads is tested under tests/threads.
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "lib/model.h"
-#include "lib/once_record.h"
 #include "procedures/dispatch.h"
 #include "procedures/procedure_table.h"
 
 namespace me {
 namespace {
-
-TEST(OnceRecord, ConcurrentFirstCallersShareOneBuild) {
-  // Records live in static storage like the model's: what they build is never freed.
-  static OnceRecord<int> records[20];
-  for (OnceRecord<int>& record : records) {
-    std::atomic<int> builds{0};
-    std::barrier start(2);
-    const int* seen[2] = {nullptr, nullptr};
-    auto reader = [&](int i) {
-      start.arrive_and_wait();
-      seen[i] = &record.get([&] {
-        builds.fetch_add(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return 42;
-      });
-    };
-    std::thread a(reader, 0), b(reader, 1);
-    a.join();
-    b.join();
-    EXPECT_EQ(builds.load(), 1);
-    EXPECT_EQ(seen[0], seen[1]);
-    EXPECT_EQ(*seen[0], 42);
-  }
-}
-
-TEST(OnceRecord, FailedBuildLeavesItUnbuiltAndIsRetried) {
-  static OnceRecord<int> record;
-  EXPECT_THROW(record.get([]() -> int { throw FatalError("the bundled model data is valid"); }),
-               FatalError);
-  EXPECT_FALSE(record.is_built());
-  std::thread other([&] { EXPECT_EQ(record.get([] { return 7; }), 7); });
-  other.join();
-  EXPECT_TRUE(record.is_built());
-  EXPECT_EQ(record.get([]() -> int { throw std::logic_error("not called again"); }), 7);
-}
-
-TEST(Model, TwoThreadsAtOnceGetOneRecordAndTheLoaderRunsOnce) {
-  std::barrier start(2);
-  const mk::Model* seen[2] = {nullptr, nullptr};
-  auto reader = [&](int i) {
-    start.arrive_and_wait();
-    seen[i] = &get_model();
-  };
-  std::thread a(reader, 0), b(reader, 1);
-  a.join();
-  b.join();
-  EXPECT_EQ(seen[0], seen[1]);
-  EXPECT_EQ(model_load_count(), 1);
-  ensure_model();
-  EXPECT_EQ(&get_model(), seen[0]);
-  EXPECT_EQ(model_load_count(), 1);
-}
 
 TEST(Model, TextTheLoaderRefusesIsFatalWithTheLoadersErrorQuoted) {
   try {

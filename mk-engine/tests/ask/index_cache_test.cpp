@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <thread>
 
 #include "ask/index_cache.h"
 #include "small_model.h"
@@ -53,18 +52,6 @@ TEST(QuestionIndexCache, PoisonedCacheBuildsEveryTime) {
   EXPECT_NE(a, b);
   EXPECT_EQ(a->vocabulary, first->vocabulary);
   EXPECT_EQ(cache.size(), 1u);
-}
-
-TEST(QuestionIndexCache, ThreadsShareOneIndexOnceBuilt) {
-  QuestionIndexCache cache;
-  const Model m = testing::beams_model();
-  std::vector<SharedIndex> got(8);
-  std::vector<std::thread> threads;
-  for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { got[i] = cache.get(m); });
-  for (auto& t : threads) t.join();
-  ASSERT_GE(cache.size(), 1u);
-  for (const SharedIndex& s : got) EXPECT_EQ(s->vocabulary, got[0]->vocabulary);
-  EXPECT_EQ(cache.get(m), cache.entry(0));  // later calls find the first entry
 }
 
 TEST(Fingerprint, ChangesWithIdentifyingFieldsOnly) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <thread>
 
 #include "py/text.h"
 #include "pympf/mpf_ops.h"
@@ -121,21 +120,6 @@ TEST(MpfOps, DecimalReading) {
   // Ties to even at 2 bits: 5 lies between 4 and 6, 7 between 6 and 8.
   EXPECT_EQ(mpfr_get_si(mpf_from_decimal("5", 2).get(), MPFR_RNDN), 4);
   EXPECT_EQ(mpfr_get_si(mpf_from_decimal("7", 2).get(), MPFR_RNDN), 8);
-}
-
-TEST(MpfOps, ConstantsTableIsBuiltPerThreadOnFirstNeed) {
-  bool before = true, after_product = true, after_power = false;
-  std::thread([&] {
-    before = mpf_constants_built();
-    (void)mpf_binary_op(mpf(2), Value(3), "*");
-    (void)mpf_binary_op(mpf(2), Value(3), "**");
-    after_product = mpf_constants_built();
-    (void)mpf_binary_op(mpf(2), Value(0.5), "**");
-    after_power = mpf_constants_built();
-  }).join();
-  EXPECT_FALSE(before);
-  EXPECT_FALSE(after_product);
-  EXPECT_TRUE(after_power);
 }
 
 TEST(MpfOps, ReprShowsTheNearestDouble) {

@@ -2,8 +2,6 @@
 // splitting and substitution, and the methods that method calls reach.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "py/text.h"
 #include "py/methods.h"
 #include "pyre/methods.h"
@@ -42,12 +40,7 @@ TEST(ReCompile, CacheSharesTheRecordPerTextAndFlags) {
   Value a = compile("a+b"), b = compile("a+b"), c = compile("a+b", 2);
   EXPECT_EQ(a.shared(), b.shared());
   EXPECT_NE(a.shared(), c.shared());
-  // Another thread compiles the text once for itself.
-  const Shared* mine = a.shared();
-  bool shared_across_threads = true;
-  std::thread([&] { shared_across_threads = re_compile("a+b", 0).value().shared() == mine; }).join();
-  EXPECT_FALSE(shared_across_threads);
-  EXPECT_EQ(compile("a+b").shared(), mine);
+  EXPECT_EQ(compile("a+b").shared(), a.shared());
 }
 
 TEST(ReCompile, Errors) {

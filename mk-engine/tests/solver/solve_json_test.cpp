@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <thread>
 
 #include "engine/solve.h"
 #include "json/reader.h"
@@ -237,25 +236,6 @@ TEST(SolveJson, CanonicalRequestsIgnoreFormattingButNotInputOrder) {
             canonical(R"~({"key":"beam","inputs":{"L":"2 m"}})~"));
   EXPECT_NE(canonical(R"~({"key":"k","inputs":{"a":1,"b":2}})~"), canonical(R"~({"key":"k","inputs":{"b":2,"a":1}})~"));
   EXPECT_EQ(canonical("[1]"), R"~({"key":null,"inputs":null,"target":null})~");
-}
-
-TEST(SolveJson, TheLastSolvedRequestIsKeptPerThreadUntilAFailure) {
-  ask(R"~({"key":"beam",)~" + kBeamInputs + "}");
-  SolveResult kept;
-  std::uint64_t work = 99;
-  std::string same = solve_request_json(*json::parse(R"~({  )~" + kBeamInputs + R"~(, "key" : "beam", "ms": 5})~"));
-  ASSERT_TRUE(reuse_last_solved(same, kept, work));
-  EXPECT_EQ(kept.outcome, "SOLVED");
-  EXPECT_EQ(*kept.value, 42.0);
-  EXPECT_EQ(work, 0u);
-  EXPECT_TRUE(reuse_last_solved(same, kept, work)) << "reading leaves the record in place";
-
-  bool other_thread = true;
-  std::thread([&] { other_thread = reuse_last_solved(same, kept, work); }).join();
-  EXPECT_FALSE(other_thread);
-
-  ask(R"~({"key":"beam","inputs":{}})~");
-  EXPECT_FALSE(reuse_last_solved(same, kept, work));
 }
 
 }  // namespace
