@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/create_app.h"
 #include "data/catalog.h"
 #include "data/fatal.h"
 #include "lib/model.h"
@@ -12,7 +13,6 @@
 #include "shell/command_line.h"
 #include "shell/gui_shell.h"
 #include "shell/icon.h"
-#include "shell/start_page.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ int open_window(LaunchValues launch) {
   options.title = window_title();
   options.app_id = app_name();
   options.icon = window_icon();
-  AppCreator create = [launch = std::move(launch)]() mutable { return create_start_page(std::move(launch)); };
+  AppCreator create = [launch = std::move(launch)]() mutable { return create_app(launch); };
   if (auto error = run_gui_shell(options.title, options, std::move(create))) {
     std::fprintf(stderr, "MORKAT could not open its window: %s\n", error->c_str());
     return 1;

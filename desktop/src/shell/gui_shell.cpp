@@ -14,8 +14,9 @@ namespace {
 
 std::atomic<Uint32> g_repaint_event{0};
 
-constexpr int kIdleWaitMs = 250;  // an idle window still redraws a few times a second
-constexpr int kFramesAfterInput = 3;  // the toolkit settles hover and layout over a few frames
+// The toolkit settles hover, focus and layout over a few frames after an event; after
+// that the loop sleeps until the next input, resize or repaint request.
+constexpr int kFramesAfterInput = 3;
 
 // SDL takes the application id from these variables when it creates the window
 // (WM_CLASS on X11, the app id on Wayland).
@@ -112,7 +113,7 @@ std::optional<std::string> open_window(const WindowOptions& options, Window& w) 
 // Handles every waiting event; false once the window is closed.
 bool handle_events(SDL_Window* window, bool wait, bool& had_event) {
   SDL_Event event;
-  bool got = wait ? SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0 : SDL_PollEvent(&event) != 0;
+  bool got = wait ? SDL_WaitEvent(&event) != 0 : SDL_PollEvent(&event) != 0;
   while (got) {
     had_event = true;
     ImGui_ImplSDL2_ProcessEvent(&event);

@@ -1,0 +1,113 @@
+// The model overview page and the About window.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/pages.h"
+#include "app/views.h"
+#include "app/widgets.h"
+#include "data/catalog.h"
+#include "shell/command_line.h"
+
+namespace {
+
+constexpr float kColumnWidth = 360.0f;
+constexpr float kCardGap = 8.0f;
+
+std::size_t capability_count(const IndexModel& model) {
+  std::size_t n = 0;
+  for (const IndexTopic& topic : model.topics) n += topic.caps.size();
+  return n;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void header_card(App& app, const Palette& palette, const IndexModel& model, float width) {
+  Card card(width, palette.card, palette.border);
+  label(app.fonts, upper(model.field), role_size::kSmallHeading, palette.muted, FontFamily::Bold);
+  label(app.fonts, model.display, role_size::kModelTitle, palette.text, FontFamily::Bold);
+  label(app.fonts, model.summary, role_size::kBody, palette.muted);
+  const std::string counts = std::to_string(capability_count(model)) + " capabilities in " +
+                             std::to_string(model.topics.size()) + " topics \u00B7 version " + model.version;
+  label(app.fonts, counts, role_size::kBody, palette.accent);
+}
+
+// A topic card; gives the key of the capability clicked, if any.
+std::optional<std::string> topic_card(App& app, const Palette& palette, const IndexTopic& topic, float width) {
+  std::optional<std::string> clicked;
+  Card card(width, palette.card, palette.border);
+  label(app.fonts, topic.name, role_size::kFigureTitle, palette.text, FontFamily::Bold);
+  ImGui::Dummy(ImVec2(0.0f, 2.0f));
+  for (const CapabilityEntry& entry : topic.caps) {
+    ImGui::PushID(entry.key.c_str());
+    if (wrapped_selectable("##line", entry.title, false, palette.accent)) clicked = entry.key;
+    ImGui::PopID();
+  }
+  return clicked;
+}
+
+}  // namespace
+
+int overview_columns(float width) {
+  const float n = std::floor(width / kColumnWidth);
+  return static_cast<int>(std::clamp(n, 1.0f, 3.0f));
+}
+
+std::string grouped_number_text(std::uint64_t n) {
+  std::string digits = std::to_string(n);
+  for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
+  return digits;
+}
+
+void model_overview(App& app, const Palette& palette, std::string_view id, float width) {
+  const IndexModel* model = catalog_model(id);
+  if (model == nullptr) return;
+  header_card(app, palette, *model, width);
+  ImGui::Dummy(ImVec2(0.0f, 10.0f));
+  const int n = overview_columns(width);
+  const float column = (width - kCardGap * static_cast<float>(n - 1)) / static_cast<float>(n);
+  std::optional<std::string> clicked;
+  for (std::size_t first = 0; first < model->topics.size(); first += static_cast<std::size_t>(n)) {
+    const ImVec2 row = ImGui::GetCursorScreenPos();
+    float bottom = row.y;
+    for (int c = 0; c < n && first + static_cast<std::size_t>(c) < model->topics.size(); ++c) {
+      ImGui::SetCursorScreenPos(ImVec2(row.x + static_cast<float>(c) * (column + kCardGap), row.y));
+      ImGui::PushID(static_cast<int>(first) + c);
+      if (auto key = topic_card(app, palette, model->topics[first + static_cast<std::size_t>(c)], column)) clicked = key;
+      ImGui::PopID();
+      bottom = std::max(bottom, ImGui::GetItemRectMax().y);
+    }
+    ImGui::SetCursorScreenPos(ImVec2(row.x, bottom));
+    ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  }
+  if (clicked) open_capability(app, model->id, *clicked, true);
+}
+
+void about_window(const App& app, const Palette& palette) {
+  const std::vector<IndexModel>& models = catalog();
+  std::uint64_t total = 0;
+  for (const IndexModel& m : models) total += capability_count(m);
+  label(app.fonts, window_title(), role_size::kPageTitle, palette.accent, FontFamily::Bold);
+  label(app.fonts, std::string("Version ") + kAppVersion, role_size::kBody, palette.text);
+  label(app.fonts, std::to_string(models.size()) + " models, " + grouped_number_text(total) + " capabilities.",
+        role_size::kBody, palette.text);
+  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  label(app.fonts, "Everything is computed on this computer. The app makes no network connection.", role_size::kBody,
+        palette.text);
+  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  label(app.fonts,
+        "Keyboard: Ctrl+K search \u00B7 Enter compute \u00B7 \u2191 \u2193 choose a search result \u00B7 Esc clear "
+        "the search",
+        role_size::kSmall, palette.text);
+  label(app.fonts, "morkat.example \u00B7 support@morkat.example \u00B7 licences@morkat.example", role_size::kSmall,
+        palette.text);
+  label(app.fonts,
+        "Copyright \u00A9 the MORKAT authors. All rights reserved. "
+        "The DejaVu fonts are used under the Bitstream Vera font licence and the DejaVu changes' public-domain dedication.",
+        role_size::kSmall, palette.muted);
+}

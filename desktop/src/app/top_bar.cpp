@@ -1,0 +1,89 @@
+// The top bar: home, the question box, About and the theme switch.
+#include <SDL_scancode.h>
+
+#include <algorithm>
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "app/pages.h"
+#include "app/views.h"
+#include "app/widgets.h"
+#include "app/workers.h"
+#include "shell/theme.h"
+
+namespace {
+
+constexpr const char* kQuestionHint = "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+
+bool is_blank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+
+bool enter_pressed() {
+  return ImGui::IsKeyPressed(SDL_SCANCODE_RETURN, false) || ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER, false);
+}
+
+void home_button(App& app, const Palette& palette) {
+  ImGui::PushStyleColor(ImGuiCol_Button, palette.accent);
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, scaled(palette.accent, 0.9f) | IM_COL32_A_MASK);
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, scaled(palette.accent, 0.8f) | IM_COL32_A_MASK);
+  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(255, 255, 255, 255));
+  bool clicked;
+  {
+    ScopedFont font(app.fonts, FontFamily::Bold, role_size::kHomeButton);
+    clicked = ImGui::Button("MORKAT");
+  }
+  ImGui::PopStyleColor(4);
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("Home");
+  if (clicked) go_home(app);
+}
+
+void switch_theme(App& app) {
+  app.dark = !app.dark;
+  apply_theme(ImGui::GetStyle(), app.dark);
+  start_redraw(app);
+}
+
+// From the right edge leftwards: About, then the theme switch.
+void top_bar_right(App& app, float right_edge) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const char* theme = app.dark ? "\u2600 Light" : "\u263E Dark";
+  const float about_w = ImGui::CalcTextSize("About").x + 2.0f * style.FramePadding.x;
+  const float theme_w = ImGui::CalcTextSize(theme).x + 2.0f * style.FramePadding.x;
+  const float y = ImGui::GetCursorPosY();
+  ImGui::SetCursorPos(ImVec2(right_edge - about_w - style.ItemSpacing.x - theme_w, y));
+  if (ImGui::Button(theme)) switch_theme(app);
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
+  ImGui::SameLine();
+  if (ImGui::Button("About")) app.about_open = true;
+}
+
+}  // namespace
+
+void top_bar(App& app, const Palette& palette) {
+  const float right_edge = ImGui::GetWindowContentRegionMax().x;
+  home_button(app, palette);
+  const float row_height = ImGui::GetItemRectSize().y;
+  const float frame_height = ImGui::GetFrameHeight();
+  const float centred = ImGui::GetItemRectMin().y - ImGui::GetWindowPos().y + (row_height - frame_height) / 2.0f;
+
+  ImGui::SameLine(0.0f, 10.0f);
+  ImGui::SetCursorPosY(centred);
+  const float available = ImGui::GetContentRegionAvail().x;
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
+  ImGui::SetNextItemWidth(std::max(available - 190.0f, 160.0f) - 70.0f);
+  ImGui::InputTextWithHint("##question", kQuestionHint, &app.question);
+  ImGui::PopStyleVar();
+  const bool entered = ImGui::IsItemDeactivated() && enter_pressed();
+
+  ImGui::SameLine();
+  ImGui::SetCursorPosY(centred);
+  const bool blank = is_blank(app.question);
+  ImGui::BeginDisabled(blank);
+  const bool asked = ImGui::Button("Ask");
+  ImGui::EndDisabled();
+  if (asked || entered) ask_in_words(app);
+
+  ImGui::SameLine();
+  ImGui::SetCursorPosY(centred);
+  top_bar_right(app, right_edge);
+}

@@ -1,0 +1,162 @@
+// One frame of the window.
+#include <SDL_scancode.h>
+
+#include <algorithm>
+
+#include "app/views.h"
+#include "app/workers.h"
+#include "app/widgets.h"
+#include "data/catalog.h"
+
+namespace {
+
+constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                         ImGuiWindowFlags_NoSavedSettings |
+                                         ImGuiWindowFlags_NoBringToFrontOnFocus;
+constexpr float kSideWidth = 330.0f, kSideMin = 250.0f, kSideMax = 560.0f;
+constexpr float kColumnMax = 1180.0f;
+
+bool command_held() { return ImGui::GetIO().KeyCtrl; }
+
+// Removes a press from this frame's input, so no widget sees it.
+bool consume_press(int scancode) {
+  ImGuiIO& io = ImGui::GetIO();
+  if (!ImGui::IsKeyPressed(scancode, false)) return false;
+  io.KeysDown[scancode] = false;
+  io.KeysDownDuration[scancode] = -1.0f;
+  return true;
+}
+
+bool enter_pressed() {
+  return ImGui::IsKeyPressed(SDL_SCANCODE_RETURN, false) || ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER, false);
+}
+
+void shortcuts(App& app) {
+  if (command_held() && consume_press(SDL_SCANCODE_K)) app.focus_search = true;
+  const bool widget_focused = ImGui::GetIO().WantTextInput;
+  bool compute = false;
+  if (command_held()) compute = consume_press(SDL_SCANCODE_RETURN) | consume_press(SDL_SCANCODE_KP_ENTER);
+  if (!compute) compute = app.capability_page() != nullptr && !widget_focused && enter_pressed();
+  if (compute) start_compute(app);
+}
+
+class PanelColours {
+ public:
+  PanelColours(ImU32 fill, ImU32 border) {
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, fill);
+    ImGui::PushStyleColor(ImGuiCol_Border, border);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  }
+  ~PanelColours() {
+    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor(2);
+  }
+};
+
+float top_panel(App& app, const Palette& palette, const ImGuiViewport& view) {
+  PanelColours colours(palette.panel, palette.border);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(14.0f, 9.0f));
+  ImGui::SetNextWindowPos(view.WorkPos);
+  // One row as tall as the home button, its largest item.
+  const float row = role_size::kHomeButton + 2.0f * ImGui::GetStyle().FramePadding.y;
+  ImGui::SetNextWindowSize(ImVec2(view.WorkSize.x, row + 18.0f));
+  ImGui::Begin("##top-panel", nullptr, kPanelFlags);
+  ImGui::PopStyleVar();
+  top_bar(app, palette);
+  const float height = ImGui::GetWindowHeight();
+  ImGui::End();
+  return height;
+}
+
+float side_panel(App& app, const Palette& palette, const ImGuiViewport& view, float top) {
+  PanelColours colours(palette.panel, palette.border);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(12.0f, 12.0f));
+  const float height = std::max(view.WorkSize.y - top, 1.0f);
+  const float widest = std::max(std::min(kSideMax, view.WorkSize.x), kSideMin);
+  ImGui::SetNextWindowPos(ImVec2(view.WorkPos.x, view.WorkPos.y + top));
+  ImGui::SetNextWindowSize(ImVec2(kSideWidth, height), ImGuiCond_Once);
+  ImGui::SetNextWindowSizeConstraints(ImVec2(kSideMin, height), ImVec2(widest, height));
+  ImGui::Begin("##side-panel", nullptr,
+               ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                   ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus);
+  ImGui::PopStyleVar();
+  search_panel(app, palette);
+  const float width = ImGui::GetWindowWidth();
+  ImGui::End();
+  return width;
+}
+
+void central_panel(App& app, const Palette& palette, const ImGuiViewport& view, float top, float left) {
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, palette.bg);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(20.0f, 14.0f));
+  ImGui::SetNextWindowPos(ImVec2(view.WorkPos.x + left, view.WorkPos.y + top));
+  ImGui::SetNextWindowSize(ImVec2(std::max(view.WorkSize.x - left, 1.0f), std::max(view.WorkSize.y - top, 1.0f)));
+  ImGui::Begin("##central-panel", nullptr, kPanelFlags);
+  ImGui::PopStyleVar(3);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+  ImGui::BeginChild("##page-scroll", ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_NoBackground);
+  ImGui::PopStyleVar();
+  if (app.scroll_top) {
+    ImGui::SetScrollY(0.0f);
+    app.scroll_top = false;
+  }
+  const float available = ImGui::GetContentRegionAvail().x;
+  const float width = std::min(available - 14.0f, kColumnMax);
+  const float gap = std::max((available - width) / 2.0f, 0.0f);
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + gap);
+  ImGui::BeginGroup();
+  page_view(app, palette, width);
+  ImGui::EndGroup();
+  ImGui::EndChild();
+  ImGui::End();
+  ImGui::PopStyleColor();
+}
+
+void about_frame(App& app, const Palette& palette, const ImGuiViewport& view) {
+  bool open = app.about_open;
+  if (!open) return;
+  const std::string title = "About " + window_title() + "###about";
+  ImGui::SetNextWindowPos(ImVec2(view.WorkPos.x + view.WorkSize.x / 2.0f, view.WorkPos.y + view.WorkSize.y / 2.0f),
+                          ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowSize(ImVec2(420.0f, 0.0f));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, palette.card);
+  ImGui::PushStyleColor(ImGuiCol_Border, palette.border);
+  if (ImGui::Begin(title.c_str(), &open,
+                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
+                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_AlwaysAutoResize)) {
+    about_window(app, palette);
+  }
+  ImGui::End();
+  ImGui::PopStyleColor(2);
+  app.about_open = open;
+}
+
+}  // namespace
+
+void page_view(App& app, const Palette& palette, float width) {
+  ImGui::PushItemWidth(width);
+  ImGui::Dummy(ImVec2(width, 0.0f));
+  if (CapabilityPage* page = app.capability_page()) {
+    capability_page_view(app, *page, palette, width);
+  } else if (auto* overview = std::get_if<ModelOverviewPage>(&app.page)) {
+    model_overview(app, palette, overview->model, width);
+  } else {
+    model_overview(app, palette, "mechanical_engineering", width);
+  }
+  ImGui::PopItemWidth();
+}
+
+void update(App& app) {
+  drain_results(app, upload_figure_textures);
+  const Palette& palette = palette_of(app.dark);
+  shortcuts(app);
+  const ImGuiViewport& view = *ImGui::GetMainViewport();
+  const float top = top_panel(app, palette, view);
+  const float left = side_panel(app, palette, view, top);
+  central_panel(app, palette, view, top, left);
+  about_frame(app, palette, view);
+}

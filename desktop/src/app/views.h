@@ -1,0 +1,30 @@
+#pragma once
+// The window's views, each drawn every frame from the App on the window thread.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "app/palette.h"
+
+// Draws one frame: applies the workers' results, handles the shortcuts, lays out the
+// panels, the page and the About window.
+void update(App& app);
+
+void top_bar(App& app, const Palette& palette);
+void search_panel(App& app, const Palette& palette);
+void search_results(App& app, const Palette& palette, const std::vector<SearchRow>& matches);
+void page_view(App& app, const Palette& palette, float width);
+void capability_page_view(App& app, CapabilityPage& page, const Palette& palette, float width);
+void model_overview(App& app, const Palette& palette, std::string_view model, float width);
+void about_window(const App& app, const Palette& palette);
+
+// The page's figures as textures of the window; one entry per figure, in order.
+std::vector<PageFigure> upload_figure_textures(std::vector<ShownFigure> figures);
+
+// "1,234,567": the digits with a comma before every group of three from the right.
+std::string grouped_number_text(std::uint64_t n);
+
+// Columns of topic cards for an available width: one per 360 points, one to three.
+int overview_columns(float width);

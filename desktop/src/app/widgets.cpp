@@ -1,0 +1,76 @@
+#include "app/widgets.h"
+
+#include <cfloat>
+#include <string>
+
+#include <imgui_internal.h>
+
+#include "ui/rich_label.h"
+
+ScopedFont::ScopedFont(const ui::FontSet& fonts, FontFamily family, float size) {
+  ImFont* font = fonts.font(family, size);
+  if (font == nullptr) return;
+  // The toolkit takes the current size from the font's scale when it is pushed.
+  const float scale = font->Scale;
+  font->Scale = size * fonts.pixels_per_point() / font->FontSize;
+  ImGui::PushFont(font);
+  font->Scale = scale;
+  pushed_ = true;
+}
+
+ScopedFont::~ScopedFont() {
+  if (pushed_) ImGui::PopFont();
+}
+
+float wrap_width() {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  if (window->DC.TextWrapPos < 0.0f) return ImGui::GetContentRegionAvail().x;
+  return ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), window->DC.TextWrapPos);
+}
+
+bool wrapped_selectable(const char* id, std::string_view text, bool selected, ImU32 colour) {
+  const float width = wrap_width();
+  ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, width, begin, end);
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  const bool clicked = ImGui::Selectable(id, selected, 0, ImVec2(width, extent.y));
+  ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(origin.x, origin.y), colour, begin, end, width);
+  return clicked;
+}
+
+void label(const ui::FontSet& fonts, std::string_view text, float size, ImU32 colour, FontFamily family) {
+  const ui::TextSection section{std::string(text), size, colour, ui::VerticalAlign::Center, family};
+  const float width = wrap_width();
+  ui::rich_label(fonts, std::span(&section, 1), width > 1.0f ? width : 1.0f);
+}
+
+Card::Card(float width, ImU32 fill, ImU32 border) : width_(width), fill_(fill), border_(border) {
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  splitter_.Split(list, 2);
+  splitter_.SetCurrentChannel(list, 1);
+  origin_ = ImGui::GetCursorScreenPos();
+  ImGui::SetCursorScreenPos(ImVec2(origin_.x + kMargin, origin_.y + kMargin));
+  ImGui::BeginGroup();
+  ImGui::PushTextWrapPos(origin_.x + width_ - kMargin - ImGui::GetWindowPos().x + ImGui::GetScrollX());
+  ImGui::PushItemWidth(inner_width());
+  // An empty card still has its inner width.
+  ImGui::Dummy(ImVec2(inner_width(), 0.0f));
+}
+
+Card::~Card() {
+  ImGui::PopItemWidth();
+  ImGui::PopTextWrapPos();
+  ImGui::EndGroup();
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  const float bottom = ImGui::GetItemRectMax().y + kMargin;
+  const ImVec2 max(origin_.x + width_, bottom);
+  splitter_.SetCurrentChannel(list, 0);
+  list->AddRectFilled(origin_, max, fill_, kRounding);
+  list->AddRect(origin_, max, border_, kRounding, 0, 1.0f);
+  splitter_.Merge(list);
+  ImGui::SetCursorScreenPos(origin_);
+  ImGui::Dummy(ImVec2(width_, bottom - origin_.y));
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The window's small drawing helpers over the toolkit layer: text in a family and size,
+// cards, and the text sizes of each role.
+#include <string_view>
+
+#include <imgui.h>
+
+#include "ui/font_set.h"
+
+namespace role_size {
+inline constexpr float kPageTitle = 24.0f;
+inline constexpr float kModelTitle = 26.0f;
+inline constexpr float kCardHeading = 17.0f;
+inline constexpr float kValue = 19.0f;
+inline constexpr float kFigureTitle = 15.0f;
+inline constexpr float kSmallHeading = 11.5f;
+inline constexpr float kBody = 14.5f;
+inline constexpr float kSmall = 12.5f;
+inline constexpr float kList = 13.5f;
+inline constexpr float kHomeButton = 19.0f;
+}  // namespace role_size
+
+// The raster sizes the window installs: every role's size draws from the nearest above.
+inline constexpr float kWindowRasterSizes[] = {14.5f, 21.0f, 26.0f};
+
+// Makes the family at `size` the toolkit's current font until the end of the scope.
+class ScopedFont {
+ public:
+  ScopedFont(const ui::FontSet& fonts, FontFamily family, float size);
+  ~ScopedFont();
+  ScopedFont(const ScopedFont&) = delete;
+  ScopedFont& operator=(const ScopedFont&) = delete;
+
+ private:
+  bool pushed_ = false;
+};
+
+// The width text wraps at from the cursor: the pushed wrap position, else the region's.
+float wrap_width();
+
+// A selectable line whose text wraps at the wrap width instead of being cut.
+bool wrapped_selectable(const char* id, std::string_view text, bool selected, ImU32 colour);
+
+// A label wrapped at the available width.
+void label(const ui::FontSet& fonts, std::string_view text, float size, ImU32 colour,
+           FontFamily family = FontFamily::Proportional);
+
+// A card as wide as `width`: filled, outlined, rounded, with an inner margin of 16. The
+// contents are drawn between begin and end, in a group whose wrap width is the inner width.
+class Card {
+ public:
+  Card(float width, ImU32 fill, ImU32 border);
+  ~Card();
+  Card(const Card&) = delete;
+  Card& operator=(const Card&) = delete;
+  float inner_width() const { return width_ - 2.0f * kMargin; }
+
+  static constexpr float kMargin = 16.0f;
+  static constexpr float kRounding = 10.0f;
+
+ private:
+  ImDrawListSplitter splitter_;
+  ImVec2 origin_;
+  float width_;
+  ImU32 fill_, border_;
+};

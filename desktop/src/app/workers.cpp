@@ -1,0 +1,77 @@
+#include "app/workers.h"
+
+#include <utility>
+
+namespace {
+
+void repaint(RepaintRequest request) {
+  if (request) request();
+}
+
+bool start(App& app, std::function<void()> body) {
+  return app.start_thread != nullptr && app.start_thread(std::move(body));
+}
+
+}  // namespace
+
+ComputeResult stopped_result() {
+  ComputeResult result;
+  result.outcome = "INTERNAL_ERROR";
+  result.message = "This computation stopped unexpectedly. Try other inputs.";
+  return result;
+}
+
+void start_compute(App& app) {
+  CapabilityPage* page = app.capability_page();
+  if (page == nullptr) return;
+  const std::uint64_t generation = ++app.generation;
+  page->busy = true;
+  ComputeJob job{app.results.sender(), page->form, page->model, app.repaint, generation, app.dark};
+  // A worker that cannot start sends nothing; the page stays busy until a later answer.
+  start(app, [job = std::move(job)]() mutable { compute_thread(std::move(job)); });
+}
+
+void start_redraw(App& app) {
+  CapabilityPage* page = app.capability_page();
+  if (page == nullptr || page->figures.empty() || page->figures_dark == app.dark) return;
+  RedrawJob job{app.results.sender(), {}, app.repaint, app.generation, page->figure_set, app.dark};
+  for (const PageFigure& f : page->figures) job.figures.push_back(f.figure);
+  start(app, [job = std::move(job)]() mutable { rerender_thread(std::move(job)); });
+}
+
+void compute_thread(ComputeJob job) {
+  Computed message;
+  message.generation = job.generation;
+  message.dark = job.dark;
+  try {
+    ComputeAnswer answer = compute_request(*job.model, job.form);
+    if (answer.result.solved) {
+      message.figures = figures_request(job.model->model, answer.request, job.dark, kFigureScale);
+    }
+    message.result = std::move(answer.result);
+    message.request = std::move(answer.request);
+  } catch (...) {
+    message.result = stopped_result();
+    message.request.clear();
+    message.figures.clear();
+  }
+  job.results.send(std::move(message));
+  repaint(job.repaint);
+}
+
+void rerender_thread(RedrawJob job) {
+  Redrawn message;
+  message.generation = job.generation;
+  message.figure_set = job.figure_set;
+  message.dark = job.dark;
+  try {
+    for (ShownFigure& figure : job.figures) figure.image = render_figure(figure.svg, job.dark, kFigureScale);
+    message.figures = std::move(job.figures);
+  } catch (...) {
+    // The figures keep their old theme; nothing is sent that could replace them.
+    repaint(job.repaint);
+    return;
+  }
+  job.results.send(std::move(message));
+  repaint(job.repaint);
+}
