@@ -25,7 +25,10 @@ void value_rows(App& app, const ComputeResult& result, const Palette& palette) {
 
 void answer(App& app, const CapabilityPage& page, const Palette& palette) {
   if (page.busy) label(app.fonts, "Computing\u2026", role_size::kBody, palette.muted);
-  if (!page.result) return;
+  if (!page.result) {
+    if (!page.busy) label(app.fonts, "Not computed yet.", role_size::kBody, palette.muted);
+    return;
+  }
   const ComputeResult& result = *page.result;
   label(app.fonts, result.solved ? "Answer" : result.outcome, role_size::kCardHeading,
         result.solved ? palette.good : palette.bad, FontFamily::Bold);

@@ -2,6 +2,7 @@
 #include <SDL_scancode.h>
 
 #include <algorithm>
+#include <cfloat>
 
 #include "app/views.h"
 #include "app/workers.h"
@@ -15,6 +16,7 @@ constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWi
                                          ImGuiWindowFlags_NoBringToFrontOnFocus;
 constexpr float kSideWidth = 330.0f, kSideMin = 250.0f, kSideMax = 560.0f;
 constexpr float kColumnMax = 1180.0f;
+constexpr float kAboutWidth = 420.0f;
 
 bool command_held() { return ImGui::GetIO().KeyCtrl; }
 
@@ -122,14 +124,16 @@ void about_frame(App& app, const Palette& palette, const ImGuiViewport& view) {
   const std::string title = "About " + window_title() + "###about";
   ImGui::SetNextWindowPos(ImVec2(view.WorkPos.x + view.WorkSize.x / 2.0f, view.WorkPos.y + view.WorkSize.y / 2.0f),
                           ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-  ImGui::SetNextWindowSize(ImVec2(420.0f, 0.0f));
+  ImGui::SetNextWindowSizeConstraints(ImVec2(kAboutWidth, 0.0f), ImVec2(kAboutWidth, FLT_MAX));
   ImGui::PushStyleColor(ImGuiCol_WindowBg, palette.card);
   ImGui::PushStyleColor(ImGuiCol_Border, palette.border);
-  if (ImGui::Begin(title.c_str(), &open,
-                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_AlwaysAutoResize)) {
-    about_window(app, palette);
-  }
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(16.0f, 12.0f));
+  const bool shown = ImGui::Begin(title.c_str(), &open,
+                                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
+                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
+                                      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoScrollbar);
+  ImGui::PopStyleVar();
+  if (shown) about_window(app, palette);
   ImGui::End();
   ImGui::PopStyleColor(2);
   app.about_open = open;

@@ -1,0 +1,289 @@
+// The window's update rule without a window: which worker messages reach the open page,
+// how computations start, and how pages open.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/pages.h"
+#include "app/views.h"
+#include "app/workers.h"
+
+namespace {
+
+// Workers the test runs itself, in the order it chooses.
+std::vector<std::function<void()>>& pending() {
+  static std::vector<std::function<void()>> jobs;
+  return jobs;
+}
+bool hold_thread(std::function<void()> body) {
+  pending().push_back(std::move(body));
+  return true;
+}
+bool refuse_thread(std::function<void()>) { return false; }
+
+// Figures keep their slug; a texture is faked for every figure with an image.
+std::vector<PageFigure> fake_upload(std::vector<ShownFigure> figures) {
+  std::vector<PageFigure> out;
+  for (ShownFigure& f : figures) {
+    TextureHandle texture = f.image ? std::make_shared<FigureTexture>() : nullptr;
+    out.push_back(PageFigure{std::move(texture), std::move(f)});
+  }
+  return out;
+}
+
+ShownFigure figure(std::string slug) {
+  ShownFigure f;
+  f.slug = std::move(slug);
+  f.image = std::make_shared<FigureImage>();
+  return f;
+}
+
+ComputeResult solved(std::string name) {
+  ComputeResult r;
+  r.outcome = "SOLVED";
+  r.solved = true;
+  r.rows.push_back(ValueRow{std::move(name), "", "1", "1", ""});
+  return r;
+}
+
+class UpdateRule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pending().clear();
+    app.start_thread = hold_thread;
+  }
+
+  CapabilityPage& open_page() {
+    auto page = std::make_unique<CapabilityPage>();
+    page->key = "k";
+    page->figure_set = ++app.figure_sets;
+    CapabilityPage& ref = *page;
+    show_page(app, std::move(page));
+    return ref;
+  }
+
+  void send(ResultMessage m) { app.results.sender().send(std::move(m)); }
+  void drain() { drain_results(app, fake_upload); }
+
+  Computed computed(std::uint64_t generation, std::string name, std::vector<ShownFigure> figs = {}) {
+    return Computed{solved(std::move(name)), "request " + std::to_string(generation), std::move(figs), generation,
+                    app.dark};
+  }
+
+  App app;
+};
+
+TEST_F(UpdateRule, OnlyTheCurrentGenerationIsApplied) {
+  CapabilityPage& page = open_page();
+  start_compute(app);
+  const std::uint64_t first = app.generation;
+  start_compute(app);
+  const std::uint64_t second = app.generation;
+  ASSERT_EQ(second, first + 1);
+  EXPECT_TRUE(page.busy);
+
+  send(computed(first, "stale"));
+  drain();
+  EXPECT_TRUE(page.busy) << "a stale answer must not end the wait";
+  EXPECT_FALSE(page.result.has_value());
+
+  send(computed(second, "current", {figure("a")}));
+  send(computed(first, "stale again"));
+  drain();
+  EXPECT_FALSE(page.busy);
+  ASSERT_TRUE(page.result.has_value());
+  EXPECT_EQ(page.result->rows.at(0).name, "current");
+  EXPECT_EQ(page.request, "request " + std::to_string(second));
+  ASSERT_EQ(page.figures.size(), 1u);
+  EXPECT_TRUE(page.figures[0].texture);
+}
+
+TEST_F(UpdateRule, MessagesWithoutACapabilityPageAreDroppedForGood) {
+  open_page();
+  start_compute(app);
+  const std::uint64_t generation = app.generation;
+  go_home(app);
+  send(computed(generation, "late"));
+  drain();
+  CapabilityPage& page = open_page();
+  drain();
+  EXPECT_FALSE(page.result.has_value());
+  // Even a message that carries the generation of the new page's opening is the old page's.
+  send(computed(generation, "late"));
+  drain();
+  EXPECT_FALSE(page.result.has_value());
+}
+
+TEST_F(UpdateRule, StartComputeNeedsACapabilityPage) {
+  start_compute(app);
+  EXPECT_EQ(app.generation, 0u);
+  EXPECT_TRUE(pending().empty());
+  open_model_overview(app, kBuiltinModelId);
+  const std::uint64_t generation = app.generation;
+  start_compute(app);
+  EXPECT_EQ(app.generation, generation);
+  EXPECT_TRUE(pending().empty());
+}
+
+TEST_F(UpdateRule, AWorkerThatCannotStartLeavesThePageBusy) {
+  app.start_thread = refuse_thread;
+  CapabilityPage& page = open_page();
+  start_compute(app);
+  drain();
+  EXPECT_TRUE(page.busy);
+}
+
+TEST_F(UpdateRule, RedrawnReplacesOnlyTheFiguresAndArrivalOrderDecides) {
+  CapabilityPage& page = open_page();
+  start_compute(app);
+  send(computed(app.generation, "answer", {figure("a")}));
+  drain();
+  const std::uint64_t set = page.figure_set;
+  page.busy = true;  // as if another start were under way without a new generation
+  send(Redrawn{{figure("a-dark")}, app.generation, set, true});
+  drain();
+  EXPECT_TRUE(page.busy);
+  EXPECT_EQ(page.result->rows.at(0).name, "answer");
+  ASSERT_EQ(page.figures.size(), 1u);
+  EXPECT_EQ(page.figures[0].figure.slug, "a-dark");
+  EXPECT_TRUE(page.figures_dark);
+
+  // A Computed and then a Redrawn of the figures it replaced, in one frame: the answer's
+  // figures stay, whatever theme switch drew the old ones again.
+  start_compute(app);
+  send(computed(app.generation, "newer", {figure("b")}));
+  send(Redrawn{{figure("a-light")}, app.generation, set, false});
+  drain();
+  ASSERT_EQ(page.figures.size(), 1u);
+  EXPECT_EQ(page.figures[0].figure.slug, "b");
+}
+
+TEST_F(UpdateRule, ThemeSwitchRedrawsOnlyFiguresOfTheOtherTheme) {
+  CapabilityPage& page = open_page();
+  app.dark = true;
+  start_compute(app);
+  pending().clear();
+  send(computed(app.generation, "answer", {figure("a")}));
+  drain();
+  start_redraw(app);
+  EXPECT_TRUE(pending().empty()) << "figures already in this theme";
+  app.dark = false;
+  start_redraw(app);
+  ASSERT_EQ(pending().size(), 1u);
+  const std::uint64_t generation = app.generation;
+  pending()[0]();  // draws the figure's empty SVG: no image, but a message all the same
+  drain();
+  EXPECT_EQ(app.generation, generation);
+  ASSERT_EQ(page.figures.size(), 1u);
+  EXPECT_FALSE(page.figures_dark);
+}
+
+const mk::Model& broken_model() { throw std::runtime_error("no model"); }
+std::string_view no_pack() { return {}; }
+const BuiltinModel kBrokenModel{"mechanical_engineering", broken_model, no_pack};
+
+TEST_F(UpdateRule, AComputationThatStopsBecomesAnInternalError) {
+  CapabilityPage& page = open_page();
+  page.model = &kBrokenModel;
+  page.result = solved("old");
+  page.figures = fake_upload({figure("old")});
+  start_compute(app);
+  ASSERT_EQ(pending().size(), 1u);
+  pending()[0]();
+  drain();
+  EXPECT_FALSE(page.busy);
+  ASSERT_TRUE(page.result.has_value());
+  EXPECT_EQ(page.result->outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(page.result->message, "This computation stopped unexpectedly. Try other inputs.");
+  EXPECT_TRUE(page.result->rows.empty());
+  EXPECT_EQ(page.request, "");
+  EXPECT_TRUE(page.figures.empty());
+}
+
+TEST_F(UpdateRule, AFigureThatCannotBeDrawnIsRedrawnWithoutAnImage) {
+  RedrawJob job{app.results.sender(), {figure("a")}, nullptr, app.generation, 1, true};
+  job.figures[0].svg = "<svg";  // not drawable: the figure keeps no image, and no failure escapes
+  rerender_thread(std::move(job));
+  auto message = app.results.try_receive();
+  ASSERT_TRUE(message.has_value());
+  EXPECT_FALSE(std::get<Redrawn>(*message).figures.at(0).image);
+}
+
+// Opening pages over the built-in model.
+class Opening : public UpdateRule {};
+
+TEST_F(Opening, ACapabilityOpensWithItsWorkedExampleComputing) {
+  open_capability(app, kBuiltinModelId, "cantilever_point_load", true);
+  CapabilityPage* page = app.capability_page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->title, "Cantilever with a point load");
+  EXPECT_EQ(page->topic, "Beams");
+  EXPECT_TRUE(page->busy);
+  EXPECT_EQ(pending().size(), 1u);
+  EXPECT_EQ(app.opened, (CapabilityRef{kBuiltinModelId, "cantilever_point_load"}));
+  EXPECT_TRUE(app.scroll_top);
+  pending()[0]();
+  drain();
+  ASSERT_TRUE(page->result.has_value());
+  EXPECT_TRUE(page->result->solved) << page->result->message;
+  EXPECT_FALSE(page->busy);
+}
+
+TEST_F(Opening, UnknownModelsAndKeysLeaveTheWindowAsItWas) {
+  const std::uint64_t generation = app.generation;
+  open_capability(app, "other_model", "cantilever_point_load", true);
+  open_capability(app, kBuiltinModelId, "no_such_capability", true);
+  EXPECT_TRUE(std::holds_alternative<HomePage>(app.page));
+  EXPECT_EQ(app.generation, generation);
+  EXPECT_FALSE(app.opened.has_value());
+  EXPECT_TRUE(pending().empty());
+}
+
+TEST_F(Opening, ABlankQuestionDoesNothing) {
+  app.closest = ClosestCapabilities{"kept", {}};
+  app.question = "  \t ";
+  ask_in_words(app);
+  ASSERT_TRUE(app.closest.has_value());
+  EXPECT_EQ(app.closest->message, "kept");
+}
+
+TEST_F(Opening, AReadingFillsTheFormAndEmptiesWhatTheQuestionDidNotGive) {
+  QuestionReading reading;
+  reading.capability.key = "cantilever_point_load";
+  reading.inputs = {{"P", "2", "kN"}, {"L", "3", "m"}};
+  reading.has_answer = false;
+  app.reading = reading;
+  open_reading(app, kBuiltinModelId, "cantilever_point_load");
+  CapabilityPage* page = app.capability_page();
+  ASSERT_NE(page, nullptr);
+  for (const FormRow& row : page->form.rows) {
+    if (row.name == "P") {
+      EXPECT_EQ(row.value, "2");
+      EXPECT_EQ(row.unit, "kN");
+    } else if (row.name == "L") {
+      EXPECT_EQ(row.value, "3");
+    } else {
+      EXPECT_EQ(row.value, "") << row.name;
+    }
+  }
+  EXPECT_FALSE(page->busy) << "an unanswered reading waits for the missing inputs";
+  EXPECT_TRUE(app.focus_input.has_value());
+  EXPECT_EQ(app.opened_from_reading, (CapabilityRef{kBuiltinModelId, "cantilever_point_load"}));
+}
+
+TEST(OverviewText, GroupedNumbers) {
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234, "1,234"}, {1234567, "1,234,567"}, {90, "90"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(grouped_number_text(n), text) << n;
+}
+
+TEST(OverviewText, ColumnsFollowTheWidth) {
+  const std::pair<float, int> cases[] = {{0.0f, 1}, {700.0f, 1}, {800.0f, 2}, {1100.0f, 3}, {5000.0f, 3}};
+  for (const auto& [width, columns] : cases) EXPECT_EQ(overview_columns(width), columns) << width;
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The window as a user drives it, under a virtual X server with Mesa's software OpenGL,
+# with what is on screen read back by OCR: a page opened from the command line computes
+# its worked example, a question is read, the light theme starts light, Ctrl+K searches
+# and the keyboard opens a match, the home button shows the overview, and the About
+# window opens and closes.
+# usage: app_window.sh <morkat binary> <folder for the screenshots>
+set -uo pipefail
+bin=$(realpath "$1")
+shots=$2
+mkdir -p "$shots"
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/text" ] && { echo "--- text on screen:"; cat "$work/text"; }
+  [ -s "$work/err" ] && { echo "--- program stderr:"; cat "$work/err"; }
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
+export LIBGL_ALWAYS_SOFTWARE=1
+# One reader thread: a shared machine's idle cores are no faster than one busy core.
+export OMP_THREAD_LIMIT=1
+mkdir -p "$work/home"
+export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
+
+win=
+start_app() {
+  "$bin" "$@" >"$work/out" 2>"$work/err" &
+  app_pid=$!
+  win=
+  for _ in $(seq 600); do
+    win=$(xdotool search --name '^MORKAT' 2>/dev/null | head -n1)
+    [ -n "$win" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.05
+  done
+  [ -n "$win" ] || fail "no window"
+}
+
+stop_app() {
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null
+  app_pid=
+}
+
+# Photographs the window into <name>.png and reads its text into $work/text. The picture
+# is inverted on a dark page, so the reader sees dark letters on light.
+read_screen() {
+  local name=$1
+  import -window "$win" "$shots/$name.png" 2>/dev/null || return 1
+  local mean
+  mean=$(convert "$shots/$name.png" -colorspace Gray -format '%[fx:mean]' info:)
+  local invert=()
+  awk -v m="$mean" 'BEGIN { exit !(m < 0.5) }' && invert=(-negate)
+  convert "$shots/$name.png" "${invert[@]}" "$work/ocr.png"
+  tesseract "$work/ocr.png" - 2>/dev/null | tr -s ' \n' ' ' >"$work/text"
+}
+
+# Waits until the screen shows every given text (a fixed-string match each).
+expect_text() {
+  local name=$1; shift
+  for _ in $(seq 40); do
+    xdotool mousemove --window "$win" 5 5 mousemove --window "$win" 6 6 2>/dev/null
+    sleep 0.25
+    read_screen "$name" || continue
+    local missing=0
+    for t in "$@"; do grep -qF -- "$t" "$work/text" || { missing=1; break; }; done
+    [ "$missing" = 0 ] && return 0
+  done
+  fail "$name: the screen does not show: $*"
+}
+
+expect_no_text() {
+  local name=$1 t=$2
+  for _ in $(seq 20); do
+    sleep 0.25
+    read_screen "$name" || continue
+    grep -qF -- "$t" "$work/text" || return 0
+  done
+  fail "$name: the screen still shows: $t"
+}
+
+# The colour of one pixel of the last photograph, as "r,g,b".
+pixel() { convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+
+# A page opened from the command line computes its worked example.
+start_app --open mechanical_engineering/cantilever_point_load
+expect_text open "Cantilever with a point load" "Answer" "tip_deflection_mm"
+[ "$(pixel open 1300 840)" = "18,17,23" ] || fail "the dark page is $(pixel open 1300 840)"
+stop_app
+
+# --theme light starts light.
+start_app --theme light --open mechanical_engineering/cantilever_point_load
+expect_text light "Cantilever with a point load" "Answer"
+[ "$(pixel light 1300 840)" = "245,244,248" ] || fail "the light page is $(pixel light 1300 840)"
+stop_app
+
+# A question is read as its capability, with the question's values.
+start_app --ask "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4"
+expect_text ask "Cantilever with a point load" "Answer" "M_fixed = 15000"
+stop_app
+
+# The keyboard alone: Ctrl+K, a query, the arrows and Enter open a match.
+start_app
+expect_text home "Mechanical Engineering" "90 capabilities in 13 topics"
+xdotool key --window "$win" ctrl+k
+sleep 0.3
+xdotool type --window "$win" --delay 40 "euler buckling"
+expect_text search "Euler buckling load"
+xdotool key --window "$win" Down
+sleep 0.3
+xdotool key --window "$win" Up
+sleep 0.3
+xdotool key --window "$win" Return
+expect_text search-open "Euler buckling load of a column" "Answer"
+
+# The home button shows the overview again.
+xdotool mousemove --window "$win" 60 23 click 1
+expect_text home-again "90 capabilities in 13 topics" "Beams" "Vibrations"
+
+# The About window opens with its count line and closes with its close button, which
+# sits at the right end of its title bar (the window is 420 wide, centred in the window).
+xdotool mousemove --window "$win" 1276 23 click 1
+expect_text about "1 models, 90 capabilities." "Version 1.2.0"
+title_y=$(tesseract "$work/ocr.png" - tsv 2>/dev/null |
+  awk -F'\t' '$12 == "About" && $8 > 60 { print int($8 + $10 / 2); exit }')
+[ -n "$title_y" ] || fail "no title bar of the About window"
+xdotool mousemove --window "$win" $((1320 / 2 + 420 / 2 - 19)) "$title_y" click 1
+expect_no_text about-closed "1 models, 90 capabilities."
+stop_app
+echo "PASS: open, light theme, question, keyboard search, home, About"
