@@ -13,8 +13,7 @@
 
 FrameUpdate create_app(const LaunchValues& launch) {
   auto app = std::make_shared<App>();
-  app->fonts = ui::FontSet::install(*ImGui::GetIO().Fonts, kWindowRasterSizes);
-  ImGui::GetIO().FontDefault = app->fonts.font(FontFamily::Proportional, role_size::kBody);
+  app->fonts = ui::FontSet::install(*ImGui::GetIO().Fonts);
   // The toolkit has no light or dark mode of its own to follow: dark unless asked.
   app->dark = chosen_theme(launch.theme).value_or(true);
   apply_theme(ImGui::GetStyle(), app->dark);

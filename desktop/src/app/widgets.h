@@ -20,9 +20,6 @@ inline constexpr float kList = 13.5f;
 inline constexpr float kHomeButton = 19.0f;
 }  // namespace role_size
 
-// The raster sizes the window installs: every role's size draws from the nearest above.
-inline constexpr float kWindowRasterSizes[] = {14.5f, 21.0f, 26.0f};
-
 // Makes the family at `size` the toolkit's current font until the end of the scope.
 class ScopedFont {
  public:

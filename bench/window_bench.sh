@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The window's speed and memory under a virtual X server with Mesa's software OpenGL:
+#   start   milliseconds from starting the program to its first drawn frame on screen
+#           (the screen is polled, so the figure is an upper bound);
+#   rss     resident memory with a capability page and its figures open;
+#   heap    bytes the program holds from malloc at that moment;
+#   frame   CPU milliseconds of one frame of the open page (all threads, over many frames).
+# Targets: start <= 300 ms, rss <= 160 MiB, heap <= 60 MiB, frame <= 4 ms.
+# usage: window_bench.sh <morkat binary> [runs]
+set -uo pipefail
+bin=$(realpath "$1")
+runs=${2:-3}
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")" LIBGL_ALWAYS_SOFTWARE=1 HOME="$work"
+unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
+
+now_ms() { date +%s%3N; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+for run in $(seq "$runs"); do
+  t0=$(now_ms)
+  "$bin" --open mechanical_engineering/cantilever_point_load >/dev/null 2>&1 &
+  app_pid=$!
+  win=
+  until [ -n "$win" ]; do win=$(xdotool search --name '^MORKAT' 2>/dev/null | head -n1); done
+  until import -window "$win" "$work/shot.png" 2>/dev/null &&
+        [ "$(convert "$work/shot.png" -format '%k' info:)" -gt 8 ]; do :; done
+  start=$(($(now_ms) - t0))
+  # The worked example's answer and figures have arrived once the screen stops changing.
+  sleep 3
+  xdotool mousemove --window "$win" 700 500
+  sleep 0.5
+  rss_kib=$(awk '/VmRSS/ { print $2 }' "/proc/$app_pid/status")
+  heap=$(gdb -p "$app_pid" -batch -ex 'p (long)mallinfo2().uordblks + (long)mallinfo2().hblkhd' 2>/dev/null |
+         awk '/^\$1 =/ { print $3 }')
+  # Each pointer move is one event, drawn in at most four frames (the event's and three
+  # that settle it): CPU ticks over many moves, divided by that many frames.
+  moves=100
+  c0=$(cpu_ticks "$app_pid")
+  for i in $(seq "$moves"); do xdotool mousemove --window "$win" $((600 + i % 7)) 500; done
+  sleep 1
+  c1=$(cpu_ticks "$app_pid")
+  hz=$(getconf CLK_TCK)
+  frames=$((moves * 4))
+  frame_ms=$(awk -v d=$((c1 - c0)) -v hz="$hz" -v f="$frames" 'BEGIN { printf "%.2f", d * 1000 / hz / f }')
+  printf 'run %d: start %d ms, rss %.1f MiB, heap %.1f MiB, frame %s ms\n' "$run" "$start" \
+    "$(awk -v k="$rss_kib" 'BEGIN { print k / 1024 }')" "$(awk -v b="${heap:-0}" 'BEGIN { print b / 1048576 }')" \
+    "$frame_ms"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null
+  app_pid=
+done
