@@ -122,6 +122,9 @@ bool handle_events(SDL_Window* window, bool wait, bool& had_event) {
         event.window.windowID == SDL_GetWindowID(window)) {
       return false;
     }
+    // The toolkit reads keys as held or not at each frame: a press and its release in one
+    // batch would never be seen, so a press ends the batch and gets a frame of its own.
+    if (event.type == SDL_KEYDOWN) break;
     got = SDL_PollEvent(&event) != 0;
   }
   return true;
