@@ -21,11 +21,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")" LIBGL_ALWAYS_SOFTWARE=1 HOME="$work"
-unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
+fail() { echo "FAIL: $*"; exit 1; }
+source "$(cd "$(dirname "$0")" && pwd)/../desktop/tests/shell/virtual_display.sh"
+start_virtual_display 1600x1200x24
+export HOME="$work"
 
 now_ms() { date +%s%3N; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

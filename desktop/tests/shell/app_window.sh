@@ -28,13 +28,8 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
-export LIBGL_ALWAYS_SOFTWARE=1
+source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
+start_virtual_display 1600x1200x24
 # One reader thread: a shared machine's idle cores are no faster than one busy core.
 export OMP_THREAD_LIMIT=1
 mkdir -p "$work/home"
