@@ -132,7 +132,7 @@ expect_text search-open "Euler buckling load of a column" "Answer"
 
 # The home button shows the overview again.
 xdotool mousemove --window "$win" 60 23 click 1
-expect_text home-again "90 capabilities in 13 topics" "Beams" "Vibrations"
+expect_text home-again "90 capabilities in 13 topics" "Cantilever with a uniformly distributed load" "Fatigue"
 
 # The About window opens with its count line and closes with its close button, which
 # sits at the right end of its title bar (the window is 420 wide, centred in the window).
