@@ -144,6 +144,7 @@ void about_frame(App& app, const Palette& palette, const ImGuiViewport& view) {
 void page_view(App& app, const Palette& palette, float width) {
   ImGui::PushItemWidth(width);
   ImGui::Dummy(ImVec2(width, 0.0f));
+  closest_card(app, palette, width);
   if (CapabilityPage* page = app.capability_page()) {
     capability_page_view(app, *page, palette, width);
   } else if (auto* overview = std::get_if<ModelOverviewPage>(&app.page)) {

@@ -17,6 +17,8 @@ void search_panel(App& app, const Palette& palette);
 void search_results(App& app, const Palette& palette, const std::vector<SearchRow>& matches);
 void page_view(App& app, const Palette& palette, float width);
 void capability_page_view(App& app, CapabilityPage& page, const Palette& palette, float width);
+// The closest capabilities a question left, above every page; opens one when picked.
+void closest_card(App& app, const Palette& palette, float width);
 void model_overview(App& app, const Palette& palette, std::string_view model, float width);
 void about_window(const App& app, const Palette& palette);
 

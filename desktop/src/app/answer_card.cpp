@@ -1,0 +1,80 @@
+// The answer card: the outcome's caption, then the values or the engine's message.
+#include <string>
+#include <vector>
+
+#include "app/page_cards.h"
+#include "app/widgets.h"
+#include "ui/rich_label.h"
+
+namespace {
+
+const ImVec2 kValueMargin{12.0f, 8.0f};
+constexpr float kShadedRounding = 8.0f;
+constexpr float kCopyButtonRoom = 60.0f;
+constexpr float kSymbolSize = 17.0f;
+constexpr float kUnitSize = 16.0f;
+
+void copy_digits_button(const ValueRow& row, int index) {
+  ImGui::PushID(index);
+  if (ImGui::SmallButton("Copy")) ImGui::SetClipboardText(copied_text(row).c_str());
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("Copy every digit");
+  ImGui::PopID();
+}
+
+void answer_value_row(const ui::FontSet& fonts, const ValueRow& row, int index, const Palette& palette) {
+  using ui::TextSection;
+  using ui::VerticalAlign;
+  std::vector<TextSection> sections{
+      {row.name, kSymbolSize, palette.accent, VerticalAlign::Bottom, FontFamily::Monospace},
+      {" = ", kSymbolSize, palette.muted, VerticalAlign::Bottom, FontFamily::Monospace},
+      {shown_value(row.text), role_size::kValue, palette.text, VerticalAlign::Bottom, FontFamily::Bold},
+  };
+  if (!row.unit.empty()) {
+    sections.push_back({" " + row.unit, kUnitSize, palette.text, VerticalAlign::Bottom, FontFamily::Proportional});
+  }
+  const float available = wrap_width();
+  const float line_top = ImGui::GetCursorPosY();
+  const float left = ImGui::GetCursorPosX();
+  if (ui::rich_label(fonts, sections, std::max(available - kCopyButtonRoom, 1.0f))) {
+    ImGui::SetTooltip("%s", row.exact.c_str());
+  }
+  const float after = ImGui::GetCursorPosY();
+  // The copy button at the right end of the value's first line.
+  const float button_width = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2.0f;
+  ImGui::SetCursorPos(ImVec2(left + available - button_width, line_top));
+  copy_digits_button(row, index);
+  ImGui::SetCursorPos(ImVec2(left, std::max(after, ImGui::GetCursorPosY())));
+  if (!row.meaning.empty()) label(fonts, row.meaning, role_size::kSmall, palette.muted);
+}
+
+std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += texts[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Palette& palette) {
+  label(fonts, outcome_caption(result.outcome), role_size::kCardHeading, result.solved ? palette.good : palette.bad,
+        FontFamily::Bold);
+  if (!result.solved) {
+    label(fonts, result.message, role_size::kBody, palette.text);
+    return;
+  }
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    {
+      ShadedBox box(wrap_width(), kValueMargin, palette.formula_bg, 0, kShadedRounding);
+      answer_value_row(fonts, result.rows[i], static_cast<int>(i), palette);
+    }
+    ImGui::Dummy(ImVec2(0.0f, 2.0f));
+  }
+  if (!result.phrase.empty()) label(fonts, result.phrase, role_size::kSmall, palette.muted);
+  if (!result.assumptions.empty()) {
+    label(fonts, "Assumes: " + joined(result.assumptions, "; "), role_size::kSmall, palette.muted);
+  }
+  label(fonts, timing_text(result.ms), role_size::kSmall, palette.muted);
+}

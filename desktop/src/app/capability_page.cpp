@@ -1,0 +1,148 @@
+// The capability page: the reading of the question, the header, the form, the answer, the
+// explanation and the figures, one card each; then what the user asked for in the frame.
+#include <algorithm>
+#include <string>
+
+#include "app/page_cards.h"
+#include "app/pages.h"
+#include "app/views.h"
+#include "app/widgets.h"
+#include "app/workers.h"
+
+namespace {
+
+constexpr float kCardGap = 10.0f;
+
+void gap(float units) { ImGui::Dummy(ImVec2(0.0f, units)); }
+
+std::string_view page_model(const CapabilityPage& page) {
+  return page.model ? page.model->id : std::string_view(page.form.model);
+}
+
+bool shows(const CapabilityPage& page, std::string_view model, std::string_view key) {
+  return model == page_model(page) && key == page.key;
+}
+
+// The reading card belongs on a page opened from the question, for its own capability or
+// one of its alternatives.
+bool reading_card_shown(const App& app, const CapabilityPage& page, const QuestionReading& reading) {
+  if (!app.opened_from_reading || !shows(page, app.opened_from_reading->model, app.opened_from_reading->key)) {
+    return false;
+  }
+  if (shows(page, reading.capability.model, reading.capability.key)) return true;
+  return std::any_of(reading.alternatives.begin(), reading.alternatives.end(),
+                     [&](const SearchRow& row) { return shows(page, row.model, row.key); });
+}
+
+void figure_view(const ui::FontSet& fonts, const PageFigure& figure, const Palette& palette) {
+  label(fonts, figure.figure.title, role_size::kFigureTitle, palette.text, FontFamily::Bold);
+  if (!figure.texture) {
+    label(fonts, "This figure could not be drawn.", role_size::kBody, palette.bad);
+  } else {
+    const float available = wrap_width();
+    const FigureSize size = figure_display_size(figure.texture->width, figure.texture->height, available);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max((available - size.width) / 2.0f, 0.0f));
+    ImGui::Image(figure.texture->id, ImVec2(size.width, size.height));
+  }
+  if (!figure.figure.caption.empty()) label(fonts, figure.figure.caption, role_size::kSmall, palette.muted);
+}
+
+void figures(const ui::FontSet& fonts, const CapabilityPage& page, const Palette& palette, float width) {
+  if (page.figures.empty()) {
+    if (page.result && page.result->solved && !page.busy) {
+      label(fonts, "No figure is drawn for these inputs.", role_size::kSmall, palette.muted);
+    }
+    return;
+  }
+  section_heading(fonts, "Figures for these inputs", palette.muted);
+  const int columns = figure_columns(width);
+  for (std::size_t first = 0; first < page.figures.size(); first += static_cast<std::size_t>(columns)) {
+    const int count = static_cast<int>(std::min(page.figures.size() - first, static_cast<std::size_t>(columns)));
+    figure_row(fonts, &page.figures[first], count, columns, width, palette);
+    gap(8.0f);
+  }
+}
+
+void draw_cards(App& app, CapabilityPage& page, const Palette& palette, float width, PageRequests& requests) {
+  const std::optional<QuestionReading> reading = app.reading;
+  const std::optional<std::string> focus_input = std::exchange(app.focus_input, std::nullopt);
+  if (reading && reading_card_shown(app, page, *reading)) {
+    {
+      Card card(width, palette.card, palette.border);
+      const bool own = shows(page, reading->capability.model, reading->capability.key);
+      reading_view(app.fonts, page, palette, own, app.question, *reading, requests);
+    }
+    gap(kCardGap);
+  }
+  {
+    Card card(width, palette.card, palette.border);
+    conditions_view(app.fonts, page, palette);
+  }
+  gap(kCardGap);
+  {
+    Card card(width, palette.card, palette.border);
+    form_view(app.fonts, page, palette, focus_input, requests);
+  }
+  gap(kCardGap);
+  if (page.result) {
+    {
+      Card card(width, palette.card, palette.border);
+      answer_view(app.fonts, *page.result, palette);
+    }
+    gap(kCardGap);
+    if (page.result->solved && page.result->explanation) {
+      {
+        Card card(width, palette.card, palette.border);
+        explanation_view(app.fonts, *page.result->explanation);
+      }
+      gap(kCardGap);
+    }
+  }
+  figures(app.fonts, page, palette, width);
+}
+
+}  // namespace
+
+void explanation_view(const ui::FontSet& fonts, const std::string& explanation) {
+  label(fonts, "What this means", role_size::kCardHeading, ImGui::GetColorU32(ImGuiCol_Text), FontFamily::Bold);
+  label(fonts, explanation, role_size::kBody, ImGui::GetColorU32(ImGuiCol_Text));
+}
+
+void figure_row(const ui::FontSet& fonts, const PageFigure* figures, int count, int columns, float width,
+                const Palette& palette) {
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float column = (width - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  const float left = ImGui::GetCursorPosX();
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) ImGui::SameLine(left + static_cast<float>(i) * (column + spacing));
+    ImGui::BeginGroup();
+    {
+      Card card(column, palette.card, palette.border);
+      figure_view(fonts, figures[i], palette);
+    }
+    ImGui::EndGroup();
+  }
+}
+
+void capability_page_view(App& app, CapabilityPage& page, const Palette& palette, float width) {
+  PageRequests requests;
+  draw_cards(app, page, palette, width, requests);
+  if (requests.reset) restore_example(page.form);
+  if (requests.compute || requests.reset) start_compute(app);
+  if (requests.reading) open_reading(app, requests.reading->model, requests.reading->key);
+}
+
+void closest_card(App& app, const Palette& palette, float width) {
+  if (!app.closest) return;
+  PageRequests requests;
+  const ClosestCapabilities closest = *app.closest;
+  {
+    Card card(width, palette.card, palette.border);
+    closest_view(app.fonts, app.question, palette, closest, requests);
+  }
+  gap(kCardGap);
+  if (requests.closest) {
+    app.closest.reset();
+    open_capability(app, requests.closest->model, requests.closest->key, true);
+  }
+}

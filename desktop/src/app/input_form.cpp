@@ -1,0 +1,147 @@
+// The form card: the quantity to find, one cell per input with its unit box, and the
+// Compute and Reset buttons. Texts go to the engine as typed; nothing is checked here.
+#include <algorithm>
+#include <string>
+
+#include "app/page_cards.h"
+#include "app/widgets.h"
+
+#include <imgui_stdlib.h>
+
+namespace {
+
+constexpr float kUnitRoom = 96.0f;
+constexpr float kUnitBoxWidth = kUnitRoom - 12.0f;
+constexpr float kMinEditorWidth = 60.0f;
+constexpr float kTargetComboMax = 460.0f;
+const ImVec2 kEditorPadding{6.0f, 4.0f};
+const ImU32 kComputeColour = IM_COL32(224, 48, 111, 255);
+
+// A one-line editor; true when it was left with Enter in this frame (Enter ends the edit and
+// the toolkit reports it in that same frame, while "deactivated" comes a frame later).
+bool line_editor(const char* id, std::string& text, float width, const char* hint) {
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, kEditorPadding);
+  ImGui::SetNextItemWidth(width);
+  const bool entered = ImGui::InputTextWithHint(id, hint, &text, ImGuiInputTextFlags_EnterReturnsTrue);
+  ImGui::PopStyleVar();
+  return entered;
+}
+
+void choice_combo(FormRow& row, float width) {
+  ImGui::SetNextItemWidth(width);
+  if (!ImGui::BeginCombo("##value", combo_preview(row).c_str())) return;
+  if (!row.required && ImGui::Selectable("\u2014 default \u2014", row.value.empty())) row.value.clear();
+  for (const std::string& choice : combo_choices(row)) {
+    if (ImGui::Selectable(choice.c_str(), choice == row.value) && choice != row.value) row.value = choice;
+  }
+  ImGui::EndCombo();
+}
+
+const char* value_hint(const FormRow& row) {
+  if (row.input_type == "vector") return "e.g. 1, 2, 3";
+  if (row.input_type == "matrix") return "e.g. [[1, 2], [3, 4]]";
+  return row.required ? "" : "leave empty for the default";
+}
+
+void value_widget(FormRow& row, const std::optional<std::string>& focus_input, PageRequests& requests) {
+  const bool unit = has_unit_box(row);
+  const float width = std::max(ImGui::GetContentRegionAvail().x - (unit ? kUnitRoom : 0.0f) - 8.0f, kMinEditorWidth);
+  if (row.input_type == "choice" || row.input_type == "boolean") {
+    choice_combo(row, width);
+  } else {
+    if (focus_input && *focus_input == row.name) ImGui::SetKeyboardFocusHere();
+    if (line_editor("##value", row.value, width, value_hint(row))) requests.compute = true;
+  }
+  if (!unit) return;
+  ImGui::SameLine();
+  if (line_editor("##unit", row.unit, kUnitBoxWidth, "")) requests.compute = true;
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("Unit (any unit of the same kind, e.g. %s)", row.unit_hint.c_str());
+}
+
+void input_cell(const ui::FontSet& fonts, FormRow& row, std::size_t index, const Palette& palette,
+                const std::optional<std::string>& focus_input, PageRequests& requests) {
+  ImGui::PushID(static_cast<int>(index));
+  ImGui::PushID(row.name.c_str());
+  ImGui::PushTextWrapPos(0.0f);
+  label(fonts, row.name, role_size::kBody, palette.accent, FontFamily::Monospace);
+  ImGui::SameLine();
+  label(fonts, row.required ? row.label : row.label + " (optional)", role_size::kSmall, palette.muted);
+  value_widget(row, focus_input, requests);
+  ImGui::PopTextWrapPos();
+  ImGui::PopID();
+  ImGui::PopID();
+}
+
+void target_row(const ui::FontSet& fonts, CapabilityForm& form, const Palette& palette) {
+  label(fonts, "Find", role_size::kBody, palette.text, FontFamily::Bold);
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(std::min(wrap_width() - 8.0f, kTargetComboMax));
+  const std::string id = "##find-" + form.key;
+  if (!ImGui::BeginCombo(id.c_str(), target_preview(form).c_str())) return;
+  for (const FormRow& row : form.rows) {
+    const bool chosen = form.target && *form.target == row.name;
+    if (ImGui::Selectable(target_item(row).c_str(), chosen) && !chosen) form.target = row.name;
+  }
+  ImGui::EndCombo();
+}
+
+void form_buttons(const ui::FontSet& fonts, const CapabilityPage& page, const Palette& palette,
+                  PageRequests& requests) {
+  ImGui::BeginDisabled(page.busy);
+  ImGui::PushStyleColor(ImGuiCol_Button, kComputeColour);
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, scaled(kComputeColour, 1.12f) | IM_COL32_A_MASK);
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, scaled(kComputeColour, 0.9f) | IM_COL32_A_MASK);
+  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32_WHITE);
+  bool compute = false;
+  {
+    ScopedFont bold(fonts, FontFamily::Bold, role_size::kBody);
+    compute = ImGui::Button("Compute", ImVec2(110.0f, 30.0f));
+  }
+  ImGui::PopStyleColor(4);
+  ImGui::EndDisabled();
+  if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
+  if (compute) requests.compute = true;
+  ImGui::SameLine();
+  if (ImGui::Button("Reset", ImVec2(80.0f, 30.0f))) requests.reset = true;
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
+  if (page.busy) {
+    ImGui::SameLine();
+    label(fonts, "Computing\u2026", role_size::kSmall, palette.muted);
+  }
+  ImGui::SameLine();
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 7.0f);
+  label(fonts, "Runs on this computer, offline.", role_size::kSmall, palette.muted);
+}
+
+}  // namespace
+
+void form_view(const ui::FontSet& fonts, CapabilityPage& page, const Palette& palette,
+               const std::optional<std::string>& focus_input, PageRequests& requests) {
+  CapabilityForm& form = page.form;
+  label(fonts, "Compute", role_size::kCardHeading, palette.text, FontFamily::Bold);
+  label(fonts,
+        form.relation ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
+                      : "Fill in the inputs (prefilled with a worked example), then press Compute.",
+        role_size::kSmall, palette.muted);
+  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  if (form.relation) {
+    target_row(fonts, form, palette);
+    ImGui::Dummy(ImVec2(0.0f, 4.0f));
+  }
+  const std::vector<std::size_t> rows = visible_rows(form);
+  const float width = wrap_width();
+  const int columns = form_columns(width);
+  for (std::size_t first = 0; first < rows.size(); first += static_cast<std::size_t>(columns)) {
+    const std::string table = "##inputs-" + std::to_string(first);
+    if (!ImGui::BeginTable(table.c_str(), columns, ImGuiTableFlags_SizingStretchSame, ImVec2(width, 0.0f))) continue;
+    for (int c = 0; c < columns; ++c) {
+      ImGui::TableNextColumn();
+      const std::size_t at = first + static_cast<std::size_t>(c);
+      if (at < rows.size()) input_cell(fonts, form.rows[rows[at]], rows[at], palette, focus_input, requests);
+    }
+    ImGui::EndTable();
+    ImGui::Dummy(ImVec2(0.0f, 4.0f));
+  }
+  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  form_buttons(fonts, page, palette, requests);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The cards of a capability page and of a question's outcome. Each draws the content of one
+// card into the current window every frame, reads the page and reports what the user asked
+// for through the frame's requests; none changes the page's identity while it is drawn.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <imgui.h>
+
+#include "app/app.h"
+#include "app/page_logic.h"
+#include "app/palette.h"
+
+// A small bold heading ("Holds when", "Figures for these inputs").
+void section_heading(const ui::FontSet& fonts, std::string_view text, ImU32 colour);
+
+// Model and topic, title, the formula in a shaded box, the purpose and the conditions.
+void conditions_view(const ui::FontSet& fonts, const CapabilityPage& page, const Palette& palette);
+
+// The outcome's caption and either the values with their copy buttons, phrase, assumptions
+// and timing, or the engine's message.
+void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Palette& palette);
+
+// The input form: the quantity to find, one cell per input, Compute and Reset.
+void form_view(const ui::FontSet& fonts, CapabilityPage& page, const Palette& palette,
+               const std::optional<std::string>& focus_input, PageRequests& requests);
+
+// What a question was read as on the page it opened, with its other readings as links.
+void reading_view(const ui::FontSet& fonts, const CapabilityPage& page, const Palette& palette, bool own,
+                  std::string_view question, const QuestionReading& reading, PageRequests& requests);
+
+// A question that was not read as one capability: its message and the closest ones as links.
+void closest_view(const ui::FontSet& fonts, std::string_view question, const Palette& palette,
+                  const ClosestCapabilities& closest, PageRequests& requests);
+
+// "What this means" and the explanation.
+void explanation_view(const ui::FontSet& fonts, const std::string& explanation);
+
+// The figure cards of one row, one per column.
+void figure_row(const ui::FontSet& fonts, const PageFigure* figures, int count, int columns, float width,
+                const Palette& palette);
+
+// A frame of its own fill around content drawn between construction and destruction.
+class ShadedBox {
+ public:
+  ShadedBox(float width, ImVec2 margin, ImU32 fill, ImU32 stroke, float rounding);
+  ~ShadedBox();
+  ShadedBox(const ShadedBox&) = delete;
+  ShadedBox& operator=(const ShadedBox&) = delete;
+  float inner_width() const { return width_ - 2.0f * margin_.x; }
+
+ private:
+  ImDrawListSplitter splitter_;
+  ImVec2 origin_;
+  ImVec2 margin_;
+  float width_, rounding_;
+  ImU32 fill_, stroke_;
+};

@@ -1,0 +1,138 @@
+#include "app/page_logic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr float kInputColumnWidth = 330.0f;
+constexpr std::size_t kShownValueChars = 1500;
+
+std::string_view trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n\f\v");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n\f\v") - first + 1);
+}
+
+const FormRow* row_named(const CapabilityForm& form, std::string_view name) {
+  for (const FormRow& row : form.rows) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int form_columns(float width) {
+  const float quotient = width / kInputColumnWidth;
+  if (!std::isfinite(quotient) || quotient < 1.0f) return 1;
+  return static_cast<int>(std::min(std::floor(quotient), 3.0f));
+}
+
+int figure_columns(float width) { return width >= 900.0f ? 2 : 1; }
+
+std::vector<std::size_t> visible_rows(const CapabilityForm& form) {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < form.rows.size(); ++i) {
+    if (!form.target || form.rows[i].name != *form.target) rows.push_back(i);
+  }
+  return rows;
+}
+
+void restore_example(CapabilityForm& form) {
+  for (FormRow& row : form.rows) {
+    row.value = row.example_value;
+    row.unit = row.example_unit;
+  }
+  form.target = form.target_default;
+}
+
+bool has_unit_box(const FormRow& row) { return !row.unit_hint.empty() && row.unit_hint != "1"; }
+
+std::string target_item(const FormRow& row) { return row.name + " \u2014 " + row.label; }
+
+std::string target_preview(const CapabilityForm& form) {
+  if (!form.target) return {};
+  const FormRow* row = row_named(form, *form.target);
+  return row ? target_item(*row) : *form.target;
+}
+
+std::string combo_preview(const FormRow& row) {
+  if (!row.value.empty()) return row.value;
+  return row.required ? "\u2014 choose \u2014" : "\u2014 default \u2014";
+}
+
+std::vector<std::string> combo_choices(const FormRow& row) {
+  if (row.input_type == "boolean") return {"true", "false"};
+  return row.choices;
+}
+
+std::string_view outcome_caption(std::string_view outcome) {
+  if (outcome == "SOLVED") return "Answer";
+  if (outcome == "AMBIGUOUS") return "More than one reading";
+  if (outcome == "NO_SOLUTION") return "No admissible answer";
+  if (outcome == "OUT_OF_SCOPE") return "Outside this model";
+  if (outcome == "MISSING_INPUT") return "A value is missing";
+  if (outcome == "INVALID_INPUT") return "An input cannot be used";
+  if (outcome == "UNRECOGNIZED_FORMAT") return "Not understood";
+  return "Not computed";
+}
+
+std::string timing_text(double ms) {
+  char number[64];
+  if (ms < 1.0) {
+    std::snprintf(number, sizeof number, "%.2f ms", ms);
+  } else if (ms < 100.0) {
+    std::snprintf(number, sizeof number, "%.1f ms", ms);
+  } else {
+    std::snprintf(number, sizeof number, "%.0f ms", ms);
+  }
+  return "Computed in " + std::string(number) + " on this computer.";
+}
+
+std::string shown_value(const std::string& value) {
+  if (value.size() <= kShownValueChars) return value;
+  std::size_t cut = kShownValueChars;
+  // Counted in characters: never cut inside a UTF-8 sequence.
+  std::size_t chars = 0;
+  for (cut = 0; cut < value.size(); ++cut) {
+    if ((static_cast<unsigned char>(value[cut]) & 0xC0) != 0x80 && chars++ == kShownValueChars) break;
+  }
+  if (cut >= value.size()) return value;
+  return value.substr(0, cut) + " \u2026";
+}
+
+std::string copied_text(const ValueRow& row) { return row.unit.empty() ? row.exact : row.exact + " " + row.unit; }
+
+std::string read_inputs_text(const std::vector<ReadInput>& inputs) {
+  std::string text = "Read from the question: ";
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += inputs[i].name + " = " + inputs[i].value;
+    if (!inputs[i].unit.empty()) text += " " + inputs[i].unit;
+  }
+  return text + ".";
+}
+
+std::vector<SearchRow> other_readings(const QuestionReading& reading, std::string_view model, std::string_view key) {
+  std::vector<SearchRow> rows;
+  auto offer = [&](const SearchRow& row) {
+    if (!(row.model == model && row.key == key)) rows.push_back(row);
+  };
+  offer(reading.capability);
+  for (const SearchRow& row : reading.alternatives) offer(row);
+  return rows;
+}
+
+std::string reading_link_text(const SearchRow& row, std::string_view page_model) {
+  return row.model == page_model ? row.name : row.name + " (" + row.model_name + ")";
+}
+
+std::string question_line(std::string_view question) { return "Your question: " + std::string(trim(question)); }
+
+FigureSize figure_display_size(float pixels_wide, float pixels_high, float available) {
+  if (!(pixels_wide > 0.0f) || !(pixels_high > 0.0f)) return {};
+  const float width = std::min(available, pixels_wide * 0.5f * 1.6f);
+  return {width, width * pixels_high / pixels_wide};
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What the capability page decides without drawing: the requests a frame collects, how the
+// form is cut into columns and restored, and the texts the answer and reading cards show.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+
+// What the user asked for while the page was drawn; carried out after its cards.
+struct PageRequests {
+  std::optional<CapabilityRef> closest;  // a capability picked in the closest list
+  std::optional<CapabilityRef> reading;  // another reading of the question
+  bool compute = false;
+  bool reset = false;
+};
+
+// Columns of input cells for an available width: one per 330 points, one to three.
+int form_columns(float width);
+// Columns of figure cards: two from a width of 900, else one.
+int figure_columns(float width);
+
+// The rows offered as inputs, in form order: every row but the quantity solved for.
+std::vector<std::size_t> visible_rows(const CapabilityForm& form);
+
+// Every value, unit and the target back to the worked example.
+void restore_example(CapabilityForm& form);
+
+// True when the row's value carries a unit box.
+bool has_unit_box(const FormRow& row);
+
+// The "Find" combo's text: "name — label" for a target row, the target text when no row has
+// that name, empty without a target.
+std::string target_preview(const CapabilityForm& form);
+std::string target_item(const FormRow& row);
+
+// The selected text of a choice or boolean combo box.
+std::string combo_preview(const FormRow& row);
+// The texts a choice or boolean row offers.
+std::vector<std::string> combo_choices(const FormRow& row);
+
+// The caption of an outcome code on the answer card.
+std::string_view outcome_caption(std::string_view outcome);
+// "Computed in … on this computer." with the milliseconds at a precision that fits them.
+std::string timing_text(double ms);
+// A value cut for display at 1500 characters (hover and copy use the full digits).
+std::string shown_value(const std::string& value);
+// What a value row's copy button puts on the clipboard: the digits and the unit.
+std::string copied_text(const ValueRow& row);
+
+// "Read from the question: a = 1 m, b = 2." for the reading's inputs.
+std::string read_inputs_text(const std::vector<ReadInput>& inputs);
+// The capabilities the question could also mean, leaving out the one the page shows.
+std::vector<SearchRow> other_readings(const QuestionReading& reading, std::string_view model, std::string_view key);
+// A link's text: the name, with the model's display name when it is not the page's model.
+std::string reading_link_text(const SearchRow& row, std::string_view page_model);
+// "Your question: …", trimmed.
+std::string question_line(std::string_view question);
+
+// Display size of a figure texture drawn at scale 2 in a card offering `available` units.
+struct FigureSize {
+  float width = 0.0f;
+  float height = 0.0f;
+};
+FigureSize figure_display_size(float pixels_wide, float pixels_high, float available);

@@ -1,0 +1,86 @@
+// The two cards a question in words leaves: what it was read as, or the closest capabilities.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/page_cards.h"
+#include "app/widgets.h"
+
+namespace {
+
+// Text that reacts to the pointer like a button, underlined while hovered.
+bool link(const std::string& text, ImU32 colour, int id) {
+  ImGui::PushID(id);
+  ImGui::PushStyleColor(ImGuiCol_Text, colour);
+  const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+  if (wrap_width() < size.x) ImGui::NewLine();
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const bool clicked = ImGui::InvisibleButton("##link", ImVec2(std::max(size.x, 1.0f), size.y));
+  const bool hovered = ImGui::IsItemHovered();
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  list->AddText(at, colour, text.c_str());
+  if (hovered) {
+    list->AddLine(ImVec2(at.x, at.y + size.y), ImVec2(at.x + size.x, at.y + size.y), colour);
+    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  }
+  ImGui::PopStyleColor();
+  ImGui::PopID();
+  return clicked;
+}
+
+// A line of links after a lead text, wrapping at the card's width.
+void links_line(const ui::FontSet& fonts, std::string_view lead, const std::vector<std::string>& texts,
+                const Palette& palette, const std::function<void(std::size_t)>& chosen) {
+  {
+    ScopedFont small(fonts, FontFamily::Proportional, role_size::kSmall);
+    ImGui::PushStyleColor(ImGuiCol_Text, palette.muted);
+    ImGui::TextUnformatted(lead.data(), lead.data() + lead.size());
+    ImGui::PopStyleColor();
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ImGui::SameLine();
+    if (link(texts[i], palette.accent, static_cast<int>(i))) chosen(i);
+  }
+}
+
+void question_label(const ui::FontSet& fonts, std::string_view question, const Palette& palette) {
+  // The interface has no italic face of its own: the question is set in the serif italic.
+  label(fonts, question_line(question), role_size::kBody, palette.muted, FontFamily::MathItalic);
+}
+
+}  // namespace
+
+void closest_view(const ui::FontSet& fonts, std::string_view question, const Palette& palette,
+                  const ClosestCapabilities& closest, PageRequests& requests) {
+  label(fonts, "Not read", role_size::kBody, palette.text, FontFamily::Bold);
+  question_label(fonts, question, palette);
+  label(fonts, closest.message, role_size::kBody, palette.bad);
+  if (closest.rows.empty()) return;
+  std::vector<std::string> texts;
+  for (const SearchRow& row : closest.rows) texts.push_back(row.name + " (" + row.model_name + ")");
+  links_line(fonts, "Closest capabilities:", texts, palette, [&](std::size_t i) {
+    requests.closest = CapabilityRef{closest.rows[i].model, closest.rows[i].key};
+  });
+}
+
+void reading_view(const ui::FontSet& fonts, const CapabilityPage& page, const Palette& palette, bool own,
+                  std::string_view question, const QuestionReading& reading, PageRequests& requests) {
+  label(fonts, "Read as:", role_size::kBody, palette.text, FontFamily::Bold);
+  ImGui::SameLine();
+  label(fonts, page.title, role_size::kBody, palette.accent, FontFamily::Bold);
+  if (!own) {
+    ImGui::SameLine();
+    label(fonts, "(your choice)", role_size::kSmall, palette.muted);
+  }
+  question_label(fonts, question, palette);
+  if (own && !reading.has_answer && !reading.message.empty()) label(fonts, reading.message, role_size::kBody, palette.bad);
+  if (own && !reading.inputs.empty()) label(fonts, read_inputs_text(reading.inputs), role_size::kSmall, palette.muted);
+  const std::string_view model = page.model ? page.model->id : std::string_view(page.form.model);
+  const std::vector<SearchRow> others = other_readings(reading, model, page.key);
+  if (others.empty()) return;
+  std::vector<std::string> texts;
+  for (const SearchRow& row : others) texts.push_back(reading_link_text(row, model));
+  links_line(fonts, "Or read as:", texts, palette, [&](std::size_t i) {
+    requests.reading = CapabilityRef{others[i].model, others[i].key};
+  });
+}

@@ -1,0 +1,85 @@
+# Sourced by the page tests: drives the window as a user does (pointer, keys, wheel) and
+# reads what it shows from screenshots by OCR. Needs $work, $bin and a fail function;
+# start_virtual_display must have run. Positions are in the window's 1320 x 860 layout.
+app_pid=
+win=
+
+launch() {
+  (cd "$work" && exec "$bin" "$@") >"$work/out" 2>"$work/err" &
+  app_pid=$!
+  win=
+  for _ in $(seq 600); do
+    win=$(xdotool search --name '^MORKAT' 2>/dev/null | head -n1)
+    [ -n "$win" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.05
+  done
+  [ -n "$win" ] || fail "no window"
+  sleep 1.5
+}
+
+quit_app() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null
+  app_pid=
+}
+
+alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -5 "$work/err")"; }
+
+# The reader on one thread: on a busy machine its thread pool spins for minutes.
+export OMP_THREAD_LIMIT=1
+
+# The page column's text as OCR reads it (the side panel left out), from one screenshot.
+screen_text() {
+  alive
+  sleep 0.6
+  import -window "$win" "$work/shot.png" 2>/dev/null || fail "no screenshot"
+  [ -n "${SHOTS:-}" ] && cp "$work/shot.png" "$SHOTS/$1.png"
+  convert "$work/shot.png" -crop 990x860+330+0 +repage -resize 150% "$work/page.png"
+  timeout 60 tesseract "$work/page.png" - 2>/dev/null | tr -s ' '
+}
+
+# Waits until the screen shows every pattern (extended grep), or fails naming the first missing.
+expect_screen() {
+  local name=$1; shift
+  local text pattern missing
+  for _ in 1 2 3 4 5 6; do
+    text=$(screen_text "$name")
+    missing=
+    for pattern in "$@"; do grep -Eq -- "$pattern" <<<"$text" || { missing=$pattern; break; }; done
+    [ -z "$missing" ] && return 0
+  done
+  fail "$name: '$missing' not on the screen; it reads:
+$text"
+}
+
+click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
+
+# One key held long enough for a frame to see it: the toolkit reads keys as held, not as
+# events, so a press and release between two frames would go unseen.
+press() {
+  xdotool keydown "$1"
+  sleep 0.12
+  xdotool keyup "$1"
+  sleep 0.3
+}
+
+# Replaces the text of the box at x, y.
+type_into() {
+  click_at "$1" "$2"
+  xdotool keydown ctrl keydown a
+  sleep 0.12
+  xdotool keyup a keyup ctrl
+  press BackSpace
+  [ -n "$3" ] && xdotool type --delay 40 "$3"
+  sleep 0.2
+}
+
+scroll_page() {
+  local button=$1 count=$2
+  xdotool mousemove --window "$win" 800 500
+  for _ in $(seq "$count"); do xdotool click "$button"; done
+  sleep 0.4
+}
+page_bottom() { scroll_page 5 20; }
+page_top() { scroll_page 4 20; }
