@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# A capability page used as an engineer uses it, under a virtual X server: edit an input
+# with its unit and press Enter, read the new answer, copy a value, go back to the worked
+# example, and give inputs the engine refuses. What the window shows is read by OCR.
+# usage: capability_page.sh <morkat binary>   (SHOTS=<folder> keeps the screenshots)
+set -uo pipefail
+bin=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+xvfb_pid=
+
+fail() { echo "FAIL: $*"; [ -s "$work/err" ] && { echo "--- program stderr:"; tail -20 "$work/err"; }; exit 1; }
+source "$here/virtual_display.sh"
+source "$here/page_driver.sh"
+cleanup() { quit_app; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+start_virtual_display 1600x1200x24
+export HOME="$work"
+
+# Places in the cantilever's page at the top of the page and scrolled to its end.
+P_VALUE=(1000 503); P_UNIT=(1230 503); L_VALUE=(545 503)
+TIP_COPY=(1223 612); RESET_AT_END=(530 249)
+
+launch --open mechanical_engineering/cantilever_point_load --theme light
+expect_screen worked-example "Cantilever with a point load" "Holds when" "Euler-Bernoulli beam" \
+  "Fill in the inputs" "Compute" "Reset"
+
+# P = 10 kN, Enter: the deflections double.
+type_into "${P_VALUE[@]}" 10
+type_into "${P_UNIT[@]}" kN
+press Return
+page_bottom
+expect_screen ten-kilonewtons "Answer" "R = 10000.0 ?N" "tip.deflection.mm = 16.6666666667" \
+  "deflection of the free end in mm" "Assumes: 0 < a <= L; Euler-Bernoulli beam" "Computed in .* on this computer"
+
+# Copy puts every digit on the clipboard.
+click_at "${TIP_COPY[@]}"
+copied=$(xclip -o -selection clipboard 2>/dev/null)
+[[ "$copied" == 16.666666666* ]] || fail "copied '$copied', expected the tip deflection's digits"
+
+# Reset brings the worked example back and computes it.
+click_at "${RESET_AT_END[@]}"
+page_bottom
+expect_screen reset "R = 5000.0 ?N" "tip.deflection.mm = 8.33333333333"
+
+# Refused inputs: the engine's message on the answer card, the typed text kept in the form.
+page_top
+bad_input() {
+  local name=$1 x=$2 y=$3 text=$4 caption=$5 kept=$6
+  type_into "$x" "$y" "$text"
+  press Return
+  expect_screen "$name" "$caption" "$kept"
+  alive
+}
+bad_input letter-in-number "${P_VALUE[@]}" 5x00 "An input cannot be used" "5x00"
+type_into "${P_VALUE[@]}" 5000
+bad_input wrong-unit "${P_UNIT[@]}" m "An input cannot be used" "5000 +m"
+type_into "${P_UNIT[@]}" N
+bad_input empty-required "${L_VALUE[@]}" "" "Not computed" "needs L \\(length of the cantilever\\)"
+echo "PASS: cantilever page computed, copied, reset and refused bad inputs with the engine's message"
