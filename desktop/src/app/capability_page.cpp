@@ -112,9 +112,8 @@ void figure_row(const ui::FontSet& fonts, const PageFigure* figures, int count, 
                 const Palette& palette) {
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
   const float column = (width - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-  const float left = ImGui::GetCursorPosX();
   for (int i = 0; i < count; ++i) {
-    if (i > 0) ImGui::SameLine(left + static_cast<float>(i) * (column + spacing));
+    if (i > 0) ImGui::SameLine(0.0f, spacing);
     ImGui::BeginGroup();
     {
       Card card(column, palette.card, palette.border);

@@ -97,7 +97,7 @@ pixel() { convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(25
 
 # A page opened from the command line computes its worked example.
 start_app --open mechanical_engineering/cantilever_point_load
-expect_text open "Cantilever with a point load" "Answer" "tip_deflection_mm"
+expect_text open "Cantilever with a point load" "Answer" "R = 5000"
 [ "$(pixel open 1300 840)" = "18,17,23" ] || fail "the dark page is $(pixel open 1300 840)"
 stop_app
 
@@ -109,7 +109,11 @@ stop_app
 
 # A question is read as its capability, with the question's values.
 start_app --ask "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4"
-expect_text ask "Cantilever with a point load" "Answer" "M_fixed = 15000"
+expect_text ask "Read as: Cantilever with a point load" "Read from the question:"
+# The values are further down the page, below the form.
+xdotool mousemove --window "$win" 800 500
+for _ in $(seq 6); do xdotool click 5; done
+expect_text ask-values "Answer" "M_fixed = 15000"
 stop_app
 
 # The keyboard alone: Ctrl+K, a query, the arrows and Enter open a match.

@@ -17,9 +17,8 @@ trap cleanup EXIT
 start_virtual_display 1600x1200x24
 export HOME="$work"
 
-# Places in the cantilever's page at the top of the page and scrolled to its end.
-P_VALUE=(1000 503); P_UNIT=(1230 503); L_VALUE=(545 503)
-TIP_COPY=(1223 612); RESET_AT_END=(530 249)
+# Places in the cantilever's page scrolled to its top.
+P_VALUE=(1000 503); P_UNIT=(1230 503); L_VALUE=(545 503); RESET=(530 694); COPY_X=1223
 
 launch --open mechanical_engineering/cantilever_point_load --theme light
 expect_screen worked-example "Cantilever with a point load" "Holds when" "Euler-Bernoulli beam" \
@@ -29,19 +28,26 @@ expect_screen worked-example "Cantilever with a point load" "Holds when" "Euler-
 type_into "${P_VALUE[@]}" 10
 type_into "${P_UNIT[@]}" kN
 press Return
-page_bottom
-expect_screen ten-kilonewtons "Answer" "R = 10000.0 ?N" "tip.deflection.mm = 16.6666666667" \
+scroll_to ten-kilonewtons "Computed in .* on this computer"
+expect_screen ten-kilonewtons "Answer" "R = 10000(\\.0)? ?N" "tip.deflection.mm = 16.6667" \
   "deflection of the free end in mm" "Assumes: 0 < a <= L; Euler-Bernoulli beam" "Computed in .* on this computer"
 
 # Copy puts every digit on the clipboard.
-click_at "${TIP_COPY[@]}"
+tip=$(word_at "^tip_deflection")
+[ -n "$tip" ] || fail "no tip deflection row to copy"
+click_at "$COPY_X" "${tip#* }"
 copied=$(xclip -o -selection clipboard 2>/dev/null)
 [[ "$copied" == 16.666666666* ]] || fail "copied '$copied', expected the tip deflection's digits"
 
+# The explanation and the figures follow the answer.
+scroll_to explanation "What this means"
+scroll_to figures "Figures for these inputs"
+
 # Reset brings the worked example back and computes it.
-click_at "${RESET_AT_END[@]}"
-page_bottom
-expect_screen reset "R = 5000.0 ?N" "tip.deflection.mm = 8.33333333333"
+page_top
+click_at "${RESET[@]}"
+scroll_to reset "Computed in .* on this computer"
+expect_screen reset "R = 5000(\\.0)? ?N" "tip.deflection.mm = 8.33333"
 
 # Refused inputs: the engine's message on the answer card, the typed text kept in the form.
 page_top

@@ -29,14 +29,34 @@ alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -5 "
 # The reader on one thread: on a busy machine its thread pool spins for minutes.
 export OMP_THREAD_LIMIT=1
 
-# The page column's text as OCR reads it (the side panel left out), from one screenshot.
+# The page column's text as OCR reads it (the side panel left out), from one screenshot;
+# the words with their places are kept in $work/words.
 screen_text() {
   alive
   sleep 0.6
   import -window "$win" "$work/shot.png" 2>/dev/null || fail "no screenshot"
   [ -n "${SHOTS:-}" ] && cp "$work/shot.png" "$SHOTS/$1.png"
   convert "$work/shot.png" -crop 990x860+330+0 +repage -resize 150% "$work/page.png"
-  timeout 60 tesseract "$work/page.png" - 2>/dev/null | tr -s ' '
+  timeout 60 tesseract "$work/page.png" "$work/words" tsv 2>/dev/null
+  awk -F'\t' 'NR > 1 && $12 != "" { key = $3 "." $4 "." $5; if (key != last && NR > 2) printf "\n"; last = key; printf "%s ", $12 }
+               END { printf "\n" }' "$work/words.tsv"
+}
+
+# The window position "x y" of the middle of the first word of the last screen matching
+# the pattern (extended grep), or nothing.
+word_at() {
+  awk -F'\t' -v pat="$1" 'NR > 1 && $12 ~ pat {
+      printf "%d %d\n", 330 + ($7 + $9 / 2) / 1.5, ($8 + $10 / 2) / 1.5; exit }' "$work/words.tsv"
+}
+
+# Scrolls down two notches at a time until the screen shows the pattern.
+scroll_to() {
+  local name=$1 pattern=$2
+  for _ in $(seq 12); do
+    grep -Eq -- "$pattern" <<<"$(screen_text "$name")" && return 0
+    scroll_page 5 2
+  done
+  fail "$name: '$pattern' never came into view"
 }
 
 # Waits until the screen shows every pattern (extended grep), or fails naming the first missing.
