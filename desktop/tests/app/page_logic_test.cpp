@@ -1,0 +1,134 @@
+// The capability page's decisions without a window: form columns and rows, Reset, the
+// answer card's texts and the reading card's other readings.
+#include "app/page_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+FormRow row(std::string name, std::string value, std::string unit) {
+  FormRow r;
+  r.name = std::move(name);
+  r.label = r.name + " words";
+  r.value = std::move(value);
+  r.unit = std::move(unit);
+  r.example_value = "ex-" + r.name;
+  r.example_unit = "m";
+  r.required = true;
+  return r;
+}
+
+SearchRow hit(std::string key, std::string_view model = "mechanical_engineering") {
+  SearchRow r;
+  r.key = key;
+  r.name = "Name of " + key;
+  r.model_name = "Mechanical Engineering";
+  r.model = model;
+  return r;
+}
+
+TEST(FormLayout, ColumnsPerWidth) {
+  const std::pair<float, int> cases[] = {{1000, 3}, {700, 2}, {300, 1}, {2000, 3}, {0, 1}, {-5, 1},
+                                         {std::numeric_limits<float>::quiet_NaN(), 1},
+                                         {std::numeric_limits<float>::infinity(), 1}};
+  for (auto [width, columns] : cases) EXPECT_EQ(form_columns(width), columns) << width;
+  EXPECT_EQ(figure_columns(899.0f), 1);
+  EXPECT_EQ(figure_columns(900.0f), 2);
+}
+
+TEST(FormLayout, TargetIsNeverAnInputAndResetRestoresTheWorkedExample) {
+  CapabilityForm form;
+  form.rows = {row("a", "1", "m"), row("b", "2", "m"), row("c", "3", "m")};
+  form.target = "b";
+  form.target_default = "c";
+  EXPECT_EQ(visible_rows(form), (std::vector<std::size_t>{0, 2}));
+  form.target = "nobody";
+  EXPECT_EQ(visible_rows(form).size(), 3u);
+  EXPECT_EQ(target_preview(form), "nobody");
+  restore_example(form);
+  EXPECT_EQ(form.target, std::optional<std::string>("c"));
+  EXPECT_EQ(target_preview(form), "c \u2014 c words");
+  for (const FormRow& r : form.rows) {
+    EXPECT_EQ(r.value, "ex-" + r.name);
+    EXPECT_EQ(r.unit, "m");
+  }
+}
+
+TEST(FormLayout, UnitBoxesAndCombos) {
+  FormRow r = row("x", "", "");
+  r.unit_hint = "1";
+  EXPECT_FALSE(has_unit_box(r));
+  r.unit_hint = "";
+  EXPECT_FALSE(has_unit_box(r));
+  r.unit_hint = "Pa";
+  EXPECT_TRUE(has_unit_box(r));
+  EXPECT_EQ(combo_preview(r), "\u2014 choose \u2014");
+  r.required = false;
+  EXPECT_EQ(combo_preview(r), "\u2014 default \u2014");
+  r.value = "pinned";
+  EXPECT_EQ(combo_preview(r), "pinned");
+  r.input_type = "boolean";
+  EXPECT_EQ(combo_choices(r), (std::vector<std::string>{"true", "false"}));
+}
+
+TEST(AnswerCard, CaptionsTimingAndCopies) {
+  EXPECT_EQ(outcome_caption("SOLVED"), "Answer");
+  EXPECT_EQ(outcome_caption("MISSING_INPUT"), "A value is missing");
+  EXPECT_EQ(outcome_caption("INVALID_INPUT"), "An input cannot be used");
+  EXPECT_EQ(outcome_caption("NEEDS_INPUT"), "Not computed");
+  EXPECT_EQ(outcome_caption(""), "Not computed");
+  const std::pair<double, const char*> times[] = {
+      {0.123, "0.12 ms"}, {12.34, "12.3 ms"}, {123.4, "123 ms"}, {1.0, "1.0 ms"}, {100.0, "100 ms"}};
+  for (auto [ms, text] : times) {
+    EXPECT_EQ(timing_text(ms), "Computed in " + std::string(text) + " on this computer.");
+  }
+  EXPECT_EQ(timing_text(std::nan("")), "Computed in nan ms on this computer.");
+  ValueRow v{"F", "force", "5 kN", "5.000000001", "kN"};
+  EXPECT_EQ(copied_text(v), "5.000000001 kN");
+  v.unit.clear();
+  EXPECT_EQ(copied_text(v), "5.000000001");
+  EXPECT_EQ(shown_value(std::string(2000, '7')), std::string(1500, '7') + " \u2026");
+  EXPECT_EQ(shown_value(std::string(1500, '7')), std::string(1500, '7'));
+  // Counted in characters: a multi-byte character is never cut.
+  std::string greek;
+  for (int i = 0; i < 1501; ++i) greek += "\u03b1";
+  std::string kept;
+  for (int i = 0; i < 1500; ++i) kept += "\u03b1";
+  EXPECT_EQ(shown_value(greek), kept + " \u2026");
+}
+
+TEST(ReadingCard, InputsAndOtherReadings) {
+  EXPECT_EQ(read_inputs_text({{"L", "3", "m"}, {"n", "4", ""}, {"P", "5", "kN"}, {"E", "200", "GPa"}}),
+            "Read from the question: L = 3 m, n = 4, P = 5 kN, E = 200 GPa.");
+  EXPECT_EQ(question_line("  what is it? \n"), "Your question: what is it?");
+  QuestionReading reading;
+  reading.capability = hit("own");
+  reading.alternatives = {hit("alt1"), hit("alt2", "other_model")};
+  auto keys = [](const std::vector<SearchRow>& rows) {
+    std::vector<std::string> out;
+    for (const SearchRow& r : rows) out.push_back(r.key);
+    return out;
+  };
+  EXPECT_EQ(keys(other_readings(reading, "mechanical_engineering", "own")), (std::vector<std::string>{"alt1", "alt2"}));
+  EXPECT_EQ(keys(other_readings(reading, "mechanical_engineering", "alt1")), (std::vector<std::string>{"own", "alt2"}));
+  EXPECT_EQ(reading_link_text(reading.alternatives[0], "mechanical_engineering"), "Name of alt1");
+  EXPECT_EQ(reading_link_text(reading.alternatives[1], "mechanical_engineering"),
+            "Name of alt2 (Mechanical Engineering)");
+  reading.alternatives.clear();
+  EXPECT_TRUE(other_readings(reading, "mechanical_engineering", "own").empty());
+}
+
+TEST(Figures, DisplaySize) {
+  const FigureSize wide = figure_display_size(1040, 680, 1000);
+  EXPECT_FLOAT_EQ(wide.width, 832);
+  EXPECT_FLOAT_EQ(wide.height, 544);
+  const FigureSize narrow = figure_display_size(1040, 680, 600);
+  EXPECT_FLOAT_EQ(narrow.width, 600);
+  EXPECT_FLOAT_EQ(narrow.height, 600.0f * 680.0f / 1040.0f);
+  EXPECT_FLOAT_EQ(figure_display_size(0, 680, 600).width, 0);
+}
+
+}  // namespace
