@@ -113,7 +113,7 @@ expect_text ask "Read as: Cantilever with a point load" "Read from the question:
 # The values are further down the page, below the form.
 xdotool mousemove --window "$win" 800 500
 for _ in $(seq 6); do xdotool click 5; done
-expect_text ask-values "Answer" "M_fixed = 15000"
+expect_text ask-values "Answer" "= 15000 N"
 stop_app
 
 # The keyboard alone: Ctrl+K, a query, the arrows and Enter open a match.
