@@ -33,10 +33,17 @@ inline S operator*(const S& a, const S& b) { return sym::mul2(a.e, b.e); }
 inline S operator/(const S& a, const S& b) { return sym::div(a.e, b.e); }
 inline S operator-(const S& a) { return sym::make_neg(a.e); }
 inline S pow(const S& a, const S& b) { return sym::make_pow(a.e, b.e); }
+// With an integer operand the standard library's pow template would match exactly and
+// give a double; these keep such calls symbolic.
+inline S pow(int a, const S& b) { return pow(S(a), b); }
+inline S pow(const S& a, int b) { return pow(a, S(b)); }
+inline S pow(int a, int b) { return pow(S(a), S(b)); }
 inline S sqrt(const S& a) { return sym::make_sqrt(a.e); }
+inline S sqrt(int a) { return sqrt(S(a)); }
 
-#define SYMTEST_FUNC(fname, kind) \
-  inline S fname(const S& a) { return sym::make_func(sym::FuncKind::kind, a.e); }
+#define SYMTEST_FUNC(fname, kind)                                                  \
+  inline S fname(const S& a) { return sym::make_func(sym::FuncKind::kind, a.e); } \
+  inline S fname(int a) { return fname(S(a)); }
 SYMTEST_FUNC(sin, Sin)
 SYMTEST_FUNC(cos, Cos)
 SYMTEST_FUNC(tan, Tan)
