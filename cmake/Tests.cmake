@@ -16,9 +16,10 @@ function(mk_test_pch lib dir)
   add_library(${pch} OBJECT "${stub}")
   target_link_libraries(${pch} PRIVATE ${lib} GTest::gtest)
   target_include_directories(${pch} PRIVATE "${dir}")
+  # Only headers whose names cannot change what a test's own code means: <cmath> here
+  # would bring the standard pow and friends into tests that call their own.
   target_precompile_headers(${pch} PRIVATE
-    <gtest/gtest.h> <algorithm> <cmath> <functional> <limits> <map> <memory> <optional>
-    <set> <sstream> <string> <string_view> <utility> <vector>)
+    <gtest/gtest.h> <memory> <optional> <string> <string_view> <utility> <vector>)
 endfunction()
 
 function(mk_test_program lib exe dir)
