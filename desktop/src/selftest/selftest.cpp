@@ -190,7 +190,7 @@ QuestionCounts check_questions(const SelftestSetup& setup) {
       QuestionAnswer answer = setup.read_question(cap.question);
       const QuestionReading* reading = std::get_if<QuestionReading>(&answer);
       if (!reading) continue;
-      auto is_this = [&](const SearchRow& row) { return row.model == model.id && row.key == key; };
+      auto is_this = [&, &key = key](const SearchRow& row) { return row.model == model.id && row.key == key; };
       const bool read_as_own = is_this(reading->capability);
       counts.own += read_as_own;
       counts.top6 += read_as_own || std::any_of(reading->alternatives.begin(), reading->alternatives.end(), is_this);
