@@ -115,7 +115,7 @@ stage build-thread configure_and_build build-tsan "${clang[@]}" -DMK_TSAN=ON -DM
 stage test-thread run_ctest build-tsan
 
 echo "== release build =="
-stage build-release configure_and_build build -DCMAKE_BUILD_TYPE=Release -DMK_PCH=ON
+stage build-release configure_and_build build -DCMAKE_BUILD_TYPE=Release
 stage test-release run_ctest build
 echo "== self-test =="
 stage selftest env -u DISPLAY -u WAYLAND_DISPLAY build/desktop/morkat --selftest || status=1
