@@ -10,18 +10,6 @@
 set -uo pipefail
 bin=$(realpath "$1")
 runs=${2:-3}
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
 source "$(cd "$(dirname "$0")" && pwd)/../desktop/tests/shell/virtual_display.sh"
 start_virtual_display 1600x1200x24
 export HOME="$work"
@@ -58,7 +46,5 @@ for run in $(seq "$runs"); do
   printf 'run %d: start %d ms, rss %.1f MiB, heap %.1f MiB, frame %s ms\n' "$run" "$start" \
     "$(awk -v k="$rss_kib" 'BEGIN { print k / 1024 }')" "$(awk -v b="${heap:-0}" 'BEGIN { print b / 1048576 }')" \
     "$frame_ms"
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null
-  app_pid=
+  stop_app
 done

@@ -9,18 +9,7 @@ set -uo pipefail
 bin=$(realpath "$1")
 shots=$2
 mkdir -p "$shots"
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
 fail() {
   echo "FAIL: $*"
   [ -s "$work/text" ] && { echo "--- text on screen:"; cat "$work/text"; }
@@ -28,31 +17,16 @@ fail() {
   exit 1
 }
 
-source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
 start_virtual_display 1600x1200x24
 # One reader thread: a shared machine's idle cores are no faster than one busy core.
 export OMP_THREAD_LIMIT=1
 mkdir -p "$work/home"
 export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
 
-win=
 start_app() {
   "$bin" "$@" >"$work/out" 2>"$work/err" &
   app_pid=$!
-  win=
-  for _ in $(seq 600); do
-    win=$(xdotool search --name '^MORKAT' 2>/dev/null | head -n1)
-    [ -n "$win" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
-    sleep 0.05
-  done
-  [ -n "$win" ] || fail "no window"
-}
-
-stop_app() {
-  kill "$app_pid" 2>/dev/null
-  wait "$app_pid" 2>/dev/null
-  app_pid=
+  wait_for_window '^MORKAT'
 }
 
 # Photographs the window into <name>.png and reads its text into $work/text. The picture

@@ -6,14 +6,8 @@
 set -uo pipefail
 bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-xvfb_pid=
-
-fail() { echo "FAIL: $*"; [ -s "$work/err" ] && { echo "--- program stderr:"; tail -20 "$work/err"; }; exit 1; }
 source "$here/virtual_display.sh"
 source "$here/page_driver.sh"
-cleanup() { quit_app; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
 start_virtual_display 1600x1200x24
 export HOME="$work"
 

@@ -6,18 +6,6 @@
 set -uo pipefail
 bin=$(realpath "$1")
 png=$2
-work=$(mktemp -d)
-xvfb_pid=
-
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
-
 source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
 start_virtual_display 1280x1280x24
 export MESA_SHADER_CACHE_DISABLE=true

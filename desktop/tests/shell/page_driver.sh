@@ -1,27 +1,13 @@
 # Sourced by the page tests: drives the window as a user does (pointer, keys, wheel) and
 # reads what it shows from screenshots by OCR. Needs $work, $bin and a fail function;
-# start_virtual_display must have run. Positions are in the window's 1320 x 860 layout.
-app_pid=
-win=
+# start_virtual_display (virtual_display.sh) must have run. Positions are in the window's
+# 1320 x 860 layout.
 
 launch() {
   (cd "$work" && exec "$bin" "$@") >"$work/out" 2>"$work/err" &
   app_pid=$!
-  win=
-  for _ in $(seq 600); do
-    win=$(xdotool search --name '^MORKAT' 2>/dev/null | head -n1)
-    [ -n "$win" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
-    sleep 0.05
-  done
-  [ -n "$win" ] || fail "no window"
+  wait_for_window '^MORKAT'
   sleep 1.5
-}
-
-quit_app() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  wait "$app_pid" 2>/dev/null
-  app_pid=
 }
 
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -5 "$work/err")"; }
@@ -42,11 +28,58 @@ screen_text() {
                END { printf "\n" }' "$work/words.tsv"
 }
 
-# The window position "x y" of the middle of the first word of the last screen matching
-# the pattern (extended grep), or nothing.
+# The window position "x y" of the middle of the n-th word (the first without n) of the
+# last screen matching the pattern (extended regular expression), or nothing.
 word_at() {
-  awk -F'\t' -v pat="$1" 'NR > 1 && $12 ~ pat {
+  awk -F'\t' -v pat="$1" -v n="${2:-1}" 'NR > 1 && $12 ~ pat && ++seen == n {
       printf "%d %d\n", 330 + ($7 + $9 / 2) / 1.5, ($8 + $10 / 2) / 1.5; exit }' "$work/words.tsv"
+}
+
+# Waits until the screen shows a word matching the pattern and sets word_x, word_y to its
+# place (the n-th such word when n is given); fails with what the screen reads otherwise.
+find_word() {
+  local name=$1 pattern=$2 nth=${3:-1} text at
+  for _ in 1 2 3 4 5 6; do
+    text=$(screen_text "$name")
+    at=$(word_at "$pattern" "$nth")
+    if [ -n "$at" ]; then
+      word_x=${at% *} word_y=${at#* }
+      return 0
+    fi
+  done
+  fail "$name: no word '$pattern' on the screen; it reads:
+$text"
+}
+
+# Clicks the word matching the pattern (see find_word).
+click_word() {
+  find_word "$@"
+  click_at "$word_x" "$word_y"
+}
+
+# Replaces the text of the box under the input label holding the word: the box is 26 units
+# below the middle of the label line and spans the label's start.
+type_below() {
+  find_word "$1" "$2"
+  type_into "$word_x" $((word_y + 26)) "$3"
+}
+
+# Opens the combo box under the input label holding the word and picks the item.
+choose_below() {
+  find_word "$1" "$2"
+  click_at "$word_x" $((word_y + 26))
+  click_word "$1-list" "$3"
+}
+
+# Waits until the screen no longer shows the pattern.
+expect_gone() {
+  local name=$1 pattern=$2 text
+  for _ in 1 2 3 4 5 6; do
+    text=$(screen_text "$name")
+    grep -Eq -- "$pattern" <<<"$text" || return 0
+  done
+  fail "$name: '$pattern' is still on the screen; it reads:
+$text"
 }
 
 # Scrolls down two notches at a time until the screen shows the pattern.

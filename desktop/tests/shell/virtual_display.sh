@@ -1,6 +1,28 @@
-# Sourced by the window tests: starts a virtual X server with Mesa's software OpenGL for
-# this test alone. Needs $work (a scratch folder) and a fail function; sets $xvfb_pid and
-# DISPLAY. Xvfb picks a free display itself and writes its number to the descriptor given.
+# Sourced by the window tests and the window benchmark: a scratch folder, a virtual X server
+# with Mesa's software OpenGL for this run alone, and the program's window on it.
+# Sets $work (the scratch folder) and, once started, $xvfb_pid, DISPLAY, $app_pid and $win.
+# On exit the program and the X server are ended and the scratch folder removed.
+# The program's output goes to $work/out and $work/err by convention; fail shows the latter.
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+win=
+
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/err" ] && { echo "--- program stderr:"; tail -n 20 "$work/err"; }
+  exit 1
+}
+
+end_virtual_display() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap end_virtual_display EXIT
+
+# Xvfb picks a free display itself and writes its number to the descriptor given.
 start_virtual_display() {
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
@@ -9,4 +31,25 @@ start_virtual_display() {
   export DISPLAY=":$(head -n1 "$work/display")"
   unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
   export LIBGL_ALWAYS_SOFTWARE=1
+}
+
+# Waits up to 30 s for the window of the program $app_pid whose title matches the pattern
+# and sets $win; fails when the program ends first.
+wait_for_window() {
+  win=
+  for _ in $(seq 600); do
+    win=$(xdotool search --name "$1" 2>/dev/null | head -n1)
+    [ -n "$win" ] && return 0
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.05
+  done
+  fail "no window titled '$1'"
+}
+
+# Ends the program under test and waits for it.
+stop_app() {
+  [ -n "$app_pid" ] || return 0
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null
+  app_pid=
 }

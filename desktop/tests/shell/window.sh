@@ -8,20 +8,6 @@ set -uo pipefail
 bin=$(realpath "$1")
 shot=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; [ -s "$work/err" ] && { echo "--- program stderr:"; cat "$work/err"; }; exit 1; }
-
 source "$here/virtual_display.sh"
 start_virtual_display 1600x1200x24
 mkdir -p "$work/home" "$work/cwd"
@@ -33,14 +19,7 @@ unset MESA_SHADER_CACHE_DISABLE
 app_pid=$!
 
 title="MORKAT Mechanical Engineering"
-win=
-for _ in $(seq 600); do
-  win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1)
-  [ -n "$win" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
-  sleep 0.05
-done
-[ -n "$win" ] || fail "no window titled '$title'"
+wait_for_window "^${title}\$"
 
 info=$(xwininfo -id "$win")
 width=$(awk '/Width:/ {print $2}' <<<"$info")
