@@ -26,10 +26,10 @@ DEFAULT_PACK = os.path.join(ROOT, 'desktop', 'src', 'data', 'pack')
 DEFAULT_CATALOG = os.path.join(ROOT, 'desktop', 'src', 'data', 'catalog.json')
 DEFAULT_DISTRIBUTION = os.path.join(ROOT, 'mechanical-engineering', 'src', 'lib', 'data')
 
-# The distribution's assembler lends its checker and its strict JSON reading hooks.
 sys.dont_write_bytecode = True  # nothing written into the source tree
-sys.path.insert(0, os.path.join(ROOT, 'mechanical-engineering', 'tools'))
-from assemble_distribution import Checker, DataError, _no_constant, _refuse_duplicates  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, 'tools'))
+import assembly  # noqa: E402
+from assembly import Checker, DataError  # noqa: E402
 
 MODEL_ID = 'mechanical_engineering'
 CAP_KEYS = ('name', 'kind', 'purpose', 'eq', 'conditions', 'outputs', 'question', 'math', 'example')
@@ -77,15 +77,7 @@ class Number(float):
 
 
 def load_json(path, keep_number_text=False):
-    with open(path, encoding='utf-8') as f:
-        text = f.read()
-    try:
-        if keep_number_text:
-            return json.loads(text, object_pairs_hook=_refuse_duplicates, parse_int=Number,
-                              parse_float=Number, parse_constant=_no_constant)
-        return json.loads(text, object_pairs_hook=_refuse_duplicates, parse_constant=_no_constant)
-    except (ValueError, DataError) as e:
-        raise DataError('%s: %s' % (path, e))
+    return assembly.load_json(path, number=Number if keep_number_text else None)
 
 
 def encode(value):
@@ -394,9 +386,7 @@ def check_catalog(c, model):
 
 
 def report(found, text, out):
-    def line(name, have, want, enforced):
-        mark = 'ok' if have == want else ('MISMATCH' if enforced else 'differs')
-        out.write('  %-22s %7d / %-7d %s\n' % (name, have, want, mark))
+    line = assembly.figure_writer(out, 22)
     out.write('totals (found / expected):\n')
     for name, want in EXPECTED.items():
         line(name, found[name], want, True)
@@ -418,26 +408,15 @@ def nesting_depth(value):
     return 1 + max((nesting_depth(v) for v in value), default=0)
 
 
-def write_output(path, text):
-    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-    temporary = path + '.tmp'
-    with open(temporary, 'w', encoding='utf-8', newline='') as f:
-        f.write(text)
-    os.replace(temporary, path)
-
-
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--pack', default=DEFAULT_PACK, help='folder of the pack fragments')
     parser.add_argument('--catalog', default=DEFAULT_CATALOG, help='the family catalog text')
     parser.add_argument('--distribution', default=DEFAULT_DISTRIBUTION, help='folder of the distribution data')
-    parser.add_argument('--output', help='where to write the assembled pack text')
-    parser.add_argument('--partial', action='store_true',
-                        help='report the totals without requiring them (shape errors still fail)')
+    assembly.add_output_options(parser, 'pack text')
     args = parser.parse_args(argv)
 
-    if args.output and os.path.exists(args.output):
-        os.remove(args.output)
+    assembly.remove_stale_output(args)
     c = Checker()
     try:
         model = Model(args.catalog, args.distribution)
@@ -449,22 +428,7 @@ def main(argv):
     found = count(fragments)
     text = assemble(model, fragments) if not c.errors else None
     report(found, text, sys.stdout)
-    for warning in c.warnings:
-        sys.stdout.write('warning: %s\n' % warning)
-
-    failures = list(c.errors)
-    if not args.partial:
-        failures += ['total %s is %d, expected %d' % (name, found[name], want)
-                     for name, want in EXPECTED.items() if found[name] != want]
-    if failures:
-        for failure in failures:
-            sys.stderr.write('error: %s\n' % failure)
-        sys.stderr.write('refused: %d problem(s); nothing written\n' % len(failures))
-        return 1
-    if args.output:
-        write_output(args.output, text)
-        sys.stdout.write('wrote %s (%d bytes)\n' % (args.output, len(text.encode('utf-8'))))
-    return 0
+    return assembly.conclude(args, c, found, EXPECTED, text)
 
 
 if __name__ == '__main__':

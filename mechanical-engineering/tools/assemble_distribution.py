@@ -22,6 +22,11 @@ from collections import Counter
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_DATA = os.path.join(HERE, '..', 'src', 'lib', 'data')
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools'))
+import assembly  # noqa: E402
+from assembly import Checker, DataError  # noqa: E402
+
 # Separators of the assembled text: those of Python's own one-line JSON.
 ITEM_SEPARATOR = ', '
 KEY_SEPARATOR = ': '
@@ -110,31 +115,8 @@ class Number:
         return self.text
 
 
-class DataError(Exception):
-    pass
-
-
-def _refuse_duplicates(pairs):
-    result = {}
-    for key, value in pairs:
-        if key in result:
-            raise DataError('duplicate key %s' % json.dumps(key))
-        result[key] = value
-    return result
-
-
-def _no_constant(name):
-    raise DataError('%s is not a JSON number' % name)
-
-
 def load_json(path):
-    with open(path, encoding='utf-8') as f:
-        text = f.read()
-    try:
-        return json.loads(text, object_pairs_hook=_refuse_duplicates, parse_int=Number,
-                          parse_float=Number, parse_constant=_no_constant)
-    except (ValueError, DataError) as e:
-        raise DataError('%s: %s' % (path, e))
+    return assembly.load_json(path, number=Number)
 
 
 def encode(value):
@@ -155,25 +137,6 @@ def encode(value):
     if isinstance(value, str):
         return json.dumps(value)
     raise TypeError('cannot encode %r' % (value,))
-
-
-class Checker:
-    """Collects shape errors and warnings with the place they were found."""
-
-    def __init__(self):
-        self.errors = []
-        self.warnings = []
-
-    def error(self, where, message):
-        self.errors.append('%s: %s' % (where, message))
-
-    def warn(self, where, message):
-        self.warnings.append('%s: %s' % (where, message))
-
-    def expect(self, condition, where, message):
-        if not condition:
-            self.error(where, message)
-        return condition
 
 
 def is_text(v, allow_empty=False):
@@ -529,9 +492,7 @@ def assemble(data):
 
 
 def report(found, topics, text, out):
-    def line(name, have, want, enforced):
-        mark = 'ok' if have == want else ('MISMATCH' if enforced else 'differs')
-        out.write('  %-26s %7d / %-7d %s\n' % (name, have, want, mark))
+    line = assembly.figure_writer(out, 26)
     out.write('totals (found / expected):\n')
     for name, want in EXPECTED.items():
         line(name, found[name], want, True)
@@ -547,47 +508,20 @@ def report(found, topics, text, out):
         line('text bytes', len(text), HINTS['text_bytes'], False)
 
 
-def write_output(path, text):
-    folder = os.path.dirname(os.path.abspath(path))
-    os.makedirs(folder, exist_ok=True)
-    temporary = path + '.tmp'
-    with open(temporary, 'w', encoding='ascii', newline='') as f:
-        f.write(text)
-    os.replace(temporary, path)
-
-
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--data', default=DEFAULT_DATA, help='folder of the data fragments')
-    parser.add_argument('--output', help='where to write the assembled text')
-    parser.add_argument('--partial', action='store_true',
-                        help='report the totals without requiring them (shape errors still fail)')
+    assembly.add_output_options(parser, 'text')
     args = parser.parse_args(argv)
 
-    if args.output and os.path.exists(args.output):
-        os.remove(args.output)
+    assembly.remove_stale_output(args)
     c = Checker()
     data = Data(args.data, c)
     check_all(data, c)
     found, topics = count(data)
     text = assemble(data) if not c.errors else None
     report(found, topics, text, sys.stdout)
-    for warning in c.warnings:
-        sys.stdout.write('warning: %s\n' % warning)
-
-    failures = list(c.errors)
-    if not args.partial:
-        failures += ['total %s is %d, expected %d' % (name, found[name], want)
-                     for name, want in EXPECTED.items() if found[name] != want]
-    if failures:
-        for failure in failures:
-            sys.stderr.write('error: %s\n' % failure)
-        sys.stderr.write('refused: %d problem(s); nothing written\n' % len(failures))
-        return 1
-    if args.output:
-        write_output(args.output, text)
-        sys.stdout.write('wrote %s (%d bytes)\n' % (args.output, len(text)))
-    return 0
+    return assembly.conclude(args, c, found, EXPECTED, text, encoding='ascii')
 
 
 if __name__ == '__main__':
