@@ -114,18 +114,8 @@ class CatalogReader {
 
 CatalogRead load_catalog(std::string_view text) {
   CatalogRead result;
-  JsonTreeResult tree = read_json_tree(text);
-  if (!tree.ok) {
-    result.error = tree.error;
-    return result;
-  }
   CatalogReader reader(text);
-  if (!reader.models(tree.root, result.models)) {
-    result.models.clear();
-    result.error = reader.error();
-    return result;
-  }
-  result.ok = true;
+  result.ok = read_json_records(text, reader, &CatalogReader::models, result.models, result.error);
   return result;
 }
 

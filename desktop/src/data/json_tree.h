@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct JsonNode {
@@ -26,6 +27,24 @@ struct JsonTreeResult {
 
 // Reads exactly one JSON value; only white space may follow it.
 JsonTreeResult read_json_tree(std::string_view text);
+
+// Reads a bundled text: its JSON tree, then its records by `(reader.*read)(root, out)`.
+// Either fault leaves `out` empty and its description in `error`.
+template <class Reader, class Records>
+bool read_json_records(std::string_view text, Reader& reader, bool (Reader::*read)(const JsonNode&, Records&),
+                       Records& out, std::string& error) {
+  JsonTreeResult tree = read_json_tree(text);
+  if (!tree.ok) {
+    error = std::move(tree.error);
+    return false;
+  }
+  if (!(reader.*read)(tree.root, out)) {
+    out = Records{};
+    error = reader.error();
+    return false;
+  }
+  return true;
+}
 
 // "line {} column {}" of a byte offset, both counted from 1.
 std::string text_position(std::string_view text, std::size_t offset);

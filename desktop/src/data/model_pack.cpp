@@ -221,18 +221,8 @@ class PackReader {
 
 ModelPackRead read_model_pack_text(std::string_view text) {
   ModelPackRead result;
-  JsonTreeResult tree = read_json_tree(text);
-  if (!tree.ok) {
-    result.error = tree.error;
-    return result;
-  }
   PackReader reader;
-  if (!reader.pack(tree.root, result.pack)) {
-    result.pack = ModelPack{};
-    result.error = reader.error();
-    return result;
-  }
-  result.ok = true;
+  result.ok = read_json_records(text, reader, &PackReader::pack, result.pack, result.error);
   return result;
 }
 
