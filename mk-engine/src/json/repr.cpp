@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "json/number_text.h"
+#include "json/styled_text.h"
 #include "py/text.h"
 
 namespace mk::json {
@@ -48,48 +49,34 @@ std::string repr_excerpt(std::string repr) {
   return repr + cut_mark(chars);
 }
 
-void append_input_value_repr(std::string& out, const Value& v) {
-  switch (v.type()) {
-    case Value::Type::Null: out += "None"; break;
-    case Value::Type::Bool: out += *v.as_bool() ? "True" : "False"; break;
-    case Value::Type::Number: {
-      const Number& n = *v.as_number();
-      if (auto i = n.as_i64()) {
-        out += int_text(*i);
-      } else {
-        auto x = n.as_f64();
-        const double d = x && std::isfinite(*x) ? *x : std::numeric_limits<double>::quiet_NaN();
-        out += float_text(d);
-      }
-      break;
-    }
-    case Value::Type::String: append_str_repr(out, *v.as_string()); break;
-    case Value::Type::Array: {
-      out += '[';
-      bool first = true;
-      for (const Value& e : *v.as_array()) {
-        if (!first) out += ", ";
-        first = false;
-        append_input_value_repr(out, e);
-      }
-      out += ']';
-      break;
-    }
-    case Value::Type::Object: {
-      out += '{';
-      bool first = true;
-      for (const Member& m : *v.as_object()) {
-        if (!first) out += ", ";
-        first = false;
-        append_str_repr(out, m.key);
-        out += ": ";
-        append_input_value_repr(out, m.value);
-      }
-      out += '}';
-      break;
+namespace {
+
+struct ReprStyle {
+  static constexpr std::string_view kItemSeparator = ", ";
+  static constexpr std::string_view kKeySeparator = ": ";
+  static void scalar(std::string& out, const Value& v) {
+    switch (v.type()) {
+      case Value::Type::Bool: out += *v.as_bool() ? "True" : "False"; break;
+      case Value::Type::Number: number(out, *v.as_number()); break;
+      case Value::Type::String: append_str_repr(out, *v.as_string()); break;
+      default: out += "None";
     }
   }
-}
+  static void key(std::string& out, std::string_view key) { append_str_repr(out, key); }
+
+  static void number(std::string& out, const Number& n) {
+    if (auto i = n.as_i64()) {
+      out += int_text(*i);
+      return;
+    }
+    auto x = n.as_f64();
+    out += float_text(x && std::isfinite(*x) ? *x : std::numeric_limits<double>::quiet_NaN());
+  }
+};
+
+}  // namespace
+
+void append_input_value_repr(std::string& out, const Value& v) { write_styled<ReprStyle>(out, v); }
 
 std::string input_value_repr(const Value& v) {
   std::string out;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "json/number_text.h"
+#include "json/styled_text.h"
 
 namespace mk::json {
 
@@ -77,38 +78,25 @@ void write_string(std::string& out, std::string_view s) {
 
 void write_double(std::string& out, double x) { out += std::isfinite(x) ? float_text(x) : "null"; }
 
-void write(std::string& out, const Value& v) {
-  switch (v.type()) {
-    case Value::Type::Null: out += "null"; break;
-    case Value::Type::Bool: out += *v.as_bool() ? "true" : "false"; break;
-    case Value::Type::Number: v.as_number()->write(out); break;
-    case Value::Type::String: write_string(out, *v.as_string()); break;
-    case Value::Type::Array: {
-      out += '[';
-      bool first = true;
-      for (const Value& e : *v.as_array()) {
-        if (!first) out += ',';
-        first = false;
-        write(out, e);
-      }
-      out += ']';
-      break;
-    }
-    case Value::Type::Object: {
-      out += '{';
-      bool first = true;
-      for (const Member& m : *v.as_object()) {
-        if (!first) out += ',';
-        first = false;
-        write_string(out, m.key);
-        out += ':';
-        write(out, m.value);
-      }
-      out += '}';
-      break;
+namespace {
+
+struct JsonStyle {
+  static constexpr std::string_view kItemSeparator = ",";
+  static constexpr std::string_view kKeySeparator = ":";
+  static void scalar(std::string& out, const Value& v) {
+    switch (v.type()) {
+      case Value::Type::Bool: out += *v.as_bool() ? "true" : "false"; break;
+      case Value::Type::Number: v.as_number()->write(out); break;
+      case Value::Type::String: write_string(out, *v.as_string()); break;
+      default: out += "null";
     }
   }
-}
+  static void key(std::string& out, std::string_view key) { write_string(out, key); }
+};
+
+}  // namespace
+
+void write(std::string& out, const Value& v) { write_styled<JsonStyle>(out, v); }
 
 std::string to_text(const Value& v) {
   std::string out;
