@@ -1,5 +1,5 @@
-// Shared steps of the operators: complex products and quotients as the runtime computes
-// them, and the size ceiling of exact integers.
+// Shared steps of the operators: which operands are real, complex products and quotients as
+// the runtime computes them, and the size ceiling of exact integers.
 #pragma once
 
 #include <gmpxx.h>
@@ -10,6 +10,23 @@
 #include "py/value.h"
 
 namespace py::arith {
+
+// A bool, an integer of any size, a float or a multiple-precision float (no fraction).
+inline bool is_real(const Value& v) {
+  switch (v.kind()) {
+    case Kind::Bool:
+    case Kind::Int:
+    case Kind::BigInt:
+    case Kind::Float:
+    case Kind::Mpf: return true;
+    default: return false;
+  }
+}
+
+// A Fraction with a Float, in either order: the pair the operators work out in floats.
+inline bool fraction_float_pair(const Value& a, const Value& b) {
+  return (a.is_fraction() && b.is_float()) || (a.is_float() && b.is_fraction());
+}
 
 // The largest magnitude, in bits, of an exact integer a product or power may make.
 inline constexpr std::size_t kExactBitCeiling = std::size_t{1} << 22;

@@ -76,17 +76,6 @@ PyResult fraction_divmod(const mpq_class& a, const mpq_class& b, Part part) {
   return new_fraction(mpq_class(a - b * mpq_class(floor_q)));
 }
 
-bool is_real(const Value& v) {
-  switch (v.kind()) {
-    case Kind::Bool:
-    case Kind::Int:
-    case Kind::BigInt:
-    case Kind::Float:
-    case Kind::Mpf: return true;
-    default: return false;
-  }
-}
-
 PyResult floor_step(const Value& a, const Value& b, Part part) {
   if (a.is_small_int() && b.is_small_int()) return small_int_divmod(a.small_int(), b.small_int(), part);
   if (a.is_bigint() || b.is_bigint()) {
@@ -97,8 +86,7 @@ PyResult floor_step(const Value& a, const Value& b, Part part) {
     auto x = value_to_fraction(a), y = value_to_fraction(b);
     if (x && y) return fraction_divmod(*x, *y, part);
   }
-  const bool fraction_float = (a.is_fraction() && b.is_float()) || (a.is_float() && b.is_fraction());
-  if (fraction_float || (is_real(a) && is_real(b))) {
+  if (arith::fraction_float_pair(a, b) || (arith::is_real(a) && arith::is_real(b))) {
     MK_TRY(x, value_to_float(a));
     MK_TRY(y, value_to_float(b));
     MK_TRY(qr, float_divmod(x, y));

@@ -16,6 +16,8 @@
 namespace py {
 
 using arith::complex_mul;
+using arith::fraction_float_pair;
+using arith::is_real;
 
 namespace {
 
@@ -32,21 +34,6 @@ const char* op_text(Op op) {
 
 PyError unsupported_operand(const char* op) {
   return type_error(std::string("unsupported operand for ") + op);
-}
-
-bool is_real(const Value& v) {
-  switch (v.kind()) {
-    case Kind::Bool:
-    case Kind::Int:
-    case Kind::BigInt:
-    case Kind::Float:
-    case Kind::Mpf: return true;
-    default: return false;
-  }
-}
-
-bool fraction_float_pair(const Value& a, const Value& b) {
-  return (a.is_fraction() && b.is_float()) || (a.is_float() && b.is_fraction());
 }
 
 // The pair as two Floats, for the restart of a Fraction-Float pair (neither conversion
