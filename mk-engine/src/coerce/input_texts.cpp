@@ -1,7 +1,6 @@
 #include "coerce/input_texts.h"
 
 #include <cmath>
-#include <limits>
 
 #include "json/decimal.h"
 #include "json/number_text.h"
@@ -13,16 +12,6 @@ namespace mk {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool equals_ascii_lower(std::string_view s, std::string_view lower) {
-  if (s.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
-  }
-  return true;
-}
 
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
 
@@ -43,15 +32,13 @@ OrError<double> not_finite(std::string_view symbol, const std::string& repr) {
 std::optional<double> parse_float_text(std::string_view text) {
   std::string_view s = text::trim(text);
   if (s.empty()) return std::nullopt;
+  if (auto word = json::non_finite_word(s)) return word;
   bool negative = false;
   if (s[0] == '+' || s[0] == '-') {
     negative = s[0] == '-';
     s.remove_prefix(1);
   }
   if (s.empty()) return std::nullopt;
-  if (equals_ascii_lower(s, "inf") || equals_ascii_lower(s, "infinity"))
-    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  if (equals_ascii_lower(s, "nan")) return std::numeric_limits<double>::quiet_NaN();
 
   std::string plain;
   if (s.find('_') != std::string_view::npos) {

@@ -52,16 +52,7 @@ SolveResult not_an_input(const Procedure& proc, std::string_view name) {
 
 // The standard decimal reader, with inf, infinity and nan in any letter case.
 std::optional<double> read_decimal(std::string_view s) {
-  std::string_view body = s;
-  bool negative = false;
-  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-    negative = body[0] == '-';
-    body.remove_prefix(1);
-  }
-  std::string lower;
-  for (char c : body) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  if (lower == "inf" || lower == "infinity") return negative ? -HUGE_VAL : HUGE_VAL;
-  if (lower == "nan") return std::nan("");
+  if (auto word = json::non_finite_word(s)) return word;
   return json::decimal_to_double(s);
 }
 

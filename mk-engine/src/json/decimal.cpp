@@ -16,7 +16,29 @@ bool all_digits(std::string_view s) {
   return true;
 }
 
+bool equals_ascii_lower(std::string_view s, std::string_view lower) {
+  if (s.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<double> non_finite_word(std::string_view s) {
+  bool negative = false;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  if (equals_ascii_lower(s, "inf") || equals_ascii_lower(s, "infinity")) return negative ? -kInfinity : kInfinity;
+  if (equals_ascii_lower(s, "nan")) return std::numeric_limits<double>::quiet_NaN();
+  return std::nullopt;
+}
 
 std::optional<std::int64_t> parse_i64(std::string_view s) {
   bool negative = false;

@@ -17,4 +17,8 @@ std::optional<std::uint64_t> parse_u64(std::string_view s);
 // not in that form.
 std::optional<double> decimal_to_double(std::string_view s);
 
+// An optional sign and inf, infinity or nan in any letter case: the infinity of that sign,
+// or NaN. None for any other text.
+std::optional<double> non_finite_word(std::string_view s);
+
 }  // namespace mk::json

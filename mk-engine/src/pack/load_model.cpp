@@ -106,26 +106,11 @@ OrError<Procedure> read_procedure(const json::Value& o) {
   return p;
 }
 
-bool equals_ignoring_ascii_case(std::string_view s, std::string_view lower) {
-  if (s.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
-  }
-  return true;
-}
-
 // A default value given as a text: a decimal, or inf, infinity or nan in any letter case.
 OrError<double> float_from_text(std::string_view raw) {
   std::string_view s = text::trim(raw);
   if (s.empty()) return fail("cannot parse float from empty string");
-  std::string_view word = s;
-  bool negative = false;
-  if (word[0] == '+' || word[0] == '-') negative = word[0] == '-', word.remove_prefix(1);
-  if (equals_ignoring_ascii_case(word, "inf") || equals_ignoring_ascii_case(word, "infinity"))
-    return negative ? -HUGE_VAL : HUGE_VAL;
-  if (equals_ignoring_ascii_case(word, "nan")) return std::nan("");
+  if (auto word = json::non_finite_word(s)) return *word;
   auto x = json::decimal_to_double(s);
   if (!x) return fail("invalid float literal");
   return *x;

@@ -141,6 +141,19 @@ TEST(Decimal, ReadsWholeNumbersAndDecimals) {
     EXPECT_FALSE(decimal_to_double(bad)) << bad;
 }
 
+TEST(Decimal, NonFiniteWordsInAnyLetterCase) {
+  const std::pair<const char*, double> infinities[] = {
+      {"inf", HUGE_VAL}, {"+Inf", HUGE_VAL}, {"-INFINITY", -HUGE_VAL}, {"Infinity", HUGE_VAL}, {"-iNf", -HUGE_VAL}};
+  for (const auto& [text, value] : infinities) EXPECT_EQ(non_finite_word(text), value) << text;
+  for (const char* nan : {"nan", "-NaN", "+NAN"}) {
+    const std::optional<double> x = non_finite_word(nan);
+    ASSERT_TRUE(x) << nan;
+    EXPECT_TRUE(std::isnan(*x)) << nan;
+  }
+  for (const char* other : {"", "+", "in", "infinit", "infinityy", "--inf", " inf", "na", "1", "1e400"})
+    EXPECT_FALSE(non_finite_word(other)) << other;
+}
+
 TEST(InputFromJson, TurnsRequestValuesIntoRawInputs) {
   EXPECT_EQ(input_from_json(parsed("3")), InputValue::integer(3));
   EXPECT_EQ(input_from_json(parsed("-9223372036854775808")), InputValue::integer(INT64_MIN));
