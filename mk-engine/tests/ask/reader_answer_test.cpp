@@ -2,15 +2,14 @@
 // the relation reader, on a small model of formulas.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "ask/answer_question.h"
 #include "ask/choose_reading.h"
 #include "ask/index_cache.h"
 #include "ask/reader_response.h"
 #include "ask/relation_reader.h"
 #include "json/writer.h"
+#include "support/response_field.h"
+#include "support/text_model.h"
 
 namespace mk::ask {
 namespace {
@@ -64,23 +63,11 @@ constexpr const char* kMotionModel = R"~({
 })~";
 
 const Model& model() {
-  static const Model m = [] {
-    auto loaded = load_model(kMotionModel);
-    if (!loaded.ok()) {
-      std::fprintf(stderr, "motion model: %s\n", loaded.error().c_str());
-      std::abort();
-    }
-    return std::move(*loaded);
-  }();
+  static const Model m = mk::test_support::load_text_model("motion model", kMotionModel);
   return m;
 }
 
-std::string field(const json::Value& v, std::string_view key) {
-  const json::Value* f = v.find(key);
-  if (!f) return "<absent>";
-  if (const std::string* s = f->as_string()) return *s;
-  return json::to_text(*f);
-}
+std::string field(const json::Value& v, std::string_view key) { return mk::test_support::response_field(v, key); }
 
 std::string keys_of(const json::Value& v) {
   std::string out;

@@ -2,14 +2,12 @@
 // choices, the asked output and the checks of what is asked.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "ask/asked_output.h"
 #include "ask/documented_match.h"
 #include "ask/fit_capability.h"
 #include "ask/question_index.h"
 #include "json/writer.h"
+#include "support/text_model.h"
 
 namespace mk::ask {
 namespace {
@@ -72,14 +70,7 @@ constexpr const char* kFitModel = R"~({
 })~";
 
 const Model& model() {
-  static const Model m = [] {
-    auto loaded = load_model(kFitModel);
-    if (!loaded.ok()) {
-      std::fprintf(stderr, "fit model: %s\n", loaded.error().c_str());
-      std::abort();
-    }
-    return std::move(*loaded);
-  }();
+  static const Model m = mk::test_support::load_text_model("fit model", kFitModel);
   return m;
 }
 

@@ -2,11 +2,10 @@
 // disagree, and forms the model does not answer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "ask/answer_question.h"
 #include "json/writer.h"
+#include "support/response_field.h"
+#include "support/text_model.h"
 
 namespace mk::ask {
 namespace {
@@ -36,23 +35,11 @@ constexpr const char* kFormsModel = R"~({
 })~";
 
 const Model& model() {
-  static const Model m = [] {
-    auto loaded = load_model(kFormsModel);
-    if (!loaded.ok()) {
-      std::fprintf(stderr, "forms model: %s\n", loaded.error().c_str());
-      std::abort();
-    }
-    return std::move(*loaded);
-  }();
+  static const Model m = mk::test_support::load_text_model("forms model", kFormsModel);
   return m;
 }
 
-std::string field(const json::Value& v, std::string_view key) {
-  const json::Value* f = v.find(key);
-  if (!f) return "<absent>";
-  if (const std::string* s = f->as_string()) return *s;
-  return json::to_text(*f);
-}
+std::string field(const json::Value& v, std::string_view key) { return mk::test_support::response_field(v, key); }
 
 TEST(DocumentedPass, Table) {
   struct Case {

@@ -6,6 +6,7 @@
 #include "engine/relation_road.h"
 #include "engine/solve.h"
 #include "lib/solve_json.h"
+#include "support/text_model.h"
 
 namespace mk {
 namespace {
@@ -86,14 +87,7 @@ constexpr const char* kRelations = R"~({
 })~";
 
 const Model& model() {
-  static const Model m = [] {
-    auto loaded = load_model(kRelations);
-    if (!loaded.ok()) {
-      std::fprintf(stderr, "relation model: %s\n", loaded.error().c_str());
-      std::abort();
-    }
-    return std::move(*loaded);
-  }();
+  static const Model m = mk::test_support::load_text_model("relation model", kRelations);
   return m;
 }
 

@@ -6,6 +6,7 @@
 
 #include "json/value.h"
 #include "pack/model.h"
+#include "support/text_model.h"
 
 namespace mk::testing {
 
@@ -94,12 +95,7 @@ inline NativeOutcome stub_native(std::string_view key, const NativeArgs& args) {
 
 inline const Model& test_model() {
   static const Model model = [] {
-    auto m = load_model(kTestDistribution);
-    if (!m.ok()) {
-      std::fprintf(stderr, "test model: %s\n", m.error().c_str());
-      std::abort();
-    }
-    Model built = std::move(*m);
+    Model built = test_support::load_text_model("test model", kTestDistribution);
     built.native_fn = stub_native;
     return built;
   }();
