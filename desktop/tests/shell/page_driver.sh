@@ -29,19 +29,24 @@ screen_text() {
 }
 
 # The window position "x y" of the middle of the n-th word (the first without n) of the
-# last screen matching the pattern (extended regular expression), or nothing.
+# last screen matching the pattern (extended regular expression), or nothing. With a
+# third pattern only the words after the first word matching it count; with a fourth
+# argument only the words below that window row.
 word_at() {
-  awk -F'\t' -v pat="$1" -v n="${2:-1}" 'NR > 1 && $12 ~ pat && ++seen == n {
+  awk -F'\t' -v pat="$1" -v n="${2:-1}" -v after="${3:-}" -v below="${4:-0}" '
+      NR > 1 && after != "" && $12 ~ after { after = ""; next }
+      NR > 1 && after == "" && $8 / 1.5 > below && $12 ~ pat && ++seen == n {
       printf "%d %d\n", 330 + ($7 + $9 / 2) / 1.5, ($8 + $10 / 2) / 1.5; exit }' "$work/words.tsv"
 }
 
 # Waits until the screen shows a word matching the pattern and sets word_x, word_y to its
-# place (the n-th such word when n is given); fails with what the screen reads otherwise.
+# place (the n-th such word when n is given; the further arguments as for word_at); fails
+# with what the screen reads otherwise.
 find_word() {
-  local name=$1 pattern=$2 nth=${3:-1} text at
+  local name=$1 pattern=$2 nth=${3:-1} after=${4:-} below=${5:-0} text at
   for _ in 1 2 3 4 5 6; do
     text=$(screen_text "$name")
-    at=$(word_at "$pattern" "$nth")
+    at=$(word_at "$pattern" "$nth" "$after" "$below")
     if [ -n "$at" ]; then
       word_x=${at% *} word_y=${at#* }
       return 0
@@ -57,19 +62,25 @@ click_word() {
   click_at "$word_x" "$word_y"
 }
 
+# The words of the form's labels come after its intro line.
+form_intro='^(Fill|Choose)$'
+
 # Replaces the text of the box under the input label holding the word: the box is 26 units
 # below the middle of the label line and spans the label's start.
 type_below() {
-  find_word "$1" "$2"
+  find_word "$1" "$2" 1 "$form_intro"
   type_into "$word_x" $((word_y + 26)) "$3"
 }
 
-# Opens the combo box under the input label holding the word and picks the item.
+# Opens the combo box under the input label holding the word and picks the item from the
+# list that opens below it.
 choose_below() {
-  find_word "$1" "$2"
-  click_at "$word_x" $((word_y + 26))
-  click_word "$1-list" "$3"
+  find_word "$1" "$2" 1 "$form_intro"
+  local combo_y=$((word_y + 26))
+  click_at "$word_x" "$combo_y"
+  click_word "$1-list" "$3" 1 "" $((combo_y + 10))
 }
+
 
 # Waits until the screen no longer shows the pattern.
 expect_gone() {

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Questions in words under a virtual X server, read back by OCR: a question read as one
+# capability shows what was read and the other readings, and choosing another reading
+# opens it with the question's values; a question the reader cannot place shows the
+# closest capabilities as links, and clicking one opens and computes it.
+# usage: page_questions.sh <morkat binary>   (SHOTS=<folder> keeps the screenshots)
+set -uo pipefail
+bin=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/virtual_display.sh"
+source "$here/page_driver.sh"
+start_virtual_display 1600x1200x24
+export HOME="$work"
+
+# Read as the Euler column, with the intermediate column among the other readings.
+launch --theme light --ask "Euler buckling: E = 200 GPa, I = 8e-6 m^4, L = 4 m"
+expect_screen reading "Read as: Euler buckling load of a column with given end conditions" \
+  "Your question: Euler buckling: E = 200 GPa" "Read from the question: E = 200 GPa, . = 8e-6 m.4, ?L = 4 ?m\\." \
+  "Or ?read as: .*Critical stress of an intermediate column"
+
+# The other reading opens with the question's values; it offers the first reading back.
+click_word reading-choose "^Critical$"
+expect_screen other-reading "Read as: Critical stress of an intermediate column" "\\(your choice\\)" \
+  "Or ?read as: .*Euler buckling load of a column"
+expect_gone other-reading-own "Read from the question"
+# The question's modulus fills the form in its own unit.
+find_word other-reading-values "^GPa$" 1 "$form_intro"
+
+# And back again.
+click_word reading-back "^Euler$" 1 "^(Or)?read$"
+expect_screen reading-again "Read as: Euler buckling load of a column with given end conditions" \
+  "Read from the question: E = 200 GPa"
+expect_gone reading-again-own "your choice"
+stop_app
+
+# Not read: the closest capabilities as links, each with its model's name.
+launch --theme light --ask "colum bucklng"
+expect_screen not-read "Not read" "Your question: colum buck" "No model reads this question" \
+  "Closest capabilities:" "Euler buckling load of a column with given end conditions \\(Mechanical Engineering\\)" \
+  "Eccentrically loaded column \\(secant formula\\) \\(Mechanical Engineering\\)"
+click_word closest-choose "^Eccentrically$"
+expect_screen closest-opened "Eccentrically loaded column \\(secant formula\\)" "Holds when"
+expect_gone closest-gone "Not read"
+scroll_to closest-computed "Computed in .* on this computer"
+echo "PASS: a reading with its values and other readings, another reading opened, closest links opened"
