@@ -9,7 +9,6 @@
 namespace {
 
 const ImVec2 kValueMargin{12.0f, 8.0f};
-constexpr float kShadedRounding = 8.0f;
 constexpr float kCopyButtonRoom = 60.0f;
 constexpr float kSymbolSize = 17.0f;
 constexpr float kUnitSize = 16.0f;
@@ -67,7 +66,7 @@ void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Pa
   }
   for (std::size_t i = 0; i < result.rows.size(); ++i) {
     {
-      ShadedBox box(wrap_width(), kValueMargin, palette.formula_bg, 0, kShadedRounding);
+      Card box(wrap_width(), palette.formula_bg, 0, kValueMargin, Card::kShadedRounding);
       answer_value_row(fonts, result.rows[i], static_cast<int>(i), palette);
     }
     ImGui::Dummy(ImVec2(0.0f, 2.0f));

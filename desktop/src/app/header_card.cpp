@@ -10,7 +10,6 @@
 namespace {
 
 const ImVec2 kFormulaMargin{14.0f, 10.0f};
-constexpr float kShadedRounding = 8.0f;
 
 std::string model_name(std::string_view id) {
   const IndexModel* model = catalog_model(id);
@@ -40,8 +39,7 @@ void conditions_view(const ui::FontSet& fonts, const CapabilityPage& page, const
   const CapData& cap = *page.cap;
   if (!cap.eq.empty() || cap.math) {
     vertical_space(4.0f);
-    ShadedBox box(wrap_width(), kFormulaMargin, palette.formula_bg, palette.border,
-                  kShadedRounding);
+    Card box(wrap_width(), palette.formula_bg, palette.border, kFormulaMargin, Card::kShadedRounding);
     math::formula_view(fonts, cap, palette.text);
   }
   if (!cap.purpose.empty()) {
@@ -54,32 +52,4 @@ void conditions_view(const ui::FontSet& fonts, const CapabilityPage& page, const
   for (std::size_t i = 0; i < cap.conditions.size(); ++i) {
     math::typeset_formula(fonts, palette.text, palette.accent, condition_tree(cap, i), cap.conditions[i]);
   }
-}
-
-ShadedBox::ShadedBox(float width, ImVec2 margin, ImU32 fill, ImU32 stroke, float rounding)
-    : margin_(margin), width_(width), rounding_(rounding), fill_(fill), stroke_(stroke) {
-  ImDrawList* list = ImGui::GetWindowDrawList();
-  splitter_.Split(list, 2);
-  splitter_.SetCurrentChannel(list, 1);
-  origin_ = ImGui::GetCursorScreenPos();
-  ImGui::SetCursorScreenPos(ImVec2(origin_.x + margin_.x, origin_.y + margin_.y));
-  ImGui::BeginGroup();
-  ImGui::PushTextWrapPos(origin_.x + width_ - margin_.x - ImGui::GetWindowPos().x + ImGui::GetScrollX());
-  ImGui::PushItemWidth(inner_width());
-  ImGui::Dummy(ImVec2(inner_width(), 0.0f));
-}
-
-ShadedBox::~ShadedBox() {
-  ImGui::PopItemWidth();
-  ImGui::PopTextWrapPos();
-  ImGui::EndGroup();
-  ImDrawList* list = ImGui::GetWindowDrawList();
-  const float bottom = ImGui::GetItemRectMax().y + margin_.y;
-  const ImVec2 max(origin_.x + width_, bottom);
-  splitter_.SetCurrentChannel(list, 0);
-  list->AddRectFilled(origin_, max, fill_, rounding_);
-  if (stroke_ != 0) list->AddRect(origin_, max, stroke_, rounding_, 0, 1.0f);
-  splitter_.Merge(list);
-  ImGui::SetCursorScreenPos(origin_);
-  ImGui::Dummy(ImVec2(width_, bottom - origin_.y));
 }

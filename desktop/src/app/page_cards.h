@@ -40,20 +40,3 @@ void explanation_view(const ui::FontSet& fonts, const std::string& explanation);
 // The figure cards of one row, one per column.
 void figure_row(const ui::FontSet& fonts, const PageFigure* figures, int count, int columns, float width,
                 const Palette& palette);
-
-// A frame of its own fill around content drawn between construction and destruction.
-class ShadedBox {
- public:
-  ShadedBox(float width, ImVec2 margin, ImU32 fill, ImU32 stroke, float rounding);
-  ~ShadedBox();
-  ShadedBox(const ShadedBox&) = delete;
-  ShadedBox& operator=(const ShadedBox&) = delete;
-  float inner_width() const { return width_ - 2.0f * margin_.x; }
-
- private:
-  ImDrawListSplitter splitter_;
-  ImVec2 origin_;
-  ImVec2 margin_;
-  float width_, rounding_;
-  ImU32 fill_, stroke_;
-};

@@ -1,4 +1,6 @@
 // The two cards a question in words leaves: what it was read as, or the closest capabilities.
+#include <algorithm>
+#include <cfloat>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,37 +10,55 @@
 
 namespace {
 
-// Text that reacts to the pointer like a button, underlined while hovered.
+// Text that reacts to the pointer like a button, underlined while hovered. It starts a new
+// line when it does not fit after what stands before it, and wraps when it is wider than
+// the whole line.
 bool link(const std::string& text, ImU32 colour, int id) {
   ImGui::PushID(id);
-  ImGui::PushStyleColor(ImGuiCol_Text, colour);
-  const ImVec2 size = ImGui::CalcTextSize(text.c_str());
-  if (wrap_width() < size.x) ImGui::NewLine();
+  if (wrap_width() < ImGui::CalcTextSize(text.c_str()).x) ImGui::NewLine();
+  const float width = std::max(wrap_width(), 1.0f);
+  const ImVec2 size = ImGui::CalcTextSize(text.c_str(), nullptr, false, width);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const bool clicked = ImGui::InvisibleButton("##link", ImVec2(std::max(size.x, 1.0f), size.y));
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* list = ImGui::GetWindowDrawList();
-  list->AddText(at, colour, text.c_str());
-  if (hovered) {
-    list->AddLine(ImVec2(at.x, at.y + size.y), ImVec2(at.x + size.x, at.y + size.y), colour);
-    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  ImFont* font = ImGui::GetFont();
+  const float font_size = ImGui::GetFontSize();
+  const char* line = text.c_str();
+  const char* end = line + text.size();
+  for (float y = at.y; line < end; y += ImGui::GetTextLineHeight()) {
+    const char* line_end = font->CalcWordWrapPositionA(font_size / font->FontSize, line, end, width);
+    if (line_end == line) line_end = line + 1;
+    list->AddText(font, font_size, ImVec2(at.x, y), colour, line, line_end);
+    if (hovered) {
+      const float line_width = font->CalcTextSizeA(font_size, FLT_MAX, 0.0f, line, line_end).x;
+      list->AddLine(ImVec2(at.x, y + font_size), ImVec2(at.x + line_width, y + font_size), colour);
+    }
+    line = line_end;
+    while (line < end && *line == ' ') ++line;
   }
-  ImGui::PopStyleColor();
+  if (hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
   ImGui::PopID();
   return clicked;
 }
 
-// A line of links after a lead text, wrapping at the card's width.
+// A line of links after a lead text in small letters on the links' baseline, wrapping at
+// the card's width; a wider gap than between words tells one link from the next.
 void links_line(const ui::FontSet& fonts, std::string_view lead, const std::vector<std::string>& texts,
                 const Palette& palette, const std::function<void(std::size_t)>& chosen) {
+  constexpr float kAscent = 0.8f;  // of the font size, near enough for the interface's faces
+  constexpr float kLinkGap = 16.0f;
+  const float link_size = ImGui::GetFontSize();
   {
     ScopedFont small(fonts, FontFamily::Proportional, role_size::kSmall);
-    ImGui::PushStyleColor(ImGuiCol_Text, palette.muted);
-    ImGui::TextUnformatted(lead.data(), lead.data() + lead.size());
-    ImGui::PopStyleColor();
+    const char* end = lead.data() + lead.size();
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float drop = (link_size - ImGui::GetFontSize()) * kAscent;
+    ImGui::Dummy(ImGui::CalcTextSize(lead.data(), end));
+    ImGui::GetWindowDrawList()->AddText(ImVec2(at.x, at.y + std::max(drop, 0.0f)), palette.muted, lead.data(), end);
   }
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    ImGui::SameLine();
+    ImGui::SameLine(0.0f, i == 0 ? -1.0f : kLinkGap);
     if (link(texts[i], palette.accent, static_cast<int>(i))) chosen(i);
   }
 }

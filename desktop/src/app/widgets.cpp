@@ -47,14 +47,15 @@ void label(const ui::FontSet& fonts, std::string_view text, float size, ImU32 co
   ui::rich_label(fonts, std::span(&section, 1), width > 1.0f ? width : 1.0f);
 }
 
-Card::Card(float width, ImU32 fill, ImU32 border) : width_(width), fill_(fill), border_(border) {
+Card::Card(float width, ImU32 fill, ImU32 border, ImVec2 margin, float rounding)
+    : margin_(margin), width_(width), rounding_(rounding), fill_(fill), border_(border) {
   ImDrawList* list = ImGui::GetWindowDrawList();
   splitter_.Split(list, 2);
   splitter_.SetCurrentChannel(list, 1);
   origin_ = ImGui::GetCursorScreenPos();
-  ImGui::SetCursorScreenPos(ImVec2(origin_.x + kMargin, origin_.y + kMargin));
+  ImGui::SetCursorScreenPos(ImVec2(origin_.x + margin_.x, origin_.y + margin_.y));
   ImGui::BeginGroup();
-  ImGui::PushTextWrapPos(origin_.x + width_ - kMargin - ImGui::GetWindowPos().x + ImGui::GetScrollX());
+  ImGui::PushTextWrapPos(origin_.x + width_ - margin_.x - ImGui::GetWindowPos().x + ImGui::GetScrollX());
   ImGui::PushItemWidth(inner_width());
   // An empty card still has its inner width.
   ImGui::Dummy(ImVec2(inner_width(), 0.0f));
@@ -65,11 +66,11 @@ Card::~Card() {
   ImGui::PopTextWrapPos();
   ImGui::EndGroup();
   ImDrawList* list = ImGui::GetWindowDrawList();
-  const float bottom = ImGui::GetItemRectMax().y + kMargin;
+  const float bottom = ImGui::GetItemRectMax().y + margin_.y;
   const ImVec2 max(origin_.x + width_, bottom);
   splitter_.SetCurrentChannel(list, 0);
-  list->AddRectFilled(origin_, max, fill_, kRounding);
-  list->AddRect(origin_, max, border_, kRounding, 0, 1.0f);
+  list->AddRectFilled(origin_, max, fill_, rounding_);
+  if (border_ != 0) list->AddRect(origin_, max, border_, rounding_, 0, 1.0f);
   splitter_.Merge(list);
   ImGui::SetCursorScreenPos(origin_);
   ImGui::Dummy(ImVec2(width_, bottom - origin_.y));

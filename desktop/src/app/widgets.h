@@ -42,22 +42,25 @@ bool wrapped_selectable(const char* id, std::string_view text, bool selected, Im
 void label(const ui::FontSet& fonts, std::string_view text, float size, ImU32 colour,
            FontFamily family = FontFamily::Proportional);
 
-// A card as wide as `width`: filled, outlined, rounded, with an inner margin of 16. The
+// A card as wide as `width`: filled, outlined (unless `border` is 0), rounded, with an inner
+// margin; 16 and 10 for the page's cards, smaller for the shaded boxes inside them. The
 // contents are drawn between begin and end, in a group whose wrap width is the inner width.
 class Card {
  public:
-  Card(float width, ImU32 fill, ImU32 border);
+  Card(float width, ImU32 fill, ImU32 border, ImVec2 margin = ImVec2(kMargin, kMargin), float rounding = kRounding);
   ~Card();
   Card(const Card&) = delete;
   Card& operator=(const Card&) = delete;
-  float inner_width() const { return width_ - 2.0f * kMargin; }
+  float inner_width() const { return width_ - 2.0f * margin_.x; }
 
   static constexpr float kMargin = 16.0f;
   static constexpr float kRounding = 10.0f;
+  static constexpr float kShadedRounding = 8.0f;
 
  private:
   ImDrawListSplitter splitter_;
   ImVec2 origin_;
-  float width_;
+  ImVec2 margin_;
+  float width_, rounding_;
   ImU32 fill_, border_;
 };
