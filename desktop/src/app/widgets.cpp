@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <string>
 
-#include <imgui_internal.h>
 
+#include "ui/region.h"
 #include "ui/rich_label.h"
 
 ScopedFont::ScopedFont(const ui::FontSet& fonts, FontFamily family, float size) {
@@ -22,11 +22,7 @@ ScopedFont::~ScopedFont() {
   if (pushed_) ImGui::PopFont();
 }
 
-float wrap_width() {
-  ImGuiWindow* window = ImGui::GetCurrentWindow();
-  if (window->DC.TextWrapPos < 0.0f) return ImGui::GetContentRegionAvail().x;
-  return ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), window->DC.TextWrapPos);
-}
+float wrap_width() { return ui::available_width(); }
 
 bool wrapped_selectable(const char* id, std::string_view text, bool selected, ImU32 colour) {
   const float width = wrap_width();

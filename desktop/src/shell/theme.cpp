@@ -20,6 +20,8 @@ ThemePalette make_palette(bool dark) {
 
 ImVec4 straight(Rgba c) { return ImVec4(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f); }
 
+ImVec4 tinted(Rgba c, float alpha) { return ImVec4(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha); }
+
 // The toolkit blends with straight alpha; the selection colour is kept premultiplied.
 ImVec4 unpremultiplied(Rgba c) {
   if (c.a == 0) return ImVec4(0, 0, 0, 0);
@@ -77,6 +79,10 @@ void apply_theme(ImGuiStyle& style, bool dark) {
   colours[ImGuiCol_TextSelectedBg] = unpremultiplied(p.selection);
   colours[ImGuiCol_CheckMark] = straight(p.accent);
   colours[ImGuiCol_NavHighlight] = straight(p.accent);
+  // A faint wash of the accent under a hovered or pressed line: the toolkit's saturated
+  // blue left the accent-coloured capability titles of the lists unreadable.
+  colours[ImGuiCol_HeaderHovered] = tinted(p.accent, 0.14f);
+  colours[ImGuiCol_HeaderActive] = tinted(p.accent, 0.24f);
   style.FrameBorderSize = 1.0f;
   style.FrameRounding = kWidgetRounding;
   style.GrabRounding = kWidgetRounding;

@@ -1,8 +1,14 @@
 #include "ui/region.h"
 
+#include <imgui_internal.h>
+
 namespace ui {
 
-float available_width() { return ImGui::GetContentRegionAvail().x; }
+float available_width() {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  if (window->DC.TextWrapPos < 0.0f) return ImGui::GetContentRegionAvail().x;
+  return ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), window->DC.TextWrapPos);
+}
 
 ReservedRect reserve_rect(ImVec2 size) {
   ReservedRect r;

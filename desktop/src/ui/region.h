@@ -7,7 +7,8 @@
 
 namespace ui {
 
-// The width left for content on the current line of the current window.
+// The width left for content on the current line: up to the pushed text wrap position
+// (a card's inner edge) when there is one, else up to the window's content edge.
 float available_width();
 
 struct ReservedRect {

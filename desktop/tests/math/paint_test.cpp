@@ -171,6 +171,25 @@ TEST_F(Frame, ConditionRowsTypesetOrShowTheirText) {
   EXPECT_NEAR(ImGui::GetItemRectSize().x, ImGui::CalcTextSize("exactly one").x, 1.0f);
 }
 
+TEST_F(Frame, FormulasKeepInsideAWrapPositionNarrowerThanTheWindow) {
+  // a card pushes its inner edge as the wrap position: a formula wider than the card
+  // shrinks and is clipped there, not at the window's edge
+  const char* wide = R"(["g",[["i","a"],["o","+"],["i","b"],["o","+"],["i","c"],["o","+"],["i","d"],)"
+                     R"(["o","+"],["i","e"],["o","+"],["i","f"],["o","+"],["i","g"],["o","+"],["i","h"]]])";
+  ASSERT_GT(lay(wide, 15.5f, false).width * 0.75f, 120.0f) << "wider than the room even shrunk";
+  const float left = ImGui::GetCursorScreenPos().x;
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 120.0f);
+  const int first = list_->VtxBuffer.Size;
+  const CapData cap = capability(wide, {{"a + b", 0}});
+  math::formula_view(fonts(), cap, kInk);
+  EXPECT_LE(ImGui::GetItemRectSize().x, 120.0f + kTol);
+  const math::MathNode condition = tree(wide);
+  math::typeset_formula(fonts(), kInk, kInk, &condition, mk::json::Value::string("a + b"));
+  EXPECT_LE(ImGui::GetItemRectMax().x, left + 120.0f + kTol);
+  ImGui::PopTextWrapPos();
+  EXPECT_LE(bounds_since(first).z, left + 120.0f + 2.0f + kTol);
+}
+
 TEST(PlainRuns, SectionsBySizeAndAlignment) {
   const std::vector<EqRun> runs = {{"T = K F", 0}, {"i", 2}, {" d", 0}, {"2", 1}, {"?", 7}};
   const std::vector<ui::TextSection> s = math::plain_run_sections(runs, kInk);
