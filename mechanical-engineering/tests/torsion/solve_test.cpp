@@ -11,35 +11,10 @@
 #include "lib/model.h"
 #include "lib/solve_json.h"
 #include "support/solve_client.h"
+#include "support/solve_rows.h"
 
 namespace me::test {
 namespace {
-
-std::string request(const char* key, const std::string& inputs) {
-  return std::string(R"({"key":")") + key + R"(","inputs":{)" + inputs + "}}";
-}
-
-using Expected = std::vector<std::pair<const char*, double>>;
-
-struct Solves {
-  const char* key;
-  std::string inputs;
-  Expected values;
-  const char* primary;  // the output the answer's value repeats
-};
-
-void expect_solves(const Solves& row) {
-  SCOPED_TRACE(request(row.key, row.inputs));
-  Response r = solve(request(row.key, row.inputs));
-  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
-  ASSERT_EQ(r.values.size(), row.values.size());
-  for (std::size_t i = 0; i < r.values.size(); ++i) {
-    EXPECT_EQ(r.values[i].first, row.values[i].first);
-    ASSERT_TRUE(r.values[i].second.is_number()) << row.values[i].first;
-    EXPECT_EQ(*r.values[i].second.as_number()->as_f64(), row.values[i].second) << row.values[i].first;
-    if (r.values[i].first == row.primary) EXPECT_EQ(r.value, row.values[i].second);
-  }
-}
 
 // The structured example of each capability, and the optional inputs given and left out.
 TEST(TorsionAndVesselsSolve, WorkedExamples) {
@@ -184,12 +159,6 @@ TEST(TorsionAndVesselsSolve, EverydayUnitsMatchTheSIExamples) {
   EXPECT_EQ(*power.values[2].second.as_number()->as_f64(), 25.0);
 }
 
-struct Refusal {
-  const char* key;
-  std::string inputs;
-  const char* message;
-};
-
 TEST(TorsionAndVesselsSolve, RefusalsNameTheCapability) {
   const Refusal rows[] = {
       {"hollow_shaft_torsion", R"("T":"2 kN*m","D":"40 mm","d":"60 mm","L":"2 m","G":"80 GPa")",
@@ -220,12 +189,7 @@ TEST(TorsionAndVesselsSolve, RefusalsNameTheCapability) {
        "Shrink (press) fit: interface pressure and hoop stresses: need ri < R < ro (shaft bore < interface < hub "
        "outer radius)."},
   };
-  for (const Refusal& row : rows) {
-    SCOPED_TRACE(request(row.key, row.inputs));
-    Response r = solve(request(row.key, row.inputs));
-    EXPECT_EQ(r.outcome, "INVALID_INPUT");
-    EXPECT_EQ(r.message, row.message);
-  }
+  for (const Refusal& row : rows) expect_refused(row);
 }
 
 TEST(TorsionAndVesselsSolve, MissingInputsAndRuntimeFaults) {

@@ -12,52 +12,10 @@
 #include "lib/model.h"
 #include "lib/solve_json.h"
 #include "support/solve_client.h"
+#include "support/solve_rows.h"
 
 namespace me::test {
 namespace {
-
-
-
-std::string request(const char* key, const std::string& inputs) {
-  return std::string(R"({"key":")") + key + R"(","inputs":{)" + inputs + "}}";
-}
-
-// An expected value: a number, or a text when text is set.
-struct Val {
-  Val(const char* n, double x) : name(n), number(x) {}
-  Val(const char* n, const char* s) : name(n), text(s) {}
-  const char* name;
-  double number = 0.0;
-  const char* text = nullptr;
-};
-using Expected = std::vector<Val>;
-
-struct Solves {
-  const char* key;
-  std::string inputs;
-  Expected values;
-  const char* primary;  // the output the answer's value repeats
-};
-
-void expect_solves(const Solves& row) {
-  SCOPED_TRACE(request(row.key, row.inputs));
-  Response r = solve(request(row.key, row.inputs));
-  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
-  ASSERT_EQ(r.values.size(), row.values.size());
-  for (std::size_t i = 0; i < r.values.size(); ++i) {
-    EXPECT_EQ(r.values[i].first, row.values[i].name);
-    if (row.values[i].text) {
-      ASSERT_TRUE(r.values[i].second.as_string()) << row.values[i].name;
-      EXPECT_EQ(*r.values[i].second.as_string(), row.values[i].text);
-      continue;
-    }
-    ASSERT_TRUE(r.values[i].second.is_number()) << row.values[i].name;
-    EXPECT_EQ(*r.values[i].second.as_number()->as_f64(), row.values[i].number) << row.values[i].name;
-    if (r.values[i].first == row.primary) {
-      EXPECT_EQ(r.value, row.values[i].number);
-    }
-  }
-}
 
 // The structured example of each capability.
 TEST(VibrationsSolve, WorkedExamples) {
@@ -340,12 +298,6 @@ TEST(VibrationsSolve, EverydayUnitsMatchTheSIExamples) {
                  "x"});
 }
 
-struct Refusal {
-  const char* key;
-  std::string inputs;
-  const char* message;
-};
-
 TEST(VibrationsSolve, RefusalsNameTheCapability) {
   const Refusal rows[] = {
       {"sdof_natural_frequency", R"("m":"0 kg","k":"8000 N/m")",
@@ -378,12 +330,7 @@ TEST(VibrationsSolve, RefusalsNameTheCapability) {
       {"shaft_whirling_speeds", R"("masses":"50, 20","positions":"0.5, 0.5","L":"1 m","E":"200 GPa","I":"2e-7 m^4")",
        "All critical (whirling) speeds of a shaft with several disks: two disks at one position: combine them."},
   };
-  for (const Refusal& row : rows) {
-    SCOPED_TRACE(request(row.key, row.inputs));
-    Response r = solve(request(row.key, row.inputs));
-    EXPECT_EQ(r.outcome, "INVALID_INPUT");
-    EXPECT_EQ(r.message, row.message);
-  }
+  for (const Refusal& row : rows) expect_refused(row);
 }
 
 TEST(VibrationsSolve, MissingInputsAndRuntimeFaults) {
