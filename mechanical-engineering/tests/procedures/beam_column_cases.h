@@ -10,63 +10,13 @@
 #include "procedures/beams.h"
 #include "procedures/columns.h"
 #include "procedures/procedure_table.h"
+#include "support/direct_cases.h"
 #include "values.h"
 
 namespace me::test {
 
-// One output as the procedure names it: a number after rounding, or a text.
-struct Out {
-  const char* name;
-  Value value;
-  Out(const char* n, double x) : name(n), value(x) {}
-  Out(const char* n, const char* text) : name(n), value(py::new_str(text)) {}
-};
-
-// A compute function with its key, so a table row can call it.
-struct Procedure {
-  const char* key;
-  ComputeFn compute;
-};
-#define MK_PROCEDURE(key) \
-  Procedure { #key, &compute_spread<&key> }
-
-// Inputs in reading order; None stands for an optional input not given.
-struct Solved {
-  Procedure procedure;
-  std::vector<Value> inputs;
-  std::vector<Out> outputs;
-};
-
-struct Refused {
-  Procedure procedure;
-  std::vector<Value> inputs;
-  const char* message;
-};
-
+// None stands for an optional input not given.
 inline const Value kNone;
-
-inline PyResult run(const Procedure& p, std::vector<Value> inputs) {
-  return p.compute(std::span<Value>(inputs));
-}
-
-// The rounded outputs in order, each a Float (or Str) identical to the expected one.
-inline void expect_outputs(const PyResult& result, const std::vector<Out>& expected) {
-  ASSERT_TRUE(result.ok()) << result.error().debug_text();
-  ASSERT_TRUE(result.value().is_dict()) << show(result.value());
-  const auto& items = result.value().dict().items;
-  ASSERT_EQ(items.size(), expected.size()) << show(result.value());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(expected[i].name);
-    EXPECT_EQ(items[i].first.str(), expected[i].name);
-    EXPECT_IDENTICAL(items[i].second, expected[i].value);
-  }
-}
-
-inline std::vector<Value> Fs(std::initializer_list<double> xs) {
-  std::vector<Value> v;
-  for (double x : xs) v.emplace_back(x);
-  return v;
-}
 
 // ---- Worked examples ------------------------------------------------------------------
 

@@ -26,7 +26,7 @@ mk::NativeArgs native_args(const Procedure& p, const std::vector<Value>& inputs)
   return args;
 }
 
-void expect_solved(const std::vector<Solved>& rows) {
+void expect_solved_through_dispatch(const std::vector<Solved>& rows) {
   for (const Solved& row : rows) {
     SCOPED_TRACE(std::string(row.procedure.key) + " " + show(py::new_list(row.inputs)));
     mk::NativeOutcome outcome = dispatch_native(row.procedure.key, native_args(row.procedure, row.inputs));
@@ -47,9 +47,9 @@ void expect_invalid(const std::vector<Refused>& rows) {
 }
 
 TEST(BeamsThroughDispatch, WorkedExamplesSolveWithResidualZero) {
-  expect_solved(beam_examples());
-  expect_solved(point_loads_examples());
-  expect_solved(column_examples());
+  expect_solved_through_dispatch(beam_examples());
+  expect_solved_through_dispatch(point_loads_examples());
+  expect_solved_through_dispatch(column_examples());
 }
 
 TEST(BeamsThroughDispatch, RefusalsAreInvalidWithTheirSentence) {

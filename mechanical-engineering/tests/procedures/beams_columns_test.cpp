@@ -7,20 +7,6 @@
 namespace me::test {
 namespace {
 
-void expect_solved(const std::vector<Solved>& rows) {
-  for (const Solved& row : rows) {
-    SCOPED_TRACE(std::string(row.procedure.key) + " " + show(py::new_list(row.inputs)));
-    expect_outputs(run(row.procedure, row.inputs), row.outputs);
-  }
-}
-
-void expect_refused(const std::vector<Refused>& rows) {
-  for (const Refused& row : rows) {
-    SCOPED_TRACE(std::string(row.procedure.key) + " " + show(py::new_list(row.inputs)));
-    EXPECT_EQ(err(run(row.procedure, row.inputs)), py::value_error(row.message));
-  }
-}
-
 TEST(Beams, WorkedExamples) { expect_solved(beam_examples()); }
 TEST(Beams, SeveralPointLoads) { expect_solved(point_loads_examples()); }
 TEST(Columns, WorkedExamples) { expect_solved(column_examples()); }

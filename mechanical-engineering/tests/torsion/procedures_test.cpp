@@ -21,20 +21,6 @@ const Procedure kShrink = MK_PROCEDURE(shrink_fit_pressure);
 const double kRpm3000 = 314.1592653589793;
 const double kRpm1500 = 157.07963267948966;
 
-void expect_solved(const std::vector<Solved>& rows) {
-  for (const Solved& row : rows) {
-    SCOPED_TRACE(std::string(row.procedure.key) + " " + show(py::new_list(row.inputs)));
-    expect_outputs(run(row.procedure, row.inputs), row.outputs);
-  }
-}
-
-void expect_refused(const std::vector<Refused>& rows) {
-  for (const Refused& row : rows) {
-    SCOPED_TRACE(std::string(row.procedure.key) + " " + show(py::new_list(row.inputs)));
-    EXPECT_EQ(err(run(row.procedure, row.inputs)), py::value_error(row.message));
-  }
-}
-
 std::vector<Value> stepped(double T, std::initializer_list<double> lengths,
                            std::initializer_list<double> diameters, double G) {
   return {F(T), FL(lengths), FL(diameters), F(G)};
