@@ -178,14 +178,6 @@ bool numbers_agree(double a, double b, double tolerance) {
   return std::fabs(a - b) <= tolerance * std::max({std::fabs(a), std::fabs(b), 1e-300});
 }
 
-std::optional<double> finite_number(const json::Value& v) {
-  const json::Number* n = v.as_number();
-  if (!n) return std::nullopt;
-  auto x = n->as_f64();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
-}
-
 bool lists_agree(const json::Value& a, const json::Value& b) {
   const json::Array* xa = a.as_array();
   const json::Array* xb = b.as_array();

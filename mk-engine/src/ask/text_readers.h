@@ -40,7 +40,6 @@ bool lists_agree(const json::Value& a, const json::Value& b);
 // Both finite and |a - b| <= tolerance x max(|a|, |b|, 1e-300).
 bool numbers_agree(double a, double b, double tolerance);
 
-// A JSON number read as a finite double, or none.
-std::optional<double> finite_number(const json::Value& v);
+using json::finite_number;
 
 }  // namespace mk::ask

@@ -73,15 +73,6 @@ const OutputSpec* find_output(const Procedure& proc, std::string_view symbol) {
   return nullptr;
 }
 
-// A JSON number whose text reads as a finite double.
-std::optional<double> finite_number(const json::Value& v) {
-  const json::Number* n = v.as_number();
-  if (!n) return std::nullopt;
-  auto x = n->as_f64();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
-}
-
 }  // namespace
 
 std::vector<OutputValue> collect_outputs(std::vector<NativeOutput> outputs, const Procedure& proc, const Model& model) {

@@ -1,6 +1,5 @@
 #include "expr/expr_node.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "json/number_text.h"
@@ -19,10 +18,7 @@ namespace {
 
 // The finite double of a JSON number, or none.
 std::optional<double> finite_number(const json::Value* v) {
-  if (v == nullptr || !v->is_number()) return std::nullopt;
-  auto x = v->as_number()->as_f64();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
+  return v ? json::finite_number(*v) : std::nullopt;
 }
 
 // Element k of a pair array as a finite number, else the fallback.

@@ -10,14 +10,6 @@
 
 namespace mk::figures {
 
-std::optional<double> finite_number(const json::Value& v) {
-  const json::Number* n = v.as_number();
-  if (n == nullptr) return std::nullopt;
-  const std::optional<double> x = n->as_f64();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
-}
-
 std::string sig4(double x) { return num::format_significant(x, 4); }
 
 std::string truncate_chars(std::string_view text, std::size_t n) {

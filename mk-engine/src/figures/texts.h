@@ -13,8 +13,7 @@
 
 namespace mk::figures {
 
-// A JSON number that reads as a finite double; none for anything else.
-std::optional<double> finite_number(const json::Value& v);
+using json::finite_number;
 
 // At most n characters; a cut text keeps its first n - 3 and ends in "...".
 std::string truncate_chars(std::string_view text, std::size_t n);

@@ -20,6 +20,14 @@ std::optional<std::uint64_t> Number::as_u64() const {
   return std::nullopt;
 }
 
+std::optional<double> finite_number(const Value& v) {
+  const Number* n = v.as_number();
+  if (n == nullptr) return std::nullopt;
+  const std::optional<double> x = n->as_f64();
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  return x;
+}
+
 std::optional<double> Number::as_f64() const {
   if (const auto* t = std::get_if<std::string>(&v_)) return decimal_to_double(*t);
   if (const auto* n = std::get_if<std::int64_t>(&v_)) return static_cast<double>(*n);

@@ -88,6 +88,9 @@ class Value {
   std::variant<std::monostate, bool, Number, std::string, Array, Object> v_;
 };
 
+// A number whose double is finite; none for anything else.
+std::optional<double> finite_number(const Value& v);
+
 struct Member {
   std::string key;
   Value value;
