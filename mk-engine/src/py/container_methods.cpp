@@ -11,6 +11,7 @@
 #include "py/key_index.h"
 #include "py/method_sets.h"
 #include "py/methods.h"
+#include "py/named_select.h"
 #include "py/text.h"
 
 namespace py {
@@ -18,19 +19,6 @@ namespace {
 
 enum class ListFn { append, extend, insert, remove, pop, copy, clear, add, update };
 enum class DictFn { get, pop, keys, values, items, copy, clear, update };
-
-template <class Fn>
-struct Named {
-  std::string_view name;
-  Fn fn;
-};
-
-template <class Fn>
-std::optional<Fn> find_in(std::string_view name, std::initializer_list<Named<Fn>> names) {
-  for (const Named<Fn>& n : names)
-    if (n.name == name) return n.fn;
-  return std::nullopt;
-}
 
 std::optional<ListFn> select_list_fn(std::string_view name) {
   using enum ListFn;

@@ -9,6 +9,7 @@
 #include "py/key_index.h"
 #include "py/method_sets.h"
 #include "py/methods.h"
+#include "py/named_select.h"
 #include "py/text.h"
 
 namespace py {
@@ -19,33 +20,22 @@ enum class SetFn {
   difference_update, symmetric_difference, issubset, issuperset, isdisjoint
 };
 
-struct NamedSetFn {
-  std::string_view name;
-  SetFn fn;
-};
-
-std::optional<SetFn> find_in(std::string_view name, std::initializer_list<NamedSetFn> names) {
-  for (const NamedSetFn& n : names)
-    if (n.name == name) return n.fn;
-  return std::nullopt;
-}
-
 // The names that take iterables (add, remove and discard are selected before).
 std::optional<SetFn> select_set_fn(std::string_view name) {
   using enum SetFn;
   switch (name.size()) {
-    case 3: return find_in(name, {{"pop", pop}});
-    case 4: return find_in(name, {{"copy", copy}});
-    case 5: return find_in(name, {{"clear", clear}, {"union", union_}});
-    case 6: return find_in(name, {{"update", update}});
-    case 8: return find_in(name, {{"issubset", issubset}});
+    case 3: return find_in<SetFn>(name, {{"pop", pop}});
+    case 4: return find_in<SetFn>(name, {{"copy", copy}});
+    case 5: return find_in<SetFn>(name, {{"clear", clear}, {"union", union_}});
+    case 6: return find_in<SetFn>(name, {{"update", update}});
+    case 8: return find_in<SetFn>(name, {{"issubset", issubset}});
     case 10:
-      return find_in(name, {{"difference", difference}, {"issuperset", issuperset},
-                            {"isdisjoint", isdisjoint}});
-    case 12: return find_in(name, {{"intersection", intersection}});
-    case 17: return find_in(name, {{"difference_update", difference_update}});
-    case 19: return find_in(name, {{"intersection_update", intersection_update}});
-    case 20: return find_in(name, {{"symmetric_difference", symmetric_difference}});
+      return find_in<SetFn>(name, {{"difference", difference}, {"issuperset", issuperset},
+                                   {"isdisjoint", isdisjoint}});
+    case 12: return find_in<SetFn>(name, {{"intersection", intersection}});
+    case 17: return find_in<SetFn>(name, {{"difference_update", difference_update}});
+    case 19: return find_in<SetFn>(name, {{"intersection_update", intersection_update}});
+    case 20: return find_in<SetFn>(name, {{"symmetric_difference", symmetric_difference}});
     default: return std::nullopt;
   }
 }

@@ -6,6 +6,7 @@
 #include "py/convert.h"
 #include "py/method_sets.h"
 #include "py/methods.h"
+#include "py/named_select.h"
 #include "py/unicode.h"
 #include "py/white_space.h"
 
@@ -20,26 +21,15 @@ enum class StrFn {
   rjust, center
 };
 
-struct NamedStrFn {
-  std::string_view name;
-  StrFn fn;
-};
-
-std::optional<StrFn> find_in(std::string_view name, std::initializer_list<NamedStrFn> names) {
-  for (const NamedStrFn& n : names)
-    if (n.name == name) return n.fn;
-  return std::nullopt;
-}
-
 std::optional<StrFn> select_str_fn(std::string_view name) {
   using enum StrFn;
   switch (name.size()) {
-    case 4: return find_in(name, {{"join", join}, {"find", find}});
+    case 4: return find_in<StrFn>(name, {{"join", join}, {"find", find}});
     case 5:
-      return find_in(name, {{"upper", upper}, {"lower", lower}, {"title", title}, {"strip", strip},
-                            {"split", split}, {"index", index}, {"count", count}, {"zfill", zfill},
-                            {"ljust", ljust}, {"rjust", rjust}});
-    case 6: return find_in(name, {{"lstrip", lstrip}, {"rstrip", rstrip}, {"center", center}});
+      return find_in<StrFn>(name, {{"upper", upper}, {"lower", lower}, {"title", title}, {"strip", strip},
+                                   {"split", split}, {"index", index}, {"count", count}, {"zfill", zfill},
+                                   {"ljust", ljust}, {"rjust", rjust}});
+    case 6: return find_in<StrFn>(name, {{"lstrip", lstrip}, {"rstrip", rstrip}, {"center", center}});
     default: return std::nullopt;
   }
 }

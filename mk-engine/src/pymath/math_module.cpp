@@ -1,3 +1,4 @@
+#include "py/named_select.h"
 #include "pymath/math_module.h"
 
 #include <cmath>
@@ -23,39 +24,28 @@ enum class MathFn {
   isfinite, floor, ceil, trunc
 };
 
-struct NamedFn {
-  std::string_view name;
-  MathFn fn;
-};
-
-std::optional<MathFn> find_in(std::string_view name, std::initializer_list<NamedFn> names) {
-  for (const NamedFn& n : names)
-    if (n.name == name) return n.fn;
-  return std::nullopt;
-}
-
 // The fixed set of names, selected by length and then by bytes.
 std::optional<MathFn> select_math_fn(std::string_view name) {
   using enum MathFn;
   switch (name.size()) {
     case 3:
-      return find_in(name, {{"exp", exp}, {"log", log}, {"sin", sin}, {"cos", cos},
-                            {"tan", tan}, {"erf", erf}});
+      return py::find_in<MathFn>(name, {{"exp", exp}, {"log", log}, {"sin", sin}, {"cos", cos},
+                                        {"tan", tan}, {"erf", erf}});
     case 4:
-      return find_in(name, {{"sqrt", sqrt}, {"log2", log2}, {"asin", asin}, {"acos", acos},
-                            {"atan", atan}, {"sinh", sinh}, {"cosh", cosh}, {"tanh", tanh},
-                            {"erfc", erfc}, {"fabs", fabs}, {"ceil", ceil}});
+      return py::find_in<MathFn>(name, {{"sqrt", sqrt}, {"log2", log2}, {"asin", asin}, {"acos", acos},
+                                        {"atan", atan}, {"sinh", sinh}, {"cosh", cosh}, {"tanh", tanh},
+                                        {"erfc", erfc}, {"fabs", fabs}, {"ceil", ceil}});
     case 5:
-      return find_in(name, {{"expm1", expm1}, {"log10", log10}, {"log1p", log1p},
-                            {"asinh", asinh}, {"acosh", acosh}, {"atanh", atanh},
-                            {"gamma", gamma}, {"isnan", isnan}, {"isinf", isinf},
-                            {"floor", floor}, {"trunc", trunc}});
+      return py::find_in<MathFn>(name, {{"expm1", expm1}, {"log10", log10}, {"log1p", log1p},
+                                        {"asinh", asinh}, {"acosh", acosh}, {"atanh", atanh},
+                                        {"gamma", gamma}, {"isnan", isnan}, {"isinf", isinf},
+                                        {"floor", floor}, {"trunc", trunc}});
     case 6:
-      return find_in(name, {{"lgamma", lgamma}});
+      return py::find_in<MathFn>(name, {{"lgamma", lgamma}});
     case 7:
-      return find_in(name, {{"radians", radians}, {"degrees", degrees}});
+      return py::find_in<MathFn>(name, {{"radians", radians}, {"degrees", degrees}});
     case 8:
-      return find_in(name, {{"isfinite", isfinite}});
+      return py::find_in<MathFn>(name, {{"isfinite", isfinite}});
     default:
       return std::nullopt;
   }
