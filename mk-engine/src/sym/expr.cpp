@@ -207,29 +207,11 @@ void free_symbols(const Expr& x, std::vector<std::string>& names) {
 }
 
 bool has_symbol(const Expr& x, std::string_view name) {
-  switch (x.kind()) {
-    case ExprKind::Symbol: return x.name() == name;
-    case ExprKind::Add:
-    case ExprKind::Mul:
-      for (const Expr& a : x.args())
-        if (has_symbol(a, name)) return true;
-      return false;
-    case ExprKind::Pow: return has_symbol(x.base(), name) || has_symbol(x.exponent(), name);
-    case ExprKind::Func: return has_symbol(x.arg(), name);
-    default: return false;
-  }
+  return any_node(x, [name](const Expr& n) { return n.kind() == ExprKind::Symbol && n.name() == name; });
 }
 
 bool is_constant_expr(const Expr& x) {
-  switch (x.kind()) {
-    case ExprKind::Symbol: return false;
-    case ExprKind::Add:
-    case ExprKind::Mul:
-      return std::all_of(x.args().begin(), x.args().end(), is_constant_expr);
-    case ExprKind::Pow: return is_constant_expr(x.base()) && is_constant_expr(x.exponent());
-    case ExprKind::Func: return is_constant_expr(x.arg());
-    default: return true;
-  }
+  return !any_node(x, [](const Expr& n) { return n.kind() == ExprKind::Symbol; });
 }
 
 uint64_t tree_size(const Expr& x, uint64_t cap) {

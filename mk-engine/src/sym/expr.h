@@ -102,6 +102,22 @@ struct ExprLess {
 
 inline Expr clone_expr(const Expr& x) { return x; }
 
+// Whether `pred` holds for x or for any node below it, depth first.
+template <class Pred>
+bool any_node(const Expr& x, const Pred& pred) {
+  if (pred(x)) return true;
+  switch (x.kind()) {
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      for (const Expr& a : x.args())
+        if (any_node(a, pred)) return true;
+      return false;
+    case ExprKind::Pow: return any_node(x.base(), pred) || any_node(x.exponent(), pred);
+    case ExprKind::Func: return any_node(x.arg(), pred);
+    default: return false;
+  }
+}
+
 // Appends the names of the symbols in x not yet listed, in depth-first order.
 void free_symbols(const Expr& x, std::vector<std::string>& names);
 bool is_constant_expr(const Expr& x);

@@ -6,17 +6,7 @@
 namespace sym {
 
 bool expr_has(const Expr& x, const Expr& sought) {
-  if (expr_eq(x, sought)) return true;
-  switch (x.kind()) {
-    case ExprKind::Add:
-    case ExprKind::Mul:
-      for (const Expr& a : x.args())
-        if (expr_has(a, sought)) return true;
-      return false;
-    case ExprKind::Pow: return expr_has(x.base(), sought) || expr_has(x.exponent(), sought);
-    case ExprKind::Func: return expr_has(x.arg(), sought);
-    default: return false;
-  }
+  return any_node(x, [&sought](const Expr& n) { return expr_eq(n, sought); });
 }
 
 namespace {
