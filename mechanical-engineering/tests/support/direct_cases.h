@@ -11,6 +11,7 @@
 
 #include "procedures/procedure_table.h"
 #include "procedures/procedures.h"
+#include "support/expected_output.h"
 #include "../procedures/values.h"
 
 namespace me::test {
@@ -21,16 +22,6 @@ struct Procedure {
 };
 #define MK_PROCEDURE(key) \
   Procedure { #key, &compute_spread<&key> }
-
-// An expected output: a Float, or a Str when text is set.
-struct ExpectedOutput {
-  ExpectedOutput(const char* n, double x) : name(n), number(x) {}
-  ExpectedOutput(const char* n, const char* s) : name(n), text(s) {}
-  const char* name;
-  double number = 0.0;
-  const char* text = nullptr;
-};
-using Expected = std::vector<ExpectedOutput>;
 
 struct Solved {
   Procedure procedure;

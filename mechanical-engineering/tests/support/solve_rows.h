@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_output.h"
 #include "support/solve_client.h"
 
 namespace me::test {
@@ -15,16 +16,6 @@ namespace me::test {
 inline std::string request(const char* key, const std::string& inputs) {
   return std::string(R"({"key":")") + key + R"(","inputs":{)" + inputs + "}}";
 }
-
-// An expected output: a number, or a text when text is set.
-struct Val {
-  Val(const char* n, double x) : name(n), number(x) {}
-  Val(const char* n, const char* s) : name(n), text(s) {}
-  const char* name;
-  double number = 0.0;
-  const char* text = nullptr;
-};
-using Expected = std::vector<Val>;
 
 struct Solves {
   const char* key;
