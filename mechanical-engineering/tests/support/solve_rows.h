@@ -17,7 +17,7 @@ inline std::string request(const char* key, const std::string& inputs) {
   return std::string(R"({"key":")") + key + R"(","inputs":{)" + inputs + "}}";
 }
 
-struct Solves {
+struct RequestSolves {
   const char* key;
   std::string inputs;
   Expected values;
@@ -25,7 +25,7 @@ struct Solves {
 };
 
 // The answer is SOLVED with exactly these outputs, in this order, to the last bit.
-inline void expect_solves(const Solves& row) {
+inline void expect_solves(const RequestSolves& row) {
   SCOPED_TRACE(request(row.key, row.inputs));
   Response r = solve(request(row.key, row.inputs));
   ASSERT_EQ(r.outcome, "SOLVED") << r.message;
@@ -45,14 +45,14 @@ inline void expect_solves(const Solves& row) {
   }
 }
 
-struct Refusal {
+struct RequestRefusal {
   const char* key;
   std::string inputs;
   const char* message;
 };
 
 // The answer is INVALID_INPUT with exactly this message.
-inline void expect_refused(const Refusal& row) {
+inline void expect_refused(const RequestRefusal& row) {
   SCOPED_TRACE(request(row.key, row.inputs));
   Response r = solve(request(row.key, row.inputs));
   EXPECT_EQ(r.outcome, "INVALID_INPUT");

@@ -18,7 +18,7 @@ namespace {
 
 // The structured example of each capability, and the optional inputs given and left out.
 TEST(TorsionAndVesselsSolve, WorkedExamples) {
-  const Solves rows[] = {
+  const RequestSolves rows[] = {
       {"solid_shaft_torsion", R"("T":"1200 N*m","d":"0.05 m","L":"1.5 m","G":"8e+10 Pa")",
        {{"tau_max_MPa", 48.8923985178}, {"tau_inner_MPa", 0.0}, {"twist_rad", 0.0366692988884},
         {"twist_deg", 2.10099606401}, {"J", 6.13592315154e-07}},
@@ -74,7 +74,7 @@ TEST(TorsionAndVesselsSolve, WorkedExamples) {
        {{"p_MPa", 54.3375}, {"hub_hoop_MPa", 90.5625}, {"shaft_hoop_MPa", -75.0375}},
        "p_MPa"},
   };
-  for (const Solves& row : rows) expect_solves(row);
+  for (const RequestSolves& row : rows) expect_solves(row);
 }
 
 // The documented forms as the user writes them, in everyday units: each solves, and each of
@@ -160,7 +160,7 @@ TEST(TorsionAndVesselsSolve, EverydayUnitsMatchTheSIExamples) {
 }
 
 TEST(TorsionAndVesselsSolve, RefusalsNameTheCapability) {
-  const Refusal rows[] = {
+  const RequestRefusal rows[] = {
       {"hollow_shaft_torsion", R"("T":"2 kN*m","D":"40 mm","d":"60 mm","L":"2 m","G":"80 GPa")",
        "Torsion of a hollow circular shaft: the inner diameter must be smaller than the outer diameter."},
       {"hollow_shaft_torsion", R"("T":"2 kN*m","D":"60 mm","d":"0 mm","L":"2 m","G":"80 GPa")",
@@ -189,7 +189,7 @@ TEST(TorsionAndVesselsSolve, RefusalsNameTheCapability) {
        "Shrink (press) fit: interface pressure and hoop stresses: need ri < R < ro (shaft bore < interface < hub "
        "outer radius)."},
   };
-  for (const Refusal& row : rows) expect_refused(row);
+  for (const RequestRefusal& row : rows) expect_refused(row);
 }
 
 TEST(TorsionAndVesselsSolve, MissingInputsAndRuntimeFaults) {

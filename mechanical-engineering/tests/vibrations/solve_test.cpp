@@ -19,7 +19,7 @@ namespace {
 
 // The structured example of each capability.
 TEST(VibrationsSolve, WorkedExamples) {
-  const Solves rows[] = {
+  const RequestSolves rows[] = {
       {"sdof_natural_frequency", R"("m":"20 kg","k":"8000 N/m")",
        {{"omega_n", 20.0}, {"f_n", 3.18309886184}, {"period", 0.314159265359}, {"static_deflection_mm", 24.516625}},
        "omega_n"},
@@ -61,7 +61,7 @@ TEST(VibrationsSolve, WorkedExamples) {
        {{"omega_cr", 195.959179423}, {"N_cr_rpm", 1871.27232296}},
        "omega_cr"},
   };
-  for (const Solves& row : rows) expect_solves(row);
+  for (const RequestSolves& row : rows) expect_solves(row);
 }
 
 // List outputs come back entry by entry.
@@ -299,7 +299,7 @@ TEST(VibrationsSolve, EverydayUnitsMatchTheSIExamples) {
 }
 
 TEST(VibrationsSolve, RefusalsNameTheCapability) {
-  const Refusal rows[] = {
+  const RequestRefusal rows[] = {
       {"sdof_natural_frequency", R"("m":"0 kg","k":"8000 N/m")",
        "Natural frequency of a spring-mass system: m and k must be a positive number."},
       {"damped_sdof_parameters", R"("m":"10 kg","c":"-40 kg/s","k":"4000 N/m")",
@@ -330,7 +330,7 @@ TEST(VibrationsSolve, RefusalsNameTheCapability) {
       {"shaft_whirling_speeds", R"("masses":"50, 20","positions":"0.5, 0.5","L":"1 m","E":"200 GPa","I":"2e-7 m^4")",
        "All critical (whirling) speeds of a shaft with several disks: two disks at one position: combine them."},
   };
-  for (const Refusal& row : rows) expect_refused(row);
+  for (const RequestRefusal& row : rows) expect_refused(row);
 }
 
 TEST(VibrationsSolve, MissingInputsAndRuntimeFaults) {
