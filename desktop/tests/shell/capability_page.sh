@@ -4,12 +4,7 @@
 # example, and give inputs the engine refuses. What the window shows is read by OCR.
 # usage: capability_page.sh <morkat binary>   (SHOTS=<folder> keeps the screenshots)
 set -uo pipefail
-bin=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/virtual_display.sh"
-source "$here/page_driver.sh"
-start_virtual_display 1600x1200x24
-export HOME="$work"
+source "$(dirname "$0")/page_driver.sh" "$1"
 
 # Places in the cantilever's page scrolled to its top.
 P_VALUE=(1000 503); P_UNIT=(1230 503); L_VALUE=(545 503); RESET=(530 694); COPY_X=1223
@@ -54,7 +49,8 @@ bad_input() {
 }
 bad_input letter-in-number "${P_VALUE[@]}" 5x00 "An input cannot be used" "5x00"
 type_into "${P_VALUE[@]}" 5000
-bad_input wrong-unit "${P_UNIT[@]}" m "An input cannot be used" "5000 +m"
+# (the reader now and then drops a zero of 5000: the unit is what is checked here)
+bad_input wrong-unit "${P_UNIT[@]}" m "An input cannot be used" "50{2,3} +m"
 type_into "${P_UNIT[@]}" N
 bad_input empty-required "${L_VALUE[@]}" "" "Not computed" "needs L \\(length of the cantilever\\)"
 echo "PASS: cantilever page computed, copied, reset and refused bad inputs with the engine's message"

@@ -1,19 +1,32 @@
-# Sourced by the page tests: drives the window as a user does (pointer, keys, wheel) and
-# reads what it shows from screenshots by OCR. Needs $work, $bin and a fail function;
-# start_virtual_display (virtual_display.sh) must have run. Positions are in the window's
-# 1320 x 860 layout.
+# Sourced by the page tests with the program as its argument: starts a virtual display
+# (virtual_display.sh) with a scratch home, then drives the window as a user does (pointer,
+# keys, wheel) and reads what it shows from screenshots by OCR. Positions are in the
+# window's 1320 x 860 layout.
+bin=$(realpath "$1")
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+start_virtual_display 1600x1200x24
+export HOME="$work"
 
 launch() {
   (cd "$work" && exec "$bin" "$@") >"$work/out" 2>"$work/err" &
   app_pid=$!
+  window_opened '^MORKAT' && return 0
+  # Now and then a loaded X server turns the program's connection away; one more try.
+  if ! kill -0 "$app_pid" 2>/dev/null && grep -q "could not open its window" "$work/err"; then
+    stop_app
+    (cd "$work" && exec "$bin" "$@") >"$work/out" 2>"$work/err" &
+    app_pid=$!
+  fi
   wait_for_window '^MORKAT'
-  sleep 1.5
 }
 
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -5 "$work/err")"; }
 
 # The reader on one thread: on a busy machine its thread pool spins for minutes.
 export OMP_THREAD_LIMIT=1
+# Seconds a screen is read again and again for what it should show before the test fails:
+# a shared machine may be slow to compute and draw.
+PAGE_WAIT=${PAGE_WAIT:-45}
 
 # The page column's text as OCR reads it (the side panel left out), from one screenshot;
 # the words with their places are kept in $work/words.
@@ -44,7 +57,8 @@ word_at() {
 # with what the screen reads otherwise.
 find_word() {
   local name=$1 pattern=$2 nth=${3:-1} after=${4:-} below=${5:-0} text at
-  for _ in 1 2 3 4 5 6; do
+  local deadline=$((SECONDS + PAGE_WAIT))
+  while [ "$SECONDS" -le "$deadline" ]; do
     text=$(screen_text "$name")
     at=$(word_at "$pattern" "$nth" "$after" "$below")
     if [ -n "$at" ]; then
@@ -85,7 +99,8 @@ choose_below() {
 # Waits until the screen no longer shows the pattern.
 expect_gone() {
   local name=$1 pattern=$2 text
-  for _ in 1 2 3 4 5 6; do
+  local deadline=$((SECONDS + PAGE_WAIT))
+  while [ "$SECONDS" -le "$deadline" ]; do
     text=$(screen_text "$name")
     grep -Eq -- "$pattern" <<<"$text" || return 0
   done
@@ -107,7 +122,8 @@ scroll_to() {
 expect_screen() {
   local name=$1; shift
   local text pattern missing
-  for _ in 1 2 3 4 5 6; do
+  local deadline=$((SECONDS + PAGE_WAIT))
+  while [ "$SECONDS" -le "$deadline" ]; do
     text=$(screen_text "$name")
     missing=
     for pattern in "$@"; do grep -Eq -- "$pattern" <<<"$text" || { missing=$pattern; break; }; done

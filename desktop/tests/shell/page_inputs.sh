@@ -4,12 +4,7 @@
 # length (point loads on a simply supported beam) and a choice (a column's end condition).
 # usage: page_inputs.sh <morkat binary>   (SHOTS=<folder> keeps the screenshots)
 set -uo pipefail
-bin=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/virtual_display.sh"
-source "$here/page_driver.sh"
-start_virtual_display 1600x1200x24
-export HOME="$work"
+source "$(dirname "$0")/page_driver.sh" "$1"
 
 # The truss: a wider triangle (nodes 0 0; 6 0; 3 3) under the same 10 kN at its apex puts
 # its members at 45 degrees: 5 kN of tension in the tie, 7.07107 kN of compression in each

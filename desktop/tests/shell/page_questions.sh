@@ -5,12 +5,7 @@
 # closest capabilities as links, and clicking one opens and computes it.
 # usage: page_questions.sh <morkat binary>   (SHOTS=<folder> keeps the screenshots)
 set -uo pipefail
-bin=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/virtual_display.sh"
-source "$here/page_driver.sh"
-start_virtual_display 1600x1200x24
-export HOME="$work"
+source "$(dirname "$0")/page_driver.sh" "$1"
 
 # Read as the Euler column, with the intermediate column among the other readings.
 launch --theme light --ask "Euler buckling: E = 200 GPa, I = 8e-6 m^4, L = 4 m"

@@ -34,16 +34,23 @@ start_virtual_display() {
 }
 
 # Waits up to 30 s for the window of the program $app_pid whose title matches the pattern
-# and sets $win; fails when the program ends first.
-wait_for_window() {
+# and sets $win; false when the program ends first or no such window comes.
+window_opened() {
   win=
   for _ in $(seq 600); do
     win=$(xdotool search --name "$1" 2>/dev/null | head -n1)
     [ -n "$win" ] && return 0
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
+    kill -0 "$app_pid" 2>/dev/null || return 1
     sleep 0.05
   done
-  fail "no window titled '$1'"
+  return 1
+}
+
+# As window_opened, failing the test when no window comes.
+wait_for_window() {
+  window_opened "$1" && return 0
+  kill -0 "$app_pid" 2>/dev/null && fail "no window titled '$1'"
+  fail "the program ended before its window appeared"
 }
 
 # Ends the program under test and waits for it.
