@@ -14,15 +14,8 @@ bool name_start(char c) { return ascii_letter(c) || c == '_'; }
 bool name_char(char c) { return name_start(c) || ascii_digit(c); }
 bool ascii_space(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
-
 bool truth_word(std::string_view w) {
-  const std::string l = lower(w);
+  const std::string l = text::ascii_lower(w);
   return l == "true" || l == "false" || l == "t" || l == "f" || l == "1" || l == "0";
 }
 
@@ -87,7 +80,7 @@ std::optional<std::pair<std::vector<std::string>, std::vector<VariableOccurrence
       const std::size_t at = i;
       while (i < s.size() && name_char(s[i])) ++i;
       const std::string_view word = s.substr(at, i - at);
-      const std::string l = lower(word);
+      const std::string l = text::ascii_lower(word);
       if (operator_word(l))
         ++operators;
       else if (l != "true" && l != "false")

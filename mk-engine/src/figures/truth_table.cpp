@@ -7,6 +7,7 @@
 #include "figures/logic_readers.h"
 #include "figures/sweep.h"
 #include "figures/texts.h"
+#include "text/utf8.h"
 
 namespace mk::figures {
 
@@ -84,12 +85,6 @@ std::string styled(std::string_view old, bool value) {
   return value ? "true" : "false";
 }
 
-std::string lower_ascii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
-
 std::optional<FigureDraft> assignment_mode(SolveBudget& b, const FigureContext& ctx, const TextInput& input,
                                            const std::vector<Assignment>& entries, const Chosen& chosen) {
   const std::size_t k = entries.size(), rows = std::size_t(1) << k;
@@ -98,7 +93,7 @@ std::optional<FigureDraft> assignment_mode(SolveBudget& b, const FigureContext& 
   std::size_t user = 0;
   for (std::size_t i = 0; i < k; ++i) {
     names.push_back(entries[i].name);
-    const std::string value = lower_ascii(input.text.substr(entries[i].start, entries[i].end - entries[i].start));
+    const std::string value = text::ascii_lower(input.text.substr(entries[i].start, entries[i].end - entries[i].start));
     if (value == "true" || value == "t" || value == "1") user |= std::size_t(1) << (k - 1 - i);
   }
   TruthColumn column{chosen.answer->name, {}};

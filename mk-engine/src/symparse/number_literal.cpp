@@ -6,6 +6,7 @@
 #include <string>
 
 #include "symparse/syntax.h"
+#include "text/utf8.h"
 
 namespace symparse {
 namespace {
@@ -106,9 +107,7 @@ SyntaxPtr decimal_literal(std::string_view s) {
 }  // namespace
 
 SyntaxPtr parse_number_literal(std::string_view literal) {
-  std::string s(literal);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string s = mk::text::ascii_lower(literal);
   if (s.size() > 1 && s[0] == '0' && (s[1] == 'x' || s[1] == 'o' || s[1] == 'b')) return radix_literal(s);
   if (!s.empty() && s.back() == 'j') {
     if (!parse_number_literal(std::string_view(s).substr(0, s.size() - 1))) return nullptr;

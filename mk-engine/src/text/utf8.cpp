@@ -82,15 +82,17 @@ std::string_view trim_end(std::string_view s) {
   return s.substr(0, end);
 }
 
+std::string ascii_lower(std::string_view s) {
+  std::string out(s);
+  for (char& ch : out)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return out;
+}
+
 std::string to_lower(std::string_view s) {
   bool ascii = true;
   for (char ch : s) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
-  if (ascii) {
-    std::string out(s);
-    for (char& ch : out)
-      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return out;
-  }
+  if (ascii) return ascii_lower(s);
   return py::utf8_valid(s) ? py::utf8_lower(s) : py::utf8_lower(py::utf8_sanitize(s));
 }
 

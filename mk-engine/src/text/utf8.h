@@ -33,6 +33,8 @@ inline std::string_view trim(std::string_view s) { return trim_end(trim_start(s)
 
 // Full Unicode lower-casing (multi-character mappings and the final sigma included).
 std::string to_lower(std::string_view s);
+// A to Z lowered; every other byte as it is.
+std::string ascii_lower(std::string_view s);
 
 bool is_alphabetic(char32_t c);
 bool is_numeric(char32_t c);
