@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "shell/command_line.h"
 #include "shell/gui_shell.h"
 #include "shell/icon.h"
+#include "shell/launch.h"
+#include "ui/font_set.h"
 
 namespace {
 
@@ -24,8 +27,12 @@ int open_window(LaunchValues launch) {
   options.title = window_title();
   options.app_id = app_name();
   options.icon = window_icon();
-  AppCreator create = [launch = std::move(launch)]() mutable { return create_app(launch); };
-  if (auto error = run_gui_shell(options.title, options, std::move(create))) {
+  // The model is built while the window opens.
+  start_warm_up();
+  auto fonts = std::make_shared<ui::FontSet>();
+  FontInstaller install = [fonts](ImFontAtlas& atlas) { *fonts = ui::FontSet::install(atlas); };
+  AppCreator create = [launch = std::move(launch), fonts]() mutable { return create_app(launch, *fonts); };
+  if (auto error = run_gui_shell(options.title, options, std::move(install), std::move(create))) {
     std::fprintf(stderr, "MORKAT could not open its window: %s\n", error->c_str());
     return 1;
   }

@@ -18,6 +18,7 @@
 #include "data/builtin_models.h"
 #include "data/model_pack.h"
 #include "search/search_bridge.h"
+#include "shell/launch.h"
 #include "ui/font_set.h"
 
 // An open capability page.
@@ -64,11 +65,20 @@ struct App {
   std::optional<CapabilityRef> opened_from_reading;
   std::optional<CapabilityRef> opened;
   std::size_t search_index = 0;
+  // The side list's matches and the query they are for: searched again only when the
+  // query changes, not every frame.
+  std::optional<std::string> matched_query;
+  std::vector<SearchRow> matches;
   std::uint64_t generation = 0;
   bool dark = true;
   bool focus_search = false;
   bool about_open = false;
   bool scroll_top = false;
+  // A question or page asked for on the command line, carried out once the first frame is
+  // on screen (reading the model must not hold the window back); nothing is drawn on the
+  // page until then.
+  std::optional<LaunchPlan> launch;
+  std::uint64_t frames = 0;  // frames begun
 
   // Where this program's workers start and how they wake the window.
   ThreadStarter start_thread = nullptr;

@@ -3,6 +3,9 @@
 #include "shell/command_line.h"
 #include "shell/gui_shell.h"
 
-// Installs the fonts and the theme, starts the warm-up, builds the App and carries out
-// --ask or --open; gives the per-frame update the shell drives.
-FrameUpdate create_app(const LaunchValues& launch);
+#include "ui/font_set.h"
+
+// Applies the theme and builds the App with the fonts the shell installed; --ask and --open
+// are carried out once the first frame is on screen. Gives the per-frame update the shell
+// drives.
+FrameUpdate create_app(const LaunchValues& launch, const ui::FontSet& fonts);

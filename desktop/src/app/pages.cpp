@@ -155,3 +155,20 @@ void open_model_overview(App& app, std::string_view model) {
   show_page(app, ModelOverviewPage{model});
   app.scroll_top = true;
 }
+
+void carry_out_launch(App& app, const LaunchPlan& plan) {
+  switch (plan.kind) {
+    case LaunchPlan::Kind::Ask:
+      app.question = plan.question;
+      ask_in_words(app);
+      break;
+    case LaunchPlan::Kind::OpenCapability:
+      open_capability(app, kBuiltinModelId, plan.key, true);
+      break;
+    case LaunchPlan::Kind::ModelOverview:
+      app.page = ModelOverviewPage{kBuiltinModelId};
+      break;
+    case LaunchPlan::Kind::Home:
+      break;
+  }
+}

@@ -22,3 +22,7 @@ void go_home(App& app);
 
 // The overview page of a built-in model, shown from the top.
 void open_model_overview(App& app, std::string_view model);
+
+// Carries out what the command line asked for: a question read, a page opened (and its
+// worked example computed), the overview, or the home page.
+void carry_out_launch(App& app, const LaunchPlan& plan);

@@ -5,6 +5,8 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <optional>
 #include <string>
 
@@ -34,13 +36,33 @@ bool is_open_page(App& app, std::string_view key) {
   return page != nullptr && page->key == key;
 }
 
-// One match: its title and, under it, its model and topic; the highlighted one filled.
+// Text wrapped at `width`: its height, and the drawing of it at a corner.
+struct WrappedText {
+  ImFont* font;
+  float size;
+  const std::string& text;
+  float width;
+
+  float height() const { return font->CalcTextSizeA(size, FLT_MAX, width, text.c_str()).y; }
+  void draw(ImDrawList* list, ImVec2 at, ImU32 colour) const {
+    list->AddText(font, size, at, colour, text.c_str(), nullptr, width);
+  }
+};
+
+// One match: its title and, under it, its model and topic, each wrapped at the panel's
+// width; the highlighted one filled.
 bool match_row(App& app, const Palette& palette, const SearchRow& row, bool highlighted, int index) {
+  constexpr float kInset = 8.0f, kPad = 5.0f, kGap = 2.0f;
   const float width = ImGui::GetContentRegionAvail().x;
-  const float line = ImGui::GetTextLineHeight();
-  const float small = role_size::kSmall;
+  const float text_width = std::max(width - 2.0f * kInset, 1.0f);
+  ImFont* small_font = app.fonts.font(FontFamily::Proportional, role_size::kSmall);
+  if (small_font == nullptr) small_font = ImGui::GetFont();
+  const std::string where = row.model_name + " \u00B7 " + row.topic;
+  const WrappedText title{ImGui::GetFont(), ImGui::GetFontSize(), row.name, text_width};
+  const WrappedText place{small_font, role_size::kSmall, where, text_width};
+  const float title_height = title.height();
   const ImVec2 origin = ImGui::GetCursorScreenPos();
-  const ImVec2 size(width, 5.0f + line + small + 2.0f + 5.0f);
+  const ImVec2 size(width, kPad + title_height + kGap + place.height() + kPad);
   ImGui::PushID(index);
   const bool clicked = ImGui::InvisibleButton("##match", size);
   ImGui::PopID();
@@ -49,15 +71,8 @@ bool match_row(App& app, const Palette& palette, const SearchRow& row, bool high
     const ImU32 fill = scaled(palette.accent, app.dark ? 0.22f : 0.10f);
     list->AddRectFilled(origin, ImVec2(origin.x + size.x, origin.y + size.y), fill, 6.0f);
   }
-  const ImVec2 clip_max(origin.x + size.x - 8.0f, origin.y + size.y);
-  list->PushClipRect(origin, clip_max, true);
-  list->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(origin.x + 8.0f, origin.y + 5.0f), palette.text,
-                row.name.c_str());
-  const std::string where = row.model_name + " \u00B7 " + row.topic;
-  ImFont* font = app.fonts.font(FontFamily::Proportional, small);
-  if (font == nullptr) font = ImGui::GetFont();
-  list->AddText(font, small, ImVec2(origin.x + 8.0f, origin.y + 5.0f + line + 2.0f), palette.muted, where.c_str());
-  list->PopClipRect();
+  title.draw(list, ImVec2(origin.x + kInset, origin.y + kPad), palette.text);
+  place.draw(list, ImVec2(origin.x + kInset, origin.y + kPad + title_height + kGap), palette.muted);
   return clicked;
 }
 
@@ -130,7 +145,11 @@ void search_panel(App& app, const Palette& palette) {
   if (edited) app.search_index = 0;
   const bool active = ImGui::IsItemActive();
   const bool left = ImGui::IsItemDeactivated();
-  const std::vector<SearchRow> matches = search_capabilities(app.search_query, kSearchLimit);
+  if (app.matched_query != app.search_query) {
+    app.matches = search_capabilities(app.search_query, kSearchLimit);
+    app.matched_query = app.search_query;
+  }
+  const std::vector<SearchRow>& matches = app.matches;
   if (active || left) {
     if (pressed(SDL_SCANCODE_DOWN) && app.search_index + 1 < matches.size()) ++app.search_index;
     if (pressed(SDL_SCANCODE_UP) && app.search_index > 0) --app.search_index;

@@ -1,5 +1,6 @@
 // Figure pixels into textures of the window's OpenGL context (window thread only).
 #include <GL/gl.h>
+#include <malloc.h>
 
 #include <memory>
 #include <utility>
@@ -42,7 +43,12 @@ std::vector<PageFigure> upload_figure_textures(std::vector<ShownFigure> figures)
   out.reserve(figures.size());
   for (ShownFigure& figure : figures) {
     TextureHandle texture = figure.image ? upload(*figure.image) : nullptr;
+    // The texture holds the pixels now; a redraw draws the SVG again.
+    figure.image.reset();
     out.push_back(PageFigure{std::move(texture), std::move(figure)});
   }
+  // The pixels just freed were drawn on a worker; their memory goes back to the system
+  // rather than staying with that worker's pool until the next computation.
+  if (!out.empty()) malloc_trim(0);
   return out;
 }

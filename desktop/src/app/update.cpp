@@ -3,17 +3,20 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
 
+#include "app/pages.h"
 #include "app/views.h"
 #include "app/workers.h"
 #include "app/widgets.h"
 #include "data/catalog.h"
+#include "shell/gui_shell.h"
 
 namespace {
 
 constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                          ImGuiWindowFlags_NoSavedSettings |
-                                         ImGuiWindowFlags_NoBringToFrontOnFocus;
+                                         ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoBackground;
 constexpr float kSideWidth = 330.0f, kSideMin = 250.0f, kSideMax = 560.0f;
 constexpr float kColumnMax = 1180.0f;
 constexpr float kAboutWidth = 420.0f;
@@ -44,20 +47,26 @@ void shortcuts(App& app) {
 
 class PanelColours {
  public:
-  PanelColours(ImU32 fill, ImU32 border) {
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, fill);
+  PanelColours(ImU32 border) {
     ImGui::PushStyleColor(ImGuiCol_Border, border);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
   }
   ~PanelColours() {
     ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor(2);
+    ImGui::PopStyleColor();
   }
 };
 
+// The current panel's fill, cleared underneath its contents instead of drawn.
+void panel_fill(ImU32 fill) {
+  const ImVec2 min = ImGui::GetWindowPos();
+  const ImVec2 max(min.x + ImGui::GetWindowWidth(), min.y + ImGui::GetWindowHeight());
+  fill_backdrop(min, max, min, max, fill);
+}
+
 float top_panel(App& app, const Palette& palette, const ImGuiViewport& view) {
-  PanelColours colours(palette.panel, palette.border);
+  PanelColours colours(palette.border);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(14.0f, 9.0f));
   ImGui::SetNextWindowPos(view.WorkPos);
   // One row as tall as the home button, its largest item.
@@ -65,6 +74,7 @@ float top_panel(App& app, const Palette& palette, const ImGuiViewport& view) {
   ImGui::SetNextWindowSize(ImVec2(view.WorkSize.x, row + 18.0f));
   ImGui::Begin("##top-panel", nullptr, kPanelFlags);
   ImGui::PopStyleVar();
+  panel_fill(palette.panel);
   top_bar(app, palette);
   const float height = ImGui::GetWindowHeight();
   ImGui::End();
@@ -72,7 +82,7 @@ float top_panel(App& app, const Palette& palette, const ImGuiViewport& view) {
 }
 
 float side_panel(App& app, const Palette& palette, const ImGuiViewport& view, float top) {
-  PanelColours colours(palette.panel, palette.border);
+  PanelColours colours(palette.border);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(12.0f, 12.0f));
   const float height = std::max(view.WorkSize.y - top, 1.0f);
   const float widest = std::max(std::min(kSideMax, view.WorkSize.x), kSideMin);
@@ -82,8 +92,10 @@ float side_panel(App& app, const Palette& palette, const ImGuiViewport& view, fl
   ImGui::Begin("##side-panel", nullptr,
                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
-                   ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus);
+                   ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                   ImGuiWindowFlags_NoBackground);
   ImGui::PopStyleVar();
+  panel_fill(palette.panel);
   search_panel(app, palette);
   const float width = ImGui::GetWindowWidth();
   ImGui::End();
@@ -91,7 +103,6 @@ float side_panel(App& app, const Palette& palette, const ImGuiViewport& view, fl
 }
 
 void central_panel(App& app, const Palette& palette, const ImGuiViewport& view, float top, float left) {
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, palette.bg);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(20.0f, 14.0f));
@@ -99,6 +110,7 @@ void central_panel(App& app, const Palette& palette, const ImGuiViewport& view, 
   ImGui::SetNextWindowSize(ImVec2(std::max(view.WorkSize.x - left, 1.0f), std::max(view.WorkSize.y - top, 1.0f)));
   ImGui::Begin("##central-panel", nullptr, kPanelFlags);
   ImGui::PopStyleVar(3);
+  panel_fill(palette.bg);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
   ImGui::BeginChild("##page-scroll", ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_NoBackground);
   ImGui::PopStyleVar();
@@ -115,7 +127,6 @@ void central_panel(App& app, const Palette& palette, const ImGuiViewport& view, 
   ImGui::EndGroup();
   ImGui::EndChild();
   ImGui::End();
-  ImGui::PopStyleColor();
 }
 
 void about_frame(App& app, const Palette& palette, const ImGuiViewport& view) {
@@ -142,6 +153,7 @@ void about_frame(App& app, const Palette& palette, const ImGuiViewport& view) {
 }  // namespace
 
 void page_view(App& app, const Palette& palette, float width) {
+  if (app.launch) return;
   ImGui::PushItemWidth(width);
   ImGui::Dummy(ImVec2(width, 0.0f));
   closest_card(app, palette, width);
@@ -156,6 +168,8 @@ void page_view(App& app, const Palette& palette, float width) {
 }
 
 void update(App& app) {
+  if (app.launch && app.frames > 0) carry_out_launch(app, *std::exchange(app.launch, std::nullopt));
+  ++app.frames;
   drain_results(app, upload_figure_textures);
   const Palette& palette = palette_of(app.dark);
   shortcuts(app);

@@ -1,9 +1,12 @@
 #include "app/widgets.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 
+#include <imgui_internal.h>
 
+#include "shell/gui_shell.h"
 #include "ui/region.h"
 #include "ui/rich_label.h"
 
@@ -43,8 +46,42 @@ void label(const ui::FontSet& fonts, std::string_view text, float size, ImU32 co
   ui::rich_label(fonts, std::span(&section, 1), width > 1.0f ? width : 1.0f);
 }
 
+namespace {
+
+int g_open_cards = 0;  // window thread only
+
+// True when nothing of the current window is drawn beneath its contents, so a fill cleared
+// under the whole frame shows there.
+bool window_without_background() {
+  const ImGuiWindow* window = ImGui::GetCurrentWindow();
+  return (window->Flags & ImGuiWindowFlags_NoBackground) && (window->RootWindow->Flags & ImGuiWindowFlags_NoBackground);
+}
+
+}  // namespace
+
+void fill_rounded(ImDrawList* list, ImVec2 min, ImVec2 max, ImU32 fill, float rounding) {
+  const float r = std::min({rounding, (max.x - min.x) / 2.0f, (max.y - min.y) / 2.0f});
+  if ((fill >> IM_COL32_A_SHIFT) != 0xFF || r <= 0.0f || !window_without_background()) {
+    list->AddRectFilled(min, max, fill, rounding);
+    return;
+  }
+  const ImVec2 clip_min = list->GetClipRectMin(), clip_max = list->GetClipRectMax();
+  fill_backdrop(ImVec2(min.x, min.y + r), ImVec2(max.x, max.y - r), clip_min, clip_max, fill);
+  fill_backdrop(ImVec2(min.x + r, min.y), ImVec2(max.x - r, min.y + r), clip_min, clip_max, fill);
+  fill_backdrop(ImVec2(min.x + r, max.y - r), ImVec2(max.x - r, max.y), clip_min, clip_max, fill);
+  // The four corners as quarter discs; their straight edges meet the cleared fill.
+  const ImVec2 centres[] = {{min.x + r, min.y + r}, {max.x - r, min.y + r}, {max.x - r, max.y - r}, {min.x + r, max.y - r}};
+  for (int i = 0; i < 4; ++i) {
+    const float start = IM_PI * (1.0f + 0.5f * static_cast<float>(i));
+    list->PathLineTo(centres[i]);
+    list->PathArcTo(centres[i], r, start, start + IM_PI / 2.0f);
+    list->PathFillConvex(fill);
+  }
+}
+
 Card::Card(float width, ImU32 fill, ImU32 border, ImVec2 margin, float rounding)
     : margin_(margin), width_(width), rounding_(rounding), fill_(fill), border_(border) {
+  ++g_open_cards;
   ImDrawList* list = ImGui::GetWindowDrawList();
   splitter_.Split(list, 2);
   splitter_.SetCurrentChannel(list, 1);
@@ -65,7 +102,13 @@ Card::~Card() {
   const float bottom = ImGui::GetItemRectMax().y + margin_.y;
   const ImVec2 max(origin_.x + width_, bottom);
   splitter_.SetCurrentChannel(list, 0);
-  list->AddRectFilled(origin_, max, fill_, rounding_);
+  // A card inside another is drawn over the outer one's fill, which is cleared only once
+  // the outer card ends: its own fill is drawn.
+  if (--g_open_cards == 0) {
+    fill_rounded(list, origin_, max, fill_, rounding_);
+  } else {
+    list->AddRectFilled(origin_, max, fill_, rounding_);
+  }
   if (border_ != 0) list->AddRect(origin_, max, border_, rounding_, 0, 1.0f);
   splitter_.Merge(list);
   ImGui::SetCursorScreenPos(origin_);

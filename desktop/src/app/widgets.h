@@ -42,6 +42,11 @@ bool wrapped_selectable(const char* id, std::string_view text, bool selected, Im
 void label(const ui::FontSet& fonts, std::string_view text, float size, ImU32 colour,
            FontFamily family = FontFamily::Proportional);
 
+// An opaque rounded rectangle under everything drawn after it in the frame, in a window
+// that draws no background of its own: its body is cleared underneath (see fill_backdrop),
+// only its corners drawn. Anywhere else, or translucent, it is drawn as usual.
+void fill_rounded(ImDrawList* list, ImVec2 min, ImVec2 max, ImU32 fill, float rounding);
+
 // A card as wide as `width`: filled, outlined (unless `border` is 0), rounded, with an inner
 // margin; 16 and 10 for the page's cards, smaller for the shaded boxes inside them. The
 // contents are drawn between begin and end, in a group whose wrap width is the inner width.

@@ -74,6 +74,8 @@ std::vector<FontSource> family_fonts(FontFamily family) {
 
 FontFamilies install_fonts(ImFontAtlas& atlas, float size_px) {
   atlas.Clear();
+  // Rows as many as the glyphs need, not rounded up to a power of two.
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   FontFamilies families = add_font_families(atlas, size_px);
   // The cleared atlas freed the fonts a context may still name as its default.
   if (ImGui::GetCurrentContext() && ImGui::GetIO().Fonts == &atlas) ImGui::GetIO().FontDefault = families.proportional;

@@ -1,18 +1,29 @@
 #include "shell/gui_shell.h"
 
+#include "shell/gui_shell_fonts.h"
+
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
 std::atomic<Uint32> g_repaint_event{0};
+
+struct Backdrop {
+  ImVec2 min, max;  // clipped
+  ImU32 colour;
+};
+std::vector<Backdrop> g_backdrops;  // this frame's, window thread only
 
 // The toolkit settles hover, focus and layout over a few frames after an event; after
 // that the loop sleeps until the next input, resize or repaint request.
@@ -95,7 +106,8 @@ std::optional<std::string> open_window(const WindowOptions& options, Window& w) 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // The toolkit clips with scissors: no stencil, and no buffer for one.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   auto flags = static_cast<SDL_WindowFlags>(SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(std::lround(options.width)), static_cast<int>(std::lround(options.height)),
@@ -110,12 +122,21 @@ std::optional<std::string> open_window(const WindowOptions& options, Window& w) 
   return std::nullopt;
 }
 
+// What a batch of events asks of the next frame.
+struct EventBatch {
+  bool any = false;
+  // The window was shown, uncovered, resized, or a worker has news (a texture it
+  // brings may reuse a freed one's name): the frame is drawn even when it looks the same.
+  bool must_draw = false;
+};
+
 // Handles every waiting event; false once the window is closed.
-bool handle_events(SDL_Window* window, bool wait, bool& had_event) {
+bool handle_events(SDL_Window* window, bool wait, EventBatch& batch) {
   SDL_Event event;
   bool got = wait ? SDL_WaitEvent(&event) != 0 : SDL_PollEvent(&event) != 0;
   while (got) {
-    had_event = true;
+    batch.any = true;
+    if (event.type == SDL_WINDOWEVENT || event.type == g_repaint_event) batch.must_draw = true;
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
       // The modifiers held at this key, not at the end of the batch the event came in.
@@ -139,18 +160,83 @@ bool handle_events(SDL_Window* window, bool wait, bool& had_event) {
   return true;
 }
 
-void draw_frame(SDL_Window* window, const FrameUpdate& update) {
+// The draw lists of the last frame put on screen, byte for byte. A frame whose lists are
+// the same would put the same pixels there: the software rasteriser's work (nearly all of
+// a frame's cost) and the buffer swap are skipped.
+class DrawnFrame {
+ public:
+  // True when `data` draws something else than the last frame drawn; remembers it then.
+  bool differs(const ImDrawData& data) {
+    next_.clear();
+    put(data.DisplayPos);
+    put(data.DisplaySize);
+    put(data.FramebufferScale);
+    for (const Backdrop& b : g_backdrops) put(b);
+    for (int i = 0; i < data.CmdListsCount; ++i) {
+      const ImDrawList& list = *data.CmdLists[i];
+      for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        put(cmd.ClipRect);
+        put(cmd.TextureId);
+        put(cmd.VtxOffset);
+        put(cmd.IdxOffset);
+        put(cmd.ElemCount);
+        put(cmd.UserCallback);
+      }
+      append(list.VtxBuffer.Data, list.VtxBuffer.size_in_bytes());
+      append(list.IdxBuffer.Data, list.IdxBuffer.size_in_bytes());
+    }
+    if (next_ == last_) return false;
+    std::swap(next_, last_);
+    return true;
+  }
+
+ private:
+  template <class T>
+  void put(const T& value) {
+    append(&value, sizeof value);
+  }
+  void append(const void* bytes, std::size_t size) {
+    const auto* first = static_cast<const unsigned char*>(bytes);
+    next_.insert(next_.end(), first, first + size);
+  }
+
+  std::vector<unsigned char> last_, next_;
+};
+
+void clear_in(ImVec4 colour) {
+  glClearColor(colour.x, colour.y, colour.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void clear_backdrops(const ImGuiIO& io) {
+  clear_in(ImGui::GetStyle().Colors[ImGuiCol_WindowBg]);
+  const ImVec2 scale = io.DisplayFramebufferScale;
+  const float height = io.DisplaySize.y * scale.y;
+  glEnable(GL_SCISSOR_TEST);
+  for (const Backdrop& b : g_backdrops) {
+    const int x0 = static_cast<int>(std::lround(b.min.x * scale.x));
+    const int x1 = static_cast<int>(std::lround(b.max.x * scale.x));
+    const int y0 = static_cast<int>(std::lround(height - b.max.y * scale.y));
+    const int y1 = static_cast<int>(std::lround(height - b.min.y * scale.y));
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    clear_in(ImGui::ColorConvertU32ToFloat4(b.colour));
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void draw_frame(SDL_Window* window, const FrameUpdate& update, DrawnFrame& drawn, bool must_draw) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  g_backdrops.clear();
   if (update) update();
   ImGui::Render();
+  const ImDrawData& data = *ImGui::GetDrawData();
+  if (!drawn.differs(data) && !must_draw) return;
   ImGuiIO& io = ImGui::GetIO();
   glViewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
              static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
-  const ImVec4 clear = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-  glClearColor(clear.x, clear.y, clear.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  clear_backdrops(io);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   SDL_GL_SwapWindow(window);
 }
@@ -158,7 +244,8 @@ void draw_frame(SDL_Window* window, const FrameUpdate& update) {
 }  // namespace
 
 std::optional<std::string> run_gui_shell(const std::string& app_name, const WindowOptions& options,
-                                         AppCreator create_app) {
+                                         FontInstaller install_fonts, AppCreator create_app) {
+  FontAtlasBuild fonts(std::move(install_fonts));
   set_application_id(app_name, options.app_id);
   choose_video_drivers();
   keep_driver_caches_off();
@@ -173,27 +260,37 @@ std::optional<std::string> run_gui_shell(const std::string& app_name, const Wind
   g_repaint_event = SDL_RegisterEvents(1);
 
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  ImGui::CreateContext(&fonts.wait());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the program saves nothing
   io.LogFilename = nullptr;
   ImGui_ImplSDL2_InitForOpenGL(w.window, w.gl);
   ImGui_ImplOpenGL3_Init(w.glsl);
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  slim_font_texture(*io.Fonts);
 
   FrameUpdate update = create_app ? create_app() : FrameUpdate{};
   int eager_frames = kFramesAfterInput;
+  DrawnFrame drawn;
   for (;;) {
-    bool had_event = false;
-    if (!handle_events(w.window, eager_frames == 0, had_event)) break;
-    eager_frames = had_event ? kFramesAfterInput : (eager_frames > 0 ? eager_frames - 1 : 0);
-    draw_frame(w.window, update);
+    EventBatch batch;
+    if (!handle_events(w.window, eager_frames == 0, batch)) break;
+    eager_frames = batch.any ? kFramesAfterInput : (eager_frames > 0 ? eager_frames - 1 : 0);
+    draw_frame(w.window, update, drawn, batch.must_draw);
   }
   update = nullptr;
   g_repaint_event = 0;
+  release_font_texture();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
   return std::nullopt;
+}
+
+void fill_backdrop(ImVec2 min, ImVec2 max, ImVec2 clip_min, ImVec2 clip_max, ImU32 colour) {
+  const ImVec2 a(std::max(min.x, clip_min.x), std::max(min.y, clip_min.y));
+  const ImVec2 b(std::min(max.x, clip_max.x), std::min(max.y, clip_max.y));
+  if (a.x < b.x && a.y < b.y) g_backdrops.push_back(Backdrop{a, b, colour});
 }
 
 void request_repaint() {

@@ -1,0 +1,92 @@
+#include "shell/gui_shell_fonts.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <malloc.h>
+
+#include <GL/gl.h>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+GLuint g_font_texture = 0;
+
+bool swizzle_supported() {
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return major > 3 || (major == 3 && minor >= 3) || SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
+}
+
+// White everywhere, the atlas's coverage as alpha: what the renderer's four-channel texture
+// holds, from one channel.
+GLuint upload_coverage(ImFontAtlas& atlas) {
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+  if (pixels == nullptr) return 0;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  return glGetError() == GL_NO_ERROR ? name : 0;
+}
+
+}  // namespace
+
+FontAtlasBuild::FontAtlasBuild(FontInstaller install)
+    : thread_([this, install = std::move(install)] {
+        try {
+          if (install) install(atlas_);
+          // Rasterised and converted here, so the renderer only uploads.
+          unsigned char* pixels = nullptr;
+          int width = 0, height = 0;
+          atlas_.GetTexDataAsRGBA32(&pixels, &width, &height);
+        } catch (...) {
+          failed_ = true;
+        }
+      }) {}
+
+FontAtlasBuild::~FontAtlasBuild() {
+  if (thread_.joinable()) thread_.join();
+}
+
+ImFontAtlas& FontAtlasBuild::wait() {
+  if (thread_.joinable()) thread_.join();
+  if (failed_) {
+    atlas_.Clear();
+    atlas_.AddFontDefault();
+    failed_ = false;
+  }
+  return atlas_;
+}
+
+void slim_font_texture(ImFontAtlas& atlas) {
+  if (swizzle_supported()) {
+    if (GLuint name = upload_coverage(atlas)) {
+      ImGui_ImplOpenGL3_DestroyFontsTexture();
+      g_font_texture = name;
+      atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(name)));
+    }
+  }
+  atlas.ClearTexData();
+  atlas.ClearInputData();
+  // The build's buffers were large and are free now: they go back to the system.
+  malloc_trim(0);
+}
+
+void release_font_texture() {
+  if (g_font_texture != 0) glDeleteTextures(1, &g_font_texture);
+  g_font_texture = 0;
+}
