@@ -114,11 +114,12 @@ expect_text home-again "90 capabilities in 13 topics" "Cantilever with a uniform
 
 # The About window opens with its count line and closes with its close button, which
 # sits at the right end of its title bar (the window is 420 wide, centred in the window);
-# the title bar is found by its colour down a column of the photograph.
+# the title bar is the line the reader finds "About" on in that column of the photograph.
 xdotool mousemove --window "$win" 1276 23 click 1
 expect_text about "1 models, 90 capabilities."
-title_y=$(convert "$shots/about.png" -crop 1x300+470+150 txt:- |
-  awk -F'[,:]' '/srgb\(58,88,133\)/ { print 150 + $2 + 10; exit }')
+convert "$shots/about.png" -crop 420x860+450+0 -colorspace Gray -negate "$work/about-column.png"
+title_y=$(tesseract "$work/about-column.png" - tsv 2>/dev/null |
+  awk -F'\t' '$12 == "About" { print $8 + int($10 / 2); exit }')
 [ -n "$title_y" ] || fail "no title bar of the About window"
 xdotool mousemove --window "$win" $((1320 / 2 + 420 / 2 - 19)) "$title_y" click 1
 expect_no_text about-closed "1 models, 90 capabilities."
