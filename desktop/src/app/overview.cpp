@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/page_logic.h"
 #include "app/pages.h"
 #include "app/views.h"
 #include "app/widgets.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float kColumnWidth = 360.0f;
 constexpr float kCardGap = 8.0f;
 
 std::size_t capability_count(const IndexModel& model) {
@@ -52,17 +52,6 @@ std::optional<std::string> topic_card(App& app, const Palette& palette, const In
 }
 
 }  // namespace
-
-int overview_columns(float width) {
-  const float n = std::floor(width / kColumnWidth);
-  return static_cast<int>(std::clamp(n, 1.0f, 3.0f));
-}
-
-std::string grouped_number_text(std::uint64_t n) {
-  std::string digits = std::to_string(n);
-  for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
-  return digits;
-}
 
 void model_overview(App& app, const Palette& palette, std::string_view id, float width) {
   const IndexModel* model = catalog_model(id);

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float kInputColumnWidth = 330.0f;
+constexpr float kTopicColumnWidth = 360.0f;
 constexpr std::size_t kShownValueChars = 1500;
 
 std::string_view trim(std::string_view text) {
@@ -23,6 +24,18 @@ const FormRow* row_named(const CapabilityForm& form, std::string_view name) {
 }
 
 }  // namespace
+
+int overview_columns(float width) {
+  const float quotient = width / kTopicColumnWidth;
+  if (!std::isfinite(quotient) || quotient < 1.0f) return 1;
+  return static_cast<int>(std::min(std::floor(quotient), 3.0f));
+}
+
+std::string grouped_number_text(std::uint64_t n) {
+  std::string digits = std::to_string(n);
+  for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
+  return digits;
+}
 
 int form_columns(float width) {
   const float quotient = width / kInputColumnWidth;

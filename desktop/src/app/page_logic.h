@@ -1,7 +1,9 @@
 #pragma once
-// What the capability page decides without drawing: the requests a frame collects, how the
-// form is cut into columns and restored, and the texts the answer and reading cards show.
+// What the pages decide without drawing: the requests a frame collects, how the overview
+// and the form are cut into columns, how the form is restored, and the texts the answer
+// and reading cards show.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,12 @@ struct PageRequests {
   bool compute = false;
   bool reset = false;
 };
+
+// Columns of topic cards on the overview for an available width: one per 360 points, one
+// to three.
+int overview_columns(float width);
+// "1,234,567": the digits with a comma before every group of three from the right.
+std::string grouped_number_text(std::uint64_t n);
 
 // Columns of input cells for an available width: one per 330 points, one to three.
 int form_columns(float width);

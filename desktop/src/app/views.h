@@ -25,8 +25,3 @@ void about_window(const App& app, const Palette& palette);
 // The page's figures as textures of the window; one entry per figure, in order.
 std::vector<PageFigure> upload_figure_textures(std::vector<ShownFigure> figures);
 
-// "1,234,567": the digits with a comma before every group of three from the right.
-std::string grouped_number_text(std::uint64_t n);
-
-// Columns of topic cards for an available width: one per 360 points, one to three.
-int overview_columns(float width);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/page_logic.h"
 #include "app/pages.h"
-#include "app/views.h"
 #include "app/workers.h"
 
 namespace {
