@@ -245,6 +245,7 @@ void draw_frame(SDL_Window* window, const FrameUpdate& update, DrawnFrame& drawn
 
 std::optional<std::string> run_gui_shell(const std::string& app_name, const WindowOptions& options,
                                          FontInstaller install_fonts, AppCreator create_app) {
+  map_large_toolkit_blocks();
   FontAtlasBuild fonts(std::move(install_fonts));
   set_application_id(app_name, options.app_id);
   choose_video_drivers();

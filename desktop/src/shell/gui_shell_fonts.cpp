@@ -3,14 +3,44 @@
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <GL/gl.h>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace {
 
 GLuint g_font_texture = 0;
+
+// A block of the toolkit's with its size and where it came from in front of it.
+struct alignas(16) BlockHeader {
+  std::size_t bytes;
+  bool mapped;
+};
+constexpr std::size_t kMappedBlockBytes = std::size_t{256} << 10;
+
+void* toolkit_alloc(std::size_t size, void*) {
+  const std::size_t bytes = size + sizeof(BlockHeader);
+  const bool mapped = bytes >= kMappedBlockBytes;
+  void* raw = mapped ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                     : std::malloc(bytes);
+  if (raw == nullptr || raw == MAP_FAILED) return nullptr;
+  auto* header = static_cast<BlockHeader*>(raw);
+  *header = BlockHeader{bytes, mapped};
+  return header + 1;
+}
+
+void toolkit_free(void* block, void*) {
+  if (block == nullptr) return;
+  BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+  if (header->mapped) {
+    munmap(header, header->bytes);
+  } else {
+    std::free(header);
+  }
+}
 
 bool swizzle_supported() {
   GLint major = 0, minor = 0;
@@ -44,6 +74,8 @@ GLuint upload_coverage(ImFontAtlas& atlas) {
 }
 
 }  // namespace
+
+void map_large_toolkit_blocks() { ImGui::SetAllocatorFunctions(toolkit_alloc, toolkit_free); }
 
 FontAtlasBuild::FontAtlasBuild(FontInstaller install)
     : thread_([this, install = std::move(install)] {

@@ -7,6 +7,12 @@
 
 #include "shell/gui_shell.h"
 
+// Makes the toolkit take its blocks of 256 KiB and more (the atlas's pixels, its copies of
+// the font files) straight from the system and give them back when freed. The atlas is
+// built on a thread of its own, whose malloc pool would otherwise keep them once freed.
+// Call before the toolkit allocates anything.
+void map_large_toolkit_blocks();
+
 class FontAtlasBuild {
  public:
   // Starts installing and rasterising the fonts at once.
