@@ -243,6 +243,31 @@ TEST_F(Opening, UnknownModelsAndKeysLeaveTheWindowAsItWas) {
   EXPECT_TRUE(pending().empty());
 }
 
+// What the command line asked for, carried out once the window has its first frame.
+TEST_F(Opening, TheCommandLineOpensTheOverviewAPageOrAQuestion) {
+  carry_out_launch(app, LaunchPlan{LaunchPlan::Kind::ModelOverview, "", std::string(kBuiltinModelId), ""});
+  EXPECT_TRUE(std::holds_alternative<ModelOverviewPage>(app.page));
+  EXPECT_TRUE(pending().empty());
+
+  carry_out_launch(app, LaunchPlan{LaunchPlan::Kind::OpenCapability, "", std::string(kBuiltinModelId),
+                                   "cantilever_point_load"});
+  ASSERT_NE(app.capability_page(), nullptr);
+  EXPECT_EQ(app.capability_page()->key, "cantilever_point_load");
+  EXPECT_TRUE(app.capability_page()->busy) << "the worked example computes";
+  EXPECT_EQ(pending().size(), 1u);
+
+  const std::string question = "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4";
+  carry_out_launch(app, LaunchPlan{LaunchPlan::Kind::Ask, question, "", ""});
+  EXPECT_EQ(app.question, question);
+  ASSERT_TRUE(app.reading.has_value());
+  EXPECT_EQ(app.reading->capability.key, "cantilever_point_load");
+  EXPECT_EQ(app.opened_from_reading, (CapabilityRef{kBuiltinModelId, "cantilever_point_load"}));
+
+  const std::uint64_t generation = app.generation;
+  carry_out_launch(app, LaunchPlan{});
+  EXPECT_EQ(app.generation, generation) << "the home page is the page there already is";
+}
+
 TEST_F(Opening, ABlankQuestionDoesNothing) {
   app.closest = ClosestCapabilities{"kept", {}};
   app.question = "  \t ";
