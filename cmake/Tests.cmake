@@ -4,6 +4,18 @@ include(GoogleTest)
 # the ThreadSanitizer build (MK_TSAN) builds and runs only those programs.
 set(MK_THREAD_TESTS_FOLDER threads)
 
+# Under the sanitizers every process pays the runtime's start and the program's static
+# set-up again, so there each test program is one ctest test that runs all its cases
+# (about a hundred processes instead of a thousand). Elsewhere every GoogleTest case is a
+# ctest test of its own, so `ctest -R` can pick one.
+if(MK_SANITIZE OR MK_TSAN)
+  set(mk_tests_per_program_default ON)
+else()
+  set(mk_tests_per_program_default OFF)
+endif()
+option(MK_TESTS_PER_PROGRAM "register each test program as one ctest test, not one per GoogleTest case"
+       ${mk_tests_per_program_default})
+
 # With MK_PCH the test programs of one library share one precompiled GoogleTest and
 # standard library, built once by <library>-test-pch.
 function(mk_test_pch lib dir)
@@ -30,14 +42,18 @@ function(mk_test_program lib exe dir)
     mk_test_pch(${lib} "${dir}")
     target_precompile_headers(${exe} REUSE_FROM ${lib}-test-pch)
   endif()
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  if(MK_TESTS_PER_PROGRAM)
+    add_test(NAME ${exe} COMMAND ${exe})
+  else()
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # mk_add_tests(<library> <tests-dir> [PREFIX <name>] [ONLY <folder>...] [EXCEPT <folder>...])
 # Each folder under <tests-dir> becomes one test program named <prefix>-test-<folder>,
 # linking <library>; the files directly in <tests-dir> make one named <prefix>-tests.
 # The prefix is the library's name unless given. Every GoogleTest case is registered with
-# ctest. ONLY keeps just the folders named, EXCEPT leaves the folders named out (the files
+# ctest (or every program, with MK_TESTS_PER_PROGRAM). ONLY keeps just the folders named, EXCEPT leaves the folders named out (the files
 # directly in <tests-dir> count as neither). The ThreadSanitizer build keeps only the
 # threads folder.
 function(mk_add_tests lib dir)

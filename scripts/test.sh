@@ -6,7 +6,8 @@
 # - the ThreadSanitizer build (clang): the libraries and the tests that start threads;
 # - the release build: everything, and every test; then the program's self-test.
 # It closes with one line per stage (wall and CPU seconds of the stage and the processes
-# it waited for) and the total of the tests run.
+# it waited for) and the total of the tests run: GoogleTest cases, and each other ctest test
+# (a script) as one.
 # MK_FUZZ_SECONDS (default 60) is the fuzzing time shared by all the targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,23 +48,45 @@ print_stages() {
 }
 trap print_stages EXIT
 
+# count_tests <ctest's LastTest.log>: prints "<passed> <failed>" counting each GoogleTest
+# case once, whether its program is one ctest test or each case is; a ctest test without
+# GoogleTest's summary (a script, or a program that crashed) counts as one. A program that
+# passes its cases but fails at exit (a leak report) adds one failure.
+count_tests() {
+  awk '
+    /^[0-9]+\/[0-9]+ Test: / { cases_passed = 0; cases_failed = 0; summary = 0 }
+    /^\[  PASSED  \] [0-9]+ tests?\.$/ { cases_passed += $4; summary = 1 }
+    /^\[  FAILED  \] [0-9]+ tests?, listed below:$/ { cases_failed += $4; summary = 1 }
+    /^Test (Passed|Failed)/ {
+      ok = $2 == "Passed."
+      if (!summary) { if (ok) passed++; else failed++; next }
+      passed += cases_passed
+      failed += cases_failed
+      if (!ok && cases_failed == 0) failed++
+    }
+    END { printf "%d %d\n", passed, failed }' "$1"
+}
+
 # run_ctest <build dir> [ctest arguments...]: runs the tests and adds them to the totals.
+# Passed tests' output is kept whole (GoogleTest's summary is its last line) for counting.
 run_ctest() {
-  local dir=$1 log summary total failed
+  local dir=$1 log summary counts failed
   shift
   log=$dir/ctest.log
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 "$@" 2>&1 | tee "$log" || true
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 \
+    --test-output-size-passed 10000000 --test-output-truncation head "$@" 2>&1 | tee "$log" || true
   summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
   if [ -z "$summary" ]; then
     echo "no ctest summary in $dir"
     status=1
     return
   fi
-  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
   failed=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$summary")
-  tests_passed=$((tests_passed + total - failed))
-  tests_failed=$((tests_failed + failed))
   [ "$failed" -eq 0 ] || status=1
+  counts=($(count_tests "$dir/Testing/Temporary/LastTest.log"))
+  echo "GoogleTest cases and other tests in $dir: ${counts[0]} passed, ${counts[1]} failed"
+  tests_passed=$((tests_passed + counts[0]))
+  tests_failed=$((tests_failed + counts[1]))
 }
 
 configure_and_build() {
