@@ -110,21 +110,24 @@ void put_point(std::string& out, char command, Point p) {
 
 std::string clipped_polyline(const std::vector<Segment>& segments) {
   std::string out;
-  std::optional<Point> previous, pen;
+  std::optional<Point> previous;
+  Point pen;  // where the last point written left the pen, while pen_down
+  bool pen_down = false;
   for (const Segment& segment : segments) {
     for (std::size_t i = 0; i + 1 < segment.numbers.size(); i += 2) {
       const Point point{segment.numbers[i], segment.numbers[i + 1]};
       const bool move = (segment.command == 'M' && i == 0) || !previous;
       if (move) {
-        pen.reset();
-        if (in_window(point)) {
+        pen_down = in_window(point);
+        if (pen_down) {
           put_point(out, 'M', point);
           pen = point;
         }
       } else if (auto part = clip_segment(*previous, point)) {
-        if (!pen || !(*pen == part->first)) put_point(out, 'M', part->first);
+        if (!pen_down || !(pen == part->first)) put_point(out, 'M', part->first);
         put_point(out, 'L', part->second);
         pen = part->second;
+        pen_down = true;
       }
       previous = point;
     }

@@ -93,8 +93,9 @@ TEST(DocumentedQuestions, ChecksReadTheirOwnValues) {
       if (text_of(r, "reading") != "form") {
         ++by_words;
         EXPECT_EQ(text_of(r, "capability"), key) << mk::json::to_text(r);
-        if (text_of(r, "outcome") == "SOLVED")
+        if (text_of(r, "outcome") == "SOLVED") {
           EXPECT_EQ(inputs_of(r), inputs_of(check));
+        }
         continue;
       }
       EXPECT_EQ(text_of(r, "capability"), key) << mk::json::to_text(r);

@@ -159,13 +159,13 @@ TEST(MatchDocumentedQuestion, Table) {
   for (const auto& [text, inputs] : cases) EXPECT_EQ(describe(match_documented_question(dq, question(text))), inputs) << text;
 }
 
-DocumentedQuestion one_slot(const char* q, Slot slot, std::size_t position) {
+DocumentedQuestion one_slot(const char* q, const Slot& slot, std::size_t position) {
   DocumentedQuestion dq;
   dq.tokens = question(q);
   dq.unit_mask.assign(dq.tokens.size(), false);
   dq.outcome = "SOLVED";
   dq.key = "k";
-  dq.inputs.push_back({"x", Slotted{std::move(slot), position}});
+  dq.inputs.push_back({"x", Slotted{slot, position}});
   dq.inputs.push_back({"fixed", j("[1, 2]")});
   return dq;
 }

@@ -256,7 +256,9 @@ TEST(AnswerQuestion, SortAndTrace) {
     answer_question(model(), q);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.empty(), std::string_view(flag) != "1") << flag;
-    if (std::string_view(flag) == "1") EXPECT_EQ(err.substr(0, 7), "motion ");
+    if (std::string_view(flag) == "1") {
+      EXPECT_EQ(err.substr(0, 7), "motion ");
+    }
   }
   unsetenv("MK_ASK_DEBUG");
 }
