@@ -189,9 +189,10 @@ std::uint64_t further_sweep_points(std::uint64_t n) {
 }
 
 std::vector<Figure> build_figures(const Model& model, const FigureRequest& request, std::optional<FirstSolve> first,
-                                  const SolveFn& solver) {
+                                  const SolveFn& solver, const ClockFn& clock) {
   SolveBudget budget = make_solve_budget(model, request.key, request.target, request.budget, request.ms);
   budget.solver = solver;
+  if (clock) set_budget_clock(budget, clock);
   std::optional<SolveResult> result;
   if (first && first->result.outcome == outcome::kSolved) {
     take_cached_first_solve(budget, first->work);

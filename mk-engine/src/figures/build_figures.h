@@ -30,9 +30,10 @@ struct FigureRequest {
   std::optional<double> ms;
 };
 
-// `solver` replaces the engine's solver for every solve of the request (tests); empty for the engine's.
+// `solver` replaces the engine's solver for every solve of the request and `clock` the budget's
+// clock (tests); empty for the engine's and the steady clock.
 std::vector<Figure> build_figures(const Model& model, const FigureRequest& request, std::optional<FirstSolve> first,
-                                  const SolveFn& solver = {});
+                                  const SolveFn& solver = {}, const ClockFn& clock = {});
 
 // The first answer in order with a short text that is neither an exact form nor a formula.
 std::optional<std::string> text_answer_of(const std::vector<AnswerValue>& answers);

@@ -35,9 +35,13 @@ std::uint64_t allowance(const SolveBudget& b) {
   return saturating_mul(saturating_mul(first, b.budget), 3) / 2;
 }
 
+std::chrono::steady_clock::time_point now(const SolveBudget& b) {
+  return b.clock ? b.clock() : std::chrono::steady_clock::now();
+}
+
 // Microseconds since the request began; none when the clock went backwards.
 std::optional<std::int64_t> elapsed_micros(const SolveBudget& b) {
-  const auto d = std::chrono::steady_clock::now() - b.started;
+  const auto d = now(b) - b.started;
   if (d.count() < 0) return std::nullopt;
   return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
 }
@@ -59,6 +63,11 @@ SolveBudget make_solve_budget(const Model& model, std::string key, std::optional
   b.target = std::move(target);
   b.budget = !budget ? kMaxSolves : *budget == 0 ? 1 : std::min(*budget, kMaxSolves);
   return b;
+}
+
+void set_budget_clock(SolveBudget& b, ClockFn clock) {
+  b.clock = std::move(clock);
+  b.started = now(b);
 }
 
 void take_cached_first_solve(SolveBudget& b, std::uint64_t work) { b.first_work = std::max(work, kLeastFirstWork); }

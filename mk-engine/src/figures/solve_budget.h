@@ -16,6 +16,9 @@ namespace mk::figures {
 // Solves the budget's capability with these inputs; the engine's solver unless a test sets another.
 using SolveFn = std::function<SolveResult(const Model&, std::string_view key, const RequestInputs&,
                                           const std::optional<std::string>& target)>;
+// Reads the time the request's quarter second is measured on: steady_clock::now unless a test
+// sets a clock that stands still, so that the figures it checks do not depend on the machine's load.
+using ClockFn = std::function<std::chrono::steady_clock::time_point()>;
 
 struct SolveBudget {
   std::optional<double> ms;
@@ -31,6 +34,7 @@ struct SolveBudget {
   std::uint64_t work_used = 0;
   bool ran_out = false;
   SolveFn solver;
+  ClockFn clock;
 };
 
 inline constexpr std::uint64_t kMaxSolves = 400;
@@ -40,6 +44,8 @@ inline constexpr std::int64_t kRequestMicros = 250000;
 // A budget starting now; a request budget of 0 allows one solve, none or more than 400 allow 400.
 SolveBudget make_solve_budget(const Model& model, std::string key, std::optional<std::string> target,
                               std::optional<std::uint64_t> budget, std::optional<double> ms);
+// Measures the budget's time on `clock` from now on.
+void set_budget_clock(SolveBudget& b, ClockFn clock);
 // Takes a remembered first solve's work: it costs nothing against the count or the allowance.
 void take_cached_first_solve(SolveBudget& b, std::uint64_t work);
 

@@ -83,11 +83,11 @@ SolveFn solver_of(Capability& cap) {
 TEST(BuildFigures, NothingWithoutASolvedAnswer) {
   Capability cap({OutputSpec{"d", "length", "deflection", std::nullopt}});
   cap.answer = [](const RequestInputs&) { return std::nullopt; };
-  EXPECT_TRUE(build_figures(cap.model, request({}), std::nullopt, solver_of(cap)).empty());
+  EXPECT_TRUE(build_figures(cap.model, request({}), std::nullopt, solver_of(cap), testing::stopped_clock()).empty());
   FirstSolve refused{cap.solve({}), 10};
-  EXPECT_TRUE(build_figures(cap.model, request({}), refused, solver_of(cap)).empty());
+  EXPECT_TRUE(build_figures(cap.model, request({}), refused, solver_of(cap), testing::stopped_clock()).empty());
   cap.answer = [](const RequestInputs&) { return std::vector<OutputValue>{}; };
-  EXPECT_TRUE(build_figures(cap.model, request({}), std::nullopt, solver_of(cap)).empty());
+  EXPECT_TRUE(build_figures(cap.model, request({}), std::nullopt, solver_of(cap), testing::stopped_clock()).empty());
 }
 
 TEST(BuildFigures, AtMostTwoOfTheGroupOfSeven) {
@@ -100,7 +100,7 @@ TEST(BuildFigures, AtMostTwoOfTheGroupOfSeven) {
                                     {"F2", json_of("[-1, 2]"), "N"},
                                     {"xs", json_of("[1, 2, 4, 8, 16, 32, 64]"), "m"}};
   };
-  const auto figures = build_figures(cap.model, request({}), std::nullopt, solver_of(cap));
+  const auto figures = build_figures(cap.model, request({}), std::nullopt, solver_of(cap), testing::stopped_clock());
   EXPECT_EQ(titles(figures), (std::vector<std::string>{"The computed edges as a graph", "The vectors in the plane"}));
   EXPECT_EQ(figures[0].slug, "k-live-1");
   EXPECT_EQ(figures[1].slug, "k-live-2");
@@ -112,7 +112,7 @@ TEST(BuildFigures, ListAndMatrixAnswers) {
     cap.answer = [json](const RequestInputs&) -> std::optional<std::vector<OutputValue>> {
       return std::vector<OutputValue>{{"K", json_of(json), "N/m"}};
     };
-    return titles(build_figures(cap.model, request({}), std::nullopt, solver_of(cap)));
+    return titles(build_figures(cap.model, request({}), std::nullopt, solver_of(cap), testing::stopped_clock()));
   };
   EXPECT_EQ(figures_for("[1, 2, 4, 8, 16, 32, 64]"), (std::vector<std::string>{"The computed stiffness matrix"}));
   EXPECT_EQ(figures_for("[[4, -2, 0], [-2, 4, -2], [0, -2, 2]]"),
@@ -128,7 +128,7 @@ TEST(BuildFigures, TextAnswersOnlyGetNoSeriesFigures) {
   cap.model.procedures[0].inputs = {x};
   // The choice would change the verdict, but without a number to plot there are no choice bars
   // and no fallbacks: a text of 5 characters is nothing to draw side by side either.
-  EXPECT_TRUE(build_figures(cap.model, request({{"x", InputValue::text("1")}}), std::nullopt, solver_of(cap)).empty());
+  EXPECT_TRUE(build_figures(cap.model, request({{"x", InputValue::text("1")}}), std::nullopt, solver_of(cap), testing::stopped_clock()).empty());
 }
 
 TEST(BuildFigures, SweepsThenChoiceBarsWithinFourFigures) {
@@ -150,7 +150,7 @@ TEST(BuildFigures, SweepsThenChoiceBarsWithinFourFigures) {
   cap.model.procedures[0].primary = "d";
   const RequestInputs in{{"L", InputValue::text("2")}, {"P", InputValue::text("5")}, {"E", InputValue::text("200")},
                          {"ends", InputValue::text("pinned")}};
-  const auto figures = build_figures(cap.model, request(in), std::nullopt, solver_of(cap));
+  const auto figures = build_figures(cap.model, request(in), std::nullopt, solver_of(cap), testing::stopped_clock());
   EXPECT_EQ(titles(figures), (std::vector<std::string>{"Deflection as the L varies",
                                                        "Deflection for each choice of end conditions",
                                                        "Deflection as the P varies"}));

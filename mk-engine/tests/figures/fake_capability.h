@@ -13,6 +13,11 @@
 
 namespace mk::figures::testing {
 
+// A clock that stands still: the budget's quarter second never runs out, however busy the machine.
+inline ClockFn stopped_clock() {
+  return [] { return std::chrono::steady_clock::time_point{}; };
+}
+
 struct Capability {
   using Answer = std::function<std::optional<std::vector<OutputValue>>(const RequestInputs&)>;
   Model model;
@@ -38,6 +43,7 @@ struct Capability {
   SolveBudget budget(std::uint64_t count = 400) {
     SolveBudget b = make_solve_budget(model, "k", std::nullopt, count, std::nullopt);
     take_cached_first_solve(b, 100);
+    set_budget_clock(b, stopped_clock());
     b.solver = [this](const Model&, std::string_view, const RequestInputs& in, const std::optional<std::string>&) {
       return solve(in);
     };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "fake_capability.h"
 #include "figures/answers.h"
 #include "figures/solve_budget.h"
 #include "figures/sweep.h"
@@ -145,6 +146,7 @@ struct FakeCapability {
 
   SolveBudget budget(std::optional<std::uint64_t> count = std::nullopt) const {
     SolveBudget b = make_solve_budget(model, "k", std::nullopt, count, std::nullopt);
+    set_budget_clock(b, testing::stopped_clock());
     b.solver = [this](const Model&, std::string_view, const RequestInputs& in, const std::optional<std::string>&) {
       return (*this)(in);
     };

@@ -125,10 +125,11 @@ TEST(SymValues, WorkBeyondTheAlgebrasSizesIsRefused) {
   EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(1)})), "1");
   EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(-1)})), "1");
 
-  // An expansion of ten terms to the 64th power.
+  // An expansion's term products add up over its steps: squaring 1024 terms makes 1024 products
+  // for the first factor and 1048576, the ceiling itself, for the second; together they pass it.
   std::vector<Expr> terms;
-  for (const char* n : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) terms.push_back(Expr::symbol(n));
-  const Value wide = sym_value(make_pow(sym::make_add(terms), integer(64)));
+  for (int i = 0; i < 1024; ++i) terms.push_back(Expr::symbol("x" + std::to_string(i)));
+  const Value wide = sym_value(make_pow(sym::make_add(terms), integer(2)));
   EXPECT_EQ(shown(method(wide, "expand", {})), "Unsupported(\"an expansion beyond 1048576 term products\")");
 
   // An exact polynomial value beyond the ceiling.
