@@ -32,12 +32,23 @@ function(mk_test_pch lib dir)
   # would bring the standard pow and friends into tests that call their own.
   target_precompile_headers(${pch} PRIVATE
     <gtest/gtest.h> <memory> <optional> <string> <string_view> <utility> <vector>)
+  mk_test_code_options(${pch})
+endfunction()
+
+# The sanitizer builds compile the tests' own code without optimisation: the libraries
+# they drive keep theirs, and compiling test bodies dominates those builds.
+function(mk_test_code_options target)
+  if(MK_SANITIZE OR MK_TSAN)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 endfunction()
 
 function(mk_test_program lib exe dir)
   add_executable(${exe} ${ARGN})
   target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(${exe} PRIVATE "${dir}")
+  # Every test program can include the engine's small test support headers ("support/…").
+  target_include_directories(${exe} PRIVATE "${dir}" "${PROJECT_SOURCE_DIR}/mk-engine/tests")
+  mk_test_code_options(${exe})
   if(MK_PCH)
     mk_test_pch(${lib} "${dir}")
     target_precompile_headers(${exe} REUSE_FROM ${lib}-test-pch)

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "../mk-engine/tests/figures/svg_checks.h"
+#include "../mk-engine/tests/figures/well_formed_xml.h"
 #include "fuzz_model.h"
 #include "json/reader.h"
 #include "lib/figures_json.h"

@@ -134,7 +134,9 @@ stage test-sanitizer run_ctest build-san
 stage fuzz fuzz_all || status=1
 
 echo "== thread sanitizer build =="
-stage build-thread configure_and_build build-tsan "${clang[@]}" -DMK_TSAN=ON -DMK_PCH=ON
+# The thread tests are few and short: the libraries they drive build without optimisation.
+stage build-thread configure_and_build build-tsan "${clang[@]}" -DMK_TSAN=ON -DMK_PCH=ON \
+  "-DCMAKE_C_FLAGS_DEBUG=-O0 -gline-tables-only" "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -gline-tables-only"
 stage test-thread run_ctest build-tsan
 
 echo "== release build =="

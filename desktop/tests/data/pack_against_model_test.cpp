@@ -3,7 +3,6 @@
 // formula tree must pass the typesetter's check.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "json/writer.h"
 #include "lib/solve_json.h"
 #include "math/formula_tree.h"
+#include "support/matches.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(PackAgainstModel, EveryCapabilityIsAProcedureWithTheSameSymbols) {
 }
 
 TEST(PackAgainstModel, EveryPlaceholderNamesAnInputOrAnOutput) {
-  const std::regex placeholder(R"(\{(in|out|val|unit):([A-Za-z_][A-Za-z0-9_]*)\})");
+  const char* placeholder = R"(\{(in|out|val|unit):([A-Za-z_][A-Za-z0-9_]*)\})";
   for (const auto& [key, explain] : pack().explain) {
     const mk::Procedure* proc = mk::find_procedure(model().procedures, key);
     ASSERT_NE(proc, nullptr) << key;
@@ -55,11 +55,11 @@ TEST(PackAgainstModel, EveryPlaceholderNamesAnInputOrAnOutput) {
     for (const mk::OutputSpec& out : proc->outputs) outputs.insert(out.symbol);
     for (const std::optional<std::string>& text : {explain.short_, explain.standard}) {
       ASSERT_TRUE(text.has_value()) << key;
-      for (std::sregex_iterator it(text->begin(), text->end(), placeholder), end; it != end; ++it) {
-        const std::string prefix = (*it)[1], name = (*it)[2];
+      for (const auto& m : mk::test_support::regex_matches(*text, placeholder)) {
+        const std::string prefix = m[1], name = m[2];
         const bool is_in = inputs.count(name) > 0, is_out = outputs.count(name) > 0;
         const bool found = prefix == "in" ? is_in : prefix == "out" ? is_out : is_in || is_out;
-        EXPECT_TRUE(found) << key << ": " << it->str();
+        EXPECT_TRUE(found) << key << ": " << m.str();
       }
     }
   }
@@ -75,7 +75,7 @@ TEST(PackAgainstModel, TheWorkedExampleFillsEveryPlaceholder) {
       "rainflow_fatigue_damage {in:Nc}",   "wahl_factor {in:F}",         "wahl_factor {out:tau_MPa}",
   };
   std::set<std::string> unfilled;
-  const std::regex placeholder(R"(\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\})");
+  const char* placeholder = R"(\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\})";
   for (const auto& [key, explain] : pack().explain) {
     const CapData* cap = find_capability(pack(), key);
     ASSERT_NE(cap, nullptr) << key;
@@ -99,11 +99,11 @@ TEST(PackAgainstModel, TheWorkedExampleFillsEveryPlaceholder) {
       }
     }
     for (const std::optional<std::string>& text : {explain.short_, explain.standard}) {
-      for (std::sregex_iterator it(text->begin(), text->end(), placeholder), end; it != end; ++it) {
-        const std::string prefix = (*it)[1], name = (*it)[2];
+      for (const auto& m : mk::test_support::regex_matches(*text, placeholder)) {
+        const std::string prefix = m[1], name = m[2];
         const bool given = cap->example.count(name) > 0, computed = valued.count(name) > 0;
         const bool found = prefix == "in" ? given : prefix == "out" ? computed : given || computed;
-        if (!found) unfilled.insert(key + " " + it->str());
+        if (!found) unfilled.insert(key + " " + m.str());
       }
     }
   }

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 
 #include "selftest/formula_check.h"
+#include "support/matches.h"
 
 namespace {
 
@@ -60,19 +60,19 @@ TEST(SelfTest, TheBuiltInDataPasses) {
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(r.report.rfind("MORKAT Mechanical Engineering 1.2.0 self-test: 1 models\n", 0), 0u) << r.report;
   EXPECT_TRUE(r.has_line("model                       caps  solved  figures  explain        ms")) << r.report;
-  EXPECT_TRUE(std::regex_search(r.report, std::regex("\nmechanical_engineering        90      90 +[0-9]+ +[0-9]+ +[0-9]+\n")))
+  EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nmechanical_engineering        90      90 +[0-9]+ +[0-9]+ +[0-9]+\n"))
       << r.report;
-  EXPECT_TRUE(std::regex_search(r.report, std::regex("\nASK example_questions=90 read_as_own_capability=[0-9]+ "
-                                                     "\\([0-9.]+%\\) own_in_top6=[0-9]+ \\([0-9.]+%\\)\n")))
+  EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nASK example_questions=90 read_as_own_capability=[0-9]+ "
+                                                     "\\([0-9.]+%\\) own_in_top6=[0-9]+ \\([0-9.]+%\\)\n"))
       << r.report;
-  EXPECT_TRUE(std::regex_search(r.report, std::regex("\nMATH formulas=90 typeset=90 \\(100.00%\\) shown_as_text=0 "
-                                                     "conditions=225 conditions_with_typeset_math=85 failed=0\n")))
+  EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nMATH formulas=90 typeset=90 \\(100.00%\\) shown_as_text=0 "
+                                                     "conditions=225 conditions_with_typeset_math=85 failed=0\n"))
       << r.report;
-  EXPECT_TRUE(std::regex_match(r.summary(), std::regex("SUMMARY models=1 capabilities=90 solved=90 not_answered=0 "
+  EXPECT_TRUE(mk::test_support::regex_match(r.summary(), "SUMMARY models=1 capabilities=90 solved=90 not_answered=0 "
                                                        "crashed=0 figures=[0-9]+ \\(capabilities with figures [0-9]+\\) "
                                                        "figures_not_drawn=0 explained=[0-9]+ slowest=[0-9]+ms "
                                                        "\\(mechanical_engineering/[a-z0-9_]+\\) total=[0-9]+\\.[0-9]s "
-                                                       "threads=[1-8] => PASS\n")))
+                                                       "threads=[1-8] => PASS\n"))
       << r.summary();
 }
 

@@ -2,7 +2,6 @@
 // them: a solve, then the figures of the same request on the same thread.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -97,10 +96,10 @@ TEST(WorkedFigures, WithinTheSolveCount) {
 // The number of solutions a sweep caption states, and the caption with it written as "N": the
 // budget's quarter of a second can cut the points on a busy machine.
 std::pair<int, std::string> solutions_of(const std::string& caption) {
-  static const std::regex count(R"(\((\d+) solutions\))");
-  std::smatch m;
-  if (!std::regex_search(caption, m, count)) return {0, caption};
-  return {std::stoi(m[1]), m.prefix().str() + "(N solutions)" + m.suffix().str()};
+  const auto found = mk::test_support::regex_matches(caption, R"(\((\d+) solutions\))");
+  if (found.empty()) return {0, caption};
+  const auto& m = found.front();
+  return {std::stoi(m[1]), m.prefix() + "(N solutions)" + m.suffix()};
 }
 
 TEST(WorkedFigures, CantileverWithAPointLoad) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "figures/bar_rows.h"
 #include "figures/svg_number.h"
@@ -98,10 +97,10 @@ TEST(BarRows, CategoryLabelsFitTheirSlots) {
     EXPECT_EQ(under.size(), c.labels) << c.n;
     const double room = 408.0 / double(c.n) * double((c.n + 13) / 14);
     std::vector<std::string> first;
-    const std::regex line("<text class=\"mkp-t\" x=\"([0-9.]+)\" y=\"(298|312|326)\"[^>]*>([^<]*)</text>");
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), line); it != std::sregex_iterator(); ++it) {
-      EXPECT_LE(8.4 * double((*it)[3].length()), room - 4) << c.n << " " << (*it)[3];
-      if ((*it)[1] == attr(under[0], "x")) first.push_back((*it)[3]);
+    const char* line = "<text class=\"mkp-t\" x=\"([0-9.]+)\" y=\"(298|312|326)\"[^>]*>([^<]*)</text>";
+    for (const auto& m : test_support::regex_matches(body, line)) {
+      EXPECT_LE(8.4 * double(m[3].length()), room - 4) << c.n << " " << m[3];
+      if (m[1] == attr(under[0], "x")) first.push_back(m[3]);
     }
     EXPECT_EQ(first, c.first) << c.n;
   }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "figures/network.h"
 #include "figures/plane_points.h"
@@ -165,10 +164,10 @@ TEST(PlanePoints, VectorLabelsKeepApart) {
     double x0, y0, x1, y1;
   };
   std::vector<Box> boxes;
-  const std::regex label("<text class=\"mkp-bt\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"( text-anchor=\"end\")?>([^<]*)</text>");
-  for (auto it = std::sregex_iterator(d->body.begin(), d->body.end(), label); it != std::sregex_iterator(); ++it) {
-    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), w = 7.5 * double((*it)[4].length());
-    const double left = (*it)[3].matched ? x - w : x;
+  const char* label = "<text class=\"mkp-bt\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"( text-anchor=\"end\")?>([^<]*)</text>";
+  for (const auto& m : test_support::regex_matches(d->body, label)) {
+    const double x = std::stod(m[1]), y = std::stod(m[2]), w = 7.5 * double(m[4].length());
+    const double left = m.matched(3) ? x - w : x;
     boxes.push_back({left, y - 11, left + w, y + 2});
   }
   EXPECT_GE(boxes.size(), 4u);

@@ -1,13 +1,14 @@
 #pragma once
 // Small readers for checking SVG texts in tests.
 #include <cstddef>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "json/reader.h"
 #include "json/value.h"
+#include "well_formed_xml.h"
+#include "../support/matches.h"
 
 namespace mk::figures::testing {
 
@@ -20,9 +21,7 @@ inline std::size_t count_of(std::string_view text, std::string_view part) {
 // Every element that opens with "<tag " in order.
 inline std::vector<std::string> elements(const std::string& svg, const std::string& tag) {
   std::vector<std::string> out;
-  const std::regex re("<" + tag + " [^>]*>");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), re); it != std::sregex_iterator(); ++it)
-    out.push_back(it->str());
+  for (const auto& m : test_support::regex_matches(svg, "<" + tag + " [^>]*>")) out.push_back(m.str());
   return out;
 }
 
@@ -38,71 +37,8 @@ inline std::string attr(const std::string& element, const std::string& name) {
 // The texts of every text element in order.
 inline std::vector<std::string> texts(const std::string& svg) {
   std::vector<std::string> out;
-  const std::regex re("<text [^>]*>([^<]*)</text>");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), re); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1].str());
+  for (const auto& m : test_support::regex_matches(svg, "<text [^>]*>([^<]*)</text>")) out.push_back(m[1]);
   return out;
-}
-
-// Whether a sequence of elements is well-formed XML: tags nested and closed, every attribute
-// quoted once, no raw "<" or stray "&" in texts or attribute values.
-inline bool well_formed(std::string_view s) {
-  std::vector<std::string_view> open;
-  const auto name_char = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ':';
-  };
-  const auto entity_ok = [&](std::size_t i) {
-    for (std::string_view e : {"&amp;", "&lt;", "&gt;", "&quot;"})
-      if (s.compare(i, e.size(), e) == 0) return true;
-    return false;
-  };
-  std::size_t i = 0;
-  while (i < s.size()) {
-    if (s[i] == '&' && !entity_ok(i)) return false;
-    if (s[i] != '<') {
-      ++i;
-      continue;
-    }
-    const bool closing = i + 1 < s.size() && s[i + 1] == '/';
-    std::size_t j = i + (closing ? 2 : 1);
-    const std::size_t name_at = j;
-    while (j < s.size() && name_char(s[j])) ++j;
-    const std::string_view name = s.substr(name_at, j - name_at);
-    if (name.empty()) return false;
-    if (closing) {
-      if (open.empty() || open.back() != name || j >= s.size() || s[j] != '>') return false;
-      open.pop_back();
-      i = j + 1;
-      continue;
-    }
-    std::vector<std::string_view> attrs;
-    while (true) {
-      while (j < s.size() && s[j] == ' ') ++j;
-      if (j >= s.size()) return false;
-      if (s[j] == '>' || (s[j] == '/' && j + 1 < s.size() && s[j + 1] == '>')) break;
-      const std::size_t a = j;
-      while (j < s.size() && name_char(s[j])) ++j;
-      if (j == a || j + 1 >= s.size() || s[j] != '=' || s[j + 1] != '"') return false;
-      const std::string_view attr_name = s.substr(a, j - a);
-      for (auto seen : attrs)
-        if (seen == attr_name) return false;
-      attrs.push_back(attr_name);
-      j += 2;
-      while (j < s.size() && s[j] != '"') {
-        if (s[j] == '<' || (s[j] == '&' && !entity_ok(j))) return false;
-        ++j;
-      }
-      if (j >= s.size()) return false;
-      ++j;
-    }
-    if (s[j] == '>') {
-      open.push_back(name);
-      i = j + 1;
-    } else {
-      i = j + 2;
-    }
-  }
-  return open.empty();
 }
 
 inline json::Value json_of(std::string_view text) {
