@@ -50,7 +50,8 @@ for run in $(seq "$runs"); do
   # frame and the settling ones).
   steps=40
   c0=$(cpu_ticks "$app_pid")
-  for i in $(seq "$steps"); do xdotool click --window "$win" $((4 + i % 2)); done
+  # Real button events (XTEST): the program ignores events sent to its window directly.
+  for i in $(seq "$steps"); do xdotool click $((4 + i % 2)); done
   sleep 1
   c1=$(cpu_ticks "$app_pid")
   scroll_ms=$(awk -v d=$((c1 - c0)) -v hz="$hz" -v f="$steps" 'BEGIN { printf "%.2f", d * 1000 / hz / f }')
