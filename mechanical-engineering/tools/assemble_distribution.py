@@ -314,9 +314,26 @@ def documented_texts(record):
     return texts
 
 
+QUESTION_NUMBER = re.compile(r'[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?(\s*%)?')
+
+
 def value_in_question(value, question):
+    """Whether the question states the value: as written, or as the same number (90 for
+    90.0, 95% for 0.95)."""
     text = value.text if isinstance(value, Number) else value
-    return isinstance(text, str) and text in question
+    if not isinstance(text, str) or not isinstance(question, str):
+        return False
+    if text in question:
+        return True
+    try:
+        wanted = float(text)
+    except ValueError:
+        return False
+    for m in QUESTION_NUMBER.finditer(question):
+        number = float(m.group(0).rstrip('% \t'))
+        if number == wanted or (m.group(1) and number / 100 == wanted):
+            return True
+    return False
 
 
 def check_forms(c, at, forms, record):
