@@ -65,8 +65,9 @@ void input_cell(const ui::FontSet& fonts, FormRow& row, std::size_t index, const
   ImGui::PushTextWrapPos(0.0f);
   label(fonts, row.name, role_size::kBody, palette.accent, FontFamily::Monospace);
   ImGui::SameLine();
-  // Some meanings already end in "(optional)": saying it twice reads as a fault.
-  const bool label_as_is = row.required || row.label.ends_with("(optional)");
+  // Some meanings already say they are optional ("(optional)", "(optional: …)"):
+  // saying it twice reads as a fault.
+  const bool label_as_is = row.required || row.label.find("(optional") != std::string::npos;
   label(fonts, label_as_is ? row.label : row.label + " (optional)", role_size::kSmall, palette.muted);
   value_widget(row, focus_input, requests);
   ImGui::PopTextWrapPos();

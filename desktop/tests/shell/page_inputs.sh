@@ -44,7 +44,9 @@ expect_screen euler "Euler buckling load of a column" "pinned-pinned"
 scroll_to euler-example "P.cr.kN = 986\\.96"
 page_top
 choose_below euler-ends "^conditions:$" "^fixed-fixed$"
-expect_screen euler-chosen "^fixed-fixed"
+# The combo's text ends its line (OCR may join it to the field beside it); the label's list
+# of end conditions goes on past "fixed-fixed".
+expect_screen euler-chosen "fixed-fixed( \\S{1,3})? *$"
 # A combo box never computes; Enter with no box in use does.
 press Return
 scroll_to euler-computed "P.cr.kN = 3947\\.84"
