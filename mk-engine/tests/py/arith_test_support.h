@@ -1,17 +1,27 @@
-// Shared helpers of the operator tests: values by their kind, and a result as one text.
+// Shared helpers of the runtime value tests: values by their kind, and a result as one text.
 #pragma once
 
 #include <gmpxx.h>
+#include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "py/text.h"
 #include "py/value.h"
 #include "pympf/mpf.h"
+#include "support/special_doubles.h"
 
 namespace py::testing {
 
+using mk::test_support::kInf;
+using mk::test_support::kNaN;
+
+inline Value str(const char* s) { return new_str(s); }
+inline Value list(std::vector<Value> v) { return new_list(std::move(v)); }
 inline Value big(const std::string& digits) { return bigint_to_value(mpz_class(digits)); }
 inline Value frac(long n, long d) { return new_fraction(mpq_class(n, d)); }
 inline Value mpf(double x) {
@@ -32,6 +42,23 @@ inline const char* kind_name(Kind k) {
 inline std::string outcome(const PyResult& r) {
   if (!r.ok()) return r.error().debug_text();
   return std::string(kind_name(r->kind())) + " " + value_repr(*r);
+}
+
+// The value's repr, or the error's debug text.
+inline std::string repr_of(const PyResult& r) {
+  if (!r.ok()) return r.error().debug_text();
+  return value_repr(r.value());
+}
+
+// One operation's result against the outcome it should have.
+struct OutcomeRow {
+  const char* what;
+  PyResult got;
+  const char* want;
+};
+
+inline void check_outcomes(std::initializer_list<OutcomeRow> rows) {
+  for (const OutcomeRow& r : rows) EXPECT_EQ(outcome(r.got), r.want) << r.what;
 }
 
 }  // namespace py::testing

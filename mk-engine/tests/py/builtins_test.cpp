@@ -7,33 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "arith_test_support.h"
 #include "py/text.h"
 #include "pympf/mpf.h"
 #include "pysym/seam.h"
 
-namespace py {
-namespace {
+namespace py::builtins_cases {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using testing::frac;
+using testing::kInf;
+using testing::kNaN;
+using testing::list;
+using testing::mpf;
+using testing::repr_of;
+using testing::str;
 
-std::string repr_of(const PyResult& r) {
-  if (!r.ok()) return r.error().debug_text();
-  return value_repr(r.value());
-}
-
-Value str(const char* s) { return new_str(s); }
-Value list(std::vector<Value> v) { return new_list(std::move(v)); }
-Value frac(long n, long d) { return new_fraction(mpq_class(n, d)); }
 Value pow2(unsigned e) {
   mpz_class n;
   mpz_ui_pow_ui(n.get_mpz_t(), 2, e);
   return bigint_to_value(n);
-}
-Value mpf(double x) {
-  MpfNum n(64);
-  mpfr_set_d(n.get(), x, MPFR_RNDN);
-  return new_mpf(std::move(n));
 }
 
 struct Row {
@@ -218,5 +210,4 @@ TEST(NormalInvCdf, QuantilesAndRange) {
   });
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::builtins_cases

@@ -15,8 +15,7 @@
 #include "pyfmt/format_value.h"
 #include "pymath/math_module.h"
 
-namespace py {
-namespace {
+namespace py::cantilever_end_to_end_cases {
 
 // Cantilever with a point load P at a from the fixed end: the outputs in a Dict.
 PyResult cantilever_point_load(const Value& L, const Value& P, const Value& E, const Value& I,
@@ -108,5 +107,4 @@ TEST(CantileverEndToEnd, PositionOutsideTheSpan) {
   }
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::cantilever_end_to_end_cases

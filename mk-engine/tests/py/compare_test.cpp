@@ -5,23 +5,18 @@
 #include <cmath>
 #include <limits>
 
+#include "arith_test_support.h"
 #include "py/text.h"
 #include "pympf/mpf.h"
 #include "pyre/regex_values.h"
 
-namespace py {
-namespace {
+namespace py::compare_cases {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-Value big(const char* digits) { return bigint_to_value(mpz_class(digits)); }
-Value frac(long n, long d) { return new_fraction(mpq_class(n, d)); }
-Value mpf(double x) {
-  MpfNum n(64);
-  mpfr_set_d(n.get(), x, MPFR_RNDN);
-  return new_mpf(std::move(n));
-}
+using testing::big;
+using testing::frac;
+using testing::kInf;
+using testing::kNaN;
+using testing::mpf;
 
 TEST(Equality, Table) {
   struct Row {
@@ -283,5 +278,4 @@ TEST(Sets, SubsetAndUnique) {
   EXPECT_EQ(value_repr(new_list(u)), "[1, 'a', 2]");
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::compare_cases

@@ -7,8 +7,7 @@
 
 #include "pysym/seam.h"
 
-namespace py {
-namespace {
+namespace py::convert_cases {
 
 mpz_class pow2(unsigned long e) { return mpz_class(1) << e; }
 
@@ -167,5 +166,4 @@ TEST(Iteration, DictPopName) {
   EXPECT_EQ(none.size(), 1u);
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::convert_cases

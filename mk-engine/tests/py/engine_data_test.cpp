@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "arith_test_support.h"
 #include "json/writer.h"
 #include "py/text.h"
 #include "pysym/seam.h"
 
-namespace py {
-namespace {
+namespace py::engine_data_cases {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using testing::kInf;
+using testing::kNaN;
 
 std::string json_text(const Value& v) { return mk::json::to_text(value_to_json(v)); }
 
@@ -63,5 +63,4 @@ TEST(ValueFromInput, EveryKind) {
   EXPECT_EQ(value_repr(value_from_input(CoercedValue::edges({{"A", "B", std::nullopt}}))), "[('A', 'B')]");
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::engine_data_cases

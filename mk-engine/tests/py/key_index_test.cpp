@@ -14,8 +14,7 @@
 #include "py/operators.h"
 #include "py/text.h"
 
-namespace py {
-namespace {
+namespace py::key_index_cases {
 
 PyResult call(const Value& receiver, std::string_view name, std::vector<Value> args = {}) {
   return call_method(receiver, name, args);
@@ -106,5 +105,4 @@ TEST(KeyIndex, HashAgreesWithEquality) {
   EXPECT_FALSE(key_hash(new_list({I(1)})).has_value());
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::key_index_cases

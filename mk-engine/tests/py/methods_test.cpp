@@ -5,24 +5,20 @@
 #include <initializer_list>
 #include <vector>
 
+#include "arith_test_support.h"
 #include "py/compare.h"
 #include "py/text.h"
 
-namespace py {
-namespace {
+namespace py::methods_cases {
 
 PyResult call(const Value& receiver, std::string_view name, std::initializer_list<Value> args = {}) {
   const std::vector<Value> a(args);
   return call_method(receiver, name, a);
 }
 
-std::string repr_of(const PyResult& r) {
-  if (!r.ok()) return r.error().debug_text();
-  return value_repr(r.value());
-}
-
-Value str(const char* s) { return new_str(s); }
-Value list(std::vector<Value> v) { return new_list(std::move(v)); }
+using testing::list;
+using testing::repr_of;
+using testing::str;
 
 struct Row {
   Value receiver;
@@ -251,5 +247,4 @@ TEST(SetMethods, InPlaceForms) {
   EXPECT_EQ(value_repr(s), "set()");
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::methods_cases

@@ -11,32 +11,22 @@
 #include "arith_test_support.h"
 #include "pysym/seam.h"
 
-namespace py {
-namespace {
+namespace py::operators_cases {
 
 using testing::big;
 using testing::frac;
 using testing::mpf;
+using testing::check_outcomes;
 using testing::outcome;
 
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-struct Row {
-  const char* what;
-  PyResult got;
-  const char* want;
-};
-
-void check(std::initializer_list<Row> rows) {
-  for (const Row& r : rows) EXPECT_EQ(outcome(r.got), r.want) << r.what;
-}
+using testing::kInf;
+using testing::kNaN;
 
 TEST(Operators, IntegersOverflowIntoBigIntsAndBack) {
   const Value two63 = big("9223372036854775808");
-  check({
+  check_outcomes({
       {"max + 1", op_add(kMax, 1), "BigInt 9223372036854775808"},
       {"that - 1", op_sub(two63, 1), "Int 9223372036854775807"},
       {"min - 1", op_sub(kMin, 1), "BigInt -9223372036854775809"},
@@ -53,7 +43,7 @@ TEST(Operators, IntegersOverflowIntoBigIntsAndBack) {
 }
 
 TEST(Operators, MixedKindsTakeTheTowerInOrder) {
-  check({
+  check_outcomes({
       {"1 + 0.5", op_add(1, 0.5), "Float 1.5"},
       {"Fraction 1/2 + 0.25", op_add(frac(1, 2), 0.25), "Float 0.75"},
       {"Fraction 1/2 + 1", op_add(frac(1, 2), 1), "Fraction Fraction(3, 2)"},
@@ -76,7 +66,7 @@ TEST(Operators, MixedKindsTakeTheTowerInOrder) {
 
 TEST(Operators, TextsListsAndSets) {
   const Value list = new_list({1, 2});
-  check({
+  check_outcomes({
       {"'ab' + 'cd'", op_add(new_str("ab"), new_str("cd")), "Str 'abcd'"},
       {"[1, 2] + [3]", op_add(list, new_list({3})), "List [1, 2, 3]"},
       {"(1,) + (2,)", op_add(new_tuple({1}), new_tuple({2})), "Tuple (1, 2)"},
@@ -123,7 +113,7 @@ TEST(Operators, ExactProductSizeCeiling) {
 }
 
 TEST(Operators, TrueDivision) {
-  check({
+  check_outcomes({
       {"1 / 3", op_truediv(1, 3), "Float 0.3333333333333333"},
       {"10**30 / 3", op_truediv(big("1000000000000000000000000000000"), 3),
        "Float 3.333333333333333e+29"},
@@ -154,7 +144,7 @@ TEST(Operators, TrueDivision) {
 
 TEST(Operators, FloorDivisionAndModuloTakeTheDivisorsSign) {
   const Value big_a = big("100000000000000000000");
-  check({
+  check_outcomes({
       {"7 // -2", op_floordiv(7, -2), "Int -4"},
       {"7 % -2", op_mod(7, -2), "Int -1"},
       {"-7 // 2", op_floordiv(-7, 2), "Int -4"},
@@ -198,7 +188,7 @@ TEST(Operators, FloatDivmodSnapsTheQuotient) {
 
 TEST(Operators, Negation) {
   mpz_class two63 = mpz_class(1) << 63;
-  check({
+  check_outcomes({
       {"-True", op_neg(true), "Int -1"},
       {"-False", op_neg(false), "Int 0"},
       {"-min", op_neg(kMin), "BigInt 9223372036854775808"},
@@ -258,5 +248,4 @@ TEST(Operators, WorkBudget) {
   EXPECT_EQ(work_counter(), before_iadd);
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::operators_cases

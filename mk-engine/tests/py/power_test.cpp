@@ -12,33 +12,23 @@
 #include "py/operators.h"
 #include "pymath/kernels.h"
 
-namespace py {
-namespace {
+namespace py::power_cases {
 
 using testing::big;
 using testing::frac;
 using testing::mpf;
+using testing::check_outcomes;
 using testing::outcome;
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using testing::kInf;
+using testing::kNaN;
 constexpr int64_t kTwo32 = int64_t{1} << 32;
 constexpr int64_t kTwo40 = int64_t{1} << 40;
-
-struct Row {
-  const char* what;
-  PyResult got;
-  const char* want;
-};
-
-void check(std::initializer_list<Row> rows) {
-  for (const Row& r : rows) EXPECT_EQ(outcome(r.got), r.want) << r.what;
-}
 
 const char* const kTooLarge = "Unsupported(\"an integer beyond 64 bits\")";
 
 TEST(Powers, IntegerPowers) {
-  check({
+  check_outcomes({
       {"2 ** 10", op_pow(2, 10), "Int 1024"},
       {"2 ** 62", op_pow(2, 62), "Int 4611686018427387904"},
       {"2 ** 63", op_pow(2, 63), "BigInt 9223372036854775808"},
@@ -88,7 +78,7 @@ TEST(Powers, ExactIntegerSizeCeiling) {
 
 TEST(Powers, FractionPowers) {
   const Value half = frac(1, 2);
-  check({
+  check_outcomes({
       {"Fraction 1/2 ** 2", op_pow(half, 2), "Fraction Fraction(1, 4)"},
       {"Fraction 1/2 ** -3", op_pow(half, -3), "Fraction Fraction(8, 1)"},
       {"Fraction -2/3 ** 3", op_pow(frac(-2, 3), 3), "Fraction Fraction(-8, 27)"},
@@ -118,7 +108,7 @@ TEST(Powers, FractionPowers) {
 }
 
 TEST(Powers, FloatPowers) {
-  check({
+  check_outcomes({
       {"2.0 ** 0.5", op_pow(2.0, 0.5), "Float 1.4142135623730951"},
       {"(-8.0) ** 3.0", op_pow(-8.0, 3.0), "Float -512.0"},
       {"(-8.0) ** (1/3)", op_pow(-8.0, 1.0 / 3.0), "Complex (1.0000000000000002+1.7320508075688772j)"},
@@ -146,7 +136,7 @@ TEST(Powers, FloatPowers) {
 }
 
 TEST(Powers, ComplexPowers) {
-  check({
+  check_outcomes({
       {"complex(0, 1) ** 2", op_pow(Value::complex(0, 1), 2), "Complex (-1+0j)"},
       {"complex(1, 1) ** 3", op_pow(Value::complex(1, 1), 3), "Complex (-2+2j)"},
       {"complex(0, 2) ** -2", op_pow(Value::complex(0, 2), -2), "Complex (-0.25-0j)"},
@@ -180,5 +170,4 @@ TEST(Powers, FloatPowAnswersTheKernelsBits) {
   }
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::power_cases

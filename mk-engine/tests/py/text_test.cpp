@@ -5,15 +5,15 @@
 #include <cmath>
 #include <limits>
 
+#include "arith_test_support.h"
 #include "pympf/mpf.h"
 #include "pyre/regex.h"
 #include "pysym/seam.h"
 
-namespace py {
-namespace {
+namespace py::text_cases {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using testing::kInf;
+using testing::kNaN;
 
 mpz_class ten_to(unsigned long e) {
   mpz_class r;
@@ -107,5 +107,4 @@ TEST(Str, ContainersShowElementReprs) {
   EXPECT_EQ(value_str(new_dict({{new_str("k"), inner}})), "{'k': [\"it's\"]}");
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::text_cases

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace py {
-namespace {
+namespace py::unicode_cases {
 
 TEST(Unicode, CountsAndOffsetsByCharacter) {
   std::string_view s = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";  // a é € 😀 z
@@ -55,5 +54,4 @@ TEST(Unicode, Sanitize) {
   EXPECT_FALSE(utf8_valid("\xC3"));
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::unicode_cases

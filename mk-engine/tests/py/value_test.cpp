@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "pympf/mpf.h"
+#include "support/special_doubles.h"
 
-namespace py {
-namespace {
+namespace py::value_cases {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
+using mk::test_support::kNaN;
 
 TEST(ValueTruth, EveryKindAsTheTableSays) {
   struct Row {
@@ -224,5 +224,4 @@ TEST(ValueTypeNames, PythonNames) {
   EXPECT_STREQ(type_name(Kind::Sym), "Expr");
 }
 
-}  // namespace
-}  // namespace py
+}  // namespace py::value_cases

@@ -6,9 +6,7 @@
 
 #include "pymath/exact_sum.h"
 
-namespace {
-
-using pymath::exact_sum;
+namespace pymath::exact_sum_cases {
 
 TEST(ExactSum, RoundsOnlyOnce) {
   EXPECT_EQ(exact_sum(std::vector<double>(10, 0.1)), 1.0);
@@ -28,4 +26,4 @@ TEST(ExactSum, SpecialValuesPassThroughTheArithmetic) {
   EXPECT_TRUE(std::isnan(exact_sum(std::vector<double>{1e308, 1e308, -1e308})));
 }
 
-}  // namespace
+}  // namespace pymath::exact_sum_cases

@@ -14,8 +14,7 @@
 #include "mpfr_reference.h"
 #include "pymath/kernels.h"
 
-namespace pymath {
-namespace {
+namespace pymath::kernels_accuracy_cases {
 
 using testing::reference;
 using testing::within_ulps;
@@ -183,5 +182,4 @@ TEST(KernelAccuracy, VectorNorm) {
   EXPECT_EQ(failures, 0);
 }
 
-}  // namespace
-}  // namespace pymath
+}  // namespace pymath::kernels_accuracy_cases

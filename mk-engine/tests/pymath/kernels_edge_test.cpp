@@ -7,12 +7,12 @@
 #include <limits>
 
 #include "pymath/kernels.h"
+#include "support/special_doubles.h"
 
-namespace pymath {
-namespace {
+namespace pymath::kernels_edge_cases {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using mk::test_support::kInf;
+using mk::test_support::kNaN;
 
 // Equal bit patterns, any NaN matching any NaN.
 ::testing::AssertionResult same_bits(double got, double want) {
@@ -250,5 +250,4 @@ TEST(KernelEdges, VectorNorm) {
   }
 }
 
-}  // namespace
-}  // namespace pymath
+}  // namespace pymath::kernels_edge_cases

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "py/text.h"
+#include "support/special_doubles.h"
 
-namespace pymath {
-namespace {
+namespace pymath::math_module_cases {
 
 using py::PyResult;
 using py::Value;
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using mk::test_support::kInf;
+using mk::test_support::kNaN;
 
 std::string repr_of(const PyResult& r) {
   if (!r.ok()) return r.error().debug_text();
@@ -155,5 +155,4 @@ TEST(MathTwoArguments, HypotAtan2CopysignFsum) {
   EXPECT_EQ(repr_of(math_fsum(Value(3))), "Type(\"object is not iterable\")");
 }
 
-}  // namespace
-}  // namespace pymath
+}  // namespace pymath::math_module_cases

@@ -8,12 +8,13 @@
 #include "py/methods.h"
 #include "pysym/methods.h"
 #include "pysym/seam.h"
+#include "seam_test_support.h"
 
-using namespace py;
+namespace py::methods_cases {
+
+using testing::symbol;
 
 namespace {
-
-Value symbol(const char* name) { return expr_to_value(sym::Expr::symbol(name)); }
 
 Value poly(std::vector<mpq_class> coeffs, size_t irrational = 0) {
   sym::Poly p;
@@ -120,3 +121,5 @@ TEST(SymMethods, ReachedThroughMethodCalls) {
   EXPECT_EQ(shown(call_method(poly({1, 0, 1}), "degree", {})), "2");
   EXPECT_EQ(shown(call_method(poly({1}), "roots", {})), "Unsupported(\"polynomial method .roots\")");
 }
+
+}  // namespace py::methods_cases

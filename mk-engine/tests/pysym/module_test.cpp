@@ -9,8 +9,11 @@
 #include "py/power.h"
 #include "py/text.h"
 #include "pysym/seam.h"
+#include "seam_test_support.h"
 
-using namespace py;
+namespace py::module_cases {
+
+using testing::method;
 
 namespace {
 
@@ -27,9 +30,6 @@ std::string shown(const PyResult& r) {
 }
 
 PyResult call(const char* name, std::vector<Value> args) { return sympy_call(name, args); }
-PyResult method(const Value& receiver, const char* name, std::vector<Value> args) {
-  return call_method(receiver, name, args);
-}
 
 PyResult binary(const Value& a, const char* op, const Value& b) {
   switch (op[0]) {
@@ -167,3 +167,5 @@ TEST(SymbolicModule, IrrationalCoefficientsAndMethods) {
   EXPECT_EQ(shown(method(S("x + y"), "subs", {x(), Value(int64_t(1))})), "Expr y + 1");
   EXPECT_EQ(shown(method(poly_in("x**2 + 1", "x"), "eval", {S("pi")})), "float 10.869604401089358");
 }
+
+}  // namespace py::module_cases

@@ -12,23 +12,22 @@
 #include "py/operators.h"
 #include "py/text.h"
 #include "pysym/seam.h"
+#include "seam_test_support.h"
 
-using namespace py;
+namespace py::seam_cases {
 using sym::make_pow;
+
+using testing::method;
+using testing::symbol;
 
 namespace {
 
 const Expr x = Expr::symbol("x"), y = Expr::symbol("y");
 Value sym_value(Expr e) { return expr_to_value(std::move(e)); }
-Value symbol(const char* name) { return sym_value(Expr::symbol(name)); }
 Expr integer(long n) { return Expr::integer(n); }
 
 // The repr of the value, or the error's debug text.
 std::string shown(const PyResult& r) { return r.ok() ? value_repr(r.value()) : r.error().debug_text(); }
-
-PyResult method(const Value& receiver, const char* name, std::vector<Value> args) {
-  return call_method(receiver, name, args);
-}
 
 Value poly(std::vector<mpq_class> coeffs) { return poly_to_value(sym::poly_from_coeffs("x", std::move(coeffs))); }
 
@@ -145,3 +144,5 @@ TEST(SymValues, WorkBeyondTheAlgebrasSizesIsRefused) {
   // After a refusal the next call starts clean.
   EXPECT_EQ(shown(method(sym_value(x), "expand", {})), "x");
 }
+
+}  // namespace py::seam_cases

@@ -5,8 +5,7 @@
 #include "engine/eval.h"
 #include "json/reader.h"
 
-namespace mk {
-namespace {
+namespace mk::eval_cases {
 
 ExprNode tree(const char* json_text) {
   auto v = json::parse(json_text);
@@ -172,5 +171,4 @@ TEST(Hypot, ScalesAndSpecialValues) {
   EXPECT_EQ(hypot_exact(0, -2), 2.0);
 }
 
-}  // namespace
-}  // namespace mk
+}  // namespace mk::eval_cases

@@ -8,8 +8,7 @@
 #include "lib/solve_json.h"
 #include "solver/test_model.h"
 
-namespace mk {
-namespace {
+namespace mk::figures_json_cases {
 
 using testing::stub_answer;
 using testing::test_model;
@@ -104,5 +103,4 @@ TEST(FiguresJson, RequestMembers) {
   EXPECT_EQ(read(R"~({"inputs":{"a":"1","b":2}})~").inputs.size(), 2u);
 }
 
-}  // namespace
-}  // namespace mk
+}  // namespace mk::figures_json_cases

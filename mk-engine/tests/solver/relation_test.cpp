@@ -7,9 +7,11 @@
 #include "engine/solve.h"
 #include "lib/solve_json.h"
 #include "support/text_model.h"
+#include "test_model.h"
 
-namespace mk {
-namespace {
+namespace mk::relation_cases {
+
+using testing::bare;
 
 // A model of formulas only: each relation is solved for whichever quantity is left out.
 constexpr const char* kRelations = R"~({
@@ -92,10 +94,6 @@ const Model& model() {
 }
 
 std::string ask(const std::string& request) { return solve_json(model(), request); }
-
-std::string bare(const std::string& outcome, const std::string& message) {
-  return R"~({"outcome":")~" + outcome + R"~(","message":")~" + message + R"~(","value":null,"unit":null})~";
-}
 
 TEST(RelationRoad, SolvesForTheQuantityLeftOut) {
   EXPECT_EQ(ask(R"~({"key":"pressure","inputs":{"F":"10 N","A":"20000 cm^2"}})~"),
@@ -264,5 +262,4 @@ TEST(CheckCandidate, FormsAndSignsDecideTheOutcome) {
   EXPECT_EQ(residual->first, 0.0);
 }
 
-}  // namespace
-}  // namespace mk
+}  // namespace mk::relation_cases

@@ -8,17 +8,13 @@
 #include "lib/solve_json.h"
 #include "solver/test_model.h"
 
-namespace mk {
-namespace {
+namespace mk::solve_json_cases {
 
+using testing::bare;
 using testing::stub_answer;
 using testing::test_model;
 
 std::string ask(const std::string& request) { return solve_json(test_model(), request); }
-
-std::string bare(const std::string& outcome, const std::string& message) {
-  return R"~({"outcome":")~" + outcome + R"~(","message":")~" + message + R"~(","value":null,"unit":null})~";
-}
 
 const std::string kBeamInputs = R"~("inputs":{"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})~";
 const std::string kBeamSi = R"~("si":[["L",2.0],["P",5000.0],["E",200000000000.0],["I",8e-06]])~";
@@ -238,5 +234,4 @@ TEST(SolveJson, CanonicalRequestsIgnoreFormattingButNotInputOrder) {
   EXPECT_EQ(canonical("[1]"), R"~({"key":null,"inputs":null,"target":null})~");
 }
 
-}  // namespace
-}  // namespace mk
+}  // namespace mk::solve_json_cases

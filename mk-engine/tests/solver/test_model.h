@@ -102,4 +102,9 @@ inline const Model& test_model() {
   return model;
 }
 
+// A response that carries only an outcome and its message.
+inline std::string bare(const std::string& outcome, const std::string& message) {
+  return R"~({"outcome":")~" + outcome + R"~(","message":")~" + message + R"~(","value":null,"unit":null})~";
+}
+
 }  // namespace mk::testing

@@ -4,11 +4,9 @@
 
 #include "support.h"
 
-using namespace symtest;
+namespace symtest::canonical_cases {
 
 namespace {
-const S x = var("x"), y = var("y"), a = var("a"), b = var("b");
-
 struct Case {
   S got;
   const char* want;
@@ -205,3 +203,5 @@ TEST(CanonicalFunctions, SignsAndInverses) {
       {Abs(nan()), "Nan"},
   });
 }
+
+}  // namespace symtest::canonical_cases

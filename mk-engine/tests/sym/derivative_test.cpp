@@ -4,11 +4,9 @@
 #include "support.h"
 #include "sym/derivative.h"
 
-using namespace symtest;
+namespace symtest::derivative_cases {
 
 namespace {
-const S x = var("x"), y = var("y"), z = var("z");
-
 std::string d(const S& e, const char* v = "x") { return text(sym::diff_expr(e, v)); }
 }  // namespace
 
@@ -84,3 +82,5 @@ TEST(Derivatives, Repeated) {
   // The caller may stop the repetitions (its work budget).
   EXPECT_EQ(text(sym::diff_repeated(exp(x), "x", 10, [] { return false; })), "nan");
 }
+
+}  // namespace symtest::derivative_cases

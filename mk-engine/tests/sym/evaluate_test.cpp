@@ -6,11 +6,10 @@
 #include "support.h"
 #include "sym/evaluate.h"
 
-using namespace symtest;
+namespace symtest::evaluate_cases {
 using sym::EvalFailure;
 
 namespace {
-const S x = var("x");
 const S big_exponent = Expr::rational(mpq_class(mpz_class("2147483648")));
 
 // "value", or "fails" / "NotReal" / "Undefined"; values as shortest round-trip texts.
@@ -95,3 +94,5 @@ TEST(Evaluation, SymbolValuesAndTheirFiniteness) {
   }
   EXPECT_EQ(sym::evalf_expr(sec(x - 2), values).value, 1.0);
 }
+
+}  // namespace symtest::evaluate_cases

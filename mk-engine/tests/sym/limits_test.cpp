@@ -7,11 +7,9 @@
 #include "sym/limits.h"
 #include "sym/poly.h"
 
-using namespace symtest;
+namespace symtest::limits_cases {
 
 namespace {
-const S x = var("x");
-
 std::string reason(const sym::RefusalScope& scope) { return scope.reason() ? scope.reason() : "none"; }
 }  // namespace
 
@@ -48,3 +46,5 @@ TEST(Limits, PolynomialProductsBeyondTheStatedWork) {
   EXPECT_TRUE(sym::poly_pow(p, 3).coeffs.empty());
   EXPECT_EQ(reason(scope), "a polynomial product beyond 4194304 coefficient steps");
 }
+
+}  // namespace symtest::limits_cases

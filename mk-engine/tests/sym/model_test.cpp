@@ -5,13 +5,9 @@
 #include "support.h"
 #include "sym/expr.h"
 
-using namespace symtest;
+namespace symtest::model_cases {
 using sym::expr_cmp;
 using sym::expr_eq;
-
-namespace {
-const S x = var("x"), y = var("y"), z = var("z");
-}
 
 TEST(ExprOrder, KindDecidesBeforeValue) {
   struct Case {
@@ -104,3 +100,5 @@ TEST(FunctionNames, CompiledSelection) {
   EXPECT_FALSE(sym::func_named("abs").has_value());
   EXPECT_FALSE(sym::func_named("").has_value());
 }
+
+}  // namespace symtest::model_cases

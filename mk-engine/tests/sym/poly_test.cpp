@@ -4,13 +4,11 @@
 #include "support.h"
 #include "sym/poly.h"
 
-using namespace symtest;
+namespace symtest::poly_cases {
 using sym::Poly;
 using sym::PolyFailure;
 
 namespace {
-const S x = var("x"), y = var("y");
-
 std::string coeffs_text(const std::vector<mpq_class>& c) {
   std::string s = "[";
   for (size_t i = 0; i < c.size(); ++i) s += (i ? ", " : "") + c[i].get_str();
@@ -103,3 +101,5 @@ TEST(Polynomials, AsExpressions) {
   EXPECT_EQ(text(sym::poly_as_expr(irr)), "x*sqrt(2) + pi");
   EXPECT_EQ(sym::poly_monic(irr).irrational.has_value(), true);
 }
+
+}  // namespace symtest::poly_cases

@@ -4,11 +4,9 @@
 #include "support.h"
 #include "sym/poly.h"
 
-using namespace symtest;
+namespace symtest::printer_cases {
 
 namespace {
-const S x = var("x"), y = var("y");
-
 // Builds the raw node, as the canonical constructors would have left it.
 S raw_mul(std::vector<Expr> f) { return Expr::raw_mul(std::move(f)); }
 S raw_pow(const S& b, const S& e) { return Expr::raw_pow(b, e); }
@@ -86,3 +84,5 @@ TEST(Printer, TermOrderOfSums) {
   EXPECT_EQ(sym::factor_text(x + 1), "(x + 1)");
   EXPECT_EQ(sym::factor_text(pow(x, 2)), "x**2");
 }
+
+}  // namespace symtest::printer_cases

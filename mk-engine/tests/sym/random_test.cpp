@@ -10,7 +10,7 @@
 #include "sym/evaluate.h"
 #include "sym/rewrite.h"
 
-using namespace symtest;
+namespace symtest::random_cases {
 
 namespace {
 
@@ -112,3 +112,5 @@ TEST(RandomExpressions, OrderFreeAndNumericallyFaithful) {
   }
   EXPECT_GT(slopes_compared, 150);  // the numeric comparisons were not all skipped
 }
+
+}  // namespace symtest::random_cases

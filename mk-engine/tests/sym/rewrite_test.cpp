@@ -4,11 +4,9 @@
 #include "support.h"
 #include "sym/rewrite.h"
 
-using namespace symtest;
+namespace symtest::rewrite_cases {
 
 namespace {
-const S x = var("x"), y = var("y");
-
 std::string expanded(const S& e) { return text(sym::expand_expr(e)); }
 }  // namespace
 
@@ -78,3 +76,5 @@ TEST(Containment, Table) {
   };
   for (const auto& c : cases) EXPECT_EQ(sym::expr_has(c.e, c.sought), c.want) << text(c.e) << " has " << text(c.sought);
 }
+
+}  // namespace symtest::rewrite_cases

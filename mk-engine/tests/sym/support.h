@@ -63,6 +63,9 @@ SYMTEST_FUNC(Abs, Abs)
 
 inline std::string text(const S& a) { return sym::format_expr(a.e); }
 
+// The symbols the tests write their formulas in.
+inline const S x = var("x"), y = var("y"), z = var("z"), a = var("a"), b = var("b");
+
 // The node structure, to check a form the printer would hide: Rational(1/2), Symbol(x),
 // Pow(b, e), Mul[...], Add[...], Func:sin(...), Pi, E, Zoo, Nan.
 std::string shape(const Expr& x);
