@@ -2,8 +2,7 @@
 
 #include "ask/doc_score.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::doc_score_cases {
 
 IndexDoc doc(std::string key, std::vector<std::pair<float, WordSet>> fields) {
   IndexDoc d;
@@ -73,5 +72,4 @@ TEST(ScoreDocuments, NothingToScore) {
   EXPECT_TRUE(score_documents(QuestionIndex{}, {{{"beam", 1.0f}}}).empty());
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::doc_score_cases

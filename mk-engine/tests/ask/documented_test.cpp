@@ -9,8 +9,7 @@
 
 #include <cmath>
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::documented_cases {
 
 json::Value j(std::string_view text) {
   auto v = json::parse(text);
@@ -351,5 +350,4 @@ TEST(ReadForm, RelationRoad) {
   EXPECT_EQ(describe(*checked), "dT=WithUnit@2(K)");
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::documented_cases

@@ -5,8 +5,7 @@
 #include "ask/index_cache.h"
 #include "small_model.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::index_cache_cases {
 
 TEST(QuestionIndexCache, SecondCallIsAHit) {
   QuestionIndexCache cache;
@@ -75,5 +74,4 @@ TEST(Fingerprint, ChangesWithIdentifyingFieldsOnly) {
   EXPECT_FALSE(changed([](Model& m) { m.procedures[0].inputs[0].meaning = "other"; }));
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::index_cache_cases

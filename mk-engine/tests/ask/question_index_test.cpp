@@ -5,8 +5,7 @@
 #include "ask/question_index.h"
 #include "small_model.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::question_index_cases {
 
 using testing::beams_model;
 using testing::input;
@@ -112,5 +111,4 @@ TEST(QuestionIndex, EmptyModel) {
   EXPECT_TRUE(index.input_signatures.empty());
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::question_index_cases

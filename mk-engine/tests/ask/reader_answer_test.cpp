@@ -11,8 +11,7 @@
 #include "support/response_field.h"
 #include "support/text_model.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::reader_answer_cases {
 
 constexpr const char* kMotionModel = R"~({
  "kinds": {
@@ -252,9 +251,9 @@ TEST(AnswerQuestion, SortAndTrace) {
   const char* q = "What is the final speed of a car that starts from rest and accelerates at 2 m/s^2 for 5 s?";
   for (const char* flag : {"1 ", "true", "1"}) {
     setenv("MK_ASK_DEBUG", flag, 1);
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     answer_question(model(), q);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.empty(), std::string_view(flag) != "1") << flag;
     if (std::string_view(flag) == "1") {
       EXPECT_EQ(err.substr(0, 7), "motion ");
@@ -271,5 +270,4 @@ TEST(AnswerQuestion, ExactWordTerms) {
   EXPECT_EQ(q[1], (std::vector<TermMatch>{{"shaft", 1.0f}}));
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::reader_answer_cases

@@ -9,8 +9,7 @@
 #include "json/writer.h"
 #include "support/text_model.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::reader_fit_cases {
 
 constexpr const char* kFitModel = R"~({
  "kinds": {
@@ -213,7 +212,7 @@ TEST(SecondStage, AskedChecks) {
   r = fit("angle", "What is the F of t = 5 mm?");
   EXPECT_TRUE(has_problem(r, "the asked quantity is written as the symbol 'f'"));
   r = fit("cantilever_point_load", "What is the deflection of the Young's modulus?");
-  EXPECT_TRUE(has_problem(r, "the asked quantity is the input E")) << testing::PrintToString(r.problems);
+  EXPECT_TRUE(has_problem(r, "the asked quantity is the input E")) << ::testing::PrintToString(r.problems);
   r = fit("shaft", "What is the maximum shear stress of the steel?");
   EXPECT_TRUE(has_problem(r, "the question asks about a result of 'steel', which this capability does not name"));
   r = fit("cantilever_point_load", "What is the deflection of the free end? a = 1 m");
@@ -240,5 +239,4 @@ TEST(AskedOutput, Table) {
   EXPECT_EQ(find_asked_output(shaft, tokenize("Find the values")).value_or("-"), "-");
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::reader_fit_cases

@@ -7,8 +7,7 @@
 #include "support/response_field.h"
 #include "support/text_model.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::reader_forms_cases {
 
 constexpr const char* kFormsModel = R"~({
  "kinds": {"length": {"unit": "m", "dim": ["0", "1"]}},
@@ -78,5 +77,4 @@ TEST(DocumentedPass, Table) {
             "choose one.");
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::reader_forms_cases

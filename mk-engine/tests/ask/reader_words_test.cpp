@@ -5,8 +5,7 @@
 #include "ask/reader_words.h"
 #include "ask/token.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::reader_words_cases {
 
 using Words = std::vector<std::string>;
 
@@ -139,5 +138,4 @@ TEST(AssignClearPairs, Table) {
   EXPECT_TRUE(a.pairs.empty() && a.rows_left.empty() && a.columns_left.empty());
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::reader_words_cases

@@ -12,8 +12,7 @@
 #include "json/reader.h"
 #include "small_model.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::robustness_cases {
 
 std::string random_text(std::mt19937& rng, std::size_t length) {
   static const std::vector<std::string> pieces = {
@@ -63,5 +62,4 @@ TEST(Robustness, DeepAndLongTexts) {
   EXPECT_EQ(search_index(index, long_words, 60), "[]");
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::robustness_cases

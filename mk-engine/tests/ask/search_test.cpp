@@ -5,8 +5,7 @@
 #include "json/reader.h"
 #include "small_model.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::search_cases {
 
 const QuestionIndex& index() {
   static const QuestionIndex built = build_question_index(testing::beams_model());
@@ -112,5 +111,4 @@ TEST(FindCapabilities, ReadsOnlyTheFirst200Characters) {
   EXPECT_NE(search_index(index(), std::string(197, ' ') + "bolt", 60), "[]");  // "bol" as a prefix
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::search_cases

@@ -4,8 +4,7 @@
 
 #include "ask/siphash.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::siphash_cases {
 
 TEST(SipHash, ReferenceVectorsOfTwoFour) {
   // Key 00 01 .. 0f, message 00 01 .. (n-1).
@@ -25,5 +24,4 @@ TEST(SipHash, OneThreeWithZeroKeys) {
   EXPECT_EQ(siphash13("siphash"), 0x8264ceeccb16bcbeULL);
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::siphash_cases

@@ -4,8 +4,7 @@
 #include "json/reader.h"
 #include "json/writer.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::text_readers_cases {
 
 using Span = std::pair<std::size_t, std::size_t>;
 
@@ -110,5 +109,4 @@ TEST(ListsAgree, Table) {
   EXPECT_TRUE(lists_agree(j("[[1, 2], []]"), j("[[1, 2.0], []]")));
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::text_readers_cases

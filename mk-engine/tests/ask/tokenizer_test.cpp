@@ -6,8 +6,7 @@
 
 #include "ask/token.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::tokenizer_cases {
 
 // Tokens written compactly: W:text N:text L:text S:text, with "_" marking no space before.
 std::string describe(const std::vector<Token>& tokens) {
@@ -118,5 +117,4 @@ TEST(Tokenize, MalformedBytesAreSymbols) {
   EXPECT_EQ(t[1].kind, TokenKind::Symbol);
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::tokenizer_cases

@@ -5,8 +5,7 @@
 
 #include "ask/term_match.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::vocabulary_cases {
 
 std::string describe(const std::vector<TermMatch>& matches) {
   std::string out;
@@ -67,5 +66,4 @@ TEST(ExpandWord, KeepsTheFortyBest) {
   EXPECT_EQ(m[39].weight, 0.65f);
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::vocabulary_cases

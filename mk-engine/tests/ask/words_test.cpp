@@ -5,8 +5,7 @@
 
 #include "ask/words.h"
 
-namespace mk::ask {
-namespace {
+namespace mk::ask::words_cases {
 
 TEST(FoldWord, Table) {
   const std::pair<const char*, const char*> cases[] = {
@@ -45,5 +44,4 @@ TEST(IndexWords, Table) {
   for (const auto& [text, words] : cases) EXPECT_EQ(index_words(text), words) << text;
 }
 
-}  // namespace
-}  // namespace mk::ask
+}  // namespace mk::ask::words_cases

@@ -5,27 +5,18 @@
 
 #include "figures/answer_bars.h"
 #include "figures/letter_shift.h"
+#include "answer_values.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::answer_bars_cases {
 
+using testing::answer;
 using testing::attr;
+using testing::context;
 using testing::count_of;
 using testing::elements;
 using testing::json_of;
 using testing::texts;
-
-AnswerValue answer(std::string name, std::string unit, std::string json, std::string meaning = "") {
-  return {std::move(name), std::move(unit), std::move(meaning), json_of(json)};
-}
-
-FigureContext context(std::vector<AnswerValue> answers) {
-  FigureContext c;
-  c.answers = std::move(answers);
-  c.headline = "h";
-  return c;
-}
 
 std::size_t bar_count(const std::string& body) { return count_of(body, "<rect class=\"mkp-b"); }
 
@@ -201,5 +192,4 @@ TEST(LetterShift, TextInputWithoutTextStopsTheKind) {
   EXPECT_FALSE(letter_shift_figure(c));
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::answer_bars_cases

@@ -5,8 +5,7 @@
 #include "figures/svg_number.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::bar_rows_cases {
 
 using testing::attr;
 using testing::count_of;
@@ -135,5 +134,4 @@ TEST(BarRows, ShortSeriesKeepsPlaces) {
   EXPECT_EQ(count_of(body, "class=\"mkp-lt\""), 2u);  // a legend for two series
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::bar_rows_cases

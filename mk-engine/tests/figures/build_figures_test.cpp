@@ -2,20 +2,17 @@
 
 #include <cmath>
 
+#include "answer_values.h"
 #include "fake_capability.h"
 #include "figures/build_figures.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::build_figures_cases {
 
+using testing::answer;
 using testing::Capability;
 using testing::json_of;
 using testing::number_of;
-
-AnswerValue answer(std::string name, std::string unit, std::string json) {
-  return AnswerValue{std::move(name), std::move(unit), "", json_of(json)};
-}
 
 TEST(FigureHeadline, Pairs) {
   EXPECT_EQ(figure_headline({answer("d", "mm", "3.2"), answer("M", "kN m", "10")}, "d", {SeriesRef::output("d")}),
@@ -158,5 +155,4 @@ TEST(BuildFigures, SweepsThenChoiceBarsWithinFourFigures) {
             "Your inputs: L = 2, P = 5, E = 200, ends = pinned.");
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::build_figures_cases

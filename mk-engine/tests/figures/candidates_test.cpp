@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "answer_values.h"
 #include "figures/answers.h"
 #include "figures/candidates.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::candidates_cases {
 
+using testing::answer;
 using testing::json_of;
-
-AnswerValue answer(std::string name, std::string unit, std::string json) {
-  return AnswerValue{std::move(name), std::move(unit), "", json_of(json)};
-}
 
 std::vector<std::string> names(const std::vector<SeriesRef>& series) {
   std::vector<std::string> out;
@@ -179,5 +176,4 @@ TEST(Sweepable, OnlyWholeNodeNumbersOfNumberInputs) {
   EXPECT_TRUE(sweepable({"4"}, d, c));
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::candidates_cases

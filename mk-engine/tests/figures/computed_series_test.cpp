@@ -1,25 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "figures/computed_series.h"
+#include "answer_values.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::computed_series_cases {
 
 using testing::attr;
+using testing::context;
 using testing::count_of;
 using testing::elements;
 using testing::json_of;
 
 AnswerValue list(std::string name, std::string json, std::string unit = "m", std::string meaning = "") {
   return {std::move(name), std::move(unit), std::move(meaning), json_of(json)};
-}
-
-FigureContext context(std::vector<AnswerValue> answers) {
-  FigureContext c;
-  c.answers = std::move(answers);
-  c.headline = "h";
-  return c;
 }
 
 std::string sequence(int n, double offset) {
@@ -128,5 +122,4 @@ TEST(ComputedSeries, TextListGivesCategories) {
   EXPECT_NE(std::find(t.begin(), t.end(), "a very ..."), t.end());
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::computed_series_cases

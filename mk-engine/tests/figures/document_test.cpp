@@ -3,8 +3,7 @@
 #include "figures/document.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::document_cases {
 
 using testing::count_of;
 
@@ -111,5 +110,4 @@ TEST(Legend, AtMostFourEntriesAndLongLabelsCut) {
             "x=\"344.0\" y=\"37\">" + std::string(19, 'x') + "...</text>");
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::document_cases

@@ -6,8 +6,7 @@
 #include "figures/heat_map.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::heat_map_cases {
 
 using testing::attr;
 using testing::count_of;
@@ -92,5 +91,4 @@ TEST(MatrixHeatMap, FirstMatrixAnswerThatIsNoEdgeList) {
   EXPECT_FALSE(matrix_heat_map_figure(ctx));
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::heat_map_cases

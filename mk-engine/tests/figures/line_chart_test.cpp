@@ -7,8 +7,7 @@
 #include "figures/svg_number.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::line_chart_cases {
 
 using testing::attr;
 using testing::count_of;
@@ -211,5 +210,4 @@ TEST(LineChart, NoValuesNoClipGroup) {
   EXPECT_EQ(count_of(body, "<rect class=\"mkp-f\""), 1u);
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::line_chart_cases

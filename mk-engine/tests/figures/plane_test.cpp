@@ -6,8 +6,7 @@
 #include "figures/svg_number.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::plane_cases {
 
 using testing::attr;
 using testing::count_of;
@@ -280,5 +279,4 @@ TEST(Network, AnswerEdges) {
   EXPECT_TRUE(network_figure(Builder().answer("edges", "[[1, 2], [2, 3]]").ctx));
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::plane_cases

@@ -5,8 +5,7 @@
 #include "fake_capability.h"
 #include "figures/probing.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::probing_cases {
 
 using testing::Capability;
 using testing::number_of;
@@ -144,5 +143,4 @@ TEST(Probing, SeriesOfTheAnswerThatReactsMost) {
   EXPECT_EQ(out[0].series, (std::vector<SeriesRef>{SeriesRef::output("a7")}));
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::probing_cases

@@ -8,8 +8,7 @@
 #include "figures/svg_number.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::resolving_kinds_cases {
 
 using testing::Capability;
 using testing::count_of;
@@ -206,5 +205,4 @@ TEST(InputGrid, OneCategoryOrFiveMeanNoFigure) {
   EXPECT_FALSE(input_grid_figure(again, ctx, a, b));
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::resolving_kinds_cases

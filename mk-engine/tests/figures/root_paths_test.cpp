@@ -6,8 +6,7 @@
 #include "figures/svg_number.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::root_paths_cases {
 
 using testing::Capability;
 using testing::count_of;
@@ -92,5 +91,4 @@ TEST(RootPaths, UnitCircleAndOddShapes) {
   EXPECT_FALSE(root_paths_figure(b, none, {}));
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::root_paths_cases

@@ -10,8 +10,7 @@
 #include "py/value.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::sweep_cases {
 
 using testing::count_of;
 using testing::json_of;
@@ -341,5 +340,4 @@ TEST(SweepPlot, StepwiseWalkOrder) {
   EXPECT_EQ(tried.size(), 15u);  // 16 useful samples with the entered one
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::sweep_cases

@@ -5,8 +5,7 @@
 #include "figures/prefix.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::text_inputs_cases {
 
 using testing::Capability;
 using testing::count_of;
@@ -154,5 +153,4 @@ TEST(Genotype, TightBudgets) {
   EXPECT_NE(figures[0].title.find("each gene"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::text_inputs_cases

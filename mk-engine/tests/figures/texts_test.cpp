@@ -5,8 +5,7 @@
 #include "figures/texts.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::texts_cases {
 
 using testing::json_of;
 
@@ -114,5 +113,4 @@ TEST(CaptionTexts, ChoicesAndComplexNumbers) {
   EXPECT_EQ(complex_text(1.23456, -7.891), "1.235 - 7.891i");
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::texts_cases

@@ -5,8 +5,7 @@
 #include "figures/truth_table.h"
 #include "svg_checks.h"
 
-namespace mk::figures {
-namespace {
+namespace mk::figures::truth_table_cases {
 
 using testing::Capability;
 using testing::count_of;
@@ -145,5 +144,4 @@ TEST(TruthTable, TooManyVariablesOrNoBooleanAnswer) {
   EXPECT_FALSE(truth_table_figure(b, numbers));
 }
 
-}  // namespace
-}  // namespace mk::figures
+}  // namespace mk::figures::truth_table_cases
