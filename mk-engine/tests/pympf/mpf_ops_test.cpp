@@ -6,7 +6,7 @@
 #include "py/text.h"
 #include "pympf/mpf_ops.h"
 
-using namespace py;
+namespace py::mpf_ops_cases {
 
 namespace {
 
@@ -126,3 +126,5 @@ TEST(MpfOps, ReprShowsTheNearestDouble) {
   EXPECT_EQ(value_repr(mpf_text("0.1")), "mpf('0.1')");
   EXPECT_EQ(value_repr(mpf(-0.0)), "mpf('0.0')");
 }
+
+}  // namespace py::mpf_ops_cases

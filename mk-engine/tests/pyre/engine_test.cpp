@@ -6,7 +6,7 @@
 #include "pyre/replace.h"
 #include "pyre/translate.h"
 
-using namespace pyre;
+namespace pyre::engine_cases {
 
 namespace {
 
@@ -246,3 +246,5 @@ TEST(Replace, Templates) {
     EXPECT_EQ(err ? *err : out, c.out) << c.tmpl;
   }
 }
+
+}  // namespace pyre::engine_cases

@@ -7,7 +7,7 @@
 #include "pyre/methods.h"
 #include "pyre/regex.h"
 
-using namespace py;
+namespace py::regex_cases {
 
 namespace {
 
@@ -250,3 +250,5 @@ TEST(PatternMethods, ReachedThroughMethodCalls) {
   EXPECT_EQ(shown(call_method(m, "span", std::vector<Value>{Value(1)})), "(1, 2)");
   EXPECT_EQ(shown(call_method(m, "lastindex", {})), "Unsupported(\"Match.lastindex\")");
 }
+
+}  // namespace py::regex_cases
