@@ -61,12 +61,6 @@ bool tokens_fit(const DocumentedQuestion& dq, std::size_t i, const Token& d, con
          without_white_space(d.lower) == without_white_space(q.lower);
 }
 
-std::size_t list_depth(const json::Value& v) {
-  const json::Array* a = v.as_array();
-  if (!a) return 0;
-  return a->empty() ? 1 : 1 + list_depth(a->front());
-}
-
 std::optional<InputValue> integral_or_float(double x, bool integer) {
   if (!std::isfinite(x)) return std::nullopt;
   if (!integer) return InputValue::real(x);

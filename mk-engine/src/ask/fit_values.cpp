@@ -17,8 +17,6 @@ constexpr std::size_t kMaxRunNumbers = 2000;
 constexpr float kListPairRatio = 1.25f;
 constexpr float kNumberPairRatio = 1.5f;
 
-bool is_dimensionless(const Dimension& d) { return d == Dimension{}; }
-
 void add_problem(FitState& s, std::string text) { s.reading.problems.push_back(std::move(text)); }
 
 void place(FitState& s, const InputSpec& in, InputValue value) {
@@ -111,12 +109,6 @@ struct ListValue {
   std::size_t token;
   json::Value value;
 };
-
-std::size_t list_depth(const json::Value& v) {
-  const json::Array* a = v.as_array();
-  if (!a) return 0;
-  return 1 + (a->empty() ? 0 : list_depth((*a)[0]));
-}
 
 bool takes_depth(const InputSpec& in, std::size_t depth) {
   return in.type == "vector" ? depth == 1 : depth == 2;

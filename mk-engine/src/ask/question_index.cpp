@@ -20,7 +20,7 @@ std::string topic_or(const std::string& topic, const char* fallback) {
 }
 
 template <class... Lists>
-std::vector<std::string> joined(const Lists&... lists) {
+std::vector<std::string> concatenated(const Lists&... lists) {
   std::vector<std::string> out;
   (out.insert(out.end(), lists.begin(), lists.end()), ...);
   return out;
@@ -36,7 +36,7 @@ IndexDoc relation_doc(const Relation& r) {
   add_field(d.fields, symbols, 1.5f);
   add_field(d.fields, r.examples, 1.0f);
   add_field(d.fields, r.assumptions, 0.7f);
-  d.sentences = joined(r.examples, std::vector<std::string>{r.equation});
+  d.sentences = concatenated(r.examples, std::vector<std::string>{r.equation});
   return d;
 }
 
@@ -50,9 +50,9 @@ IndexDoc procedure_doc(const Procedure& p) {
   for (const InputSpec& in : p.inputs) meanings.push_back(in.meaning);
   for (const OutputSpec& out : p.outputs) meanings.push_back(out.meaning);
   add_field(d.fields, meanings, 1.5f);
-  add_field(d.fields, joined(p.templates, p.questions), 1.0f);
+  add_field(d.fields, concatenated(p.templates, p.questions), 1.0f);
   add_field(d.fields, {p.method}, 0.7f);
-  d.sentences = joined(p.templates, p.questions, std::vector<std::string>{p.method});
+  d.sentences = concatenated(p.templates, p.questions, std::vector<std::string>{p.method});
   return d;
 }
 

@@ -29,8 +29,6 @@ bool is_integer_literal(const json::Value& v) {
   return n && (n->as_i64() || n->as_u64());
 }
 
-bool is_dimensionless(const Dimension& d) { return d == Dimension{}; }
-
 const Relation* find_relation(const Model& model, std::string_view key) {
   for (const Relation& r : model.relations)
     if (r.key == key) return &r;

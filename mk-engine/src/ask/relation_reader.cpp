@@ -53,7 +53,7 @@ const json::Array& array_member(const json::Value& terms, std::string_view key) 
   return a ? *a : empty;
 }
 
-std::string text_member(const json::Value& entry, std::string_view key, std::string_view fallback = "") {
+std::string member_text(const json::Value& entry, std::string_view key, std::string_view fallback = "") {
   const json::Value* v = entry.find(key);
   const std::string* s = v ? v->as_string() : nullptr;
   return s ? *s : std::string(fallback);
@@ -66,8 +66,8 @@ std::vector<ImpliedValue> implied_values(const json::Value& terms) {
     if (const json::Value* v = e.find("value"))
       if (const json::Number* n = v->as_number())
         if (auto x = n->as_f64(); x && std::isfinite(*x)) value = *x;
-    out.push_back({text_member(e, "phrase"), text_member(e, "kind"), text_member(e, "role", "plain"),
-                   text_member(e, "unit"), value});
+    out.push_back({member_text(e, "phrase"), member_text(e, "kind"), member_text(e, "role", "plain"),
+                   member_text(e, "unit"), value});
   }
   return out;
 }
@@ -90,7 +90,7 @@ void read_wording(const json::Value& terms, Situation& s) {
       if (const std::string* t = e.as_string(); t && found_with_prefix(*t, s.words))
         s.problems.push_back("the wording '" + *t + "' is not read by this reader");
   for (const json::Value& e : array_member(terms, "context"))
-    if (phrase_found(phrase_words(text_member(e, "phrase")), s.words)) s.tags.insert(text_member(e, "tag"));
+    if (phrase_found(phrase_words(member_text(e, "phrase")), s.words)) s.tags.insert(member_text(e, "tag"));
 }
 
 void read_stated_quantities(const std::vector<Token>& tokens, Situation& s) {

@@ -178,6 +178,12 @@ bool numbers_agree(double a, double b, double tolerance) {
   return std::fabs(a - b) <= tolerance * std::max({std::fabs(a), std::fabs(b), 1e-300});
 }
 
+std::size_t list_depth(const json::Value& v) {
+  const json::Array* a = v.as_array();
+  if (!a) return 0;
+  return 1 + (a->empty() ? 0 : list_depth(a->front()));
+}
+
 bool lists_agree(const json::Value& a, const json::Value& b) {
   const json::Array* xa = a.as_array();
   const json::Array* xb = b.as_array();

@@ -34,6 +34,10 @@ std::optional<json::Value> read_list_value(std::string_view text);
 // The text between "[" and "]".
 std::string in_brackets(std::string_view inner);
 
+// How deeply a list nests, read down its first elements: 0 for a number, 1 for a flat or
+// empty list, 2 for a list of lists.
+std::size_t list_depth(const json::Value& v);
+
 // Numbers within a relative 1e-9, or lists of such numbers element by element.
 bool lists_agree(const json::Value& a, const json::Value& b);
 

@@ -1,13 +1,16 @@
 #include <cmath>
-#include <limits>
 #include <unicode/uchar.h>
 
 #include "ask/token.h"
 #include "json/decimal.h"
+#include "num/float_limits.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
 namespace {
+
+using text::is_ascii_digit;
 
 using Chars = std::vector<char32_t>;
 
@@ -32,12 +35,11 @@ Chars normalise(std::string_view text) {
 }
 
 bool is_space(char32_t c) { return text::is_white_space(c); }
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_letter(char32_t c) { return text::is_alphabetic(c); }
 
 // Digits that may continue a word: categories Nd, Nl and No ("m²" is one word).
 bool is_word_digit(char32_t c) {
-  if (c < 0x80) return is_digit(c);
+  if (c < 0x80) return is_ascii_digit(c);
   const auto type = u_charType(static_cast<UChar32>(c));
   return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
@@ -48,7 +50,7 @@ std::string to_utf8(const Chars& s, std::size_t from, std::size_t to) {
   return out;
 }
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using num::kNaN;
 
 class Scanner {
  public:
@@ -131,7 +133,7 @@ class Scanner {
     std::string piece;
     for (std::size_t k = a; k < b; ++k) {
       const char32_t c = s_[k];
-      if (is_digit(c)) digit = true;
+      if (is_ascii_digit(c)) digit = true;
       else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return false;
       piece += static_cast<char>(c);
     }
@@ -151,22 +153,22 @@ class Scanner {
     std::size_t k = p_;
     const char32_t c = s_[k];
     if (c == '+' || c == '-') {
-      const bool digit_follows = is_digit(at(k + 1)) || (at(k + 1) == '.' && is_digit(at(k + 2)));
+      const bool digit_follows = is_ascii_digit(at(k + 1)) || (at(k + 1) == '.' && is_ascii_digit(at(k + 2)));
       if (!digit_follows || !sign_may_start_number()) return false;
       ++k;
-    } else if (!is_digit(c) && !(c == '.' && is_digit(at(k + 1)))) {
+    } else if (!is_ascii_digit(c) && !(c == '.' && is_ascii_digit(at(k + 1)))) {
       return false;
     }
-    while (is_digit(at(k))) ++k;
-    if (at(k) == '.' && is_digit(at(k + 1))) {
+    while (is_ascii_digit(at(k))) ++k;
+    if (at(k) == '.' && is_ascii_digit(at(k + 1))) {
       k += 2;
-      while (is_digit(at(k))) ++k;
+      while (is_ascii_digit(at(k))) ++k;
     }
     if (at(k) == 'e' || at(k) == 'E') {
       std::size_t e = k + 1;
       if (at(e) == '+' || at(e) == '-') ++e;
-      if (is_digit(at(e))) {
-        while (is_digit(at(e))) ++e;
+      if (is_ascii_digit(at(e))) {
+        while (is_ascii_digit(at(e))) ++e;
         if (e >= s_.size() || !is_letter(s_[e])) k = e;
       }
     }

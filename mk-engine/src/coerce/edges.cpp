@@ -13,7 +13,7 @@ namespace mk {
 namespace {
 
 constexpr char32_t kEnDash = 0x2013;
-constexpr char32_t kMinusSign = 0x2212;
+constexpr char32_t kMinusSignChar = 0x2212;
 
 class Scanner {
  public:
@@ -51,7 +51,7 @@ bool is_weight(std::string_view w) {
   Scanner s(w);
   if (!s.done()) {
     const char32_t c = s.peek();
-    if (c == '-' || c == '+' || c == kMinusSign) s.advance();
+    if (c == '-' || c == '+' || c == kMinusSignChar) s.advance();
   }
   const std::size_t start = s.pos();
   while (!s.done() && (s.peek() == '.' || text::is_decimal_digit(s.peek()))) s.advance();

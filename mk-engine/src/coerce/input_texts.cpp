@@ -5,13 +5,14 @@
 #include "json/decimal.h"
 #include "json/number_text.h"
 #include "json/repr.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace mk {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
 
@@ -44,7 +45,7 @@ std::optional<double> parse_float_text(std::string_view text) {
   if (s.find('_') != std::string_view::npos) {
     for (std::size_t i = 0; i < s.size(); ++i) {
       if (s[i] != '_') continue;
-      if (i == 0 || i + 1 == s.size() || !is_digit(s[i - 1]) || !is_digit(s[i + 1])) return std::nullopt;
+      if (i == 0 || i + 1 == s.size() || !is_ascii_digit(s[i - 1]) || !is_ascii_digit(s[i + 1])) return std::nullopt;
     }
     for (char c : s)
       if (c != '_') plain += c;
@@ -52,7 +53,7 @@ std::optional<double> parse_float_text(std::string_view text) {
   }
   bool any_digit = false;
   for (char c : s) {
-    if (is_digit(c)) any_digit = true;
+    if (is_ascii_digit(c)) any_digit = true;
     else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return std::nullopt;
   }
   if (!any_digit || s[0] == 'e' || s[0] == 'E' || s[0] == '+' || s[0] == '-') return std::nullopt;
@@ -208,7 +209,6 @@ std::size_t count_list_items(std::string_view text) { return count(text, list_vi
 std::vector<std::string_view> matrix_rows(std::string_view text) { return collect(text, rows_visit); }
 std::size_t count_matrix_rows(std::string_view text) { return count(text, rows_visit); }
 
-
 std::optional<std::vector<InputValue>> items_of(const InputValue& input) {
   std::vector<InputValue> items;
   if (const auto* t = input.as_text()) {
@@ -238,9 +238,9 @@ bool is_grouped_integer(std::string_view text) {
   std::string_view s = text::trim(text);
   if (s.starts_with(kMinusSign)) s.remove_prefix(kMinusSign.size());
   else if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
-  if (s.empty() || !is_digit(s[0])) return false;
+  if (s.empty() || !is_ascii_digit(s[0])) return false;
   for (char c : s)
-    if (!is_digit(c) && c != ',' && c != '_') return false;
+    if (!is_ascii_digit(c) && c != ',' && c != '_') return false;
   return true;
 }
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
+#include "num/float_limits.h"
 #include "pymath/kernels.h"
 
 namespace mk {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using num::kInf;
+using num::kNaN;
 
 std::uint64_t bits_of(double x) {
   std::uint64_t u;

@@ -2,6 +2,7 @@
 // Complex arithmetic for the formula evaluator: a pair of doubles and the elementary functions
 // the model's formulas use, computed with the runtime's own kernels so results are the same
 // on every machine. Tests for zero are exact throughout.
+#include <cmath>
 #include <string>
 
 #include "util/or_error.h"
@@ -16,6 +17,7 @@ struct Complex {
 // sqrt(x^2 + y^2) without overflow or underflow of the squares; an infinity wins over a NaN.
 double hypot_exact(double x, double y);
 inline double modulus(Complex z) { return hypot_exact(z.re, z.im); }
+inline bool is_finite(Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
 Complex complex_add(Complex a, Complex b);
 // A product of two real factors keeps an imaginary part of exactly 0, also with infinities.

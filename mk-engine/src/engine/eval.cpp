@@ -1,23 +1,21 @@
 #include "engine/eval.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
+#include "num/float_limits.h"
 #include "pymath/kernels.h"
 
 namespace mk {
 namespace {
 
-using Kind = ExprNode::Kind;
+using NodeKind = ExprNode::Kind;
 
 constexpr double kUlp = 0x1p-52;
 constexpr double kTwoUlp = 0x1p-51;
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kMinNormal = 2.2250738585072014e-308;
+using num::kInf;
+using num::kMinNormal;
 constexpr double kLn10 = 2.302585092994046;
-
-bool finite(Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
 Failure no_argument() { return fail("a function call without an argument"); }
 
@@ -118,11 +116,11 @@ OrError<Complex> eval_call(const ExprNode& c, const ValueMap& values) {
 
 OrError<Complex> eval_complex(const ExprNode& node, const ValueMap& values) {
   switch (node.kind) {
-    case Kind::Const: return Complex{node.a, 0.0};
-    case Kind::Ratio: return Complex{node.a / node.b, 0.0};
-    case Kind::ComplexConst: return Complex{node.a, node.b};
-    case Kind::Var: return eval_var(node, values);
-    case Kind::Sum: {
+    case NodeKind::Const: return Complex{node.a, 0.0};
+    case NodeKind::Ratio: return Complex{node.a / node.b, 0.0};
+    case NodeKind::ComplexConst: return Complex{node.a, node.b};
+    case NodeKind::Var: return eval_var(node, values);
+    case NodeKind::Sum: {
       Complex acc{0.0, 0.0};
       for (const auto& t : node.children) {
         auto v = eval_complex(t, values);
@@ -131,7 +129,7 @@ OrError<Complex> eval_complex(const ExprNode& node, const ValueMap& values) {
       }
       return acc;
     }
-    case Kind::Product: {
+    case NodeKind::Product: {
       Complex acc{1.0, 0.0};
       for (const auto& f : node.children) {
         auto v = eval_complex(f, values);
@@ -140,8 +138,8 @@ OrError<Complex> eval_complex(const ExprNode& node, const ValueMap& values) {
       }
       return acc;
     }
-    case Kind::Power: return eval_power(node, values);
-    case Kind::Call: return eval_call(node, values);
+    case NodeKind::Power: return eval_power(node, values);
+    case NodeKind::Call: return eval_call(node, values);
   }
   return fail("unknown expression node");
 }
@@ -249,22 +247,22 @@ OrError<BoundedValue> bounded_call(const ExprNode& c, const ValueMap& values) {
 
 OrError<BoundedValue> eval_bounded(const ExprNode& node, const ValueMap& values) {
   switch (node.kind) {
-    case Kind::Const:
-    case Kind::Ratio:
-    case Kind::Var: {
+    case NodeKind::Const:
+    case NodeKind::Ratio:
+    case NodeKind::Var: {
       auto v = eval_complex(node, values);
       if (!v) return v.failure();
       return BoundedValue{*v, std::fabs(v->re) * kUlp};
     }
-    case Kind::ComplexConst: {
+    case NodeKind::ComplexConst: {
       auto v = eval_complex(node, values);
       if (!v) return v.failure();
       return BoundedValue{*v, modulus(*v) * kUlp};
     }
-    case Kind::Sum: return bounded_sum(node, values);
-    case Kind::Product: return bounded_product(node, values);
-    case Kind::Power: return bounded_power(node, values);
-    case Kind::Call: return bounded_call(node, values);
+    case NodeKind::Sum: return bounded_sum(node, values);
+    case NodeKind::Product: return bounded_product(node, values);
+    case NodeKind::Power: return bounded_power(node, values);
+    case NodeKind::Call: return bounded_call(node, values);
   }
   return fail("unknown expression node");
 }
@@ -275,7 +273,7 @@ namespace {
 
 // The argument of an exp call, or nullptr for any other node.
 const ExprNode* exp_argument(const ExprNode& node) {
-  bool is_exp = node.kind == Kind::Call && node.func == ExprFunc::Exp && !node.children.empty();
+  bool is_exp = node.kind == NodeKind::Call && node.func == ExprFunc::Exp && !node.children.empty();
   return is_exp ? &node.children[0] : nullptr;
 }
 
@@ -326,13 +324,13 @@ std::optional<double> usable_sign(const ExprNode& node, const ValueMap& values) 
 
 bool well_determined(const ExprNode& node, const ValueMap& values) {
   auto v = eval_bounded(node, values);
-  if (!v || !finite(v->value) || !std::isfinite(v->bound)) return false;
+  if (!v || !is_finite(v->value) || !std::isfinite(v->bound)) return false;
   return v->bound <= modulus(v->value) / 2.0;
 }
 
 std::optional<double> log10_of_value(const ExprNode& node, const ValueMap& values) {
   auto v = eval_complex(node, values);
-  if (!v || !finite(*v)) return std::nullopt;
+  if (!v || !is_finite(*v)) return std::nullopt;
   double m = modulus(*v);
   if (!(m > 0.0)) return std::nullopt;
   return pymath::precise_log10(m);
@@ -340,8 +338,8 @@ std::optional<double> log10_of_value(const ExprNode& node, const ValueMap& value
 
 std::optional<double> log10_magnitude(const ExprNode& node, const ValueMap& values) {
   switch (node.kind) {
-    case Kind::Sum: return sum_magnitude(node, values);
-    case Kind::Product: {
+    case NodeKind::Sum: return sum_magnitude(node, values);
+    case NodeKind::Product: {
       double total = 0.0;
       for (const auto& f : node.children) {
         auto m = log10_magnitude(f, values);
@@ -350,7 +348,7 @@ std::optional<double> log10_magnitude(const ExprNode& node, const ValueMap& valu
       }
       return total;
     }
-    case Kind::Power: {
+    case NodeKind::Power: {
       auto e = real_finite_value(exponent_of(node), values);
       if (!e) return std::nullopt;
       auto base = log10_magnitude(base_of(node), values);
@@ -369,17 +367,17 @@ std::optional<double> log10_magnitude(const ExprNode& node, const ValueMap& valu
 
 bool magnitude_known(const ExprNode& node, const ValueMap& values) {
   switch (node.kind) {
-    case Kind::Sum:
+    case NodeKind::Sum:
       if (well_determined(node, values)) return true;
       if (!log10_magnitude(node, values)) return false;
       for (const auto& t : node.children)
         if (!magnitude_known(t, values)) return false;
       return true;
-    case Kind::Product:
+    case NodeKind::Product:
       for (const auto& f : node.children)
         if (!magnitude_known(f, values)) return false;
       return true;
-    case Kind::Power: {
+    case NodeKind::Power: {
       auto e = real_bounded(exponent_of(node), values);
       if (!e || !magnitude_known(base_of(node), values)) return false;
       double f = log10_magnitude(base_of(node), values).value_or(0.0);
@@ -397,7 +395,7 @@ bool magnitude_known(const ExprNode& node, const ValueMap& values) {
 
 std::optional<double> sign_of(const ExprNode& node, const ValueMap& values) {
   switch (node.kind) {
-    case Kind::Sum: {
+    case NodeKind::Sum: {
       if (auto sign = usable_sign(node, values)) return sign;
       auto m = log10_magnitude(node, values);
       if (!m) return std::nullopt;
@@ -407,7 +405,7 @@ std::optional<double> sign_of(const ExprNode& node, const ValueMap& values) {
       }
       return std::nullopt;
     }
-    case Kind::Product: {
+    case NodeKind::Product: {
       double sign = 1.0;
       for (const auto& f : node.children) {
         auto fs = sign_of(f, values);
@@ -416,7 +414,7 @@ std::optional<double> sign_of(const ExprNode& node, const ValueMap& values) {
       }
       return sign;
     }
-    case Kind::Power: {
+    case NodeKind::Power: {
       auto base = sign_of(base_of(node), values);
       if (!base) return std::nullopt;
       if (*base > 0.0) return 1.0;
@@ -431,7 +429,7 @@ std::optional<double> sign_of(const ExprNode& node, const ValueMap& values) {
 }
 
 bool contains_log1p(const ExprNode& node) {
-  if (node.kind == Kind::Call && node.func == ExprFunc::Log1p) return true;
+  if (node.kind == NodeKind::Call && node.func == ExprFunc::Log1p) return true;
   for (const auto& child : node.children)
     if (contains_log1p(child)) return true;
   return false;

@@ -1,10 +1,10 @@
 #include "engine/relation_road.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/eval.h"
 #include "engine/outcome.h"
+#include "num/float_limits.h"
 #include "num/number_text.h"
 #include "pymath/kernels.h"
 #include "text/utf8.h"
@@ -13,8 +13,8 @@
 namespace mk {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kMinNormal = 2.2250738585072014e-308;
+using num::kInf;
+using num::kMinNormal;
 
 using Outcome = CandidateOutcome;
 
@@ -42,11 +42,9 @@ bool violates_sign(std::string_view sign, double v) {
   return (sign == "nonnegative" && v < 0.0) || (sign == "positive" && v <= 0.0);
 }
 
-bool finite(Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
-
 std::optional<Complex> finite_value(const ExprNode& node, const ValueMap& values) {
   auto v = eval_complex(node, values);
-  if (!v || !finite(*v)) return std::nullopt;
+  if (!v || !is_finite(*v)) return std::nullopt;
   return *v;
 }
 
@@ -130,7 +128,7 @@ void try_form(const Relation& rel, const SolvedForm& f, std::string_view target,
   if (!first) return;
   const ExprNode* node = nullptr;
   Complex c;
-  if (finite(*first)) {
+  if (is_finite(*first)) {
     node = &f.form;
     c = *first;
   } else {
@@ -159,7 +157,7 @@ void try_form(const Relation& rel, const SolvedForm& f, std::string_view target,
   for (const auto& v : f.variants) {
     auto bv = eval_bounded(v, values);
     auto bc = eval_bounded(*node, values);
-    if (!bv || !bc || !finite(bv->value)) continue;
+    if (!bv || !bc || !is_finite(bv->value)) continue;
     double mc = modulus(c), mv = modulus(bv->value);
     double current = mc > 0.0 ? bc->bound / mc : kInf;
     if (mv > 0.0 && current > bv->bound / mv) {
@@ -330,7 +328,7 @@ std::optional<std::pair<double, double>> relation_residual(const Relation& relat
   double moduli = 0.0, bounds = 0.0;
   for (const auto& t : relation.residual_terms) {
     auto v = eval_bounded(t, values);
-    if (!v || !finite(v->value)) return std::nullopt;
+    if (!v || !is_finite(v->value)) return std::nullopt;
     sum = complex_add(sum, v->value);
     moduli += modulus(v->value);
     bounds += v->bound;

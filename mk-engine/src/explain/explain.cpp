@@ -4,20 +4,22 @@
 
 #include "json/writer.h"
 #include "num/number_text.h"
+#include "text/ascii.h"
 
 namespace mk::explain {
 
 namespace {
 
+using text::is_ascii_digit;
+
 bool is_prefix(std::string_view p) { return p == "in" || p == "out" || p == "val" || p == "unit"; }
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_name(std::string_view n) {
   if (n.empty() || !is_letter(n[0])) return false;
   for (char c : n)
-    if (!is_letter(c) && !is_digit(c)) return false;
+    if (!is_letter(c) && !is_ascii_digit(c)) return false;
   return true;
 }
 

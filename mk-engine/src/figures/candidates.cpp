@@ -10,10 +10,13 @@
 #include "figures/number_reading.h"
 #include "figures/texts.h"
 #include "num/number_text.h"
+#include "text/ascii.h"
 
 namespace mk::figures {
 
 namespace {
+
+using text::is_ascii_digit;
 
 constexpr std::size_t kMostCandidates = 10, kMostListCandidates = 8;
 constexpr std::size_t kVectorEntries = 6, kMatrixEntries = 4, kTextNumbers = 2;
@@ -153,22 +156,20 @@ void matrix_candidates(const FigureInput& f, const std::string& label, const Inp
   }
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Whole numbers of 1 to 6 digits written in a text that is neither assignments nor a formula;
 // the digits of a decimal such as "8.8" are not whole numbers.
 void text_candidates(const FigureInput& f, const std::string& text, std::vector<SweepCandidate>& out) {
   if (text.size() > kLongestText || read_assignment(text) || formula_variables(text)) return;
   std::size_t found = 0;
   for (std::size_t i = 0; i < text.size() && found < kTextNumbers;) {
-    if (!is_digit(text[i])) {
+    if (!is_ascii_digit(text[i])) {
       ++i;
       continue;
     }
     std::size_t j = i;
-    while (j < text.size() && is_digit(text[j])) ++j;
+    while (j < text.size() && is_ascii_digit(text[j])) ++j;
     const bool after_point = i > 0 && text[i - 1] == '.';
-    const bool before_fraction = j + 1 < text.size() && text[j] == '.' && is_digit(text[j + 1]);
+    const bool before_fraction = j + 1 < text.size() && text[j] == '.' && is_ascii_digit(text[j + 1]);
     if (!after_point && !before_fraction && j - i <= 6) {
       std::int64_t v = 0;
       for (std::size_t k = i; k < j; ++k) v = 10 * v + (text[k] - '0');

@@ -9,11 +9,16 @@
 #include "figures/bar_rows.h"
 #include "figures/heat_map.h"
 #include "figures/texts.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
 
 namespace {
+
+using text::is_ascii_letter;
+using text::ascii_upper;
+using text::ascii_lower;
 
 struct GenotypeInput {
   std::string name;
@@ -21,15 +26,12 @@ struct GenotypeInput {
   std::vector<std::string> pairs;
 };
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 std::optional<std::vector<std::string>> genotype_pairs(std::string_view text) {
   if (text.size() < 2 || text.size() > 16 || text.size() % 2 != 0) return std::nullopt;
   std::vector<std::string> pairs;
   for (std::size_t i = 0; i < text.size(); i += 2) {
-    if (!ascii_letter(text[i]) || !ascii_letter(text[i + 1]) || lower(text[i]) != lower(text[i + 1])) return std::nullopt;
+    if (!is_ascii_letter(text[i]) || !is_ascii_letter(text[i + 1]) || ascii_lower(text[i]) != ascii_lower(text[i + 1]))
+      return std::nullopt;
     pairs.emplace_back(text.substr(i, 2));
   }
   return pairs;
@@ -37,13 +39,13 @@ std::optional<std::vector<std::string>> genotype_pairs(std::string_view text) {
 
 std::string gene_letters(const GenotypeInput& g) {
   std::string out;
-  for (const std::string& p : g.pairs) out += lower(p[0]);
+  for (const std::string& p : g.pairs) out += ascii_lower(p[0]);
   return out;
 }
 
 // Both letters upper, the mixed form as written (or upper then lower), both letters lower.
 std::array<std::string, 3> genotypes_of(const std::string& pair) {
-  const char u = upper(pair[0]), l = lower(pair[0]);
+  const char u = ascii_upper(pair[0]), l = ascii_lower(pair[0]);
   const std::string mixed = pair[0] != pair[1] ? pair : std::string{u, l};
   return {std::string{u, u}, mixed, std::string{l, l}};
 }

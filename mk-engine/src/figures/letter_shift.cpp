@@ -5,10 +5,13 @@
 
 #include "figures/bar_rows.h"
 #include "figures/texts.h"
+#include "text/ascii.h"
 
 namespace mk::figures {
 
 namespace {
+
+using text::ascii_upper;
 
 constexpr std::size_t kMaxBars = 40;
 
@@ -19,8 +22,6 @@ std::string ascii_letters(std::string_view text) {
   return out;
 }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
 FigureDraft shift_figure(const FigureContext& ctx, const std::string& input_name, const std::string& in,
                          const std::string& output_name, const std::string& out) {
   const std::size_t bars = std::min(in.size(), kMaxBars);
@@ -28,7 +29,7 @@ FigureDraft shift_figure(const FigureContext& ctx, const std::string& input_name
   BarSeries shifts;
   for (std::size_t i = 0; i < bars; ++i) {
     categories.push_back(std::string{in[i], out[i]});
-    shifts.values.push_back(double(((upper(out[i]) - upper(in[i])) % 26 + 26) % 26));
+    shifts.values.push_back(double(((ascii_upper(out[i]) - ascii_upper(in[i])) % 26 + 26) % 26));
   }
   FigureDraft d;
   d.body = bar_rows_svg(categories, {shifts}, {}, "Letter (in, out)", "Shift in the alphabet", ctx.headline);

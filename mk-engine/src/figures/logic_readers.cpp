@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
 
 namespace {
 
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool name_start(char c) { return ascii_letter(c) || c == '_'; }
-bool name_char(char c) { return name_start(c) || ascii_digit(c); }
+using text::is_ascii_digit;
+using text::is_ascii_letter;
+
+bool name_start(char c) { return is_ascii_letter(c) || c == '_'; }
+bool name_char(char c) { return name_start(c) || is_ascii_digit(c); }
 bool ascii_space(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 
 bool truth_word(std::string_view w) {
@@ -52,7 +54,7 @@ std::optional<std::vector<Assignment>> read_assignment(std::string_view s) {
     ++i;
     while (i < s.size() && ascii_space(s[i])) ++i;
     const std::size_t value_at = i;
-    while (i < s.size() && (ascii_letter(s[i]) || ascii_digit(s[i]))) ++i;
+    while (i < s.size() && (is_ascii_letter(s[i]) || is_ascii_digit(s[i]))) ++i;
     if (i == value_at || !truth_word(s.substr(value_at, i - value_at))) return std::nullopt;
     if (out.size() == 6 || std::any_of(out.begin(), out.end(), [&](const Assignment& a) { return a.name == name; }))
       return std::nullopt;
@@ -86,7 +88,8 @@ std::optional<std::pair<std::vector<std::string>, std::vector<VariableOccurrence
       else if (l != "true" && l != "false")
         occurrences.push_back({at, i, std::string(word)});
     } else if (c == '0' || c == '1') {
-      if (i + 1 < s.size() && (s[i + 1] == '.' || ascii_letter(s[i + 1]) || ascii_digit(s[i + 1]))) return std::nullopt;
+      if (i + 1 < s.size() && (s[i + 1] == '.' || is_ascii_letter(s[i + 1]) || is_ascii_digit(s[i + 1])))
+        return std::nullopt;
       ++i;
     } else {
       std::size_t j = i;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "figures/texts.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
@@ -21,7 +22,7 @@ std::optional<std::vector<double>> finite_numbers(const json::Array& items) {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 // The text with every U+2212 minus sign written as "-".
 std::string ascii_minus(std::string_view text) {
@@ -44,13 +45,13 @@ std::optional<std::pair<double, std::string>> leading_number(std::string_view ra
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   bool digits = false;
-  while (i < text.size() && (is_digit(text[i]) || text[i] == '.')) digits |= is_digit(text[i++]);
+  while (i < text.size() && (is_ascii_digit(text[i]) || text[i] == '.')) digits |= is_ascii_digit(text[i++]);
   if (!digits) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && is_digit(text[j])) {
-      while (j < text.size() && is_digit(text[j])) ++j;
+    if (j < text.size() && is_ascii_digit(text[j])) {
+      while (j < text.size() && is_ascii_digit(text[j])) ++j;
       i = j;
     }
   }

@@ -3,16 +3,18 @@
 #include <charconv>
 #include <limits>
 
+#include "text/ascii.h"
+
 namespace mk::json {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 bool all_digits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
-    if (!is_digit(c)) return false;
+    if (!is_ascii_digit(c)) return false;
   return true;
 }
 
@@ -78,13 +80,13 @@ std::optional<double> decimal_to_double(std::string_view s) {
   std::size_t i = 0;
   std::size_t int_digits = 0, mantissa_digits = 0;
   long long first_nonzero = -1;  // index among the mantissa digits
-  while (i < s.size() && is_digit(s[i])) {
+  while (i < s.size() && is_ascii_digit(s[i])) {
     if (s[i] != '0' && first_nonzero < 0) first_nonzero = static_cast<long long>(mantissa_digits);
     ++i, ++int_digits, ++mantissa_digits;
   }
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && is_digit(s[i])) {
+    while (i < s.size() && is_ascii_digit(s[i])) {
       if (s[i] != '0' && first_nonzero < 0) first_nonzero = static_cast<long long>(mantissa_digits);
       ++i, ++mantissa_digits;
     }
@@ -96,7 +98,7 @@ std::optional<double> decimal_to_double(std::string_view s) {
     bool exp_negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) exp_negative = s[i++] == '-';
     if (i == s.size()) return std::nullopt;
-    while (i < s.size() && is_digit(s[i])) {
+    while (i < s.size() && is_ascii_digit(s[i])) {
       if (exponent < 1000000000) exponent = exponent * 10 + (s[i] - '0');
       ++i;
     }

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace mk::json {
 
 namespace {
+
+using text::is_ascii_digit;
 
 // Builds Values from the SAX events; numbers arrive as their decimal text.
 class Builder {
@@ -150,8 +153,6 @@ std::string located(std::string_view text, const char* what, std::size_t offset)
   return std::string(what) + " at line " + std::to_string(line) + " column " + std::to_string(column);
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // The JSON reader refuses numbers beyond the double range (such as 1e999) even when it hands
 // numbers over as text. For a text that holds one, every number outside the strings is replaced by
 // "0" and blanks of the same length, and its own text is kept by where it begins; the offsets,
@@ -167,26 +168,26 @@ std::string mask_numbers(std::string_view text, std::unordered_map<std::size_t, 
       ++i;
       continue;
     }
-    if (c != '-' && !is_digit(c)) {
+    if (c != '-' && !is_ascii_digit(c)) {
       ++i;
       continue;
     }
     std::size_t j = c == '-' ? i + 1 : i;
-    if (j >= n || !is_digit(text[j])) {
+    if (j >= n || !is_ascii_digit(text[j])) {
       i = j;
       continue;
     }
     if (text[j] == '0') ++j;
-    else while (j < n && is_digit(text[j])) ++j;
-    if (j + 1 < n && text[j] == '.' && is_digit(text[j + 1])) {
+    else while (j < n && is_ascii_digit(text[j])) ++j;
+    if (j + 1 < n && text[j] == '.' && is_ascii_digit(text[j + 1])) {
       j += 2;
-      while (j < n && is_digit(text[j])) ++j;
+      while (j < n && is_ascii_digit(text[j])) ++j;
     }
     if (j < n && (text[j] == 'e' || text[j] == 'E')) {
       std::size_t k = j + 1;
       if (k < n && (text[k] == '+' || text[k] == '-')) ++k;
-      if (k < n && is_digit(text[k])) {
-        while (k < n && is_digit(text[k])) ++k;
+      if (k < n && is_ascii_digit(text[k])) {
+        while (k < n && is_ascii_digit(text[k])) ++k;
         j = k;
       }
     }

@@ -19,10 +19,6 @@ namespace {
 
 constexpr size_t max_int_text_digits = 4300;
 
-PyResult unsupported_operand(const char* op) {
-  return type_error(std::string("unsupported operand for ") + op);
-}
-
 PyResult abs_complex(double re, double im) {
   const double magnitudes[2] = {std::fabs(re), std::fabs(im)};
   const double norm = pymath::vector_norm(magnitudes, 2);

@@ -27,10 +27,6 @@ Ordering order_of_cmp(int c) {
 bool is_exact_kind(const Value& v) { return v.is_bigint() || v.is_fraction(); }
 bool is_real_kind(const Value& v) { return v.is_plain_number() || v.is_bigint(); }
 
-PyError unsupported_operand(const char* op) {
-  return type_error(std::string("unsupported operand for ") + op);
-}
-
 bool sequences_eq(std::span<const Value> a, std::span<const Value> b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)

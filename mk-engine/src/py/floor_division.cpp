@@ -37,10 +37,6 @@ namespace {
 
 enum class Part : uint8_t { Quotient, Remainder };
 
-PyError unsupported_operand(Part part) {
-  return type_error(std::string("unsupported operand for ") + (part == Part::Quotient ? "//" : "%"));
-}
-
 PyResult small_int_divmod(int64_t a, int64_t b, Part part) {
   if (b == 0) return zero_division_error();
   if (a == INT64_MIN && b == -1) {
@@ -92,7 +88,7 @@ PyResult floor_step(const Value& a, const Value& b, Part part) {
     MK_TRY(qr, float_divmod(x, y));
     return Value(part == Part::Quotient ? qr.first : qr.second);
   }
-  return unsupported_operand(part);
+  return unsupported_operand(part == Part::Quotient ? "//" : "%");
 }
 
 }  // namespace

@@ -32,10 +32,6 @@ const char* op_text(Op op) {
   return "";
 }
 
-PyError unsupported_operand(const char* op) {
-  return type_error(std::string("unsupported operand for ") + op);
-}
-
 // The pair as two Floats, for the restart of a Fraction-Float pair (neither conversion
 // can fail: a Fraction beyond the double range reads as an infinity).
 std::pair<Value, Value> as_floats(const Value& a, const Value& b) {

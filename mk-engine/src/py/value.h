@@ -326,6 +326,7 @@ inline PyError value_error(std::string m) { return {ErrorKind::Value, std::move(
 inline PyError zero_division_error() { return {ErrorKind::ZeroDivision, {}}; }
 inline PyError overflow_error() { return {ErrorKind::Overflow, {}}; }
 inline PyError type_error(std::string m) { return {ErrorKind::Type, std::move(m)}; }
+inline PyError unsupported_operand(const char* op) { return type_error(std::string("unsupported operand for ") + op); }
 inline PyError key_error(std::string m) { return {ErrorKind::Key, std::move(m)}; }
 inline PyError index_error() { return {ErrorKind::Index, {}}; }
 inline PyError unsupported_error(std::string m) { return {ErrorKind::Unsupported, std::move(m)}; }

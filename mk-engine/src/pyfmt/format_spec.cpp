@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "py/unicode.h"
+#include "text/ascii.h"
 
 namespace pyfmt {
 namespace {
 
+using mk::text::is_ascii_digit;
+
 bool is_align_char(char32_t c) { return c == U'<' || c == U'>' || c == U'=' || c == U'^'; }
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 std::vector<char32_t> code_points(std::string_view s) {
   std::vector<char32_t> out;
@@ -44,7 +46,7 @@ std::optional<FormatSpec> parse_format_spec(std::string_view text) {
   }
 
   uint64_t width = 0;
-  while (i < n && is_digit(c[i])) {
+  while (i < n && is_ascii_digit(c[i])) {
     width = width * 10 + (c[i++] - U'0');
     if (width > max_format_width) return std::nullopt;
   }
@@ -54,9 +56,9 @@ std::optional<FormatSpec> parse_format_spec(std::string_view text) {
 
   if (i < n && c[i] == U'.') {
     ++i;
-    if (i >= n || !is_digit(c[i])) return std::nullopt;
+    if (i >= n || !is_ascii_digit(c[i])) return std::nullopt;
     uint64_t p = 0;
-    while (i < n && is_digit(c[i])) {
+    while (i < n && is_ascii_digit(c[i])) {
       const unsigned d = c[i++] - U'0';
       if (p > (UINT64_MAX - d) / 10) return std::nullopt;
       p = p * 10 + d;

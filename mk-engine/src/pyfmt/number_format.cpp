@@ -7,12 +7,13 @@
 #include "num/number_text.h"
 #include "pyfmt/format_spec.h"
 #include "py/unicode.h"
+#include "text/ascii.h"
 
 namespace pyfmt {
 namespace {
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+using mk::text::is_ascii_digit;
+using mk::text::is_ascii_letter;
 
 unsigned significant_count(uint64_t p) {
   return unsigned(std::min<uint64_t>(p, max_significant_digits));

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "num/float_limits.h"
 #include "pymath/exp_core.h"
 #include "pymath/float_bits.h"
 #include "pymath/kernel_tables.h"
@@ -17,7 +17,7 @@ using bits::top12;
 using bits::with_high_word;
 
 namespace {
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using num::kInf;
 constexpr std::uint32_t kTop12Tiny = 0x3c9;  // 2**-54
 constexpr std::uint32_t kTop12Big = 0x408;   // 512
 constexpr std::uint32_t kTop12Huge = 0x409;  // 1024

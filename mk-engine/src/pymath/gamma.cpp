@@ -45,7 +45,7 @@ double lanczos_sum(double a) {
   return num / den;
 }
 
-py::Result<double> domain_error() { return py::value_error("math domain error"); }
+py::Result<double> gamma_domain_error() { return py::value_error("math domain error"); }
 
 py::Result<double> finite_or_overflow(double r) {
   if (std::isinf(r)) return py::overflow_error();
@@ -70,10 +70,10 @@ double sinpi(double x) {
 
 py::Result<double> gamma_f64(double x) {
   if (std::isnan(x)) return x;
-  if (std::isinf(x)) return x > 0 ? py::Result<double>(x) : domain_error();
-  if (x == 0.0) return domain_error();
+  if (std::isinf(x)) return x > 0 ? py::Result<double>(x) : gamma_domain_error();
+  if (x == 0.0) return gamma_domain_error();
   if (x == std::trunc(x)) {
-    if (x < 0.0) return domain_error();
+    if (x < 0.0) return gamma_domain_error();
     if (x <= 23.0) return factorials[int(x) - 1];
   }
   const double a = std::fabs(x);
@@ -114,7 +114,7 @@ py::Result<double> lgamma_f64(double x) {
   if (std::isnan(x)) return x;
   if (std::isinf(x)) return HUGE_VAL;
   if (x == std::trunc(x) && x <= 2.0) {
-    if (x <= 0.0) return domain_error();
+    if (x <= 0.0) return gamma_domain_error();
     return 0.0;
   }
   const double a = std::fabs(x);

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "num/float_limits.h"
 #include "pymath/float_bits.h"
 #include "pymath/kernels.h"
 
@@ -12,7 +12,7 @@ using bits::high_word;
 using bits::low_word;
 
 namespace {
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using num::kInf;
 constexpr std::uint32_t kHigh22 = 0x40360000;        // 22
 constexpr std::uint32_t kHighLnMax = 0x40862E42;     // ln(DBL_MAX), high word
 constexpr std::uint32_t kHighOverflow = 0x408633CE;  // ln(DBL_MAX) + ln2, high word

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "num/float_limits.h"
 #include "pymath/float_bits.h"
 #include "pymath/kernel_tables.h"
 #include "pymath/kernels.h"
@@ -15,8 +15,8 @@ using bits::with_high_word;
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using num::kInf;
+using num::kNaN;
 // The table's subintervals of [OFF, 2 OFF) hold the mantissa of the reduced argument.
 constexpr std::uint64_t kLogOff = 0x3fe6000000000000u;
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "num/float_limits.h"
 #include "pymath/exp_core.h"
 #include "pymath/float_bits.h"
 #include "pymath/kernel_tables.h"
@@ -15,8 +15,8 @@ using bits::top12;
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using num::kInf;
+using num::kNaN;
 constexpr int kPowLogTableBits = 7;
 constexpr std::uint64_t kPowLogOff = 0x3fe6955500000000u;
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "text/ascii.h"
+
 namespace pyre {
 
 std::vector<std::optional<std::string_view>> split_pieces(std::string_view text, const std::vector<Spans>& matches,
@@ -22,15 +24,15 @@ std::vector<std::optional<std::string_view>> split_pieces(std::string_view text,
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+using mk::text::is_ascii_digit;
+using mk::text::is_ascii_letter;
 
 // The group number of a "\g<...>" name: an optional "+" and ASCII digits within 64 bits.
 std::optional<uint64_t> group_number(std::string_view name) {
   if (!name.empty() && name[0] == '+') name.remove_prefix(1);
   if (name.empty()) return std::nullopt;
   for (char c : name)
-    if (!is_digit(c)) return std::nullopt;
+    if (!is_ascii_digit(c)) return std::nullopt;
   uint64_t n = 0;
   auto [p, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
   if (ec != std::errc() || p != name.data() + name.size()) return std::nullopt;
@@ -69,10 +71,10 @@ std::optional<std::string> append_template(std::string& out, std::string_view tm
       continue;
     }
     char next = tmpl[i + 1];
-    if (is_digit(next)) {
+    if (is_ascii_digit(next)) {
       uint64_t g = uint64_t(next - '0');
       i += 2;
-      if (i < tmpl.size() && is_digit(tmpl[i])) g = g * 10 + uint64_t(tmpl[i++] - '0');
+      if (i < tmpl.size() && is_ascii_digit(tmpl[i])) g = g * 10 + uint64_t(tmpl[i++] - '0');
       if (auto err = append_group(g)) return err;
     } else if (char e = escape_char(next)) {
       out += e;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "text/ascii.h"
+
 namespace pyre {
 
 std::string flags_prefix(int64_t flags) {
@@ -16,7 +18,7 @@ std::string flags_prefix(int64_t flags) {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using mk::text::is_ascii_digit;
 
 std::string braced(std::string_view lead, std::string_view inner) {
   std::string out(1, '{');
@@ -28,7 +30,7 @@ std::string braced(std::string_view lead, std::string_view inner) {
 // them as literal text: digits, digits and a comma, both counts, or a comma and digits.
 std::optional<std::string> repetition(std::string_view inner) {
   size_t i = 0;
-  while (i < inner.size() && is_digit(inner[i])) ++i;
+  while (i < inner.size() && is_ascii_digit(inner[i])) ++i;
   size_t lower_digits = i;
   if (i == inner.size()) {
     if (lower_digits == 0) return std::nullopt;
@@ -37,7 +39,7 @@ std::optional<std::string> repetition(std::string_view inner) {
   if (inner[i] != ',') return std::nullopt;
   ++i;
   size_t upper_start = i;
-  while (i < inner.size() && is_digit(inner[i])) ++i;
+  while (i < inner.size() && is_ascii_digit(inner[i])) ++i;
   if (i != inner.size()) return std::nullopt;
   size_t upper_digits = i - upper_start;
   if (lower_digits == 0 && upper_digits == 0) return std::nullopt;

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "symparse/syntax.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace symparse {
 namespace {
 
+using mk::text::is_ascii_digit;
+
 bool is_hex_char(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Removes the underscores between digits; none when one stands first, last, or beside a
 // character that is not a hexadecimal digit.
@@ -32,7 +34,7 @@ std::optional<std::string> strip_digit_underscores(std::string_view s) {
 
 bool all_digits(std::string_view s) {
   for (char c : s)
-    if (!is_digit(c)) return false;
+    if (!is_ascii_digit(c)) return false;
   return true;
 }
 
@@ -51,7 +53,7 @@ SyntaxPtr radix_literal(std::string_view s) {
   auto digits = strip_digit_underscores(rest);
   if (!digits || digits->empty()) return nullptr;
   for (char c : *digits) {
-    const int d = is_digit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : 99;
+    const int d = is_ascii_digit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : 99;
     if (d >= radix) return nullptr;
   }
   return int_node(*digits, radix);
@@ -95,7 +97,7 @@ SyntaxPtr decimal_literal(std::string_view s) {
   }
   if (mantissa.empty() || mantissa == "." || mantissa.find('.') != mantissa.rfind('.')) return nullptr;
   for (char c : mantissa)
-    if (!is_digit(c) && c != '.') return nullptr;
+    if (!is_ascii_digit(c) && c != '.') return nullptr;
   if (mantissa.find('.') == std::string_view::npos && e == std::string::npos) return nullptr;
   auto n = std::make_unique<SyntaxNode>();
   n->kind = SyntaxKind::FloatLiteral;

@@ -5,9 +5,13 @@
 #include "py/white_space.h"
 #include "symparse/entry.h"
 #include "symparse/functions.h"
+#include "text/ascii.h"
 
 namespace symparse {
 namespace {
+
+using mk::text::is_ascii_digit;
+using mk::text::is_ascii_letter;
 
 void replace_all(std::string& s, std::string_view from, std::string_view to) {
   size_t at = s.find(from);
@@ -109,9 +113,6 @@ void skip_white_space(std::string_view s, size_t& pos) {
     pos = next;
   }
 }
-
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A decimal digit (of any script) at pos: its length in bytes, or 0.
 size_t digit_length(std::string_view s, size_t pos) {

@@ -4,12 +4,14 @@
 #include "py/unicode.h"
 #include "py/white_space.h"
 #include "symparse/syntax.h"
+#include "text/ascii.h"
 
 namespace symparse {
 namespace {
 
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+using mk::text::is_ascii_digit;
+using mk::text::is_ascii_letter;
+
 bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }
 bool is_numeric(char32_t c) {
   return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_NUMERIC_TYPE) != U_NT_NONE;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "py/white_space.h"
+#include "text/ascii.h"
 
 namespace mk::text {
 
@@ -25,7 +26,6 @@ std::size_t count_chars(std::string_view s);
 
 // The Unicode White_Space set.
 using py::is_white_space;
-constexpr bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
 std::string_view trim_start(std::string_view s);
 std::string_view trim_end(std::string_view s);

@@ -28,6 +28,8 @@ struct Dimension {
   bool operator==(const Dimension&) const = default;
 };
 
+inline bool is_dimensionless(const Dimension& d) { return d == Dimension{}; }
+
 // Exponentwise sum, difference and multiple; none when an exponent leaves the 64-bit range.
 std::optional<Dimension> dimension_mul(const Dimension& a, const Dimension& b);
 std::optional<Dimension> dimension_div(const Dimension& a, const Dimension& b);
