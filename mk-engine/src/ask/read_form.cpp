@@ -29,12 +29,6 @@ bool is_integer_literal(const json::Value& v) {
   return n && (n->as_i64() || n->as_u64());
 }
 
-const Relation* find_relation(const Model& model, std::string_view key) {
-  for (const Relation& r : model.relations)
-    if (r.key == key) return &r;
-  return nullptr;
-}
-
 // Candidates of one Number token for a relation's stated SI value.
 void relation_candidates(const std::vector<Token>& tokens, std::size_t p, const std::string& name,
                          const json::Value& value, const Relation& relation, const Model& model,
@@ -180,7 +174,7 @@ std::optional<DocumentedQuestion> read_form(const json::Value& form, const Model
   const json::Value* inputs_value = form.find("inputs");
   if (!key || key->empty() || !inputs_value || !inputs_value->is_object()) return std::nullopt;
   const json::Object& inputs = *inputs_value->as_object();
-  const Relation* relation = find_relation(model, *key);
+  const Relation* relation = find_relation(model.relations, *key);
 
   std::vector<SlotCandidate> candidates;
   for (std::size_t p = 0; p < dq.tokens.size(); ++p) {

@@ -16,7 +16,8 @@ using text::is_ascii_digit;
 
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
 
-std::string message(std::string_view symbol, std::string_view middle, std::string_view value, std::string_view tail) {
+std::string symbol_message(std::string_view symbol, std::string_view middle, std::string_view value,
+                           std::string_view tail) {
   std::string m(symbol);
   m += middle;
   m += value;
@@ -25,7 +26,7 @@ std::string message(std::string_view symbol, std::string_view middle, std::strin
 }
 
 OrError<double> not_finite(std::string_view symbol, const std::string& repr) {
-  return fail(message(symbol, ": ", repr, " is not a finite number"));
+  return fail(symbol_message(symbol, ": ", repr, " is not a finite number"));
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ OrError<double> read_number_text(std::string_view text, std::string_view symbol)
     }
     x = parse_float_text(cleaned);
   }
-  if (!x) return fail(message(symbol, ": ", json::quoted_excerpt(text), " is not a number"));
+  if (!x) return fail(symbol_message(symbol, ": ", json::quoted_excerpt(text), " is not a number"));
   if (!std::isfinite(*x)) return not_finite(symbol, json::quoted_excerpt(text));
   return *x;
 }
@@ -93,8 +94,9 @@ OrError<double> read_number(const InputValue& input, std::string_view symbol) {
   }
   if (const auto* t = input.as_text()) return read_number_text(*t, symbol);
   const json::Value& v = *input.as_json();
-  if (const bool* b = v.as_bool()) return fail(message(symbol, ": expected a number, got ", *b ? "True" : "False", ""));
-  return fail(message(symbol, ": ", json::repr_excerpt(json::input_value_repr(v)), " is not a number"));
+  if (const bool* b = v.as_bool())
+    return fail(symbol_message(symbol, ": expected a number, got ", *b ? "True" : "False", ""));
+  return fail(symbol_message(symbol, ": ", json::repr_excerpt(json::input_value_repr(v)), " is not a number"));
 }
 
 std::string input_repr(const InputValue& input) {

@@ -20,12 +20,6 @@ const InputSpec* find_input(const Procedure& proc, std::string_view symbol) {
   return nullptr;
 }
 
-const Relation* find_relation(const Model& model, std::string_view key) {
-  for (const auto& r : model.relations)
-    if (r.key == key) return &r;
-  return nullptr;
-}
-
 SolveResult unknown_capability(std::string_view key) {
   std::string m = "unknown capability '";
   m += key;
@@ -274,7 +268,7 @@ std::optional<double> read_plain_number(const InputValue& raw) {
 SolveResult solve(const Model& model, std::string_view key, const InputList& inputs,
                   const std::optional<std::string>& target) {
   if (find_procedure(model.procedures, key)) return solve_procedure(model, key, inputs);
-  if (const Relation* rel = find_relation(model, key)) return solve_relation(model, *rel, inputs, target);
+  if (const Relation* rel = find_relation(model.relations, key)) return solve_relation(model, *rel, inputs, target);
   return unknown_capability(key);
 }
 

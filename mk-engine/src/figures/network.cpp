@@ -13,6 +13,7 @@
 #include "json/writer.h"
 #include "num/number_text.h"
 #include "text/utf8.h"
+#include "util/join.h"
 
 namespace mk::figures {
 
@@ -223,12 +224,6 @@ void ringed_marks(const FigureContext& ctx, const Graph& g, const std::vector<st
   }
 }
 
-std::string joined(const std::vector<std::string>& list) {
-  std::string out;
-  for (std::size_t i = 0; i < list.size(); ++i) out += (i > 0 ? ", " : "") + list[i];
-  return out;
-}
-
 }  // namespace
 
 std::optional<FigureDraft> network_figure(const FigureContext& context) {
@@ -280,8 +275,8 @@ std::optional<FigureDraft> network_figure(const FigureContext& context) {
                 : "The computed " + graph->source + " as a graph";
   d.caption = "The " + edge_count + " edges as given" + (weighted ? " (weights written on them)" : "") + ", drawn " +
               (given ? "at the given coordinates" : "with the nodes on a circle") + ".";
-  if (!marks.filled.empty()) d.caption += " Filled: nodes named by the answer (" + joined(marks.filled) + ").";
-  if (!marks.ringed.empty()) d.caption += " Ringed: nodes named in the inputs (" + joined(marks.ringed) + ").";
+  if (!marks.filled.empty()) d.caption += " Filled: nodes named by the answer (" + joined(marks.filled, ", ") + ").";
+  if (!marks.ringed.empty()) d.caption += " Ringed: nodes named in the inputs (" + joined(marks.ringed, ", ") + ").";
   if (!marks.value_source.empty()) d.caption += " Under each node: its " + marks.value_source + ".";
   return d;
 }

@@ -25,7 +25,7 @@ std::string gray_digits(std::size_t j, std::size_t digits) {
   return out;
 }
 
-std::string joined(const std::vector<std::string>& names, std::size_t from, std::size_t to) {
+std::string spaced_names(const std::vector<std::string>& names, std::size_t from, std::size_t to) {
   std::string out;
   for (std::size_t i = from; i < to; ++i) out += (i > from ? " " : "") + names[i];
   return out;
@@ -84,8 +84,8 @@ std::string karnaugh_map_svg(const std::vector<std::string>& variables, const st
   std::string out;
   headline_svg(out, headline);
   out += "<text class=\"mkp-l\" x=\"" + fixed1(left + double(columns) * s / 2) + "\" y=\"48\" text-anchor=\"middle\">" +
-         xml_escape(joined(variables, rv, v)) + "</text><text class=\"mkp-l\" x=\"" + fixed1(left - 40) +
-         "\" y=\"68.0\" text-anchor=\"end\">" + xml_escape(joined(variables, 0, rv)) + "</text>";
+         xml_escape(spaced_names(variables, rv, v)) + "</text><text class=\"mkp-l\" x=\"" + fixed1(left - 40) +
+         "\" y=\"68.0\" text-anchor=\"end\">" + xml_escape(spaced_names(variables, 0, rv)) + "</text>";
   for (std::size_t j = 0; j < columns; ++j)
     out += "<text class=\"mkp-lt\" x=\"" + fixed1(left + (double(j) + 0.5) * s) + "\" y=\"68.0\" text-anchor=\"middle\">" +
            gray_digits(j, cv) + "</text>";

@@ -7,6 +7,7 @@
 #include "figures/logic_readers.h"
 #include "figures/sweep.h"
 #include "figures/texts.h"
+#include "util/join.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
@@ -63,12 +64,6 @@ const AnswerValue* choose(const FigureContext& ctx, Accept accept) {
 }
 
 bool bit(std::size_t row, std::size_t i, std::size_t v) { return (row >> (v - 1 - i)) & 1; }
-
-std::string joined(const std::vector<std::string>& names, std::string_view sep) {
-  std::string out;
-  for (std::size_t i = 0; i < names.size(); ++i) out += (i > 0 ? std::string(sep) : "") + names[i];
-  return out;
-}
 
 std::size_t nonzero_count(const std::vector<std::optional<double>>& values) {
   return std::size_t(std::count_if(values.begin(), values.end(), [](const auto& v) { return v && *v != 0; }));

@@ -265,6 +265,12 @@ const Procedure* find_procedure(const std::vector<Procedure>& procedures, std::s
   return nullptr;
 }
 
+const Relation* find_relation(const std::vector<Relation>& relations, std::string_view key) {
+  for (const Relation& r : relations)
+    if (r.key == key) return &r;
+  return nullptr;
+}
+
 OrError<Model> load_model(std::string_view distribution_text) {
   auto parsed = json::parse(distribution_text);
   if (!parsed) return parsed.failure();

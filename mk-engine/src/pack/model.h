@@ -144,6 +144,8 @@ OrError<Model> load_model(std::string_view distribution_text);
 
 // The first procedure with exactly this key, or nullptr.
 const Procedure* find_procedure(const std::vector<Procedure>& procedures, std::string_view key);
+// The first relation with exactly this key, or nullptr.
+const Relation* find_relation(const std::vector<Relation>& relations, std::string_view key);
 
 // Field readers of the distribution format.
 std::string read_text_field(const json::Value& object, std::string_view key);

@@ -23,7 +23,7 @@ PyResult match_or_search(const Value& pattern, std::span<const Value> args, Matc
   return pattern_match_at(pattern, args[0], pos, mode);
 }
 
-PyResult split(const Value& pattern, std::span<const Value> args) {
+PyResult regex_split(const Value& pattern, std::span<const Value> args) {
   if (args.empty()) return type_error("split()");
   MK_CHECK(text_argument(args[0]));
   int64_t maxsplit = 0;
@@ -46,7 +46,7 @@ PyResult call_pattern_method(const Value& pattern, std::string_view name, std::s
       break;
     case 5:
       if (name == "match") return match_or_search(pattern, args, MatchMode::Match, "match");
-      if (name == "split") return split(pattern, args);
+      if (name == "split") return regex_split(pattern, args);
       break;
     case 6:
       if (name == "search") return match_or_search(pattern, args, MatchMode::Search, "search");
