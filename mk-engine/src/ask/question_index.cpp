@@ -5,18 +5,14 @@
 
 #include "ask/read_form.h"
 #include "ask/words.h"
+#include "engine/outcome.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
 namespace {
 
-std::string blanks_for_underscores(std::string text) {
-  std::replace(text.begin(), text.end(), '_', ' ');
-  return text;
-}
-
 std::string topic_or(const std::string& topic, const char* fallback) {
-  return topic.empty() ? std::string(fallback) : blanks_for_underscores(topic);
+  return topic.empty() ? std::string(fallback) : with_blanks(topic);
 }
 
 template <class... Lists>
@@ -29,10 +25,10 @@ std::vector<std::string> concatenated(const Lists&... lists) {
 IndexDoc relation_doc(const Relation& r) {
   IndexDoc d{r.key, r.name, topic_or(r.family, "formulas"), {}, {}, {}, r.equation, "formula"};
   add_field(d.fields, {r.name}, 4.0f);
-  add_field(d.fields, {blanks_for_underscores(r.key)}, 3.5f);
-  add_field(d.fields, {blanks_for_underscores(r.family)}, 2.0f);
+  add_field(d.fields, {with_blanks(r.key)}, 3.5f);
+  add_field(d.fields, {with_blanks(r.family)}, 2.0f);
   std::vector<std::string> symbols;
-  for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + blanks_for_underscores(s.kind));
+  for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + with_blanks(s.kind));
   add_field(d.fields, symbols, 1.5f);
   add_field(d.fields, r.examples, 1.0f);
   add_field(d.fields, r.assumptions, 0.7f);
@@ -43,9 +39,9 @@ IndexDoc relation_doc(const Relation& r) {
 IndexDoc procedure_doc(const Procedure& p) {
   IndexDoc d{p.key, p.name, topic_or(p.topic, "other"), {}, {}, {}, p.method, "procedure"};
   add_field(d.fields, {p.name}, 4.0f);
-  add_field(d.fields, {blanks_for_underscores(p.key)}, 3.5f);
+  add_field(d.fields, {with_blanks(p.key)}, 3.5f);
   add_field(d.fields, p.keywords, 3.0f);
-  add_field(d.fields, {blanks_for_underscores(p.topic)}, 2.0f);
+  add_field(d.fields, {with_blanks(p.topic)}, 2.0f);
   std::vector<std::string> meanings;
   for (const InputSpec& in : p.inputs) meanings.push_back(in.meaning);
   for (const OutputSpec& out : p.outputs) meanings.push_back(out.meaning);

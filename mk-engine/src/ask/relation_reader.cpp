@@ -11,6 +11,7 @@
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
+#include "engine/outcome.h"
 #include "num/number_text.h"
 
 namespace mk::ask {
@@ -224,11 +225,6 @@ std::optional<PlacedValues> place_stated(const Model& model, const QuestionIndex
   PlacedValues placed;
   for (const auto& [r, c] : a.pairs) placed.insert_or_assign(others[c]->name, InputValue::text(s.stated[r].text));
   return placed;
-}
-
-std::string with_blanks(std::string text) {
-  std::replace(text.begin(), text.end(), '_', ' ');
-  return text;
 }
 
 WordSet target_words(const RelationSymbol& target) {
