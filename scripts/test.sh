@@ -4,7 +4,7 @@
 #   optimisation, line tables only): every test but the window's, then a bounded run of
 #   each libFuzzer target, which the same build makes;
 # - the ThreadSanitizer build (clang): the libraries and the tests that start threads;
-# - the release build: everything, and every test; then the program's self-test.
+# - the release build: everything, and every test (each program once); then the program's self-test.
 # It closes with one line per stage (wall and CPU seconds of the stage and the processes
 # it waited for) and the total of the tests run: GoogleTest cases, and each other ctest test
 # (a script) as one.
@@ -140,7 +140,9 @@ stage build-thread configure_and_build build-tsan "${clang[@]}" -DMK_TSAN=ON -DM
 stage test-thread run_ctest build-tsan
 
 echo "== release build =="
-stage build-release configure_and_build build -DCMAKE_BUILD_TYPE=Release
+# Every test program runs once, all its cases in one process: starting a thousand
+# processes costs more than the cases themselves.
+stage build-release configure_and_build build -DCMAKE_BUILD_TYPE=Release -DMK_TESTS_PER_PROGRAM=ON
 stage test-release run_ctest build
 echo "== self-test =="
 stage selftest env -u DISPLAY -u WAYLAND_DISPLAY build/desktop/morkat --selftest || status=1
