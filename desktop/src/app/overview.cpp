@@ -14,13 +14,7 @@
 
 namespace {
 
-constexpr float kCardGap = 8.0f;
-
-std::size_t capability_count(const IndexModel& model) {
-  std::size_t n = 0;
-  for (const IndexTopic& topic : model.topics) n += topic.caps.size();
-  return n;
-}
+constexpr float kOverviewCardGap = 8.0f;
 
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -59,13 +53,13 @@ void model_overview(App& app, const Palette& palette, std::string_view id, float
   header_card(app, palette, *model, width);
   ImGui::Dummy(ImVec2(0.0f, 10.0f));
   const int n = overview_columns(width);
-  const float column = (width - kCardGap * static_cast<float>(n - 1)) / static_cast<float>(n);
+  const float column = (width - kOverviewCardGap * static_cast<float>(n - 1)) / static_cast<float>(n);
   std::optional<std::string> clicked;
   for (std::size_t first = 0; first < model->topics.size(); first += static_cast<std::size_t>(n)) {
     const ImVec2 row = ImGui::GetCursorScreenPos();
     float bottom = row.y;
     for (int c = 0; c < n && first + static_cast<std::size_t>(c) < model->topics.size(); ++c) {
-      ImGui::SetCursorScreenPos(ImVec2(row.x + static_cast<float>(c) * (column + kCardGap), row.y));
+      ImGui::SetCursorScreenPos(ImVec2(row.x + static_cast<float>(c) * (column + kOverviewCardGap), row.y));
       ImGui::PushID(static_cast<int>(first) + c);
       if (auto key = topic_card(app, palette, model->topics[first + static_cast<std::size_t>(c)], column)) clicked = key;
       ImGui::PopID();

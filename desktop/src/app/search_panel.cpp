@@ -21,15 +21,6 @@ constexpr const char* kSearchHint = "Search this model  (Ctrl+K)";
 constexpr std::size_t kSearchLimit = 60;
 
 bool pressed(int scancode) { return ImGui::IsKeyPressed(scancode, false); }
-bool enter_pressed() { return pressed(SDL_SCANCODE_RETURN) || pressed(SDL_SCANCODE_KP_ENTER); }
-
-bool is_blank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
-
-std::size_t capability_count(const IndexModel& model) {
-  std::size_t n = 0;
-  for (const IndexTopic& topic : model.topics) n += topic.caps.size();
-  return n;
-}
 
 bool is_open_page(App& app, std::string_view key) {
   const CapabilityPage* page = app.capability_page();

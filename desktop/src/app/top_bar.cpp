@@ -1,6 +1,4 @@
 // The top bar: home, the question box, About and the theme switch.
-#include <SDL_scancode.h>
-
 #include <algorithm>
 
 #include <imgui.h>
@@ -15,12 +13,6 @@
 namespace {
 
 constexpr const char* kQuestionHint = "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
-
-bool is_blank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
-
-bool enter_pressed() {
-  return ImGui::IsKeyPressed(SDL_SCANCODE_RETURN, false) || ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER, false);
-}
 
 void home_button(App& app, const Palette& palette) {
   ImGui::PushStyleColor(ImGuiCol_Button, palette.accent);

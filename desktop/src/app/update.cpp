@@ -32,10 +32,6 @@ bool consume_press(int scancode) {
   return true;
 }
 
-bool enter_pressed() {
-  return ImGui::IsKeyPressed(SDL_SCANCODE_RETURN, false) || ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER, false);
-}
-
 void shortcuts(App& app) {
   if (command_held() && consume_press(SDL_SCANCODE_K)) app.focus_search = true;
   const bool widget_focused = ImGui::GetIO().WantTextInput;

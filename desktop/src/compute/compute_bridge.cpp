@@ -16,8 +16,6 @@ namespace {
 
 using mk::json::Value;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 bool equals_ascii_nocase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -35,7 +33,7 @@ std::optional<Value> integer_value(std::string_view v) {
   std::string_view digits = !v.empty() && (v[0] == '-' || v[0] == '+') ? v.substr(1) : v;
   if (digits.empty()) return std::nullopt;
   for (char c : digits) {
-    if (!is_digit(c)) return std::nullopt;
+    if (!mk::text::is_ascii_digit(c)) return std::nullopt;
   }
   digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
   std::string text = negative ? "-" : "";
@@ -46,10 +44,10 @@ std::optional<Value> integer_value(std::string_view v) {
 // A decimal number of digits, sign, point and exponent that reads as a finite double.
 std::optional<Value> decimal_value(std::string_view v) {
   for (char c : v) {
-    if (!is_digit(c) && c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return std::nullopt;
+    if (!mk::text::is_ascii_digit(c) && c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return std::nullopt;
   }
   std::string_view body = !v.empty() && (v[0] == '+' || v[0] == '-') ? v.substr(1) : v;
-  if (body.empty() || !(body[0] == '.' || is_digit(body[0]))) return std::nullopt;
+  if (body.empty() || !(body[0] == '.' || mk::text::is_ascii_digit(body[0]))) return std::nullopt;
   std::optional<double> x = mk::json::decimal_to_double(v);
   if (!x || !std::isfinite(*x)) return std::nullopt;
   return Value::real(*x);

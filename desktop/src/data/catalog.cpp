@@ -149,6 +149,12 @@ std::optional<TopicEntry> capability_topic(const IndexModel& model, std::string_
   return std::nullopt;
 }
 
+std::size_t capability_count(const IndexModel& model) {
+  std::size_t n = 0;
+  for (const IndexTopic& topic : model.topics) n += topic.caps.size();
+  return n;
+}
+
 std::string window_title_of(const IndexModel* model) { return model ? "MORKAT " + model->display : "MORKAT"; }
 
 std::string window_title() { return window_title_of(catalog_model("mechanical_engineering")); }

@@ -1,6 +1,7 @@
 #pragma once
 // The family catalog: every model of the family with its topics and the key, title and
 // kind of each capability. The program keeps only the entries of its built-in models.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ const IndexModel* find_model(const std::vector<IndexModel>& models, std::string_
 
 // The first model of the built-in catalog with this id, or none.
 const IndexModel* catalog_model(std::string_view id);
+
+// The number of capabilities over all of the model's topics.
+std::size_t capability_count(const IndexModel& model);
 
 struct TopicEntry {
   const IndexTopic* topic;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "json/decimal.h"
+#include "text/utf8.h"
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ends_in_exponent(const std::string& number) {
   return !number.empty() && (number.back() == 'e' || number.back() == 'E');
@@ -40,11 +40,11 @@ std::optional<std::vector<Segment>> simple_segments(std::string_view d) {
   bool simple = true;
   auto end_number = [&] {
     if (number.empty()) return;
-    std::optional<double> x = mk::json::decimal_to_double(number);
-    if (!x || !std::isfinite(*x) || segments.empty()) {
+    const double x = mk::json::decimal_to_double(number).value_or(NAN);
+    if (!std::isfinite(x) || segments.empty()) {
       simple = false;
     } else {
-      segments.back().numbers.push_back(*x);
+      segments.back().numbers.push_back(x);
     }
     number.clear();
   };
@@ -148,7 +148,7 @@ bool is_geometry_attribute(std::string_view n) {
   }
 }
 
-bool is_name_char(char c) { return is_letter(c) || is_digit(c) || c == '-' || c == '_'; }
+bool is_name_char(char c) { return is_letter(c) || mk::text::is_ascii_digit(c) || c == '-' || c == '_'; }
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -173,7 +173,7 @@ std::string clamp_numbers(std::string_view text) {
   out.reserve(text.size());
   std::string number;
   for (char c : text) {
-    const bool takes = is_digit(c) || c == '.' || ((c == '+' || c == '-') && (number.empty() || ends_in_exponent(number))) ||
+    const bool takes = mk::text::is_ascii_digit(c) || c == '.' || ((c == '+' || c == '-') && (number.empty() || ends_in_exponent(number))) ||
                        ((c == 'e' || c == 'E') && !number.empty());
     if (takes) {
       number += c;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace page_logic_test {
 
 FormRow row(std::string name, std::string value, std::string unit) {
   FormRow r;
@@ -131,4 +131,4 @@ TEST(Figures, DisplaySize) {
   EXPECT_FLOAT_EQ(figure_display_size(0, 680, 600).width, 0);
 }
 
-}  // namespace
+}  // namespace page_logic_test

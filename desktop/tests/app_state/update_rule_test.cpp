@@ -12,7 +12,7 @@
 #include "app/pages.h"
 #include "app/workers.h"
 
-namespace {
+namespace update_rule_test {
 
 // Workers the test runs itself, in the order it chooses.
 std::vector<std::function<void()>>& pending() {
@@ -311,4 +311,4 @@ TEST(OverviewText, ColumnsFollowTheWidth) {
   for (const auto& [width, columns] : cases) EXPECT_EQ(overview_columns(width), columns) << width;
 }
 
-}  // namespace
+}  // namespace update_rule_test

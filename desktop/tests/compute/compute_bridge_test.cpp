@@ -5,7 +5,7 @@
 #include "data/catalog.h"
 #include "json/writer.h"
 
-namespace {
+namespace compute_bridge_test {
 
 using mk::json::Value;
 
@@ -177,4 +177,4 @@ TEST(ComputeBridge, ExplanationFallsBackToTheShortTemplate) {
   EXPECT_EQ(answer.result.explanation->find('{'), std::string::npos) << *answer.result.explanation;
 }
 
-}  // namespace
+}  // namespace compute_bridge_test

@@ -8,7 +8,7 @@
 #include "compute/compute_bridge.h"
 #include "data/model_pack.h"
 
-namespace {
+namespace explanations_test {
 
 // A template that speaks of an optional input the worked example leaves out (or of an output
 // only that input gives) is not filled; the other template takes its place. Both templates of
@@ -34,4 +34,4 @@ TEST(Explanations, EveryWorkedExampleIsExplainedWithoutHoles) {
   EXPECT_EQ(without, unexplained);
 }
 
-}  // namespace
+}  // namespace explanations_test

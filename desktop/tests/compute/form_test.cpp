@@ -4,7 +4,7 @@
 
 #include "lib/model.h"
 
-namespace {
+namespace form_test {
 
 const FormRow* row_named(const CapabilityForm& form, std::string_view name) {
   for (const FormRow& row : form.rows) {
@@ -114,4 +114,4 @@ TEST(CapabilityForm, RelationsSolveForTheirLeftSideUnlessThePackNamesATarget) {
   EXPECT_EQ(build_form_of(model, &cap, "area")->target, "A");
 }
 
-}  // namespace
+}  // namespace form_test

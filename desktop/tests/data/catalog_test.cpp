@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace catalog_test {
 
 TEST(BuiltInCatalog, HoldsThisProgramsModelWithItsTopicsAndCapabilities) {
   const std::vector<IndexModel>& models = catalog();
@@ -147,4 +147,4 @@ TEST(CatalogReader, ErrorsNameTheirLine) {
   EXPECT_EQ(read.error, "invalid type: number, expected a string at line 3 column 8");
 }
 
-}  // namespace
+}  // namespace catalog_test

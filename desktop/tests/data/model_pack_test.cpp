@@ -6,7 +6,7 @@
 
 #include "data/builtin_models.h"
 
-namespace {
+namespace model_pack_test {
 
 // A pack text with one capability object and one explanation object spliced in.
 std::string pack_with(const std::string& cap, const std::string& explain = R"({"short":"s","standard":"t"})") {
@@ -173,4 +173,4 @@ TEST(BuiltInModelPack, HoldsEveryCapabilityWithItsFragment) {
   }
 }
 
-}  // namespace
+}  // namespace model_pack_test

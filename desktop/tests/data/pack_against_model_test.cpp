@@ -15,7 +15,7 @@
 #include "math/formula_tree.h"
 #include "support/matches.h"
 
-namespace {
+namespace pack_against_model_test {
 
 const ModelPack& pack() { return *model_pack("mechanical_engineering"); }
 const mk::Model& model() { return BUILTIN_MODELS[0].model(); }
@@ -145,4 +145,4 @@ TEST(PackAgainstCatalog, TopicsKeysTitlesAndKindsAgree) {
   for (const auto& [key, cap] : pack().caps) EXPECT_TRUE(capability_topic(*entry, key).has_value()) << key;
 }
 
-}  // namespace
+}  // namespace pack_against_model_test

@@ -5,7 +5,7 @@
 #include "json/reader.h"
 #include "json/writer.h"
 
-namespace {
+namespace formula_tree_test {
 
 using math::MathNode;
 
@@ -141,4 +141,4 @@ TEST(GroupNode, CopiesTheNodesIntoARow) {
   EXPECT_EQ(mk::json::to_text(math::group_node({})), R"(["g",[]])");
 }
 
-}  // namespace
+}  // namespace formula_tree_test

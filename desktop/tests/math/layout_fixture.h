@@ -12,6 +12,8 @@
 namespace math_test {
 
 inline constexpr float kTol = 1e-3f;  // measures agree to a thousandth of a unit
+inline constexpr float S = 21.0f;     // the text size the trees are laid out at
+inline const float s1 = 0.71f * S;    // one script level below S
 
 inline ui::HeadlessFonts& headless() {
   static ui::HeadlessFonts* fonts = new ui::HeadlessFonts();

@@ -5,14 +5,11 @@
 
 #include "layout_fixture.h"
 
-namespace {
+namespace layout_shapes_test {
 
 using namespace math_test;
 using math::MathBox;
 using math::PolylineItem;
-
-constexpr float S = 21.0f;
-const float s1 = 0.71f * S;
 
 struct Operator {
   float width, ascent, descent;
@@ -341,4 +338,4 @@ TEST(Matrices, LeftAlignedRaggedAndEmpty) {
   EXPECT_EQ(bare.descent, 0.0f);
 }
 
-}  // namespace
+}  // namespace layout_shapes_test

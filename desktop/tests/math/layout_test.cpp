@@ -7,13 +7,10 @@
 
 #include "layout_fixture.h"
 
-namespace {
+namespace layout_test {
 
 using namespace math_test;
 using math::MathBox;
-
-constexpr float S = 21.0f;
-const float s1 = 0.71f * S;  // one script level below S
 
 TEST(TextLeaves, HeightsFollowTheLettersPresent) {
   struct Case {
@@ -363,4 +360,4 @@ TEST(AppendBox, MovesEveryItemAndIgnoresMeasuresThatAreNotNumbers) {
   EXPECT_EQ(parent.width, 7);
 }
 
-}  // namespace
+}  // namespace layout_test

@@ -6,7 +6,7 @@
 #include "math/typeset.h"
 #include "ui/region.h"
 
-namespace {
+namespace paint_test {
 
 using namespace math_test;
 using math::MathBox;
@@ -212,4 +212,4 @@ TEST(PlainRuns, SectionsBySizeAndAlignment) {
   EXPECT_NEAR(layout.runs[2].top_left.x, layout.runs[1].top_left.x + layout.runs[1].run->width, kTol);
 }
 
-}  // namespace
+}  // namespace paint_test

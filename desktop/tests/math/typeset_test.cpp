@@ -11,7 +11,7 @@
 #include "layout_fixture.h"
 #include "num/number_text.h"
 
-namespace {
+namespace typeset_test {
 
 using namespace math_test;
 using math::MathBox;
@@ -153,9 +153,9 @@ TEST(ConditionBox, ShrinksToFitButNotBelowThreeQuarters) {
   EXPECT_NEAR(text_item(sum, "∑")->run->size, 1.1f * 15.5f, kTol);
 }
 
-}  // namespace
+}  // namespace typeset_test
 
-namespace {
+namespace typeset_test {
 
 // Every tree of the pack with one node at a time replaced by an odd value: the check
 // refuses it with a text, or the layout measures it; nothing else happens.
@@ -205,4 +205,4 @@ TEST(CheckTypeset, OddNodesAnywhereInThePackTrees) {
   EXPECT_GT(refused, 100u);
 }
 
-}  // namespace
+}  // namespace typeset_test

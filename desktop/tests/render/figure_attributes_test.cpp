@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace {
+namespace figure_attributes_test {
 
 using Case = std::pair<const char*, const char*>;
 
@@ -89,4 +89,4 @@ TEST(DarkGreys, EveryOccurrenceOfTheThreeGreys) {
   EXPECT_EQ(dark_greys("#85828F #000000"), "#85828F #000000");  // exact text only
 }
 
-}  // namespace
+}  // namespace figure_attributes_test

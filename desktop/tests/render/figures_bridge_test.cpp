@@ -8,7 +8,7 @@
 #include "data/catalog.h"
 #include "render/figure_attributes.h"
 
-namespace {
+namespace figures_bridge_test {
 
 // A figure in the engine's frame: 520 x 340 with the style sheet's text greys.
 std::string figure(const std::string& body) {
@@ -112,4 +112,4 @@ TEST(FiguresRequest, EveryFigureOfEveryExampleIsDrawnAndEveryKindTakesTheDarkGre
   EXPECT_GE(seen, 90u);  // every worked example has a figure
 }
 
-}  // namespace
+}  // namespace figures_bridge_test

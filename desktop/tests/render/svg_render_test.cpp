@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace svg_render_test {
 
 // The figures' style sheet rules this test leans on: colours with alpha, a monospace
 // class and a bold (weight 600) class.
@@ -156,4 +156,4 @@ TEST(SvgRender, SizesAndRefusals) {
   EXPECT_FALSE(rasterize_svg("not xml at all", 2.0f).has_value());
 }
 
-}  // namespace
+}  // namespace svg_render_test

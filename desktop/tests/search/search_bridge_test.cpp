@@ -4,7 +4,7 @@
 
 #include "json/reader.h"
 
-namespace {
+namespace search_bridge_test {
 
 using mk::json::Value;
 
@@ -192,4 +192,4 @@ TEST(ReadQuestion, ADocumentedQuestionReadsAsItsCapability) {
   for (const SearchRow& alt : r.alternatives) EXPECT_NE(alt.key, "cantilever_point_load");
 }
 
-}  // namespace
+}  // namespace search_bridge_test

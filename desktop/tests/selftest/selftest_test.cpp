@@ -8,7 +8,7 @@
 #include "selftest/formula_check.h"
 #include "support/matches.h"
 
-namespace {
+namespace selftest_test {
 
 struct Report {
   int status = -1;
@@ -160,4 +160,4 @@ TEST(SelfTest, WorkersAreAtMostEight) {
   EXPECT_LE(threads, 8u);
 }
 
-}  // namespace
+}  // namespace selftest_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace command_line_test {
 
 using Args = std::vector<std::string>;
 using Opt = std::optional<std::string>;
@@ -78,4 +78,4 @@ TEST(CommandLine, VersionAndUsageLines) {
             "[--ask \"question\"] | --selftest | --version");
 }
 
-}  // namespace
+}  // namespace command_line_test

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace {
+namespace fonts_test {
 
 constexpr float kSize = 20.0f;
 
@@ -124,4 +124,4 @@ TEST_F(InstalledFonts, MoreSizesKeepTheDefault) {
   EXPECT_NEAR(heading.bold->FindGlyphNoFallback('H')->AdvanceX, 2 * bold.advance('H'), 0.02f);
 }
 
-}  // namespace
+}  // namespace fonts_test

@@ -5,7 +5,7 @@
 
 #include "shell/theme.h"
 
-namespace {
+namespace launch_test {
 
 using Kind = LaunchPlan::Kind;
 using Opt = std::optional<std::string>;
@@ -88,4 +88,4 @@ TEST(Launch, WarmUpBuildsTheModelAndTheSearchIndex) {
   SUCCEED();
 }
 
-}  // namespace
+}  // namespace launch_test

@@ -11,7 +11,7 @@
 #include "data/catalog.h"
 #include "render/svg_render.h"
 
-namespace {
+namespace desktop_threads_test {
 
 TEST(SvgRender, WorkerThreadsDrawTheSameImageAtTheSameTime) {
   const std::string svg =
@@ -37,4 +37,4 @@ TEST(Catalog, ThreadsAtOnceShareOneCatalog) {
   EXPECT_FALSE(catalog().empty());
 }
 
-}  // namespace
+}  // namespace desktop_threads_test

@@ -9,7 +9,7 @@
 #include "ui/rich_label.h"
 #include "ui/text_run.h"
 
-namespace {
+namespace font_set_test {
 
 ui::HeadlessFonts& headless() {
   static ui::HeadlessFonts* fonts = new ui::HeadlessFonts();
@@ -97,9 +97,9 @@ TEST(RichText, WrapsAtBlanksAndInsideWordsTooLongForARow) {
   EXPECT_EQ(ui::layout_rich_text(fonts(), {}, 500).size.y, 0.0f);
 }
 
-}  // namespace
+}  // namespace font_set_test
 
-namespace {
+namespace font_set_test {
 
 TEST(FontSet, FewerRastersMeasureTheSame) {
   const float sizes[] = {16.0f, 21.0f};
@@ -113,4 +113,4 @@ TEST(FontSet, FewerRastersMeasureTheSame) {
   }
 }
 
-}  // namespace
+}  // namespace font_set_test

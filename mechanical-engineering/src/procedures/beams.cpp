@@ -140,9 +140,6 @@ PyResult simply_supported_beam_point_load(Value L, Value P, Value a, Value E, Va
 
 namespace {
 
-// math.fsum of a list of values: the exactly rounded sum.
-Term fsum(std::vector<Value> terms) { return pymath::math_fsum(py::new_list(std::move(terms))); }
-
 // The moment at xp of a simply supported beam: RA xp less the loads to the left of xp
 // (strictly; a load at xp adds nothing), each times its lever arm xp - x_i.
 Term moment_at(const Value& xp, const Value& RA, const std::vector<Value>& x,

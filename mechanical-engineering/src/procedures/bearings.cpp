@@ -11,8 +11,6 @@
 namespace me {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // The catalogue's Weibull parameters, built on this thread's first use and only read.
 const Value& weibull_defaults() {
   thread_local const Value table = py::new_dict({

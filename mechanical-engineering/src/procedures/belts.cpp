@@ -10,10 +10,6 @@
 
 namespace me {
 
-namespace {
-constexpr double kPi = 3.141592653589793;
-}  // namespace
-
 PyResult effective_belt_friction(Value mu, Value theta, Value beta) {
   MK_CHECK(positive("mu and the wrap angle", {mu, theta}));
   Term mu_eff = mu;

@@ -48,9 +48,6 @@ PyResult bolt_preload_torque(Value K, Value d, Value F, Value T) {
 namespace me {
 namespace {
 
-Term fsum(std::vector<Value> terms) { return pymath::math_fsum(py::new_list(std::move(terms))); }
-Term hypot(const Term& x, const Term& y) { return apply(x, y, pymath::math_hypot); }
-
 struct Bolt {
   Value x, y;
 };

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "procedures/residual.h"
+#include "procedures/runtime.h"
 
 namespace me {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kThreshold = 1e-9;
 
 bool debug_enabled() { return std::getenv("MK_DEBUG") != nullptr; }

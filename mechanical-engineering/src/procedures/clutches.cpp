@@ -11,8 +11,6 @@
 namespace me {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // An Int, BigInt or Bool of at least 1; a whole Float is not a count.
 py::Result<bool> is_pair_count(const Value& pairs) {
   if (!pairs.is_small_int() && !pairs.is_bigint()) return false;

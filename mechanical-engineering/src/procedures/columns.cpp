@@ -12,12 +12,8 @@
 namespace me {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // The runtime's == between a value and a text: equal bytes, and never for another kind.
 bool is_text(const Value& v, std::string_view text) { return v.is_str() && v.str() == text; }
-
-Term cos(const Term& x) { return math_fn("cos", x); }
 
 }  // namespace
 

@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "procedures/outputs.h"
+#include "procedures/runtime.h"
 #include "procedures/steps.h"
 #include "procedures/stress.h"
 #include "procedures/stress_common.h"
 
 namespace me {
-
-constexpr double kMega = 1000000.0;  // Pa per MPa
 
 PyResult yield_criteria_safety_factor(Value Sy, Value sx, Value sy, Value sz, Value txy, Value tyz,
                                       Value tzx) {

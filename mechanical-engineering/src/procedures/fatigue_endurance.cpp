@@ -13,8 +13,6 @@
 namespace me {
 namespace {
 
-constexpr double kMega = 1000000.0;  // Pa per MPa
-
 // Whether the container holds the key, as the in operator.
 py::Result<bool> has_key(const Value& table, const Value& key) { return py::op_contains(table, key); }
 

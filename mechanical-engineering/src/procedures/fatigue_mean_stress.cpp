@@ -12,8 +12,6 @@
 namespace me {
 namespace {
 
-constexpr double kMega = 1000000.0;  // Pa per MPa
-
 // The straight line from Se to the closing strength S: 1/n = sa/Se + sm/S, and the
 // amplitude that alone would use up the same life, sa / (1 - sm/S), in MPa.
 Status add_linear_criterion(Outputs& out, const Value& sa, const Value& sm, const Value& Se, const Value& S) {

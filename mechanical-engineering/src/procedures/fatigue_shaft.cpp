@@ -12,9 +12,6 @@
 namespace me {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kMega = 1000000.0;  // Pa per MPa
-
 // The von Mises stress of a bending stress b and a shear stress t: sqrt(b^2 + 3 t^2).
 Term von_mises(const Term& b, const Term& t) {
   MK_TRY(b2, pow(b, 2));

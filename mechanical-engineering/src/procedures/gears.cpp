@@ -12,13 +12,10 @@
 namespace me {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // 60 / (2 pi): rad/s to revolutions per minute.
 constexpr double kRpmPerRadS = 9.549296585513721;
 
 Term degrees_to_radians(int64_t x) { return to_radians(Value(x)); }
-Term mod(const Term& a, const Term& b) { return apply(a, b, py::op_mod); }
-Term floordiv(const Term& a, const Term& b) { return apply(a, b, py::op_floordiv); }
 
 // The distance along the line of action from a base-circle tangency to where the
 // addendum circle crosses the line.

@@ -10,8 +10,6 @@ namespace {
 constexpr const char* kSingular =
     "the structure is unstable or not statically determinate (singular equilibrium equations)";
 
-Value int_value(int64_t n) { return Value(n); }
-
 // The augmented matrix: a copy of each row of A followed by b[i].
 PyResult augmented(const Value& A, const Value& b) {
   MK_TRY(rows, py::iter_value(A));

@@ -13,9 +13,6 @@
 namespace me {
 namespace {
 
-Term mod(const Term& a, const Term& b) { return apply(a, b, py::op_mod); }
-Term atan2(const Term& y, const Term& x) { return apply(y, x, pymath::math_atan2); }
-
 // An angle in rad to degrees in [-180, 180), as a function value of one argument.
 Value wrap_angle_deg() {
   return py::new_function([](std::span<const Value> args) -> PyResult {

@@ -10,8 +10,6 @@
 namespace me {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
 bool is_text_or_truth(const Value& v) { return v.is_bool() || v.is_str(); }
 
 // float(v), or nothing when v cannot be read as a number (the residual is then +inf).

@@ -2,6 +2,9 @@
 // procedure file includes one header.
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "py/builtins.h"
 #include "py/compare.h"
 #include "py/convert.h"
@@ -20,5 +23,13 @@ using py::PyError;
 using py::PyResult;
 using py::Status;
 using py::Value;
+
+// An Int value, as an index or a count.
+inline Value int_value(int64_t n) { return Value(n); }
+
+// Constants the formulas share.
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kMega = 1000000.0;  // Pa per MPa
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
 
 }  // namespace me

@@ -9,10 +9,6 @@
 #include "procedures/term.h"
 
 namespace me {
-namespace {
-constexpr double kPi = 3.141592653589793;
-}  // namespace
-
 PyResult power_screw_torque(Value F, Value dm, Value l, Value f, Value alpha, Value fc, Value dc) {
   MK_CHECK(positive("F, dm, l and f", {F, dm, l, f}));
   MK_CHECK(non_negative("alpha and fc", {alpha, fc}));

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "procedures/steps.h"
 #include "procedures/term.h"
 
 namespace me {
@@ -39,12 +40,6 @@ PyResult sum_over(const std::vector<Part>& parts, TermOf term_of) {
 
 Value rectangle_part(Value b, Value h, Value xc, Value yc) {
   return py::new_tuple({Value(int64_t(1)), std::move(b), std::move(h), std::move(xc), std::move(yc)});
-}
-
-py::Result<std::vector<Value>> unpack(const Value& sequence, std::size_t count) {
-  MK_TRY(items, py::value_to_vec(sequence));
-  if (items.size() != count) return py::value_error("unpack");
-  return items;
 }
 
 // Each sum is its own pass over the parts, in the order A, x_bar, y_bar, Ix, Iy, Ixy.

@@ -25,9 +25,6 @@ PyResult rectangle_set_properties(const Value& parts);
 // Ix, Iy, Ixy, and the angle in degrees, in (-90, 90], from x to the major axis.
 PyResult principal_axes(const Value& Ix, const Value& Iy, const Value& Ixy);
 
-// The elements of a sequence, exactly `count` of them, else the Value error "unpack".
-py::Result<std::vector<Value>> unpack(const Value& sequence, std::size_t count);
-
 // min(a, b): b replaces a only when b < a, so the first of two equal values stays.
 Term min_of(const Term& a, const Term& b);
 

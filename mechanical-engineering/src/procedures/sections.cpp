@@ -12,12 +12,6 @@
 #include "procedures/term.h"
 
 namespace me {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
-
 PyResult rectangular_section_properties(Value b, Value h) {
   MK_CHECK(positive("b and h", {b, h}));
 

@@ -11,8 +11,6 @@
 namespace me {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // The spring index D/d, refused at 2 and below where the coil formulas lose meaning.
 PyResult spring_index(const Value& d, const Value& D) {
   MK_TRY(C, Term(D) / d);

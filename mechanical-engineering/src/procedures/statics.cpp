@@ -16,8 +16,6 @@
 namespace me {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // The values at the multiples of 90 degrees, keyed by the angle in [0, 360); built afresh
 // for each call.
 Value quarter_turn_table(double at0, double at90, double at180, double at270) {

@@ -1,7 +1,8 @@
 // Small steps the procedures share: a labelled check over a group of inputs, the chained
-// comparison, and max() of two values.
+// comparison, max() of two values and unpacking a sequence.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,13 @@ inline Term max_of(const Term& a, const Term& b) {
     const Value pair[2] = {x, y};
     return py::builtin_min_max(pair, py::Extreme::Max);
   });
+}
+
+// The elements of a sequence, exactly `count` of them, else the Value error "unpack".
+inline py::Result<std::vector<Value>> unpack(const Value& sequence, std::size_t count) {
+  MK_TRY(items, py::value_to_vec(sequence));
+  if (items.size() != count) return py::value_error("unpack");
+  return items;
 }
 
 }  // namespace me

@@ -142,13 +142,6 @@ PyResult map_list(const Value& items, F f) {
   return py::new_list(std::move(out));
 }
 
-// The entries of a tuple of fixed size.
-py::Result<std::vector<Value>> unpack(const Value& tuple, std::size_t count) {
-  MK_TRY(items, py::value_to_vec(tuple));
-  if (items.size() != count) return py::value_error("unpack");
-  return items;
-}
-
 // The change of length in mm of one segment (N_i in kN, L_i in mm, A_i in mm^2), or of
 // its magnitude: ((N_i * 1000.0) * L_i) / ((A_i * E) * 1e-06).
 Term segment_change(const Value& force_length_area, const Value& E, bool magnitude) {

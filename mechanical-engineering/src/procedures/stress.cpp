@@ -8,12 +8,11 @@
 
 #include "procedures/jacobi.h"
 #include "procedures/outputs.h"
+#include "procedures/runtime.h"
 #include "procedures/steps.h"
 #include "procedures/stress_common.h"
 
 namespace me {
-
-constexpr double kMega = 1000000.0;  // Pa per MPa
 
 // ---- Combined axial force and biaxial bending -------------------------------------------
 

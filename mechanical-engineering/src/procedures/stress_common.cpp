@@ -32,10 +32,6 @@ Value tuple_of(std::initializer_list<Value> values) {
   return py::new_tuple(std::vector<Value>(values));
 }
 
-
-Term hypot(const Term& a, const Term& b) { return apply(a, b, pymath::math_hypot); }
-Term atan2(const Term& y, const Term& x) { return apply(y, x, pymath::math_atan2); }
-
 namespace {
 
 Term extreme(std::initializer_list<Term> terms, py::Extreme which) {

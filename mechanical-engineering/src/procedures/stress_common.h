@@ -19,9 +19,6 @@ PyResult stress_scale(Value components);
 // answers snap_zero(x * 1e6, s).
 Value make_to_microstrain(Value strain_scale);
 
-Term hypot(const Term& a, const Term& b);
-Term atan2(const Term& y, const Term& x);
-
 // max(...) and min(...) of several values: a later value replaces the kept one only when
 // strictly greater (smaller), so the first of equal values stays.
 Term largest(std::initializer_list<Term> values);

@@ -18,8 +18,6 @@ namespace {
 
 using BinaryOp = PyResult (*)(const Value&, const Value&);
 
-Value int_value(int64_t n) { return Value(n); }
-
 // [0.0] * count as the runtime builds it.
 PyResult zeros(const Value& count) { return py::op_mul(py::new_list({Value(0.0)}), count); }
 

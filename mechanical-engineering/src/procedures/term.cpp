@@ -19,6 +19,12 @@ Term math_fn(std::string_view name, const Term& x) {
 }
 Term sqrt(const Term& x) { return math_fn("sqrt", x); }
 Term degrees(const Term& x) { return math_fn("degrees", x); }
+Term cos(const Term& x) { return math_fn("cos", x); }
+Term hypot(const Term& a, const Term& b) { return apply(a, b, pymath::math_hypot); }
+Term atan2(const Term& y, const Term& x) { return apply(y, x, pymath::math_atan2); }
+Term mod(const Term& a, const Term& b) { return apply(a, b, py::op_mod); }
+Term floordiv(const Term& a, const Term& b) { return apply(a, b, py::op_floordiv); }
+Term fsum(std::vector<Value> terms) { return pymath::math_fsum(py::new_list(std::move(terms))); }
 
 PyResult output_dict(std::initializer_list<std::pair<std::string_view, Term>> entries) {
   std::vector<py::DictItem> pairs;

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "procedures/runtime.h"
 
@@ -71,6 +72,14 @@ Term abs(const Term& x);
 Term math_fn(std::string_view name, const Term& x);
 Term sqrt(const Term& x);
 Term degrees(const Term& x);
+Term cos(const Term& x);
+Term hypot(const Term& a, const Term& b);
+Term atan2(const Term& y, const Term& x);
+// The % and // operators.
+Term mod(const Term& a, const Term& b);
+Term floordiv(const Term& a, const Term& b);
+// math.fsum of a list of values: the exactly rounded sum.
+Term fsum(std::vector<Value> terms);
 
 // A procedure's output Dict, keyed by the symbols in the order given; the first entry
 // whose term holds an error gives that error instead.

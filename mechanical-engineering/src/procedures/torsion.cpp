@@ -13,8 +13,6 @@
 namespace me {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // The polar second moment of area of a solid circular section.
 Term polar_moment(const Term& d) { return kPi * pow(d, 4) / 32; }
 

@@ -10,9 +10,6 @@
 namespace me {
 namespace {
 
-Term hypot(const Term& a, const Term& b) { return apply(a, b, pymath::math_hypot); }
-Term atan2(const Term& y, const Term& x) { return apply(y, x, pymath::math_atan2); }
-
 bool is_zero(const Value& x) { return py::value_eq(x, Value(int64_t(0))); }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace me {
 namespace {
 
 Term exp(const Term& x) { return math_fn("exp", x); }
-Term cos(const Term& x) { return math_fn("cos", x); }
 Term sin(const Term& x) { return math_fn("sin", x); }
 
 struct Motion {

@@ -14,8 +14,6 @@
 namespace me {
 namespace {
 
-Term fsum(std::vector<Value> terms) { return pymath::math_fsum(py::new_list(std::move(terms))); }
-
 // 0 < x < L, the second comparison only when the first holds.
 py::Result<bool> inside_span(const Value& x, const Value& L) {
   return and_then(lt(0, x), [&] { return lt(x, L); });

@@ -13,7 +13,7 @@
 #include "lib/model.h"
 #include "lib/question_answer.h"
 
-namespace {
+namespace answer_question_test {
 
 using mk::json::Value;
 
@@ -234,4 +234,4 @@ TEST(AnswerQuestion, PlainResponses) {
   }
 }
 
-}  // namespace
+}  // namespace answer_question_test

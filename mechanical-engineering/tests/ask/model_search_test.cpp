@@ -15,7 +15,7 @@
 MK_EMBEDDED(mk_distribution_text)
 
 namespace mk::ask {
-namespace {
+namespace model_search_test {
 
 const Model& model() {
   static const Model m = [] {
@@ -168,5 +168,5 @@ TEST(ModelDocumentedQuestions, UnansweredFormsKeepTheirOutcome) {
   EXPECT_EQ(unanswered, 89u);
 }
 
-}  // namespace
+}  // namespace model_search_test
 }  // namespace mk::ask

@@ -13,7 +13,7 @@
 #include "lib/solve_json.h"
 
 namespace me::test {
-namespace {
+namespace builtin_examples_test {
 
 // The arguments of "solve('key', a='text', b=0.85)" as (name, text) pairs.
 std::vector<std::pair<std::string, std::string>> example_arguments(std::string_view example) {
@@ -100,5 +100,5 @@ TEST(BuiltinData, EveryDocumentedSolvedFormSolves) {
   EXPECT_EQ(solved_forms, 127);
 }
 
-}  // namespace
+}  // namespace builtin_examples_test
 }  // namespace me::test

@@ -9,7 +9,7 @@
 
 MK_EMBEDDED(mk_distribution_text)
 
-namespace {
+namespace distribution_test {
 
 const mk::Model& model() {
   static const mk::Model m = [] {
@@ -82,4 +82,4 @@ TEST(Distribution, WorkedFormsInputsRead) {
   EXPECT_GT(read, 2000);
 }
 
-}  // namespace
+}  // namespace distribution_test

@@ -8,7 +8,7 @@
 #include "pack/model.h"
 #include "units/unit.h"
 
-namespace {
+namespace kind_units_test {
 
 std::string kinds_fragment() {
   std::ifstream in(MK_KINDS_JSON);
@@ -34,4 +34,4 @@ TEST(KindUnits, EachReadsToItsKindsDimensionWithScaleOne) {
   EXPECT_FALSE(model->kinds.at("temperature").difference);
 }
 
-}  // namespace
+}  // namespace kind_units_test

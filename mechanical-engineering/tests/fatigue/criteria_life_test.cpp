@@ -6,7 +6,7 @@
 #include "procedures/fatigue_damage.h"
 
 namespace me::test {
-namespace {
+namespace criteria_life_test {
 
 constexpr const char* kGerber = "gerber_fatigue_safety_factor";
 constexpr const char* kAsme = "asme_elliptic_fatigue_safety_factor";
@@ -152,5 +152,5 @@ TEST(DetailCategoryDamage, EmptySpectrumPassesTheCheckAndHasNoDamage) {
             py::value_error("every range is below the cut-off limit: no damage"));
 }
 
-}  // namespace
+}  // namespace criteria_life_test
 }  // namespace me::test

@@ -6,7 +6,7 @@
 #include "procedures/fatigue_endurance.h"
 
 namespace me::test {
-namespace {
+namespace endurance_test {
 
 constexpr const char* kMarin = "marin_endurance_limit";
 constexpr const char* kStrength = "sn_fatigue_strength";
@@ -126,5 +126,5 @@ TEST(SnLine, LifeAtAnAmplitude) {
   for (const auto& [inputs, message] : refusals) expect_refuses({kLife, inputs, (name + message + ".").c_str()});
 }
 
-}  // namespace
+}  // namespace endurance_test
 }  // namespace me::test

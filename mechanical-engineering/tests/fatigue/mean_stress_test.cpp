@@ -5,7 +5,7 @@
 #include "procedures/fatigue_mean_stress.h"
 
 namespace me::test {
-namespace {
+namespace mean_stress_test {
 
 constexpr const char* kSoderberg = "soderberg_fatigue_safety_factor";
 constexpr const char* kGoodman = "goodman_fatigue_safety_factor";
@@ -63,5 +63,5 @@ TEST(MeanStressCriteria, AbsentYieldStrengthIsNeverChecked) {
             py::value_error("the mean stress (compressive means are not covered) must be zero or positive"));
 }
 
-}  // namespace
+}  // namespace mean_stress_test
 }  // namespace me::test

@@ -3,7 +3,7 @@
 #include "../stress/solve.h"
 
 namespace me::test {
-namespace {
+namespace shaft_damage_test {
 
 constexpr const char* kShaft = "shaft_fatigue_safety_factor";
 constexpr const char* kDiameter = "shaft_diameter_de_goodman";
@@ -123,5 +123,5 @@ TEST(Miner, DamageOfASpectrum) {
   for (const auto& [inputs, message] : refusals) expect_refuses({kMiner, inputs, (name + message + ".").c_str()});
 }
 
-}  // namespace
+}  // namespace shaft_damage_test
 }  // namespace me::test

@@ -14,7 +14,7 @@
 #include "support/worked_examples.h"
 
 namespace me::test {
-namespace {
+namespace worked_figures_test {
 
 struct Shown {
   std::string slug, title, svg, caption;
@@ -177,5 +177,5 @@ TEST(WorkedFigures, KindsInTheirOrder) {
             "The 3 edges as given, drawn at the given coordinates. Ringed: nodes named in the inputs (1, 2).");
 }
 
-}  // namespace
+}  // namespace worked_figures_test
 }  // namespace me::test

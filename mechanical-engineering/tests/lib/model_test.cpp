@@ -9,7 +9,7 @@
 #include "procedures/procedure_table.h"
 
 namespace me {
-namespace {
+namespace model_test {
 
 TEST(Model, TextTheLoaderRefusesIsFatalWithTheLoadersErrorQuoted) {
   try {
@@ -85,5 +85,5 @@ TEST(Model, FortySixOptionalInputsWithTheirDefaults) {
   EXPECT_EQ(none, 24);
 }
 
-}  // namespace
+}  // namespace model_test
 }  // namespace me

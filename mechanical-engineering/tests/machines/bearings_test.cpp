@@ -4,7 +4,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace bearings_test {
 
 const Procedure kLife = MK_PROCEDURE(bearing_life_reliability);
 const Procedure kRating = MK_PROCEDURE(bearing_catalog_rating);
@@ -115,5 +115,5 @@ TEST(BearingsSolve, WorkedExamplesFormsAndRefusals) {
                   "Required catalogue rating of a rolling bearing: FD, LD, n and af must be a positive number."});
 }
 
-}  // namespace
+}  // namespace bearings_test
 }  // namespace me::test

@@ -3,7 +3,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace belts_test {
 
 const Procedure kCapstan = MK_PROCEDURE(belt_friction_capstan);
 const Procedure kDrive = MK_PROCEDURE(belt_drive_power);
@@ -102,5 +102,5 @@ TEST(BeltsSolve, WorkedExamplesFormsAndRefusals) {
                   "tension: the belt transmits nothing."});
 }
 
-}  // namespace
+}  // namespace belts_test
 }  // namespace me::test

@@ -4,7 +4,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace bolt_group_test {
 
 const Procedure kGroup = MK_PROCEDURE(eccentric_bolt_group);
 
@@ -98,5 +98,5 @@ TEST(BoltGroupsSolve, WorkedExampleFormsAndRefusals) {
                   "Eccentrically loaded bolt group (elastic method): the bolts must not all coincide."});
 }
 
-}  // namespace
+}  // namespace bolt_group_test
 }  // namespace me::test

@@ -10,6 +10,8 @@
 
 namespace me::test {
 
+inline constexpr double k30deg = 0.5235987755982988;  // 30 degrees in radians
+
 // One output of a result, by name.
 inline Value output(const PyResult& result, const char* name) {
   EXPECT_TRUE(result.ok()) << result.error().debug_text();

@@ -3,7 +3,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace clutches_test {
 
 const Procedure kClutch = MK_PROCEDURE(disc_clutch_torque);
 
@@ -70,5 +70,5 @@ TEST(ClutchesSolve, WorkedExampleFormsAndRefusals) {
                   "diameter."});
 }
 
-}  // namespace
+}  // namespace clutches_test
 }  // namespace me::test

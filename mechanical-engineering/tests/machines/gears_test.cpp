@@ -4,7 +4,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace gears_test {
 
 const Procedure kMesh = MK_PROCEDURE(spur_gear_contact_ratio);
 const Procedure kLewis = MK_PROCEDURE(lewis_gear_bending_stress);
@@ -12,7 +12,6 @@ const Procedure kPlanetary = MK_PROCEDURE(planetary_gear_train);
 
 constexpr double k20deg = 0.3490658503988659;
 constexpr double k10deg = 0.17453292519943295;
-constexpr double k30deg = 0.5235987755982988;
 constexpr double k1200rpm = 125.66370614359171;
 
 TEST(SpurGears, WorkedExamplesAndEdgeCases) {
@@ -164,5 +163,5 @@ TEST(GearsSolve, WorkedExamplesFormsAndRefusals) {
                   "Speeds of a simple planetary (epicyclic) gear train: give exactly two of the three speeds ws, wr, wc."});
 }
 
-}  // namespace
+}  // namespace gears_test
 }  // namespace me::test

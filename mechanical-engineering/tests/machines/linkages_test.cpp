@@ -4,13 +4,11 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace linkages_test {
 
 const Procedure kSlider = MK_PROCEDURE(slider_crank_kinematics);
 const Procedure kFourBar = MK_PROCEDURE(four_bar_linkage_position);
 
-constexpr double kPi = 3.141592653589793;
-constexpr double k30deg = 0.5235987755982988;
 constexpr double k60deg = 1.0471975511965976;
 
 Expected slider_out(double x, double v, double a, double rod) {
@@ -133,5 +131,5 @@ TEST(LinkagesSolve, WorkedExamplesFormsAndRefusals) {
                   "Four-bar linkage position analysis: the linkage cannot be assembled at this input angle."});
 }
 
-}  // namespace
+}  // namespace linkages_test
 }  // namespace me::test

@@ -3,7 +3,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace screws_bolts_test {
 
 const Procedure kScrew = MK_PROCEDURE(power_screw_torque);
 const Procedure kBolt = MK_PROCEDURE(bolt_preload_torque);
@@ -138,5 +138,5 @@ TEST(ScrewsAndBoltsSolve, WorkedExamplesFormsAndRefusals) {
   EXPECT_EQ(solve("bolt_preload_torque", {{"K", "0.2"}, {"F", "25 kN"}}).outcome, "NEEDS_INPUT");
 }
 
-}  // namespace
+}  // namespace screws_bolts_test
 }  // namespace me::test

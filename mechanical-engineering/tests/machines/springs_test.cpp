@@ -3,7 +3,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace springs_test {
 
 const Procedure kWahl = MK_PROCEDURE(wahl_factor);
 const Procedure kSpring = MK_PROCEDURE(helical_compression_spring);
@@ -99,5 +99,5 @@ TEST(SpringsSolve, WorkedExamplesFormsAndRefusals) {
             "Wahl curvature factor of a helical spring: the inputs give a value beyond the range of numbers.");
 }
 
-}  // namespace
+}  // namespace springs_test
 }  // namespace me::test

@@ -5,7 +5,7 @@
 #include "procedures/dispatch.h"
 
 namespace me::test {
-namespace {
+namespace beams_columns_dispatch_test {
 
 // The call's arguments as the solver hands them over: each given input by its declared
 // symbol; an optional input standing as None in the row is left out.
@@ -69,5 +69,5 @@ TEST(BeamsThroughDispatch, MissingRequiredInputIsNotHandled) {
   EXPECT_EQ(outcome.residual, 0.0);
 }
 
-}  // namespace
+}  // namespace beams_columns_dispatch_test
 }  // namespace me::test

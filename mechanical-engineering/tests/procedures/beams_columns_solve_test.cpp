@@ -15,7 +15,7 @@
 #include "support/solve_client.h"
 
 namespace me::test {
-namespace {
+namespace beams_columns_solve_test {
 
 using Expected = std::vector<std::pair<const char*, double>>;
 
@@ -190,5 +190,5 @@ TEST(BeamsAndColumnsSolve, DocumentedFormsAndTheirChecksSolve) {
   EXPECT_EQ(solved_forms, 17);
 }
 
-}  // namespace
+}  // namespace beams_columns_solve_test
 }  // namespace me::test

@@ -5,7 +5,7 @@
 #include "beam_column_cases.h"
 
 namespace me::test {
-namespace {
+namespace beams_columns_test {
 
 TEST(Beams, WorkedExamples) { expect_solved(beam_examples()); }
 TEST(Beams, SeveralPointLoads) { expect_solved(point_loads_examples()); }
@@ -63,5 +63,5 @@ TEST(Columns, SecantJustBelowTheEulerLoadNeverGivesNegativeValues) {
   for (const auto& [name, value] : r.value().dict().items) EXPECT_GE(value.as_float(), 0.0) << name.str();
 }
 
-}  // namespace
+}  // namespace beams_columns_test
 }  // namespace me::test

@@ -8,7 +8,7 @@
 #include "values.h"
 
 namespace me::test {
-namespace {
+namespace checked_test {
 
 // A stand-in procedure whose runs the test scripts: run 1 is the first run (made by the
 // test itself), run 2 the wrapper's self-check.
@@ -271,5 +271,5 @@ TEST(Diagnostics, ErrorDebugFormatByKind) {
   EXPECT_EQ(error_debug_fmt(py::other_error("a\\b\t\x01")), "Other(\"a\\\\b\\t\\u{1}\")");
 }
 
-}  // namespace
+}  // namespace checked_test
 }  // namespace me::test

@@ -6,7 +6,7 @@
 #include "values.h"
 
 namespace me::test {
-namespace {
+namespace dispatch_test {
 
 TEST(Dispatch, KeysAreSelectedByLengthThenBytes) {
   for (const ProcedureEntry& row : procedure_table()) {
@@ -139,5 +139,5 @@ TEST(Term, WorksWithTheTryMacro) {
   EXPECT_EQ(err(uses_try(F(-4.0))), py::value_error("math domain error"));
 }
 
-}  // namespace
+}  // namespace dispatch_test
 }  // namespace me::test

@@ -4,7 +4,7 @@
 #include "../stress/solve.h"
 
 namespace me::test {
-namespace {
+namespace honest_answers_test {
 
 constexpr const char* kBeyond = "the inputs give a value beyond the range of numbers.";
 
@@ -165,5 +165,5 @@ TEST(HonestAnswers, AMessageQuotesAtMostTwoHundredCharacters) {
   EXPECT_LT(r.message.size(), 400u);
 }
 
-}  // namespace
+}  // namespace honest_answers_test
 }  // namespace me::test

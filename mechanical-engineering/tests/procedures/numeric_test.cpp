@@ -8,7 +8,7 @@
 #include "values.h"
 
 namespace me::test {
-namespace {
+namespace numeric_test {
 
 using Validator = PyResult (*)(Value, Value);
 
@@ -266,5 +266,5 @@ TEST(PrincipalValues, ExtraRowsAndEntriesAreIgnoredAndTwoRowsFail) {
   EXPECT_EQ(err(principal_values_3x3(IntRows({{1, 0, 0}, {0, 1, 0}}))).kind, py::ErrorKind::Index);
 }
 
-}  // namespace
+}  // namespace numeric_test
 }  // namespace me::test

@@ -8,7 +8,7 @@
 #include "values.h"
 
 namespace me::test {
-namespace {
+namespace rounding_agreement_test {
 
 Value by_text(double x) {
   PyResult text = pyfmt::format_value(Value(x), ".12g");
@@ -39,5 +39,5 @@ TEST(RoundingAgreement, FloatsMatchTheirTwelveDigitText) {
   }
 }
 
-}  // namespace
+}  // namespace rounding_agreement_test
 }  // namespace me::test

@@ -7,7 +7,7 @@
 #include "solve.h"
 
 namespace me::test {
-namespace {
+namespace polygon_composite_test {
 
 std::string polygon(const std::string& rows) { return request("polygon_section_properties", {{"vertices", rows}}); }
 std::string composite(const std::string& rows) { return request("composite_section_properties", {{"rects", rows}}); }
@@ -174,5 +174,5 @@ TEST(CompositeSection, RefusalsInTheirOrder) {
   EXPECT_EQ(solve(composite(squares(20))).outcome, "SOLVED");
 }
 
-}  // namespace
+}  // namespace polygon_composite_test
 }  // namespace me::test

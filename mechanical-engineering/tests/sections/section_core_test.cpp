@@ -10,7 +10,7 @@
 #include "procedures/sections.h"
 
 namespace me::test {
-namespace {
+namespace section_core_test {
 
 Value part(double b, double h, double xc, double yc, int64_t weight = 1) {
   return T({I(weight), F(b), F(h), F(xc), F(yc)});
@@ -121,11 +121,11 @@ TEST(PrincipalAxes, BranchesAndTheAngleRange) {
   EXPECT_EQ(err(principal_axes(S("1"), F(1.0), F(0.0))).kind, py::ErrorKind::Type);
 }
 
-}  // namespace
+}  // namespace section_core_test
 }  // namespace me::test
 
 namespace me::test {
-namespace {
+namespace section_core_test {
 
 // A spent work budget stops a procedure wherever it is with the "work limit" error; with
 // enough budget the same call answers in full.
@@ -155,5 +155,5 @@ TEST(SectionWorkBudget, EveryStepStopsCleanlyWhenTheBudgetIsSpent) {
   EXPECT_TRUE(finished_angle);
 }
 
-}  // namespace
+}  // namespace section_core_test
 }  // namespace me::test

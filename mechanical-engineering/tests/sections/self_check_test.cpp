@@ -10,7 +10,7 @@
 #include "procedures/dispatch.h"
 
 namespace me::test {
-namespace {
+namespace self_check_test {
 
 mk::NativeArgs numbers(std::vector<std::pair<std::string, double>> inputs) {
   mk::NativeArgs args;
@@ -68,5 +68,5 @@ TEST(SectionSelfCheck, RefusalsAreTheProceduresSentences) {
             mk::NativeOutcome::Kind::NotHandled);
 }
 
-}  // namespace
+}  // namespace self_check_test
 }  // namespace me::test

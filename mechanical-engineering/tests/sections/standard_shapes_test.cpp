@@ -6,7 +6,7 @@
 #include "solve.h"
 
 namespace me::test {
-namespace {
+namespace standard_shapes_test {
 
 const std::string kRect = "rectangular_section_properties";
 const std::string kCircle = "circular_section_properties";
@@ -259,5 +259,5 @@ TEST(StandardSections, DimensionsBeyondTheDoubleRangeAreRefused) {
   }
 }
 
-}  // namespace
+}  // namespace standard_shapes_test
 }  // namespace me::test

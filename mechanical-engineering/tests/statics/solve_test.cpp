@@ -7,7 +7,7 @@
 #include "../stress/solve.h"
 
 namespace me::test {
-namespace {
+namespace solve_test {
 
 constexpr const char* kResultant = "resultant_of_concurrent_forces";
 constexpr const char* kCables = "two_cable_equilibrium";
@@ -266,5 +266,5 @@ TEST(StaticsSolve, MissingInputsNeverReachTheProcedure) {
             "NEEDS_INPUT");
 }
 
-}  // namespace
+}  // namespace solve_test
 }  // namespace me::test

@@ -9,7 +9,7 @@
 #include "procedures/statics.h"
 
 namespace me::test {
-namespace {
+namespace statics_test {
 
 constexpr double kDeg30 = 0.5235987755982988;
 constexpr double kDeg45 = 0.7853981633974483;
@@ -196,5 +196,5 @@ TEST(MomentOfAForce, Refusals) {
   expect_refused(moment_of_a_force(F(1), F(1), F(3), Value(), F(0), F(0)), kFinite);
 }
 
-}  // namespace
+}  // namespace statics_test
 }  // namespace me::test

@@ -9,7 +9,7 @@
 #include "procedures/structural.h"
 
 namespace me::test {
-namespace {
+namespace structural_test {
 
 // ---- Continuous beam ----------------------------------------------------------------------
 
@@ -276,5 +276,5 @@ TEST(TrussMemberForces, LeavesItsInputsAlone) {
   EXPECT_IDENTICAL(loads, Rows({{3, 0, -4}, {3, 0, -6}}));
 }
 
-}  // namespace
+}  // namespace structural_test
 }  // namespace me::test

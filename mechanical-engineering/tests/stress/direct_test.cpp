@@ -16,7 +16,7 @@
 #include "procedures/stress_common.h"
 
 namespace me::test {
-namespace {
+namespace direct_test {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -168,5 +168,5 @@ TEST(NativeEntry, EveryProcedureReproducesItsResult) {
   }
 }
 
-}  // namespace
+}  // namespace direct_test
 }  // namespace me::test

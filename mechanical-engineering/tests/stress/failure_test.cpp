@@ -2,7 +2,7 @@
 #include "solve.h"
 
 namespace me::test {
-namespace {
+namespace failure_test {
 
 constexpr const char* kYield = "yield_criteria_safety_factor";
 constexpr const char* kBrittle = "brittle_failure_mohr";
@@ -109,5 +109,5 @@ TEST(BrittleFailure, Refusals) {
   for (const Refuses& row : rows) expect_refuses(row);
 }
 
-}  // namespace
+}  // namespace failure_test
 }  // namespace me::test

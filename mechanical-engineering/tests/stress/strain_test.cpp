@@ -3,7 +3,7 @@
 #include "solve.h"
 
 namespace me::test {
-namespace {
+namespace strain_test {
 
 constexpr const char* kHooke = "generalized_hookes_law";
 constexpr const char* kRosette = "strain_rosette";
@@ -181,5 +181,5 @@ TEST(AxialBarSegments, Refusals) {
   expect_refuses(row("300, 500", "400, -200", "-20, 30", "200 GPa", geometry));
 }
 
-}  // namespace
+}  // namespace strain_test
 }  // namespace me::test

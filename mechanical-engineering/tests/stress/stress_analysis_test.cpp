@@ -2,7 +2,7 @@
 #include "solve.h"
 
 namespace me::test {
-namespace {
+namespace stress_analysis_test {
 
 constexpr const char* kCombined = "combined_axial_and_bending_stress";
 constexpr const char* k2d = "principal_stresses_2d";
@@ -148,5 +148,5 @@ TEST(StressStates, MissingInputsAreAskedFor) {
   EXPECT_EQ(solve(k3d, {{"sx", "100 MPa"}, {"sy", "0 MPa"}, {"sz", "0 MPa"}}).outcome, "NEEDS_INPUT");
 }
 
-}  // namespace
+}  // namespace stress_analysis_test
 }  // namespace me::test

@@ -14,7 +14,7 @@
 #include "lib/solve_json.h"
 
 namespace me {
-namespace {
+namespace model_threads_test {
 
 TEST(OnceRecord, ConcurrentFirstCallersShareOneBuild) {
   // Records live in static storage like the model's: what they build is never freed.
@@ -90,5 +90,5 @@ TEST(Model, ThreadsSolvingAtOnceGetTheAnswersOfOneThread) {
   EXPECT_EQ(model_load_count(), 1);
 }
 
-}  // namespace
+}  // namespace model_threads_test
 }  // namespace me

@@ -6,7 +6,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace procedures_test {
 
 const Procedure kSolid = MK_PROCEDURE(solid_shaft_torsion);
 const Procedure kHollow = MK_PROCEDURE(hollow_shaft_torsion);
@@ -253,5 +253,5 @@ TEST(PressureVessels, ArithmeticErrorsPassOnUnchanged) {
             py::ErrorKind::Overflow);
 }
 
-}  // namespace
+}  // namespace procedures_test
 }  // namespace me::test

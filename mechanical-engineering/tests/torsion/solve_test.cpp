@@ -14,7 +14,7 @@
 #include "support/solve_rows.h"
 
 namespace me::test {
-namespace {
+namespace solve_test {
 
 // The structured example of each capability, and the optional inputs given and left out.
 TEST(TorsionAndVesselsSolve, WorkedExamples) {
@@ -201,5 +201,5 @@ TEST(TorsionAndVesselsSolve, MissingInputsAndRuntimeFaults) {
             "Torsion of a solid circular shaft: the inputs give a value beyond the range of numbers.");
 }
 
-}  // namespace
+}  // namespace solve_test
 }  // namespace me::test

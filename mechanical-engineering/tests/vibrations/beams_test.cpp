@@ -3,7 +3,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace beams_test {
 
 const Procedure kBeam = MK_PROCEDURE(beam_natural_frequency);
 
@@ -77,5 +77,5 @@ TEST(Beam, RootBracket) {
             py::ErrorKind::Overflow);
 }
 
-}  // namespace
+}  // namespace beams_test
 }  // namespace me::test

@@ -4,7 +4,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace chain_test {
 
 struct Chain {
   std::initializer_list<double> masses;
@@ -99,5 +99,5 @@ TEST(Chain, InputsAreLeftAlone) {
   EXPECT_IDENTICAL(springs, FL({2000, 1000}));
 }
 
-}  // namespace
+}  // namespace chain_test
 }  // namespace me::test

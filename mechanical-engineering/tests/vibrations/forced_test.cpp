@@ -4,7 +4,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace forced_test {
 
 const Procedure kForced = MK_PROCEDURE(forced_vibration_amplitude);
 const Procedure kUnbalance = MK_PROCEDURE(rotating_unbalance_response);
@@ -66,5 +66,5 @@ TEST(Forced, ArithmeticErrorsPassOnUnchanged) {
   EXPECT_EQ(err(forced_vibration_amplitude(F(1e300), F(1), F(1e-300), F(1), F(1))).kind, py::ErrorKind::ZeroDivision);
 }
 
-}  // namespace
+}  // namespace forced_test
 }  // namespace me::test

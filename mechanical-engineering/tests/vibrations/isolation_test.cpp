@@ -4,7 +4,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace isolation_test {
 
 const Procedure kTransmissibility = MK_PROCEDURE(vibration_transmissibility);
 const Procedure kIsolator = MK_PROCEDURE(vibration_isolator_design);
@@ -54,5 +54,5 @@ TEST(Isolation, RefusalsInCheckOrder) {
   });
 }
 
-}  // namespace
+}  // namespace isolation_test
 }  // namespace me::test

@@ -6,7 +6,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace sdof_test {
 
 const Procedure kNatural = MK_PROCEDURE(sdof_natural_frequency);
 const Procedure kDamped = MK_PROCEDURE(damped_sdof_parameters);
@@ -107,5 +107,5 @@ TEST(Sdof, ArithmeticErrorsPassOnUnchanged) {
   EXPECT_EQ(err(sdof_free_response(F(1e-200), F(1), F(1e-200), F(0), F(0), F(1))).kind, py::ErrorKind::ZeroDivision);
 }
 
-}  // namespace
+}  // namespace sdof_test
 }  // namespace me::test

@@ -4,7 +4,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace shafts_test {
 
 const Procedure kSingle = MK_PROCEDURE(shaft_critical_speed_single_disk);
 const Procedure kDunkerley = MK_PROCEDURE(dunkerley_critical_speed);
@@ -137,5 +137,5 @@ TEST(Shafts, TenDisksGiveTenAscendingSpeeds) {
   EXPECT_GE(py::value_to_float(upper.value().dict().items[0].second).value(), first);
 }
 
-}  // namespace
+}  // namespace shafts_test
 }  // namespace me::test

@@ -15,7 +15,7 @@
 #include "support/solve_rows.h"
 
 namespace me::test {
-namespace {
+namespace solve_test {
 
 // The structured example of each capability.
 TEST(VibrationsSolve, WorkedExamples) {
@@ -350,5 +350,5 @@ TEST(VibrationsSolve, MissingInputsAndRuntimeFaults) {
             "INVALID_INPUT");
 }
 
-}  // namespace
+}  // namespace solve_test
 }  // namespace me::test

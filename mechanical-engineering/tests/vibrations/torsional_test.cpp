@@ -3,7 +3,7 @@
 #include "cases.h"
 
 namespace me::test {
-namespace {
+namespace torsional_test {
 
 const Procedure kTwoRotor = MK_PROCEDURE(two_rotor_torsional_vibration);
 
@@ -46,5 +46,5 @@ TEST(TwoRotor, RefusalsInCheckOrder) {
   });
 }
 
-}  // namespace
+}  // namespace torsional_test
 }  // namespace me::test
