@@ -36,7 +36,12 @@ void shortcuts(App& app) {
   if (command_held() && consume_press(SDL_SCANCODE_K)) app.focus_search = true;
   const bool widget_focused = ImGui::GetIO().WantTextInput;
   bool compute = false;
-  if (command_held()) compute = consume_press(SDL_SCANCODE_RETURN) | consume_press(SDL_SCANCODE_KP_ENTER);
+  if (command_held()) {
+    // Both presses are taken, so neither reaches a widget.
+    const bool enter = consume_press(SDL_SCANCODE_RETURN);
+    const bool keypad_enter = consume_press(SDL_SCANCODE_KP_ENTER);
+    compute = enter || keypad_enter;
+  }
   if (!compute) compute = app.capability_page() != nullptr && !widget_focused && enter_pressed();
   if (compute) start_compute(app);
 }
