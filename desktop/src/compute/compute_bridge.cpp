@@ -10,6 +10,7 @@
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/solve_json.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace {

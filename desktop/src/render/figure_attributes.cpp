@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "json/decimal.h"
-#include "text/utf8.h"
+#include "text/ascii.h"
 
 namespace {
 
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ends_in_exponent(const std::string& number) {
   return !number.empty() && (number.back() == 'e' || number.back() == 'E');
 }
@@ -49,7 +48,7 @@ std::optional<std::vector<Segment>> simple_segments(std::string_view d) {
     number.clear();
   };
   for (char c : d) {
-    if (is_letter(c) && c != 'e' && c != 'E') {
+    if (mk::text::is_ascii_letter(c) && c != 'e' && c != 'E') {
       end_number();
       if (c != 'M' && c != 'L') simple = false;
       segments.push_back({c, {}});
@@ -148,7 +147,7 @@ bool is_geometry_attribute(std::string_view n) {
   }
 }
 
-bool is_name_char(char c) { return is_letter(c) || mk::text::is_ascii_digit(c) || c == '-' || c == '_'; }
+bool is_name_char(char c) { return mk::text::is_ascii_letter(c) || mk::text::is_ascii_digit(c) || c == '-' || c == '_'; }
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
