@@ -89,10 +89,12 @@ run_ctest() {
   tests_failed=$((tests_failed + counts[1]))
 }
 
+# Every build is a unity build: a clean build parses each shared header once per batch of
+# sources rather than once per source.
 configure_and_build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null && cmake --build "$dir" -j "$jobs"
+  cmake -S . -B "$dir" -G Ninja -DMK_UNITY=ON "$@" >/dev/null && cmake --build "$dir" -j "$jobs"
 }
 
 # Every target gets an equal share of the fuzzing time, at least 10 s. Seeds come from
