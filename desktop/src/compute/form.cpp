@@ -1,24 +1,10 @@
 #include "compute/form.h"
 
-#include <algorithm>
-
 #include "data/model_pack.h"
+#include "engine/outcome.h"
 #include "lib/model.h"
 
 namespace {
-
-const mk::Relation* find_relation(const mk::Model& model, std::string_view key) {
-  for (const mk::Relation& r : model.relations) {
-    if (r.key == key) return &r;
-  }
-  return nullptr;
-}
-
-std::string words_of(std::string_view kind) {
-  std::string words(kind);
-  std::replace(words.begin(), words.end(), '_', ' ');
-  return words;
-}
 
 // The example pair when the pack has one; else an empty value and the kind's SI unit.
 void prefill(FormRow& row, const CapData* cap) {
@@ -44,7 +30,7 @@ FormRow procedure_row(const mk::Model& model, const mk::InputSpec& input, const 
 FormRow relation_row(const mk::Model& model, const mk::RelationSymbol& symbol, const CapData* cap) {
   FormRow row;
   row.name = symbol.name;
-  row.label = symbol.desc.empty() ? words_of(symbol.kind) : symbol.desc;
+  row.label = symbol.desc.empty() ? mk::with_blanks(symbol.kind) : symbol.desc;
   row.unit_hint = kind_unit(model, symbol.kind);
   row.input_type = "number";
   row.required = !symbol.default_value.has_value();
@@ -78,7 +64,7 @@ std::optional<CapabilityForm> build_form(std::string_view key) {
 std::optional<CapabilityForm> build_form_of(const mk::Model& model, const CapData* cap, std::string_view key) {
   CapabilityForm form;
   form.key = std::string(key);
-  if (const mk::Relation* relation = find_relation(model, key)) {
+  if (const mk::Relation* relation = mk::find_relation(model.relations, key)) {
     form.relation = true;
     for (const mk::RelationSymbol& s : relation->symbols) form.rows.push_back(relation_row(model, s, cap));
     form.target = relation_target(*relation, cap);

@@ -1,10 +1,10 @@
 #pragma once
 // The doubles arithmetic tests feed in and expect back beside the finite ones.
-#include <limits>
+#include "num/float_limits.h"
 
 namespace mk::test_support {
 
-inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-inline constexpr double kInf = std::numeric_limits<double>::infinity();
+using num::kInf;
+using num::kNaN;
 
 }  // namespace mk::test_support
