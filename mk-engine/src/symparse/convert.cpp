@@ -66,40 +66,20 @@ class Converter {
   }
 
  private:
-  // A chain a + b - c + ... (or a * b * c ...) is built by one canonical constructor over
-  // all its operands, converted from left to right: the same expression as building it pair
-  // by pair, without re-sorting the growing sum at every step.
-  Converted chain(const SyntaxNode& n) {
-    const bool sum = n.op == '+' || n.op == '-';
-    std::vector<const SyntaxNode*> spine;
-    const SyntaxNode* leftmost = &n;
-    while (leftmost->kind == SyntaxKind::BinaryOp &&
-           (sum ? (leftmost->op == '+' || leftmost->op == '-') : leftmost->op == '*')) {
-      spine.push_back(leftmost);
-      leftmost = leftmost->left.get();
-    }
-    std::vector<Expr> operands;
-    operands.reserve(spine.size() + 1);
-    Converted first = convert(*leftmost);
-    if (!std::holds_alternative<Expr>(first)) return first;
-    operands.push_back(std::get<Expr>(std::move(first)));
-    for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
-      Converted next = convert(*(*it)->right);
-      if (!std::holds_alternative<Expr>(next)) return next;
-      Expr e = std::get<Expr>(std::move(next));
-      operands.push_back((*it)->op == '-' ? sym::make_neg(std::move(e)) : std::move(e));
-    }
-    return sum ? sym::make_add(std::move(operands)) : sym::make_mul(std::move(operands));
-  }
-
+  // Each operator combines its two converted operands, the left one first, so a chain such
+  // as a*b*c is built pair by pair: (a*b)*c.
   Converted binary(const SyntaxNode& n) {
-    if (n.op == '+' || n.op == '-' || n.op == '*') return chain(n);
     Converted left = convert(*n.left);
     if (!std::holds_alternative<Expr>(left)) return left;
     Converted right = convert(*n.right);
     if (!std::holds_alternative<Expr>(right)) return right;
     Expr a = std::get<Expr>(std::move(left));
     Expr b = std::get<Expr>(std::move(right));
+    switch (n.op) {
+      case '+': return sym::add2(std::move(a), std::move(b));
+      case '-': return sym::sub(std::move(a), std::move(b));
+      case '*': return sym::mul2(std::move(a), std::move(b));
+    }
     if (n.op == '/') {
       if (b.is_rational_zero()) return std::string("division by zero in the expression");
       return sym::div(std::move(a), std::move(b));

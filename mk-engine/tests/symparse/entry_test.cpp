@@ -159,14 +159,18 @@ TEST(ExpressionEntry, DecimalLiteralsTakeTheShortestDecimal) {
 namespace symparse {
 namespace {
 
-// A chain of sums or products is built in one step; it must equal building it pair by pair.
+// A chain of sums or products is built pair by pair, from the left.
 TEST(ExpressionEntry, ChainsEqualPairwiseBuilding) {
   using sym::Expr;
   const Expr x = Expr::symbol("x"), y = Expr::symbol("y"), one = Expr::integer(1), two = Expr::integer(2);
   const Expr sin_x = sym::make_func(sym::FuncKind::Sin, x);
+  const Expr root_x2 = sym::make_sqrt(sym::make_pow(x, two));
+  const auto third = [](long n) { return Expr::rational(mpq_class(n, 3)); };
+  const Expr twelve = Expr::integer(12), three = Expr::integer(3);
   struct Case {
     const char* text;
     Expr pairwise;
+    const char* printed = nullptr;  // where one n-ary product would read differently
   };
   const Case cases[] = {
       {"x - x + 1", sym::add2(sym::sub(x, x), one)},
@@ -177,6 +181,14 @@ TEST(ExpressionEntry, ChainsEqualPairwiseBuilding) {
       {"x**2 - (x+1)*(x-1) + y/2 - y*0.5", sym::sub(sym::add2(sym::sub(sym::make_pow(x, two), sym::mul2(sym::add2(x, one), sym::sub(x, one))),
                                                               sym::div(y, two)),
                                                     sym::mul2(y, Expr::rational(mpq_class(1, 2))))},
+      // Abs(x)*Abs(x) becomes x**2 before the last x joins it.
+      {"sqrt(x^2)*sqrt(x^2)*x", sym::mul2(sym::mul2(root_x2, root_x2), x), "x**3"},
+      // The first three factors make 24*sqrt(3) before 3**(1/3) joins its radical.
+      {"12**(1/3)*12**(1/3)*12**(5/6)*3**(1/3)",
+       sym::mul2(sym::mul2(sym::mul2(sym::make_pow(twelve, third(1)), sym::make_pow(twelve, third(1))),
+                           sym::make_pow(twelve, Expr::rational(mpq_class(5, 6)))),
+                 sym::make_pow(three, third(1))),
+       "24*3**(5/6)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -184,6 +196,9 @@ TEST(ExpressionEntry, ChainsEqualPairwiseBuilding) {
     ASSERT_TRUE(std::holds_alternative<Expr>(got));
     EXPECT_TRUE(sym::expr_eq(std::get<Expr>(got), c.pairwise))
         << sym::format_expr(std::get<Expr>(got)) << " vs " << sym::format_expr(c.pairwise);
+    if (c.printed) {
+      EXPECT_EQ(sym::format_expr(std::get<Expr>(got)), c.printed);
+    }
   }
 }
 
