@@ -1,12 +1,13 @@
 // The syntactic level of expression texts: recursive descent over the Python expression
 // grammar, loosest level first.
+#include <algorithm>
 #include <initializer_list>
 
 #include "symparse/syntax.h"
 
 namespace symparse {
 
-// The depth of a tree is bounded by its number of tokens, so plain recursion suffices.
+// The grammar refuses trees deeper than kMaxSyntaxDepth, so plain recursion suffices here.
 SyntaxNode::~SyntaxNode() = default;
 
 namespace {
@@ -42,9 +43,26 @@ SyntaxPtr node(SyntaxKind k, uint64_t weight) {
 }
 SyntaxPtr opaque(uint64_t weight) { return node(SyntaxKind::Opaque, weight); }
 
+// The node once its depth is known, or none when it nests beyond the grammar's limit.
+SyntaxPtr within_depth(SyntaxPtr n) { return n->depth > kMaxSyntaxDepth ? nullptr : std::move(n); }
+
 class Parser {
  public:
   explicit Parser(const std::vector<ExprToken>& t) : t_(t) {}
+
+  // One level of the parser's own recursion: every cycle of the grammar passes through
+  // test, not_test or factor. Deeper than kMaxSyntaxDepth levels the text has no tree.
+  class Level {
+   public:
+    explicit Level(Parser& p) : p_(p) { ++p_.levels_; }
+    ~Level() { --p_.levels_; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    bool too_deep() const { return p_.levels_ > kMaxSyntaxDepth; }
+
+   private:
+    Parser& p_;
+  };
 
   SyntaxPtr whole() {
     if (at_end()) return nullptr;
@@ -94,6 +112,8 @@ class Parser {
   }
 
   SyntaxPtr test() {
+    const Level level(*this);
+    if (level.too_deep()) return nullptr;
     if (accept_word("lambda")) return lambda();
     SyntaxPtr value = or_test();
     if (!value || !accept_word("if")) return value;
@@ -138,6 +158,8 @@ class Parser {
   }
 
   SyntaxPtr not_test() {
+    const Level level(*this);
+    if (level.too_deep()) return nullptr;
     if (accept_word("not")) {
       SyntaxPtr inner = not_test();
       return inner ? opaque(inner->weight + 2) : nullptr;
@@ -181,11 +203,13 @@ class Parser {
       if (!right) return nullptr;
       const uint64_t w = left->weight + right->weight + 2;
       if (op.size() == 1 && (op[0] == '+' || op[0] == '-' || op[0] == '*' || op[0] == '/')) {
+        // A chain grows to the left without recursing, so the tree's depth is checked too.
         SyntaxPtr n = node(SyntaxKind::BinaryOp, w);
+        n->depth = std::max(left->depth, right->depth) + 1;
         n->op = op[0];
         n->left = std::move(left);
         n->right = std::move(right);
-        left = std::move(n);
+        left = within_depth(std::move(n));
       } else {
         left = opaque(w);
       }
@@ -194,15 +218,18 @@ class Parser {
   }
 
   SyntaxPtr factor() {
+    const Level level(*this);
+    if (level.too_deep()) return nullptr;
     if (is_op("+") || is_op("-")) {
       const char op = cur().text[0];
       advance();
       SyntaxPtr inner = factor();
       if (!inner) return nullptr;
       SyntaxPtr n = node(SyntaxKind::UnaryOp, inner->weight + 2);
+      n->depth = inner->depth + 1;
       n->op = op;
       n->left = std::move(inner);
-      return n;
+      return within_depth(std::move(n));
     }
     if (accept_op("~")) {
       SyntaxPtr inner = factor();
@@ -214,10 +241,11 @@ class Parser {
     SyntaxPtr exponent = factor();
     if (!exponent) return nullptr;
     SyntaxPtr n = node(SyntaxKind::BinaryOp, base->weight + exponent->weight + 2);
+    n->depth = std::max(base->depth, exponent->depth) + 1;
     n->op = '^';
     n->left = std::move(base);
     n->right = std::move(exponent);
-    return n;
+    return within_depth(std::move(n));
   }
 
   SyntaxPtr primary() {
@@ -277,10 +305,11 @@ class Parser {
     }
     if (unpack_w == 0 && callee->kind == SyntaxKind::Name) {
       SyntaxPtr n = node(SyntaxKind::Call, 3 + positional_w + keyword_w);
+      for (const SyntaxPtr& arg : positional) n->depth = std::max(n->depth, arg->depth + 1);
       n->name = std::move(callee->name);
       n->args = std::move(positional);
       n->keyword_weight = keyword_w;
-      return n;
+      return within_depth(std::move(n));
     }
     return opaque(keyword_w + unpack_w + positional_w + callee->weight + 1);
   }
@@ -423,6 +452,7 @@ class Parser {
 
   const std::vector<ExprToken>& t_;
   size_t i_ = 0;
+  uint32_t levels_ = 0;
 };
 
 }  // namespace

@@ -27,6 +27,11 @@ struct ExprToken {
 // tokenized. The views point into `text`, which must outlive them.
 std::optional<std::vector<ExprToken>> tokenize_expr(std::string_view text);
 
+// Levels of nesting the grammar accepts, counted both in its own recursion (brackets, signs,
+// powers, conditions) and in the tree it builds (a long chain of + or * nests to the left).
+// Beyond it a text has no tree, so every walk over a tree stays shallow.
+inline constexpr uint32_t kMaxSyntaxDepth = 600;
+
 enum class SyntaxKind : uint8_t { IntLiteral, FloatLiteral, Constant, Name, BinaryOp, UnaryOp, Call, Opaque };
 
 struct SyntaxNode;
@@ -36,6 +41,7 @@ struct SyntaxNode {
   SyntaxKind kind;
   char op = 0;                  // BinaryOp: + - * / and ^ for the power; UnaryOp: + -
   uint64_t weight = 0;          // of the whole subtree, fixed when the node is built
+  uint32_t depth = 1;           // levels of nodes, a leaf 1
   uint64_t keyword_weight = 0;  // Call
   double real = 0.0;            // FloatLiteral
   mpz_class integer;            // IntLiteral

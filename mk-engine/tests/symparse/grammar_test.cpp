@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "symparse/syntax.h"
 
@@ -85,6 +87,32 @@ TEST(Grammar, Refused) {
     SCOPED_TRACE(t);
     EXPECT_FALSE(parse_text(t));
   }
+}
+
+// Called directly, without the text entry's length limit: nesting beyond the grammar's depth
+// has no tree instead of exhausting the stack, whether it nests by recursion (brackets,
+// powers, signs) or by a long chain that grows to the left.
+TEST(Grammar, DepthIsBounded) {
+  const auto repeat = [](std::string_view piece, size_t n) {
+    std::string s;
+    s.reserve(piece.size() * n);
+    for (size_t i = 0; i < n; ++i) s += piece;
+    return s;
+  };
+  EXPECT_FALSE(parse_text(repeat("(", 10000)));
+  EXPECT_FALSE(parse_text(repeat("(", 10000) + "x" + repeat(")", 10000)));
+  EXPECT_FALSE(parse_text(repeat("x**", 20000) + "x"));
+  EXPECT_FALSE(parse_text(repeat("-", 10000) + "x"));
+  EXPECT_FALSE(parse_text(repeat("x+", 10000) + "x"));
+  EXPECT_FALSE(parse_text(repeat("sin(", 1000) + "x" + repeat(")", 1000)));
+
+  SyntaxPtr t = parse_text(repeat("(", 150) + "x" + repeat(")", 150));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->kind, SyntaxKind::Name);
+  t = parse_text(repeat("x+", 500) + "x");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->depth, 501u);
+  EXPECT_TRUE(parse_text(repeat("x**", 150) + "x"));
 }
 
 TEST(Grammar, OperatorsGroupAndBind) {
