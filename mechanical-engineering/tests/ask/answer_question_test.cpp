@@ -17,6 +17,8 @@ namespace answer_question_test {
 
 using mk::json::Value;
 
+Value ask(std::string_view q) { return me::answer_question(q); }
+
 std::string text_of(const Value& response, std::string_view key) {
   const Value* v = response.find(key);
   if (!v) return "<absent>";
@@ -112,8 +114,6 @@ TEST(DocumentedQuestions, ChecksReadTheirOwnValues) {
 }
 
 
-Value ask(std::string_view q) { return me::answer_question(q); }
-
 // A question, and what the reader must make of it: capability, inputs as read, target, outcome.
 struct Asked {
   const char* question;
@@ -164,6 +164,37 @@ TEST(AnswerQuestion, QuestionsWrittenInOtherWords) {
       {"What is the stress in a stepped bar with lengths 300, 500 and 200 mm?", "axial_bar_segments",
        R"({"lengths":[300.0,500.0,200.0]})", "null", "NEEDS_INPUT"},
   });
+}
+
+// Every capability of the model with two inputs whose symbols differ only in case: each symbol,
+// written in its own case and in either order, is read onto its own input.
+TEST(AnswerQuestion, SymbolsThatDifferOnlyInCaseReachTheirOwnInputs) {
+  const std::pair<const char*, const char*> table[] = {
+      {"Disc clutch: d = 100 mm, D = 200 mm, f = 0.3, F = 5 kN, uniform wear, what torque?",
+       "D=\"200 mm\";F=\"5 kN\";d=\"100 mm\";f=0.3;model=\"uniform wear\";"},
+      {"Helical compression spring with D = 24 mm, d = 3 mm, Na = 10, G = 79 GPa, F = 100 N: spring rate?",
+       "D=\"24 mm\";F=\"100 N\";G=\"79 GPa\";Na=10.0;d=\"3 mm\";"},
+      {"hollow circle d = 50 mm D = 60 mm, area?", "D=\"60 mm\";d=\"50 mm\";"},
+      {"Hollow shaft torsion with d = 40 mm, D = 60 mm, T = 2 kN*m, L = 1.5 m, G = 80 GPa",
+       "D=\"60 mm\";G=\"80 GPa\";L=\"1.5 m\";T=\"2 kN*m\";d=\"40 mm\";"},
+      {"Power screw with f = 0.15, F = 10 kN, dm = 30 mm, l = 6 mm: raising torque?",
+       "F=\"10 kN\";dm=\"30 mm\";f=0.15;l=\"6 mm\";"},
+      {"Secant column with E = 200 GPa, e = 10 mm, P = 100 kN, L = 2 m, A = 3000 mm^2, I = 5e6 mm^4, c = 60 mm",
+       "A=\"3000 mm^2\";E=\"200 GPa\";I=\"5e6 mm^4\";L=\"2 m\";P=\"100 kN\";c=\"60 mm\";e=\"10 mm\";"},
+      {"Wahl factor, D = 32 mm and d = 4 mm", "D=\"32 mm\";d=\"4 mm\";"},
+      {"sx = 120 MPa, sy = 40 MPa, Sy = 250 MPa: von Mises safety factor?",
+       "Sy=\"250 MPa\";sx=\"120 MPa\";sy=\"40 MPa\";"},
+  };
+  for (const auto& [q, inputs] : table) {
+    SCOPED_TRACE(q);
+    const Value r = ask(q);
+    EXPECT_EQ(inputs_of(r), inputs);
+    EXPECT_EQ(text_of(r, "message").find("given twice"), std::string::npos) << text_of(r, "message");
+  }
+  // The von Mises stress of a plane stress state is not answered with sy taken for the yield strength.
+  const Value r = ask("sx = 120 MPa, sy = 40 MPa, txy = 60 MPa: what is the von Mises stress?");
+  EXPECT_NE(inputs_of(r).find("sy=\"40 MPa\""), std::string::npos) << mk::json::to_text(r);
+  EXPECT_EQ(inputs_of(r).find("Sy="), std::string::npos) << mk::json::to_text(r);
 }
 
 TEST(AnswerQuestion, QuestionsThatCannotBeAnsweredAlone) {

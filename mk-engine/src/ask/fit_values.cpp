@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
@@ -25,10 +26,25 @@ void place(FitState& s, const InputSpec& in, InputValue value) {
 
 // ---- values written against a symbol ----
 
-const InputSpec* input_by_symbol(const Procedure& p, std::string_view lower) {
-  for (const InputSpec& in : p.inputs)
-    if (text::to_lower(in.symbol) == lower) return &in;
-  return nullptr;
+// The input written as the symbol: the one spelt exactly so, else the only one spelt so in
+// another case ("l = 2 m" for L). Two inputs that differ only in case ("D" and "d", "Sy" and
+// "sy") are told apart by their case; a symbol written in a third case fits neither of them.
+struct SymbolMatch {
+  const InputSpec* input = nullptr;
+  std::vector<const InputSpec*> case_blind;
+};
+
+SymbolMatch input_by_symbol(const Procedure& p, const Token& name) {
+  SymbolMatch m;
+  for (const InputSpec& in : p.inputs) {
+    if (in.symbol == name.text) {
+      m.input = &in;
+      return m;
+    }
+    if (text::to_lower(in.symbol) == name.lower) m.case_blind.push_back(&in);
+  }
+  if (m.case_blind.size() == 1) m.input = m.case_blind[0];
+  return m;
 }
 
 bool ends_word_value(const std::vector<Token>& tokens, std::size_t v) {
@@ -86,7 +102,14 @@ void read_symbol_values(FitState& s) {
   for (std::size_t i = 0; i + 2 < n; ++i) {
     const Token& name = s.tokens[i];
     if (name.kind != TokenKind::Word || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
-    const InputSpec* in = input_by_symbol(s.procedure, name.lower);
+    const SymbolMatch match = input_by_symbol(s.procedure, name);
+    const InputSpec* in = match.input;
+    if (match.case_blind.size() >= 2 && !in) {
+      add_problem(s, "'" + name.text + "' could be " + match.case_blind[0]->symbol + " or " +
+                         match.case_blind[1]->symbol + ": write the symbol in its own case");
+      s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+      continue;
+    }
     if (!in) {
       const TokenKind k = s.tokens[i + 2].kind;
       if (s.index.input_symbols.contains(name.lower) && (k == TokenKind::Number || k == TokenKind::List)) {

@@ -54,6 +54,15 @@ constexpr const char* kFitModel = R"~({
     {"symbol": "x", "kind": "number", "meaning": "positions", "type": "vector", "required": false},
     {"symbol": "grid", "kind": "number", "meaning": "grid points", "type": "matrix", "required": false}],
    "outputs": [{"symbol": "u", "kind": "length", "meaning": "elongation", "expr": null}]},
+  {"key": "clutch", "name": "Disc clutch", "primary": "T", "native": true,
+   "inputs": [
+    {"symbol": "F", "kind": "force", "meaning": "axial force", "type": "number"},
+    {"symbol": "f", "kind": "ratio", "meaning": "coefficient of friction", "type": "number"},
+    {"symbol": "D", "kind": "length", "meaning": "outer diameter", "type": "number"},
+    {"symbol": "d", "kind": "length", "meaning": "inner diameter", "type": "number"},
+    {"symbol": "Sy", "kind": "stress", "meaning": "yield strength", "type": "number", "required": false},
+    {"symbol": "sy", "kind": "stress", "meaning": "sigma_y", "type": "number", "required": false}],
+   "outputs": [{"symbol": "T", "kind": "force", "meaning": "torque capacity", "expr": null}]},
   {"key": "lone", "name": "Lone value", "primary": "y", "native": true,
    "inputs": [{"symbol": "v", "kind": "number", "meaning": "value", "type": "number"}],
    "outputs": [{"symbol": "y", "kind": "ratio", "meaning": "output", "expr": null}]},
@@ -134,6 +143,23 @@ TEST(StatedValues, BySymbol) {
       {"plain", "ends = fixed free", "ends=\"fixed-free\"", 0, {"ends is written as an expression this reader does not read"}},
       {"lists", "x = [[1, 2], [3, 4]]", "x=[[1,2],[3,4]]", 0, {}},
   });
+}
+
+// Two inputs whose symbols differ only in case are each read by their own case, in any order;
+// another case of a symbol reaches an input only when no other input is spelt so.
+TEST(StatedValues, SymbolsThatDifferOnlyInCase) {
+  expect_cases({
+      {"clutch", "D = 200 mm, d = 100 mm", "D=\"200 mm\" d=\"100 mm\"", 0, {}},
+      {"clutch", "d = 100 mm, D = 200 mm", "D=\"200 mm\" d=\"100 mm\"", 0, {}},
+      {"clutch", "f = 0.3, F = 5 kN", "F=\"5 kN\" f=0.3", 0, {}},
+      {"clutch", "sy = 40 MPa, Sy = 250 MPa", "Sy=\"250 MPa\" sy=\"40 MPa\"", 0, {}},
+      {"clutch", "sy = 40 MPa", "sy=\"40 MPa\"", 0, {}},
+      {"clutch", "SY = 40 MPa", "", 0, {"'SY' could be Sy or sy: write the symbol in its own case"}},
+  });
+  for (const char* q : {"D = 200 mm, d = 100 mm", "sy = 40 MPa, Sy = 250 MPa", "F = 5 kN, f = 0.3"}) {
+    SCOPED_TRACE(q);
+    for (const std::string& p : fit("clutch", q).problems) EXPECT_EQ(p.find("given twice"), std::string::npos) << p;
+  }
 }
 
 TEST(StatedValues, Lists) {
