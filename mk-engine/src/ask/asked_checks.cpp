@@ -48,8 +48,8 @@ void asks_about(FitState& s, std::string_view what) {
 
 // The first word of the asked span that the capability's document does not hold, if any.
 bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_t end, float rarity) {
-  for (std::size_t i = verb; i < end && i < s.tokens.size(); ++i) {
-    const Token& t = s.tokens[i];
+  for (std::size_t i = verb; i < end && i < s.words.size(); ++i) {
+    const Token& t = s.words[i];
     if (t.kind == TokenKind::Symbol) {
       if (t.text.find_first_of(OPERATOR_CHARACTERS) != std::string::npos) {
         asks_about(s, t.text);
@@ -100,8 +100,8 @@ bool is_harmless_part(std::string_view part, const WordSet& own) {
 void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
   if (!doc) return;
-  const auto [verb, end] = find_question_verb(s.tokens);
-  for (const Token& t : s.tokens) {
+  const auto [verb, end] = find_question_verb(s.words);
+  for (const Token& t : s.words) {
     if (t.kind != TokenKind::Word || !written_in_capitals(t.text)) continue;
     const std::string w = fold_word(t.lower);
     if (s.index.idf.contains(w) && !doc_has_word(s.index, *doc, w)) {
@@ -139,11 +139,11 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
 
 AskedPhrase read_asked_phrase(FitState& s) {
   AskedPhrase asked;
-  const auto [verb, end] = find_question_verb(s.tokens);
-  const bool verb_word = verb < s.tokens.size() && s.tokens[verb].kind == TokenKind::Word &&
-                         is_question_verb(s.tokens[verb].lower);
-  if (!asked_words(s.tokens).empty()) {
-    NounPhrase np = read_noun_phrase(s.tokens, verb_word ? verb + 1 : verb, end);
+  const auto [verb, end] = find_question_verb(s.words);
+  const bool verb_word = verb < s.words.size() && s.words[verb].kind == TokenKind::Word &&
+                         is_question_verb(s.words[verb].lower);
+  if (!asked_words(s.words).empty()) {
+    NounPhrase np = read_noun_phrase(s.words, verb_word ? verb + 1 : verb, end);
     asked.head = std::move(np.head);
     asked.complement = std::move(np.complement);
   }

@@ -83,17 +83,16 @@ std::size_t target_common_words(const FitState& s, const WordSet& asked) {
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
-  FitState s{index, model, procedure, tokens, {}, {}, {}};
+  FitState s{index, model, procedure, tokens, {}, {}, {}, {}};
   place_stated_values(s);
 
-  const std::vector<std::string> words = question_words(tokens);
-  read_choices(s, words);
+  read_choices(s, question_words(tokens));
   WordSet question_word_set;
-  for (const std::string& w : words) question_word_set.insert(fold_word(w));
+  for (const std::string& w : question_words(s.words)) question_word_set.insert(fold_word(w));
   const float rarity = std::log(static_cast<float>(index.docs.size()) / kRareWordDocs + 1.0f);
   take_inputs(s, question_word_set, rarity);
 
-  s.reading.target = find_asked_output(procedure, tokens);
+  s.reading.target = find_asked_output(procedure, s.words);
   if (!s.reading.target)
     s.reading.problems.push_back("the question does not name a result this capability gives");
   else

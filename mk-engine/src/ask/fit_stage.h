@@ -18,6 +18,10 @@ struct FitState {
   PlacedValues placed;
   std::vector<bool> used;  // one per token: consumed by a value already read
   CandidateReading reading;
+  // The question as words: the tokens with every stated value, its symbol and "=", and the unit
+  // or "%" written after any number turned into blank numbers, so no part of a value is read
+  // as a word of what is asked.
+  std::vector<Token> words;
 };
 
 // The first stage: values written against a symbol, lists, and numbers placed by their words.

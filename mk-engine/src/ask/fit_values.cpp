@@ -267,7 +267,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (t[r].kind != TokenKind::Number || s.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
     FreeNumber f{r, r + 1 < t.size() && t[r + 1].text == "%", read_unit_after(t, r), {}};
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
-    f.context = context_words(t, r, span);
+    f.context = context_words(s.words, r, span);
     out.push_back(std::move(f));
   }
   return out;
@@ -312,6 +312,24 @@ InputValue number_value(const FitState& s, const FreeNumber& f, const InputSpec&
     return InputValue::real(t.number / 100.0);
   if (in.type == "integer") return InputValue::integer(saturated_int(t.number));
   return InputValue::real(t.number);
+}
+
+// A token that stands for a value in the question as words.
+Token blank_number() { return Token{"", "", std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Number}; }
+
+void blank_stated_values(FitState& s) {
+  const auto& t = s.tokens;
+  s.words = t;
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    if (s.used[r]) s.words[r] = blank_number();
+    if (t[r].kind != TokenKind::Number) continue;
+    std::size_t span = 0;
+    if (r + 1 < t.size() && t[r + 1].text == "%")
+      span = 1;
+    else if (const auto u = read_unit_after(t, r))
+      span = u->tokens;
+    for (std::size_t k = r + 1; k <= r + span; ++k) s.words[k] = blank_number();
+  }
 }
 
 void place_numbers(FitState& s) {
@@ -363,6 +381,7 @@ void place_stated_values(FitState& s) {
   s.used.assign(s.tokens.size(), false);
   read_symbol_values(s);
   place_lists(s, read_lists(s));
+  blank_stated_values(s);
   place_numbers(s);
 }
 

@@ -245,6 +245,29 @@ TEST(SecondStage, AskedChecks) {
   EXPECT_EQ(inputs(r), "a=\"1 m\"");
 }
 
+// The symbol, "=" and unit of a stated value, and the unit after any number, are never words of
+// what is asked: "/" and "*" of a unit, or "d" of "d = 40 mm", raise no problem.
+bool asks_about_something(const CandidateReading& r) {
+  for (const std::string& p : r.problems)
+    if (p.starts_with("the question asks about")) return true;
+  return false;
+}
+
+TEST(SecondStage, StatedValuesAreNotAskedWords) {
+  CandidateReading r = fit("cantilever_point_load",
+                           "What is the deflection for P = 5 kg*m/s^2, L = 2 m, E = 200 GPa, I = 8e-6 m^4?");
+  EXPECT_EQ(inputs(r), "L=\"2 m\" P=\"5 kg*m/s^2\" E=\"200 GPa\" I=\"8e-6 m^4\"");
+  EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
+  r = fit("cantilever_point_load", "What is the deflection under a point load of 5 kg*m/s^2?");
+  EXPECT_EQ(inputs(r), "P=\"5 kg*m/s^2\"");
+  EXPECT_FALSE(asks_about_something(r)) << ::testing::PrintToString(r.problems);
+  r = fit("shaft", "What is the maximum shear stress for d = 40 mm, L = 2 m?");
+  EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
+  // An operator that belongs to no unit is still asked about.
+  r = fit("shaft", "What is the maximum shear stress / 2 for d = 40 mm, L = 2 m?");
+  EXPECT_TRUE(has_problem(r, "the question asks about '/', which this capability does not mention"));
+}
+
 TEST(AskedOutput, Table) {
   const Procedure& angle = *find_procedure(model().procedures, "angle");
   const std::pair<const char*, const char*> cases[] = {
