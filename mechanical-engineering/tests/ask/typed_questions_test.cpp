@@ -162,7 +162,7 @@ const std::vector<Typed>& table() {
        "A2 = 300 mm^2, E2 = 100 GPa. What are the reactions?",
        "bar_fixed_at_both_ends",
        R"({"P":"50 kN","L1":"300 mm","A1":"400 mm^2","E1":"200 GPa","L2":"200 mm","A2":"300 mm^2","E2":"100 GPa"})",
-       "SOLVED", kOpen},
+       "SOLVED"},
       {"What is the total elongation of the stepped bar? lengths = [200, 400], areas = [300, 150], loads = [10, 20], E "
        "= 70 GPa",
        "axial_bar_segments", R"({"lengths":[200,400],"areas":[300,150],"loads":[10,20],"E":"70 GPa"})", "SOLVED"},
@@ -184,7 +184,7 @@ const std::vector<Typed>& table() {
        "two_rotor_torsional_vibration", R"({"J1":"2 kg*m^2","J2":"5 kg*m^2","kt":"10 kN*m/rad"})", "SOLVED", kOpen},
       {"critical speed of a shaft carrying one disk: m = 30 kg, a = 0.4 m, L = 1.2 m, E = 200 GPa, I = 2e-7 m^4",
        "shaft_critical_speed_single_disk", R"({"m":"30 kg","E":"200 GPa","I":"2e-7 m^4","L":"1.2 m","a":"0.4 m"})",
-       "SOLVED", kOpen},
+       "SOLVED"},
       {"natural frequency of a simply supported beam, E = 210 GPa, I = 4e6 mm^4, rho = 7850 kg/m^3, A = 2000 mm^2, L = "
        "3 m",
        "beam_natural_frequency",
@@ -196,7 +196,7 @@ const std::vector<Typed>& table() {
        R"({"m":"200 kg","omega":"1500 rpm","TR":0.1})", "SOLVED"},
       // machine elements
       {"helical spring with D = 24 mm, wire diameter 3 mm, Na = 10, G = 79 GPa, F = 100 N: spring rate?",
-       "helical_compression_spring", R"({"d":"3 mm","D":"24 mm","Na":10,"G":"79 GPa","F":"100 N"})", "SOLVED", kOpen},
+       "helical_compression_spring", R"({"d":"3 mm","D":"24 mm","Na":10,"G":"79 GPa","F":"100 N"})", "SOLVED"},
       {"Wahl factor for d = 4 mm and D = 32 mm", "wahl_factor", R"({"d":"4 mm","D":"32 mm"})", "SOLVED"},
       {"Tightening torque of a bolt, d = 16 mm, F = 40 kN, K = 0.2", "bolt_preload_torque",
        R"({"K":0.2,"d":"16 mm","F":"40 kN"})", "SOLVED", kOpen},
@@ -205,15 +205,15 @@ const std::vector<Typed>& table() {
       {"Contact ratio of two spur gears: N1 = 20, N2 = 50, m = 4 mm, phi = 20 deg", "spur_gear_contact_ratio",
        R"({"N1":20,"N2":50,"m":"4 mm","phi":"20 deg"})", "SOLVED", kOpen},
       {"Lewis bending stress with Wt = 2 kN, F = 40 mm, m = 3 mm, Y = 0.32", "lewis_gear_bending_stress",
-       R"({"Wt":"2 kN","F":"40 mm","m":"3 mm","Y":0.32})", "SOLVED", kOpen},
+       R"({"Wt":"2 kN","F":"40 mm","m":"3 mm","Y":0.32})", "SOLVED"},
       {"Disc clutch torque, uniform wear: F = 5 kN, f = 0.3, D = 200 mm, d = 100 mm", "disc_clutch_torque",
        R"({"F":"5 kN","f":0.3,"D":"200 mm","d":"100 mm","model":"uniform wear"})", "SOLVED"},
       {"Life in hours of a ball bearing: C = 25 kN, F = 3 kN, n = 1200 rpm, R = 0.9", "bearing_life_reliability",
        R"({"C":"25 kN","F":"3 kN","n":"1200 rpm","R":0.9,"kind":"ball"})", "SOLVED", kOpen},
       {"Power screw raising torque, F = 10 kN, dm = 30 mm, l = 6 mm, f = 0.15", "power_screw_torque",
-       R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.15})", "SOLVED", kOpen},
+       R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.15})", "SOLVED"},
       {"slider crank: r = 50 mm, l = 200 mm, theta = 60 deg, omega = 3000 rpm; slider velocity?",
-       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"60 deg","omega":"3000 rpm"})", "SOLVED", kOpen},
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"60 deg","omega":"3000 rpm"})", "SOLVED"},
       // failure theories
       {"sx = 120 MPa, sy = 40 MPa, txy = 60 MPa: what is the von Mises stress?", "principal_stresses_2d",
        R"({"sx":"120 MPa","sy":"40 MPa","txy":"60 MPa"})", "SOLVED", kOpen},
@@ -253,7 +253,7 @@ const std::vector<Typed>& table() {
       {"Combined axial and bending stress: b = 100 mm, h = 200 mm, N = 50 kN, Mx = 10 kN·m, My = 4e6 N*mm. Maximum "
        "stress?",
        "combined_axial_and_bending_stress", R"({"b":"100 mm","h":"200 mm","N":"50 kN","Mx":"10 kN*m","My":"4 kN*m"})",
-       "SOLVED", kOpen},
+       "SOLVED"},
       {"rectangular strain rosette, ea = 500e-6, eb = 300e-6, ec = -100e-6, E = 200 GPa, nu = 0.3: principal strains?",
        "strain_rosette", R"({"ea":500e-6,"eb":300e-6,"ec":-100e-6,"E":"200 GPa","nu":0.3,"layout":"rectangular"})",
        "SOLVED", kOpen},
@@ -285,7 +285,7 @@ const std::vector<Typed>& table() {
       {"A 500 N weight hangs from two cables at alpha = 30 deg and beta = 45 deg: cable tensions?",
        "two_cable_equilibrium", R"({"W":"500 N","alpha":"30 deg","beta":"45 deg"})", "SOLVED", kOpen},
       {"Resultant of concurrent forces F = [10, 20, 15] at theta = [0, 90, 225]", "resultant_of_concurrent_forces",
-       R"({"F":[10,20,15],"theta":[0,90,225]})", "SOLVED", kOpen},
+       R"({"F":[10,20,15],"theta":[0,90,225]})", "SOLVED"},
       // torsion
       {"Max shear stress in a solid shaft d = 40 mm under T = 500 N*m, L = 1 m, G = 80 GPa", "solid_shaft_torsion",
        R"({"T":"500 N*m","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED", kOpen},
@@ -294,8 +294,7 @@ const std::vector<Typed>& table() {
       {"minimum shaft diameter to transmit 15 kW at 1450 rpm with allowable shear stress 50 MPa",
        "shaft_power_transmission", R"({"P":"15 kW","n":"1450 rpm","tau_allow":"50 MPa"})", "SOLVED", kOpen},
       {"Twist of a stepped shaft with T = 1 kN*m, lengths = [500, 800], diameters = [50, 40], G = 80 GPa",
-       "stepped_shaft_twist", R"({"T":"1 kN*m","lengths":[500,800],"diameters":[50,40],"G":"80 GPa"})", "SOLVED",
-       kOpen},
+       "stepped_shaft_twist", R"({"T":"1 kN*m","lengths":[500,800],"diameters":[50,40],"G":"80 GPa"})", "SOLVED"},
       {"A 2 m long shaft transmits P = 10 kW at n = 600 rpm, tau_allow = 40 MPa: minimum diameter?",
        "shaft_power_transmission", R"({"P":"10 kW","n":"600 rpm","tau_allow":"40 MPa"})", "NEEDS_INPUT"},
       // pressure vessels
@@ -308,8 +307,7 @@ const std::vector<Typed>& table() {
       {"Shrink fit with delta = 0.05 mm, R = 50 mm, ro = 100 mm, E = 200 GPa: interface pressure?",
        "shrink_fit_pressure", R"({"delta":"0.05 mm","R":"50 mm","ro":"100 mm","E":"200 GPa"})", "SOLVED", kOpen},
       {"Rotating disk rho = 7800 kg/m^3, omega = 300 rad/s, nu = 0.3, ro = 250 mm: maximum hoop stress",
-       "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"300 rad/s","nu":0.3,"ro":"250 mm"})", "SOLVED",
-       kOpen},
+       "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"300 rad/s","nu":0.3,"ro":"250 mm"})", "SOLVED"},
   };
   return rows;
 }

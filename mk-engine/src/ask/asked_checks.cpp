@@ -167,15 +167,19 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   WordSet own = word_set(index_words(p.name));
   insert_words(own, p.topic);
   for (const std::string& k : p.keywords) insert_words(own, k);
-  if (s.reading.target)
-    for (const OutputSpec& o : p.outputs) {
-      if (o.symbol != *s.reading.target) continue;
-      insert_words(own, o.meaning);
-      const std::string symbol = text::to_lower(o.symbol);
-      for (std::string_view piece : split_pieces(symbol, '_')) own.insert(fold_word(piece));
-      own.insert(fold_word(symbol));
-      break;
-    }
+  // The asked output's words: the target's, or those of every output asked for at once.
+  auto is_asked = [&](const OutputSpec& o) {
+    if (s.reading.target) return o.symbol == *s.reading.target;
+    return std::find(s.asked_outputs.begin(), s.asked_outputs.end(), o.symbol) != s.asked_outputs.end();
+  };
+  for (const OutputSpec& o : p.outputs) {
+    if (!is_asked(o)) continue;
+    insert_words(own, o.meaning);
+    const std::string symbol = text::to_lower(o.symbol);
+    for (std::string_view piece : split_pieces(symbol, '_')) own.insert(fold_word(piece));
+    own.insert(fold_word(symbol));
+    if (s.reading.target) break;
+  }
   for (const std::string& word : asked.head) {
     const std::string f = fold_word(word);
     if (is_stop_word(f) || is_list_noun(f)) continue;

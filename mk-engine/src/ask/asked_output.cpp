@@ -77,43 +77,75 @@ std::optional<std::string> by_sentence_words(const Procedure& p, const std::vect
   return std::nullopt;
 }
 
+// The key term: the only asked term, else the last one of at least two characters.
+const std::string* key_term(const std::vector<std::string>& terms) {
+  if (terms.size() == 1) return &terms[0];
+  for (auto it = terms.rbegin(); it != terms.rend(); ++it)
+    if (text::count_chars(*it) >= 2) return &*it;
+  return nullptr;
+}
+
+// The outputs named by the key term that hold the most asked terms, in output order.
+std::vector<std::string> best_named_outputs(const Procedure& p, const std::vector<std::string>& terms,
+                                            const std::string& key) {
+  std::vector<const OutputSpec*> candidates;
+  for (const OutputSpec& o : p.outputs)
+    if (named_by(o, key)) candidates.push_back(&o);
+  if (candidates.empty())
+    for (const OutputSpec& o : p.outputs) candidates.push_back(&o);
+
+  std::size_t best = 0;
+  std::vector<std::string> answer;
+  for (const OutputSpec* o : candidates) {
+    const WordSet set = output_words(*o, true);
+    if (!set.contains(key)) continue;
+    std::size_t count = 0;
+    for (const std::string& t : terms) count += set.contains(t) ? 1 : 0;
+    if (answer.empty() || count > best) {
+      best = count;
+      answer = {o->symbol};
+    } else if (count == best) {
+      answer.push_back(o->symbol);
+    }
+  }
+  return answer;
+}
+
 }  // namespace
 
 std::optional<std::string> find_asked_output(const Procedure& p, const std::vector<Token>& tokens) {
   const std::vector<std::string> terms = asked_terms(tokens);
-  const std::string* key = nullptr;
-  if (terms.size() == 1) {
-    key = &terms[0];
-  } else {
-    for (auto it = terms.rbegin(); it != terms.rend(); ++it)
-      if (text::count_chars(*it) >= 2) {
-        key = &*it;
-        break;
-      }
-  }
+  const std::string* key = key_term(terms);
   if (!key) return by_sentence_words(p, tokens);
-
-  std::vector<const OutputSpec*> candidates;
-  for (const OutputSpec& o : p.outputs)
-    if (named_by(o, *key)) candidates.push_back(&o);
-  if (candidates.empty())
-    for (const OutputSpec& o : p.outputs) candidates.push_back(&o);
-
-  std::size_t best = 0, at_best = 0;
-  const std::string* answer = nullptr;
-  for (const OutputSpec* o : candidates) {
-    const WordSet set = output_words(*o, true);
-    if (!set.contains(*key)) continue;
-    std::size_t count = 0;
-    for (const std::string& t : terms) count += set.contains(t) ? 1 : 0;
-    if (!answer || count > best) {
-      best = count, at_best = 1, answer = &o->symbol;
-    } else if (count == best) {
-      ++at_best;
-    }
-  }
-  if (answer) return at_best == 1 ? std::optional(*answer) : std::nullopt;
+  const std::vector<std::string> named = best_named_outputs(p, terms, *key);
+  if (named.size() == 1) return named[0];
+  if (!named.empty()) return std::nullopt;
   return by_capability_name(p, *key);
+}
+
+std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vector<Token>& tokens) {
+  const auto [verb, end] = find_question_verb(tokens);
+  const bool verb_word = verb < tokens.size() && tokens[verb].kind == TokenKind::Word && is_question_verb(tokens[verb].lower);
+  const Token what{"what", "what", 0.0, true, TokenKind::Word};
+  std::vector<std::string> out;
+  std::size_t from = verb_word ? verb + 1 : 0;
+  for (std::size_t i = from; i <= end && i <= tokens.size(); ++i) {
+    if (i < end && i < tokens.size() && tokens[i].lower != "and" && tokens[i].text != ",") continue;
+    std::vector<Token> part{what};
+    part.insert(part.end(), tokens.begin() + static_cast<std::ptrdiff_t>(from),
+                tokens.begin() + static_cast<std::ptrdiff_t>(std::min(i, tokens.size())));
+    from = i + 1;
+    const std::vector<std::string> terms = asked_terms(part);
+    const std::string* key = key_term(terms);
+    std::vector<std::string> named;
+    if (key) named = best_named_outputs(p, terms, *key);
+    if (key && named.empty())
+      if (auto primary = by_capability_name(p, *key)) named.push_back(std::move(*primary));
+    if (named.empty()) break;
+    for (std::string& symbol : named)
+      if (std::find(out.begin(), out.end(), symbol) == out.end()) out.push_back(std::move(symbol));
+  }
+  return out;
 }
 
 }  // namespace mk::ask

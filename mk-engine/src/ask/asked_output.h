@@ -12,4 +12,10 @@ namespace mk::ask {
 // The symbol of the one output the question names, or none (no output named, or a tie).
 std::optional<std::string> find_asked_output(const Procedure& procedure, const std::vector<Token>& tokens);
 
+// Every output the question names, for a question that asks for several ("the reactions and the
+// largest bending moment"): the asked words are cut at "and" and "," and each part is read on
+// its own, up to the first part that names none; a part that names several outputs equally well
+// ("the centroid distances") names them all. In the order named, each symbol once.
+std::vector<std::string> find_asked_outputs(const Procedure& procedure, const std::vector<Token>& tokens);
+
 }  // namespace mk::ask

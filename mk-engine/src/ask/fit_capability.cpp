@@ -83,7 +83,7 @@ std::size_t target_common_words(const FitState& s, const WordSet& asked) {
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
-  FitState s{index, model, procedure, tokens, {}, {}, {}, {}};
+  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));
@@ -92,11 +92,13 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   const float rarity = std::log(static_cast<float>(index.docs.size()) / kRareWordDocs + 1.0f);
   take_inputs(s, question_word_set, rarity);
 
-  s.reading.target = find_asked_output(procedure, s.words);
-  if (!s.reading.target)
-    s.reading.problems.push_back("the question does not name a result this capability gives");
-  else
+  // A question that asks for several results at once has no single target: its answer shows them all.
+  s.asked_outputs = find_asked_outputs(procedure, s.words);
+  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(procedure, s.words);
+  if (s.reading.target)
     check_target_qualifiers(s, question_word_set);
+  else if (s.asked_outputs.size() < 2)
+    s.reading.problems.push_back("the question does not name a result this capability gives");
   check_asked_part(s, rarity);
   check_distinguishing_words(s, question_word_set);
   const AskedPhrase asked = read_asked_phrase(s);

@@ -22,6 +22,8 @@ struct FitState {
   // or "%" written after any number turned into blank numbers, so no part of a value is read
   // as a word of what is asked.
   std::vector<Token> words;
+  // The outputs asked for when the question asks for several at once (then there is no target).
+  std::vector<std::string> asked_outputs;
 };
 
 // The first stage: values written against a symbol, lists, and numbers placed by their words.

@@ -288,4 +288,23 @@ TEST(AskedOutput, Table) {
   EXPECT_EQ(find_asked_output(shaft, tokenize("Find the values")).value_or("-"), "-");
 }
 
+// A question may ask for several outputs at once: each is named, and the reading needs no single
+// target to be complete.
+TEST(AskedOutput, SeveralAskedAtOnce) {
+  const Procedure& angle = *find_procedure(model().procedures, "angle");
+  using Symbols = std::vector<std::string>;
+  EXPECT_EQ(find_asked_outputs(angle, tokenize("What are the area and the least radius of gyration?")),
+            (Symbols{"A", "r_min"}));
+  EXPECT_EQ(find_asked_outputs(angle, tokenize("Find the area, x_bar and the radius of gyration of t = 5 mm")),
+            (Symbols{"A", "x_bar", "r_min"}));
+  EXPECT_EQ(find_asked_outputs(angle, tokenize("What are the centroid distances?")), (Symbols{"x_bar", "y_bar"}));
+  EXPECT_EQ(find_asked_outputs(angle, tokenize("What is the colour and the area?")), Symbols{});
+
+  const CandidateReading r = fit("angle", "t = 5 mm: what are the area and the least radius of gyration?");
+  EXPECT_FALSE(r.target);
+  EXPECT_TRUE(r.complete()) << ::testing::PrintToString(r.problems);
+  EXPECT_TRUE(has_problem(fit("angle", "t = 5 mm: what is the colour?"),
+                          "the question does not name a result this capability gives"));
+}
+
 }  // namespace mk::ask::reader_fit_cases
