@@ -17,9 +17,8 @@
 namespace sym {
 
 // An exact rational's numerator or denominator, in bits: the runtime's exact-integer ceiling.
+// An exact power that would pass it is left unevaluated.
 inline constexpr std::size_t kMaxExactBits = py::arith::kExactBitCeiling;
-// An integer searched for perfect powers under a radical, in bits.
-inline constexpr std::size_t kMaxRadicandBits = 16384;
 // Term products formed by one expansion.
 inline constexpr uint64_t kMaxExpansionProducts = uint64_t{1} << 20;
 // Coefficient products formed by one polynomial product, power or conversion.
@@ -36,7 +35,9 @@ void refuse(const char* reason);
 class Expr;
 Expr refused(const char* reason);
 
-// Opens a fresh mark for one entry; the mark of an enclosing scope comes back on close.
+// Opens a fresh mark for one entry. On close the enclosing scope's mark comes back, or, when
+// it had none, takes the reason met inside: work refused in a nested entry was refused for
+// the enclosing one too.
 class RefusalScope {
  public:
   RefusalScope();

@@ -1,6 +1,7 @@
 // Canonical powers and exact rational powers.
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "sym/canonical.h"
 #include "sym/limits.h"
@@ -8,9 +9,6 @@
 namespace sym {
 
 namespace {
-
-constexpr const char* kPowerTooLarge = "an exact power beyond 4194304 bits";
-constexpr const char* kRadicandTooLarge = "a radical of an integer beyond 16384 bits";
 
 bool fits_i64(const mpz_class& n) { return mpz_fits_slong_p(n.get_mpz_t()) != 0; }
 
@@ -29,7 +27,8 @@ std::optional<mpz_class> checked_int_pow(const mpz_class& n, uint64_t k) {
   return abs(out);
 }
 
-// b**n for a signed 64-bit n and b not 0 (for n < 0, (1/b)**|n|); none beyond the ceiling.
+// b**n for a signed 64-bit n and b not 0 (for n < 0, (1/b)**|n|); none beyond the ceiling,
+// where the power is left unevaluated.
 std::optional<mpq_class> rational_int_pow(const mpq_class& b, int64_t n) {
   const uint64_t k = n < 0 ? uint64_t(0) - uint64_t(n) : uint64_t(n);
   auto num = checked_int_pow(b.get_num(), k);
@@ -38,6 +37,32 @@ std::optional<mpq_class> rational_int_pow(const mpq_class& b, int64_t n) {
   if (n < 0) std::swap(*num, *den);
   if (sgn(b) < 0 && (k & 1) != 0) *num = -*num;
   return mpq_class(*num, *den);  // coprime powers of coprime integers: already reduced
+}
+
+constexpr unsigned long kLargestTrialDivisor = 99999;
+
+// The primes up to the largest trial divisor, ascending, and their product.
+const std::vector<unsigned long>& trial_primes() {
+  static const std::vector<unsigned long> primes = [] {
+    std::vector<bool> composite(kLargestTrialDivisor + 1, false);
+    std::vector<unsigned long> out;
+    for (unsigned long c = 2; c <= kLargestTrialDivisor; ++c) {
+      if (composite[c]) continue;
+      out.push_back(c);
+      for (unsigned long m = c * c; m <= kLargestTrialDivisor; m += c) composite[m] = true;
+    }
+    return out;
+  }();
+  return primes;
+}
+
+const mpz_class& primes_product() {
+  static const mpz_class product = [] {
+    mpz_class p = 1;
+    for (unsigned long c : trial_primes()) p *= c;
+    return p;
+  }();
+  return product;
 }
 
 Expr zero_or_zoo(int sign_of_exponent) { return sign_of_exponent > 0 ? Expr::integer(0) : Expr::zoo(); }
@@ -53,10 +78,8 @@ std::optional<Expr> fractional_pow(const mpq_class& b, const mpq_class& p) {
   mpz_fdiv_q(q.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
   const mpz_class r = n - q * d;
   if (!fits_i64(q)) return std::nullopt;
-  if (bits_of(b.get_num()) > kMaxRadicandBits || bits_of(b.get_den()) > kMaxRadicandBits)
-    return refused(kRadicandTooLarge);
   auto whole = rational_int_pow(b, q.get_si());
-  if (!whole) return refused(kPowerTooLarge);
+  if (!whole) return std::nullopt;
 
   const unsigned long degree = d.get_ui();
   const unsigned long rest = r.get_ui();
@@ -91,17 +114,23 @@ std::optional<Expr> exact_rational_pow(const mpq_class& b, const mpq_class& p) {
   if (!fits_i64(n)) return std::nullopt;
   if (sgn(b) == 0) return zero_or_zoo(sgn(n));
   auto value = rational_int_pow(b, n.get_si());
-  if (!value) return refused(kPowerTooLarge);
+  if (!value) return std::nullopt;
   return Expr::rational(std::move(*value));
 }
 
 std::pair<mpz_class, mpz_class> split_perfect_power(const mpz_class& N, unsigned long d) {
   mpz_class m = N, k = 1;
-  mpz_class stripped;
-  for (unsigned long c = 2; c <= 99999 && mpz_cmp_ui(m.get_mpz_t(), c * c) >= 0; ++c) {
+  // Trial division by every c up to 99999 while c*c <= m. Once the primes below a composite c
+  // are divided out, c**d cannot divide m, so only the primes dividing m are tried; their
+  // product is found at once as the greatest common divisor with the product of all of them.
+  mpz_class shared, stripped;
+  mpz_gcd(shared.get_mpz_t(), m.get_mpz_t(), primes_product().get_mpz_t());
+  for (const unsigned long c : trial_primes()) {
+    if (shared == 1 || mpz_cmp_ui(m.get_mpz_t(), c * c) < 0) break;
     // c**d > m for every candidate once d reaches m's size in bits.
     if (d >= bits_of(m)) break;
-    if (!mpz_divisible_ui_p(m.get_mpz_t(), c)) continue;
+    if (!mpz_divisible_ui_p(shared.get_mpz_t(), c)) continue;
+    mpz_divexact_ui(shared.get_mpz_t(), shared.get_mpz_t(), c);
     mpz_class cz(c);
     const unsigned long times = mpz_remove(stripped.get_mpz_t(), m.get_mpz_t(), cz.get_mpz_t());
     if (times < d) continue;

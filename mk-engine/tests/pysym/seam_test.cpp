@@ -117,10 +117,9 @@ TEST(SymValues, WorkBeyondTheAlgebrasSizesIsRefused) {
   set_work_limit(UINT64_MAX);
   EXPECT_TRUE(take_work_refused());
 
-  // An exact power beyond the exact-size ceiling, reached by substitution.
+  // An exact power beyond the exact-size ceiling, reached by substitution, stays a power.
   const Value huge = sym_value(make_pow(x, integer(1000000000)));
-  EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(2)})),
-            "Unsupported(\"an exact power beyond 4194304 bits\")");
+  EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(2)})), "2**1000000000");
   EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(1)})), "1");
   EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(-1)})), "1");
 

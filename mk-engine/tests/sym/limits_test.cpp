@@ -24,17 +24,33 @@ TEST(Limits, NestingBeyondTheStatedDepthIsRefused) {
 }
 
 TEST(Limits, ScopesStartCleanAndRestoreTheEnclosingMark) {
+  const S big = pow(S(2), 4000000);
   sym::RefusalScope outer;
-  EXPECT_TRUE(pow(S(3), 100000000).e.is(sym::ExprKind::Nan));
-  EXPECT_EQ(reason(outer), "an exact power beyond 4194304 bits");
+  EXPECT_TRUE((big * big).e.is(sym::ExprKind::Nan));
+  EXPECT_EQ(reason(outer), "an exact rational beyond 4194304 bits");
   {
     sym::RefusalScope inner;
     EXPECT_EQ(reason(inner), "none");
     EXPECT_EQ(text(pow(S(3), 40)), "12157665459056928801");
-    EXPECT_TRUE(sqrt(S(mpz_class(1) << 20000)).e.is(sym::ExprKind::Nan));
-    EXPECT_EQ(reason(inner), "a radical of an integer beyond 16384 bits");
+    EXPECT_TRUE(sin(big * big).e.is(sym::ExprKind::Nan));
+    EXPECT_EQ(reason(inner), "an exact rational beyond 4194304 bits");
   }
-  EXPECT_EQ(reason(outer), "an exact power beyond 4194304 bits");
+  EXPECT_EQ(reason(outer), "an exact rational beyond 4194304 bits");
+}
+
+// An exact power that would pass the exact-size ceiling stays an unevaluated power; a
+// radical of an integer of any size within it is taken apart by its rules.
+TEST(Limits, PowersBeyondTheCeilingStayUnevaluated) {
+  sym::RefusalScope scope;
+  EXPECT_EQ(shape(pow(S(2), 1000000000)), "Pow(2, 1000000000)");
+  EXPECT_EQ(text(pow(S(2), 1000000000)), "2**1000000000");
+  EXPECT_EQ(shape(pow(q(2, 3), -1000000000)), "Pow(2/3, -1000000000)");
+  EXPECT_EQ(shape(pow(S(3), q(3000000001, 2))), "Pow(3, 3000000001/2)");
+  EXPECT_EQ(text(pow(S(2), 1000000000) * pow(S(2), 1000000000)), "2**2000000000");
+  EXPECT_TRUE(sym::expr_eq(sqrt(S(mpz_class(1) << 20000)), S(mpz_class(1) << 10000)));
+  const mpz_class three_million = mpz_class(1) << 3000000;  // 2**3000000, 3000001 bits
+  EXPECT_TRUE(sym::expr_eq(sqrt(S(mpz_class(three_million * 18))), S(mpz_class(1) << 1500000) * 3 * sqrt(2)));
+  EXPECT_EQ(reason(scope), "none");
 }
 
 TEST(Limits, PolynomialProductsBeyondTheStatedWork) {
