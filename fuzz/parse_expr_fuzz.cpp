@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const sym::Expr& e = std::get<sym::Expr>(read);
-  if (symparse::is_undefined_expr(e) && !scope.reason()) {
+  if (symparse::is_undefined_expr(e)) {
     std::fprintf(stderr, "undefined expression read: %s\n", sym::format_expr(e).c_str());
     std::abort();
   }

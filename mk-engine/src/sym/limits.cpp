@@ -22,7 +22,9 @@ Expr refused(const char* reason) {
 }
 
 RefusalScope::RefusalScope() : outer_(refusal) { refusal = nullptr; }
-RefusalScope::~RefusalScope() { refusal = outer_; }
+RefusalScope::~RefusalScope() {
+  if (outer_) refusal = outer_;
+}
 const char* RefusalScope::reason() const { return refusal; }
 
 bool checked_add(mpq_class& acc, const mpq_class& x) {

@@ -1,5 +1,6 @@
 // The one entry that reads an expression typed by hand.
 #include "py/text.h"
+#include "sym/limits.h"
 #include "symparse/convert.h"
 #include "symparse/entry.h"
 
@@ -26,7 +27,10 @@ std::variant<sym::Expr, std::string> parse_expr(std::string_view text) {
   const SyntaxPtr tree = parse_text(*rewritten);
   if (!tree) return "cannot read the expression " + py::str_repr(text);
   if (syntax_complexity(*tree) >= kMaxExpressionWeight) return std::string("the expression is too complex");
+  const sym::RefusalScope scope;
   auto converted = syntax_to_expr(*tree, text);
+  // Work the algebra refused beyond its sizes left nan behind: the size is the reason.
+  if (const char* reason = scope.reason()) return std::string(reason);
   if (const sym::Expr* e = std::get_if<sym::Expr>(&converted); e && is_undefined_expr(*e))
     return std::string("the expression is undefined");
   return converted;

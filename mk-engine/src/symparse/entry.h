@@ -33,8 +33,9 @@ void insert_products_after_parens(std::string& s);
 
 // The expression a text typed by hand stands for, or the one message that tells the user
 // why it cannot be read: "the expression is missing or too long", "cannot read the
-// expression {}", "the expression is too complex", "the expression is undefined" or one of
-// the conversion's messages. Keeps no state between calls.
+// expression {}", "the expression is too complex", "the expression is undefined", one of
+// the conversion's messages, or the size the algebra refused to pass while building the
+// expression (which also marks the enclosing refusal scope). Keeps no state between calls.
 std::variant<sym::Expr, std::string> parse_expr(std::string_view text);
 
 // Whether x is or holds zoo or nan anywhere.

@@ -108,6 +108,8 @@ TEST(SymbolicModule, FunctionsByName) {
       {"S", {Value(0.5)}, "Expr 1/2"},
       {"S", {new_str("w")}, "Value(\"unknown name 'w' (this capability uses x, y, z, t)\")"},
       {"S", {new_str("")}, "Value(\"the expression is missing or too long\")"},
+      {"S", {new_str("((10**64)**64)**64*((10**64)**64)**64*((10**64)**64)**64*((10**64)**64)**64*((10**64)**64)**64")},
+       "Unsupported(\"an exact rational beyond 4194304 bits\")"},
       {"S", {new_list({})}, "Type(\"cannot use list as an expression\")"},
       {"sin", {S("pi/6")}, "Expr 1/2"},
       {"Abs", {S("-3")}, "Expr 3"},

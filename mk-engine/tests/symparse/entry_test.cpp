@@ -110,6 +110,9 @@ TEST(ExpressionEntry, EveryRefusalHasItsMessage) {
       {"x/(y-y)", "division by zero in the expression"},
       {"1/(x-x)", "division by zero in the expression"},
       {"0**-1", "the expression is undefined"},
+      // 10**4354560: an exact product beyond the algebra's size, not an undefined value
+      {"((10**64)**64)**64*((10**64)**64)**64*((10**64)**64)**64*((10**64)**64)**64*((10**64)**64)**64",
+       "an exact rational beyond 4194304 bits"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -139,6 +142,11 @@ TEST(ExpressionEntry, LengthAndWeightLimits) {
   EXPECT_EQ(read(parens), "error: unsupported syntax in '" + parens + "'");
   std::string nested = std::string(149, '(') + "x" + std::string(149, ')');
   EXPECT_EQ(read(nested), "x");
+  // 10**16777216 would pass the exact-size ceiling: the power stays unevaluated.
+  auto tower = parse_expr("(((10**64)**64)**64)**64");
+  ASSERT_TRUE(std::holds_alternative<sym::Expr>(tower));
+  EXPECT_TRUE(std::get<sym::Expr>(tower).is(sym::ExprKind::Pow));
+  EXPECT_EQ(std::get<sym::Expr>(tower).exponent().rational(), 64);
 }
 
 TEST(ExpressionEntry, DecimalLiteralsTakeTheShortestDecimal) {
