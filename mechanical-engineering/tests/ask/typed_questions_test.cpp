@@ -172,7 +172,7 @@ const std::vector<Typed>& table() {
        "SOLVED"},
       // vibrations
       {"the natural frequency of a 20 kg mass on a spring of stiffness 8 kN/m?", "sdof_natural_frequency",
-       R"({"m":"20 kg","k":"8 kN/m"})", "SOLVED", kOpen},
+       R"({"m":"20 kg","k":"8 kN/m"})", "SOLVED"},
       {"m=5kg, c=40 N*s/m, k=20 kN/m. Damping ratio?", "damped_sdof_parameters",
        R"({"m":"5 kg","c":"40 N*s/m","k":"20 kN/m"})", "SOLVED", kOpen},
       {"Transmissibility for zeta = 0.1 and r = 2.5", "vibration_transmissibility", R"({"zeta":0.1,"r":2.5})",

@@ -1,5 +1,6 @@
 // The first stage of a capability fit: values written against a symbol ("L = 2 m"), lists, and
 // the remaining numbers placed on numeric inputs by the words written around them.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -332,6 +333,48 @@ void blank_stated_values(FitState& s) {
   }
 }
 
+// The dimension of an output's value: its kind's, else that of the unit its symbol ends with
+// ("sigma_max_MPa"), else none.
+Dimension output_dimension(const Model& model, const OutputSpec& out) {
+  if (auto it = model.kinds.find(out.kind); it != model.kinds.end()) return it->second.dim;
+  const std::size_t cut = out.symbol.rfind('_');
+  if (cut == std::string::npos) return Dimension{};
+  auto unit = parse_unit(std::string_view(out.symbol).substr(cut + 1));
+  return unit.ok() ? unit->dim : Dimension{};
+}
+
+// Whether a number, by its unit, could be the value of an output at all.
+bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& out) {
+  const Dimension number = f.unit ? f.unit->unit.dim : Dimension{};
+  return number == output_dimension(s.model, out);
+}
+
+// A number with a unit that fits exactly one of the empty inputs, and that no other free number
+// with a unit fits, belongs to that input even when no word of the question names it ("with 5 kN
+// at the tip" for the only force input): its entry gets at least a least score, so the words
+// decide only between numbers that could be the same input.
+constexpr float kUnitPairScore = 0.01f;
+
+// "L = 2 kN": a number meant for the symbol before it, which its unit does not fit.
+bool written_against_symbol(const std::vector<Token>& t, std::size_t r) {
+  return r >= 2 && (t[r - 1].text == "=" || t[r - 1].text == ":") && t[r - 2].kind == TokenKind::Word;
+}
+
+void pair_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
+                  const std::vector<const InputSpec*>& inputs, ScoreMatrix& m) {
+  for (std::size_t r = 0; r < numbers.size(); ++r) {
+    if (unit_is_plain(numbers[r]) || written_against_symbol(s.tokens, numbers[r].token)) continue;
+    std::size_t fitting = 0, column = 0;
+    for (std::size_t c = 0; c < inputs.size(); ++c)
+      if (fits(s, numbers[r], *inputs[c])) ++fitting, column = c;
+    if (fitting != 1) continue;
+    std::size_t rivals = 0;
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+      if (k != r && !unit_is_plain(numbers[k]) && fits(s, numbers[k], *inputs[column])) ++rivals;
+    if (rivals == 0) m[r][column] = std::max(m[r][column], kUnitPairScore);
+  }
+}
+
 void place_numbers(FitState& s) {
   const std::vector<FreeNumber> numbers = free_numbers(s);
   const std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
@@ -342,6 +385,7 @@ void place_numbers(FitState& s) {
   for (std::size_t r = 0; r < numbers.size(); ++r)
     for (std::size_t c = 0; c < inputs.size(); ++c)
       if (fits(s, numbers[r], *inputs[c])) m[r][c] = context_score(numbers[r].context, words[c], s.index.idf);
+  pair_by_unit(s, numbers, inputs, m);
   PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
 
   std::vector<std::size_t> required_left;
@@ -358,7 +402,8 @@ void place_numbers(FitState& s) {
   for (const auto& [r, c] : a.pairs) {
     const float own = context_score(numbers[r].context, words[c], s.index.idf);
     for (const OutputSpec& o : s.procedure.outputs)
-      if (own < context_score(numbers[r].context, output_piece_words(o), s.index.idf)) {
+      if (could_be_output(s, numbers[r], o) &&
+          own < context_score(numbers[r].context, output_piece_words(o), s.index.idf)) {
         add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
         break;

@@ -194,8 +194,25 @@ TEST(NumbersByWords, Table) {
       {"shaft", "diameter 40 mm, length 2 m, 7 mm", "d=\"40 mm\" L=\"2 m\"", 1, {}},
   });
   // A number whose words match an output better than its input.
-  const CandidateReading r = fit("cantilever_point_load", "a reaction at the fixed end load 5 kN");
+  CandidateReading r = fit("cantilever_point_load", "a reaction at the fixed end load 5 kN");
   EXPECT_TRUE(has_problem(r, "the words before 5 describe a result, not P")) << inputs(r);
+  // ... unless its unit shows it cannot be that output.
+  r = fit("shaft", "the maximum shear stress for diameter 40 mm, length 2 m");
+  EXPECT_EQ(inputs(r), "d=\"40 mm\" L=\"2 m\"");
+  EXPECT_FALSE(has_problem(r, "the words before 40 describe a result, not d")) << ::testing::PrintToString(r.problems);
+}
+
+// A number whose unit fits exactly one empty input, and no other number's unit fits that input,
+// is placed on it without a word of its own; a number written against a symbol stays the symbol's.
+TEST(NumbersByWords, ClearPairByUnit) {
+  expect_cases({
+      {"cantilever_point_load", "L = 2 m with 5 kN at the tip, E = 200 GPa, I = 8e-6 m^4",
+       "L=\"2 m\" P=\"5 kN\" E=\"200 GPa\" I=\"8e-6 m^4\"", 0, {}},
+      {"cantilever_point_load", "200 GPa steel, 8e-6 m^4", "E=\"200 GPa\" I=\"8e-6 m^4\"", 0, {}},
+      {"cantilever_point_load", "5 kN and 3 kN", "", 2, {}},
+      {"cantilever_point_load", "2 m and 3 m", "", 2, {}},
+      {"cantilever_point_load", "L = 2 kN", "", 1, {"L needs a unit of its kind"}},
+  });
 }
 
 TEST(SecondStage, ChoicesNeedsAndTarget) {
