@@ -12,6 +12,7 @@
 #include "json/writer.h"
 #include "lib/model.h"
 #include "lib/question_answer.h"
+#include "support/question_inputs.h"
 
 namespace answer_question_test {
 
@@ -49,14 +50,6 @@ std::string inputs_of(const Value& v) {
   return inputs ? sorted_members(*inputs) : "<absent>";
 }
 
-// Four procedures still answer with the engine-defect message until they are built.
-bool awaits_procedure(const Value& response) {
-  const std::string key = text_of(response, "capability");
-  return text_of(response, "outcome") == "INTERNAL_ERROR" &&
-         (key == "gerber_fatigue_safety_factor" || key == "asme_elliptic_fatigue_safety_factor" ||
-          key == "fatigue_life_mean_stress_correction" || key == "eurocode_fatigue_damage");
-}
-
 // The outcome of solving the stated inputs directly.
 std::string direct_outcome(const std::string& key, const Value& inputs) {
   mk::InputList list;
@@ -72,7 +65,6 @@ TEST(DocumentedQuestions, EveryFormGivesItsDocumentedOutcome) {
     SCOPED_TRACE(q);
     const Value r = me::answer_question(q);
     EXPECT_EQ(text_of(r, "reading"), "form");
-    if (awaits_procedure(r)) continue;
     EXPECT_EQ(text_of(r, "outcome"), form_text(form, "outcome")) << mk::json::to_text(r);
     if (form_text(form, "outcome") != "SOLVED") continue;
     EXPECT_EQ(text_of(r, "capability"), form_text(form, "key"));
@@ -91,18 +83,17 @@ TEST(DocumentedQuestions, ChecksReadTheirOwnValues) {
       SCOPED_TRACE(q);
       const Value r = me::answer_question(q);
       ++checks;
-      // A check whose changed value the form's checks did not confirm as a slot is read by words.
+      // A check whose changed value the form's checks did not confirm as a slot is read by words;
+      // either way it reads the check's own values, whatever the outcome.
+      by_words += text_of(r, "reading") != "form";
+      EXPECT_EQ(text_of(r, "capability"), key) << mk::json::to_text(r);
       if (text_of(r, "reading") != "form") {
-        ++by_words;
-        EXPECT_EQ(text_of(r, "capability"), key) << mk::json::to_text(r);
-        if (text_of(r, "outcome") == "SOLVED") {
-          EXPECT_EQ(inputs_of(r), inputs_of(check));
-        }
+        const Value* read = r.find("inputs");
+        EXPECT_EQ(read ? me::test::input_difference(*read, *check.find("inputs")) : "no inputs", "")
+            << mk::json::to_text(r);
         continue;
       }
-      EXPECT_EQ(text_of(r, "capability"), key) << mk::json::to_text(r);
       EXPECT_EQ(inputs_of(r), inputs_of(check));
-      if (awaits_procedure(r)) continue;
       const std::string expected = direct_outcome(key, *check.find("inputs"));
       refused += expected != "SOLVED";
       EXPECT_EQ(text_of(r, "outcome"), expected) << mk::json::to_text(r);
@@ -158,7 +149,7 @@ TEST(AnswerQuestion, QuestionsWrittenInOtherWords) {
       // Percentages, lists written as runs of numbers, and choices read from their words.
       {"A ball bearing has C = 30 kN, F = 4 kN, n = 3000 rpm and R = 99%. What is the life at reliability R in hours?",
        "bearing_life_reliability", R"({"C":"30 kN","F":"4 kN","n":"3000 rpm","R":0.99,"kind":"ball"})", "null",
-       "NEEDS_INPUT"},
+       "SOLVED"},
       {"Rainflow counting of the history 0, 100, -50, 80, -20, 60, 0", "rainflow_counting",
        R"({"history":[0.0,100.0,-50.0,80.0,-20.0,60.0,0.0]})", "total_cycles", "NEEDS_INPUT"},
       {"What is the stress in a stepped bar with lengths 300, 500 and 200 mm?", "axial_bar_segments",

@@ -14,7 +14,7 @@
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/question_answer.h"
-#include "units/unit.h"
+#include "support/question_inputs.h"
 
 namespace typed_questions_test {
 
@@ -30,56 +30,6 @@ struct Typed {
 
 constexpr bool kOpen = true;
 
-// A quantity text ("2 m", "8e6 mm^4") as its SI number; any other value as it stands.
-Value in_si(const Value& v) {
-  const std::string* text = v.as_string();
-  if (!text) return v;
-  const auto q = mk::split_quantity(mk::InputValue::text(*text), "");
-  if (!q || q->unit.empty()) return v;
-  auto unit = mk::parse_unit(q->unit);
-  if (!unit.ok()) return v;
-  return Value::real(q->number * unit->scale + unit->offset);
-}
-
-double number_of(const Value& v) {
-  const auto x = v.as_number() ? v.as_number()->as_f64() : std::nullopt;
-  return x.value_or(std::nan(""));
-}
-
-bool same_value(const Value& a, const Value& b) {
-  const Value x = in_si(a), y = in_si(b);
-  if (x.is_number() && y.is_number()) {
-    const double nx = number_of(x), ny = number_of(y);
-    return std::fabs(nx - ny) <= 1e-9 * std::max({std::fabs(nx), std::fabs(ny), 1e-300});
-  }
-  if (const auto* ax = x.as_array()) {
-    const auto* ay = y.as_array();
-    if (!ay || ax->size() != ay->size()) return false;
-    for (std::size_t i = 0; i < ax->size(); ++i)
-      if (!same_value((*ax)[i], (*ay)[i])) return false;
-    return true;
-  }
-  return x == y;
-}
-
-// Empty when the read inputs are the expected ones, else what differs.
-std::string input_difference(const Value& read, const Value& expected) {
-  std::string out;
-  const auto* r = read.as_object();
-  const auto* e = expected.as_object();
-  if (!r || !e) return "no inputs object";
-  for (const auto& m : *e) {
-    const Value* got = read.find(m.key);
-    if (!got)
-      out += " " + m.key + " missing;";
-    else if (!same_value(*got, m.value))
-      out += " " + m.key + " read as " + mk::json::to_text(*got) + ";";
-  }
-  for (const auto& m : *r)
-    if (!expected.find(m.key)) out += " " + m.key + " not expected (" + mk::json::to_text(m.value) + ");";
-  return out;
-}
-
 std::string text_of(const Value& response, std::string_view key) {
   const Value* v = response.find(key);
   if (!v) return "<absent>";
@@ -90,7 +40,7 @@ std::string text_of(const Value& response, std::string_view key) {
 bool finite_answer(const Value& response) {
   const Value* answer = response.find("answer");
   const Value* value = answer ? answer->find("value") : nullptr;
-  return !value || value->is_null() || std::isfinite(number_of(*value));
+  return !value || value->is_null() || std::isfinite(me::test::json_number(*value));
 }
 
 // Whether the response is what the row says; the reasons go to the test's log.
@@ -101,7 +51,7 @@ bool read_right(const Typed& t, const Value& r, std::string& why) {
     return false;
   }
   if (text_of(r, "capability") != t.capability) why += " capability " + text_of(r, "capability") + ";";
-  if (const Value* inputs = r.find("inputs")) why += input_difference(*inputs, *expected);
+  if (const Value* inputs = r.find("inputs")) why += me::test::input_difference(*inputs, *expected);
   if (text_of(r, "outcome") != t.outcome)
     why += " outcome " + text_of(r, "outcome") + ": " + text_of(r, "message") + ";";
   if (text_of(r, "outcome") == "SOLVED" && !finite_answer(r)) why += " SOLVED without a finite value;";
@@ -112,15 +62,15 @@ const std::vector<Typed>& table() {
   static const std::vector<Typed> rows = {
       // section properties
       {"Rectangular section: h = 200 mm, b = 100 mm", "rectangular_section_properties",
-       R"({"b":"100 mm","h":"200 mm"})", "SOLVED", kOpen},
+       R"({"b":"100 mm","h":"200 mm"})", "SOLVED"},
       {"what's Ix for a rectangle b=50mm h=120mm", "rectangular_section_properties", R"({"b":"50 mm","h":"120 mm"})",
-       "SOLVED", kOpen},
+       "SOLVED"},
       {"second moment of area of a solid round bar, d=50mm?", "circular_section_properties", R"({"d":"50 mm"})",
-       "SOLVED", kOpen},
+       "SOLVED"},
       {"tube with D = 60 mm and d = 50 mm: find the polar moment J", "hollow_circular_section_properties",
-       R"({"D":"60 mm","d":"50 mm"})", "SOLVED", kOpen},
+       R"({"D":"60 mm","d":"50 mm"})", "SOLVED"},
       {"Box section B=100mm H=150mm t=8mm, what is Zx?", "hollow_rectangular_section_properties",
-       R"({"B":"100 mm","H":"150 mm","t":"8 mm"})", "SOLVED", kOpen},
+       R"({"B":"100 mm","H":"150 mm","t":"8 mm"})", "SOLVED"},
       {"I-beam with b = 150 mm, h = 300 mm, tf = 12 mm, tw = 8 mm. Plastic modulus Zpx?", "i_section_properties",
        R"({"b":"150 mm","h":"300 mm","tf":"12 mm","tw":"8 mm"})", "SOLVED", kOpen},
       {"T-section bf=120mm tf=10mm h=140mm tw=8mm: find the centroid height y_bar and Ix", "t_section_properties",
@@ -129,13 +79,11 @@ const std::vector<Typed>& table() {
        R"({"b":"80 mm","h":"120 mm","t":"8 mm"})", "SOLVED"},
       // fatigue
       {"Goodman safety factor for sa = 80 MPa, sm = 40 MPa, Se = 200 MPa, Sut = 600 MPa?",
-       "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"40 MPa","Se":"200 MPa","Sut":"600 MPa"})", "SOLVED",
-       kOpen},
+       "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"40 MPa","Se":"200 MPa","Sut":"600 MPa"})", "SOLVED"},
       {"Soderberg: sa=50 MPa, sm=100 MPa, Se=180 MPa, Sy=350 MPa, what is the factor of safety?",
-       "soderberg_fatigue_safety_factor", R"({"sa":"50 MPa","sm":"100 MPa","Se":"180 MPa","Sy":"350 MPa"})", "SOLVED",
-       kOpen},
+       "soderberg_fatigue_safety_factor", R"({"sa":"50 MPa","sm":"100 MPa","Se":"180 MPa","Sy":"350 MPa"})", "SOLVED"},
       {"Endurance limit of a machined shaft in bending with Sut = 620 MPa and d = 30 mm", "marin_endurance_limit",
-       R"({"Sut":"620 MPa","surface":"machined","load":"bending","d":"30 mm"})", "SOLVED", kOpen},
+       R"({"Sut":"620 MPa","surface":"machined","load":"bending","d":"30 mm"})", "SOLVED"},
       {"How many cycles to failure at sa = 300 MPa if Sut = 700 MPa, Se = 250 MPa, f = 0.9?", "sn_fatigue_life",
        R"({"Sut":"700 MPa","Se":"250 MPa","f":0.9,"sa":"300 MPa"})", "SOLVED"},
       {"fatigue strength at N = 1e5 cycles with Sut=700MPa, Se=250MPa and f=0.9", "sn_fatigue_strength",
@@ -146,8 +94,7 @@ const std::vector<Typed>& table() {
        R"({"n":2,"Ma":"70 N*m","Mm":"0 N*m","Ta":"0 N*m","Tm":"45 N*m","Kf":1.7,"Kfs":1.5,"Se":"210 MPa","Sut":"700 MPa"})",
        "SOLVED"},
       {"Miner damage for ranges = [200, 150, 100] and counts = [1000, 5000, 20000], Sc = 90, m = 3",
-       "miner_damage_sn_curve", R"({"ranges":[200,150,100],"counts":[1000,5000,20000],"Sc":90,"m":3})", "SOLVED",
-       kOpen},
+       "miner_damage_sn_curve", R"({"ranges":[200,150,100],"counts":[1000,5000,20000],"Sc":90,"m":3})", "SOLVED"},
       // a symbol of another capability is a value that belongs to nothing here
       {"ASME elliptic factor of safety with sa = 100 MPa, sm = 60 MPa, Se = 220 MPa, Sy = 450 MPa, Sut = 600 MPa",
        "asme_elliptic_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"60 MPa","Se":"220 MPa","Sy":"450 MPa"})",
@@ -157,7 +104,7 @@ const std::vector<Typed>& table() {
        "GPa, nu = 0.3",
        "generalized_hookes_law",
        R"({"sx":"100 MPa","sy":"50 MPa","sz":"0 MPa","txy":"30 MPa","tyz":"0 MPa","tzx":"0 MPa","E":"200 GPa","nu":0.3})",
-       "SOLVED", kOpen},
+       "SOLVED"},
       {"A bar fixed at both ends carries P = 50 kN at the step; L1 = 300 mm, A1 = 400 mm^2, E1 = 200 GPa, L2 = 200 mm, "
        "A2 = 300 mm^2, E2 = 100 GPa. What are the reactions?",
        "bar_fixed_at_both_ends",
@@ -174,7 +121,7 @@ const std::vector<Typed>& table() {
       {"the natural frequency of a 20 kg mass on a spring of stiffness 8 kN/m?", "sdof_natural_frequency",
        R"({"m":"20 kg","k":"8 kN/m"})", "SOLVED"},
       {"m=5kg, c=40 N*s/m, k=20 kN/m. Damping ratio?", "damped_sdof_parameters",
-       R"({"m":"5 kg","c":"40 N*s/m","k":"20 kN/m"})", "SOLVED", kOpen},
+       R"({"m":"5 kg","c":"40 N*s/m","k":"20 kN/m"})", "SOLVED"},
       {"Transmissibility for zeta = 0.1 and r = 2.5", "vibration_transmissibility", R"({"zeta":0.1,"r":2.5})",
        "SOLVED"},
       {"Steady-state amplitude of m = 10 kg, k = 4000 N/m, c = 50 N*s/m driven by F0 = 100 N at omega = 15 rad/s",
@@ -189,7 +136,7 @@ const std::vector<Typed>& table() {
        "3 m",
        "beam_natural_frequency",
        R"({"E":"210 GPa","I":"4e6 mm^4","rho":"7850 kg/m^3","A":"2000 mm^2","L":"3 m","ends":"simply-supported"})",
-       "SOLVED", kOpen},
+       "SOLVED"},
       {"Natural frequency of m = 12 kg on k = 3 kN/m with zeta = 0.05", "sdof_natural_frequency",
        R"({"m":"12 kg","k":"3 kN/m"})", "NEEDS_INPUT"},
       {"Isolator stiffness for m = 200 kg, omega = 1500 rpm, TR = 0.1", "vibration_isolator_design",
@@ -199,49 +146,49 @@ const std::vector<Typed>& table() {
        "helical_compression_spring", R"({"d":"3 mm","D":"24 mm","Na":10,"G":"79 GPa","F":"100 N"})", "SOLVED"},
       {"Wahl factor for d = 4 mm and D = 32 mm", "wahl_factor", R"({"d":"4 mm","D":"32 mm"})", "SOLVED"},
       {"Tightening torque of a bolt, d = 16 mm, F = 40 kN, K = 0.2", "bolt_preload_torque",
-       R"({"K":0.2,"d":"16 mm","F":"40 kN"})", "SOLVED", kOpen},
+       R"({"K":0.2,"d":"16 mm","F":"40 kN"})", "SOLVED"},
       {"A rope with T2 = 300 N wraps theta = 270 deg round a post, mu = 0.25: what tension T1 is needed?",
-       "belt_friction_capstan", R"({"T2":"300 N","mu":0.25,"theta":"270 deg"})", "SOLVED", kOpen},
+       "belt_friction_capstan", R"({"T2":"300 N","mu":0.25,"theta":"270 deg"})", "SOLVED"},
       {"Contact ratio of two spur gears: N1 = 20, N2 = 50, m = 4 mm, phi = 20 deg", "spur_gear_contact_ratio",
-       R"({"N1":20,"N2":50,"m":"4 mm","phi":"20 deg"})", "SOLVED", kOpen},
+       R"({"N1":20,"N2":50,"m":"4 mm","phi":"20 deg"})", "SOLVED"},
       {"Lewis bending stress with Wt = 2 kN, F = 40 mm, m = 3 mm, Y = 0.32", "lewis_gear_bending_stress",
        R"({"Wt":"2 kN","F":"40 mm","m":"3 mm","Y":0.32})", "SOLVED"},
       {"Disc clutch torque, uniform wear: F = 5 kN, f = 0.3, D = 200 mm, d = 100 mm", "disc_clutch_torque",
        R"({"F":"5 kN","f":0.3,"D":"200 mm","d":"100 mm","model":"uniform wear"})", "SOLVED"},
       {"Life in hours of a ball bearing: C = 25 kN, F = 3 kN, n = 1200 rpm, R = 0.9", "bearing_life_reliability",
-       R"({"C":"25 kN","F":"3 kN","n":"1200 rpm","R":0.9,"kind":"ball"})", "SOLVED", kOpen},
+       R"({"C":"25 kN","F":"3 kN","n":"1200 rpm","R":0.9,"kind":"ball"})", "SOLVED"},
       {"Power screw raising torque, F = 10 kN, dm = 30 mm, l = 6 mm, f = 0.15", "power_screw_torque",
        R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.15})", "SOLVED"},
       {"slider crank: r = 50 mm, l = 200 mm, theta = 60 deg, omega = 3000 rpm; slider velocity?",
        "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"60 deg","omega":"3000 rpm"})", "SOLVED"},
       // failure theories
       {"sx = 120 MPa, sy = 40 MPa, txy = 60 MPa: what is the von Mises stress?", "principal_stresses_2d",
-       R"({"sx":"120 MPa","sy":"40 MPa","txy":"60 MPa"})", "SOLVED", kOpen},
+       R"({"sx":"120 MPa","sy":"40 MPa","txy":"60 MPa"})", "SOLVED"},
       {"Von Mises safety factor with Sy = 250 MPa for sx = 120 MPa, sy = 40 MPa, txy = 60 MPa",
        "yield_criteria_safety_factor", R"({"Sy":"250 MPa","sx":"120 MPa","sy":"40 MPa","txy":"60 MPa"})", "SOLVED"},
       {"Tresca safety factor when sx=80 MPa and txy=50 MPa, Sy=300 MPa", "yield_criteria_safety_factor",
        R"({"Sy":"300 MPa","sx":"80 MPa","txy":"50 MPa"})", "SOLVED"},
       {"Coulomb-Mohr safety factor of a cast iron part: sA = 80 MPa, sB = -60 MPa, Sut = 200 MPa, Suc = 700 MPa",
-       "brittle_failure_mohr", R"({"sA":"80 MPa","sB":"-60 MPa","Sut":"200 MPa","Suc":"700 MPa"})", "SOLVED", kOpen},
+       "brittle_failure_mohr", R"({"sA":"80 MPa","sB":"-60 MPa","Sut":"200 MPa","Suc":"700 MPa"})", "SOLVED"},
       // beams
       {"What is the tip deflection of a cantilever, L=2m, P=5kN, E=200GPa, I=8e6 mm^4?", "cantilever_point_load",
        R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED"},
       {"cantilever L = 1.5 m with 5 kN at the tip, E = 200 GPa, I = 4e-6 m^4: tip deflection?", "cantilever_point_load",
-       R"({"L":"1.5 m","P":"5 kN","E":"200 GPa","I":"4e-6 m^4"})", "SOLVED", kOpen},
+       R"({"L":"1.5 m","P":"5 kN","E":"200 GPa","I":"4e-6 m^4"})", "SOLVED"},
       {"Simply supported beam, L = 6 m, w = 10 kN/m, E = 200 GPa, I = 8e-5 m^4: what are the reactions and the largest "
        "bending moment?",
-       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "SOLVED", kOpen},
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "SOLVED"},
       {"Max deflection of a simply supported beam with L = 4 m, P = 20 kN at a = 1.5 m, E = 210 GPa, I = 3e-5 m^4",
        "simply_supported_beam_point_load", R"({"L":"4 m","P":"20 kN","a":"1.5 m","E":"210 GPa","I":"3e-5 m^4"})",
-       "SOLVED", kOpen},
+       "SOLVED"},
       {"fixed-fixed beam with w = 12 kN/m over L = 5 m, E = 200 GPa and I = 1e-4 m^4: end moment?",
        "fixed_fixed_beam_udl", R"({"L":"5 m","w":"12 kN/m","E":"200 GPa","I":"1e-4 m^4"})", "SOLVED", kOpen},
       {"Propped cantilever with UDL w=8 kN/m, L=4 m, E=200 GPa, I=5e-5 m^4, find the prop reaction RB",
-       "propped_cantilever_udl", R"({"L":"4 m","w":"8 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "SOLVED", kOpen},
+       "propped_cantilever_udl", R"({"L":"4 m","w":"8 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "SOLVED"},
       {"Cantilever with a uniform load w = 3 kN/m, L = 2.5 m, E = 70 GPa, I = 2e6 mm^4: tip slope?", "cantilever_udl",
        R"({"L":"2.5 m","w":"3 kN/m","E":"70 GPa","I":"2e6 mm^4"})", "SOLVED", kOpen},
       {"cantilever with l = 2 m, p = 5 kN, e = 200 GPa, i = 8e-6 m^4: tip deflection?", "cantilever_point_load",
-       R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED", kOpen},
+       R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED"},
       {"Bending moment at the wall of a cantilever, L = 3 m, P = 2 kN", "cantilever_point_load",
        R"({"L":"3 m","P":"2 kN"})", "NEEDS_INPUT"},
       // stress analysis
@@ -256,7 +203,7 @@ const std::vector<Typed>& table() {
        "SOLVED"},
       {"rectangular strain rosette, ea = 500e-6, eb = 300e-6, ec = -100e-6, E = 200 GPa, nu = 0.3: principal strains?",
        "strain_rosette", R"({"ea":500e-6,"eb":300e-6,"ec":-100e-6,"E":"200 GPa","nu":0.3,"layout":"rectangular"})",
-       "SOLVED", kOpen},
+       "SOLVED"},
       {"3D principal stresses: sx=60 MPa, sy=-20 MPa, sz=10 MPa, txy=30 MPa, tyz=0 MPa, tzx=15 MPa",
        "principal_stresses_3d",
        R"({"sx":"60 MPa","sy":"-20 MPa","sz":"10 MPa","txy":"30 MPa","tyz":"0 MPa","tzx":"15 MPa"})", "SOLVED", kOpen},
@@ -264,35 +211,33 @@ const std::vector<Typed>& table() {
       {"Continuous beam with spans = [4, 6] and w = [10, 15]: support moments?", "continuous_beam_three_moment",
        R"({"spans":[4,6],"w":[10,15]})", "SOLVED"},
       {"three-moment equation: w = [12, 12, 8] on spans = [5, 5, 4], reactions?", "continuous_beam_three_moment",
-       R"({"spans":[5,5,4],"w":[12,12,8]})", "SOLVED", kOpen},
+       R"({"spans":[5,5,4],"w":[12,12,8]})", "SOLVED"},
       {"Member forces of a plane truss", "truss_member_forces", R"({})", "NEEDS_INPUT"},
       // columns
       {"Euler buckling load of a pinned-pinned column: E = 200 GPa, I = 1.2e6 mm^4, L = 3 m", "euler_buckling",
-       R"({"E":"200 GPa","I":"1.2e6 mm^4","L":"3 m","ends":"pinned-pinned"})", "SOLVED", kOpen},
+       R"({"E":"200 GPa","I":"1.2e6 mm^4","L":"3 m","ends":"pinned-pinned"})", "SOLVED"},
       {"critical buckling load, fixed-free column with L=2m, E=70GPa, I=5e5 mm^4", "euler_buckling",
        R"({"E":"70 GPa","I":"5e5 mm^4","L":"2 m","ends":"fixed-free"})", "SOLVED"},
       {"Johnson column with Sy = 250 MPa, E = 200 GPa, L = 1.2 m, r = 20 mm, ends fixed-fixed: critical stress?",
-       "johnson_column", R"({"Sy":"250 MPa","E":"200 GPa","L":"1.2 m","r":"20 mm","ends":"fixed-fixed"})", "SOLVED",
-       kOpen},
+       "johnson_column", R"({"Sy":"250 MPa","E":"200 GPa","L":"1.2 m","r":"20 mm","ends":"fixed-fixed"})", "SOLVED"},
       {"Secant formula: P = 100 kN, e = 10 mm, L = 2 m, A = 3000 mm^2, I = 5e6 mm^4, c = 60 mm, E = 200 GPa; max "
        "stress?",
        "secant_column",
-       R"({"P":"100 kN","e":"10 mm","L":"2 m","A":"3000 mm^2","I":"5e6 mm^4","c":"60 mm","E":"200 GPa"})", "SOLVED",
-       kOpen},
+       R"({"P":"100 kN","e":"10 mm","L":"2 m","A":"3000 mm^2","I":"5e6 mm^4","c":"60 mm","E":"200 GPa"})", "SOLVED"},
       // statics
       {"Moment of a force Fx = 3 kN, Fy = 4 kN acting at x = 2 m, y = 1 m about the origin", "moment_of_a_force",
        R"({"Fx":"3 kN","Fy":"4 kN","x":"2 m","y":"1 m"})", "SOLVED"},
       {"A 500 N weight hangs from two cables at alpha = 30 deg and beta = 45 deg: cable tensions?",
-       "two_cable_equilibrium", R"({"W":"500 N","alpha":"30 deg","beta":"45 deg"})", "SOLVED", kOpen},
+       "two_cable_equilibrium", R"({"W":"500 N","alpha":"30 deg","beta":"45 deg"})", "SOLVED"},
       {"Resultant of concurrent forces F = [10, 20, 15] at theta = [0, 90, 225]", "resultant_of_concurrent_forces",
        R"({"F":[10,20,15],"theta":[0,90,225]})", "SOLVED"},
       // torsion
       {"Max shear stress in a solid shaft d = 40 mm under T = 500 N*m, L = 1 m, G = 80 GPa", "solid_shaft_torsion",
-       R"({"T":"500 N*m","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED", kOpen},
+       R"({"T":"500 N*m","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED"},
       {"Hollow shaft D=60mm d=40mm T=2 kN·m L=1.5m G=80GPa: angle of twist in degrees?", "hollow_shaft_torsion",
-       R"({"T":"2 kN*m","D":"60 mm","d":"40 mm","L":"1.5 m","G":"80 GPa"})", "SOLVED", kOpen},
+       R"({"T":"2 kN*m","D":"60 mm","d":"40 mm","L":"1.5 m","G":"80 GPa"})", "SOLVED"},
       {"minimum shaft diameter to transmit 15 kW at 1450 rpm with allowable shear stress 50 MPa",
-       "shaft_power_transmission", R"({"P":"15 kW","n":"1450 rpm","tau_allow":"50 MPa"})", "SOLVED", kOpen},
+       "shaft_power_transmission", R"({"P":"15 kW","n":"1450 rpm","tau_allow":"50 MPa"})", "SOLVED"},
       {"Twist of a stepped shaft with T = 1 kN*m, lengths = [500, 800], diameters = [50, 40], G = 80 GPa",
        "stepped_shaft_twist", R"({"T":"1 kN*m","lengths":[500,800],"diameters":[50,40],"G":"80 GPa"})", "SOLVED"},
       {"A 2 m long shaft transmits P = 10 kW at n = 600 rpm, tau_allow = 40 MPa: minimum diameter?",
@@ -303,9 +248,9 @@ const std::vector<Typed>& table() {
       {"thin sphere with internal pressure 1.5 MPa, r = 1 m and wall thickness t = 8 mm: hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"1.5 MPa","r":"1 m","t":"8 mm","shape":"sphere"})", "SOLVED", kOpen},
       {"Thick cylinder with pi = 50 MPa, po = 0 MPa, a = 100 mm, b = 150 mm. Hoop stress at the bore?",
-       "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 MPa","a":"100 mm","b":"150 mm"})", "SOLVED", kOpen},
+       "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 MPa","a":"100 mm","b":"150 mm"})", "SOLVED"},
       {"Shrink fit with delta = 0.05 mm, R = 50 mm, ro = 100 mm, E = 200 GPa: interface pressure?",
-       "shrink_fit_pressure", R"({"delta":"0.05 mm","R":"50 mm","ro":"100 mm","E":"200 GPa"})", "SOLVED", kOpen},
+       "shrink_fit_pressure", R"({"delta":"0.05 mm","R":"50 mm","ro":"100 mm","E":"200 GPa"})", "SOLVED"},
       {"Rotating disk rho = 7800 kg/m^3, omega = 300 rad/s, nu = 0.3, ro = 250 mm: maximum hoop stress",
        "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"300 rad/s","nu":0.3,"ro":"250 mm"})", "SOLVED"},
   };

@@ -46,8 +46,42 @@ void asks_about(FitState& s, std::string_view what) {
                                "', which this capability does not mention");
 }
 
+// Words the capability reads that its document need not hold: the lower-case symbols of its
+// inputs and outputs ("zx", "rb", "t1" asked as symbols) and the words of its choices.
+WordSet capability_own_words(const Procedure& p) {
+  WordSet own;
+  for (const InputSpec& in : p.inputs) {
+    own.insert(text::to_lower(in.symbol));
+    for (const std::string& choice : in.choices)
+      for (std::string& w : phrase_words(choice)) own.insert(fold_word(w));
+  }
+  for (const OutputSpec& o : p.outputs) own.insert(text::to_lower(o.symbol));
+  return own;
+}
+
+// Whether the reading names its result(s) and reads every value the question states, so words
+// about the object ("a steel shaft", "a cast iron part") do not stand in its way.
+bool result_named_and_values_read(const FitState& s) {
+  return (s.reading.target || s.asked_outputs.size() >= 2) && s.reading.needs.empty() && s.reading.unread == 0;
+}
+
+// The folded head words of the asked phrase.
+WordSet asked_head_words(const FitState& s) {
+  WordSet head;
+  const auto [verb, end] = find_question_verb(s.words);
+  const bool verb_word = verb < s.words.size() && s.words[verb].kind == TokenKind::Word &&
+                         is_question_verb(s.words[verb].lower);
+  if (asked_words(s.words).empty()) return head;
+  for (const std::string& w : read_noun_phrase(s.words, verb_word ? verb + 1 : verb, end).head)
+    for (const std::string& part : hyphen_parts(w)) head.insert(part);
+  return head;
+}
+
 // The first word of the asked span that the capability's document does not hold, if any.
 bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_t end, float rarity) {
+  const WordSet own = capability_own_words(s.procedure);
+  const bool descriptive_ok = result_named_and_values_read(s);
+  const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   for (std::size_t i = verb; i < end && i < s.words.size(); ++i) {
     const Token& t = s.words[i];
     if (t.kind == TokenKind::Symbol) {
@@ -60,13 +94,15 @@ bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_
     if (t.kind != TokenKind::Word) continue;
     const bool capitals = written_in_capitals(t.text);
     for (std::string_view piece : split_pieces(t.lower, '-')) {
-      const std::string p = fold_word(without_apostrophes(piece));
-      if (is_stop_word(p) || text::count_chars(p) < 2) continue;
-      const bool asked = capitals || in_word_list(p, ARITHMETIC_WORDS) || is_rare(s.index, p, rarity);
-      if (asked && !doc_has_word(s.index, doc, p)) {
-        asks_about(s, p);
-        return true;
-      }
+      const std::string written = without_apostrophes(piece);
+      const std::string p = fold_word(written);
+      if (is_stop_word(p) || text::count_chars(p) < 2 || own.contains(p) || own.contains(written)) continue;
+      const bool arithmetic = in_word_list(p, ARITHMETIC_WORDS);
+      const bool asked = capitals || arithmetic || is_rare(s.index, p, rarity);
+      if (!asked || doc_has_word_form(s.index, doc, p)) continue;
+      if (descriptive_ok && !capitals && !arithmetic && !head.contains(p)) continue;
+      asks_about(s, written);
+      return true;
     }
   }
   return false;
@@ -101,11 +137,12 @@ void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
   if (!doc) return;
   const auto [verb, end] = find_question_verb(s.words);
+  const WordSet own = capability_own_words(s.procedure);
   for (const Token& t : s.words) {
-    if (t.kind != TokenKind::Word || !written_in_capitals(t.text)) continue;
+    if (t.kind != TokenKind::Word || !written_in_capitals(t.text) || own.contains(t.lower)) continue;
     const std::string w = fold_word(t.lower);
-    if (s.index.idf.contains(w) && !doc_has_word(s.index, *doc, w)) {
-      asks_about(s, w);
+    if (s.index.idf.contains(w) && !doc_has_word_form(s.index, *doc, w)) {
+      asks_about(s, t.lower);
       return;
     }
   }
@@ -129,7 +166,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
     if (differing.empty()) continue;
     std::sort(differing.begin(), differing.end());
     bool said = false;
-    for (const std::string& w : differing) said = said || question_word_set.contains(w);
+    for (const std::string& w : differing) said = said || has_word_form(question_word_set, w);
     if (said) continue;
     s.reading.problems.push_back("the question does not say '" + differing[0] + "', which tells this capability from " +
                                  other->name);
@@ -180,28 +217,38 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     own.insert(fold_word(symbol));
     if (s.reading.target) break;
   }
+  // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing.
+  WordSet asked_symbols;
+  for (const OutputSpec& o : p.outputs)
+    if (is_asked(o)) asked_symbols.insert(text::to_lower(o.symbol));
   for (const std::string& word : asked.head) {
     const std::string f = fold_word(word);
-    if (is_stop_word(f) || is_list_noun(f)) continue;
+    if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
     if (text::count_chars(f) < 3) {
-      s.reading.problems.push_back("the asked quantity is written as the symbol '" + f + "'");
+      s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
       return;
     }
-    if (own.contains(f)) continue;
+    if (has_word_form(own, f)) continue;
     if (word.find('-') != std::string::npos) {
       bool harmless = true;
       for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
       if (harmless) continue;
     }
-    s.reading.problems.push_back("the asked '" + f + "' is not a word of this capability");
+    WordSet other_results;
+    for (const OutputSpec& o : p.outputs) insert_words(other_results, o.meaning);
+    if (has_word_form(other_results, f))
+      s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
+    else
+      s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
     return;
   }
 }
 
 void check_asked_complement(FitState& s, const AskedPhrase& asked) {
-  if (asked.complement.empty()) return;
+  if (asked.complement.empty() || result_named_and_values_read(s)) return;
   const Procedure& p = s.procedure;
-  WordSet result = word_set(index_words(p.name));
+  WordSet result = capability_own_words(p);
+  insert_words(result, p.name);
   for (const OutputSpec& o : p.outputs) {
     insert_words(result, o.meaning);
     result.insert(fold_word(text::to_lower(o.symbol)));
@@ -211,7 +258,7 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   for (const std::string& word : asked.complement)
     for (const std::string& part : hyphen_parts(word)) {
       if (is_stop_word(part) || is_list_noun(part)) continue;
-      if (!result.contains(part)) {
+      if (!has_word_form(result, part)) {
         s.reading.problems.push_back("the question asks about a result of '" + part +
                                      "', which this capability does not name");
         return;

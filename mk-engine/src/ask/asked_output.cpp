@@ -128,7 +128,7 @@ std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vecto
   const bool verb_word = verb < tokens.size() && tokens[verb].kind == TokenKind::Word && is_question_verb(tokens[verb].lower);
   const Token what{"what", "what", 0.0, true, TokenKind::Word};
   std::vector<std::string> out;
-  std::size_t from = verb_word ? verb + 1 : 0;
+  std::size_t from = verb_word ? verb + 1 : verb;
   for (std::size_t i = from; i <= end && i <= tokens.size(); ++i) {
     if (i < end && i < tokens.size() && tokens[i].lower != "and" && tokens[i].text != ",") continue;
     std::vector<Token> part{what};

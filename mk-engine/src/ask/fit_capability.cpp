@@ -2,6 +2,7 @@
 // optional inputs the question mentions, the asked output and its qualifiers, and the score term.
 #include "ask/fit_capability.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ask/asked_output.h"
@@ -32,7 +33,7 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
   }
 }
 
-void take_inputs(FitState& s, const WordSet& question_word_set, float rarity) {
+void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity) {
   for (const InputSpec& in : s.procedure.inputs) {
     if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
       s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
@@ -40,8 +41,11 @@ void take_inputs(FitState& s, const WordSet& question_word_set, float rarity) {
     } else if (in.required) {
       s.reading.needs.push_back(in.symbol);
     } else if (in.type != "choice") {
+      // A word the question says of the asked result ("life" of the life in hours, "bore" of the
+      // hoop stress at the bore) is not a mention of an optional input that shares it.
       for (const std::string& w : index_words(in.meaning)) {
         if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.index, w, rarity)) continue;
+        if (asked_result_words.contains(w)) continue;
         s.reading.problems.push_back("the question mentions '" + w + "' of the optional input " + in.symbol +
                                      ", which is not read");
         break;
@@ -56,17 +60,59 @@ const OutputSpec* output_named(const Procedure& p, const std::string& symbol) {
   return nullptr;
 }
 
+// The head words of an output's meaning, folded ("minor principal second moment").
+std::vector<std::string> meaning_head(const OutputSpec& out) {
+  const std::vector<Token> meaning = tokenize(out.meaning);
+  std::vector<std::string> head;
+  for (const std::string& w : read_noun_phrase(meaning, 0, meaning.size()).head) head.push_back(fold_word(w));
+  return head;
+}
+
+// A word before the target's head noun that the question does not say matters only when it is
+// what tells the target from another output of the same noun that the question's own words do
+// not tell apart: "minor" of the minor principal second moment beside the major one. "fatigue"
+// of the fatigue safety factor, asked as the Goodman safety factor, is not missing.
 void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const OutputSpec* out = output_named(s.procedure, *s.reading.target);
-  if (!out) return;
+  if (!out || question_word_set.contains(fold_word(text::to_lower(out->symbol)))) return;  // asked by its symbol
   const std::vector<Token> meaning = tokenize(out->meaning);
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
+  if (np.head.size() < 2) return;
+  const std::vector<std::string> head = meaning_head(*out);
+  std::vector<WordSet> rivals;
+  for (const OutputSpec& o : s.procedure.outputs) {
+    if (&o == out) continue;
+    const std::vector<std::string> other = meaning_head(o);
+    if (other.empty() || other.back() != head.back()) continue;
+    const WordSet other_words = word_set(index_words(o.meaning));
+    bool told_apart = false;
+    for (const std::string& w : head)
+      told_apart = told_apart || (has_word_form(question_word_set, w) && !has_word_form(other_words, w));
+    if (!told_apart) rivals.push_back(word_set(other));
+  }
   for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
-    for (const std::string& part : hyphen_parts(np.head[i]))
-      if (is_distinctive_word(part, question_word_set)) {
-        s.reading.problems.push_back("the result is the '" + part + "' one, which the question does not say");
-        return;
-      }
+    for (const std::string& part : hyphen_parts(np.head[i])) {
+      if (!is_distinctive_word(part, question_word_set) || has_word_form(question_word_set, part)) continue;
+      for (const WordSet& rival : rivals)
+        if (!rival.contains(part)) {
+          s.reading.problems.push_back("the result is the '" + part + "' one, which the question does not say");
+          return;
+        }
+    }
+}
+
+// The words of the asked result (or results): their meanings and symbols.
+WordSet asked_result_words(const FitState& s) {
+  WordSet words;
+  for (const OutputSpec& o : s.procedure.outputs) {
+    const bool asked = s.reading.target ? o.symbol == *s.reading.target
+                                        : std::find(s.asked_outputs.begin(), s.asked_outputs.end(), o.symbol) !=
+                                              s.asked_outputs.end();
+    if (!asked) continue;
+    for (std::string& w : index_words(o.meaning)) words.insert(std::move(w));
+    words.insert(fold_word(text::to_lower(o.symbol)));
+  }
+  return words;
 }
 
 std::size_t target_common_words(const FitState& s, const WordSet& asked) {
@@ -90,11 +136,11 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   WordSet question_word_set;
   for (const std::string& w : question_words(s.words)) question_word_set.insert(fold_word(w));
   const float rarity = std::log(static_cast<float>(index.docs.size()) / kRareWordDocs + 1.0f);
-  take_inputs(s, question_word_set, rarity);
 
   // A question that asks for several results at once has no single target: its answer shows them all.
   s.asked_outputs = find_asked_outputs(procedure, s.words);
   if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(procedure, s.words);
+  take_inputs(s, question_word_set, asked_result_words(s), rarity);
   if (s.reading.target)
     check_target_qualifiers(s, question_word_set);
   else if (s.asked_outputs.size() < 2)

@@ -91,6 +91,10 @@ std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in,
     case TokenKind::List:
       if (is_number_input(in)) return std::nullopt;
       if (auto list = read_list_value(t.text)) return InputValue::json(std::move(*list));
+      // Rows written as "[0 0; 4 0; 2 3]" or members as "[1-2, 2-3]": the solver reads the text
+      // by the input's type, as it reads the documented forms.
+      if (is_list_input(in) && t.text.size() >= 2 && t.text.front() == '[' && t.text.back() == ']')
+        return InputValue::text(t.text.substr(1, t.text.size() - 2));
       return std::nullopt;
     case TokenKind::Symbol: return std::nullopt;
   }

@@ -1,5 +1,7 @@
 #include "ask/reader_words.h"
 
+#include <optional>
+
 #include "ask/words.h"
 #include "text/utf8.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr std::size_t kMaxHeadWords = 8;
 constexpr std::size_t kMaxComplementWords = 6;
+
+constexpr std::array<std::string_view, 5> CLAUSE_MARKS = {":", ",", ";", ".", ")"};
 
 bool is_sentence_end(const Token& t) {
   return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS);
@@ -65,10 +69,25 @@ NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start,
   return np;
 }
 
+// The clause of words just before a final "?", after a mark: its first token, or none.
+std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) {
+  std::size_t q = tokens.size();
+  while (q > 0 && tokens[q - 1].kind == TokenKind::Symbol && tokens[q - 1].text != "?") --q;
+  if (q == 0 || tokens[q - 1].text != "?") return std::nullopt;
+  std::size_t c = q - 1;
+  while (c > 0 && tokens[c - 1].kind == TokenKind::Word) --c;
+  if (c == 0 || c == q - 1 || tokens[c - 1].kind != TokenKind::Symbol) return std::nullopt;
+  if (!in_word_list(tokens[c - 1].text, CLAUSE_MARKS)) return std::nullopt;
+  return c;
+}
+
 std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens) {
   std::size_t verb = 0;
+  bool found = false;
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && is_question_verb(tokens[i].lower)) verb = i;
+    if (tokens[i].kind == TokenKind::Word && is_question_verb(tokens[i].lower)) verb = i, found = true;
+  if (!found)
+    if (const auto clause = final_asked_clause(tokens)) verb = *clause;
   std::size_t end = tokens.size();
   for (std::size_t i = verb + 1; i < tokens.size(); ++i)
     if (is_sentence_end(tokens[i])) {
@@ -85,8 +104,8 @@ std::vector<std::string> asked_words(const std::vector<Token>& tokens) {
   if (tokens[verb].kind == TokenKind::Word && is_question_verb(tokens[verb].lower)) {
     start = verb + 1;
   } else {
-    if (tokens[0].kind != TokenKind::Word || in_word_list(tokens[0].lower, STATEMENT_OPENERS)) return {};
-    start = 0;
+    if (tokens[verb].kind != TokenKind::Word || in_word_list(tokens[verb].lower, STATEMENT_OPENERS)) return {};
+    start = verb;
   }
   return read_noun_phrase(tokens, start, end).head;
 }
@@ -166,6 +185,52 @@ std::size_t count_common_words(const WordSet& a, const WordSet& b) {
 bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view word) {
   for (const IndexField& f : index.docs[doc].fields)
     if (f.words.contains(word)) return true;
+  return false;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 7> MAXIMUM_WORDS = {"max",     "maximum", "largest", "greatest",
+                                                           "biggest", "highest", "peak"};
+constexpr std::array<std::string_view, 5> MINIMUM_WORDS = {"min", "minimum", "smallest", "least", "lowest"};
+// (adjective, noun) of the shapes engineers name either way.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> SHAPE_ADJECTIVES = {{
+    {"rectangular", "rectangle"},
+    {"circular", "circle"},
+    {"triangular", "triangle"},
+    {"cylindrical", "cylinder"},
+    {"spherical", "sphere"},
+    {"tubular", "tube"},
+}};
+
+}  // namespace
+
+std::vector<std::string> word_forms(std::string_view word) {
+  std::vector<std::string> forms{std::string(word)};
+  auto add_group = [&](const auto& group) {
+    if (!in_word_list(word, group)) return;
+    for (std::string_view w : group)
+      if (w != word) forms.emplace_back(w);
+  };
+  add_group(MAXIMUM_WORDS);
+  add_group(MINIMUM_WORDS);
+  for (const auto& [adjective, noun] : SHAPE_ADJECTIVES) {
+    if (word == adjective) forms.emplace_back(noun);
+    if (word == noun) forms.emplace_back(adjective);
+  }
+  if (word.size() >= 6 && word.ends_with("ly")) forms.emplace_back(word.substr(0, word.size() - 2));
+  return forms;
+}
+
+bool has_word_form(const WordSet& set, std::string_view word) {
+  for (const std::string& f : word_forms(word))
+    if (set.contains(f)) return true;
+  return false;
+}
+
+bool doc_has_word_form(const QuestionIndex& index, std::size_t doc, std::string_view word) {
+  for (const std::string& f : word_forms(word))
+    if (doc_has_word(index, doc, f)) return true;
   return false;
 }
 

@@ -73,7 +73,10 @@ struct NounPhrase {
 // The noun phrase read from `start` up to, not including, min(stop, token count).
 NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop);
 
-// (verb, end): the last question verb (0 when none) and the first sentence end after it.
+// (verb, end): the last question verb and the first sentence end after it. Without a question
+// verb, a question that ends with a short clause of words and "?" after a mark ("E = 200 GPa:
+// tip deflection?") asks that clause: (its first word, the "?"); otherwise (0, the first
+// sentence end).
 std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens);
 
 // The head words of the phrase that names the asked quantity.
@@ -102,6 +105,14 @@ WordSet input_words(const InputSpec& input);
 std::size_t count_common_words(const WordSet& a, const WordSet& b);
 
 bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view word);
+
+// The forms of a folded word that name the same thing in a question: the word itself; "max",
+// "largest", "greatest", "highest", "peak" for "maximum" (and the other way), and so for
+// "minimum"; the noun of a shape's adjective ("rectangular", "rectangle"); an adverb without
+// its "ly" ("uniformly", "uniform").
+std::vector<std::string> word_forms(std::string_view word);
+bool has_word_form(const WordSet& set, std::string_view word);
+bool doc_has_word_form(const QuestionIndex& index, std::size_t doc, std::string_view word);
 
 // A word whose idf entry reaches the threshold; a word outside the index is never rare.
 bool is_rare(const QuestionIndex& index, std::string_view word, float threshold);

@@ -73,6 +73,7 @@ constexpr const char* kFitModel = R"~({
     {"symbol": "x_bar", "kind": "length", "meaning": "centroid distance from the back of the vertical leg", "expr": null},
     {"symbol": "y_bar", "kind": "length", "meaning": "centroid distance from the back of the horizontal leg", "expr": null},
     {"symbol": "r_min", "kind": "length", "meaning": "least radius of gyration", "expr": null},
+    {"symbol": "I1", "kind": "second_moment_of_area", "meaning": "major principal second moment", "expr": null},
     {"symbol": "I2", "kind": "second_moment_of_area", "meaning": "minor principal second moment", "expr": null}]}
  ]
 })~";
@@ -240,9 +241,15 @@ TEST(SecondStage, ChoicesNeedsAndTarget) {
 }
 
 TEST(SecondStage, AskedChecks) {
-  CandidateReading r = fit("angle", "What is the principal second moment?");
+  // A qualifier the question does not say matters where it tells the result from another one.
+  CandidateReading r = fit("angle", "What is the minor principal second moment?");
   EXPECT_EQ(r.target, "I2");
-  EXPECT_TRUE(has_problem(r, "the result is the 'minor' one, which the question does not say"));
+  EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
+  r = fit("shaft", "What is the shear stress?");
+  EXPECT_EQ(r.target, "tau");
+  EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
+  r = fit("angle", "What is the principal second moment?");
+  EXPECT_FALSE(r.target);
   r = fit("shaft", "What is the maximum shear stress / 2?");
   EXPECT_TRUE(has_problem(r, "the question asks about '/', which this capability does not mention"));
   r = fit("shaft", "What is the maximum shear stress ratio?");
@@ -283,6 +290,28 @@ TEST(SecondStage, StatedValuesAreNotAskedWords) {
   // An operator that belongs to no unit is still asked about.
   r = fit("shaft", "What is the maximum shear stress / 2 for d = 40 mm, L = 2 m?");
   EXPECT_TRUE(has_problem(r, "the question asks about '/', which this capability does not mention"));
+}
+
+// Questions as engineers type them: the asked clause after the values, a result asked by its
+// symbol or with "max", and words about the object when the result is named and every value read.
+TEST(SecondStage, TypedQuestionsAreComplete) {
+  const char* complete[][2] = {
+      {"cantilever_point_load", "L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: deflection of the free end?"},
+      {"angle", "What is I2 for t = 5 mm?"},
+      {"shaft", "What is the max shear stress for d = 40 mm, L = 2 m?"},
+      {"shaft", "What is the maximum shear stress of a steel bracket with d = 40 mm, L = 2 m?"},
+  };
+  for (const auto& [key, q] : complete) {
+    SCOPED_TRACE(q);
+    const CandidateReading r = fit(key, q);
+    EXPECT_TRUE(r.complete()) << ::testing::PrintToString(r.problems) << ::testing::PrintToString(r.needs);
+  }
+  EXPECT_EQ(fit("cantilever_point_load", "L = 2 m: deflection of the free end?").target, "tip_deflection_mm");
+  // Words about the object still count while a value is missing.
+  EXPECT_TRUE(has_problem(fit("shaft", "What is the maximum shear stress of a steel bracket with d = 40 mm?"),
+                          "the question asks about a result of 'steel', which this capability does not name"));
+  // Rows of a matrix written with ";" go to the solver as the text it reads.
+  EXPECT_EQ(inputs(fit("lists", "masses = [1, 2], grid = [0 0; 1 1]")), "masses=[1,2] grid=\"0 0; 1 1\"");
 }
 
 TEST(AskedOutput, Table) {
