@@ -93,20 +93,47 @@ const json::Value* find_entry(const Placeholder& p, const json::Value* inputs, c
   return e != nullptr ? e : entry_in(inputs, p.name);
 }
 
-std::optional<std::string> placeholder_text(const Placeholder& p, const json::Value* inputs,
-                                            const json::Value* outputs) {
+// A filled placeholder: the value text, and the unit that follows it ("" when none).
+struct Filled {
+  std::string value;
+  std::string unit;
+};
+
+std::optional<Filled> placeholder_text(const Placeholder& p, const json::Value* inputs, const json::Value* outputs) {
   const json::Value* entry = find_entry(p, inputs, outputs);
   if (entry == nullptr || !entry->is_object()) return std::nullopt;
-  const std::string unit = unit_text(*entry);
+  std::string unit = unit_text(*entry);
   if (p.prefix == "unit") {
     if (unit.empty()) return std::nullopt;
-    return unit;
+    return Filled{std::move(unit), {}};
   }
   const json::Value* value = entry->find("value");
   if (value == nullptr) return std::nullopt;
   auto text = explain_value_text(*value);
-  if (text && !unit.empty()) *text += " " + unit;
-  return text;
+  if (!text) return std::nullopt;
+  return Filled{std::move(*text), std::move(unit)};
+}
+
+// Whether the template already writes `unit` as the next word after a placeholder, as in
+// "{out:f} Hz": the filler then leaves it to the template rather than writing it twice.
+bool writes_unit(std::string_view rest, std::string_view unit) {
+  if (rest.size() <= unit.size() || rest[0] != ' ' || rest.substr(1, unit.size()) != unit) return false;
+  if (rest.size() == unit.size() + 1) return true;
+  const char next = rest[unit.size() + 1];  // the unit ends here, not "N" of "N/m" or "m" of "mm"
+  return static_cast<unsigned char>(next) < 0x80 && !is_letter(next) && !is_ascii_digit(next) && next != '/' &&
+         next != '*' && next != '^';
+}
+
+bool names_one_of(std::string_view sentence, const std::vector<std::string>& names) {
+  for (std::size_t brace; (brace = sentence.find('{')) != std::string_view::npos;) {
+    sentence.remove_prefix(brace + 1);
+    const auto p = read_placeholder(sentence);
+    if (!p) continue;
+    for (const std::string& name : names)
+      if (p->name == name) return true;
+    sentence.remove_prefix(p->length);
+  }
+  return false;
 }
 
 }  // namespace
@@ -148,14 +175,30 @@ std::optional<std::string> fill_explanation(std::string_view text, const json::V
       at = brace + 1;
       continue;
     }
-    if (const auto filled = placeholder_text(*p, inputs, outputs))
-      out += *filled;
-    else
-      complete = false;
     at = brace + 1 + p->length;
+    if (const auto filled = placeholder_text(*p, inputs, outputs)) {
+      out += filled->value;
+      if (!filled->unit.empty() && !writes_unit(text.substr(at), filled->unit)) out += " " + filled->unit;
+    } else {
+      complete = false;
+    }
   }
   out += text.substr(at);
   if (!complete) return std::nullopt;
+  return out;
+}
+
+std::string without_sentences_naming(std::string_view text, const std::vector<std::string>& names) {
+  if (names.empty()) return std::string(text);
+  std::string out;
+  while (!text.empty()) {
+    const std::size_t stop = text.find(". ");
+    const std::size_t end = stop == std::string_view::npos ? text.size() : stop + 2;
+    const std::string_view sentence = text.substr(0, end);
+    if (!names_one_of(sentence, names)) out += sentence;
+    text.remove_prefix(end);
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
 }
 

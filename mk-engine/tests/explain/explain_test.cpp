@@ -55,6 +55,13 @@ TEST(FillExplanation, Templates) {
       {"{in:_a9} {in:L}", std::nullopt},
       {"{out:x} {out:L} {in:M}", std::nullopt},
       {"{out:M} {out:L} {in:M}", std::nullopt},
+      // a unit the template writes itself right after the value is not written twice
+      {"{in:L} m long, {in:P} N.", "2 m long, 5000 N."},
+      {"{in:L} m", "2 m"},
+      {"{out:M} N*m and {in:P} N", "10000 N*m and 5000 N"},
+      {"{in:L} mm, {in:L} m/s, {in:P} N/m, {in:L} m^2, {in:L} metres", "2 m mm, 2 m m/s, 5000 N N/m, 2 m m^2, 2 m metres"},
+      {"{in:L}  m, {in:L}m", "2 m  m, 2 mm"},
+      {"{unit:L} m", "m m"},
   };
   for (const auto& c : cases) EXPECT_EQ(fill_explanation(c.text, values), c.filled) << c.text;
 }
@@ -98,6 +105,25 @@ TEST(ExplainValueText, ByKind) {
   for (const auto& c : cases) EXPECT_EQ(explain_value_text(json_of(c.json)), c.text) << c.json;
   EXPECT_EQ(explain_value_text(json::Value::integer(-7)), "-7");
   EXPECT_EQ(explain_value_text(json::Value::real(2.0)), "2");
+}
+
+TEST(WithoutSentencesNaming, LeavesOutWholeSentencesOnly) {
+  const std::string text = "The index is {out:C}. With a load {in:F} the stress is {out:tau}. It is {out:K}.";
+  const struct {
+    std::vector<std::string> names;
+    std::string kept;
+  } cases[] = {
+      {{}, text},
+      {{"F"}, "The index is {out:C}. It is {out:K}."},
+      {{"tau", "F"}, "The index is {out:C}. It is {out:K}."},
+      {{"C"}, "With a load {in:F} the stress is {out:tau}. It is {out:K}."},
+      {{"K"}, "The index is {out:C}. With a load {in:F} the stress is {out:tau}."},
+      {{"C", "F", "K"}, ""},
+      {{"in", "out", "The", "Fx"}, text},  // only placeholder names count, and whole names
+  };
+  for (const auto& c : cases) EXPECT_EQ(without_sentences_naming(text, c.names), c.kept) << c.names.size();
+  EXPECT_EQ(without_sentences_naming("{a} {in:F} x", {"F"}), "");
+  EXPECT_EQ(without_sentences_naming("", {"F"}), "");
 }
 
 TEST(ReadPlaceholder, Shapes) {
