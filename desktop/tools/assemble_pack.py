@@ -35,8 +35,11 @@ MODEL_ID = 'mechanical_engineering'
 CAP_KEYS = ('name', 'kind', 'purpose', 'eq', 'conditions', 'outputs', 'question', 'math', 'example')
 CAP_KEYS_WITH_COND_MATH = CAP_KEYS[:8] + ('cond_math',) + CAP_KEYS[8:]
 PLAIN_OUTPUT_KINDS = {'number', 'integer', 'text'}
-WITHOUT_EXPLANATION = {'shaft_fatigue_safety_factor', 'i_section_properties', 't_section_properties'}
 SI_NUMBER = r'-?[0-9]+(\.[0-9]+)?(e[+-][0-9]+)?'
+# The display units a meaning names for a plain number ("hoop stress at the bore, MPa"),
+# a longer one before any it begins with: the program writes them after such values.
+DISPLAY_UNITS = ('kN*m', 'kN/m', 'kN', 'N/m', 'N', 'MPa', 'mm^4', 'mm^2', 'mm', 'm', 'kg', 'rad/s', 'Hz',
+                 'rpm', 'kW', 'degrees', 'microstrain', 'percent', 'hours', 'revolutions')
 PLACEHOLDER = re.compile(r'\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\}')
 
 # Totals the finished pack must show.
@@ -46,7 +49,7 @@ EXPECTED = {
     'outputs': 404,
     'outputs.empty_unit': 246,
     'example_inputs': 378,
-    'explanations': 87,
+    'explanations': 90,
 }
 
 # Figures of the pack as first written, reported but not enforced: the formula runs and
@@ -203,6 +206,25 @@ class Model:
         kind = spec.get('kind')
         return '' if kind in PLAIN_OUTPUT_KINDS else self.units.get(kind, '?')
 
+    def explained_unit(self, spec, output):
+        """The unit an explanation writes after the value: the kind's, else the one the meaning names."""
+        unit = self.output_unit(spec) if output else self.units.get(spec.get('kind'), '')
+        if unit not in ('', '1'):
+            return unit
+        if not output and spec.get('type') not in ('number', 'integer', 'vector'):
+            return ''
+        return named_unit(spec.get('meaning', ''))
+
+
+def named_unit(meaning):
+    """The display unit a meaning names after " in " or ", " as a whole word, or ''."""
+    for m in re.finditer(r'(?: in |, )(?=(\S))', meaning):
+        rest = meaning[m.end():]
+        for unit in DISPLAY_UNITS:
+            if rest.startswith(unit) and (len(rest) == len(unit) or rest[len(unit)] in ' ,;)'):
+                return unit
+    return ''
+
 
 def check_eq(c, at, eq):
     if not c.expect(isinstance(eq, list) and eq, at, '"eq" must be a non-empty list of runs'):
@@ -249,23 +271,28 @@ def check_example(c, at, example, record):
              % (sorted(example), sorted(structured)))
 
 
-def check_explain(c, at, key, explain, record):
-    if key in WITHOUT_EXPLANATION:
-        c.expect(explain is None, at, '"explain" must be null for this capability')
-        return
+def check_explain(c, at, model, explain, record):
     if not c.expect(isinstance(explain, dict) and list(explain) == ['short', 'standard'], at,
                     '"explain" must be {"short", "standard"}'):
         return
     inputs = {s['symbol'] for s in record['inputs']}
     outputs = {s['symbol'] for s in record['outputs']}
     allowed = {'in': inputs, 'out': outputs, 'val': inputs | outputs}
+    units = {('in', s['symbol']): model.explained_unit(s, False) for s in record['inputs']}
+    units.update({('out', s['symbol']): model.explained_unit(s, True) for s in record['outputs']})
     for which in ('short', 'standard'):
         text = explain[which]
         if not c.expect(isinstance(text, str) and text, at, '"%s" must be a text' % which):
             continue
-        for prefix, name in PLACEHOLDER.findall(text):
+        for m in PLACEHOLDER.finditer(text):
+            prefix, name = m.groups()
             c.expect(name in allowed[prefix], at, '%s: {%s:%s} names no %s' %
                      (which, prefix, name, {'in': 'input', 'out': 'output', 'val': 'input or output'}[prefix]))
+            side = 'out' if prefix == 'out' or (prefix == 'val' and name in outputs) else 'in'
+            unit = units.get((side, name), '')
+            written = re.match(r' (\S+)', text[m.end():])
+            c.expect(not unit or not written or written.group(1).rstrip('.,;:)') != unit, at,
+                     '%s: {%s:%s} is written with its unit %s; the template writes it again' % (which, prefix, name, unit))
         rest = PLACEHOLDER.sub('', text)
         c.expect('{' not in rest and '}' not in rest, at, '%s: a brace outside a placeholder' % which)
 
@@ -311,7 +338,7 @@ def check_fragment(c, model, key, fragment):
                 if tree is not None:
                     check_tree(c, at, tree, 'cond_math %d' % (i + 1))
     check_example(c, at, cap['example'], record)
-    check_explain(c, at, key, fragment['explain'], record)
+    check_explain(c, at, model, fragment['explain'], record)
     return True
 
 

@@ -1,9 +1,11 @@
 #include "compute/compute_bridge.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "compute/answer_fields.h"
+#include "compute/quantity_unit.h"
 #include "data/model_pack.h"
 #include "explain/explain.h"
 #include "json/decimal.h"
@@ -54,10 +56,20 @@ std::optional<Value> decimal_value(std::string_view v) {
   return Value::real(*x);
 }
 
+bool kind_has_unit(const FormRow& row) { return !row.unit_hint.empty() && row.unit_hint != "1"; }
+
 // The unit sent with a row: none for a kind without a unit or a dimensionless one.
 std::string row_unit(const FormRow& row) {
-  if (row.unit_hint.empty() || row.unit_hint == "1") return {};
+  if (!kind_has_unit(row)) return {};
   return std::string(mk::text::trim(row.unit));
+}
+
+// The unit the explanation writes after a row's value: the one sent, or for numbers of a kind
+// without a unit the display unit their words name ("segment lengths in mm").
+std::string explained_unit(const FormRow& row) {
+  if (kind_has_unit(row)) return row_unit(row);
+  const bool numbers = row.input_type == "number" || row.input_type == "integer" || row.input_type == "vector";
+  return numbers ? unit_named_in(row.label) : std::string();
 }
 
 struct RawRow {
@@ -135,22 +147,55 @@ std::string phrase_of(const Value& answer) {
   return name;
 }
 
+// The unit an output is explained with: the engine's, or for a plain number the display unit
+// its meaning names ("hoop stress at the bore, MPa").
+std::string explained_unit(const RawRow& row, const CapData* cap) {
+  if (!row.unit.empty() && row.unit != "1") return row.unit;
+  if (cap) {
+    for (const Output& output : cap->outputs) {
+      if (output.symbol == row.name) return unit_named_in(output.meaning);
+    }
+  }
+  return {};
+}
+
+// What this solve leaves out on purpose: the optional inputs left blank, and the outputs the
+// capability gives only with one of them; a blank input the solve answers is not left out.
+// The sentences that speak of them are not explained.
+std::vector<std::string> left_out(const CapabilityForm& form, const CapData* cap, const std::vector<RawRow>& raw) {
+  std::vector<std::string> names;
+  for (const FormRow& row : form.rows) {
+    const bool target = form.target && *form.target == row.name;
+    if (!row.required && !target && mk::text::trim(row.value).empty()) names.push_back(row.name);
+  }
+  if (cap) {
+    for (const Output& output : cap->outputs) names.push_back(output.symbol);
+  }
+  std::erase_if(names, [&](const std::string& name) {
+    return std::any_of(raw.begin(), raw.end(), [&](const RawRow& row) { return row.name == name; });
+  });
+  return names;
+}
+
 // The standard template, then the short one; the first that fills completely.
-std::optional<std::string> explanation_of(const Explain& templates, const std::vector<RawRow>& raw,
-                                          const Value& explained_inputs) {
+std::optional<std::string> explanation_of(const Explain& templates, const CapabilityForm& form, const CapData* cap,
+                                          const std::vector<RawRow>& raw, const Value& explained_inputs) {
   Value outputs = Value::object();
   for (const RawRow& row : raw) {
     Value entry = Value::object();
     entry.set("value", row.value);
-    entry.set("unit", Value::string(row.unit));
+    entry.set("unit", Value::string(explained_unit(row, cap)));
     outputs.set(row.name, std::move(entry));
   }
   Value values = Value::object();
   values.set("inputs", explained_inputs);
   values.set("outputs", std::move(outputs));
+  const std::vector<std::string> missing = left_out(form, cap, raw);
   for (const std::optional<std::string>* text : {&templates.standard, &templates.short_}) {
-    if (!*text || (*text)->empty()) continue;
-    if (auto filled = mk::explain::fill_explanation(**text, values)) return filled;
+    if (!*text) continue;
+    const std::string kept = mk::explain::without_sentences_naming(**text, missing);
+    if (kept.empty()) continue;
+    if (auto filled = mk::explain::fill_explanation(kept, values)) return filled;
   }
   return std::nullopt;
 }
@@ -184,7 +229,7 @@ SolveRequest build_solve_request(const CapabilityForm& form) {
     inputs.set(row.name, Value::string(unit.empty() ? std::string(value) : std::string(value) + " " + unit));
     Value entry = Value::object();
     entry.set("value", explanation_input_value(value, row.input_type));
-    entry.set("unit", Value::string(unit));
+    entry.set("unit", Value::string(explained_unit(row)));
     explained.set(row.name, std::move(entry));
   }
   Value request = Value::object();
@@ -214,7 +259,7 @@ ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm&
   for (const RawRow& r : raw) result.rows.push_back(value_row(r, form, cap));
   result.phrase = phrase_of(answer);
   result.assumptions = text_items(answer, "assumptions");
-  if (templates) result.explanation = explanation_of(*templates, raw, explained_inputs);
+  if (templates) result.explanation = explanation_of(*templates, form, cap, raw, explained_inputs);
   return result;
 }
 

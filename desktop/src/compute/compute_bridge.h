@@ -38,7 +38,8 @@ struct ComputeAnswer {
 
 // A form as the engine and the explanation filler read it: the request text holds every
 // non-blank row but the target's, each value a string; the explanation's inputs object
-// holds the same rows as {"value", "unit"} entries with booleans and numbers read.
+// holds the same rows as {"value", "unit"} entries with booleans and numbers read, a number of
+// a kind without a unit given the display unit its label names ("segment lengths in mm").
 struct SolveRequest {
   std::string text;
   mk::json::Value explained_inputs;

@@ -166,15 +166,43 @@ TEST(SolveAnswer, WithoutItsPackAnswerHasNoExplanation) {
 }
 
 TEST(ComputeBridge, ExplanationFallsBackToTheShortTemplate) {
-  // The standard template of the moment of a force names the pivot (x0, y0), an optional input
-  // its worked example leaves blank: the short template explains the answer instead.
-  const std::optional<CapabilityForm> form = build_form("moment_of_a_force");
-  ASSERT_TRUE(form);
-  const ComputeAnswer answer = compute_request(builtin(), *form);
-  ASSERT_TRUE(answer.result.solved);
-  ASSERT_TRUE(answer.result.explanation);
-  EXPECT_EQ(answer.result.explanation->rfind("The moment is ", 0), 0u) << *answer.result.explanation;
-  EXPECT_EQ(answer.result.explanation->find('{'), std::string::npos) << *answer.result.explanation;
+  // Without the request's inputs the standard template of the thick cylinder, which names the
+  // pressure and the radii, cannot be filled: the short one explains the answer, each value
+  // with its display unit.
+  CapabilityForm form = *build_form("thick_walled_cylinder");
+  const ComputeResult r = read_solve_answer(
+      "mechanical_engineering", form, Value::object(),
+      R"({"outcome":"SOLVED","values":[["sr_MPa",-100.0,""],["st_inner_MPa",166.666666667,""]]})");
+  EXPECT_EQ(r.explanation, "The hoop stress at the bore is 166.667 MPa, while the radial stress there is -100 MPa.");
+}
+
+TEST(ComputeBridge, SentencesOnABlankOptionalInputAreLeftOut) {
+  // The moment of a force about a pivot that is the origin unless given; the Wahl factor with
+  // the shear stress only under a given load.
+  CapabilityForm moment = *build_form("moment_of_a_force");
+  std::optional<std::string> text = compute_request(builtin(), moment).result.explanation;
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("the moment about the pivot, 300 N*m,"), std::string::npos) << *text;
+  EXPECT_EQ(text->find("pivot lies"), std::string::npos) << *text;
+  for (FormRow& row : moment.rows) {
+    if (row.name == "x0" || row.name == "y0") row.value = "1";
+  }
+  text = compute_request(builtin(), moment).result.explanation;
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("The pivot lies at the coordinates 1 m and 1 m."), std::string::npos) << *text;
+
+  CapabilityForm spring = *build_form("wahl_factor");
+  text = compute_request(builtin(), spring).result.explanation;
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->find("axial load"), std::string::npos) << *text;
+  for (FormRow& row : spring.rows) {
+    if (row.name == "F") row.value = "100";
+  }
+  text = compute_request(builtin(), spring).result.explanation;
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("If an axial load 100 N is applied, the corrected maximum shear stress reaches "), std::string::npos)
+      << *text;
+  EXPECT_NE(text->find(" MPa."), std::string::npos) << *text;
 }
 
 }  // namespace compute_bridge_test

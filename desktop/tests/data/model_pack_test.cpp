@@ -157,9 +157,6 @@ TEST(BuiltInModelPack, HoldsEveryCapabilityWithItsFragment) {
   ASSERT_TRUE(read_model_pack_text(BUILTIN_MODELS[0].pack_json()).ok)
       << read_model_pack_text(BUILTIN_MODELS[0].pack_json()).error;
   EXPECT_EQ(pack.caps.size(), static_cast<std::size_t>(MK_PACK_FRAGMENTS));
-  for (const char* key : {"shaft_fatigue_safety_factor", "i_section_properties", "t_section_properties"}) {
-    EXPECT_EQ(find_explanation(pack, key), nullptr) << key;
-  }
   std::size_t without_cond_math = 0;
   for (const auto& [key, cap] : pack.caps) {
     EXPECT_EQ(cap.kind, "procedure") << key;
@@ -168,7 +165,7 @@ TEST(BuiltInModelPack, HoldsEveryCapabilityWithItsFragment) {
     without_cond_math += cap.cond_math.empty();
   }
   if (pack.caps.size() == 90) {
-    EXPECT_EQ(pack.explain.size(), 87u);
+    EXPECT_EQ(pack.explain.size(), 90u);  // every capability is explained
     EXPECT_EQ(without_cond_math, 26u);
   }
 }

@@ -67,12 +67,14 @@ TEST(PackAgainstModel, EveryPlaceholderNamesAnInputOrAnOutput) {
 
 // Solving the worked example fills the placeholders of both templates: each input one
 // names is in the example, and each output one names has a value. The exceptions are
-// templates that speak of an optional input the worked example leaves out (a template
-// with a hole is not shown, and its other template or none takes its place).
+// sentences that speak of an optional input the worked example leaves out, or of an output
+// given only with it (such a sentence is left out of the explanation).
 TEST(PackAgainstModel, TheWorkedExampleFillsEveryPlaceholder) {
   const std::set<std::string> left_open = {
-      "lewis_gear_bending_stress {in:Kv}", "moment_of_a_force {val:x0}", "moment_of_a_force {val:y0}",
-      "rainflow_fatigue_damage {in:Nc}",   "wahl_factor {in:F}",         "wahl_factor {out:tau_MPa}",
+      "lewis_gear_bending_stress {in:Kv}",   "moment_of_a_force {val:x0}",
+      "moment_of_a_force {val:y0}",          "rainflow_fatigue_damage {in:Nc}",
+      "shaft_fatigue_safety_factor {in:Sy}", "shaft_fatigue_safety_factor {out:n_yield}",
+      "wahl_factor {in:F}",                  "wahl_factor {out:tau_MPa}",
   };
   std::set<std::string> unfilled;
   const char* placeholder = R"(\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\})";

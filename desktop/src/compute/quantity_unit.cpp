@@ -1,0 +1,34 @@
+#include "compute/quantity_unit.h"
+
+#include <array>
+
+namespace {
+
+// The display units the model's meanings use, a longer one before any it begins with.
+constexpr std::array<std::string_view, 20> kUnits = {
+    "kN*m", "kN/m", "kN", "N/m", "N", "MPa", "mm^4", "mm^2", "mm", "m", "kg", "rad/s", "Hz", "rpm", "kW",
+    "degrees", "microstrain", "percent", "hours", "revolutions"};
+
+// The unit at the start of `rest` when a word boundary follows it ("mm" of "mm (a list)").
+std::string_view unit_at(std::string_view rest) {
+  for (std::string_view unit : kUnits) {
+    if (rest.substr(0, unit.size()) != unit) continue;
+    if (rest.size() == unit.size()) return unit;
+    const char next = rest[unit.size()];
+    if (next == ' ' || next == ',' || next == ';' || next == ')') return unit;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string unit_named_in(std::string_view meaning) {
+  for (std::size_t at = 0; at < meaning.size(); ++at) {
+    const std::string_view rest = meaning.substr(at);
+    std::string_view unit;
+    if (rest.substr(0, 4) == " in ") unit = unit_at(rest.substr(4));
+    if (rest.substr(0, 2) == ", ") unit = unit_at(rest.substr(2));
+    if (!unit.empty()) return std::string(unit);
+  }
+  return {};
+}
