@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Waits for the program's first drawn frame on the X display and prints the milliseconds
-since the given start (a wall-clock time in milliseconds).
+"""Waits for a program's first drawn frame on the X display.
 
-A frame counts as drawn once a top-level window whose name begins with the given prefix
-shows more than eight colours along a few rows. The screen is read through Xlib directly,
-every few milliseconds, so the figure is close to when the frame reached the screen.
+Start it before the program: once it has opened the display and polls, it prints the line
+"polling"; the caller then starts the program. When a top-level window whose name begins
+with the given prefix shows more than eight colours along a few rows, it prints the
+wall-clock time of that moment in milliseconds since the epoch, with three decimals. The
+screen is read through Xlib directly, every few milliseconds, so the time is close to when
+the frame reached the screen; the probe's own start-up is over before the program starts.
+Given a file that holds the program's process id by then, it adds the processor time
+(user and system, all threads) the program has spent at that moment, in milliseconds.
 
-usage: first_frame.py <start ms> <window name prefix> [timeout s]
+usage: first_frame.py <window name prefix> [timeout s] [pid file]
 """
+import os
 import ctypes
 import ctypes.util
 import sys
@@ -103,19 +108,39 @@ def colours_shown(display, window):
     return len(colours)
 
 
+def processor_ms(pid_file):
+    try:
+        with open(pid_file) as f:
+            pid = int(f.read())
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+    except (OSError, ValueError):
+        return None
+    # utime and stime, the 14th and 15th fields, counted from the state (the 3rd)
+    ticks = int(fields[11]) + int(fields[12])
+    return ticks * 1000.0 / os.sysconf("SC_CLK_TCK")
+
+
 def main():
-    start_ms, prefix = float(sys.argv[1]), sys.argv[2]
-    timeout = float(sys.argv[3]) if len(sys.argv) > 3 else 60.0
+    prefix = sys.argv[1]
+    timeout = float(sys.argv[2]) if len(sys.argv) > 2 else 60.0
+    pid_file = sys.argv[3] if len(sys.argv) > 3 else None
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("no X display")
     root = x11.XDefaultRootWindow(display)
     window = None
+    # A window of that name left over from an earlier run is not the one awaited.
+    if named_window(display, root, prefix):
+        sys.exit("a window named %s is already open" % prefix)
+    print("polling", flush=True)
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         window = window or named_window(display, root, prefix)
         if window and colours_shown(display, window) > 8:
-            print(round(time.time() * 1000 - start_ms))
+            shown = time.time() * 1000
+            cpu = processor_ms(pid_file) if pid_file else None
+            print("%.3f" % shown + ("" if cpu is None else " %.0f" % cpu), flush=True)
             return
         time.sleep(0.002)
     sys.exit("no frame drawn within %g s" % timeout)
