@@ -27,11 +27,20 @@ ImFont* add_source(ImFontAtlas& atlas, const FontSource& source, float size_px, 
   ImFontConfig config;
   config.MergeMode = merge;
   config.SizePixels = size_px;
-  config.FontDataOwnedByAtlas = false;
-  if (source.toolkit_default) return atlas.AddFontDefault(&config);
+  if (source.toolkit_default) {
+    config.FontDataOwnedByAtlas = false;
+    return atlas.AddFontDefault(&config);
+  }
+  // The atlas copies font data it is not given to own, and every family at every size
+  // adds two to four faces: megabytes copied for nothing. It reads the embedded bytes in
+  // place instead: handed over as its own, so it keeps the pointer, and then marked as not
+  // its own, so it never frees them.
+  config.FontDataOwnedByAtlas = true;
   std::string_view bytes = font_bytes(source.key);
-  return atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), size_px,
-                                    &config, kGlyphRanges);
+  ImFont* font = atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()),
+                                            size_px, &config, kGlyphRanges);
+  atlas.ConfigData.back().FontDataOwnedByAtlas = false;
+  return font;
 }
 
 }  // namespace

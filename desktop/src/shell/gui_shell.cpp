@@ -267,8 +267,7 @@ std::optional<std::string> run_gui_shell(const std::string& app_name, const Wind
   io.LogFilename = nullptr;
   ImGui_ImplSDL2_InitForOpenGL(w.window, w.gl);
   ImGui_ImplOpenGL3_Init(w.glsl);
-  ImGui_ImplOpenGL3_CreateDeviceObjects();
-  slim_font_texture(*io.Fonts);
+  create_renderer_objects(*io.Fonts);
 
   FrameUpdate update = create_app ? create_app() : FrameUpdate{};
   int eager_frames = kFramesAfterInput;

@@ -81,10 +81,8 @@ FontAtlasBuild::FontAtlasBuild(FontInstaller install)
     : thread_([this, install = std::move(install)] {
         try {
           if (install) install(atlas_);
-          // Rasterised and converted here, so the renderer only uploads.
-          unsigned char* pixels = nullptr;
-          int width = 0, height = 0;
-          atlas_.GetTexDataAsRGBA32(&pixels, &width, &height);
+          // Rasterised here, so the window thread only uploads.
+          atlas_.Build();
         } catch (...) {
           failed_ = true;
         }
@@ -104,13 +102,25 @@ ImFontAtlas& FontAtlasBuild::wait() {
   return atlas_;
 }
 
-void slim_font_texture(ImFontAtlas& atlas) {
-  if (swizzle_supported()) {
-    if (GLuint name = upload_coverage(atlas)) {
-      ImGui_ImplOpenGL3_DestroyFontsTexture();
-      g_font_texture = name;
-      atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(name)));
-    }
+void create_renderer_objects(ImFontAtlas& atlas) {
+  // The renderer makes its font texture from the context's atlas, converted to four
+  // channels (for this atlas 30 MB made, uploaded and thrown away). It makes it from a
+  // stand-in of one white pixel instead, and the atlas is then uploaded in one channel.
+  ImGuiIO& io = ImGui::GetIO();
+  ImFontAtlas stand_in;
+  stand_in.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
+  *stand_in.TexPixelsRGBA32 = 0xFFFFFFFFu;
+  stand_in.TexWidth = stand_in.TexHeight = 1;
+  io.Fonts = &stand_in;
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  io.Fonts = &atlas;
+  const GLuint name = swizzle_supported() ? upload_coverage(atlas) : 0;
+  if (name != 0) {
+    g_font_texture = name;
+    atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(name)));
+  } else {
+    ImGui_ImplOpenGL3_CreateFontsTexture();
   }
   atlas.ClearTexData();
   atlas.ClearInputData();

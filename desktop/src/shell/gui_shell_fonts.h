@@ -31,10 +31,12 @@ class FontAtlasBuild {
   std::thread thread_;  // last: it starts once the members it uses exist
 };
 
-// Replaces the renderer's four-channel font texture by one of a single channel, which
-// holds a quarter of the memory, when the driver can map that channel to alpha; then frees
-// the atlas's pixels and font files (its glyphs stay). Needs the renderer's device objects.
-void slim_font_texture(ImFontAtlas& atlas);
+// Creates the renderer's device objects and its font texture: of a single channel, a
+// quarter of the memory, when the driver can map that channel to alpha, else of four. Then
+// frees the atlas's pixels and the build's input (its glyphs stay). Call once the OpenGL
+// context is current and the renderer backend is initialised, instead of the backend's own
+// creation of its objects.
+void create_renderer_objects(ImFontAtlas& atlas);
 
-// Deletes the texture slim_font_texture made, before the drawing context goes.
+// Deletes the texture create_renderer_objects made, before the drawing context goes.
 void release_font_texture();
