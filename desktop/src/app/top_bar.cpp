@@ -8,11 +8,10 @@
 #include "app/views.h"
 #include "app/widgets.h"
 #include "app/workers.h"
+#include "search/search_bridge.h"
 #include "shell/theme.h"
 
 namespace {
-
-constexpr const char* kQuestionHint = "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
 
 void home_button(App& app, const Palette& palette) {
   ImGui::PushStyleColor(ImGuiCol_Button, palette.accent);

@@ -12,6 +12,12 @@
 
 inline constexpr std::string_view kSearchModelId = "mechanical_engineering";
 
+// The question box's hint: "Ask in words, e.g. " and one of the model's own documented
+// questions, one that it answers, so the first question a new user tries is answered.
+inline constexpr const char* kQuestionHint =
+    "Ask in words, e.g. Cantilever with end load: L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4";
+inline constexpr std::string_view kQuestionHintLead = "Ask in words, e.g. ";
+
 struct SearchRow {
   std::string key;
   std::string name;

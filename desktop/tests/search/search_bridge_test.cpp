@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reader.h"
+#include "lib/model.h"
 
 namespace search_bridge_test {
 
@@ -190,6 +191,25 @@ TEST(ReadQuestion, ADocumentedQuestionReadsAsItsCapability) {
   EXPECT_TRUE(r.has_answer);
   EXPECT_FALSE(r.inputs.empty());
   for (const SearchRow& alt : r.alternatives) EXPECT_NE(alt.key, "cantilever_point_load");
+}
+
+// The hint of the question box is a documented question of the model that the reader answers.
+TEST(QuestionHint, IsADocumentedQuestionTheModelAnswers) {
+  const std::string_view hint = kQuestionHint;
+  ASSERT_TRUE(hint.starts_with(kQuestionHintLead));
+  const std::string_view example = hint.substr(kQuestionHintLead.size());
+  bool documented = false;
+  for (const Value& form : me::get_model().forms) {
+    const Value* q = form.find("q");
+    const Value* outcome = form.find("outcome");
+    documented = documented || (q && q->as_string() && *q->as_string() == example && outcome &&
+                                outcome->as_string() && *outcome->as_string() == "SOLVED");
+  }
+  EXPECT_TRUE(documented) << example;
+  const QuestionAnswer answer = read_question(example);
+  ASSERT_TRUE(std::holds_alternative<QuestionReading>(answer));
+  EXPECT_EQ(std::get<QuestionReading>(answer).outcome, "SOLVED");
+  EXPECT_TRUE(std::get<QuestionReading>(answer).has_answer);
 }
 
 }  // namespace search_bridge_test
