@@ -55,7 +55,11 @@ WordSet capability_own_words(const Procedure& p) {
     for (const std::string& choice : in.choices)
       for (std::string& w : phrase_words(choice)) own.insert(fold_word(w));
   }
-  for (const OutputSpec& o : p.outputs) own.insert(text::to_lower(o.symbol));
+  for (const OutputSpec& o : p.outputs) {
+    const std::string symbol = text::to_lower(o.symbol);
+    own.insert(symbol);
+    for (std::string_view piece : split_pieces(symbol, '_')) own.insert(fold_word(piece));
+  }
   return own;
 }
 

@@ -36,7 +36,7 @@ WordSet output_words(const OutputSpec& out, bool pieces) {
 
 // The folded last head word of the noun phrase of a text, or empty.
 std::string last_head_word(std::string_view text) {
-  const std::vector<Token> tokens = tokenize(text);
+  const std::vector<Token> tokens = meaning_tokens(text);
   const NounPhrase np = read_noun_phrase(tokens, 0, tokens.size());
   return np.head.empty() ? std::string() : fold_word(np.head.back());
 }

@@ -62,7 +62,7 @@ const OutputSpec* output_named(const Procedure& p, const std::string& symbol) {
 
 // The head words of an output's meaning, folded ("minor principal second moment").
 std::vector<std::string> meaning_head(const OutputSpec& out) {
-  const std::vector<Token> meaning = tokenize(out.meaning);
+  const std::vector<Token> meaning = meaning_tokens(out.meaning);
   std::vector<std::string> head;
   for (const std::string& w : read_noun_phrase(meaning, 0, meaning.size()).head) head.push_back(fold_word(w));
   return head;
@@ -75,7 +75,7 @@ std::vector<std::string> meaning_head(const OutputSpec& out) {
 void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const OutputSpec* out = output_named(s.procedure, *s.reading.target);
   if (!out || question_word_set.contains(fold_word(text::to_lower(out->symbol)))) return;  // asked by its symbol
-  const std::vector<Token> meaning = tokenize(out->meaning);
+  const std::vector<Token> meaning = meaning_tokens(out->meaning);
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
   if (np.head.size() < 2) return;
   const std::vector<std::string> head = meaning_head(*out);

@@ -271,6 +271,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (t[r].kind != TokenKind::Number || s.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
     FreeNumber f{r, r + 1 < t.size() && t[r + 1].text == "%", read_unit_after(t, r), {}};
+    // A number glued to a word that is no unit is part of a name ("3D", "2nd"), not a value.
+    if (!f.unit && r + 1 < t.size() && t[r + 1].kind == TokenKind::Word && !t[r + 1].space_before) continue;
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
     f.context = context_words(s.words, r, span);
     out.push_back(std::move(f));

@@ -81,6 +81,18 @@ std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) 
   return c;
 }
 
+std::vector<Token> meaning_tokens(std::string_view meaning) {
+  std::string plain;
+  plain.reserve(meaning.size());
+  int depth = 0;
+  for (char c : meaning) {
+    if (c == '(') ++depth;
+    if (depth == 0) plain += c;
+    if (c == ')' && depth > 0) --depth;
+  }
+  return tokenize(plain);
+}
+
 std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens) {
   std::size_t verb = 0;
   bool found = false;

@@ -73,6 +73,10 @@ struct NounPhrase {
 // The noun phrase read from `start` up to, not including, min(stop, token count).
 NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop);
 
+// The tokens of an output's meaning without its parenthesised remarks: "hoop (circumferential)
+// stress" is read as "hoop stress".
+std::vector<Token> meaning_tokens(std::string_view meaning);
+
 // (verb, end): the last question verb and the first sentence end after it. Without a question
 // verb, a question that ends with a short clause of words and "?" after a mark ("E = 200 GPa:
 // tip deflection?") asks that clause: (its first word, the "?"); otherwise (0, the first

@@ -32,7 +32,8 @@ constexpr const char* kFitModel = R"~({
     {"symbol": "a", "kind": "length", "meaning": "distance of the load from the fixed end", "type": "number", "required": false}],
    "outputs": [
     {"symbol": "R", "kind": "force", "meaning": "vertical reaction at the fixed end", "expr": null},
-    {"symbol": "tip_deflection_mm", "kind": "length", "meaning": "deflection of the free end in mm", "expr": null}]},
+    {"symbol": "tip_deflection_mm", "kind": "length", "meaning": "deflection of the free end in mm", "expr": null},
+    {"symbol": "tip_slope_deg", "kind": "number", "meaning": "slope (rotation) at the free end in degrees", "expr": null}]},
   {"key": "shaft", "name": "Solid shaft in torsion", "primary": "tau", "native": true,
    "inputs": [
     {"symbol": "d", "kind": "length", "meaning": "diameter", "type": "number"},
@@ -307,6 +308,12 @@ TEST(SecondStage, TypedQuestionsAreComplete) {
     EXPECT_TRUE(r.complete()) << ::testing::PrintToString(r.problems) << ::testing::PrintToString(r.needs);
   }
   EXPECT_EQ(fit("cantilever_point_load", "L = 2 m: deflection of the free end?").target, "tip_deflection_mm");
+  // A remark in parentheses is no part of a result's name; a symbol's pieces are its words.
+  CandidateReading r = fit("cantilever_point_load", "L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: tip slope?");
+  EXPECT_EQ(r.target, "tip_slope_deg");
+  EXPECT_TRUE(r.complete()) << ::testing::PrintToString(r.problems);
+  // A number glued to a word that is no unit names something: it is no stated value.
+  EXPECT_EQ(fit("shaft", "a 3D shaft of diameter 40 mm and length 2 m").unread, 0u);
   // Words about the object still count while a value is missing.
   EXPECT_TRUE(has_problem(fit("shaft", "What is the maximum shear stress of a steel bracket with d = 40 mm?"),
                           "the question asks about a result of 'steel', which this capability does not name"));
