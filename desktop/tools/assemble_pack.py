@@ -218,7 +218,7 @@ class Model:
 
 def named_unit(meaning):
     """The display unit a meaning names after " in " or ", " as a whole word, or ''."""
-    for m in re.finditer(r'(?: in |, )(?=(\S))', meaning):
+    for m in re.finditer(r' in |, ', meaning):
         rest = meaning[m.end():]
         for unit in DISPLAY_UNITS:
             if rest.startswith(unit) and (len(rest) == len(unit) or rest[len(unit)] in ' ,;)'):
