@@ -69,8 +69,8 @@ std::vector<std::string> meaning_head(const OutputSpec& out) {
 }
 
 // A word before the target's head noun that the question does not say matters only when it is
-// what tells the target from another output of the same noun that the question's own words do
-// not tell apart: "minor" of the minor principal second moment beside the major one. "fatigue"
+// what tells the target from another output of the same noun that no word of the question tells
+// apart: "minor" of the minor principal second moment beside the major one. "fatigue"
 // of the fatigue safety factor, asked as the Goodman safety factor, is not missing.
 void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const OutputSpec* out = output_named(s.procedure, *s.reading.target);
@@ -78,15 +78,15 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const std::vector<Token> meaning = meaning_tokens(out->meaning);
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
   if (np.head.size() < 2) return;
-  const std::vector<std::string> head = meaning_head(*out);
+  const std::string noun = meaning_head(*out).back();
   std::vector<WordSet> rivals;
   for (const OutputSpec& o : s.procedure.outputs) {
     if (&o == out) continue;
     const std::vector<std::string> other = meaning_head(o);
-    if (other.empty() || other.back() != head.back()) continue;
+    if (other.empty() || other.back() != noun) continue;
     const WordSet other_words = word_set(index_words(o.meaning));
     bool told_apart = false;
-    for (const std::string& w : head)
+    for (const std::string& w : index_words(out->meaning))
       told_apart = told_apart || (has_word_form(question_word_set, w) && !has_word_form(other_words, w));
     if (!told_apart) rivals.push_back(word_set(other));
   }

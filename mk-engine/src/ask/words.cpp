@@ -88,6 +88,7 @@ std::string fold_word(std::string_view word) {
   const std::size_t n = text::count_chars(word);
   if (n <= 3) return std::string(word);
   if (n >= 5 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+  if (n >= 6 && ends_with(word, "sses")) return std::string(word.substr(0, word.size() - 2));  // stresses: stress
   if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
     return std::string(word.substr(0, word.size() - 1));
   return std::string(word);

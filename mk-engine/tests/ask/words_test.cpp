@@ -15,6 +15,7 @@ TEST(FoldWord, Table) {
       {"analysis", "analysis"}, {"bolts", "bolt"}, {"series", "sery"},   {"input-values", "input-value"},
       {"frequencies", "frequency"}, {"properties", "property"}, {"beams", "beam"},
       {"stress", "stress"}, {"mass", "mass"}, {"radius", "radius"},     {"axis", "axis"},
+      {"stresses", "stress"}, {"masses", "mass"}, {"presses", "press"},
       {"\u03c3\u03c3", "\u03c3\u03c3"}, {"\u03c3\u03c3\u03c3s", "\u03c3\u03c3\u03c3"}, {"", ""},
   };
   for (auto [in, out] : cases) EXPECT_EQ(fold_word(in), out) << in;
