@@ -182,7 +182,7 @@ const std::vector<Typed>& table() {
        "simply_supported_beam_point_load", R"({"L":"4 m","P":"20 kN","a":"1.5 m","E":"210 GPa","I":"3e-5 m^4"})",
        "SOLVED"},
       {"fixed-fixed beam with w = 12 kN/m over L = 5 m, E = 200 GPa and I = 1e-4 m^4: end moment?",
-       "fixed_fixed_beam_udl", R"({"L":"5 m","w":"12 kN/m","E":"200 GPa","I":"1e-4 m^4"})", "SOLVED", kOpen},
+       "fixed_fixed_beam_udl", R"({"L":"5 m","w":"12 kN/m","E":"200 GPa","I":"1e-4 m^4"})", "SOLVED"},
       {"Propped cantilever with UDL w=8 kN/m, L=4 m, E=200 GPa, I=5e-5 m^4, find the prop reaction RB",
        "propped_cantilever_udl", R"({"L":"4 m","w":"8 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "SOLVED"},
       {"Cantilever with a uniform load w = 3 kN/m, L = 2.5 m, E = 70 GPa, I = 2e6 mm^4: tip slope?", "cantilever_udl",
@@ -193,7 +193,7 @@ const std::vector<Typed>& table() {
        R"({"L":"3 m","P":"2 kN"})", "NEEDS_INPUT"},
       // stress analysis
       {"Principal stresses for sx = -50 MPa, sy = 30 MPa and txy = 25 MPa?", "principal_stresses_2d",
-       R"({"sx":"-50 MPa","sy":"30 MPa","txy":"25 MPa"})", "SOLVED", kOpen},
+       R"({"sx":"-50 MPa","sy":"30 MPa","txy":"25 MPa"})", "SOLVED"},
       {"Rotate sx = 100 MPa, sy = 20 MPa, txy = 40 MPa by theta = 30 deg: stresses on the rotated axes?",
        "plane_stress_transformation", R"({"sx":"100 MPa","sy":"20 MPa","txy":"40 MPa","theta":"30 deg"})", "SOLVED",
        kOpen},

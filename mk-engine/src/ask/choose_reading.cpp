@@ -84,12 +84,11 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, const
     make_ambiguous(response, "This question can be read by several capabilities (" + joined(keys, ", ") + "): choose one.");
     return response;
   }
+  // The complete reading is answered even when an incomplete one scores far ahead of it (that one
+  // lacks values the question does not give); the far-ahead one is named as the alternative.
   const float lifted = best.score * kAmbiguityRatio;
   if (top.key == best.key || lifted > top.score) return build_answer(model, best, "reader", {});
-  json::Value response = build_answer(model, top, "reader", alternatives_list(model, {best.key}));
-  make_ambiguous(response, "This could be " + find_capability(model, top.key).first + " or " +
-                               find_capability(model, best.key).first + ": choose one.");
-  return response;
+  return build_answer(model, best, "reader", alternatives_list(model, {top.key}));
 }
 
 }  // namespace mk::ask

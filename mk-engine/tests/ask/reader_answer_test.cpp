@@ -187,11 +187,11 @@ TEST(ChooseReading, RivalsAndFarAheadIncompleteReadings) {
   r = choose({reading("motion", 10.0f, true, "t"), reading("cruise", 6.0f, true, "t")});
   EXPECT_EQ(field(r, "outcome"), "AMBIGUOUS");
 
+  // A complete reading is answered even behind an incomplete one far ahead, which it names.
   r = choose({reading("cruise", 15.0f, false), reading("motion", 10.0f, true)});
-  EXPECT_EQ(field(r, "outcome"), "AMBIGUOUS");
-  EXPECT_EQ(field(r, "message"), "This could be Distance at constant speed or Speed after uniform acceleration: choose one.");
-  EXPECT_EQ(field(r, "needs"), R"(["t"])");
-  EXPECT_EQ(field(r, "capability"), "cruise");
+  EXPECT_NE(field(r, "outcome"), "AMBIGUOUS");
+  EXPECT_EQ(field(r, "capability"), "motion");
+  EXPECT_EQ(field(r, "alternatives"), R"([{"capability":"cruise","name":"Distance at constant speed"}])");
   r = choose({reading("cruise", 14.9f, false), reading("motion", 10.0f, true)});
   EXPECT_EQ(field(r, "capability"), "motion");
   EXPECT_EQ(field(r, "alternatives"), "<absent>");
