@@ -142,6 +142,7 @@ std::vector<ModelReport> run_workers(const SelftestSetup& setup) {
   std::vector<JobResult> results(jobs.size());
   std::atomic<std::size_t> next{0};
   run_scoped_threads(setup.threads, [&](std::size_t) {
+    if (setup.warm_up) setup.warm_up();
     for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) results[i] = run_job(setup, jobs[i]);
   });
   std::vector<ModelReport> reports;
@@ -224,6 +225,21 @@ void print_formulas(std::FILE* out, const FormulaCheck& check) {
                check.conditions, check.conditions_typeset, check.failures.size());
 }
 
+// The catalog's first capability computed and drawn once, its answer dropped.
+void warm_up_worker() {
+  const BuiltinModel& model = BUILTIN_MODELS[0];
+  const IndexModel* entry = catalog_model(model.id);
+  if (!entry || entry->topics.empty() || entry->topics.front().caps.empty()) return;
+  try {
+    if (std::optional<CapabilityForm> form = build_form(entry->topics.front().caps.front().key)) {
+      ComputeAnswer answer = compute_request(model, *form);
+      if (answer.result.solved) figures_request(model.model, answer.request, false, 1.0f);
+    }
+  } catch (...) {
+    // The capability's own check meets the same failure and reports it.
+  }
+}
+
 }  // namespace
 
 std::size_t selftest_thread_count() {
@@ -245,6 +261,7 @@ SelftestSetup builtin_selftest_setup() {
     return figures_request(model.model, request, false, 1.0f);
   };
   setup.read_question = [](std::string_view q) { return read_question(q); };
+  setup.warm_up = [] { warm_up_worker(); };
   setup.threads = selftest_thread_count();
   setup.verbose = std::getenv("MORKAT_SELFTEST_VERBOSE") != nullptr;
   return setup;

@@ -36,6 +36,10 @@ struct SelftestSetup {
   std::function<const ModelPack*(std::string_view model_id)> pack;
   std::function<std::vector<ShownFigure>(const BuiltinModel&, std::string_view request)> figures;
   std::function<QuestionAnswer(std::string_view question)> read_question;
+  // Run on each worker before it takes its first capability, untimed: what the first check
+  // would otherwise pay for (the model, the renderer and its fonts, the thread's own caches)
+  // then never makes that capability the slowest. Nothing when empty.
+  std::function<void()> warm_up;
   std::size_t threads = 2;
   bool verbose = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -152,6 +153,28 @@ TEST(SelfTest, AFormulaThatDoesNotTypesetFails) {
       << r.report;
   EXPECT_NE(r.report.find(" failed=2\n"), std::string::npos) << r.report;
   EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos);
+}
+
+// The set-up the first check on a worker would pay for is paid before the checks are timed,
+// so the slowest capability is a slow capability, not the first one.
+TEST(SelfTest, EachWorkerWarmsUpBeforeItsFirstCheck) {
+  const IndexModel entry = model_listing({"cantilever_point_load", "solid_shaft_torsion", "simply_supported_beam_point_load"});
+  SelftestSetup setup = small_setup(&entry);
+  static thread_local bool warm = false;
+  static std::atomic<int> cold_checks{0}, warm_ups{0};
+  cold_checks = 0, warm_ups = 0;
+  setup.warm_up = [] {
+    warm = true;
+    ++warm_ups;
+  };
+  setup.figures = [](const BuiltinModel&, std::string_view) {
+    if (!warm) ++cold_checks;
+    return std::vector<ShownFigure>{};
+  };
+  Report r = run(setup);
+  EXPECT_NE(r.summary().find("solved=3 "), std::string::npos) << r.summary();
+  EXPECT_EQ(cold_checks, 0);
+  EXPECT_EQ(warm_ups, 2);
 }
 
 TEST(SelfTest, WorkersAreAtMostEight) {
