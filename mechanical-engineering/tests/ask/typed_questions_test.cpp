@@ -195,8 +195,7 @@ const std::vector<Typed>& table() {
       {"Principal stresses for sx = -50 MPa, sy = 30 MPa and txy = 25 MPa?", "principal_stresses_2d",
        R"({"sx":"-50 MPa","sy":"30 MPa","txy":"25 MPa"})", "SOLVED"},
       {"Rotate sx = 100 MPa, sy = 20 MPa, txy = 40 MPa by theta = 30 deg: stresses on the rotated axes?",
-       "plane_stress_transformation", R"({"sx":"100 MPa","sy":"20 MPa","txy":"40 MPa","theta":"30 deg"})", "SOLVED",
-       kOpen},
+       "plane_stress_transformation", R"({"sx":"100 MPa","sy":"20 MPa","txy":"40 MPa","theta":"30 deg"})", "SOLVED"},
       {"Combined axial and bending stress: b = 100 mm, h = 200 mm, N = 50 kN, Mx = 10 kN·m, My = 4e6 N*mm. Maximum "
        "stress?",
        "combined_axial_and_bending_stress", R"({"b":"100 mm","h":"200 mm","N":"50 kN","Mx":"10 kN*m","My":"4 kN*m"})",

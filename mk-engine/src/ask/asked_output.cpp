@@ -59,6 +59,14 @@ std::optional<std::string> by_capability_name(const Procedure& p, std::string_vi
   return std::nullopt;
 }
 
+// Whether a word is one of the head words of the capability's name.
+bool names_the_capability(const Procedure& p, std::string_view key) {
+  const std::vector<Token> tokens = tokenize(p.name);
+  for (const std::string& w : read_noun_phrase(tokens, 0, tokens.size()).head)
+    if (fold_word(w) == key) return true;
+  return false;
+}
+
 // Without a usable asked term: the words of the asked sentence against each output's short form.
 std::optional<std::string> by_sentence_words(const Procedure& p, const std::vector<Token>& tokens) {
   const auto [verb, end] = find_question_verb(tokens);
@@ -141,6 +149,10 @@ std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vecto
     if (key) named = best_named_outputs(p, terms, *key);
     if (key && named.empty())
       if (auto primary = by_capability_name(p, *key)) named.push_back(std::move(*primary));
+    // A part that asks for what the capability's name says it gives ("the stresses" of a plane
+    // stress transformation) asks for all its outputs.
+    if (key && named.empty() && names_the_capability(p, *key))
+      for (const OutputSpec& o : p.outputs) named.push_back(o.symbol);
     if (named.empty()) break;
     for (std::string& symbol : named)
       if (std::find(out.begin(), out.end(), symbol) == out.end()) out.push_back(std::move(symbol));

@@ -352,6 +352,9 @@ TEST(AskedOutput, SeveralAskedAtOnce) {
             (Symbols{"A", "x_bar", "r_min"}));
   EXPECT_EQ(find_asked_outputs(angle, tokenize("What are the centroid distances?")), (Symbols{"x_bar", "y_bar"}));
   EXPECT_EQ(find_asked_outputs(angle, tokenize("What is the colour and the area?")), Symbols{});
+  // What the capability's name says it gives is every output.
+  const Procedure& shaft = *find_procedure(model().procedures, "shaft");
+  EXPECT_EQ(find_asked_outputs(shaft, tokenize("What is the solid of d = 40 mm?")), Symbols{"tau"});
 
   const CandidateReading r = fit("angle", "t = 5 mm: what are the area and the least radius of gyration?");
   EXPECT_FALSE(r.target);
