@@ -1,6 +1,7 @@
 // The question reader answers on the window thread: how long do reading and solving a
-// documented question take (median and slowest over every form of the model), a question read
-// by its words, and the longest question the reader accepts?
+// documented question take (median and slowest over every form of the model), a question typed
+// as engineers type it (median and slowest over one or two per topic), a question read by its
+// words, and the longest question the reader accepts?
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,10 +22,28 @@ std::vector<std::string> documented_questions() {
   return out;
 }
 
-// Each documented question is answered once per iteration; its fastest time is kept, and the
-// counters give the median and the slowest of those, in microseconds.
-void BM_DocumentedQuestions(benchmark::State& state) {
-  const std::vector<std::string> questions = documented_questions();
+// Questions typed as engineers type them, one or two per topic, each read by words and solved.
+const std::vector<std::string> kTypedQuestions = {
+    "Rectangular section: h = 200 mm, b = 100 mm",
+    "tube with D = 60 mm and d = 50 mm: find the polar moment J",
+    "Goodman safety factor for sa = 80 MPa, sm = 40 MPa, Se = 200 MPa, Sut = 600 MPa?",
+    "volumetric strain for sx=80MPa sy=-40MPa sz=20MPa txy=10MPa tyz=5MPa tzx=0MPa E=210GPa nu=0.29",
+    "the natural frequency of a 20 kg mass on a spring of stiffness 8 kN/m?",
+    "helical spring with D = 24 mm, wire diameter 3 mm, Na = 10, G = 79 GPa, F = 100 N: spring rate?",
+    "sx = 120 MPa, sy = 40 MPa, txy = 60 MPa: what is the von Mises stress?",
+    "Simply supported beam, L = 6 m, w = 10 kN/m, E = 200 GPa, I = 8e-5 m^4: what are the reactions and the largest "
+    "bending moment?",
+    "Combined axial and bending stress: b = 100 mm, h = 200 mm, N = 50 kN, Mx = 10 kN·m, My = 4e6 N*mm. Maximum stress?",
+    "three-moment equation: w = [12, 12, 8] on spans = [5, 5, 4], reactions?",
+    "critical buckling load, fixed-free column with L=2m, E=70GPa, I=5e5 mm^4",
+    "A 500 N weight hangs from two cables at alpha = 30 deg and beta = 45 deg: cable tensions?",
+    "minimum shaft diameter to transmit 15 kW at 1450 rpm with allowable shear stress 50 MPa",
+    "thin sphere with internal pressure 1.5 MPa, r = 1 m and wall thickness t = 8 mm: hoop stress?",
+};
+
+// Each question is answered once per iteration; its fastest time is kept, and the counters give
+// the median and the slowest of those, in microseconds.
+void time_each(benchmark::State& state, const std::vector<std::string>& questions) {
   (void)me::answer_question("warm up");
   std::vector<double> best(questions.size(), 1e300);
   for (auto _ : state)
@@ -40,7 +59,12 @@ void BM_DocumentedQuestions(benchmark::State& state) {
   state.counters["median_us"] = sorted[sorted.size() / 2];
   state.counters["slowest_us"] = sorted.back();
 }
+
+void BM_DocumentedQuestions(benchmark::State& state) { time_each(state, documented_questions()); }
 BENCHMARK(BM_DocumentedQuestions)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TypedQuestions(benchmark::State& state) { time_each(state, kTypedQuestions); }
+BENCHMARK(BM_TypedQuestions)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_QuestionByWords(benchmark::State& state, const char* question) {
   (void)me::answer_question("warm up");
