@@ -264,6 +264,11 @@ TEST(SecondStage, AskedChecks) {
   EXPECT_TRUE(has_problem(r, "the asked quantity is written as the symbol 'f'"));
   r = fit("cantilever_point_load", "What is the deflection of the Young's modulus?");
   EXPECT_TRUE(has_problem(r, "the asked quantity is the input E")) << ::testing::PrintToString(r.problems);
+  // The asked word is named as the question writes it, and for what it is.
+  r = fit("cantilever_point_load", "What is the deflection reaction?");
+  EXPECT_EQ(r.target, "R");
+  EXPECT_TRUE(has_problem(r, "the asked 'deflection' is a word of another result of this capability"))
+      << ::testing::PrintToString(r.problems);
   r = fit("shaft", "What is the maximum shear stress of the steel?");
   EXPECT_TRUE(has_problem(r, "the question asks about a result of 'steel', which this capability does not name"));
   r = fit("cantilever_point_load", "What is the deflection of the free end? a = 1 m");
