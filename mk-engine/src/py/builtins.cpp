@@ -7,8 +7,7 @@
 #include "coerce/input_texts.h"
 #include "py/convert.h"
 #include "py/text.h"
-#include "py/unicode.h"
-#include "py/white_space.h"
+#include "text/utf8.h"
 #include "pymath/kernels.h"
 #include "pymath/normal_quantile.h"
 #include "pympf/mpf.h"
@@ -51,7 +50,7 @@ bool is_decimal_digit_run(std::string_view s) {
 }
 
 PyResult int_of_text(const Value& arg) {
-  std::string_view s = trim_white_space(arg.str());
+  std::string_view s = mk::text::trim(arg.str());
   bool negative = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
     negative = s[0] == '-';
@@ -132,7 +131,7 @@ PyResult builtin_float(const Value& x) {
 
 PyResult builtin_len(const Value& x) {
   switch (x.kind()) {
-    case Kind::Str: return Value(int64_t(utf8_count(x.str())));
+    case Kind::Str: return Value(int64_t(mk::text::count_chars(x.str())));
     case Kind::List: return Value(int64_t(ReadBorrow(x.list()).items().size()));
     case Kind::Tuple: return Value(int64_t(x.tuple().size()));
     case Kind::Dict: return Value(int64_t(ReadBorrow(x.dict()).items().size()));

@@ -6,10 +6,10 @@
 #include "py/convert.h"
 #include "py/key_index.h"
 #include "py/text.h"
-#include "py/unicode.h"
 #include "pympf/mpf.h"
 #include "pyre/regex_values.h"
 #include "pysym/seam.h"
+#include "text/utf8.h"
 
 namespace py {
 
@@ -288,7 +288,7 @@ Result<bool> op_contains(const Value& container, const Value& item) {
 PyResult op_getitem(const Value& container, const Value& index) {
   switch (container.kind()) {
     case Kind::Str: {
-      auto chars = utf8_chars(container.str());
+      auto chars = mk::text::split_chars(container.str());
       MK_TRY(i, read_index(index, chars.size()));
       return new_str(chars[i]);
     }

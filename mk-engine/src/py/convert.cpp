@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "py/unicode.h"
 #include "pympf/mpf.h"
 #include "pysym/seam.h"
+#include "text/utf8.h"
 
 namespace py {
 
@@ -142,7 +142,7 @@ Result<std::vector<Value>> value_to_vec(const Value& v) {
   switch (v.kind()) {
     case Kind::Str: {
       std::vector<Value> out;
-      for (std::string_view ch : utf8_chars(v.str())) out.push_back(new_str(ch));
+      for (std::string_view ch : mk::text::split_chars(v.str())) out.push_back(new_str(ch));
       return out;
     }
     case Kind::List: {

@@ -8,10 +8,12 @@
 #include "py/methods.h"
 #include "py/named_select.h"
 #include "py/unicode.h"
-#include "py/white_space.h"
 
 namespace py {
 namespace {
+
+using mk::text::count_chars;
+using mk::text::next_code_point;
 
 // Padding beyond this many characters is refused rather than attempted.
 constexpr int64_t max_padded_chars = int64_t(1) << 26;
@@ -55,7 +57,7 @@ std::string title_case(std::string_view s) {
     const std::string_view piece = s.substr(start, space == std::string_view::npos ? s.npos : space - start);
     if (!piece.empty()) {
       size_t pos = 0;
-      out += char_upper(utf8_decode(piece, pos));
+      out += char_upper(next_code_point(piece, pos));
       out += utf8_lower(piece.substr(pos));
     }
     if (space == std::string_view::npos) break;
@@ -69,42 +71,21 @@ std::string title_case(std::string_view s) {
 
 enum class Ends { Both, Start, End };
 
-bool in_char_set(char32_t c, std::string_view chars) {
-  for (size_t i = 0; i < chars.size();)
-    if (utf8_decode(chars, i) == c) return true;
-  return false;
-}
-
-std::string_view strip_chars(std::string_view s, std::string_view chars, Ends ends) {
-  if (ends != Ends::End) {
-    size_t pos = 0;
-    while (pos < s.size()) {
-      size_t next = pos;
-      if (!in_char_set(utf8_decode(s, next), chars)) break;
-      pos = next;
-    }
-    s.remove_prefix(pos);
-  }
-  if (ends != Ends::Start) {
-    while (!s.empty()) {
-      size_t start = s.size() - 1;
-      while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-      size_t pos = start;
-      if (!in_char_set(utf8_decode(s, pos), chars)) break;
-      s.remove_suffix(s.size() - start);
-    }
-  }
+template <class IsEdge>
+std::string_view strip_ends(std::string_view s, Ends ends, IsEdge is_edge) {
+  if (ends != Ends::End) s = mk::text::trim_start_if(s, is_edge);
+  if (ends != Ends::Start) s = mk::text::trim_end_if(s, is_edge);
   return s;
 }
 
 PyResult strip(std::string_view s, std::span<const Value> args, Ends ends) {
-  if (args.empty()) {
-    if (ends == Ends::Both) return new_str(trim_white_space(s));
-    if (ends == Ends::Start) return new_str(trim_white_space_start(s));
-    return new_str(trim_white_space_end(s));
-  }
+  if (args.empty()) return new_str(strip_ends(s, ends, mk::text::is_white_space));
   MK_TRY(chars, text_arg(args, 0));
-  return new_str(strip_chars(s, chars, ends));
+  return new_str(strip_ends(s, ends, [chars](char32_t c) {
+    for (size_t i = 0; i < chars.size();)
+      if (next_code_point(chars, i) == c) return true;
+    return false;
+  }));
 }
 
 // ---- split and join ---------------------------------------------------------------------
@@ -115,7 +96,7 @@ std::vector<Value> split_white_space(std::string_view s) {
   bool in_piece = false;
   while (pos < s.size()) {
     const size_t at = pos;
-    const bool blank = is_white_space(utf8_decode(s, pos));
+    const bool blank = mk::text::is_white_space(next_code_point(s, pos));
     if (blank && in_piece) pieces.push_back(new_str(s.substr(piece_start, at - piece_start)));
     if (!blank && !in_piece) piece_start = at;
     in_piece = !blank;
@@ -128,7 +109,7 @@ std::vector<Value> split_at(std::string_view s, std::string_view sep) {
   std::vector<Value> pieces;
   if (sep.empty()) {
     pieces.push_back(new_str(""));
-    for (std::string_view ch : utf8_chars(s)) pieces.push_back(new_str(ch));
+    for (std::string_view ch : mk::text::split_chars(s)) pieces.push_back(new_str(ch));
     pieces.push_back(new_str(""));
     return pieces;
   }
@@ -167,7 +148,7 @@ struct SearchSpace {
 };
 
 Result<std::optional<SearchSpace>> find_start(std::string_view s, std::span<const Value> args) {
-  const int64_t n = int64_t(utf8_count(s));
+  const int64_t n = int64_t(count_chars(s));
   int64_t start = 0;
   if (args.size() >= 2 && !args[1].is_none()) {
     MK_TRY_SET(start, value_to_i64(args[1]));
@@ -179,7 +160,7 @@ Result<std::optional<SearchSpace>> find_start(std::string_view s, std::span<cons
     }
   }
   if (start > n) return std::optional<SearchSpace>();
-  const size_t offset = utf8_offset(s, size_t(start));
+  const size_t offset = mk::text::char_offset(s, size_t(start));
   return std::optional<SearchSpace>(SearchSpace{size_t(start), s.substr(offset)});
 }
 
@@ -187,11 +168,11 @@ Result<std::optional<SearchSpace>> find_start(std::string_view s, std::span<cons
 int64_t first_occurrence(const SearchSpace& space, std::string_view sub) {
   const size_t hit = space.text.find(sub);
   if (hit == std::string_view::npos) return -1;
-  return int64_t(space.start_char + utf8_count_prefix(space.text, hit));
+  return int64_t(space.start_char + count_chars(space.text.substr(0, hit)));
 }
 
 int64_t count_occurrences(const SearchSpace& space, std::string_view sub) {
-  if (sub.empty()) return int64_t(utf8_count(space.text)) + 1;
+  if (sub.empty()) return int64_t(count_chars(space.text)) + 1;
   int64_t count = 0;
   for (size_t pos = 0; (pos = space.text.find(sub, pos)) != std::string_view::npos; pos += sub.size())
     ++count;
@@ -212,7 +193,7 @@ PyResult search(StrFn fn, std::string_view s, std::span<const Value> args) {
 PyResult zfill(std::string_view s, std::span<const Value> args) {
   if (args.empty()) return type_error("zfill");
   MK_TRY(width, value_to_i64(args[0]));
-  const int64_t n = int64_t(utf8_count(s));
+  const int64_t n = int64_t(count_chars(s));
   if (width <= n) return new_str(s);
   if (width - n > max_padded_chars) return too_long();
   const std::string zeros(size_t(width - n), '0');
@@ -234,9 +215,9 @@ PyResult justify(StrFn fn, std::string_view s, std::span<const Value> args) {
   std::string_view fill = " ";
   if (args.size() >= 2) {
     MK_TRY(fill_text, text_arg(args, 1));
-    if (!fill_text.empty()) fill = fill_text.substr(0, utf8_char_len(static_cast<unsigned char>(fill_text[0])));
+    if (!fill_text.empty()) fill = fill_text.substr(0, mk::text::char_offset(fill_text, 1));
   }
-  const int64_t n = int64_t(utf8_count(s));
+  const int64_t n = int64_t(count_chars(s));
   if (width <= n) return new_str(s);
   const int64_t p = width - n;
   if (p > max_padded_chars) return too_long();

@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "num/number_text.h"
-#include "py/unicode.h"
 #include "pympf/mpf.h"
 #include "pyre/regex_values.h"
 #include "pysym/seam.h"
+#include "text/utf8.h"
 
 namespace py {
 
@@ -80,9 +80,9 @@ void append_match_repr(std::string& out, const MatchData& m) {
   size_t start = 0, end = 0;
   if (m.spans[0]) std::tie(start, end) = *m.spans[0];
   out += "<re.Match object; span=(";
-  out += num::int_repr(int64_t(utf8_count_prefix(subject, start)));
+  out += num::int_repr(int64_t(mk::text::count_chars(subject.substr(0, start))));
   out += ", ";
-  out += num::int_repr(int64_t(utf8_count_prefix(subject, end)));
+  out += num::int_repr(int64_t(mk::text::count_chars(subject.substr(0, end))));
   out += "), match=";
   append_str_repr(out, subject.substr(start, end - start));
   out += '>';

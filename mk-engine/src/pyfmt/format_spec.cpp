@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "py/unicode.h"
-#include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace pyfmt {
 namespace {
@@ -14,7 +13,7 @@ bool is_align_char(char32_t c) { return c == U'<' || c == U'>' || c == U'=' || c
 
 std::vector<char32_t> code_points(std::string_view s) {
   std::vector<char32_t> out;
-  for (std::size_t i = 0; i < s.size();) out.push_back(py::utf8_decode(s, i));
+  for (std::size_t i = 0; i < s.size();) out.push_back(mk::text::next_code_point(s, i));
   return out;
 }
 
@@ -68,7 +67,7 @@ std::optional<FormatSpec> parse_format_spec(std::string_view text) {
   }
 
   if (n - i > 1) return std::nullopt;
-  if (i < n) py::utf8_append(spec.type, c[i]);
+  if (i < n) mk::text::append_utf8(spec.type, c[i]);
 
   if (spec.zero && spec.align == 0) {
     spec.fill = U'0';
@@ -79,7 +78,7 @@ std::optional<FormatSpec> parse_format_spec(std::string_view text) {
 
 std::string fill_repeat(std::size_t count, char32_t c) {
   std::string one;
-  py::utf8_append(one, c);
+  mk::text::append_utf8(one, c);
   std::string out;
   out.reserve(one.size() * count);
   for (std::size_t k = 0; k < count; ++k) out += one;
@@ -88,8 +87,8 @@ std::string fill_repeat(std::size_t count, char32_t c) {
 
 std::string pad_formatted(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
                           std::string_view body, char default_align) {
-  const std::size_t n = py::utf8_count(sign) + py::utf8_count(prefix) +
-                        py::utf8_count(body);
+  const std::size_t n = mk::text::count_chars(sign) + mk::text::count_chars(prefix) +
+                        mk::text::count_chars(body);
   std::string out;
   if (n >= spec.width) {
     out.append(sign).append(prefix).append(body);

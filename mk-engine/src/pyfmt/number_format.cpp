@@ -6,8 +6,7 @@
 
 #include "num/number_text.h"
 #include "pyfmt/format_spec.h"
-#include "py/unicode.h"
-#include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace pyfmt {
 namespace {
@@ -101,7 +100,7 @@ std::optional<py::Result<std::string>> format_char(const mpz_class& n, const For
   if (n < 0 || n > 0x10FFFF || (n >= 0xD800 && n <= 0xDFFF))
     return py::Result<std::string>(py::value_error("%c arg not in range(0x110000)"));
   std::string ch;
-  py::utf8_append(ch, char32_t(n.get_ui()));
+  mk::text::append_utf8(ch, char32_t(n.get_ui()));
   return py::Result<std::string>(pad_formatted(spec, "", "", ch, '<'));
 }
 

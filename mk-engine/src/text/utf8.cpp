@@ -6,32 +6,49 @@
 
 namespace mk::text {
 
-char32_t next_non_ascii_code_point(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  int len = 0;
+namespace {
+
+constexpr char32_t kIllFormed = 0xFFFFFFFF;
+
+// One character or one maximal ill-formed piece (kIllFormed), from a byte of 0x80 or more.
+// The bytes allowed after each lead byte are those of the well-formed sequences; the first
+// byte after the lead is narrower where overlong forms, surrogates or code points past
+// U+10FFFF would begin.
+char32_t decode_non_ascii(std::string_view s, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  std::size_t len = 0;
   char32_t c = 0;
-  char32_t min = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) len = 2, c = b0 & 0x1F, min = 0x80;
-  else if (b0 >= 0xE0 && b0 <= 0xEF) len = 3, c = b0 & 0x0F, min = 0x800;
-  else if (b0 >= 0xF0 && b0 <= 0xF4) len = 4, c = b0 & 0x07, min = 0x10000;
-  if (len == 0 || i + len > s.size()) {
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    len = 2, c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    len = 3, c = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    len = 4, c = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
     ++i;
-    return 0xFFFD;
+    return kIllFormed;
   }
-  for (int k = 1; k < len; ++k) {
+  std::size_t k = 1;
+  for (; k < len && i + k < s.size(); ++k) {
     const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
+    if (b < low || b > high) break;
     c = (c << 6) | (b & 0x3F);
+    low = 0x80, high = 0xBF;
   }
-  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += len;
-  return c;
+  i += k;
+  return k == len ? c : kIllFormed;
+}
+
+}  // namespace
+
+char32_t next_non_ascii_code_point(std::string_view s, std::size_t& i) {
+  const char32_t c = decode_non_ascii(s, i);
+  return c == kIllFormed ? kReplacementChar : c;
 }
 
 void append_utf8(std::string& out, char32_t c) {
@@ -58,46 +75,55 @@ std::size_t count_chars(std::string_view s) {
   return n;
 }
 
-std::string_view trim_start(std::string_view s) {
+std::size_t char_offset(std::string_view s, std::size_t n) {
   std::size_t i = 0;
-  while (i < s.size()) {
-    std::size_t j = i;
-    if (!is_white_space(next_code_point(s, j))) break;
-    i = j;
-  }
-  return s.substr(i);
+  for (; n > 0 && i < s.size(); --n) next_code_point(s, i);
+  return i;
 }
 
-std::string_view trim_end(std::string_view s) {
-  // Plain ASCII ends are the common case: step back over ASCII blanks directly.
-  std::size_t n = s.size();
-  while (n > 0 && static_cast<unsigned char>(s[n - 1]) < 0x80 && is_white_space(static_cast<unsigned char>(s[n - 1])))
-    --n;
-  if (n == 0 || static_cast<unsigned char>(s[n - 1]) < 0x80) return s.substr(0, n);
-  std::size_t end = 0;
+std::vector<std::string_view> split_chars(std::string_view s) {
+  std::vector<std::string_view> out;
+  out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
-    const char32_t c = next_code_point(s, i);
-    if (!is_white_space(c)) end = i;
+    const std::size_t start = i;
+    next_code_point(s, i);
+    out.push_back(s.substr(start, i - start));
   }
-  return s.substr(0, end);
+  return out;
+}
+
+bool is_valid_utf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+    } else if (decode_non_ascii(s, i) == kIllFormed) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string to_valid_utf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) append_utf8(out, next_code_point(s, i));
+  return out;
 }
 
 std::string ascii_lower(std::string_view s) {
   std::string out(s);
-  for (char& ch : out)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  for (char& ch : out) ch = ascii_lower(ch);
   return out;
 }
 
 std::string to_lower(std::string_view s) {
-  bool ascii = true;
-  for (char ch : s) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
-  if (ascii) return ascii_lower(s);
-  return py::utf8_valid(s) ? py::utf8_lower(s) : py::utf8_lower(py::utf8_sanitize(s));
+  for (char ch : s)
+    if (static_cast<unsigned char>(ch) >= 0x80) return py::utf8_lower(s);
+  return ascii_lower(s);
 }
 
 bool is_alphabetic(char32_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  if (c < 0x80) return is_ascii_letter(c);
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
 }
 

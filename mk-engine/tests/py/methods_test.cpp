@@ -63,6 +63,8 @@ TEST(StrMethods, CaseAndSplitting) {
       {str("xxaxx"), "strip", {str("x")}, "'a'"},
       {str("xxaxx"), "lstrip", {str("x")}, "'axx'"},
       {str("xxaxx"), "rstrip", {str("x")}, "'xxa'"},
+      {str("\u00e9a\u20ac\u00e9"), "strip", {str("\u00e9\u20ac")}, "'a'"},
+      {str("\u00e9a\u20ac\u00e9"), "rstrip", {str("\u20ac\u00e9")}, "'\u00e9a'"},
       {str("abc"), "strip", {str("")}, "'abc'"},
       {str("\x1f" "a\u3000"), "strip", {}, "'\\x1fa'"},
       {str("abc"), "strip", {Value()}, "Type(\"a str is required\")"},
