@@ -106,28 +106,17 @@ PyResult composite_section_properties(Value rects) {
 
   std::vector<Value> parts;
   for (const Rect& r : rs) parts.push_back(rectangle_part(r.b, r.h, r.xc, r.yc));
-  MK_TRY(section, rectangle_set_properties(py::new_list(std::move(parts))));
-  MK_TRY(s, unpack(section, 6));
-  Value A = s[0], x_bar = s[1], y_bar = s[2], Ix = s[3], Iy = s[4], Ixy = s[5];
+  MK_TRY(s, sum_rectangles(std::move(parts)));
 
   // Centroid coordinates and a product of area that are rounding noise become zero.
   MK_TRY(L, extent_scale(rs));
-  MK_TRY_SET(x_bar, snap_zero(x_bar, L));
-  MK_TRY_SET(y_bar, snap_zero(y_bar, L));
-  MK_TRY(larger_moment, max_of(Ix, Iy));
-  MK_TRY_SET(Ixy, snap_zero(Ixy, larger_moment));
-  MK_TRY(principal, principal_axes(Ix, Iy, Ixy));
-  MK_TRY(p, unpack(principal, 3));
+  MK_TRY_SET(s.x_bar, snap_zero(s.x_bar, L));
+  MK_TRY_SET(s.y_bar, snap_zero(s.y_bar, L));
+  MK_TRY(larger_moment, max_of(s.Ix, s.Iy));
+  MK_TRY_SET(s.Ixy, snap_zero(s.Ixy, larger_moment));
 
   Outputs out;
-  MK_CHECK(out.add("A", A));
-  MK_CHECK(out.add("x_bar", x_bar));
-  MK_CHECK(out.add("y_bar", y_bar));
-  MK_CHECK(out.add("Ix", Ix));
-  MK_CHECK(out.add("Iy", Iy));
-  MK_CHECK(out.add("Ixy", Ixy));
-  MK_CHECK(out.add("I1", p[0]));
-  MK_CHECK(out.add("I2", p[1]));
+  MK_CHECK(add_principal_outputs(out, s));
   return std::move(out).rounded();
 }
 

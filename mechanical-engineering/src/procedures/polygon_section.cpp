@@ -182,18 +182,8 @@ PyResult polygon_section_properties(Value vertices) {
   MK_TRY(larger_moment, max_of(Ix, Iy));
   MK_TRY(Ixy, snap_zero(Ixy_raw, larger_moment));
 
-  MK_TRY(principal, principal_axes(Ix, Iy, Ixy));
-  MK_TRY(p, unpack(principal, 3));
-
   Outputs out;
-  MK_CHECK(out.add("A", A_abs));
-  MK_CHECK(out.add("x_bar", x_bar));
-  MK_CHECK(out.add("y_bar", y_bar));
-  MK_CHECK(out.add("Ix", Ix));
-  MK_CHECK(out.add("Iy", Iy));
-  MK_CHECK(out.add("Ixy", Ixy));
-  MK_CHECK(out.add("I1", p[0]));
-  MK_CHECK(out.add("I2", p[1]));
+  MK_CHECK(add_principal_outputs(out, {A_abs, x_bar, y_bar, Ix, Iy, Ixy}));
   return std::move(out).rounded();
 }
 

@@ -10,19 +10,6 @@
 #include "procedures/term.h"
 
 namespace me {
-namespace {
-
-struct Section {
-  Value A, x_bar, y_bar, Ix, Iy, Ixy;
-};
-
-py::Result<Section> sum_rectangles(std::vector<Value> parts) {
-  MK_TRY(result, rectangle_set_properties(py::new_list(std::move(parts))));
-  MK_TRY(v, unpack(result, 6));
-  return Section{v[0], v[1], v[2], v[3], v[4], v[5]};
-}
-
-}  // namespace
 
 // Doubly symmetric, origin at the centre of the section.
 PyResult i_section_properties(Value b, Value h, Value tf, Value tw) {
@@ -54,8 +41,8 @@ PyResult i_section_properties(Value b, Value h, Value tf, Value tw) {
   MK_CHECK(out.add("Iy", s.Iy));
   MK_CHECK(out.add("Zx", Zx));
   MK_CHECK(out.add("Zy", Zy));
-  MK_CHECK(out.add("rx", sqrt(s.Ix / Term(s.A))));
-  MK_CHECK(out.add("ry", sqrt(s.Iy / Term(s.A))));
+  MK_CHECK(out.add("rx", radius_of_gyration(s.Ix, s.A)));
+  MK_CHECK(out.add("ry", radius_of_gyration(s.Iy, s.A)));
   MK_CHECK(out.add("Zpx", Zpx));
   MK_CHECK(out.add("Zpy", Zpy));
   MK_CHECK(out.add("shape_factor_x", Zpx / Term(Zx)));
@@ -86,8 +73,8 @@ PyResult t_section_properties(Value bf, Value tf, Value h, Value tw) {
   MK_CHECK(out.add("Iy", s.Iy));
   MK_CHECK(out.add("Z_top", s.Ix / (h - Term(s.y_bar))));
   MK_CHECK(out.add("Z_bottom", s.Ix / Term(s.y_bar)));
-  MK_CHECK(out.add("rx", sqrt(s.Ix / Term(s.A))));
-  MK_CHECK(out.add("ry", sqrt(s.Iy / Term(s.A))));
+  MK_CHECK(out.add("rx", radius_of_gyration(s.Ix, s.A)));
+  MK_CHECK(out.add("ry", radius_of_gyration(s.Iy, s.A)));
   return std::move(out).rounded();
 }
 
@@ -123,8 +110,8 @@ PyResult channel_section_properties(Value b, Value h, Value tf, Value tw) {
   MK_CHECK(out.add("Zx", s.Ix / (h / Term(2))));
   // The flange tips lie farther from the centroid than the back of the web.
   MK_CHECK(out.add("Zy_min", s.Iy / (b - Term(s.x_bar))));
-  MK_CHECK(out.add("rx", sqrt(s.Ix / Term(s.A))));
-  MK_CHECK(out.add("ry", sqrt(s.Iy / Term(s.A))));
+  MK_CHECK(out.add("rx", radius_of_gyration(s.Ix, s.A)));
+  MK_CHECK(out.add("ry", radius_of_gyration(s.Iy, s.A)));
   return std::move(out).rounded();
 }
 
@@ -145,20 +132,12 @@ PyResult angle_section_properties(Value b, Value h, Value t) {
   MK_TRY(vertical_y, t + (h - Term(t)) / 2);
   parts.push_back(rectangle_part(t, vertical_h, vertical_x, vertical_y));
   MK_TRY(s, sum_rectangles(std::move(parts)));
-  MK_TRY(principal, principal_axes(s.Ix, s.Iy, s.Ixy));
-  MK_TRY(p, unpack(principal, 3));
 
   Outputs out;
-  MK_CHECK(out.add("A", s.A));
-  MK_CHECK(out.add("x_bar", s.x_bar));
-  MK_CHECK(out.add("y_bar", s.y_bar));
-  MK_CHECK(out.add("Ix", s.Ix));
-  MK_CHECK(out.add("Iy", s.Iy));
-  MK_CHECK(out.add("Ixy", s.Ixy));
-  MK_CHECK(out.add("I1", p[0]));
-  MK_CHECK(out.add("I2", p[1]));
+  MK_TRY(principal, add_principal_outputs(out, s));
+  MK_TRY(p, unpack(principal, 3));
   MK_CHECK(out.add("principal_angle_deg", p[2]));
-  MK_CHECK(out.add("r_min", sqrt(p[1] / Term(s.A))));
+  MK_CHECK(out.add("r_min", radius_of_gyration(p[1], s.A)));
   return std::move(out).rounded();
 }
 

@@ -64,6 +64,28 @@ PyResult rectangle_set_properties(const Value& parts) {
   return py::new_tuple({A, x_bar, y_bar, Ix, Iy, Ixy});
 }
 
+py::Result<CentroidalProperties> sum_rectangles(std::vector<Value> parts) {
+  MK_TRY(result, rectangle_set_properties(py::new_list(std::move(parts))));
+  MK_TRY(v, unpack(result, 6));
+  return CentroidalProperties{v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
+PyResult add_principal_outputs(Outputs& out, const CentroidalProperties& s) {
+  MK_TRY(principal, principal_axes(s.Ix, s.Iy, s.Ixy));
+  MK_TRY(p, unpack(principal, 3));
+  MK_CHECK(out.add("A", s.A));
+  MK_CHECK(out.add("x_bar", s.x_bar));
+  MK_CHECK(out.add("y_bar", s.y_bar));
+  MK_CHECK(out.add("Ix", s.Ix));
+  MK_CHECK(out.add("Iy", s.Iy));
+  MK_CHECK(out.add("Ixy", s.Ixy));
+  MK_CHECK(out.add("I1", p[0]));
+  MK_CHECK(out.add("I2", p[1]));
+  return principal;
+}
+
+Term radius_of_gyration(const Term& I, const Term& A) { return sqrt(I / A); }
+
 Term min_of(const Term& a, const Term& b) {
   return apply(a, b, [](const Value& x, const Value& y) {
     const Value pair[2] = {x, y};

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "procedures/outputs.h"
 #include "procedures/term.h"
 
 namespace me {
@@ -21,9 +22,22 @@ Value rectangle_part(Value b, Value h, Value xc, Value yc);
 // is "the section has no positive area".
 PyResult rectangle_set_properties(const Value& parts);
 
+// The same six properties of a list of rectangle parts, by name.
+struct CentroidalProperties {
+  Value A, x_bar, y_bar, Ix, Iy, Ixy;
+};
+py::Result<CentroidalProperties> sum_rectangles(std::vector<Value> parts);
+
 // The Tuple (I1, I2, angle): the major and minor principal second moments of centroidal
 // Ix, Iy, Ixy, and the angle in degrees, in (-90, 90], from x to the major axis.
 PyResult principal_axes(const Value& Ix, const Value& Iy, const Value& Ixy);
+
+// Adds A, x_bar, y_bar, Ix, Iy, Ixy and the principal I1 and I2 to out, in that order, and
+// answers the Tuple (I1, I2, angle) of principal_axes for what a section adds after them.
+PyResult add_principal_outputs(Outputs& out, const CentroidalProperties& s);
+
+// The radius of gyration sqrt(I / A).
+Term radius_of_gyration(const Term& I, const Term& A);
 
 // min(a, b): b replaces a only when b < a, so the first of two equal values stays.
 Term min_of(const Term& a, const Term& b);

@@ -26,8 +26,8 @@ PyResult rectangular_section_properties(Value b, Value h) {
   MK_CHECK(out.add("Iy", Iy));
   MK_CHECK(out.add("Zx", Ix / (h / 2)));
   MK_CHECK(out.add("Zy", Iy / (b / 2)));
-  MK_CHECK(out.add("rx", sqrt(Ix / Term(A))));
-  MK_CHECK(out.add("ry", sqrt(Iy / Term(A))));
+  MK_CHECK(out.add("rx", radius_of_gyration(Ix, A)));
+  MK_CHECK(out.add("ry", radius_of_gyration(Iy, A)));
   // The polar moment about the centroid, not the torsion constant of a rectangle.
   MK_CHECK(out.add("J_polar", Term(Ix) + Iy));
   return std::move(out).rounded();
@@ -72,8 +72,8 @@ PyResult hollow_rectangular_section_properties(Value B, Value H, Value t) {
   MK_CHECK(out.add("Iy", Iy));
   MK_CHECK(out.add("Zx", Ix / (H / 2)));
   MK_CHECK(out.add("Zy", Iy / (B / 2)));
-  MK_CHECK(out.add("rx", sqrt(Ix / Term(A))));
-  MK_CHECK(out.add("ry", sqrt(Iy / Term(A))));
+  MK_CHECK(out.add("rx", radius_of_gyration(Ix, A)));
+  MK_CHECK(out.add("ry", radius_of_gyration(Iy, A)));
   MK_CHECK(out.add("Zpx", Zpx));
   return std::move(out).rounded();
 }
