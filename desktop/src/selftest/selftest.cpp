@@ -114,6 +114,13 @@ std::vector<Job> jobs_of(const SelftestSetup& setup) {
   return jobs;
 }
 
+// The capabilities the catalog lists for the built-in models: what a complete run checks.
+std::size_t listed_capabilities(const SelftestSetup& setup) {
+  std::size_t count = 0;
+  for (const Job& job : jobs_of(setup)) count += job.listed;
+  return count;
+}
+
 struct JobResult {
   ModelReport report;
   Clock::time_point start, end;
@@ -289,10 +296,14 @@ int run_selftest(const SelftestSetup& setup, std::FILE* out) {
     add_report(totals, r);
   }
   print_findings(out, totals);
+  // Workers that could not start (too little memory for their stacks) check nothing: that
+  // is a failed run, not an empty one.
+  const std::size_t listed = listed_capabilities(setup);
+  if (totals.caps < listed) std::fprintf(out, "  not checked: %zu of %zu capabilities\n", listed - totals.caps, listed);
   print_questions(out, questions);
   print_formulas(out, formulas);
 
-  const bool pass = totals.solved == totals.caps && totals.not_answered.empty() && totals.crashed.empty() &&
+  const bool pass = totals.caps >= listed && totals.solved == totals.caps && totals.not_answered.empty() && totals.crashed.empty() &&
                     totals.figures_not_drawn.empty() && formulas.failures.empty();
   std::fprintf(out,
                "SUMMARY models=%zu capabilities=%zu solved=%zu not_answered=%zu crashed=%zu figures=%zu "

@@ -120,6 +120,17 @@ TEST(SelfTest, AFigureNotDrawnFails) {
   EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos);
 }
 
+TEST(SelfTest, WorkersThatCannotStartFail) {
+  const IndexModel entry = model_listing({"cantilever_point_load", "solid_shaft_torsion"});
+  SelftestSetup setup = small_setup(&entry);
+  setup.threads = 0;  // as when no worker's stack can be had
+  Report r = run(setup);
+  EXPECT_EQ(r.status, 1) << r.report;
+  EXPECT_TRUE(r.has_line("  not checked: 2 of 2 capabilities")) << r.report;
+  EXPECT_NE(r.summary().find("capabilities=0 solved=0 "), std::string::npos) << r.summary();
+  EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos);
+}
+
 TEST(SelfTest, ACrashIsCountedAndTheRunGoesOn) {
   const IndexModel entry = model_listing({"cantilever_point_load", "solid_shaft_torsion"});
   SelftestSetup setup = small_setup(&entry);

@@ -70,6 +70,15 @@ if [ "$(head -n 1 "$work/out")" != 'MORKAT Mechanical Engineering 1.2.0 self-tes
   failures=$((failures + 1))
 fi
 
+# Workers that cannot get their stacks check nothing: that run fails.
+(ulimit -v 200000 && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
+  timeout 50 "$bin" --selftest) >"$work/out" 2>"$work/err"
+status=$?
+if [ "$status" != 1 ] || ! tail -n 1 "$work/out" | grep -Eq '^SUMMARY .* capabilities=0 .* => FAIL$'; then
+  echo "FAIL: morkat --selftest without memory for its workers -> status $status, stdout '$(cat "$work/out")'"
+  failures=$((failures + 1))
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures command line case(s) failed"
   exit 1
