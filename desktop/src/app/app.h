@@ -65,6 +65,9 @@ struct App {
   std::optional<CapabilityRef> opened_from_reading;
   std::optional<CapabilityRef> opened;
   std::size_t search_index = 0;
+  // The highlighted row last brought into view; the list scrolls to the highlight only when
+  // it moves, so the wheel and the scrollbar keep the list where the user puts it.
+  std::optional<std::size_t> search_index_shown;
   // The side list's matches and the query they are for: searched again only when the
   // query changes, not every frame.
   std::optional<std::string> matched_query;

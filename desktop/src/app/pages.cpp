@@ -149,6 +149,7 @@ void ask_in_words(App& app) {
 void go_home(App& app) {
   show_page(app, HomePage{});
   app.reading.reset();
+  app.scroll_top = true;
 }
 
 void open_model_overview(App& app, std::string_view model) {

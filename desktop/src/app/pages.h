@@ -17,7 +17,7 @@ void open_reading(App& app, std::string_view model, std::string_view key);
 // Reads the question box: opens the capability it names, or keeps the closest ones.
 void ask_in_words(App& app);
 
-// The home page; forgets the last reading.
+// The home page, shown from the top; forgets the last reading.
 void go_home(App& app);
 
 // The overview page of a built-in model, shown from the top.

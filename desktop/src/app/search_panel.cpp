@@ -119,7 +119,10 @@ void search_results(App& app, const Palette& palette, const std::vector<SearchRo
   for (std::size_t i = 0; i < matches.size(); ++i) {
     const bool highlighted = i == app.search_index;
     if (match_row(app, palette, matches[i], highlighted, static_cast<int>(i))) clicked = i;
-    if (highlighted && matches.size() > 1) ImGui::ScrollToRect(ImGui::GetCurrentWindow(), {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()});
+    if (highlighted && matches.size() > 1 && app.search_index_shown != i) {
+      ImGui::ScrollToRect(ImGui::GetCurrentWindow(), {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()});
+      app.search_index_shown = i;
+    }
   }
   if (clicked) open_capability(app, matches[*clicked].model, matches[*clicked].key, true);
 }
@@ -133,7 +136,10 @@ void search_panel(App& app, const Palette& palette) {
   }
   const bool edited = ImGui::InputTextWithHint("##search", kSearchHint, &app.search_query);
   ImGui::PopStyleVar();
-  if (edited) app.search_index = 0;
+  if (edited) {
+    app.search_index = 0;
+    app.search_index_shown.reset();
+  }
   const bool active = ImGui::IsItemActive();
   const bool left = ImGui::IsItemDeactivated();
   if (app.matched_query != app.search_query) {

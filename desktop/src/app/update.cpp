@@ -20,6 +20,7 @@ constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWi
 constexpr float kSideWidth = 330.0f, kSideMin = 250.0f, kSideMax = 560.0f;
 constexpr float kColumnMax = 1180.0f;
 constexpr float kAboutWidth = 420.0f;
+constexpr float kPageEndSpace = 24.0f;  // below the last card, so it does not end at the window's edge
 
 bool command_held() { return ImGui::GetIO().KeyCtrl; }
 
@@ -165,6 +166,7 @@ void page_view(App& app, const Palette& palette, float width) {
   } else {
     model_overview(app, palette, "mechanical_engineering", width);
   }
+  ImGui::Dummy(ImVec2(0.0f, kPageEndSpace));
   ImGui::PopItemWidth();
 }
 

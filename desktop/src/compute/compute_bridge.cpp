@@ -200,6 +200,27 @@ std::optional<std::string> explanation_of(const Explain& templates, const Capabi
   return std::nullopt;
 }
 
+// The form's required rows left blank (the target's aside), named in words: "L (length of
+// the cantilever)". The solver's own sentence names them in call syntax.
+std::vector<std::string> blank_required_rows(const CapabilityForm& form) {
+  std::vector<std::string> named;
+  for (const FormRow& row : form.rows) {
+    if (!row.required || (form.target && *form.target == row.name) || !mk::text::trim(row.value).empty()) continue;
+    named.push_back(row.label.empty() ? row.name : row.name + " (" + row.label + ")");
+  }
+  return named;
+}
+
+std::string missing_values_message(const std::vector<std::string>& named) {
+  std::string list;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    if (i > 0) list += i + 1 == named.size() ? " and " : ", ";
+    list += named[i];
+  }
+  return named.size() == 1 ? "This needs a value for " + list + ". Fill it in, then press Compute."
+                           : "This needs values for " + list + ". Fill them in, then press Compute.";
+}
+
 double elapsed_ms(std::chrono::steady_clock::time_point start) {
   auto elapsed = std::chrono::steady_clock::now() - start;
   if (elapsed.count() < 0) return 0.0;
@@ -249,6 +270,13 @@ ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm&
   result.outcome = outcome ? *outcome : "INTERNAL_ERROR";
   result.solved = result.outcome == "SOLVED";
   result.message = text_field(answer, "message");
+  if (result.outcome == "NEEDS_INPUT") {
+    const std::vector<std::string> blank = blank_required_rows(form);
+    if (!blank.empty()) {
+      result.outcome = "MISSING_INPUT";
+      result.message = missing_values_message(blank);
+    }
+  }
   if (!result.solved) return result;
 
   const ModelPack* pack = is_builtin_model(model_id) ? model_pack(model_id) : nullptr;

@@ -52,5 +52,5 @@ type_into "${P_VALUE[@]}" 5000
 # (the reader now and then drops a zero of 5000: the unit is what is checked here)
 bad_input wrong-unit "${P_UNIT[@]}" m "An input cannot be used" "50{2,3} +m"
 type_into "${P_UNIT[@]}" N
-bad_input empty-required "${L_VALUE[@]}" "" "Not computed" "needs L \\(length of the cantilever\\)"
+bad_input empty-required "${L_VALUE[@]}" "" "A value is missing" "value for L \\(length of the cantilever\\)"
 echo "PASS: cantilever page computed, copied, reset and refused bad inputs with the engine's message"
