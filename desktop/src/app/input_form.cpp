@@ -5,6 +5,7 @@
 
 #include "app/page_cards.h"
 #include "app/widgets.h"
+#include "shell/theme.h"
 
 #include <imgui_stdlib.h>
 
@@ -20,7 +21,8 @@ const ImU32 kComputeColour = IM_COL32(224, 48, 111, 255);
 // A one-line editor; true when it was left with Enter in this frame (Enter ends the edit and
 // the toolkit reports it in that same frame, while "deactivated" comes a frame later).
 bool line_editor(const char* id, std::string& text, float width, const char* hint) {
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, kEditorPadding);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                      ImVec2(kEditorPadding.x, interactive_padding(kEditorPadding.y, ImGui::GetFontSize())));
   ImGui::SetNextItemWidth(width);
   const bool entered = ImGui::InputTextWithHint(id, hint, &text, ImGuiInputTextFlags_EnterReturnsTrue);
   ImGui::PopStyleVar();

@@ -13,6 +13,7 @@
 #include "app/pages.h"
 #include "app/views.h"
 #include "app/widgets.h"
+#include "shell/theme.h"
 #include "data/catalog.h"
 
 namespace {
@@ -128,7 +129,7 @@ void search_results(App& app, const Palette& palette, const std::vector<SearchRo
 }
 
 void search_panel(App& app, const Palette& palette) {
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, interactive_padding(5.0f, ImGui::GetFontSize())));
   ImGui::SetNextItemWidth(-1.0f);
   if (app.focus_search) {
     ImGui::SetKeyboardFocusHere();

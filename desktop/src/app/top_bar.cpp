@@ -60,7 +60,7 @@ void top_bar(App& app, const Palette& palette) {
   ImGui::SameLine(0.0f, 10.0f);
   ImGui::SetCursorPosY(centred);
   const float available = ImGui::GetContentRegionAvail().x;
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, interactive_padding(5.0f, ImGui::GetFontSize())));
   ImGui::SetNextItemWidth(std::max(available - 190.0f, 160.0f) - 70.0f);
   ImGui::InputTextWithHint("##question", kQuestionHint, &app.question);
   ImGui::PopStyleVar();

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -83,6 +84,25 @@ void apply_theme(ImGuiStyle& style, bool dark) {
   // blue left the accent-coloured capability titles of the lists unreadable.
   colours[ImGuiCol_HeaderHovered] = tinted(p.accent, 0.14f);
   colours[ImGuiCol_HeaderActive] = tinted(p.accent, 0.24f);
+  // The selected line of a list, as the selection of text.
+  colours[ImGuiCol_Header] = unpremultiplied(p.selection);
+  // Plain buttons on the window's own fill, outlined, tinted with the accent under the
+  // pointer; and no other trace of the toolkit's stock blue (title bars, grips, sliders).
+  colours[ImGuiCol_Button] = straight(p.window);
+  colours[ImGuiCol_ButtonHovered] = tinted(p.accent, 0.14f);
+  colours[ImGuiCol_ButtonActive] = tinted(p.accent, 0.24f);
+  colours[ImGuiCol_FrameBgHovered] = straight(p.extreme);
+  colours[ImGuiCol_FrameBgActive] = straight(p.extreme);
+  colours[ImGuiCol_TitleBg] = straight(p.panel);
+  colours[ImGuiCol_TitleBgActive] = straight(p.panel);
+  colours[ImGuiCol_TitleBgCollapsed] = straight(p.panel);
+  colours[ImGuiCol_ResizeGrip] = tinted(p.border, 0.0f);
+  colours[ImGuiCol_ResizeGripHovered] = tinted(p.accent, 0.5f);
+  colours[ImGuiCol_ResizeGripActive] = straight(p.accent);
+  colours[ImGuiCol_SeparatorHovered] = tinted(p.accent, 0.5f);
+  colours[ImGuiCol_SeparatorActive] = straight(p.accent);
+  colours[ImGuiCol_SliderGrab] = straight(p.accent);
+  colours[ImGuiCol_SliderGrabActive] = straight(p.accent);
   style.FrameBorderSize = 1.0f;
   style.FrameRounding = kWidgetRounding;
   style.GrabRounding = kWidgetRounding;
@@ -92,5 +112,10 @@ void apply_theme(ImGuiStyle& style, bool dark) {
 
 void apply_text_sizes(ImGuiStyle& style) {
   style.ItemSpacing = ImVec2(8.0f, 7.0f);
-  style.FramePadding = ImVec2(10.0f, 5.0f);
+  style.FramePadding = ImVec2(10.0f, interactive_padding(5.0f, text_size(TextStyle::Body)));
+}
+
+float interactive_padding(float padding, float font_size) {
+  // Text is rastered at whole pixels: the body text's line is ceil(14.5) = 15 high.
+  return std::max(padding, (kInteractiveHeight - std::ceil(font_size)) / 2.0f);
 }

@@ -37,5 +37,9 @@ bool style_is_dark(const ImGuiStyle& style);
 
 // The toolkit's default style of that theme with the palette, borders and roundings.
 void apply_theme(ImGuiStyle& style, bool dark);
-// Spacing between items and padding inside buttons.
+// Spacing between items and padding inside buttons, buttons and boxes at least the
+// interactive height tall.
 void apply_text_sizes(ImGuiStyle& style);
+// The vertical padding that makes a widget of this text size at least the interactive
+// height tall, and never less than `padding`.
+float interactive_padding(float padding, float font_size);

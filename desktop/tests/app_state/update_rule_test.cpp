@@ -243,6 +243,18 @@ TEST_F(Opening, UnknownModelsAndKeysLeaveTheWindowAsItWas) {
   EXPECT_TRUE(pending().empty());
 }
 
+// Every page the user moves to starts at its top: the pages share one scroll position.
+TEST_F(Opening, HomeAndTheOverviewShowTheirTop) {
+  open_capability(app, kBuiltinModelId, "cantilever_point_load", false);
+  app.scroll_top = false;
+  go_home(app);
+  EXPECT_TRUE(std::holds_alternative<HomePage>(app.page));
+  EXPECT_TRUE(app.scroll_top);
+  app.scroll_top = false;
+  open_model_overview(app, kBuiltinModelId);
+  EXPECT_TRUE(app.scroll_top);
+}
+
 // What the command line asked for, carried out once the window has its first frame.
 TEST_F(Opening, TheCommandLineOpensTheOverviewAPageOrAQuestion) {
   carry_out_launch(app, LaunchPlan{LaunchPlan::Kind::ModelOverview, "", std::string(kBuiltinModelId), ""});

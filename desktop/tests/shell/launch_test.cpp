@@ -1,6 +1,8 @@
 #include "shell/launch.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <imgui.h>
 
 #include "shell/theme.h"
@@ -74,7 +76,16 @@ TEST(Theme, AppliedToAStyleWithTheSharedTextSizes) {
     EXPECT_FLOAT_EQ(style.ItemSpacing.x, 8.0f);
     EXPECT_FLOAT_EQ(style.ItemSpacing.y, 7.0f);
     EXPECT_FLOAT_EQ(style.FramePadding.x, 10.0f);
-    EXPECT_FLOAT_EQ(style.FramePadding.y, 5.0f);
+    // Buttons and boxes of body text are the interactive height tall.
+    EXPECT_FLOAT_EQ(std::ceil(text_size(TextStyle::Body)) + 2.0f * style.FramePadding.y, kInteractiveHeight);
+    EXPECT_FLOAT_EQ(interactive_padding(8.0f, 14.5f), 8.0f);
+    // Buttons and the selected line of a list in the theme's colours, not the toolkit's blue.
+    EXPECT_FLOAT_EQ(style.Colors[ImGuiCol_Button].x, p.window.r / 255.0f);
+    for (ImGuiCol c : {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive, ImGuiCol_Header,
+                       ImGuiCol_HeaderHovered, ImGuiCol_HeaderActive, ImGuiCol_TitleBgActive}) {
+      const ImVec4& colour = style.Colors[c];
+      EXPECT_FALSE(colour.z > colour.x + 0.2f && colour.z > colour.y + 0.1f) << "blue colour " << c;
+    }
     EXPECT_EQ(style_is_dark(style), dark);
   }
   EXPECT_FLOAT_EQ(text_size(TextStyle::Heading), 22.0f);
