@@ -247,6 +247,10 @@ MathBox layout_accent(const MathContext& cx, std::string_view name, const MathNo
     items.push_back(std::move(wave));
   }
   box.ascent = std::max(box.ascent, F + 0.22f * S);
+  // The accent of a slanted letter reaches past the letter's advance: the box takes in its
+  // widest reach (the same for every accent), so a script or a closing bracket set after it
+  // stays clear of it.
+  box.width = std::max(box.width, G + h + 0.04f * S);
   box.single_char = false;
   return box;
 }

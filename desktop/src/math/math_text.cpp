@@ -27,6 +27,9 @@ bool is_tall_symbol(char32_t c) {
     case U'(': case U')': case U'[': case U']': case U'{': case U'}': case U'|': case U'/':
     case U'∑': case U'∏': case U'∫': case U'√': case U'‖':
     case U'⌊': case U'⌋': case U'⌈': case U'⌉': case U'ℓ': case U'∂':
+    // Lowercase Greek letters that rise to the height of a capital: an accent over θ set at
+    // the height of x would sit in the letter itself.
+    case U'β': case U'δ': case U'ζ': case U'θ': case U'ϑ': case U'λ': case U'ξ': case U'ϕ':
       return true;
     default:
       return false;

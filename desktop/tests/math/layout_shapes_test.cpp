@@ -129,7 +129,9 @@ TEST(Accents, ShapesOverTheBody) {
   EXPECT_NEAR(rects[0]->max.y, -F, kTol);
   EXPECT_NEAR(bar.ascent, 0.54f * S + 0.32f * S, kTol);
   EXPECT_NEAR(bar.descent, 0.02f * S, kTol);
-  EXPECT_NEAR(bar.width, it("x", S), kTol);
+  // the box reaches past the slanted bar, so what follows stays clear of it
+  EXPECT_NEAR(bar.width, std::max(it("x", S), G + h + 0.04f * S), kTol);
+  EXPECT_GT(bar.width, G + h);
   EXPECT_FALSE(bar.single_char);
 
   // a group body has no italic offset

@@ -28,6 +28,9 @@ TEST(TextLeaves, HeightsFollowTheLettersPresent) {
       {R"(["r","∑"])", 0.74f, 0.02f, false},   {R"(["r","ℓ"])", 0.74f, 0.02f, false},
       {R"(["k","F"])", 0.74f, 0.02f, false},   {R"(["r","′"])", 0.54f, 0.02f, false},
       {R"(["i","é"])", 0.54f, 0.02f, true},    {R"(["i","É"])", 0.74f, 0.02f, true},
+      // lowercase Greek that rises as high as a capital
+      {R"(["i","θ"])", 0.74f, 0.02f, true},    {R"(["i","δ"])", 0.74f, 0.02f, true},
+      {R"(["i","λ"])", 0.74f, 0.02f, true},    {R"(["i","β"])", 0.74f, 0.22f, true},
   };
   for (const Case& c : cases) {
     const MathBox box = lay(c.tree, S, true);
