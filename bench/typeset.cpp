@@ -25,7 +25,7 @@ void BM_LayOutPackAsShown(benchmark::State& state) {
     for (const auto& [key, cap] : pack().caps) {
       if (cap.math) benchmark::DoNotOptimize(math::formula_lines(cx, *cap.math, room)), ++trees;
       for (const auto& c : cap.cond_math) {
-        if (c) benchmark::DoNotOptimize(math::condition_box(cx, *c, room - 30)), ++trees;
+        if (c) benchmark::DoNotOptimize(math::condition_lines(cx, *c, room - 30)), ++trees;
       }
     }
   }

@@ -69,26 +69,38 @@ std::vector<ui::TextSection> plain_run_sections(std::span<const EqRun> runs, ImU
 
 void formula_view(const ui::FontSet& fonts, const CapData& cap, ImU32 colour) {
   const float available = ui::available_width();
-  if (!cap.math || check_math_node(*cap.math)) {
+  const float room = std::max(available, kMinRoom);
+  const MathContext cx{fonts, colour, colour};
+  // No valid tree, or one that cannot be set in the room: the plain runs, wrapped.
+  const std::vector<MathBox> lines =
+      cap.math && !check_math_node(*cap.math) ? formula_lines(cx, *cap.math, room) : std::vector<MathBox>{};
+  if (lines.empty()) {
     ui::rich_label(fonts, plain_run_sections(cap.eq, colour), available);
     return;
   }
-  const float room = std::max(available, kMinRoom);
-  const MathContext cx{fonts, colour, colour};
-  for (const MathBox& line : formula_lines(cx, *cap.math, room)) show_box(line, room, 2.0f, colour);
+  for (const MathBox& line : lines) show_box(line, room, 2.0f, colour);
 }
 
 void typeset_formula(const ui::FontSet& fonts, ImU32 colour, ImU32 bullet_colour, const MathNode* tree,
                      const mk::json::Value& condition) {
   ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(bullet_colour), "•");
   ImGui::SameLine();
-  if (tree == nullptr) {
+  const float room = std::max(ui::available_width(), kMinRoom);
+  const MathContext cx{fonts, colour, colour};
+  // No tree, or one that cannot be set in the room: the condition's text, wrapped.
+  const std::vector<MathBox> lines = tree ? condition_lines(cx, *tree, room) : std::vector<MathBox>{};
+  if (lines.empty()) {
     ImGui::TextWrapped("%s", condition_text(condition).c_str());
     return;
   }
-  const float room = std::max(ui::available_width(), kMinRoom);
-  const MathContext cx{fonts, colour, colour};
-  show_box(condition_box(cx, *tree, room), room, 1.0f, colour);
+  if (lines.size() == 1) {
+    show_box(lines[0], room, 1.0f, colour);
+    return;
+  }
+  // The lines of a broken condition stand one under the other, after the bullet.
+  ImGui::BeginGroup();
+  for (const MathBox& line : lines) show_box(line, room, 1.0f, colour);
+  ImGui::EndGroup();
 }
 
 }  // namespace math

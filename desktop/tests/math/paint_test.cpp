@@ -172,8 +172,8 @@ TEST_F(Frame, ConditionRowsTypesetOrShowTheirText) {
 }
 
 TEST_F(Frame, FormulasKeepInsideAWrapPositionNarrowerThanTheWindow) {
-  // a card pushes its inner edge as the wrap position: a formula wider than the card
-  // shrinks and is clipped there, not at the window's edge
+  // a card pushes its inner edge as the wrap position: a formula wider than the card is
+  // broken into lines that fit there, not at the window's edge
   const char* wide = R"(["g",[["i","a"],["o","+"],["i","b"],["o","+"],["i","c"],["o","+"],["i","d"],)"
                      R"(["o","+"],["i","e"],["o","+"],["i","f"],["o","+"],["i","g"],["o","+"],["i","h"]]])";
   ASSERT_GT(lay(wide, 15.5f, false).width * 0.75f, 120.0f) << "wider than the room even shrunk";

@@ -100,7 +100,7 @@ TEST(FormulaLines, BreakAfterTheCommaAtTheWideSpace) {
   EXPECT_EQ(words(two[0]), (std::vector<std::string>{"a", "=", "b", "+", "c", ","}));
   EXPECT_EQ(words(two[1]), (std::vector<std::string>{"x", "=", "y", "−", "z"}));
   EXPECT_NEAR(two[0].width, first, kTol);
-  EXPECT_EQ(texts(two[1])[0]->top_left.x, 0.0f) << "the space item was dropped";
+  EXPECT_LT(texts(two[1])[0]->top_left.x, 1.0f) << "the space item was dropped";
 }
 
 TEST(FormulaLines, NarrowSpacesNeverBreakAndALeadingWideSpaceMakesNoEmptyLine) {
@@ -125,6 +125,21 @@ TEST(FormulaLines, SegmentsPackedAnEmApart) {
   EXPECT_EQ(lines(t, 924).size(), 1u);
 }
 
+// The tail of an italic J hangs left of its advance: a line that starts with it moves
+// right by that much, so the view's clip does not cut it.
+TEST(FormulaLines, InkLeftOfALineIsTakenIn) {
+  const char* t = R"(["g",[["i","J"],["o","="],["n","1"]]])";
+  const std::vector<MathBox> one = lines(t, 600);
+  ASSERT_EQ(one.size(), 1u);
+  const math::TextItem* j = text_item(one[0], "J");
+  const ImFontGlyph* glyph = j->run->font->FindGlyph(U'J');
+  ASSERT_NE(glyph, nullptr);
+  const float ink = j->top_left.x + glyph->X0 * j->run->size / j->run->font->FontSize;
+  ASSERT_LT(glyph->X0, 0.0f) << "the italic J of the embedded font hangs left";
+  EXPECT_NEAR(ink, 0.0f, kTol);
+  EXPECT_NEAR(one[0].width, lay(t, 21, true).width + j->top_left.x, kTol);
+}
+
 TEST(FormulaLines, AWideLineShrinksButNotBelowSeventyPercent) {
   // a lone fraction is one segment: shrunk to the room
   const char* fraction =
@@ -134,23 +149,62 @@ TEST(FormulaLines, AWideLineShrinksButNotBelowSeventyPercent) {
   const std::vector<MathBox> fit = lines(fraction, 0.8f * w);
   ASSERT_EQ(fit.size(), 1u);
   EXPECT_NEAR(text_item(fit[0], "a")->run->size, 0.8f * 21, 0.05f);
-  EXPECT_LE(fit[0].width, 0.8f * w + 0.5f);
-  // far too little room: 70 % of 21, wider than the room, left for the clip
-  const std::vector<MathBox> tight = lines(fraction, 80);
-  ASSERT_EQ(tight.size(), 1u);
-  EXPECT_NEAR(text_item(tight[0], "a")->run->size, 0.7f * 21, kTol);
-  EXPECT_GT(tight[0].width, 80.0f);
+  EXPECT_LE(fit[0].width, 0.8f * w);
+  // far too little room even at 70 % of 21, and no operator at the top to break at:
+  // nothing is set (the view shows the formula's text instead of cutting it)
+  EXPECT_TRUE(lines(fraction, 80).empty());
 }
 
-TEST(ConditionBox, ShrinksToFitButNotBelowThreeQuarters) {
+// A line too wide even at 70 % breaks before its relations and operators at the top level;
+// a continued line starts with the operator, spaced as it was.
+TEST(FormulaLines, ALineTooWideEvenShrunkBreaksAtItsOperators) {
+  const char* t = R"(["g",[["i","y"],["o","="],["g",[["i","aaaa"],["o","+"],["i","bbbb"]]],["o","−"],)"
+                  R"(["f",["i","cccc"],["n","2"]],["o","="],["o","−"],["i","dddd"]]])";
+  const float whole = lay(t, 21, true).width;
+  const float room = 0.5f * whole;
+  const std::vector<MathBox> broken = lines(t, room);
+  ASSERT_GE(broken.size(), 2u);
+  std::vector<std::string> all;
+  for (const MathBox& line : broken) {
+    EXPECT_LE(line.width, room);
+    EXPECT_NEAR(texts(line)[0]->run->size, 21.0f, kTol) << "the pieces fit at full size";
+    for (const std::string& w : words(line)) all.push_back(w);
+  }
+  EXPECT_EQ(all, (std::vector<std::string>{"y", "=", "aaaa", "+", "bbbb", "−", "cccc", "2", "=", "−", "dddd"}));
+  // every line after the first starts with an operator in binary position: a space before it
+  for (std::size_t i = 1; i < broken.size(); ++i) {
+    const math::TextItem* first = texts(broken[i])[0];
+    EXPECT_TRUE(first->run->text == "+" || first->run->text == "−" || first->run->text == "=") << first->run->text;
+    EXPECT_GT(first->top_left.x, 0.2f * 21 - kTol);
+  }
+  // "−" right after "=" is a sign: never a place to break
+  for (const MathBox& line : broken) EXPECT_NE(words(line).back(), "=");
+}
+
+TEST(ConditionLines, ShrinkToFitThenBreakThenGiveUp) {
+  auto one = [](const char* t, float room) {
+    const std::vector<MathBox> set = math::condition_lines(context(), tree(t), room);
+    EXPECT_EQ(set.size(), 1u) << t << " at " << room;
+    return set.empty() ? 0.0f : set[0].width;
+  };
   const char* t = R"(["s",10])";  // 155 wide at 15.5
-  EXPECT_NEAR(math::condition_box(context(), tree(t), 200).width, 155.0f, kTol);
-  EXPECT_NEAR(math::condition_box(context(), tree(t), 140).width, 140.0f, kTol);
-  EXPECT_NEAR(math::condition_box(context(), tree(t), 100).width, 116.25f, kTol);
-  EXPECT_NEAR(math::condition_box(context(), tree(t), 20).width, 116.25f, kTol);
+  EXPECT_NEAR(one(t, 200), 155.0f, kTol);
+  EXPECT_NEAR(one(t, 140), 140.0f, kTol);
+  EXPECT_NEAR(one(t, 116.25f), 116.25f, kTol);
+  // below three quarters of its size there is nothing to break at: shown as text
+  EXPECT_TRUE(math::condition_lines(context(), tree(t), 100).empty());
+  EXPECT_TRUE(math::condition_lines(context(), tree(t), 20).empty());
+  // a long condition breaks at its relations and shows every piece
+  const char* chain = R"(["g",[["n","0"],["o","<"],["i","aaaaaa"],["o","≤"],["i","bbbbbb"],["o","≤"],["i","cccccc"]]])";
+  const float w = lay(chain, 15.5f, false).width;
+  const std::vector<MathBox> broken = math::condition_lines(context(), tree(chain), 0.6f * w);
+  ASSERT_GE(broken.size(), 2u);
+  for (const MathBox& line : broken) EXPECT_LE(line.width, 0.6f * w);
+  EXPECT_EQ(words(broken[1]).front(), "≤");
   // conditions are set in text style: an operator sum with limits at the side
-  const MathBox sum = math::condition_box(context(), tree(R"(["L","∑",["i","i"],null])"), 400);
-  EXPECT_NEAR(text_item(sum, "∑")->run->size, 1.1f * 15.5f, kTol);
+  const std::vector<MathBox> sum = math::condition_lines(context(), tree(R"(["L","∑",["i","i"],null])"), 400);
+  ASSERT_EQ(sum.size(), 1u);
+  EXPECT_NEAR(text_item(sum[0], "∑")->run->size, 1.1f * 15.5f, kTol);
 }
 
 }  // namespace typeset_test
