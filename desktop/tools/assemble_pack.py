@@ -42,16 +42,6 @@ DISPLAY_UNITS = ('kN*m', 'kN/m', 'kN', 'N/m', 'N', 'MPa', 'mm^4', 'mm^2', 'mm', 
                  'rpm', 'kW', 'degrees', 'microstrain', 'percent', 'hours', 'revolutions')
 PLACEHOLDER = re.compile(r'\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\}')
 
-# Totals the finished pack must show.
-EXPECTED = {
-    'capabilities': 90,
-    'conditions': 225,
-    'outputs': 404,
-    'outputs.empty_unit': 246,
-    'example_inputs': 378,
-    'explanations': 90,
-}
-
 # Figures of the pack as first written, reported but not enforced: the formula runs and
 # trees of the capabilities whose display data this project wrote itself differ.
 HINTS = {
@@ -226,6 +216,28 @@ def named_unit(meaning):
     return ''
 
 
+def structured_inputs(record):
+    """The inputs a procedure's structured example gives: symbol to the number written (the
+    first word of a quoted value)."""
+    return dict((m.group(1), m.group(3) if m.group(3) is not None else m.group(4)) for m in re.finditer(
+        r"(\w+)=('([^' ]*)[^']*'|(-?[0-9][0-9.e+-]*))", record['structured_example']))
+
+
+def expected_totals(model):
+    """The totals the finished pack must show, taken from the distribution, of which the
+    fragments are copies: one capability and one explanation per procedure, its assumptions
+    as conditions, its outputs and its structured example's inputs."""
+    records = [p['record'] for p in model.procedures.values()]
+    return {
+        'capabilities': len(records),
+        'conditions': sum(len(r['assumptions']) for r in records),
+        'outputs': sum(len(r['outputs']) for r in records),
+        'outputs.empty_unit': sum(1 for r in records for o in r['outputs'] if model.output_unit(o) == ''),
+        'example_inputs': sum(len(structured_inputs(r)) for r in records),
+        'explanations': len(records),
+    }
+
+
 def check_eq(c, at, eq):
     if not c.expect(isinstance(eq, list) and eq, at, '"eq" must be a non-empty list of runs'):
         return
@@ -253,8 +265,7 @@ def check_example(c, at, example, record):
                  and pair[1] == '', at, 'example %s must be [value text, ""]' % symbol)
     # The example gives the inputs of the procedure's structured example, every number in
     # SI: it agrees with the structured example, which writes it to six digits.
-    structured = dict((m.group(1), m.group(3) if m.group(3) is not None else m.group(4)) for m in re.finditer(
-        r"(\w+)=('([^' ]*)[^']*'|(-?[0-9][0-9.e+-]*))", record['structured_example']))
+    structured = structured_inputs(record)
     types = {s['symbol']: s['type'] for s in record['inputs']}
     for symbol, pair in example.items():
         if types.get(symbol) not in ('number', 'integer') or not isinstance(pair, list) or not pair:
@@ -412,10 +423,10 @@ def check_catalog(c, model):
                  '%s: title and kind must be the procedure\'s name and "procedure"' % key)
 
 
-def report(found, text, out):
+def report(found, expected, text, out):
     line = assembly.figure_writer(out, 22)
-    out.write('totals (found / expected):\n')
-    for name, want in EXPECTED.items():
+    out.write('totals (found / expected from the distribution):\n')
+    for name, want in expected.items():
         line(name, found[name], want, True)
     out.write('figures of the first pack (reported only):\n')
     for name, want in HINTS.items():
@@ -454,8 +465,9 @@ def main(argv):
     fragments = load_fragments(c, args.pack, model)
     found = count(fragments)
     text = assemble(model, fragments) if not c.errors else None
-    report(found, text, sys.stdout)
-    return assembly.conclude(args, c, found, EXPECTED, text)
+    expected = expected_totals(model)
+    report(found, expected, text, sys.stdout)
+    return assembly.conclude(args, c, found, expected, text)
 
 
 if __name__ == '__main__':

@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 
+#include "data/builtin_models.h"
+#include "text/utf8.h"
+
 namespace catalog_test {
 
 TEST(BuiltInCatalog, HoldsThisProgramsModelWithItsTopicsAndCapabilities) {
@@ -19,24 +22,29 @@ TEST(BuiltInCatalog, HoldsThisProgramsModelWithItsTopicsAndCapabilities) {
             "statics, stress and strain, beams and frames, section properties, torsion, columns, fatigue, machine "
             "elements, vibrations and structural analysis");
 
-  const std::pair<const char*, std::size_t> topics[] = {
-      {"Beams", 10},           {"Columns", 3},   {"Failure theories", 2},   {"Fatigue", 14},
-      {"Machine elements", 15}, {"Pressure vessels", 4}, {"Section properties", 10}, {"Statics", 3},
-      {"Stress analysis", 5},  {"Stress and strain", 3}, {"Structural analysis", 2}, {"Torsion", 5},
-      {"Vibrations", 14},
+  // The catalog's topics in their order; each lists the model's procedures of that topic.
+  const char* const topics[] = {
+      "Beams",          "Columns",         "Failure theories", "Fatigue",           "Machine elements",
+      "Pressure vessels", "Section properties", "Statics",       "Stress analysis",   "Stress and strain",
+      "Structural analysis", "Torsion",     "Vibrations",
   };
   ASSERT_EQ(m.topics.size(), std::size(topics));
-  std::set<std::string> keys;
+  std::set<std::string> listed;
   for (std::size_t i = 0; i < m.topics.size(); ++i) {
-    EXPECT_EQ(m.topics[i].name, topics[i].first);
-    EXPECT_EQ(m.topics[i].caps.size(), topics[i].second) << topics[i].first;
+    EXPECT_EQ(m.topics[i].name, topics[i]);
+    std::set<std::string> of_topic, model_of_topic;
     for (const CapabilityEntry& e : m.topics[i].caps) {
       EXPECT_EQ(e.kind, "procedure") << e.key;
       EXPECT_FALSE(e.title.empty()) << e.key;
-      keys.insert(e.key);
+      of_topic.insert(e.key);
+      listed.insert(e.key);
     }
+    for (const mk::Procedure& p : BUILTIN_MODELS[0].model().procedures)  // "topic / subtopic"
+      if (mk::text::to_lower(p.topic.substr(0, p.topic.find(" / "))) == mk::text::to_lower(topics[i]))
+        model_of_topic.insert(p.key);
+    EXPECT_EQ(of_topic, model_of_topic) << topics[i];
   }
-  EXPECT_EQ(keys.size(), 90u);
+  EXPECT_EQ(listed.size(), BUILTIN_MODELS[0].model().procedures.size());
   EXPECT_EQ(&catalog(), &models);  // read once, then shared
 }
 

@@ -156,7 +156,7 @@ TEST(BuiltInModelPack, HoldsEveryCapabilityWithItsFragment) {
   const ModelPack& pack = *model_pack("mechanical_engineering");
   ASSERT_TRUE(read_model_pack_text(BUILTIN_MODELS[0].pack_json()).ok)
       << read_model_pack_text(BUILTIN_MODELS[0].pack_json()).error;
-  EXPECT_EQ(pack.caps.size(), static_cast<std::size_t>(MK_PACK_FRAGMENTS));
+  EXPECT_EQ(pack.caps.size(), BUILTIN_MODELS[0].model().procedures.size());
   std::size_t without_cond_math = 0;
   for (const auto& [key, cap] : pack.caps) {
     EXPECT_EQ(cap.kind, "procedure") << key;
@@ -164,10 +164,8 @@ TEST(BuiltInModelPack, HoldsEveryCapabilityWithItsFragment) {
     EXPECT_TRUE(cap.math.has_value()) << key;
     without_cond_math += cap.cond_math.empty();
   }
-  if (pack.caps.size() == 90) {
-    EXPECT_EQ(pack.explain.size(), 90u);  // every capability is explained
-    EXPECT_EQ(without_cond_math, 26u);
-  }
+  EXPECT_EQ(pack.explain.size(), pack.caps.size());  // every capability is explained
+  EXPECT_EQ(without_cond_math, 26u);
 }
 
 }  // namespace model_pack_test

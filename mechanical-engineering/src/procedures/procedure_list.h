@@ -1,4 +1,4 @@
-// The model's 90 procedures, one row each, in ascending key order:
+// The model's procedures, one row each, in ascending key order:
 //   X(key, BUILT or NOT_BUILT, inputs in reading order...)
 // An input is req("symbol"), or optional with its default: opt_none("symbol"),
 // opt_float("symbol", x) or opt_int("symbol", n). A BUILT row names a compute function

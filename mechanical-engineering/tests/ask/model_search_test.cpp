@@ -30,15 +30,15 @@ const QuestionIndex& index() { return *question_index(model()); }
 
 TEST(ModelIndex, OneProcedureDocumentPerCapability) {
   const QuestionIndex& ix = index();
-  ASSERT_EQ(ix.docs.size(), 90u);
-  for (std::size_t i = 0; i < 90; ++i) {
+  ASSERT_EQ(ix.docs.size(), model().procedures.size());
+  for (std::size_t i = 0; i < ix.docs.size(); ++i) {
     EXPECT_EQ(ix.docs[i].key, model().procedures[i].key);
     EXPECT_EQ(ix.docs[i].kind, "procedure");
     EXPECT_EQ(ix.docs[i].fields.size(), 7u);
   }
   float highest = 0.0f, lowest = 100.0f;
   for (const auto& [word, idf] : ix.idf) highest = std::max(highest, idf), lowest = std::min(lowest, idf);
-  EXPECT_EQ(highest, std::log(91.0f));
+  EXPECT_EQ(highest, std::log(float(ix.docs.size() + 1)));
   EXPECT_NEAR(highest, 4.511f, 1e-3f);
   EXPECT_GE(lowest, std::log(2.0f));
 }
