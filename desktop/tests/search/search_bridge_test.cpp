@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reader.h"
+#include "data/model_pack.h"
 #include "lib/model.h"
 
 namespace search_bridge_test {
@@ -210,6 +211,22 @@ TEST(QuestionHint, IsADocumentedQuestionTheModelAnswers) {
   ASSERT_TRUE(std::holds_alternative<QuestionReading>(answer));
   EXPECT_EQ(std::get<QuestionReading>(answer).outcome, "SOLVED");
   EXPECT_TRUE(std::get<QuestionReading>(answer).has_answer);
+}
+
+// Each capability's example question of the pack is read as that capability.
+TEST(QuestionHint, EveryExampleQuestionIsReadAsItsOwnCapability) {
+  const ModelPack* pack = model_pack(kSearchModelId);
+  ASSERT_NE(pack, nullptr);
+  std::size_t examples = 0;
+  for (const auto& [key, cap] : pack->caps) {
+    if (cap.question.empty()) continue;
+    ++examples;
+    SCOPED_TRACE(cap.question);
+    const QuestionAnswer answer = read_question(cap.question);
+    ASSERT_TRUE(std::holds_alternative<QuestionReading>(answer));
+    EXPECT_EQ(std::get<QuestionReading>(answer).capability.key, key);
+  }
+  EXPECT_EQ(examples, 90u);
 }
 
 }  // namespace search_bridge_test
