@@ -265,14 +265,24 @@ bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return true;
 }
 
+// A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a
+// stated value.
+bool glued_to_a_name(const std::vector<Token>& t, std::size_t r) {
+  if (r + 1 >= t.size() || t[r + 1].kind != TokenKind::Word || t[r + 1].space_before) return false;
+  const std::string& w = t[r + 1].text;
+  if (w.size() > 2 || !is_integral(t[r].number)) return false;
+  for (char c : w)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<FreeNumber> out;
   const auto& t = s.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (t[r].kind != TokenKind::Number || s.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
     FreeNumber f{r, r + 1 < t.size() && t[r + 1].text == "%", read_unit_after(t, r), {}};
-    // A number glued to a word that is no unit is part of a name ("3D", "2nd"), not a value.
-    if (!f.unit && r + 1 < t.size() && t[r + 1].kind == TokenKind::Word && !t[r + 1].space_before) continue;
+    if (!f.unit && glued_to_a_name(t, r)) continue;
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
     f.context = context_words(s.words, r, span);
     out.push_back(std::move(f));
@@ -357,7 +367,7 @@ bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& o
 
 // A number with a unit that fits exactly one of the empty inputs, and that no other free number
 // with a unit fits, belongs to that input even when no word of the question names it ("with 5 kN
-// at the tip" for the only force input): its entry gets at least a least score, so the words
+// at the tip" for the only force input): its entry gets at least a small score, so the words
 // decide only between numbers that could be the same input.
 constexpr float kUnitPairScore = 0.01f;
 
