@@ -72,7 +72,7 @@ const std::vector<Typed>& table() {
       {"Box section B=100mm H=150mm t=8mm, what is Zx?", "hollow_rectangular_section_properties",
        R"({"B":"100 mm","H":"150 mm","t":"8 mm"})", "SOLVED"},
       {"I-beam with b = 150 mm, h = 300 mm, tf = 12 mm, tw = 8 mm. Plastic modulus Zpx?", "i_section_properties",
-       R"({"b":"150 mm","h":"300 mm","tf":"12 mm","tw":"8 mm"})", "SOLVED", kOpen},
+       R"({"b":"150 mm","h":"300 mm","tf":"12 mm","tw":"8 mm"})", "SOLVED"},
       {"T-section bf=120mm tf=10mm h=140mm tw=8mm: find the centroid height y_bar and Ix", "t_section_properties",
        R"({"bf":"120 mm","tf":"10 mm","h":"140 mm","tw":"8 mm"})", "SOLVED"},
       {"least radius of gyration of an angle b = 80 mm, h = 120 mm, t = 8 mm", "angle_section_properties",

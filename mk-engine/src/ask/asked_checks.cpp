@@ -153,6 +153,29 @@ void check_asked_part(FitState& s, float rarity) {
   check_asked_span(s, *doc, verb, end, rarity);
 }
 
+namespace {
+
+// The leading parts of the hyphenated words of a text ("i" of "I-section").
+WordSet hyphen_leads(const std::vector<Token>& tokens) {
+  WordSet leads;
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::Word && t.lower.find('-') != std::string::npos && t.lower.front() != '-')
+      leads.insert(t.lower.substr(0, t.lower.find('-')));
+  return leads;
+}
+
+// Whether the question tells the capability from another by the letter of a shape written
+// before a hyphen, as its name does: "I-beam" for "I-section" beside a "channel (C) section".
+bool said_by_shape_letter(const FitState& s, const Procedure& other) {
+  const WordSet theirs = hyphen_leads(tokenize(other.name));
+  const WordSet asked = hyphen_leads(s.words);
+  for (const std::string& lead : hyphen_leads(tokenize(s.procedure.name)))
+    if (text::count_chars(lead) == 1 && !theirs.contains(lead) && asked.contains(lead)) return true;
+  return false;
+}
+
+}  // namespace
+
 void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
   const std::vector<std::string> siblings = sibling_keys(s);
   if (siblings.size() < 2) return;
@@ -169,7 +192,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
       if (theirs.empty() || !theirs.contains(w)) differing.push_back(w);
     if (differing.empty()) continue;
     std::sort(differing.begin(), differing.end());
-    bool said = false;
+    bool said = said_by_shape_letter(s, *other);
     for (const std::string& w : differing) said = said || has_word_form(question_word_set, w);
     if (said) continue;
     s.reading.problems.push_back("the question does not say '" + differing[0] + "', which tells this capability from " +
