@@ -1,15 +1,19 @@
 // Any text asked of the question reader must come back as exactly one well-formed response: a
-// JSON object holding the texts "outcome" and "message", with a known outcome. The model
-// exercises every road of a reading: documented forms with slots and checks, procedures with
-// dimensioned, plain, integer, choice and list inputs, and relations with situation terms,
-// implied values, labels and defaults.
+// JSON object holding the texts "outcome" and "message", with a known outcome. Each input is
+// asked twice. The small model here exercises every road of a reading: documented forms with
+// slots and checks, procedures with dimensioned, plain, integer, choice and list inputs, and
+// relations with situation terms, implied values, labels and defaults. The built-in model is
+// what users ask: there the reader must also never reach an internal error, and a SOLVED answer
+// holds only finite numbers.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
 #include "ask/answer_question.h"
+#include "lib/question_answer.h"
 #include "json/writer.h"
 #include "pack/model.h"
 
@@ -113,18 +117,50 @@ bool known_outcome(std::string_view o) {
   return false;
 }
 
+// Every number of a JSON value is finite (a non-finite double is kept as it is until written).
+bool all_finite(const mk::json::Value& v) {
+  if (const mk::json::Number* n = v.as_number()) {
+    const auto x = n->as_f64();
+    return !x || std::isfinite(*x);
+  }
+  if (const mk::json::Array* a = v.as_array()) {
+    for (const mk::json::Value& e : *a)
+      if (!all_finite(e)) return false;
+  }
+  if (const mk::json::Object* o = v.as_object()) {
+    for (const mk::json::Member& m : *o)
+      if (!all_finite(m.value)) return false;
+  }
+  return true;
+}
+
+void fail(const char* what, const mk::json::Value& response) {
+  std::fprintf(stderr, "%s: %s\n", what, mk::json::to_text(response).c_str());
+  std::abort();
+}
+
+std::string_view outcome_of(const mk::json::Value& response) {
+  const mk::json::Value* outcome = response.find("outcome");
+  const mk::json::Value* message = response.find("message");
+  const bool well_formed = response.is_object() && outcome && outcome->as_string() &&
+                           known_outcome(*outcome->as_string()) && message && message->as_string();
+  if (!well_formed) fail("malformed response", response);
+  return *outcome->as_string();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view question(reinterpret_cast<const char*>(data), size);
-  const mk::json::Value response = mk::ask::answer_question(model(), question);
-  const mk::json::Value* outcome = response.find("outcome");
-  const mk::json::Value* message = response.find("message");
-  const bool well_formed = response.is_object() && outcome && outcome->as_string() && known_outcome(*outcome->as_string()) &&
-                           message && message->as_string();
-  if (!well_formed) {
-    std::fprintf(stderr, "malformed response: %s\n", mk::json::to_text(response).c_str());
-    std::abort();
+  (void)outcome_of(mk::ask::answer_question(model(), question));
+
+  const mk::json::Value response = me::answer_question(question);
+  const std::string_view outcome = outcome_of(response);
+  if (outcome == "INTERNAL_ERROR") fail("internal error", response);
+  if (const mk::json::Value* answer = response.find("answer")) {
+    const mk::json::Value* inner = answer->find("outcome");
+    if (inner && inner->as_string() && *inner->as_string() == "INTERNAL_ERROR") fail("internal error", response);
+    if (outcome == "SOLVED" && !all_finite(*answer)) fail("SOLVED with a number that is not finite", response);
   }
   return 0;
 }
