@@ -41,6 +41,31 @@ def load_json(path, number=None):
         raise DataError('%s: %s' % (path, e))
 
 
+def encode(value, sort_keys, ascii_only, item_separator, key_separator):
+    """One-line JSON text of a value whose numbers keep the text they were written with
+    (any object with a `text` attribute): keys sorted or in their written order, and only
+    ASCII or any character JSON allows."""
+    def text_of(v):
+        if isinstance(v, dict):
+            keys = sorted(v) if sort_keys else v
+            return '{' + item_separator.join(json.dumps(k, ensure_ascii=ascii_only) + key_separator + text_of(v[k])
+                                             for k in keys) + '}'
+        if isinstance(v, list):
+            return '[' + item_separator.join(text_of(x) for x in v) + ']'
+        if v is True:
+            return 'true'
+        if v is False:
+            return 'false'
+        if v is None:
+            return 'null'
+        if hasattr(v, 'text'):
+            return v.text
+        if isinstance(v, str):
+            return json.dumps(v, ensure_ascii=ascii_only)
+        raise TypeError('cannot encode %r' % (v,))
+    return text_of(value)
+
+
 class Checker:
     """Collects shape errors and warnings with the place they were found."""
 

@@ -75,21 +75,7 @@ def load_json(path, keep_number_text=False):
 
 def encode(value):
     """Compact JSON text, keys in their written order, no escapes beyond what JSON needs."""
-    if isinstance(value, dict):
-        return '{' + ','.join(encode(k) + ':' + encode(v) for k, v in value.items()) + '}'
-    if isinstance(value, list):
-        return '[' + ','.join(encode(v) for v in value) + ']'
-    if value is True:
-        return 'true'
-    if value is False:
-        return 'false'
-    if value is None:
-        return 'null'
-    if isinstance(value, Number):
-        return value.text
-    if isinstance(value, str):
-        return json.dumps(value, ensure_ascii=False)
-    raise TypeError('cannot encode %r' % (value,))
+    return assembly.encode(value, sort_keys=False, ascii_only=False, item_separator=',', key_separator=':')
 
 
 def compact(value):

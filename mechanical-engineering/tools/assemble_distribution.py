@@ -121,22 +121,8 @@ def load_json(path):
 
 def encode(value):
     """The one-line ASCII text of a value, object keys in ascending order."""
-    if isinstance(value, dict):
-        items = (json.dumps(k) + KEY_SEPARATOR + encode(value[k]) for k in sorted(value))
-        return '{' + ITEM_SEPARATOR.join(items) + '}'
-    if isinstance(value, list):
-        return '[' + ITEM_SEPARATOR.join(encode(v) for v in value) + ']'
-    if isinstance(value, Number):
-        return value.text
-    if value is True:
-        return 'true'
-    if value is False:
-        return 'false'
-    if value is None:
-        return 'null'
-    if isinstance(value, str):
-        return json.dumps(value)
-    raise TypeError('cannot encode %r' % (value,))
+    return assembly.encode(value, sort_keys=True, ascii_only=True, item_separator=ITEM_SEPARATOR,
+                           key_separator=KEY_SEPARATOR)
 
 
 def is_text(v, allow_empty=False):
