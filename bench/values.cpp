@@ -74,23 +74,14 @@ void BM_EqStr(benchmark::State& s) {
 }
 BENCHMARK(BM_EqStr);
 
-void BM_LtFloat(benchmark::State& s) {
-  Value a(1.0), b(2.0);
+void BM_Lt(benchmark::State& s, Value a, Value b) {
   for (auto _ : s) {
     auto r = py::op_lt(a, b);
     benchmark::DoNotOptimize(r);
   }
 }
-BENCHMARK(BM_LtFloat);
-
-void BM_LtInt(benchmark::State& s) {
-  Value a(1), b(2);
-  for (auto _ : s) {
-    auto r = py::op_lt(a, b);
-    benchmark::DoNotOptimize(r);
-  }
-}
-BENCHMARK(BM_LtInt);
+BENCHMARK_CAPTURE(BM_Lt, Float, Value(1.0), Value(2.0));
+BENCHMARK_CAPTURE(BM_Lt, Int, Value(1), Value(2));
 
 void BM_DictLookup8(benchmark::State& s) {
   std::vector<py::DictItem> pairs;

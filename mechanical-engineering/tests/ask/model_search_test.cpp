@@ -7,24 +7,16 @@
 #include "ask/index_cache.h"
 #include "ask/search.h"
 #include "ask/text_readers.h"
-#include "embed/embed.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "pack/model.h"
+#include "support/distribution_text.h"
 
-MK_EMBEDDED(mk_distribution_text)
 
 namespace mk::ask {
 namespace model_search_test {
 
-const Model& model() {
-  static const Model m = [] {
-    auto loaded = load_model(mk_distribution_text());
-    EXPECT_TRUE(loaded.ok()) << loaded.error();
-    return loaded.ok() ? std::move(*loaded) : Model{};
-  }();
-  return m;
-}
+const Model& model() { return me::test_support::distribution_model(); }
 
 const QuestionIndex& index() { return *question_index(model()); }
 

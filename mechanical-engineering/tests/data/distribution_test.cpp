@@ -3,34 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "coerce/coerce.h"
-#include "embed/embed.h"
 #include "pack/model.h"
+#include "support/distribution_text.h"
 #include "units/unit.h"
-
-MK_EMBEDDED(mk_distribution_text)
 
 namespace distribution_test {
 
-const mk::Model& model() {
-  static const mk::Model m = [] {
-    auto loaded = mk::load_model(mk_distribution_text());
-    EXPECT_TRUE(loaded.ok()) << loaded.error();
-    return loaded.ok() ? std::move(*loaded) : mk::Model{};
-  }();
-  return m;
-}
+const mk::Model& model() { return me::test_support::distribution_model(); }
 
 TEST(Distribution, LoadsWhole) {
   const mk::Model& m = model();
   EXPECT_EQ(m.model, "mechanical_engineering");
   EXPECT_EQ(m.distribution, "mechanical-engineering-morkat");
   EXPECT_EQ(m.version, "1.0.3");
-  EXPECT_EQ(m.kinds.size(), 63u);
-  EXPECT_EQ(m.labels.size(), 317u);
+  using me::test_support::distribution_count;
+  EXPECT_EQ(m.kinds.size(), distribution_count("kinds"));
+  EXPECT_EQ(m.labels.size(), distribution_count("labels"));
   EXPECT_TRUE(m.relations.empty());
-  EXPECT_EQ(m.forms.size(), 216u);
+  EXPECT_EQ(m.forms.size(), distribution_count("forms"));
   EXPECT_TRUE(m.terms.is_object());
-  ASSERT_EQ(m.procedures.size(), 90u);
+  ASSERT_EQ(m.procedures.size(), distribution_count("procedures"));
   for (std::size_t i = 1; i < m.procedures.size(); ++i) EXPECT_LT(m.procedures[i - 1].key, m.procedures[i].key);
   EXPECT_FALSE(m.native_fn);
 }

@@ -7,6 +7,7 @@
 #include "lib/model.h"
 #include "procedures/dispatch.h"
 #include "procedures/procedure_table.h"
+#include "support/distribution_text.h"
 
 namespace me {
 namespace model_test {
@@ -27,10 +28,11 @@ TEST(Model, RecordHoldsTheModelsDataAndTheEntryPoint) {
   EXPECT_EQ(m.model, "mechanical_engineering");
   EXPECT_EQ(m.distribution, "mechanical-engineering-morkat");
   EXPECT_EQ(m.version, "1.0.3");
-  EXPECT_EQ(m.procedures.size(), 90u);
-  EXPECT_EQ(m.forms.size(), 216u);
-  EXPECT_EQ(m.kinds.size(), 63u);
-  EXPECT_EQ(m.labels.size(), 317u);
+  using test_support::distribution_count;
+  EXPECT_EQ(m.procedures.size(), distribution_count("procedures"));
+  EXPECT_EQ(m.forms.size(), distribution_count("forms"));
+  EXPECT_EQ(m.kinds.size(), distribution_count("kinds"));
+  EXPECT_EQ(m.labels.size(), distribution_count("labels"));
   EXPECT_EQ(m.relations.size(), 0u);
   ASSERT_TRUE(m.terms.as_object());
   EXPECT_EQ(m.terms.as_object()->size(), 7u);
