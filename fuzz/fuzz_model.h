@@ -5,12 +5,11 @@
 // answers to draw.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "pack/model.h"
+#include "support/text_model.h"
 
 namespace fuzz_model {
 
@@ -112,12 +111,7 @@ inline mk::NativeOutcome stub(std::string_view key, const mk::NativeArgs& args) 
 
 inline const mk::Model& model() {
   static const mk::Model m = [] {
-    auto loaded = mk::load_model(kModel);
-    if (!loaded.ok()) {
-      std::fprintf(stderr, "fuzz model: %s\n", loaded.error().c_str());
-      std::abort();
-    }
-    mk::Model built = std::move(*loaded);
+    mk::Model built = mk::test_support::load_text_model("fuzz model", kModel);
     built.native_fn = stub;
     return built;
   }();
