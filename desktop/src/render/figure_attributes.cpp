@@ -225,8 +225,9 @@ std::string bound_geometry(std::string_view svg) {
 }
 
 std::string dark_greys(std::string svg) {
-  replace_all(svg, "#85828f", "#b4b1bf");
-  replace_all(svg, "#7f7c8a", "#b9b6c4");
+  replace_all(svg, "#55525f", "#c4c1cf");
+  replace_all(svg, "#4a4756", "#c4c1cf");
+  replace_all(svg, "#06553a", "#4fe0a8");
   replace_all(svg, "#8a8794", "#a19eac");
   return svg;
 }

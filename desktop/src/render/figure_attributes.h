@@ -2,7 +2,7 @@
 // The pass over a figure's SVG text before it is drawn: numbers in geometry attributes are
 // held within ±100000 and straight-line paths with far-out points are clipped to a window
 // around the drawing, so no coordinate can make the renderer misbehave. The dark window
-// swaps the figures' text greys for lighter ones.
+// swaps the figures' text colours and guide grey for lighter ones.
 #include <string>
 #include <string_view>
 
@@ -25,5 +25,6 @@ std::string clip_path(std::string_view d);
 // The geometry attributes of the text, each preceded by a blank, rewritten as above.
 std::string bound_geometry(std::string_view svg);
 
-// The figures' three text greys replaced by the dark window's.
+// The figures' text colours (two greys, one green) and guide grey replaced by the dark
+// window's: the light ones are dark enough to read on white, and unreadable on a dark card.
 std::string dark_greys(std::string svg);

@@ -83,10 +83,10 @@ TEST(BoundGeometry, RewritesGeometryAttributesAfterABlank) {
   for (const auto& [in, out] : cases) EXPECT_EQ(bound_geometry(in), out) << in;
 }
 
-TEST(DarkGreys, EveryOccurrenceOfTheThreeGreys) {
-  EXPECT_EQ(dark_greys(".a{fill:#85828f}.b{stroke:#7f7c8a}.c{fill:#8a879455}<t fill=\"#85828f\"/>"),
-            ".a{fill:#b4b1bf}.b{stroke:#b9b6c4}.c{fill:#a19eac55}<t fill=\"#b4b1bf\"/>");
-  EXPECT_EQ(dark_greys("#85828F #000000"), "#85828F #000000");  // exact text only
+TEST(DarkGreys, EveryOccurrenceOfTheTextColoursAndTheGuideGrey) {
+  EXPECT_EQ(dark_greys(".a{fill:#55525f}.b{fill:#4a4756}.v{fill:#06553a}.c{fill:#8a879455}<t fill=\"#55525f\"/>"),
+            ".a{fill:#c4c1cf}.b{fill:#c4c1cf}.v{fill:#4fe0a8}.c{fill:#a19eac55}<t fill=\"#c4c1cf\"/>");
+  EXPECT_EQ(dark_greys("#55525F #000000"), "#55525F #000000");  // exact text only
 }
 
 }  // namespace figure_attributes_test

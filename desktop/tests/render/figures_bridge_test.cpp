@@ -10,10 +10,10 @@
 
 namespace figures_bridge_test {
 
-// A figure in the engine's frame: 520 x 340 with the style sheet's text greys.
+// A figure in the engine's frame: 520 x 340 with the style sheet's text colours.
 std::string figure(const std::string& body) {
   return "<svg class=\"mkp\" viewBox=\"0 0 520 340\" xmlns=\"http://www.w3.org/2000/svg\" width=\"520\" "
-         "height=\"340\"><style>.mkp-t{fill:#85828f}.mkp-a{stroke:#7f7c8a}.mkp-g{stroke:#8a8794}</style>" +
+         "height=\"340\"><style>.mkp-t{fill:#55525f}.mkp-a{stroke:#4a4756}.mkp-g{stroke:#8a8794}</style>" +
          body + "</svg>";
 }
 
@@ -55,8 +55,8 @@ TEST(RenderFigure, DarkSwapsTheGreysLightKeepsThem) {
     }
     return best;
   };
-  EXPECT_EQ(brightest(*light), 0x85);
-  EXPECT_EQ(brightest(*dark), 0xb4);
+  EXPECT_EQ(brightest(*light), 0x55);
+  EXPECT_EQ(brightest(*dark), 0xc4);
 }
 
 TEST(FiguresAnswer, EveryElementIsListedDrawnOrNot) {
@@ -103,7 +103,7 @@ TEST(FiguresRequest, EveryFigureOfEveryExampleIsDrawnAndEveryKindTakesTheDarkGre
     for (const ShownFigure& figure : figures) {
       EXPECT_TRUE(figure.image) << key << "#" << figure.slug;
       const std::string dark = dark_greys(figure.svg);
-      for (const char* grey : {"#85828f", "#7f7c8a", "#8a8794"}) EXPECT_EQ(dark.find(grey), std::string::npos);
+      for (const char* grey : {"#55525f", "#4a4756", "#06553a", "#8a8794"}) EXPECT_EQ(dark.find(grey), std::string::npos);
       EXPECT_NE(dark, figure.svg) << key << "#" << figure.slug << " has none of the greys";
       EXPECT_TRUE(render_figure(figure.svg, true, 1.0f)) << key << "#" << figure.slug;
       ++seen;

@@ -156,8 +156,9 @@ TEST(WorkedFigures, KindsInTheirOrder) {
     const char* key;
     Kinds kinds;
   } cases[] = {
-      // A list answer: the sweep first, then the group of seven (plane vectors before computed series).
-      {"axial_bar_segments", {"sweep", "plane points", "computed series"}},
+      // A list answer: the sweep first, then the group of seven (its two-entry lists of segment
+      // forces and stresses are no plane vectors), then a second sweep.
+      {"axial_bar_segments", {"sweep", "computed series", "sweep"}},
       // A truss: drawn at its nodes, the member forces not written under the joints.
       {"truss_member_forces", {"sweep", "network", "computed series"}},
       // A choice input: its bars right after the first sweep, a second sweep after them.

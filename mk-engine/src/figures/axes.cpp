@@ -1,11 +1,13 @@
 #include "figures/axes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "figures/document.h"
 #include "figures/svg_number.h"
+#include "figures/text_metrics.h"
 #include "figures/texts.h"
 
 namespace mk::figures {
@@ -28,6 +30,15 @@ double power_of_ten(int exponent) {
 
 namespace {
 
+// Texts keep this far from the canvas's edges; neighbouring x tick labels this far apart.
+constexpr double kCanvasWidth = 520, kCanvasMargin = 2, kTickGap = 8;
+// A y tick label ends at x = 90 and starts right of the rotated y label (x 4.6 to 19.6).
+constexpr double kYTickRoom = 90 - 22;
+// The rotated y label is centred on y = 161: from below the headline to above the x labels.
+constexpr double kYLabelRoom = 264;
+// Tick densities tried before falling back to the two ends of the axis alone.
+constexpr int kSparsestTicks = 4;
+
 // A float to a 32-bit integer, saturating, NaN giving 0.
 std::int32_t saturating_i32(double x) {
   if (std::isnan(x)) return 0;
@@ -36,10 +47,11 @@ std::int32_t saturating_i32(double x) {
   return std::int32_t(x);
 }
 
-std::vector<double> linear_ticks(double low, double high) {
+// Ticks about d / intervals apart, on steps of 1, 2 or 5 times a power of ten.
+std::vector<double> linear_ticks(double low, double high, double intervals) {
   const double d = high - low;
   if (!(d > 0) || !std::isfinite(d)) return {low};
-  const double raw = d / 5;
+  const double raw = d / intervals;
   const double e = std::pow(10.0, std::floor(std::log10(raw)));
   const double f = raw / e;
   const double m = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
@@ -51,52 +63,107 @@ std::vector<double> linear_ticks(double low, double high) {
   return ticks;
 }
 
-std::vector<double> log_ticks(double low, double high) {
+// Every k-th power of ten, k chosen for about six labels and then made `sparser` times larger.
+std::vector<double> log_ticks(double low, double high, std::int64_t sparser) {
   const std::int64_t a = saturating_i32(std::ceil(std::log10(low)));
   const std::int64_t b = saturating_i32(std::floor(std::log10(high)));
   std::int64_t n = b - a + 1;
   if (n < 2) n = 1;
-  const std::int64_t k = std::max<std::int64_t>(1, (n + 5) / 6);
+  const std::int64_t k = std::max<std::int64_t>(1, (n + 5) / 6) * sparser;
   if (b < a) return {std::sqrt(high / low) * low};
   std::vector<double> ticks;
   for (std::int64_t p = a; p <= b; p += k) ticks.push_back(power_of_ten(int(p)));
   return ticks;
 }
 
-}  // namespace
-
-std::vector<double> nice_ticks(const AxisScale& scale) {
-  return scale.log ? log_ticks(scale.low, scale.high) : linear_ticks(scale.low, scale.high);
+std::vector<double> ticks_of(const AxisScale& scale, int sparser) {
+  return scale.log ? log_ticks(scale.low, scale.high, 1 + sparser) : linear_ticks(scale.low, scale.high, 5.0 - sparser);
 }
 
-// The horizontal label stands centred at x = 300, 220 px from the right edge: 440 px of 15 px
-// bold text, about 7.7 px a character in words.
-constexpr std::size_t kXLabelChars = 56;
+// A tick label: its value, its text and where its centre stands.
+struct TickLabel {
+  double value;
+  std::string text;
+  double at;
+};
+
+// Labels under the x axis, each moved inward when it would pass the canvas's edge; none
+// when two would come closer than a gap.
+std::optional<std::vector<TickLabel>> x_tick_labels(const AxisScale& x, int sparser) {
+  std::vector<TickLabel> labels;
+  double right_of_last = -1e300;
+  for (double t : ticks_of(x, sparser)) {
+    std::string text = sig4(t);
+    const double half = text_width(text, kTickStyle) / 2;
+    const double at = std::clamp(x.pixel(t), kCanvasMargin + half, kCanvasWidth - kCanvasMargin - half);
+    if (at - half < right_of_last + kTickGap) return std::nullopt;
+    right_of_last = at + half;
+    labels.push_back({t, std::move(text), at});
+  }
+  return labels;
+}
+
+// Labels left of the y axis: each must end at x = 90 and begin clear of the rotated axis
+// label, and consecutive ones must stand apart.
+std::optional<std::vector<TickLabel>> y_tick_labels(const AxisScale& y, int sparser) {
+  std::vector<TickLabel> labels;
+  const double height = (kTextAscent + kTextDescent) * kTickStyle.size;
+  for (double t : ticks_of(y, sparser)) {
+    std::string text = sig4(t);
+    if (text_width(text, kTickStyle) > kYTickRoom) return std::nullopt;
+    const double at = y.pixel(t) + 5;
+    if (!labels.empty() && std::fabs(at - labels.back().at) < height + 2) return std::nullopt;
+    labels.push_back({t, std::move(text), at});
+  }
+  return labels;
+}
+
+// The first density, from the usual one to ever sparser, whose labels fit; the sparsest
+// when none does.
+template <typename Fit>
+std::vector<TickLabel> fitting_ticks(const AxisScale& scale, Fit fit) {
+  for (int sparser = 0; sparser < kSparsestTicks; ++sparser)
+    if (auto labels = fit(scale, sparser)) return *labels;
+  std::vector<TickLabel> labels;
+  for (double t : ticks_of(scale, kSparsestTicks - 1)) labels.push_back({t, sig4(t), 0});
+  return labels;
+}
+
+}  // namespace
+
+std::vector<double> nice_ticks(const AxisScale& scale) { return ticks_of(scale, 0); }
 
 void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
-              std::string_view x_label, std::string_view y_label, std::string_view headline) {
+              std::string_view x_label, std::string_view y_label, std::string_view headline,
+              double x_label_baseline) {
   if (x) {
-    for (double t : nice_ticks(*x)) {
-      const std::string p = fixed1(x->pixel(t));
+    for (const TickLabel& t : fitting_ticks(*x, x_tick_labels)) {
+      const std::string p = fixed1(x->pixel(t.value));
+      const double at = t.at != 0 ? t.at : x->pixel(t.value);
       out += "<line class=\"mkp-g\" x1=\"" + p + "\" y1=\"44\" x2=\"" + p + "\" y2=\"278\"/><text class=\"mkp-t\" x=\"" +
-             p + "\" y=\"298\" text-anchor=\"middle\">" + xml_escape(sig4(t)) + "</text>";
+             fixed1(at) + "\" y=\"298\" text-anchor=\"middle\">" + xml_escape(t.text) + "</text>";
     }
   }
   if (y) {
-    for (double t : nice_ticks(*y)) {
-      const double q = y->pixel(t);
+    for (const TickLabel& t : fitting_ticks(*y, y_tick_labels)) {
+      const double q = y->pixel(t.value);
       out += "<line class=\"mkp-g\" x1=\"96\" y1=\"" + fixed1(q) + "\" x2=\"504\" y2=\"" + fixed1(q) +
-             "\"/><text class=\"mkp-t\" x=\"90\" y=\"" + fixed1(q + 5) + "\" text-anchor=\"end\">" +
-             xml_escape(sig4(t)) + "</text>";
+             "\"/><text class=\"mkp-t\" x=\"90\" y=\"" + fixed1(q + 5) + "\" text-anchor=\"end\">" + xml_escape(t.text) +
+             "</text>";
     }
   }
   out += "<rect class=\"mkp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
-  if (!x_label.empty())
-    out += "<text class=\"mkp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-           xml_escape(truncate_chars(x_label, kXLabelChars)) + "</text>";
+  if (!x_label.empty()) {
+    // Centred under the plot, or as near it as the canvas allows.
+    const std::string label = fit_label(x_label, kAxisStyle, kCanvasWidth - 2 * kCanvasMargin);
+    const double half = text_width(label, kAxisStyle) / 2;
+    const double at = std::clamp(300.0, kCanvasMargin + half, kCanvasWidth - kCanvasMargin - half);
+    out += "<text class=\"mkp-l\" x=\"" + fixed1(at) + "\" y=\"" + plain_number(x_label_baseline) + "\" text-anchor=\"middle\">" + xml_escape(label) +
+           "</text>";
+  }
   if (!y_label.empty())
     out += "<text class=\"mkp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-           xml_escape(truncate_chars(y_label, 34)) + "</text>";
+           xml_escape(fit_label(y_label, kAxisStyle, kYLabelRoom)) + "</text>";
   headline_svg(out, headline);
 }
 

@@ -22,7 +22,11 @@ std::vector<double> nice_ticks(const AxisScale& scale);
 // 10 to an integer power by repeated squaring.
 double power_of_ten(int exponent);
 
+// The x axis label's baseline; bar rows whose category labels take two lines move it lower.
+inline constexpr double kXLabelBaseline = 326, kLowXLabel = 333;
+
 void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
-              std::string_view x_label, std::string_view y_label, std::string_view headline);
+              std::string_view x_label, std::string_view y_label, std::string_view headline,
+              double x_label_baseline = kXLabelBaseline);
 
 }  // namespace mk::figures

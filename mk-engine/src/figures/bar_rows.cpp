@@ -7,6 +7,7 @@
 #include "figures/axes.h"
 #include "figures/document.h"
 #include "figures/svg_number.h"
+#include "figures/text_metrics.h"
 #include "figures/texts.h"
 #include "py/unicode.h"
 #include "text/utf8.h"
@@ -15,16 +16,18 @@ namespace mk::figures {
 
 namespace {
 
-AxisScale value_axis(double smallest, double largest) {
+// The value axis; with value labels over the bars, room for them above the tallest bar and
+// below the deepest one.
+AxisScale value_axis(double smallest, double largest, bool value_labels) {
   if (smallest > 0 && largest / smallest > 10000)
-    return AxisScale{smallest / 1.3, 1.3 * largest, kPlotBottom, kPlotTop, true};
+    return AxisScale{smallest / 1.3, (value_labels ? 2.0 : 1.3) * largest, kPlotBottom, kPlotTop, true};
   double a = std::min(smallest, 0.0), b = std::max(largest, 0.0);
   if (b <= a || std::isinf(b - a)) {
     const double p = a == 0 ? 1 : 0.1 * std::fabs(a);
     a -= p, b += p;
   }
-  const double span = b - a;
-  return AxisScale{a - 0.06 * span, b + 0.06 * span, kPlotBottom, kPlotTop, false};
+  const double span = b - a, pad = value_labels ? 0.12 : 0.06;
+  return AxisScale{a - pad * span, b + pad * span, kPlotBottom, kPlotTop, false};
 }
 
 std::string bar_class(const std::vector<BarSeries>& series, const std::vector<std::size_t>& highlighted,
@@ -33,26 +36,23 @@ std::string bar_class(const std::vector<BarSeries>& series, const std::vector<st
   return std::find(highlighted.begin(), highlighted.end(), k) != highlighted.end() ? "mkp-b" : "mkp-b4";
 }
 
-// Category labels are monospace at 14 px, about 8.4 px a character; a label keeps 2 px clear of
-// each side of the room it has.
-constexpr double kLabelCharWidth = 8.4;
-constexpr std::size_t kLabelLines = 3;
+// Category labels are tick texts; a line keeps 2 px clear of each side of the room it has.
 constexpr double kLabelLineHeight = 14;
 
-std::size_t chars_fitting(double width) {
-  return std::max<std::size_t>(3, std::size_t(std::max((width - 4) / kLabelCharWidth, 0.0)));
-}
-
-// Where a line of at most `fit` characters best ends: before an underscore or after a blank or a
-// hyphen, as late as possible; at `fit` when there is no such place.
-std::size_t line_break(const std::vector<std::string_view>& chars, std::size_t from, std::size_t fit) {
-  for (std::size_t b = from + fit; b > from + 1; --b)
+// Where a line that must fit `room` best ends: before an underscore or after a blank or a
+// hyphen, as late as possible; where it stops fitting when there is no such place.
+std::size_t line_break(const std::vector<std::string_view>& chars, std::size_t from, double room) {
+  std::size_t fit = from;
+  std::string line;
+  while (fit < chars.size() && text_width(line + std::string(chars[fit]), kTickStyle) <= room) line += chars[fit++];
+  if (fit == chars.size()) return fit;
+  for (std::size_t b = fit; b > from + 1; --b)
     if (chars[b] == "_" || chars[b - 1] == " " || chars[b - 1] == "-") return b;
-  return from + fit;
+  return std::max(fit, from + 1);
 }
 
-// A label as lines of at most `fit` characters, at most `most` of them, the last one cut.
-std::vector<std::string> label_lines(std::string_view label, std::size_t fit, std::size_t most) {
+// A label as lines that fit the room, at most `most` of them, the last one cut.
+std::vector<std::string> label_lines(std::string_view label, double room, std::size_t most) {
   const std::vector<std::string_view> chars = py::utf8_chars(label);
   const auto join = [&](std::size_t a, std::size_t b) {
     std::string out;
@@ -61,12 +61,13 @@ std::vector<std::string> label_lines(std::string_view label, std::size_t fit, st
   };
   std::vector<std::string> lines;
   std::size_t at = 0;
-  while (lines.size() + 1 < most && chars.size() - at > fit) {
-    const std::size_t b = line_break(chars, at, fit);
+  while (lines.size() + 1 < most && at < chars.size()) {
+    const std::size_t b = line_break(chars, at, room);
+    if (b == chars.size()) break;
     lines.push_back(join(at, b));
     at = b;
   }
-  lines.push_back(truncate_chars(join(at, chars.size()), fit));
+  lines.push_back(fit_width(join(at, chars.size()), kTickStyle, room));
   return lines;
 }
 
@@ -92,22 +93,29 @@ std::string bar_rows_svg(const std::vector<std::string>& categories, const std::
       largest = std::max(largest, *v);
     }
   if (categories.empty() || !any) return {};
-  const AxisScale axis = value_axis(smallest, largest);
-  std::string out;
-  axes_svg(out, std::nullopt, axis, x_label, y_label, headline);
-
   const std::size_t n = categories.size();
   const std::size_t s = std::max<std::size_t>(series.size(), 1);
   const double slot = kPlotWidth / double(n);
   const double w = std::min(0.78 * slot / double(s), 60.0);
-  const double base = axis.log ? kPlotBottom : axis.pixel(0);
-  const bool value_labels = s * n <= 16;
+  // A value is written over its bar when every value's text fits the bar's share of the slot.
+  bool value_labels = s * n <= 16;
+  for (const BarSeries& b : series)
+    for (const auto& v : b.values)
+      if (v && text_width(sig4(*v), kBarStyle) > slot / double(s) - 2) value_labels = false;
+  const AxisScale axis = value_axis(smallest, largest, value_labels);
   const std::size_t label_step = std::max<std::size_t>((n + 13) / 14, 1);
-  // The cut a label gets, unless that is wider than the slots up to the next label: then it takes
-  // lines that fit, three of them when no horizontal label is drawn below.
-  const std::size_t label_chars = n <= 8 ? 12 : 6;
-  const std::size_t fit = chars_fitting(slot * double(label_step));
-  const std::size_t label_lines_most = x_label.empty() ? kLabelLines : 1;
+  // A category label takes lines that fit the slots up to the next label: two of them above a
+  // horizontal axis label (which then moves down a little), three without one.
+  const double room = slot * double(label_step) - 4;
+  std::vector<std::vector<std::string>> labels;
+  bool wrapped = false;
+  for (std::size_t k = 0; k < n; k += label_step) {
+    labels.push_back(label_lines(categories[k], room, x_label.empty() ? 3 : 2));
+    wrapped = wrapped || labels.back().size() > 1;
+  }
+  std::string out;
+  axes_svg(out, std::nullopt, axis, x_label, y_label, headline, wrapped ? kLowXLabel : kXLabelBaseline);
+  const double base = axis.log ? kPlotBottom : axis.pixel(0);
   for (std::size_t k = 0; k < n; ++k) {
     const double centre = kPlotLeft + (double(k) + 0.5) * slot;
     for (std::size_t j = 0; j < series.size(); ++j) {
@@ -121,15 +129,11 @@ std::string bar_rows_svg(const std::vector<std::string>& categories, const std::
              fixed1(top) + "\" width=\"" + fixed1(std::max(w - 1, 1.0)) + "\" height=\"" +
              fixed1(std::max(extent, 0.5)) + "\"/>";
       if (!value_labels) continue;
-      double ty = axis.log || v >= 0 ? top - 4 : top + extent + 13;
-      ty = std::max(ty, 55.0);
+      const double ty = axis.log || v >= 0 ? top - 4 : top + extent + 13;
       out += "<text class=\"mkp-bt\" x=\"" + fixed1(x + w / 2) + "\" y=\"" + fixed1(ty) +
              "\" text-anchor=\"middle\">" + xml_escape(sig4(v)) + "</text>";
     }
-    if (k % label_step == 0)
-      category_label(out, centre,
-                     fit >= label_chars ? std::vector<std::string>{truncate_chars(categories[k], label_chars)}
-                                        : label_lines(categories[k], fit, label_lines_most));
+    if (k % label_step == 0) category_label(out, centre, labels[k / label_step]);
   }
   if (series.size() > 1) {
     std::vector<LegendItem> items;

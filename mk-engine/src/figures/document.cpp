@@ -1,28 +1,29 @@
 #include "figures/document.h"
 
 #include "figures/svg_number.h"
+#include "figures/text_metrics.h"
 #include "figures/texts.h"
-#include "py/unicode.h"
 
 namespace mk::figures {
 
 std::string_view figure_style_sheet() {
   return ".mkp-g{stroke:#8a879455;stroke-width:1}.mkp-f{fill:none;stroke:#8a8794}"
-         ".mkp-t{fill:#85828f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
-         ".mkp-l{fill:#7f7c8a;font-size:15px;font-weight:600}"
+         ".mkp-t{fill:#55525f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
+         ".mkp-l{fill:#4a4756;font-size:15px;font-weight:600}"
          ".mkp-c{fill:none;stroke:#e0306f;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round}"
          ".mkp-c2,.mkp-c3,.mkp-c4{fill:none;stroke-width:2.4;stroke-linejoin:round;stroke-linecap:round}"
          ".mkp-c2{stroke:#18a874}.mkp-c3{stroke:#7a5cf0}.mkp-c4{stroke:#8a8794;stroke-width:1.8}"
          ".mkp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}"
-         ".mkp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
+         ".mkp-mt{fill:#06553a;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
          ".mkp-d{fill:#e0306f}.mkp-d2{fill:#18a874}.mkp-d3{fill:#7a5cf0}.mkp-d4{fill:#8a8794}"
          ".mkp-b{fill:#e0306f99}.mkp-b2{fill:#18a87499}.mkp-b3{fill:#7a5cf099}.mkp-b4{fill:#8a879473}"
          ".mkp-s{fill:#e0306f40}.mkp-s2{fill:#18a87440}.mkp-s3{fill:#7a5cf040}.mkp-s4{fill:#8a879440}"
-         ".mkp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}.mkp-lt{fill:#7f7c8a;font-size:13px}"
+         ".mkp-bt{fill:#4a4756;font-size:13px;font-weight:600}.mkp-lt{fill:#4a4756;font-size:13px}"
          ".mkp-k{fill:none;stroke:#8a8794;stroke-width:2}"
-         ".mkp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
+         ".mkp-n{fill:#8a879433;stroke:#8a8794;stroke-width:1.5}.mkp-nf{fill:#e0306f40;stroke:#e0306f;stroke-width:2}"
+         ".mkp-vt{fill:#06553a;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
          ".mkp-hp{fill:#e0306f}.mkp-hn{fill:#7a5cf0}"
-         ".mkp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";
+         ".mkp-ht{fill:#4a4756;font-family:ui-monospace,Menlo,Consolas,monospace}";
 }
 
 namespace {
@@ -79,14 +80,15 @@ std::string xml_escape(std::string_view text) {
   return out;
 }
 
-// The headline runs from x = 96 to the right edge: 424 px of 15 px bold monospace, whose
-// characters are about 9 px wide.
-constexpr std::size_t kHeadlineDrawnChars = 46;
+// The headline runs from x = 96 to 2 px short of the canvas's right edge.
+constexpr double kHeadlineRoom = 520 - 2 - 96;
+// A legend label is at most this wide, and the legend row keeps right of the plot's left edge.
+constexpr double kLegendLabelRoom = 150;
 
 void headline_svg(std::string& out, std::string_view headline) {
   if (headline.empty()) return;
   out += "<text class=\"mkp-mt\" x=\"96\" y=\"20\">";
-  out += xml_escape(truncate_chars(headline, kHeadlineDrawnChars));
+  out += xml_escape(fit_width(headline, kMarkStyle, kHeadlineRoom));
   out += "</text>";
 }
 
@@ -95,8 +97,10 @@ void legend_svg(std::string& out, const std::vector<LegendItem>& items) {
   int left = 4;
   for (auto it = items.rbegin(); it != items.rend() && left > 0; ++it) {
     if (it->label.empty()) continue;
-    const std::string label = truncate_chars(it->label, 22);
-    x -= 7.0 * double(py::utf8_count(label)) + 22;
+    const std::string label = fit_label(it->label, kLightStyle, kLegendLabelRoom);
+    const double step = text_width(label, kLightStyle) + 22;
+    if (x - step < 96) break;
+    x -= step;
     out += "<rect class=\"" + it->cls + "\" x=\"" + fixed1(x) +
            "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"mkp-lt\" x=\"" + fixed1(x + 16) +
            "\" y=\"37\">" + xml_escape(label) + "</text>";

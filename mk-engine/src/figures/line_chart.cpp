@@ -6,13 +6,14 @@
 
 #include "figures/document.h"
 #include "figures/svg_number.h"
+#include "figures/text_metrics.h"
 #include "figures/texts.h"
-#include "py/unicode.h"
 
 namespace mk::figures {
 
-std::string path_data(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y) {
-  std::string d;
+std::vector<std::vector<PixelPoint>> curve_pieces(const std::vector<PlotPoint>& points, const AxisScale& x,
+                                                  const AxisScale& y) {
+  std::vector<std::vector<PixelPoint>> pieces;
   bool previous_drawn = false, any_drawn = false;
   double last_y = 0, last_py = 0;
   for (const PlotPoint& p : points) {
@@ -23,18 +24,30 @@ std::string path_data(const std::vector<PlotPoint>& points, const AxisScale& x, 
       previous_drawn = false;
       continue;
     }
+    // A jump across zero, as at a pole, is not joined.
     const bool jump = any_drawn && last_y * p.y < 0 && std::fabs(py - last_py) > 0.6 * kPlotHeight;
-    d += previous_drawn && !jump ? 'L' : 'M';
-    d += fixed1(px) + "," + fixed1(py) + " ";
+    if (!previous_drawn || jump) pieces.emplace_back();
+    pieces.back().emplace_back(px, py);
     previous_drawn = any_drawn = true;
     last_y = p.y;
     last_py = py;
   }
+  return pieces;
+}
+
+std::string path_data(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y) {
+  std::string d;
+  for (const std::vector<PixelPoint>& piece : curve_pieces(points, x, y))
+    for (std::size_t i = 0; i < piece.size(); ++i)
+      d += (i == 0 ? "M" : "L") + fixed1(piece[i].first) + "," + fixed1(piece[i].second) + " ";
   if (!d.empty()) d.pop_back();
   return d;
 }
 
 namespace {
+
+// A band legend label is at most this wide; the marked label keeps this far from a curve.
+constexpr double kBandLabelRoom = 240, kCurveClearance = 2;
 
 AxisScale chart_x_scale(const LineChart& c) {
   const bool log_x = c.log_request && c.x_low > 0 && c.x_high > c.x_low;
@@ -97,7 +110,8 @@ std::optional<AxisScale> chart_y_scale(const LineChart& c) {
   return AxisScale{low - m, high + m, kPlotBottom, kPlotTop, false};
 }
 
-void shade_bands(std::string& out, const std::vector<ShadeSample>& shades, const AxisScale& xs) {
+// The bands and their legend; the legend's box is returned, for the marked label to keep clear of.
+std::optional<TextBox> shade_bands(std::string& out, const std::vector<ShadeSample>& shades, const AxisScale& xs) {
   std::vector<std::string> distinct;
   const auto index_of = [&](const std::string& label) {
     auto it = std::find(distinct.begin(), distinct.end(), label);
@@ -125,15 +139,21 @@ void shade_bands(std::string& out, const std::vector<ShadeSample>& shades, const
     i = j + 1;
   }
   const std::size_t shown = std::min<std::size_t>(distinct.size(), 4);
+  if (shown == 0) return std::nullopt;
   double y = 270 - 16 * (double(shown) - 1);
-  for (std::size_t k = 0; k < shown; ++k, y += 16)
+  TextBox legend{104, y - 9 - 2, 104, 272};
+  for (std::size_t k = 0; k < shown; ++k, y += 16) {
+    const std::string label = fit_label(distinct[k], kLightStyle, kBandLabelRoom);
+    legend.x1 = std::max(legend.x1, 120 + text_width(label, kLightStyle) + 2);
     out += "<rect class=\"" + series_class("mkp-s", k) + "\" x=\"104\" y=\"" + fixed1(y - 9) +
            "\" width=\"12\" height=\"10\"/><text class=\"mkp-lt\" x=\"120\" y=\"" + fixed1(y) + "\">" +
-           xml_escape(truncate_chars(distinct[k], 40)) + "</text>";
+           xml_escape(label) + "</text>";
+  }
+  return legend;
 }
 
 void series_dots(std::string& out, const LineSeries& s, std::size_t i, const AxisScale& xs, const AxisScale& ys,
-                 bool spaced) {
+                 bool spaced, std::vector<PixelPoint>& drawn) {
   std::size_t present = 0;
   for (const PlotPoint& p : s.points) present += p.present;
   if (!spaced && present > 12) return;
@@ -146,28 +166,85 @@ void series_dots(std::string& out, const LineSeries& s, std::size_t i, const Axi
     if (!std::isfinite(px) || !std::isfinite(py)) continue;
     out += "<circle class=\"" + series_class("mkp-d", i) + "\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) +
            "\" r=\"3\"/>";
+    drawn.emplace_back(px, py);
   }
 }
 
-void marked_point(std::string& out, const LineChart& c, const AxisScale& xs, const AxisScale& ys) {
+// Whether the segment from a to b passes through the box (Liang-Barsky clipping).
+bool segment_meets(const PixelPoint& a, const PixelPoint& b, const TextBox& r) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.first - a.first, dy = b.second - a.second;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.first - r.x0, r.x1 - a.first, a.second - r.y0, r.y1 - a.second};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+    } else if (p[k] < 0) {
+      t0 = std::max(t0, q[k] / p[k]);
+    } else {
+      t1 = std::min(t1, q[k] / p[k]);
+    }
+  }
+  return t0 <= t1;
+}
+
+bool circle_meets(const PixelPoint& centre, double r, const TextBox& b) {
+  const double nx = std::clamp(centre.first, b.x0, b.x1), ny = std::clamp(centre.second, b.y0, b.y1);
+  return std::hypot(nx - centre.first, ny - centre.second) < r;
+}
+
+// What the marked label must keep clear of: the curves, their dots, the marker and the band
+// legend.
+struct Obstacles {
+  std::vector<std::vector<PixelPoint>> pieces;
+  std::vector<PixelPoint> dots;
+  std::optional<TextBox> legend;
+
+  bool clear(const TextBox& text, const PixelPoint& marker) const {
+    const TextBox wide{text.x0 - kCurveClearance, text.y0 - kCurveClearance, text.x1 + kCurveClearance,
+                       text.y1 + kCurveClearance};
+    for (const auto& piece : pieces) {
+      if (piece.size() == 1 && circle_meets(piece[0], 2, wide)) return false;
+      for (std::size_t i = 0; i + 1 < piece.size(); ++i)
+        if (segment_meets(piece[i], piece[i + 1], wide)) return false;
+    }
+    for (const PixelPoint& d : dots)
+      if (circle_meets(d, 3, wide)) return false;
+    if (circle_meets(marker, 6, wide)) return false;
+    return !legend || !legend->overlaps(text);
+  }
+};
+
+// The label beside the marked point, nearest first: right or left of it just above or below,
+// then ever further above and below; the first place inside the plot area that keeps clear of
+// every curve. None when no place does (the caption then carries the value alone).
+std::optional<std::pair<double, TextBox>> marked_label_place(const PixelPoint& p, double w, const Obstacles& obstacles) {
+  const double ascent = kTextAscent * kMarkStyle.size, descent = kTextDescent * kMarkStyle.size;
+  const double left = kPlotLeft + 2, right = kPlotRight - 2, top = kPlotTop + 2, bottom = kPlotBottom - 2;
+  for (int level = 0; level < 24; ++level) {
+    const double rise = 18.0 * (level / 2);
+    const double baseline = level % 2 == 0 ? p.second - 10 - rise : p.second + 22 + rise;
+    if (baseline - ascent < top || baseline + descent > bottom) continue;
+    for (const double start : {p.first + 10, p.first - 10 - w, p.first - w / 2}) {
+      const double x0 = std::clamp(start, left, std::max(left, right - w));
+      const TextBox box{x0, baseline - ascent, x0 + w, baseline + descent};
+      if (box.x1 <= right && obstacles.clear(box, p)) return std::pair{baseline, box};
+    }
+  }
+  return std::nullopt;
+}
+
+void marked_point(std::string& out, const LineChart& c, const AxisScale& xs, const AxisScale& ys, Obstacles obstacles) {
   const auto [mx, my] = *c.marked;
   if (ys.log && !(my > 0)) return;
   const double px = xs.pixel(mx), py = ys.pixel(my);
-  const std::string label = truncate_chars(c.marked_label, 40);
-  const double w = 9.0 * double(py::utf8_count(label));
-  double tx;
-  const char* anchor;
-  if (px + 10 + w <= kPlotRight) {
-    tx = px + 10, anchor = "start";
-  } else if (px - 10 - w >= kPlotLeft) {
-    tx = px - 10, anchor = "end";
-  } else {
-    tx = std::clamp(300.0, kPlotLeft + w / 2, std::max(kPlotLeft + w / 2, kPlotRight - w / 2));
-    anchor = "middle";
-  }
-  const double ty = py < 74 ? py + 22 : py - 10;
-  out += "<circle class=\"mkp-m\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) + "\" r=\"6\"/><text class=\"mkp-mt\" x=\"" +
-         fixed1(tx) + "\" y=\"" + fixed1(ty) + "\" text-anchor=\"" + anchor + "\">" + xml_escape(label) + "</text>";
+  if (!std::isfinite(px) || !std::isfinite(py)) return;
+  out += "<circle class=\"mkp-m\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) + "\" r=\"6\"/>";
+  const std::string label = fit_label(c.marked_label, kMarkStyle, kPlotWidth - 4);
+  const auto place = marked_label_place({px, py}, text_width(label, kMarkStyle), obstacles);
+  if (!place) return;
+  out += "<text class=\"mkp-mt\" x=\"" + fixed1(place->second.x0) + "\" y=\"" + fixed1(place->first) + "\">" +
+         xml_escape(label) + "</text>";
 }
 
 }  // namespace
@@ -176,14 +253,16 @@ std::string line_chart_svg(const LineChart& c) {
   std::string out;
   const AxisScale xs = chart_x_scale(c);
   const std::optional<AxisScale> ys = chart_y_scale(c);
-  if (!c.shades.empty()) shade_bands(out, c.shades, xs);
+  Obstacles obstacles;
+  if (!c.shades.empty()) obstacles.legend = shade_bands(out, c.shades, xs);
   axes_svg(out, xs, ys, c.x_label, c.y_label, c.headline);
   if (!ys) return out;
   out += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g clip-path=\"url(#CLIPID)\">";
   for (std::size_t i = 0; i < c.series.size(); ++i) {
     const std::string d = path_data(c.series[i].points, xs, *ys);
     if (!d.empty()) out += "<path class=\"" + series_class("mkp-c", i) + "\" d=\"" + d + "\"/>";
-    series_dots(out, c.series[i], i, xs, *ys, c.spaced);
+    series_dots(out, c.series[i], i, xs, *ys, c.spaced, obstacles.dots);
+    for (auto& piece : curve_pieces(c.series[i].points, xs, *ys)) obstacles.pieces.push_back(std::move(piece));
   }
   out += "</g>";
   if (c.series.size() > 1) {
@@ -191,7 +270,7 @@ std::string line_chart_svg(const LineChart& c) {
     for (std::size_t i = 0; i < c.series.size(); ++i) items.push_back({c.series[i].label, series_class("mkp-b", i)});
     legend_svg(out, items);
   }
-  if (c.marked) marked_point(out, c, xs, *ys);
+  if (c.marked) marked_point(out, c, xs, *ys, std::move(obstacles));
   return out;
 }
 

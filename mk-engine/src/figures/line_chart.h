@@ -41,6 +41,11 @@ struct LineChart {
   bool log_request = false;  // a logarithmic x axis is allowed
 };
 
+// A curve in pixels: the runs of drawable points that are joined, each run one piece.
+using PixelPoint = std::pair<double, double>;
+std::vector<std::vector<PixelPoint>> curve_pieces(const std::vector<PlotPoint>& points, const AxisScale& x,
+                                                  const AxisScale& y);
+
 // The d attribute of a path through the drawable points; empty when none is drawable.
 std::string path_data(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y);
 

@@ -1,6 +1,7 @@
 #include "figures/plane_points.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,8 +10,8 @@
 #include "figures/computed_series.h"
 #include "figures/number_reading.h"
 #include "figures/svg_number.h"
+#include "figures/text_metrics.h"
 #include "figures/texts.h"
-#include "py/unicode.h"
 
 namespace mk::figures {
 
@@ -40,7 +41,21 @@ struct VectorItem {
   Point p;
   bool from_input;
   std::string unit;
+  bool plane = false;  // its meaning says it is a vector of the plane
 };
+
+// Two numbers are a vector of the plane only when their meaning says so ("force vector",
+// "(x, y) components"); two lengths, masses or spring rates in a list are no arrow from the
+// origin.
+bool plane_vector_meaning(std::string_view meaning) {
+  std::string m(meaning);
+  for (char& c : m) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view list_word : {"a list", "each", " per ", "one row"})
+    if (m.find(list_word) != std::string::npos) return false;
+  for (std::string_view word : {"vector", "(x, y)", "x and y", "components", "coordinates"})
+    if (m.find(word) != std::string::npos) return true;
+  return false;
+}
 
 struct NamedPoints {
   std::string name;
@@ -72,7 +87,7 @@ Reading read_inputs(const FigureContext& ctx) {
     if (!c.ok()) continue;
     const CoercedValue& v = c.value();
     if (const auto* vec = v.as_vector(); vec != nullptr && vec->size() == 2) {
-      r.input_vectors.push_back({name, {(*vec)[0], (*vec)[1]}, true, f->unit});
+      r.input_vectors.push_back({name, {(*vec)[0], (*vec)[1]}, true, f->unit, plane_vector_meaning(f->meaning)});
     } else if (const Matrix* m = v.as_matrix();
                m != nullptr && m->size() >= 3 && m->size() <= 400 && (*m)[0].size() == 2 && !r.point_set) {
       r.point_set = NamedPoints{name, rows_as_points(*m)};
@@ -216,7 +231,7 @@ std::optional<FigureDraft> points_mode(const FigureContext& ctx, const Reading& 
   return d;
 }
 
-// Labels beside the arrow heads: 13 px bold text, about 7.5 px a character and 13 px high. Each
+// Labels beside the arrow heads, measured in their 13 px bold face. Each
 // takes the first place beside its point (right above, right below, left above, left below) that
 // stays on the canvas below the headline and clear of the labels placed before it; failing that,
 // the name alone is tried, and failing that too the label is left out (the caption lists it).
@@ -225,9 +240,9 @@ class LabelPlacer {
   std::string place(double px, double py, const std::string& full, const std::string& name) {
     for (const std::string* text : {&full, &name})
       for (const auto& [dx, dy, end] : kSpots) {
-        const double w = 7.5 * double(py::utf8_count(*text));
+        const double w = text_width(*text, kBarStyle);
         const double left = end ? px + dx - w : px + dx, baseline = py + dy;
-        const Box box{left, baseline - 11, left + w, baseline + 2};
+        const Box box{left, baseline - kTextAscent * kBarStyle.size, left + w, baseline + kTextDescent * kBarStyle.size};
         if (box.x0 < 2 || box.x1 > 518 || box.y0 < 28 || box.y1 > 338) continue;
         if (std::any_of(placed_.begin(), placed_.end(), [&](const Box& b) { return b.overlaps(box); })) continue;
         placed_.push_back(box);
@@ -255,7 +270,8 @@ std::optional<FigureDraft> vectors_mode(const FigureContext& ctx, const Reading&
   for (const AnswerValue& a : ctx.answers) {
     const json::Array* items = a.value.as_array();
     if (items == nullptr || items->size() != 2) continue;
-    if (const auto v = finite_numbers(*items)) answer_vectors.push_back({a.name, {(*v)[0], (*v)[1]}, false, a.unit});
+    if (!plane_vector_meaning(a.meaning)) continue;
+    if (const auto v = finite_numbers(*items)) answer_vectors.push_back({a.name, {(*v)[0], (*v)[1]}, false, a.unit, true});
   }
   if (answer_vectors.empty()) return std::nullopt;
   const std::string unit = answer_vectors[0].unit;
@@ -263,7 +279,7 @@ std::optional<FigureDraft> vectors_mode(const FigureContext& ctx, const Reading&
   std::vector<std::string> zeros;
   bool answer_left = false;
   const auto consider = [&](const VectorItem& v) {
-    if (v.unit != unit) return;
+    if (v.unit != unit || !v.plane) return;
     if (v.p.x == 0 && v.p.y == 0) {
       zeros.push_back(v.name);
       return;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "figures/answer_bars.h"
+#include "figures/text_metrics.h"
 #include "figures/letter_shift.h"
 #include "answer_values.h"
 #include "svg_checks.h"
@@ -35,7 +36,7 @@ TEST(ValuesSideBySide, LongNamesFitTheirSlots) {
     if (attr(e, "class") != "mkp-t" || std::stod(attr(e, "y")) < 290) continue;
     const std::size_t at = d->body.find(e) + e.size();
     const std::string line = d->body.substr(at, d->body.find('<', at) - at);
-    const double x = std::stod(attr(e, "x")), half = 8.4 * double(line.size()) / 2;
+    const double x = std::stod(attr(e, "x")), half = text_width(line, kTickStyle) / 2;
     rows[attr(e, "y")].emplace_back(x - half, x + half);
     names[attr(e, "x")] += line;
   }

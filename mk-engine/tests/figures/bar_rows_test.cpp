@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 
 #include "figures/bar_rows.h"
+#include "figures/text_metrics.h"
 #include "figures/svg_number.h"
 #include "svg_checks.h"
 
@@ -42,17 +46,18 @@ TEST(BarRows, ZerosGiveSliversOnTheBaseLine) {
 
 TEST(BarRows, SingleBarExactly) {
   const std::string body = bar_rows_svg({"only"}, {{"s", {2.0}}}, {}, "", "", "");
-  // Range 0 ... 2 padded to -0.12 ... 2.12; the bar is 60 wide, centred at 300.
+  // Range 0 ... 2 padded to -0.24 ... 2.24, leaving room for the value above the bar; the bar
+  // is 60 wide, centred at 300.
   const std::string bar =
-      "<rect class=\"mkp-b\" x=\"270.0\" y=\"56.5\" width=\"59.0\" height=\"208.9\"/>"
-      "<text class=\"mkp-bt\" x=\"300.0\" y=\"55.0\" text-anchor=\"middle\">2</text>"
+      "<rect class=\"mkp-b\" x=\"270.0\" y=\"66.6\" width=\"59.0\" height=\"188.7\"/>"
+      "<text class=\"mkp-bt\" x=\"300.0\" y=\"62.6\" text-anchor=\"middle\">2</text>"
       "<text class=\"mkp-t\" x=\"300.0\" y=\"298\" text-anchor=\"middle\">only</text>";
   EXPECT_EQ(body.substr(body.size() - bar.size()), bar);
 }
 
 TEST(BarRows, LogarithmicAxisOnlyAboveTenThousand) {
   const std::string log_body = bar_rows_svg({"a", "b"}, {{"s", {1.0, 100000.0}}}, {}, "", "", "");
-  EXPECT_EQ(attr(bars(log_body)[0], "y"), "272.9");  // log10(1.3) / log10(1.69e5) of 234 above 278
+  EXPECT_EQ(attr(bars(log_body)[0], "y"), "273.1");  // log10(1.3) / log10(2.6e5) of 234 above 278
   EXPECT_DOUBLE_EQ(std::stod(attr(bars(log_body)[0], "y")) + std::stod(attr(bars(log_body)[0], "height")), 278.0);
   const std::string linear = bar_rows_svg({"a", "b"}, {{"s", {2.0, 20000.0}}}, {}, "", "", "");
   const auto t = texts(linear);
@@ -78,9 +83,9 @@ TEST(BarRows, ValueLabelsOnlyUpToSixteenBars) {
   EXPECT_EQ(count_of(bar_rows_svg(labels(17), seventeen, {}, "", "", ""), "mkp-bt"), 0u);
 }
 
-// Labels stand under every step-th slot and stay inside the slots up to the next label (14 px
-// monospace, 8.4 px a character): a long one takes up to three lines, or one cut line above a
-// horizontal label.
+// Labels stand under every step-th slot and stay inside the slots up to the next label (their
+// measured width): a long one takes up to three lines, or two above a horizontal label, which
+// then moves down.
 TEST(BarRows, CategoryLabelsFitTheirSlots) {
   const struct {
     std::size_t n, labels;
@@ -98,15 +103,32 @@ TEST(BarRows, CategoryLabelsFitTheirSlots) {
     std::vector<std::string> first;
     const char* line = "<text class=\"mkp-t\" x=\"([0-9.]+)\" y=\"(298|312|326)\"[^>]*>([^<]*)</text>";
     for (const auto& m : test_support::regex_matches(body, line)) {
-      EXPECT_LE(8.4 * double(m[3].length()), room - 4) << c.n << " " << m[3];
+      EXPECT_LE(text_width(std::string(m[3]), kTickStyle), room - 4) << c.n << " " << m[3];
       if (m[1] == attr(under[0], "x")) first.push_back(m[3]);
     }
     EXPECT_EQ(first, c.first) << c.n;
   }
   const std::string above_label = bar_rows_svg(labels(8), {{"s", std::vector<std::optional<double>>(8, 1.0)}}, {},
                                                "x", "", "");
-  EXPECT_NE(above_label.find(">ca...</text>"), std::string::npos);
-  EXPECT_EQ(above_label.find("y=\"312\""), std::string::npos);
+  EXPECT_NE(above_label.find(">categ</text>"), std::string::npos);
+  EXPECT_NE(above_label.find("y=\"312\""), std::string::npos);
+  EXPECT_EQ(above_label.find("y=\"326\""), std::string::npos);
+  EXPECT_NE(above_label.find("<text class=\"mkp-l\" x=\"300.0\" y=\"333\""), std::string::npos);
+}
+
+// Choices that share their first word keep apart: "fixed_fixed" and "fixed_pinned" take two
+// lines each, never two bars labelled "fixed-...".
+TEST(BarRows, SimilarChoicesStayDistinct) {
+  const std::string body = bar_rows_svg({"simply_supported", "cantilever", "fixed_fixed", "fixed_pinned", "free_free"},
+                                        {{"s", {39.38, 14.03, 89.28, 61.53, 89.28}}}, {}, "End conditions", "", "");
+  std::map<std::string, std::string> shown;  // x -> the lines under it
+  for (const auto& m : test_support::regex_matches(body, "<text class=\"mkp-t\" x=\"([0-9.]+)\" y=\"(298|312)\"[^>]*>([^<]*)</text>"))
+    shown[m[1]] += std::string(m[3]) + "|";
+  std::set<std::string> distinct;
+  for (const auto& [x, lines] : shown) distinct.insert(lines);
+  EXPECT_EQ(distinct.size(), 5u);
+  EXPECT_EQ(distinct.count("fixed|_fixed|"), 1u);
+  EXPECT_EQ(distinct.count("fixed|_pinned|"), 1u);
 }
 
 TEST(BarRows, HighlightingAndSeriesColours) {

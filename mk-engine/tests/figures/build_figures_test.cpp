@@ -89,8 +89,8 @@ TEST(BuildFigures, NothingWithoutASolvedAnswer) {
 
 TEST(BuildFigures, AtMostTwoOfTheGroupOfSeven) {
   // Edges, two plane vectors and a list: network, plane points and computed series all apply.
-  Capability cap({OutputSpec{"edges", "number", "", std::nullopt}, OutputSpec{"F1", "force", "", std::nullopt},
-                  OutputSpec{"F2", "force", "", std::nullopt}, OutputSpec{"xs", "length", "positions", std::nullopt}});
+  Capability cap({OutputSpec{"edges", "number", "", std::nullopt}, OutputSpec{"F1", "force", "force vector", std::nullopt},
+                  OutputSpec{"F2", "force", "force vector", std::nullopt}, OutputSpec{"xs", "length", "positions", std::nullopt}});
   cap.answer = [](const RequestInputs&) -> std::optional<std::vector<OutputValue>> {
     return std::vector<OutputValue>{{"edges", json_of(R"([["A", "B"], ["B", "C"]])"), "1"},
                                     {"F1", json_of("[3, 4]"), "N"},

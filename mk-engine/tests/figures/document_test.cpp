@@ -40,8 +40,8 @@ TEST(FigureDocument, WholeDocumentText) {
   EXPECT_TRUE(testing::well_formed(figures[0].svg));
   EXPECT_EQ(figures[0].slug, "cantilever-point-load-live-1");
   EXPECT_EQ(figures[0].caption, "Cap. Your inputs: L = 2 m.");
-  EXPECT_EQ(figure_style_sheet().size(), 1230u);
-  EXPECT_EQ(count_of(figure_style_sheet(), "{"), 30u);
+  EXPECT_EQ(figure_style_sheet().size(), 1337u);
+  EXPECT_EQ(count_of(figure_style_sheet(), "{"), 32u);
 }
 
 TEST(FigureDocument, FifthDraftIsDropped) {
@@ -89,14 +89,16 @@ TEST(Headline, CutToTheCanvas) {
   EXPECT_EQ(out, "<text class=\"mkp-mt\" x=\"96\" y=\"20\">" + std::string(46, 'x') + "</text>");
 }
 
+// Each entry takes its label's measured width and 22 more: "B" is 8.92 px and "A" 8.89 px wide
+// in 13 px DejaVu Sans.
 TEST(Legend, FilledFromTheRightSkippingEmptyLabels) {
   std::string out;
   legend_svg(out, {{"A", "mkp-b"}, {"", "mkp-b2"}, {"B", "mkp-b3"}});
   EXPECT_EQ(out,
-            "<rect class=\"mkp-b3\" x=\"475.0\" y=\"28\" width=\"12\" height=\"10\"/>"
-            "<text class=\"mkp-lt\" x=\"491.0\" y=\"37\">B</text>"
-            "<rect class=\"mkp-b\" x=\"446.0\" y=\"28\" width=\"12\" height=\"10\"/>"
-            "<text class=\"mkp-lt\" x=\"462.0\" y=\"37\">A</text>");
+            "<rect class=\"mkp-b3\" x=\"473.1\" y=\"28\" width=\"12\" height=\"10\"/>"
+            "<text class=\"mkp-lt\" x=\"489.1\" y=\"37\">B</text>"
+            "<rect class=\"mkp-b\" x=\"442.2\" y=\"28\" width=\"12\" height=\"10\"/>"
+            "<text class=\"mkp-lt\" x=\"458.2\" y=\"37\">A</text>");
 }
 
 TEST(Legend, AtMostFourEntriesAndLongLabelsCut) {
@@ -106,8 +108,12 @@ TEST(Legend, AtMostFourEntriesAndLongLabelsCut) {
   out.clear();
   legend_svg(out, {{std::string(30, 'x'), "mkp-b"}});
   EXPECT_EQ(out,
-            "<rect class=\"mkp-b\" x=\"328.0\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"mkp-lt\" "
-            "x=\"344.0\" y=\"37\">" + std::string(19, 'x') + "...</text>");
+            "<rect class=\"mkp-b\" x=\"338.8\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"mkp-lt\" "
+            "x=\"354.8\" y=\"37\">" + std::string(17, 'x') + "...</text>");
+  // A cut label keeps its entry number.
+  out.clear();
+  legend_svg(out, {{"natural circular frequency of the chain, entry 2", "mkp-b"}});
+  EXPECT_EQ(testing::texts(out), (std::vector<std::string>{"natural circu..., entry 2"}));
 }
 
 }  // namespace mk::figures::document_cases

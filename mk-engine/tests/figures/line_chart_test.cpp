@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "figures/axes.h"
+#include "figures/document.h"
 #include "figures/line_chart.h"
 #include "figures/svg_number.h"
+#include "figures/text_metrics.h"
+#include "figure_layout.h"
 #include "svg_checks.h"
 
 namespace mk::figures::line_chart_cases {
@@ -39,12 +43,47 @@ TEST(NiceTicks, LabelsOfTheUnitRange) {
   EXPECT_EQ(texts(out), (std::vector<std::string>{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
 }
 
-// A label of 62 characters would reach the right edge: it is cut to 56.
+// A horizontal label too wide for the canvas is cut to it by its measured width, keeping its
+// unit; one that fits stands whole, moved left from the plot's middle when it must.
 TEST(Axes, HorizontalLabelCutToTheCanvas) {
+  const struct {
+    std::string label, shown;
+  } cases[] = {
+      {"Distance of the load line from the bolt group centroid, horizontal, from the left (m)",
+       "Distance of the load line from the bolt group centroid,... (m)"},
+      {"Fatigue strength coefficient sf' (Morrow and Goodman corrections)",
+       "Fatigue strength coefficient sf' (Morrow and Goodman cor..."},
+      {"Crank angle (deg)", "Crank angle (deg)"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    axes_svg(out, AxisScale{0, 1, 96, 504, false}, std::nullopt, c.label, "", "");
+    const std::string label = elements(out, "text").back();
+    EXPECT_EQ(texts(out).back(), c.shown);
+    const double half = text_width(c.shown, kAxisStyle) / 2;
+    EXPECT_GE(std::stod(attr(label, "x")) - half, 2);
+    EXPECT_LE(std::stod(attr(label, "x")) + half, 518);
+  }
+}
+
+// The last x tick label stands inside the canvas, and labels too wide for their spacing make
+// the ticks sparser rather than run into each other.
+TEST(Axes, TickLabelsInsideTheCanvasAndApart) {
   std::string out;
-  const std::string label = "Distance of the load line from the bolt group centroid, horizontal";
-  axes_svg(out, AxisScale{0, 1, 96, 504, false}, std::nullopt, label, "", "");
-  EXPECT_NE(out.find(">Distance of the load line from the bolt group centroi...</text>"), std::string::npos);
+  axes_svg(out, AxisScale{5e10, 3.5e11, 96, 504, false}, std::nullopt, "", "", "");
+  const auto labels = elements(out, "text");
+  ASSERT_GE(labels.size(), 3u);
+  double right_of_last = -8;
+  for (const std::string& e : labels) {
+    const std::string text = e.substr(e.find('>') + 1);
+    const double half = text_width(text.substr(0, text.find('<')), kTickStyle) / 2, x = std::stod(attr(e, "x"));
+    EXPECT_GE(x - half, right_of_last + 8) << e;
+    EXPECT_LE(x + half, 518) << e;
+    right_of_last = x + half;
+  }
+  out.clear();
+  axes_svg(out, std::nullopt, AxisScale{-1.25e8, 1.25e8, 278, 44, false}, "", "", "");
+  for (const std::string& t : texts(out)) EXPECT_LE(text_width(t, kTickStyle), 68) << t;
 }
 
 TEST(Axes, ExactElements) {
@@ -142,28 +181,60 @@ TEST(LineChart, LegendOnlyForSeveralSeries) {
   EXPECT_EQ(count_of(body, "class=\"mkp-c2\""), 1u);
 }
 
-TEST(LineChart, MarkedPointLabelPlacement) {
-  LineChart c = chart_of({0, 1, 2, 3, 4});
-  const auto marked_text = [](const std::string& body) { return elements(body, "text").back(); };
-  c.marked = {4, 4};
-  c.marked_label = "a long label for the right edge";
-  std::string body = line_chart_svg(c);
-  EXPECT_EQ(attr(marked_text(body), "text-anchor"), "end");
-  EXPECT_EQ(attr(marked_text(body), "x"), "494.0");
-  const double py = AxisScale{-0.24, 4.24, 278, 44, false}.pixel(4);
-  EXPECT_LT(py, 74);
-  EXPECT_EQ(attr(elements(body, "circle").back(), "cy"), fixed1(py));
-  EXPECT_EQ(attr(marked_text(body), "y"), fixed1(py + 22));
-  c.marked = {2, 2};
-  c.marked_label = std::string(40, 'w');
-  body = line_chart_svg(c);
-  EXPECT_EQ(attr(marked_text(body), "text-anchor"), "middle");
-  EXPECT_EQ(attr(marked_text(body), "x"), "300.0");
-  c.marked = {0, 2};
-  c.marked_label = "x";
-  body = line_chart_svg(c);
-  EXPECT_EQ(attr(marked_text(body), "text-anchor"), "start");
-  EXPECT_EQ(attr(marked_text(body), "x"), "106.0");
+// The marked label takes the nearest place beside its point that lies in the plot area and
+// clear of every curve, dot and the band legend; where no place is clear it is left out (the
+// caption carries the value).
+TEST(LineChart, MarkedPointLabelKeepsClearOfTheCurves) {
+  const auto marked_label = [](const std::string& body) -> std::optional<std::string> {
+    for (const std::string& e : elements(body, "text"))
+      if (attr(e, "class") == "mkp-mt") return e;
+    return std::nullopt;
+  };
+  const auto faults = [](const std::string& body) {
+    std::vector<Figure> figures;
+    push_figure("", "k", figures, FigureDraft{"T", body, "C"});
+    return testing::figure_layout(figures[0].svg, testing::colour_of("#ffffff")).faults;
+  };
+  struct Case {
+    std::vector<double> ys;
+    std::pair<double, double> marked;
+    std::string label;
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 3, 4}, {4, 4}, "a long label for the right edge"},
+      {{0, 1, 2, 3, 4}, {2, 2}, std::string(40, 'w')},
+      {{0, 1, 2, 3, 4}, {0, 0}, "x"},
+      {{4, 0, 4, 0, 4}, {2, 4}, "y = 4 at x = 2"},
+      {{1, 2, 10, 2, 1}, {2, 10}, "peak = 10 at x = 2"},
+  };
+  for (const Case& c : cases) {
+    LineChart chart = chart_of(c.ys);
+    chart.marked = c.marked;
+    chart.marked_label = c.label;
+    const std::string body = line_chart_svg(chart);
+    const auto label = marked_label(body);
+    ASSERT_TRUE(label) << c.label;
+    const double x = std::stod(attr(*label, "x")), y = std::stod(attr(*label, "y"));
+    EXPECT_GE(x, 96) << c.label;
+    EXPECT_LE(x + text_width(c.label, kMarkStyle), 504) << c.label;
+    EXPECT_GE(y - kTextAscent * 15, 44) << c.label;
+    EXPECT_LE(y + kTextDescent * 15, 278) << c.label;
+    EXPECT_EQ(faults(body), std::vector<std::string>{}) << c.label;
+  }
+  // Near its point when there is room: right of it and just above.
+  LineChart flat_right = chart_of({0, 0, 0, 0, 4});
+  flat_right.marked = {0, 0};
+  flat_right.marked_label = "x";
+  EXPECT_EQ(attr(*marked_label(line_chart_svg(flat_right)), "x"), fixed1(AxisScale{0, 4, 96, 504, false}.pixel(0) + 10));
+  // Zigzags that fill the whole plot leave no place: the ring stays, the text goes.
+  std::vector<double> dense;
+  for (int i = 0; i < 60; ++i) dense.push_back(i % 2 ? 3 : 1);
+  LineChart crowded = chart_of(dense);
+  crowded.marked = {30, 1};
+  crowded.marked_label = "a label with nowhere to go";
+  const std::string body = line_chart_svg(crowded);
+  EXPECT_FALSE(marked_label(body));
+  EXPECT_EQ(count_of(body, "class=\"mkp-m\""), 1u);
 }
 
 TEST(LineChart, BandsByLabel) {

@@ -3,6 +3,7 @@
 
 #include "figures/network.h"
 #include "figures/plane_points.h"
+#include "figures/text_metrics.h"
 #include "figures/svg_number.h"
 #include "svg_checks.h"
 
@@ -16,11 +17,13 @@ using testing::json_of;
 // A context whose declared inputs are given as (name, type, unit) and whose request holds texts.
 struct Builder {
   FigureContext ctx;
-  Builder& input(std::string name, std::string type, std::string value, std::string unit = "") {
+  Builder& input(std::string name, std::string type, std::string value, std::string unit = "",
+                 std::string meaning = "") {
     FigureInput f;
     f.name = name;
     f.type = type;
     f.unit = unit;
+    f.meaning = std::move(meaning);
     InputSpec spec;
     spec.symbol = name;
     spec.type = type;
@@ -30,9 +33,13 @@ struct Builder {
     ctx.request_inputs.emplace_back(name, InputValue::text(std::move(value)));
     return *this;
   }
-  Builder& answer(std::string name, std::string json, std::string unit = "1") {
-    ctx.answers.push_back({std::move(name), std::move(unit), "", json_of(json)});
+  Builder& answer(std::string name, std::string json, std::string unit = "1", std::string meaning = "") {
+    ctx.answers.push_back({std::move(name), std::move(unit), std::move(meaning), json_of(json)});
     return *this;
+  }
+  // A two-entry answer that is a vector of the plane.
+  Builder& vector(std::string name, std::string json, std::string unit = "1") {
+    return answer(std::move(name), std::move(json), std::move(unit), "force vector (x and y components)");
   }
 };
 
@@ -124,8 +131,8 @@ TEST(PlanePoints, SeparatingLine) {
 }
 
 TEST(PlanePoints, VectorsMode) {
-  EXPECT_FALSE(plane_points_figure(Builder().answer("F1", "[3, 4]", "N").answer("F2", "[0, 0]", "N").ctx));
-  const auto d = plane_points_figure(Builder().answer("F1", "[3, 4]", "N").answer("F2", "[-1, 2]", "N").ctx);
+  EXPECT_FALSE(plane_points_figure(Builder().vector("F1", "[3, 4]", "N").vector("F2", "[0, 0]", "N").ctx));
+  const auto d = plane_points_figure(Builder().vector("F1", "[3, 4]", "N").vector("F2", "[-1, 2]", "N").ctx);
   ASSERT_TRUE(d);
   EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->title, "The vectors in the plane");
@@ -133,29 +140,29 @@ TEST(PlanePoints, VectorsMode) {
   EXPECT_EQ(count_of(d->body, "<line class=\"mkp-c\""), 1u);
   EXPECT_EQ(count_of(d->body, "<line class=\"mkp-c2\""), 1u);
   const auto zero = plane_points_figure(
-      Builder().answer("F1", "[3, 4]", "N").answer("F2", "[-1, 2]", "N").answer("F3", "[0, 0]", "N").ctx);
+      Builder().vector("F1", "[3, 4]", "N").vector("F2", "[-1, 2]", "N").vector("F3", "[0, 0]", "N").ctx);
   EXPECT_NE(zero->caption.find(" Zero (not drawn): F3."), std::string::npos);
   const auto other_unit =
-      plane_points_figure(Builder().input("v", "vector", "1, 1", "m").answer("F1", "[3, 4]", "N").ctx);
+      plane_points_figure(Builder().input("v", "vector", "1, 1", "m").vector("F1", "[3, 4]", "N").ctx);
   EXPECT_FALSE(other_unit);
-  const auto same_unit = plane_points_figure(Builder().input("v", "vector", "1, 1", "N").answer("F1", "[3, 4]", "N").ctx);
+  const auto same_unit = plane_points_figure(Builder().input("v", "vector", "1, 1", "N", "force vector").vector("F1", "[3, 4]", "N").ctx);
   ASSERT_TRUE(same_unit);
   EXPECT_EQ(count_of(same_unit->body, "<line class=\"mkp-c4\""), 1u);
   Builder seven;
-  for (int i = 1; i <= 7; ++i) seven.answer("F" + std::to_string(i), "[" + std::to_string(i) + ", 1]", "N");
+  for (int i = 1; i <= 7; ++i) seven.vector("F" + std::to_string(i), "[" + std::to_string(i) + ", 1]", "N");
   EXPECT_EQ(count_of(plane_points_figure(seven.ctx)->body, "r=\"4.5\""), 5u);
 }
 
 // Arrow heads close together and one at the right edge: every label that is drawn stays on the
-// canvas and clear of the others (13 px bold, about 7.5 px a character); a crowded one falls back
+// canvas and clear of the others (measured in their 13 px bold face); a crowded one falls back
 // to its name, and one with no room at all is left to the caption.
 TEST(PlanePoints, VectorLabelsKeepApart) {
   const auto d = plane_points_figure(Builder()
-                                         .answer("omega", "[22.36, 44.72]")
-                                         .answer("f_Hz", "[3.559, 7.118]")
-                                         .answer("mode1", "[0.5, 1]")
-                                         .answer("springs", "[2000, 1000]")
-                                         .answer("masses", "[2, 1]")
+                                         .vector("omega", "[22.36, 44.72]")
+                                         .vector("f_Hz", "[3.559, 7.118]")
+                                         .vector("mode1", "[0.5, 1]")
+                                         .vector("springs", "[2000, 1000]")
+                                         .vector("masses", "[2, 1]")
                                          .ctx);
   ASSERT_TRUE(d);
   EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
@@ -165,9 +172,9 @@ TEST(PlanePoints, VectorLabelsKeepApart) {
   std::vector<Box> boxes;
   const char* label = "<text class=\"mkp-bt\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"( text-anchor=\"end\")?>([^<]*)</text>";
   for (const auto& m : test_support::regex_matches(d->body, label)) {
-    const double x = std::stod(m[1]), y = std::stod(m[2]), w = 7.5 * double(m[4].length());
+    const double x = std::stod(m[1]), y = std::stod(m[2]), w = text_width(std::string(m[4]), kBarStyle);
     const double left = m.matched(3) ? x - w : x;
-    boxes.push_back({left, y - 11, left + w, y + 2});
+    boxes.push_back({left, y - kTextAscent * 13, left + w, y + kTextDescent * 13});
   }
   EXPECT_GE(boxes.size(), 4u);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -181,13 +188,27 @@ TEST(PlanePoints, VectorLabelsKeepApart) {
   EXPECT_NE(d->body.find(">springs (2000, 1000)</text>"), std::string::npos);
 }
 
+// Two entries that are lengths, areas, loads, stresses per segment or masses and spring rates
+// of a chain are lists, not vectors of the plane: no arrows from the origin.
+TEST(PlanePoints, ListsOfTwoAreNoVectors) {
+  EXPECT_FALSE(plane_points_figure(Builder()
+                                       .input("lengths", "vector", "300, 500", "", "segment lengths in mm (a list)")
+                                       .answer("N_kN", "[10, 30]", "1", "internal axial force of each segment in kN")
+                                       .answer("stress_MPa", "[25, 150]", "1", "normal stress of each segment in MPa")
+                                       .ctx));
+  EXPECT_FALSE(plane_points_figure(Builder()
+                                       .answer("omega", "[22.36, 44.72]", "1", "natural circular frequencies in rad/s")
+                                       .answer("mode1", "[0.5, 1]", "1", "first mode shape, largest entry +1")
+                                       .ctx));
+}
+
 TEST(Network, TriangleOnTheEllipse) {
   const auto d = network_figure(Builder().input("G", "edges", "A-B, B-C, C-A").ctx);
   ASSERT_TRUE(d);
   EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
   EXPECT_EQ(d->title, "The network of G (3 nodes, 3 edges)");
   EXPECT_EQ(d->caption, "The 3 edges as given, drawn with the nodes on a circle.");
-  EXPECT_NE(d->body.find("<circle class=\"mkp-d4\" cx=\"300.0\" cy=\"56.0\" r=\"13\"/><text class=\"mkp-bt\" x=\"300.0\" "
+  EXPECT_NE(d->body.find("<circle class=\"mkp-n\" cx=\"300.0\" cy=\"56.0\" r=\"13\"/><text class=\"mkp-bt\" x=\"300.0\" "
                          "y=\"60.5\" text-anchor=\"middle\">A</text>"),
             std::string::npos);
   const auto weighted = network_figure(Builder().input("G", "edges", "A-B 4, B-C 5, C-A 6").ctx);
@@ -247,7 +268,7 @@ TEST(Network, Coordinates) {
 
 TEST(Network, NamesFilledRingedAndValues) {
   const auto filled = network_figure(Builder().input("G", "edges", "A-B, B-C, Pumps-A").answer("nearest", "\"B\"").ctx);
-  EXPECT_NE(filled->body.find("<circle class=\"mkp-d\""), std::string::npos);
+  EXPECT_NE(filled->body.find("<circle class=\"mkp-nf\""), std::string::npos);
   EXPECT_NE(filled->caption.find(" Filled: nodes named by the answer (B)."), std::string::npos);
   EXPECT_NE(filled->body.find(">P...</text>"), std::string::npos);
   const auto result = network_figure(Builder().input("G", "edges", "A-B, B-C").answer("result", "\"B\"").ctx);

@@ -1,0 +1,108 @@
+// Every worked example's figures as the window shows them, in both themes: each text inside
+// the canvas, apart from the others and readable on what it stands on, every coordinate a
+// finite number, and the marked point's label clear of the curves. Texts are measured with
+// the advance widths of the faces the renderer draws them with, and those widths are held
+// against the renderer's own drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../../mk-engine/tests/figures/figure_layout.h"
+#include "compute/compute_bridge.h"
+#include "data/model_pack.h"
+#include "figures/document.h"
+#include "json/reader.h"
+#include "lib/figures_json.h"
+#include "render/figure_attributes.h"
+#include "render/svg_render.h"
+
+namespace figure_layout_test {
+
+using mk::figures::FigureFont;
+using mk::figures::TextStyle;
+using mk::figures::testing::Colour;
+using mk::figures::testing::colour_of;
+
+// The cards the figures stand on in the light and the dark window.
+const Colour kLightCard = colour_of("#ffffff");
+const Colour kDarkCard = colour_of("#1d1c25");
+
+struct ExampleFigure {
+  std::string key;
+  std::string title;
+  std::string svg;
+};
+
+std::vector<ExampleFigure> worked_example_figures() {
+  std::vector<ExampleFigure> out;
+  const ModelPack& pack = *model_pack("mechanical_engineering");
+  for (const auto& [key, cap] : pack.caps) {
+    const std::optional<CapabilityForm> form = build_form(key);
+    if (!form) continue;
+    const ComputeAnswer answer = compute_request(BUILTIN_MODELS[0], *form);
+    if (!answer.result.solved) continue;
+    auto parsed = mk::json::parse(mk::figures_json(BUILTIN_MODELS[0].model(), answer.request));
+    if (!parsed.ok() || !parsed->as_array()) continue;
+    for (const mk::json::Value& f : *parsed->as_array()) {
+      const mk::json::Object& o = *f.as_object();
+      out.push_back({key, *o[1].value.as_string(), *o[2].value.as_string()});
+    }
+  }
+  return out;
+}
+
+TEST(WorkedExampleFigures, EveryTextFitsApartAndReadsInBothThemes) {
+  const std::vector<ExampleFigure> figures = worked_example_figures();
+  std::size_t faults = 0;
+  for (const ExampleFigure& f : figures) {
+    for (bool dark : {false, true}) {
+      const std::string svg = dark ? dark_greys(f.svg) : f.svg;
+      for (const std::string& fault : mk::figures::testing::figure_layout(svg, dark ? kDarkCard : kLightCard).faults) {
+        ADD_FAILURE() << f.key << " \"" << f.title << "\"" << (dark ? " (dark)" : "") << ": " << fault;
+        ++faults;
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0u);
+}
+
+// Columns [first, last] holding ink.
+std::pair<int, int> ink_columns(const FigureImage& image) {
+  int first = -1, last = -1;
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    for (std::uint32_t x = 0; x < image.width; ++x) {
+      if (image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] == 0) continue;
+      if (first < 0 || static_cast<int>(x) < first) first = static_cast<int>(x);
+      last = std::max(last, static_cast<int>(x));
+    }
+  return {first, last};
+}
+
+// A text drawn from x = 10 ends where its measured width says, give or take a side bearing.
+TEST(FigureTextWidths, MatchTheRenderersDrawing) {
+  struct Case {
+    const char* cls;
+    TextStyle style;
+  };
+  const Case cases[] = {{"mkp-t", mk::figures::kTickStyle},   {"mkp-l", mk::figures::kAxisStyle},
+                        {"mkp-mt", mk::figures::kMarkStyle},  {"mkp-bt", mk::figures::kBarStyle},
+                        {"mkp-lt", mk::figures::kLightStyle}, {"mkp-vt", mk::figures::kValueStyle}};
+  const std::string style = "<style>" + std::string(mk::figures::figure_style_sheet()) + "</style>";
+  for (const Case& c : cases) {
+    for (const char* text : {"Deflection at the tip (mm)", "1.234e+08", "WWWW iiii", "σ_max = 120 MPa"}) {
+      const std::string svg =
+          "<svg class=\"mkp\" viewBox=\"0 0 520 40\" xmlns=\"http://www.w3.org/2000/svg\" font-family=\"system-ui, "
+          "sans-serif\" font-size=\"12\" width=\"520\" height=\"40\">" + style + "<text class=\"" + c.cls +
+          "\" x=\"10\" y=\"28\">" + text + "</text></svg>";
+      const std::optional<FigureImage> image = rasterize_svg(svg, 1.0f);
+      ASSERT_TRUE(image);
+      const auto [first, last] = ink_columns(*image);
+      const double end = 10 + mk::figures::text_width(text, c.style);
+      EXPECT_NEAR(last + 1, end, 0.2 * c.style.size) << c.cls << " " << text;
+      EXPECT_LE(last + 1, end + 1.5) << c.cls << " " << text;
+    }
+  }
+}
+
+}  // namespace figure_layout_test

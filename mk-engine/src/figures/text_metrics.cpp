@@ -1,0 +1,97 @@
+#include "figures/text_metrics.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "py/unicode.h"
+
+namespace mk::figures {
+
+namespace {
+
+struct AdvanceRun {
+  char32_t first;
+  std::uint16_t count;
+  std::uint16_t at;
+};
+
+#include "figures/font_advances.inc"
+
+struct Face {
+  std::span<const AdvanceRun> runs;
+  const std::uint16_t* widths;
+  double units_per_em;
+};
+
+Face face_of(FigureFont font) {
+  switch (font) {
+    case FigureFont::SansBold: return {kSansBoldRuns, kSansBoldWidths, kSansBoldUnitsPerEm};
+    case FigureFont::Mono: return {kSansMonoRuns, kSansMonoWidths, kSansMonoUnitsPerEm};
+    case FigureFont::Sans: break;
+  }
+  return {kSansRuns, kSansWidths, kSansUnitsPerEm};
+}
+
+// Advance of one character in ems.
+double advance(const Face& face, char32_t c) {
+  for (const AdvanceRun& run : face.runs)
+    if (c >= run.first && c - run.first < run.count) return face.widths[run.at + (c - run.first)] / face.units_per_em;
+  return 1.0;
+}
+
+// Where the part that must stay begins: a trailing " (...)" of at most 24 bytes, a trailing
+// ", entry N" or "[N]"; the text's size when there is none.
+std::size_t kept_tail(std::string_view text) {
+  if (text.ends_with(')')) {
+    const std::size_t open = text.rfind(" (");
+    if (open != std::string_view::npos && text.size() - open <= 24) return open;
+  }
+  std::size_t digits = text.size();
+  while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
+  if (digits < text.size()) {
+    if (text.substr(0, digits).ends_with(", entry ")) return digits - 8;
+    if (text.substr(0, digits).ends_with(" ")) return digits - 1;
+  }
+  if (text.ends_with(']')) {
+    const std::size_t open = text.rfind('[');
+    if (open != std::string_view::npos && open > 0 && text.size() - open <= 8) return open;
+  }
+  return text.size();
+}
+
+}  // namespace
+
+double text_width(std::string_view text, TextStyle style) {
+  const Face face = face_of(style.font);
+  double ems = 0;
+  for (std::size_t pos = 0; pos < text.size();) ems += advance(face, py::utf8_decode(text, pos));
+  return ems * style.size;
+}
+
+std::string fit_width(std::string_view text, TextStyle style, double width) {
+  if (text_width(text, style) <= width) return std::string(text);
+  const double room = width - text_width("...", style);
+  const Face face = face_of(style.font);
+  double used = 0;
+  std::size_t end = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    used += advance(face, py::utf8_decode(text, pos)) * style.size;
+    if (used > room) break;
+    end = pos;
+  }
+  std::string_view head = text.substr(0, end);
+  while (head.ends_with(' ')) head.remove_suffix(1);
+  return std::string(head) + "...";
+}
+
+std::string fit_label(std::string_view text, TextStyle style, double width) {
+  if (text_width(text, style) <= width) return std::string(text);
+  const std::size_t tail_at = kept_tail(text);
+  const std::string_view tail = text.substr(tail_at);
+  const double head_room = width - text_width(tail, style);
+  if (tail.empty() || head_room < text_width("M...", style)) return fit_width(text, style, width);
+  return fit_width(text.substr(0, tail_at), style, head_room) + std::string(tail);
+}
+
+}  // namespace mk::figures

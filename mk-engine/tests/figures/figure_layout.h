@@ -1,0 +1,321 @@
+#pragma once
+// Reads a figure's SVG as the renderer will draw it and lists what an engineer could not
+// read: a text outside the canvas, two texts on top of each other, a text too faint against
+// what it stands on, a coordinate that is no finite number, and the marked point's label
+// lying across a curve. Text extents come from the faces' advance widths.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "figures/text_metrics.h"
+
+namespace mk::figures::testing {
+
+struct Colour {
+  double r = 0, g = 0, b = 0, a = 1;  // 0 to 1, straight alpha
+};
+
+inline Colour colour_of(std::string_view hex) {
+  Colour c;
+  if (hex.size() != 7 && hex.size() != 9) return c;
+  const auto byte = [&](std::size_t at) { return std::strtol(std::string(hex.substr(at, 2)).c_str(), nullptr, 16) / 255.0; };
+  c.r = byte(1), c.g = byte(3), c.b = byte(5);
+  if (hex.size() == 9) c.a = byte(7);
+  return c;
+}
+
+// The colour drawn over the background, both straight; the background is opaque.
+inline Colour over(const Colour& top, const Colour& under) {
+  return {top.r * top.a + under.r * (1 - top.a), top.g * top.a + under.g * (1 - top.a),
+          top.b * top.a + under.b * (1 - top.a), 1};
+}
+
+inline double luminance(const Colour& c) {
+  const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+inline double contrast(const Colour& a, const Colour& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct SvgElement {
+  std::string tag;
+  std::map<std::string, std::string> attrs;
+  std::string text;       // a text element's content, entities read
+  bool in_clip_path = false;  // part of a clipPath's definition, never drawn itself
+  std::string attr(const std::string& name) const {
+    auto it = attrs.find(name);
+    return it == attrs.end() ? std::string() : it->second;
+  }
+};
+
+inline std::string unescaped(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    bool replaced = false;
+    for (auto [entity, c] : {std::pair<std::string_view, char>{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}}) {
+      if (s.substr(i, entity.size()) == entity) {
+        out += c;
+        i += entity.size() - 1;
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) out += s[i];
+  }
+  return out;
+}
+
+// The elements of the document in drawing order (the root and the style left out).
+inline std::vector<SvgElement> svg_elements(std::string_view svg) {
+  std::vector<SvgElement> out;
+  bool in_clip = false;
+  for (std::size_t i = svg.find('<'); i != std::string_view::npos; i = svg.find('<', i + 1)) {
+    if (svg.substr(i, 11) == "</clipPath>") in_clip = false;
+    if (svg[i + 1] == '/') continue;
+    std::size_t j = i + 1;
+    while (j < svg.size() && (std::isalnum(static_cast<unsigned char>(svg[j])) || svg[j] == '-')) ++j;
+    SvgElement e;
+    e.tag = std::string(svg.substr(i + 1, j - i - 1));
+    const std::size_t end = svg.find('>', j);
+    if (end == std::string_view::npos) break;
+    const std::string_view attrs = svg.substr(j, end - j);
+    for (std::size_t a = 0; a < attrs.size();) {
+      const std::size_t eq = attrs.find("=\"", a);
+      if (eq == std::string_view::npos) break;
+      std::size_t name_at = attrs.rfind(' ', eq);
+      name_at = name_at == std::string_view::npos ? 0 : name_at + 1;
+      const std::size_t close = attrs.find('"', eq + 2);
+      if (close == std::string_view::npos) break;
+      e.attrs[std::string(attrs.substr(name_at, eq - name_at))] = unescaped(attrs.substr(eq + 2, close - eq - 2));
+      a = close + 1;
+    }
+    if (e.tag == "text") e.text = unescaped(svg.substr(end + 1, svg.find('<', end) - end - 1));
+    if (e.tag == "clipPath") in_clip = true;
+    e.in_clip_path = in_clip && e.tag != "clipPath";
+    if (e.tag == "style" || e.tag == "title" || e.tag == "desc") continue;
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+// The style sheet's declarations by class name.
+inline std::map<std::string, std::map<std::string, std::string>> style_rules(std::string_view svg) {
+  std::map<std::string, std::map<std::string, std::string>> rules;
+  const std::size_t open = svg.find("<style>"), close = svg.find("</style>");
+  if (open == std::string_view::npos || close == std::string_view::npos) return rules;
+  std::string_view sheet = svg.substr(open + 7, close - open - 7);
+  for (std::size_t at = 0; at < sheet.size();) {
+    const std::size_t brace = sheet.find('{', at), end = sheet.find('}', at);
+    if (brace == std::string_view::npos || end == std::string_view::npos) break;
+    std::vector<std::string> classes;
+    for (std::string_view sel = sheet.substr(at, brace - at); !sel.empty();) {
+      const std::size_t comma = sel.find(',');
+      std::string_view one = sel.substr(0, comma);
+      if (one.starts_with('.')) classes.emplace_back(one.substr(1));
+      sel = comma == std::string_view::npos ? std::string_view() : sel.substr(comma + 1);
+    }
+    for (std::string_view decls = sheet.substr(brace + 1, end - brace - 1); !decls.empty();) {
+      const std::size_t semi = decls.find(';');
+      const std::string_view decl = decls.substr(0, semi);
+      const std::size_t colon = decl.find(':');
+      if (colon != std::string_view::npos)
+        for (const std::string& c : classes) rules[c][std::string(decl.substr(0, colon))] = std::string(decl.substr(colon + 1));
+      decls = semi == std::string_view::npos ? std::string_view() : decls.substr(semi + 1);
+    }
+    at = end + 1;
+  }
+  return rules;
+}
+
+struct Box {
+  double x0, y0, x1, y1;
+  bool overlaps(const Box& o, double slack = 0.5) const {
+    return std::min(x1, o.x1) - std::max(x0, o.x0) > slack && std::min(y1, o.y1) - std::max(y0, o.y0) > slack;
+  }
+};
+
+inline double number_of(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+// The numbers written in an attribute value, in order.
+inline std::vector<double> numbers_in(const std::string& s) {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (std::isdigit(static_cast<unsigned char>(c)) || ((c == '-' || c == '+' || c == '.') && i + 1 < s.size())) {
+      char* end = nullptr;
+      const double v = std::strtod(s.c_str() + i, &end);
+      if (end != s.c_str() + i) {
+        out.push_back(v);
+        i = std::size_t(end - s.c_str());
+        continue;
+      }
+    }
+    ++i;
+  }
+  return out;
+}
+
+inline bool segment_crosses(double ax, double ay, double bx, double by, const Box& r) {
+  // Liang-Barsky clipping of the segment against the box.
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - r.x0, r.x1 - ax, ay - r.y0, r.y1 - ay};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+    } else {
+      const double t = q[k] / p[k];
+      if (p[k] < 0) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+    }
+  }
+  return t0 <= t1;
+}
+
+struct DrawnText {
+  std::string text;
+  std::string cls;
+  Box box;
+  Colour fill;
+  std::size_t order;  // place among the elements
+};
+
+struct FigureLayout {
+  std::vector<DrawnText> texts;
+  std::vector<std::string> faults;
+};
+
+inline constexpr const char* kGeometryAttrs[] = {"x", "y", "x1", "y1", "x2", "y2", "cx", "cy", "r",
+                                                 "width", "height", "d", "points", "transform", "font-size"};
+
+// Every fault of one figure drawn on a card of the given colour.
+inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
+  FigureLayout out;
+  const auto rules = style_rules(svg);
+  const std::vector<SvgElement> elements = svg_elements(svg);
+  const auto css = [&](const SvgElement& e, const std::string& prop) {
+    auto it = rules.find(e.attr("class"));
+    if (it != rules.end()) {
+      auto p = it->second.find(prop);
+      if (p != it->second.end()) return p->second;
+    }
+    return e.attr(prop);
+  };
+  for (const SvgElement& e : elements) {
+    for (const char* name : kGeometryAttrs) {
+      const std::string v = e.attr(name);
+      std::string lower = v;
+      for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+      bool bad = lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+      for (double n : numbers_in(v)) bad = bad || !std::isfinite(n);
+      if (bad) out.faults.push_back("a coordinate that is no finite number: " + e.tag + " " + name + "=\"" + v + "\"");
+    }
+  }
+  struct Shape {
+    Box box;
+    bool circle;
+    double cx, cy, r;
+    Colour fill;
+  };
+  std::vector<std::pair<std::size_t, Shape>> shapes;
+  std::vector<std::vector<std::pair<double, double>>> curves;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const SvgElement& e = elements[i];
+    if (e.in_clip_path) continue;
+    const std::string fill = css(e, "fill");
+    if (e.tag == "path" && e.attr("class").starts_with("mkp-c")) {
+      std::vector<std::pair<double, double>> piece;
+      const std::string d = e.attr("d");
+      for (std::size_t at = 0; at < d.size();) {
+        const char command = d[at];
+        const std::size_t next = d.find_first_of("ML", at + 1);
+        const std::vector<double> xy = numbers_in(d.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+        if (command == 'M' && !piece.empty()) curves.push_back(std::exchange(piece, {}));
+        for (std::size_t k = 0; k + 1 < xy.size(); k += 2) piece.emplace_back(xy[k], xy[k + 1]);
+        if (next == std::string::npos) break;
+        at = next;
+      }
+      if (!piece.empty()) curves.push_back(piece);
+    }
+    if (fill == "none" || fill.empty()) continue;
+    if (e.tag == "rect") {
+      const double x = number_of(e.attr("x")), y = number_of(e.attr("y"));
+      shapes.push_back({i, {{x, y, x + number_of(e.attr("width")), y + number_of(e.attr("height"))}, false, 0, 0, 0, colour_of(fill)}});
+    } else if (e.tag == "circle") {
+      const double cx = number_of(e.attr("cx")), cy = number_of(e.attr("cy")), r = number_of(e.attr("r"));
+      shapes.push_back({i, {{cx - r, cy - r, cx + r, cy + r}, true, cx, cy, r, colour_of(fill)}});
+    } else if (e.tag == "path") {
+      const std::vector<double> xy = numbers_in(e.attr("d"));
+      Box b{1e300, 1e300, -1e300, -1e300};
+      for (std::size_t k = 0; k + 1 < xy.size(); k += 2)
+        b = {std::min(b.x0, xy[k]), std::min(b.y0, xy[k + 1]), std::max(b.x1, xy[k]), std::max(b.y1, xy[k + 1])};
+      if (!xy.empty()) shapes.push_back({i, {b, false, 0, 0, 0, colour_of(fill)}});
+    }
+  }
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const SvgElement& e = elements[i];
+    if (e.tag != "text" || e.text.empty()) continue;
+    const bool mono = css(e, "font-family").find("monospace") != std::string::npos;
+    const bool bold = css(e, "font-weight") == "600" || css(e, "font-weight") == "bold";
+    const std::string size_text = css(e, "font-size");
+    const double size = size_text.empty() ? 12.0 : number_of(size_text);
+    const TextStyle style{mono ? FigureFont::Mono : bold ? FigureFont::SansBold : FigureFont::Sans, size};
+    const double w = text_width(e.text, style);
+    const std::string anchor = e.attr("text-anchor");
+    const double shift = anchor == "middle" ? w / 2 : anchor == "end" ? w : 0;
+    DrawnText t{e.text, e.attr("class"), {}, colour_of(css(e, "fill")), i};
+    const std::string transform = e.attr("transform");
+    if (!transform.empty()) {
+      // translate(x,y) rotate(-90): the text runs upwards from (x, y).
+      const std::vector<double> n = numbers_in(transform);
+      const double x = n.size() > 0 ? n[0] : 0, y = n.size() > 1 ? n[1] : 0;
+      t.box = {x - kTextAscent * size, y - (w - shift), x + kTextDescent * size, y + shift};
+    } else {
+      const double x = number_of(e.attr("x")) - shift, y = number_of(e.attr("y"));
+      t.box = {x, y - kTextAscent * size, x + w, y + kTextDescent * size};
+    }
+    out.texts.push_back(t);
+  }
+  for (std::size_t a = 0; a < out.texts.size(); ++a) {
+    const DrawnText& t = out.texts[a];
+    const Box& b = t.box;
+    if (b.x0 < 0 || b.y0 < 0 || b.x1 > 520 || b.y1 > 340)
+      out.faults.push_back("text '" + t.text + "' leaves the canvas (" + std::to_string(b.x0) + ", " +
+                           std::to_string(b.y0) + ", " + std::to_string(b.x1) + ", " + std::to_string(b.y1) + ")");
+    for (std::size_t c = a + 1; c < out.texts.size(); ++c)
+      if (b.overlaps(out.texts[c].box)) out.faults.push_back("texts '" + t.text + "' and '" + out.texts[c].text + "' overlap");
+    // What the text stands on: the card, and each filled shape drawn before it under its box.
+    double worst = contrast(over(t.fill, card), card);
+    for (const auto& [order, s] : shapes) {
+      if (order > t.order || !s.box.overlaps(b, 1.0)) continue;
+      if (s.circle) {
+        const double nx = std::clamp(s.cx, b.x0 + 1, b.x1 - 1), ny = std::clamp(s.cy, b.y0 + 1, b.y1 - 1);
+        if (std::hypot(nx - s.cx, ny - s.cy) >= s.r) continue;
+      }
+      const Colour ground = over(s.fill, card);
+      worst = std::min(worst, contrast(over(t.fill, ground), ground));
+    }
+    if (worst < 4.5) out.faults.push_back("text '" + t.text + "' has a contrast of only " + std::to_string(worst));
+    // The marked point's label: a bold monospace text other than the headline on its top line.
+    if (t.cls == "mkp-mt" && b.y1 > 30) {
+      for (const auto& curve : curves)
+        for (std::size_t k = 0; k + 1 < curve.size(); ++k)
+          if (segment_crosses(curve[k].first, curve[k].second, curve[k + 1].first, curve[k + 1].second, b)) {
+            out.faults.push_back("marked label '" + t.text + "' lies across a curve");
+            k = curve.size();
+          }
+    }
+  }
+  return out;
+}
+
+}  // namespace mk::figures::testing
