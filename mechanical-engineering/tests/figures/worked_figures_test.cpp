@@ -159,8 +159,9 @@ TEST(WorkedFigures, KindsInTheirOrder) {
       // A list answer: the sweep first, then the group of seven (its two-entry lists of segment
       // forces and stresses are no plane vectors), then a second sweep.
       {"axial_bar_segments", {"sweep", "computed series", "sweep"}},
-      // A truss: drawn at its nodes, the member forces not written under the joints.
-      {"truss_member_forces", {"sweep", "network", "computed series"}},
+      // A truss: drawn at its nodes, the member forces not written under the joints; its
+      // supports' node numbers name nodes and are not swept.
+      {"truss_member_forces", {"network", "computed series"}},
       // A choice input: its bars right after the first sweep, a second sweep after them.
       {"beam_natural_frequency", {"sweep", "choice bars", "sweep"}},
       {"circular_section_properties", {"sweep", "values side by side"}},
@@ -173,8 +174,8 @@ TEST(WorkedFigures, KindsInTheirOrder) {
     EXPECT_EQ(kinds, c.kinds) << c.key;
   }
   const auto truss = figures_of(request_of("truss_member_forces"));
-  ASSERT_EQ(truss.size(), 3u);
-  EXPECT_EQ(truss[1].caption.substr(0, truss[1].caption.find(" Your inputs")),
+  ASSERT_EQ(truss.size(), 2u);
+  EXPECT_EQ(truss[0].caption.substr(0, truss[0].caption.find(" Your inputs")),
             "The 3 edges as given, drawn at the given coordinates. Ringed: nodes named in the inputs (1, 2).");
 }
 

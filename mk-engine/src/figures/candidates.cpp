@@ -260,7 +260,8 @@ bool sweepable(const std::vector<std::string>& nodes, const std::vector<FigureIn
   const std::string text = num::int_repr(std::int64_t(v));
   if (std::find(nodes.begin(), nodes.end(), text) == nodes.end()) return true;
   const FigureInput* f = input_named(declared, candidate.input);
-  return f == nullptr || (f->type != "number" && f->type != "vector");
+  // A node's number is a name, not a quantity: the numbers in between name nothing.
+  return f == nullptr || (f->type != "number" && f->type != "vector" && f->type != "integer");
 }
 
 std::vector<SweepCandidate> cut_candidates(std::vector<SweepCandidate> candidates, const RequestInputs& inputs,

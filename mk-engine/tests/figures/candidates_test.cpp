@@ -144,7 +144,7 @@ TEST(SweepCandidates, NodeNumbersAndTheCut) {
   const RequestInputs in = texts({{"G", "1-2, 2-3"}, {"source", "3"}, {"k", "2"}, {"w", "3.5"}});
   EXPECT_EQ(edge_node_names(in, d), (Names{"1", "2", "3"}));
   const auto kept = cut_candidates(sweep_candidates(in, d), in, d, 400);
-  EXPECT_EQ(labels(kept), (Names{"k", "w"}));
+  EXPECT_EQ(labels(kept), (Names{"w"}));
   EXPECT_EQ(cut_candidates(sweep_candidates(in, d), in, d, 5).size(), 1u);
 
   std::vector<FigureInput> many;
@@ -157,8 +157,11 @@ TEST(SweepCandidates, NodeNumbersAndTheCut) {
   EXPECT_EQ(cut_candidates(sweep_candidates(numbers, many), numbers, many, 5).size(), 1u);
 }
 
+// A whole number that names a node (a truss's pin support at node 1) is no quantity to sweep,
+// whether the input is a number, a vector entry or an integer; a text is another matter.
 TEST(Sweepable, OnlyWholeNodeNumbersOfNumberInputs) {
-  const std::vector<FigureInput> d{declared("a", "number"), declared("v", "vector"), declared("k", "integer")};
+  const std::vector<FigureInput> d{declared("a", "number"), declared("v", "vector"), declared("k", "integer"),
+                                   declared("t", "text")};
   SweepCandidate c;
   c.input = "a";
   c.value = 3;
@@ -169,6 +172,8 @@ TEST(Sweepable, OnlyWholeNodeNumbersOfNumberInputs) {
   c.input = "v";
   EXPECT_FALSE(sweepable({"3"}, d, c));
   c.input = "k";
+  EXPECT_FALSE(sweepable({"3"}, d, c));
+  c.input = "t";
   EXPECT_TRUE(sweepable({"3"}, d, c));
   c.input = "missing";
   EXPECT_TRUE(sweepable({"3"}, d, c));
