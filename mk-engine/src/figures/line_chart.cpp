@@ -90,7 +90,7 @@ std::optional<AxisScale> chart_y_scale(const LineChart& c) {
   std::vector<double> ys;
   for (const LineSeries& s : c.series)
     for (const PlotPoint& p : s.points)
-      if (p.present) ys.push_back(p.y);
+      if (p.present && !(c.y_cap && std::fabs(p.y) > *c.y_cap)) ys.push_back(p.y);
   if (c.marked) ys.push_back(c.marked->second);
   if (ys.empty()) return std::nullopt;
   double lo = std::numeric_limits<double>::infinity(), hi = -lo;
@@ -277,9 +277,9 @@ std::string line_chart_svg(const LineChart& c) {
 std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vector<ShadeSample>& shades,
                            std::string_view x_label, double x_low, double x_high, std::string_view y_label,
                            std::optional<std::pair<double, double>> marked, std::string_view marked_label,
-                           std::string_view headline, bool spaced, bool log_request) {
+                           std::string_view headline, bool spaced, bool log_request, std::optional<double> y_cap) {
   return line_chart_svg(LineChart{series, shades, std::string(x_label), x_low, x_high, std::string(y_label), marked,
-                                  std::string(marked_label), std::string(headline), spaced, log_request});
+                                  std::string(marked_label), std::string(headline), spaced, log_request, y_cap});
 }
 
 std::string series_ref_text(const SeriesRef& ref) {

@@ -39,6 +39,9 @@ struct LineChart {
   std::string headline;
   bool spaced = false;       // points at a few separate x positions: margins and a dot for each
   bool log_request = false;  // a logarithmic x axis is allowed
+  // Values beyond this magnitude run off the plot instead of setting its range (the branches
+  // of a curve near a pole).
+  std::optional<double> y_cap;
 };
 
 // A curve in pixels: the runs of drawable points that are joined, each run one piece.
@@ -53,7 +56,8 @@ std::string line_chart_svg(const LineChart& chart);
 std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vector<ShadeSample>& shades,
                            std::string_view x_label, double x_low, double x_high, std::string_view y_label,
                            std::optional<std::pair<double, double>> marked, std::string_view marked_label,
-                           std::string_view headline, bool spaced, bool log_request);
+                           std::string_view headline, bool spaced, bool log_request,
+                           std::optional<double> y_cap = std::nullopt);
 
 // An output's name, or "name[k]" with the 1-based entry number.
 std::string series_ref_text(const SeriesRef& ref);

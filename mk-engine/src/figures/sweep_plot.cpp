@@ -11,6 +11,13 @@ namespace mk::figures {
 
 namespace {
 
+// A peak of the first series worth closing in on stands this many times above its lower
+// neighbour; at most this many are probed, each for this many rounds of two solves, and one
+// that grows this many times over is a pole.
+constexpr double kPeakSharpness = 1.5, kPoleGrowth = 50;
+constexpr std::size_t kPeaksProbed = 2;
+constexpr int kPoleRounds = 8;
+
 struct SweepSample {
   double x = 0;
   std::vector<std::optional<double>> values;  // one per series of the candidate
@@ -29,19 +36,22 @@ class Sampler {
   // The entered value's sample, read from the first solve.
   void take_entered(double x) { samples_.push_back(sample_of(x, ctx_.answers)); }
 
-  void solve_at(double x) {
+  // The new sample, or none when the solve ran out of work.
+  std::optional<SweepSample> solve_at(double x) {
     ++solves_;
     const std::optional<SolveResult> r = sweep_solve(b_, inputs_with_number(ctx_.request_inputs, c_, x));
     if (r) {
       samples_.push_back(sample_of(x, answer_values(*b_.model, b_.key, *r)));
     } else if (b_.ran_out) {
       too_long_.push_back(x);
+      return std::nullopt;
     } else {
       SweepSample empty;
       empty.x = x;
       empty.values.resize(c_.series.size());
       samples_.push_back(std::move(empty));
     }
+    return samples_.back();
   }
 
   // Visits the values in bisection order, reusing the first solve at the entered value.
@@ -128,6 +138,63 @@ void zoom_pass(Sampler& s, const SweepCandidate& c, const SolveBudget& b) {
   s.sort();
 }
 
+// The first series' magnitude at a sample, when it has a value there.
+std::optional<double> magnitude(const SweepSample& s) {
+  if (s.values.empty() || !s.values[0]) return std::nullopt;
+  return std::fabs(*s.values[0]);
+}
+
+// A sharp peak of the first series between two samples may be a pole, where the capability
+// has no finite value (the undamped transmissibility at r = 1): joined across, it would show a
+// finite peak that is not there. Probes close in on each such peak from both sides; a probe
+// the capability refuses breaks the curve by itself, and a peak that keeps growing as the
+// probes close in (at least 50 times its first height, still 1.5 times higher at the last
+// step) is a pole: the x where the curve breaks is returned.
+std::vector<double> close_in_on_poles(Sampler& s, const SweepCandidate& c, const SolveBudget& b) {
+  std::vector<double> breaks;
+  if (c.integer || c.step || c.samples || c.series.empty()) return breaks;
+  std::vector<std::size_t> peaks;
+  const std::vector<SweepSample> samples = s.samples();
+  for (std::size_t i = 1; i + 1 < samples.size(); ++i) {
+    const auto l = magnitude(samples[i - 1]), m = magnitude(samples[i]), r = magnitude(samples[i + 1]);
+    if (l && m && r && *m > *l && *m > *r && *m > kPeakSharpness * std::min(*l, *r)) peaks.push_back(i);
+  }
+  for (std::size_t k = 0; k < peaks.size() && k < kPeaksProbed; ++k) {
+    const std::size_t i = peaks[k];
+    double left = samples[i - 1].x, peak = samples[i].x, right = samples[i + 1].x;
+    double at_left = *magnitude(samples[i - 1]), height = *magnitude(samples[i]), at_right = *magnitude(samples[i + 1]);
+    const double first = height;
+    double growth = 1;
+    bool refused = false;
+    for (int round = 0; round < kPoleRounds && !refused; ++round) {
+      const double xs[2] = {(left + peak) / 2, (peak + right) / 2};
+      double found[2] = {0, 0};
+      for (int side = 0; side < 2; ++side) {
+        if (budget_refuses(b)) return breaks;
+        const std::optional<SweepSample> probe = s.solve_at(xs[side]);
+        if (!probe) return breaks;
+        const std::optional<double> v = magnitude(*probe);
+        if (!v) refused = !probe->has_value();
+        found[side] = v.value_or(0);
+      }
+      const double before = height;
+      if (found[0] > height && found[0] >= found[1]) {
+        right = peak, at_right = height, peak = xs[0], height = found[0];
+      } else if (found[1] > height) {
+        left = peak, at_left = height, peak = xs[1], height = found[1];
+      } else {
+        left = xs[0], at_left = found[0], right = xs[1], at_right = found[1];
+      }
+      growth = height / before;
+      if (!(right - left > 1e-12 * std::fabs(peak))) break;
+    }
+    if (!refused && height >= kPoleGrowth * first && growth >= 1.5)
+      breaks.push_back(at_left > at_right ? (left + peak) / 2 : (peak + right) / 2);
+  }
+  s.sort();
+  return breaks;
+}
+
 bool is_flat(const std::vector<SweepSample>& samples) {
   double lo = INFINITY, hi = -INFINITY;
   bool any = false;
@@ -170,6 +237,10 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
     sampler.visit(sweep_samples(c, std::max<std::size_t>(n, 3)));
   sampler.sort();
   zoom_pass(sampler, c, budget);
+  // The curve's height before the probes: near a pole the branches run off the plot above it.
+  double sampled_height = 0;
+  for (const SweepSample& s : sampler.samples()) sampled_height = std::max(sampled_height, magnitude(s).value_or(0));
+  const std::vector<double> poles = close_in_on_poles(sampler, c, budget);
 
   const std::vector<SweepSample>& all = sampler.samples();
   std::vector<const SweepSample*> useful;
@@ -198,6 +269,10 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
       LineSeries line{series_ref_text(c.series[j]), {}};
       std::size_t present = 0;
       for (const SweepSample* s : kept) {
+        // The first series breaks at each pole before the sample beyond it.
+        if (j == 0 && !line.points.empty())
+          for (double pole : poles)
+            if (line.points.back().x < pole && pole < s->x) line.points.push_back({false, pole, 0});
         const auto& v = s->values[j];
         line.points.push_back({v.has_value(), s->x, v.value_or(0)});
         present += v.has_value();
@@ -220,7 +295,8 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
   }
   FigureDraft d;
   d.body = line_chart_svg(curves, shades, input_axis_label(c), lo, hi, y_label_of(ctx, c, curves.size()), marked,
-                          marked_label, ctx.headline, c.integer || c.step.has_value(), c.positive);
+                          marked_label, ctx.headline, c.integer || c.step.has_value(), c.positive,
+                          poles.empty() ? std::nullopt : std::optional<double>(1.5 * sampled_height));
 
   const std::string q = !c.series.empty() && !flat ? series_label(ctx.answers, c.series[0])
                         : c.shade_by             ? answer_label_text(ctx.answers, *c.shade_by)
@@ -242,6 +318,10 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
   if (cut > 0)
     d.caption += " " + std::to_string(cut) + (cut == 1 ? " value" : " values") +
                  " that would take too long to compute here " + (cut == 1 ? "is" : "are") + " left out.";
+  for (double pole : poles)
+    if (pole > lo && pole < hi && !curves.empty())
+      d.caption += " " + capitalize_first(main_name) + " grows without bound near " + candidate_name(c) + " = " +
+                   sig4(pole) + suffix + ": the curve is broken there.";
   if (marked)
     d.caption += " Marked: your " + candidate_name(c) + " = " + sig4(c.value) + suffix + " gives " + main_name +
                  " = " + sig4(*main) + ".";

@@ -247,6 +247,41 @@ TEST(SweepPlot, GapsAndTooLongValues) {
             "compute here is left out. Marked: your x = 2 m gives y = 2.");
 }
 
+// Where the answer has no finite value (1 / |1 - x^2| at x = 1, refused there) the curve is broken,
+// its two branches running off the plot, never joined into a finite peak; a damped peak, however
+// sharp, stays one curve.
+TEST(SweepPlot, CurveBrokenAtAPoleNotAtAPeak) {
+  const auto pieces_of = [](const std::string& body) {
+    const std::string path = testing::elements(body, "path")[0];
+    return count_of(testing::attr(path, "d"), "M");
+  };
+  FakeCapability pole;
+  pole.f = [](double x) { return x == 1 ? std::nullopt : std::optional<double>(1 / std::fabs(1 - x * x)); };
+  FigureContext ctx = pole.context(2);
+  SolveBudget b = pole.budget();
+  take_cached_first_solve(b, 100);
+  auto d = sweep_plot(b, ctx, swept(2), 41);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(pieces_of(d->body), 2u) << d->body;
+  EXPECT_NE(d->caption.find(" Y grows without bound near x = 1"), std::string::npos) << d->caption;
+  // The y axis is that of the sampled curve: the branches run off its top.
+  double top_tick = 0;
+  for (const auto& m : test_support::regex_matches(d->body, "<text class=\"mkp-t\" x=\"90\"[^>]*>([^<]*)</text>"))
+    top_tick = std::max(top_tick, std::stod(m[1]));
+  EXPECT_GT(top_tick, 1);
+  EXPECT_LT(top_tick, 100) << d->body;
+
+  FakeCapability damped;
+  damped.f = [](double x) { return std::optional<double>(1 / std::sqrt(std::pow(1 - x * x, 2) + std::pow(0.02 * x, 2))); };
+  ctx = damped.context(2);
+  b = damped.budget();
+  take_cached_first_solve(b, 100);
+  d = sweep_plot(b, ctx, swept(2), 41);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(pieces_of(d->body), 1u);
+  EXPECT_EQ(d->caption.find("without bound"), std::string::npos) << d->caption;
+}
+
 TEST(SweepPlot, TooLongValuesCountedInThePlural) {
   FakeCapability cap;
   cap.f = [](double x) { return std::optional<double>(x); };
