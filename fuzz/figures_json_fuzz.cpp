@@ -1,6 +1,8 @@
 // Any text given to figures_json must come back as a JSON array of at most four figures, each
-// {"slug", "title", "svg", "caption"} of texts with a well-formed SVG document. An input of even
-// length is solved first on the same thread, so the figures reuse that solve when it succeeded.
+// {"slug", "title", "svg", "caption"} of texts with a well-formed SVG document whose coordinates
+// are all finite numbers. The request goes to the built-in model, and to the small fuzz model
+// whose answers reach every figure kind. An input of even length is solved first on the same
+// thread, so the figures reuse that solve when it succeeded.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,10 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "../mk-engine/tests/figures/figure_layout.h"
 #include "../mk-engine/tests/figures/well_formed_xml.h"
 #include "fuzz_model.h"
 #include "json/reader.h"
 #include "lib/figures_json.h"
+#include "lib/model.h"
 #include "lib/solve_json.h"
 
 namespace {
@@ -23,22 +27,29 @@ bool well_formed_figure(const mk::json::Value& f) {
   for (std::size_t i = 0; i < 4; ++i)
     if ((*o)[i].key != keys[i] || !(*o)[i].value.is_string()) return false;
   const std::string& svg = *(*o)[2].value.as_string();
-  return svg.starts_with("<svg ") && svg.ends_with("</svg>") && mk::figures::testing::well_formed(svg);
+  namespace t = mk::figures::testing;
+  return svg.starts_with("<svg ") && svg.ends_with("</svg>") && t::well_formed(svg) &&
+         t::non_finite_coordinates(t::svg_elements(svg)).empty();
+}
+
+void expect_well_formed_figures(const mk::Model& model, std::string_view request) {
+  if (request.size() % 2 == 0) mk::solve_json(model, request);
+  const std::string answer = mk::figures_json(model, request);
+  auto parsed = mk::json::parse(answer);
+  const mk::json::Array* figures = parsed.ok() ? parsed->as_array() : nullptr;
+  bool ok = figures != nullptr && figures->size() <= 4;
+  for (std::size_t i = 0; ok && i < figures->size(); ++i) ok = well_formed_figure((*figures)[i]);
+  if (!ok) {
+    std::fprintf(stderr, "malformed figures for %.*s:\n%s\n", int(request.size()), request.data(), answer.c_str());
+    std::abort();
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view request(reinterpret_cast<const char*>(data), size);
-  if (size % 2 == 0) mk::solve_json(fuzz_model::model(), request);
-  const std::string answer = mk::figures_json(fuzz_model::model(), request);
-  auto parsed = mk::json::parse(answer);
-  const mk::json::Array* figures = parsed.ok() ? parsed->as_array() : nullptr;
-  bool ok = figures != nullptr && figures->size() <= 4;
-  for (std::size_t i = 0; ok && i < figures->size(); ++i) ok = well_formed_figure((*figures)[i]);
-  if (!ok) {
-    std::fprintf(stderr, "malformed figures for %.*s:\n%s\n", int(size), request.data(), answer.c_str());
-    std::abort();
-  }
+  expect_well_formed_figures(me::get_model(), request);
+  expect_well_formed_figures(fuzz_model::model(), request);
   return 0;
 }

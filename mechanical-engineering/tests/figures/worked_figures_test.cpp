@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <regex>
+
+#include "../../../mk-engine/tests/figures/figure_layout.h"
 #include "../../../mk-engine/tests/figures/svg_checks.h"
 #include "engine/solve.h"
 #include "figures/build_figures.h"
@@ -177,6 +180,31 @@ TEST(WorkedFigures, KindsInTheirOrder) {
   ASSERT_EQ(truss.size(), 2u);
   EXPECT_EQ(truss[0].caption.substr(0, truss[0].caption.find(" Your inputs")),
             "The 3 edges as given, drawn at the given coordinates. Ringed: nodes named in the inputs (1, 2).");
+}
+
+// Inputs at the edge of the doubles (1e308) overflow the coordinates of a figure drawn from
+// them (a force's arrow, a truss's nodes): such a figure is left out, and every figure that
+// is drawn holds finite numbers only.
+TEST(WorkedFigures, HugeInputsGiveFiniteFiguresOrNone) {
+  const std::regex number("[0-9]+(\\.[0-9]+)?");
+  for (const char* key : {"moment_of_a_force", "truss_member_forces"}) {
+    auto parsed = mk::json::parse(request_of(key));
+    ASSERT_TRUE(parsed.ok());
+    const mk::json::Object& inputs = *parsed->find("inputs")->as_object();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      // One input's every number made huge, the others as in the worked example.
+      std::string request = R"({"key":")" + std::string(key) + R"(","inputs":{)";
+      for (std::size_t j = 0; j < inputs.size(); ++j) {
+        const std::string v = *inputs[j].value.as_string();
+        request += (j ? "," : "") + ("\"" + inputs[j].key + "\":\"") + (i == j ? std::regex_replace(v, number, "1e308") : v) + "\"";
+      }
+      request += "}}";
+      for (const Shown& f : figures_of(request))
+        EXPECT_EQ(mk::figures::testing::non_finite_coordinates(mk::figures::testing::svg_elements(f.svg)),
+                  std::vector<std::string>{})
+            << request << " " << f.title;
+    }
+  }
 }
 
 }  // namespace worked_figures_test

@@ -42,9 +42,33 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 
 }  // namespace
 
+bool has_non_finite_number(std::string_view body) {
+  // Attribute values only: the texts between elements may say anything.
+  bool in_tag = false, in_value = false;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (!in_tag) {
+      in_tag = c == '<';
+    } else if (c == '"') {
+      in_value = !in_value;
+    } else if (in_value) {
+      const std::string_view rest = body.substr(i, 3);
+      if (rest.size() == 3) {
+        const auto lower = [](char ch) { return char(ch | 0x20); };
+        const std::string three{lower(rest[0]), lower(rest[1]), lower(rest[2])};
+        if (three == "nan" || three == "inf") return true;
+      }
+    } else if (c == '>') {
+      in_tag = false;
+    }
+  }
+  return false;
+}
+
 void push_figure(std::string_view caption_tail, std::string_view key, std::vector<Figure>& figures,
                  std::optional<FigureDraft> draft) {
-  if (!draft) return;
+  // A figure with a coordinate that is no finite number cannot be drawn: it is left out.
+  if (!draft || has_non_finite_number(draft->body)) return;
   std::string caption = draft->caption;
   caption += caption_tail;
   if (figures.size() >= kMaxFigures) return;

@@ -32,6 +32,10 @@ inline constexpr std::size_t kMaxFigures = 4;
 // The style sheet held by every figure's style element.
 std::string_view figure_style_sheet();
 
+// Whether an attribute of the body holds "nan" or "inf": a coordinate computed from numbers
+// too large for the drawing.
+bool has_non_finite_number(std::string_view body);
+
 // Wraps a draft into the next figure of the list; does nothing for an absent draft or once the
 // list holds four figures. `key` is the capability key with hyphens for underscores.
 void push_figure(std::string_view caption_tail, std::string_view key, std::vector<Figure>& figures,

@@ -44,6 +44,18 @@ TEST(FigureDocument, WholeDocumentText) {
   EXPECT_EQ(count_of(figure_style_sheet(), "{"), 32u);
 }
 
+// A draft with a coordinate that is no finite number is left out, taking no number; words in
+// its texts that look like one ("infinite") are no coordinates.
+TEST(FigureDocument, NonFiniteCoordinatesLeaveTheFigureOut) {
+  std::vector<Figure> figures;
+  for (const char* body : {"<circle cx=\"NaN\" cy=\"1\"/>", "<line x1=\"-inf\"/>", "<path d=\"M1,2 Linf,3\"/>"})
+    push_figure("", "k", figures, FigureDraft{"T", body, "C"});
+  EXPECT_TRUE(figures.empty());
+  push_figure("", "k", figures, FigureDraft{"T", "<text x=\"1\" y=\"2\">infinite nano</text>", "C"});
+  ASSERT_EQ(figures.size(), 1u);
+  EXPECT_EQ(figures[0].slug, "k-live-1");
+}
+
 TEST(FigureDocument, FifthDraftIsDropped) {
   std::vector<Figure> figures;
   for (int i = 0; i < 6; ++i) push_figure("", "k", figures, draft("t"));

@@ -197,6 +197,23 @@ struct FigureLayout {
 inline constexpr const char* kGeometryAttrs[] = {"x", "y", "x1", "y1", "x2", "y2", "cx", "cy", "r",
                                                  "width", "height", "d", "points", "transform", "font-size"};
 
+// A fault for each geometry attribute holding a number that is not finite ("nan", "inf",
+// or one beyond the doubles).
+inline std::vector<std::string> non_finite_coordinates(const std::vector<SvgElement>& elements) {
+  std::vector<std::string> faults;
+  for (const SvgElement& e : elements) {
+    for (const char* name : kGeometryAttrs) {
+      const std::string v = e.attr(name);
+      std::string lower = v;
+      for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+      bool bad = lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+      for (double n : numbers_in(v)) bad = bad || !std::isfinite(n);
+      if (bad) faults.push_back("a coordinate that is no finite number: " + e.tag + " " + name + "=\"" + v + "\"");
+    }
+  }
+  return faults;
+}
+
 // Every fault of one figure drawn on a card of the given colour.
 inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
   FigureLayout out;
@@ -210,16 +227,7 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
     }
     return e.attr(prop);
   };
-  for (const SvgElement& e : elements) {
-    for (const char* name : kGeometryAttrs) {
-      const std::string v = e.attr(name);
-      std::string lower = v;
-      for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-      bool bad = lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
-      for (double n : numbers_in(v)) bad = bad || !std::isfinite(n);
-      if (bad) out.faults.push_back("a coordinate that is no finite number: " + e.tag + " " + name + "=\"" + v + "\"");
-    }
-  }
+  out.faults = non_finite_coordinates(elements);
   struct Shape {
     Box box;
     bool circle;
