@@ -14,6 +14,7 @@
 #include "lib/solve_json.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
+#include "units/unit.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::optional<Value> decimal_value(std::string_view v) {
   return Value::real(*x);
 }
 
-bool kind_has_unit(const FormRow& row) { return !row.unit_hint.empty() && row.unit_hint != "1"; }
+bool kind_has_unit(const FormRow& row) { return !mk::is_unitless(row.unit_hint); }
 
 // The unit sent with a row: none for a kind without a unit or a dimensionless one.
 std::string row_unit(const FormRow& row) {
@@ -136,7 +137,7 @@ ValueRow value_row(const RawRow& raw, const CapabilityForm& form, const CapData*
   row.meaning = meaning_of(raw.name, form, cap);
   row.text = shown_text(raw.value);
   row.exact = exact_text(raw.value);
-  row.unit = raw.unit == "1" ? std::string() : raw.unit;
+  row.unit = mk::is_unitless(raw.unit) ? std::string() : raw.unit;
   return row;
 }
 
@@ -150,7 +151,7 @@ std::string phrase_of(const Value& answer) {
 // The unit an output is explained with: the engine's, or for a plain number the display unit
 // its meaning names ("hoop stress at the bore, MPa").
 std::string explained_unit(const RawRow& row, const CapData* cap) {
-  if (!row.unit.empty() && row.unit != "1") return row.unit;
+  if (!mk::is_unitless(row.unit)) return row.unit;
   if (cap) {
     for (const Output& output : cap->outputs) {
       if (output.symbol == row.name) return unit_named_in(output.meaning);

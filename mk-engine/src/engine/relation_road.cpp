@@ -8,6 +8,7 @@
 #include "num/number_text.h"
 #include "pymath/kernels.h"
 #include "text/utf8.h"
+#include "units/unit.h"
 #include "util/join.h"
 
 namespace mk {
@@ -386,15 +387,6 @@ const std::string* shown_text(const std::vector<std::pair<std::string, std::stri
   return nullptr;
 }
 
-// " unit", or nothing for an empty or dimensionless unit.
-std::string unit_suffix(std::string_view unit) {
-  std::string out;
-  if (unit.empty() || unit == "1") return out;
-  out += ' ';
-  out += unit;
-  return out;
-}
-
 constexpr std::string_view kTail = "These inputs cannot all hold at once: check each value and its unit.";
 
 }  // namespace
@@ -406,7 +398,7 @@ std::string admissibility_message(const std::vector<RelationSymbol>& symbols, co
   if (!sym) return {};
   std::string desc = symbol_description(*sym);
   std::string unit = symbol_unit(model, *sym);
-  if (unit == "1") unit.clear();
+  if (is_unitless(unit)) unit.clear();
   std::string who = desc + " (" + o.name + ")";
   switch (o.kind) {
     case Outcome::Kind::Found: return {};

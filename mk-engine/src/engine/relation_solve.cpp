@@ -152,7 +152,7 @@ SolveResult precision_warning(const Model& model, const Relation& rel, const Rel
            ") cannot be computed reliably: nearly equal quantities cancel in the formula." + tail;
   } else {
     std::string unit = symbol_unit(model, sym);
-    std::string suffix = unit.empty() || unit == "1" ? std::string() : " " + unit;
+    const std::string suffix = unit_suffix(unit);
     unsigned digits = d > 65536 ? 65536u : static_cast<unsigned>(d);
     text = "with these inputs only about " + std::to_string(d) + " significant digits of " + desc + " (" + sym.name +
            ") are certain (nearly equal quantities cancel in the formula): " + desc + " \u2248 " +

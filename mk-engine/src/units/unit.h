@@ -22,6 +22,13 @@ inline constexpr std::size_t kMaxUnitChars = 60;
 
 OrError<Unit> parse_unit(std::string_view text);
 
+// Whether a unit text names no unit: empty, or "1", the unit of a plain number's kind.
+constexpr bool is_unitless(std::string_view unit) { return unit.empty() || unit == "1"; }
+// " unit" to write after a value, or nothing for a unit text that names no unit.
+inline std::string unit_suffix(std::string_view unit) {
+  return is_unitless(unit) ? std::string() : " " + std::string(unit);
+}
+
 // What a character becomes in a unit text before it is read ("²" is "^2", "·" is "*", ...).
 std::string normalize_unit_char(char32_t c);
 
