@@ -2,8 +2,9 @@
 # The window as a user drives it, under a virtual X server with Mesa's software OpenGL,
 # with what is on screen read back by OCR: a page opened from the command line computes
 # its worked example, a question is read, the light theme starts light, Ctrl+K searches
-# and the keyboard opens a match, the home button shows the overview, and the About
-# window opens and closes.
+# and the keyboard opens a match, the wheel brings a match below the first screen into
+# view and a click opens it, the home button shows the overview from its top, the About
+# window opens and closes, and the smallest window shows a long formula whole.
 # usage: app_window.sh <morkat binary> <folder for the screenshots>
 set -uo pipefail
 bin=$(realpath "$1")
@@ -29,16 +30,18 @@ start_app() {
   wait_for_window '^MORKAT'
 }
 
-# Photographs the window into <name>.png and reads its text into $work/text. The picture
-# is inverted on a dark page, so the reader sees dark letters on light.
+# Photographs the window into <name>.png and reads its text into $work/text (only the part
+# $CROP names, a geometry, when it is set). The picture is inverted on a dark page, so the
+# reader sees dark letters on light.
 read_screen() {
   local name=$1
   import -window "$win" "$shots/$name.png" 2>/dev/null || return 1
   local mean
   mean=$(convert "$shots/$name.png" -colorspace Gray -format '%[fx:mean]' info:)
-  local invert=()
+  local invert=() crop=()
   awk -v m="$mean" 'BEGIN { exit !(m < 0.5) }' && invert=(-negate)
-  convert "$shots/$name.png" "${invert[@]}" "$work/ocr.png"
+  [ -n "${CROP:-}" ] && crop=(-crop "$CROP" +repage)
+  convert "$shots/$name.png" "${crop[@]}" "${invert[@]}" "$work/ocr.png"
   tesseract "$work/ocr.png" - 2>/dev/null | tr -s ' \n' ' ' >"$work/text"
 }
 
@@ -108,9 +111,41 @@ sleep 0.3
 xdotool key Return
 expect_text search-open "Euler buckling load of a column" "Answer"
 
-# The home button shows the overview again.
+# The wheel moves the matches (the highlight on the first does not hold the list at the
+# top): a row below the first screen comes into view, and a click on it opens it.
+panel=330x740+0+110
+xdotool mousemove --window "$win" 160 72 click 1
+xdotool key ctrl+a
+xdotool type --delay 40 "stress"
+sleep 1
+import -window "$win" "$shots/matches.png"
+xdotool mousemove --window "$win" 160 500
+for _ in $(seq 30); do xdotool click 5; done
+sleep 0.6
+import -window "$win" "$shots/matches-wheeled.png"
+convert "$shots/matches.png" -crop $panel +repage "$work/matches-top.png"
+convert "$shots/matches-wheeled.png" -crop $panel +repage "$work/matches.png"
+moved=$(compare -metric AE "$work/matches-top.png" "$work/matches.png" null: 2>&1)
+[ "${moved%% *}" -gt 1000 ] 2>/dev/null || fail "the wheel did not move the matches ($moved pixels changed)"
+# The last match whose title starts a row, read from the wheeled list: its place and words.
+row=$(tesseract "$work/matches.png" - tsv 2>/dev/null | awk -F'\t' '
+    NR > 1 && $12 != "" { key = $3 "." $4 "." $5; if (!(key in top)) { order[++n] = key; top[key] = $8 + $10 / 2 }
+                          words[key] = words[key] (words[key] == "" ? "" : " ") $12 }
+    END { for (i = 2; i <= n; i++)
+            if (words[order[i - 1]] ~ /^Mechanical/ && words[order[i]] !~ /^Mechanical/ && top[order[i]] < 680)
+              last = order[i]
+          if (last != "") printf "%d %s\n", 110 + top[last], words[last] }')
+[ -n "$row" ] || fail "no match read from the wheeled list"
+title=$(cut -d' ' -f2-4 <<<"$row")
+xdotool mousemove --window "$win" 60 "${row%% *}" click 1
+CROP=990x860+330+0 expect_text match-open "$title" "Holds when"
+
+# Home shows the overview from its top, however far the page was scrolled.
+xdotool mousemove --window "$win" 800 500
+for _ in $(seq 12); do xdotool click 5; done
+sleep 0.4
 xdotool mousemove --window "$win" 60 23 click 1
-expect_text home-again "90 capabilities in 13 topics" "Cantilever with a uniformly distributed load" "Fatigue"
+CROP=990x860+330+0 expect_text home-again "90 capabilities in 13 topics" "Cantilever with a uniformly distributed load"
 
 # The About window opens with its count line and closes with its close button, which
 # sits at the right end of its title bar (the window is 420 wide, centred in the window);
@@ -119,9 +154,16 @@ xdotool mousemove --window "$win" 1276 23 click 1
 expect_text about "1 models, 90 capabilities."
 convert "$shots/about.png" -crop 420x860+450+0 -colorspace Gray -negate "$work/about-column.png"
 title_y=$(tesseract "$work/about-column.png" - tsv 2>/dev/null |
-  awk -F'\t' '$12 == "About" { print $8 + int($10 / 2); exit }')
+  awk -F'\t' '$12 ~ /About$/ { print $8 + int($10 / 2); exit }')
 [ -n "$title_y" ] || fail "no title bar of the About window"
 xdotool mousemove --window "$win" $((1320 / 2 + 420 / 2 - 19)) "$title_y" click 1
 expect_no_text about-closed "1 models, 90 capabilities."
 stop_app
-echo "PASS: open, light theme, question, keyboard search, home, About"
+
+# The smallest window: a formula too wide for its page is shown whole (here as its text,
+# wrapped), from its first symbol to its last denominator, nothing cut off.
+start_app --theme light --open mechanical_engineering/shaft_diameter_de_goodman
+xdotool windowsize "$win" 760 520
+CROP=420x520+340+0 expect_text narrow "d = (16n" ")/Se" "/Sut"
+stop_app
+echo "PASS: open, light theme, question, keyboard and wheel search, home from the top, About, a whole formula at 760 x 520"
