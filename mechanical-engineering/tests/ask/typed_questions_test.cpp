@@ -128,7 +128,7 @@ const std::vector<Typed>& table() {
        "forced_vibration_amplitude", R"({"m":"10 kg","c":"50 N*s/m","k":"4000 N/m","F0":"100 N","omega":"15 rad/s"})",
        "SOLVED"},
       {"Two rotors J1 = 2 kg*m^2 and J2 = 5 kg*m^2 on a shaft with kt = 10 kN*m/rad: torsional natural frequency?",
-       "two_rotor_torsional_vibration", R"({"J1":"2 kg*m^2","J2":"5 kg*m^2","kt":"10 kN*m/rad"})", "SOLVED", kOpen},
+       "two_rotor_torsional_vibration", R"({"J1":"2 kg*m^2","J2":"5 kg*m^2","kt":"10 kN*m/rad"})", "SOLVED"},
       {"critical speed of a shaft carrying one disk: m = 30 kg, a = 0.4 m, L = 1.2 m, E = 200 GPa, I = 2e-7 m^4",
        "shaft_critical_speed_single_disk", R"({"m":"30 kg","E":"200 GPa","I":"2e-7 m^4","L":"1.2 m","a":"0.4 m"})",
        "SOLVED"},

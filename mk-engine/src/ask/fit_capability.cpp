@@ -34,6 +34,11 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
 }
 
 void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity) {
+  // A word of an input the question gives ("shaft" of the shaft's stiffness) is said of that input.
+  WordSet given_words;
+  for (const InputSpec& in : s.procedure.inputs)
+    if (s.placed.contains(in.symbol))
+      for (std::string& w : index_words(in.meaning)) given_words.insert(std::move(w));
   for (const InputSpec& in : s.procedure.inputs) {
     if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
       s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
@@ -45,7 +50,7 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
       // hoop stress at the bore) is not a mention of an optional input that shares it.
       for (const std::string& w : index_words(in.meaning)) {
         if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.index, w, rarity)) continue;
-        if (asked_result_words.contains(w)) continue;
+        if (asked_result_words.contains(w) || given_words.contains(w)) continue;
         s.reading.problems.push_back("the question mentions '" + w + "' of the optional input " + in.symbol +
                                      ", which is not read");
         break;

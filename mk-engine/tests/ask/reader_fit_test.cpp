@@ -306,6 +306,8 @@ TEST(SecondStage, TypedQuestionsAreComplete) {
       {"angle", "What is I2 for t = 5 mm?"},
       {"shaft", "What is the max shear stress for d = 40 mm, L = 2 m?"},
       {"shaft", "What is the maximum shear stress of a steel bracket with d = 40 mm, L = 2 m?"},
+      // "load" is said of the point load given, not of the optional load position.
+      {"cantilever_point_load", "Deflection of the free end under a point load P = 5 kN, L = 2 m, E = 200 GPa, I = 8e-6 m^4?"},
   };
   for (const auto& [key, q] : complete) {
     SCOPED_TRACE(q);
