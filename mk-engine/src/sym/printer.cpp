@@ -6,20 +6,31 @@
 
 namespace sym {
 
+// Every text is written straight into the one output: a part is never printed apart and
+// copied in, so printing costs the length of the text however deep the expression nests.
+// A term that a sum shows after " - " is written without its leading "-" (`unsigned_`).
+
 namespace {
 
-void append_rational(std::string& out, const mpq_class& q) {
-  out += q.get_num().get_str();
-  if (q.get_den() != 1) {
-    out += '/';
-    out += q.get_den().get_str();
-  }
+void append_expr_to(std::string& out, const Expr& x, bool unsigned_);
+
+void append_digits(std::string& out, const mpz_class& n) {
+  const size_t at = out.size();
+  out.resize(at + mpz_sizeinbase(n.get_mpz_t(), 10) + 2);
+  mpz_get_str(out.data() + at, 10, n.get_mpz_t());
+  out.resize(at + std::char_traits<char>::length(out.data() + at));
 }
 
-void append_join(std::string& out, const std::vector<std::string>& parts) {
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += '*';
-    out += parts[i];
+void append_rational(std::string& out, const mpq_class& q, bool unsigned_) {
+  if (unsigned_) {
+    const mpz_class magnitude = abs(q.get_num());
+    append_digits(out, magnitude);
+  } else {
+    append_digits(out, q.get_num());
+  }
+  if (q.get_den() != 1) {
+    out += '/';
+    append_digits(out, q.get_den());
   }
 }
 
@@ -48,109 +59,191 @@ std::vector<const Expr*> shown_order(std::span<const Expr> terms) {
   return order;
 }
 
-void append_sum(std::string& out, const Expr& x) {
-  const std::vector<const Expr*> terms = shown_order(x.args());
-  for (size_t i = 0; i < terms.size(); ++i) {
-    std::string t = format_expr(*terms[i]);
-    if (i == 0)
-      out += t;
-    else if (!t.empty() && t[0] == '-')
-      out.append(" - ").append(t, 1);
-    else
-      out.append(" + ").append(t);
+// The term a sum shows first: the first of the highest by term_precedes.
+const Expr& first_shown(std::span<const Expr> terms) {
+  const Expr* best = &terms[0];
+  mpq_class best_degree = term_degree(*best);
+  for (const Expr& t : terms.subspan(1)) {
+    mpq_class d = term_degree(t);
+    if (precedes(d, t.is_rational(), best_degree, best->is_rational())) {
+      best = &t;
+      best_degree = std::move(d);
+    }
+  }
+  return *best;
+}
+
+// A product's coefficient and its factors other than the coefficient.
+std::pair<mpq_class, std::span<const Expr>> product_parts(const Expr& x) {
+  std::span<const Expr> factors = x.args();
+  if (factors[0].is_rational()) return {factors[0].rational(), factors.subspan(1)};
+  return {mpq_class(1), factors};
+}
+
+bool goes_below(const Expr& f) {
+  return f.is(ExprKind::Pow) && f.exponent().is_rational() && sgn(f.exponent().rational()) < 0;
+}
+
+// Whether the text of x begins with "-", found without printing it.
+bool starts_with_minus(const Expr& x) {
+  switch (x.kind()) {
+    case ExprKind::Rational: return sgn(x.rational()) < 0;
+    case ExprKind::Symbol: return !x.name().empty() && x.name()[0] == '-';
+    case ExprKind::Add: return starts_with_minus(first_shown(x.args()));
+    case ExprKind::Mul: {
+      auto [c, factors] = product_parts(x);
+      if (sgn(c) < 0) return true;
+      if (abs(c.get_num()) != 1) return false;  // the digits come first
+      for (const Expr& f : factors)
+        if (!goes_below(f)) return !f.is(ExprKind::Add) && starts_with_minus(f);
+      return false;  // "1/..."
+    }
+    case ExprKind::Pow: {
+      const Expr& b = x.base();
+      const Expr& e = x.exponent();
+      if (e.is_rational() && (e.rational() == mpq_class(1, 2) || e.rational() == -1 || e.rational() == mpq_class(-1, 2)))
+        return false;
+      return b.is(ExprKind::Symbol) && starts_with_minus(b);
+    }
+    default: return false;
   }
 }
 
-void append_product(std::string& out, const Expr& x) {
-  std::span<const Expr> factors = x.args();
-  mpq_class c = 1;
-  if (factors[0].is_rational()) {
-    c = factors[0].rational();
-    factors = factors.subspan(1);
+void append_sum(std::string& out, const Expr& x, bool unsigned_) {
+  const std::vector<const Expr*> terms = shown_order(x.args());
+  append_expr_to(out, *terms[0], unsigned_);
+  for (size_t i = 1; i < terms.size(); ++i) {
+    const bool minus = starts_with_minus(*terms[i]);
+    out += minus ? " - " : " + ";
+    append_expr_to(out, *terms[i], minus);
   }
-  std::vector<Expr> above, below;
+}
+
+void append_factor(std::string& out, const Expr& f, bool unsigned_) {
+  if (f.is(ExprKind::Add)) {
+    out += '(';
+    append_expr_to(out, f, false);
+    out += ')';
+  } else {
+    append_expr_to(out, f, unsigned_);
+  }
+}
+
+void append_product(std::string& out, const Expr& x, bool unsigned_) {
+  auto [c, factors] = product_parts(x);
+  std::vector<const Expr*> above;
+  std::vector<Expr> below;
   for (const Expr& f : factors) {
-    if (f.is(ExprKind::Pow) && f.exponent().is_rational() && sgn(f.exponent().rational()) < 0)
+    if (goes_below(f))
       below.push_back(make_pow(f.base(), Expr::rational(-f.exponent().rational())));
     else
-      above.push_back(f);
+      above.push_back(&f);
   }
-  std::vector<std::string> numerator, denominator;
   const mpz_class magnitude = abs(c.get_num());
-  if (magnitude != 1 || above.empty()) numerator.push_back(magnitude.get_str());
-  for (const Expr& f : above) numerator.push_back(factor_text(f));
-  if (c.get_den() != 1) denominator.push_back(c.get_den().get_str());
-  for (const Expr& f : below) denominator.push_back(factor_text(f));
-
-  if (sgn(c) < 0) out += '-';
-  append_join(out, numerator);
-  if (denominator.empty()) return;
-  out += '/';
-  if (denominator.size() == 1) {
-    out += denominator[0];
-    return;
+  if (sgn(c) < 0 && !unsigned_) out += '-';
+  bool first = true;
+  if (magnitude != 1 || above.empty()) {
+    append_digits(out, magnitude);
+    first = false;
   }
-  out += '(';
-  append_join(out, denominator);
-  out += ')';
+  for (const Expr* f : above) {
+    if (!first) out += '*';
+    // Only a text that begins the product can carry the "-" a sum leaves out.
+    append_factor(out, *f, first && sgn(c) > 0 && unsigned_);
+    first = false;
+  }
+  const bool whole_denominator = c.get_den() != 1;
+  const size_t below_count = below.size() + (whole_denominator ? 1 : 0);
+  if (below_count == 0) return;
+  out += '/';
+  if (below_count > 1) out += '(';
+  first = true;
+  if (whole_denominator) {
+    append_digits(out, c.get_den());
+    first = false;
+  }
+  for (const Expr& f : below) {
+    if (!first) out += '*';
+    append_factor(out, f, false);
+    first = false;
+  }
+  if (below_count > 1) out += ')';
 }
 
-void append_power(std::string& out, const Expr& x) {
+void append_power(std::string& out, const Expr& x, bool unsigned_) {
   const Expr& b = x.base();
   const Expr& e = x.exponent();
-  std::string base;
-  if (b.is(ExprKind::Add) || b.is(ExprKind::Mul) || b.is(ExprKind::Pow))
-    base = "(" + format_expr(b) + ")";
-  else if (b.is_integer() && sgn(b.rational()) >= 0)
-    base = b.rational().get_str();
-  else if (b.is_rational())
-    base = "(" + format_expr(b) + ")";
-  else
-    base = format_expr(b);
+  // The base as it stands before "**" or after "1/".
+  const auto append_base = [&] {
+    if (b.is(ExprKind::Add) || b.is(ExprKind::Mul) || b.is(ExprKind::Pow) ||
+        (b.is_rational() && !(b.is_integer() && sgn(b.rational()) >= 0))) {
+      out += '(';
+      append_expr_to(out, b, false);
+      out += ')';
+    } else {
+      append_expr_to(out, b, unsigned_);
+    }
+  };
 
   if (e.is_rational()) {
     const mpq_class& q = e.rational();
     if (q == mpq_class(1, 2)) {
-      out.append("sqrt(").append(format_expr(b)).append(")");
+      out += "sqrt(";
+      append_expr_to(out, b, false);
+      out += ')';
     } else if (q == -1) {
-      out.append("1/").append(base);
+      out += "1/";
+      append_base();
     } else if (q == mpq_class(-1, 2)) {
-      out.append("1/sqrt(").append(format_expr(b)).append(")");
+      out += "1/sqrt(";
+      append_expr_to(out, b, false);
+      out += ')';
     } else if (q.get_den() == 1 && sgn(q) >= 0) {
-      out.append(base).append("**").append(q.get_str());
+      append_base();
+      out += "**";
+      append_digits(out, q.get_num());
     } else {
-      out.append(base).append("**(").append(format_expr(e)).append(")");
+      append_base();
+      out += "**(";
+      append_expr_to(out, e, false);
+      out += ')';
     }
     return;
   }
-  out.append(base).append("**");
-  if (e.is(ExprKind::Pi) || e.is(ExprKind::E) || e.is(ExprKind::Symbol))
-    append_expr(out, e);
-  else
-    out.append("(").append(format_expr(e)).append(")");
+  append_base();
+  out += "**";
+  if (e.is(ExprKind::Pi) || e.is(ExprKind::E) || e.is(ExprKind::Symbol)) {
+    append_expr_to(out, e, false);
+  } else {
+    out += '(';
+    append_expr_to(out, e, false);
+    out += ')';
+  }
 }
 
-}  // namespace
-
-void append_expr(std::string& out, const Expr& x) {
+void append_expr_to(std::string& out, const Expr& x, bool unsigned_) {
   switch (x.kind()) {
-    case ExprKind::Rational: append_rational(out, x.rational()); return;
+    case ExprKind::Rational: append_rational(out, x.rational(), unsigned_); return;
     case ExprKind::Pi: out += "pi"; return;
     case ExprKind::E: out += "E"; return;
     case ExprKind::Zoo: out += "zoo"; return;
     case ExprKind::Nan: out += "nan"; return;
-    case ExprKind::Symbol: out += x.name(); return;
+    case ExprKind::Symbol: out.append(x.name(), unsigned_ ? 1 : 0); return;
     case ExprKind::Func:
       out += func_name(x.func());
       out += '(';
-      append_expr(out, x.arg());
+      append_expr_to(out, x.arg(), false);
       out += ')';
       return;
-    case ExprKind::Add: append_sum(out, x); return;
-    case ExprKind::Mul: append_product(out, x); return;
-    case ExprKind::Pow: append_power(out, x); return;
+    case ExprKind::Add: append_sum(out, x, unsigned_); return;
+    case ExprKind::Mul: append_product(out, x, unsigned_); return;
+    case ExprKind::Pow: append_power(out, x, unsigned_); return;
   }
 }
+
+}  // namespace
+
+void append_expr(std::string& out, const Expr& x) { append_expr_to(out, x, false); }
 
 std::string format_expr(const Expr& x) {
   std::string out;
@@ -193,8 +286,9 @@ bool term_precedes(const Expr& a, const Expr& b) {
 }
 
 std::string factor_text(const Expr& f) {
-  if (f.is(ExprKind::Add)) return "(" + format_expr(f) + ")";
-  return format_expr(f);
+  std::string out;
+  append_factor(out, f, false);
+  return out;
 }
 
 }  // namespace sym
