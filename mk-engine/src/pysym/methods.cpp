@@ -12,10 +12,12 @@ namespace py {
 
 namespace {
 
-Value sym_has(const Value& sym, std::span<const Value> args) {
-  for (const Value& a : args)
-    if (a.is_sym() && expr_has(sym_expr(sym), sym_expr(a))) return Value(true);
-  return Value(false);
+PyResult sym_has(const Value& sym, std::span<const Value> args) {
+  return within_algebra_limits([&]() -> PyResult {
+    for (const Value& a : args)
+      if (a.is_sym() && expr_has(sym_expr(sym), sym_expr(a))) return Value(true);
+    return Value(false);
+  });
 }
 
 Result<SubsPairs> subs_pairs(std::span<const Value> args) {

@@ -87,10 +87,4 @@ Expr diff_expr(const Expr& x, std::string_view v) {
 
 Expr refuse_repetitions() { return refused("a derivative repeated beyond 1000 times"); }
 
-bool derivative_within_limits(const Expr& x) {
-  if (tree_size(x, kMaxDerivativeNodes) <= kMaxDerivativeNodes) return true;
-  refuse("a derivative beyond 1048576 nodes");
-  return false;
-}
-
 }  // namespace sym

@@ -14,15 +14,15 @@ namespace sym {
 Expr diff_expr(const Expr& x, std::string_view variable);
 
 // The count-th derivative, one walk per repetition, stopping early once it is 0 or nan.
-// Over kMaxDerivativeRepetitions walks that are still changing, or a derivative beyond
-// kMaxDerivativeNodes nodes, is refused (nan, thread marked). `each` runs before every walk
-// and may stop the repetitions by answering false (the runtime counts its work budget there).
+// Over kMaxDerivativeRepetitions walks that are still changing is refused (nan, thread
+// marked); so is a derivative beyond the sizes and work of limits.h, as the walks build it.
+// `each` runs before every walk and may stop the repetitions by answering false (the runtime
+// counts its work budget there).
 template <class Each>
 Expr diff_repeated(Expr x, std::string_view variable, uint64_t count, Each&& each);
 
 // ---- Implementation ------------------------------------------------------------------------
 Expr refuse_repetitions();
-bool derivative_within_limits(const Expr& x);
 
 template <class Each>
 Expr diff_repeated(Expr x, std::string_view variable, uint64_t count, Each&& each) {
@@ -31,7 +31,6 @@ Expr diff_repeated(Expr x, std::string_view variable, uint64_t count, Each&& eac
     if (k == kMaxDerivativeRepetitions) return refuse_repetitions();
     if (!each()) return Expr::nan();
     x = diff_expr(x, variable);
-    if (!derivative_within_limits(x)) return Expr::nan();
   }
   return x;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "sym/limits.h"
 
@@ -12,13 +13,51 @@ struct Node {
   uint32_t refs = 1;
   uint32_t depth = 1;  // levels of nesting, leaves 1
   FuncKind func = FuncKind::Sin;
+  uint64_t size = 1;       // the size of limits.h
+  int64_t bytes = 0;       // what the node holds, counted while it lives
   mpq_class q;             // Rational
   std::string name;        // Symbol
   std::vector<Expr> kids;  // Add terms, Mul factors, Pow base and exponent, Func argument
+
+  Node() = default;
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  ~Node() { hold(-bytes); }
 };
 }  // namespace detail
 
 using detail::Node;
+
+namespace {
+// A heap block's bookkeeping, roughly.
+constexpr int64_t kBlockOverhead = 16;
+
+int64_t limb_bytes(const mpz_class& z) {
+  const int64_t alloc = z.get_mpz_t()->_mp_alloc;
+  return alloc > 0 ? alloc * int64_t(sizeof(mp_limb_t)) + kBlockOverhead : 0;
+}
+
+uint64_t words_of(const mpq_class& q) {
+  return (bits_of(q.get_num()) + bits_of(q.get_den()) + 63) / 64;
+}
+
+// The bytes a finished node holds of its own: the node, its children's handles, digits and name.
+int64_t node_bytes(const Node* n) {
+  int64_t bytes = int64_t(sizeof(Node)) + kBlockOverhead + limb_bytes(n->q.get_num()) + limb_bytes(n->q.get_den());
+  if (n->kids.capacity() > 0) bytes += int64_t(n->kids.capacity() * sizeof(Expr)) + kBlockOverhead;
+  if (n->name.capacity() > 15) bytes += int64_t(n->name.capacity()) + kBlockOverhead;
+  return bytes;
+}
+
+// Starts counting a finished leaf: its size, its steps of work and the bytes it holds. The
+// leaf is built whatever the count says; a refusal only marks the thread.
+void count_leaf(Node* n, uint64_t words) {
+  n->size = 1 + words;
+  n->bytes = node_bytes(n);
+  spend(n->size);
+  hold(n->bytes);
+}
+}  // namespace
 
 namespace {
 constexpr std::string_view kFuncNames[kFuncKindCount] = {
@@ -45,6 +84,7 @@ std::optional<FuncKind> func_named(std::string_view name) {
 Expr Expr::rational(mpq_class q) {
   auto* n = new Node;
   n->q = std::move(q);
+  count_leaf(n, words_of(n->q));
   return Expr(ExprKind::Rational, n);
 }
 
@@ -61,20 +101,34 @@ Expr Expr::integer(long v) {
 Expr Expr::symbol(std::string name) {
   auto* n = new Node;
   n->name = std::move(name);
+  count_leaf(n, n->name.size() / 8);
   return Expr(ExprKind::Symbol, n);
 }
 
 uint32_t Expr::depth() const noexcept { return n_ ? n_->depth : 1; }
+uint64_t Expr::size() const noexcept { return n_ ? n_->size : 1; }
 
 Expr Expr::compound(ExprKind k, FuncKind f, std::vector<Expr> kids) {
   uint32_t deepest = 0;
-  for (const Expr& kid : kids) deepest = std::max(deepest, kid.depth());
-  // Every walk over an expression recurses once per level.
+  uint64_t size = 1;
+  for (const Expr& kid : kids) {
+    deepest = std::max(deepest, kid.depth());
+    size += std::min(kid.size(), kMaxExprSize + 1);
+  }
+  // Every walk over an expression recurses once per level and visits every node of its size.
   if (deepest >= kMaxNesting) return refused("an expression nested beyond 2000 levels");
+  if (size > kMaxExprSize) return refused("an expression beyond 1048576 nodes");
+  if (!spend(1 + kids.size())) return Expr::nan();
   auto* n = new Node;
   n->depth = deepest + 1;
+  n->size = size;
   n->func = f;
   n->kids = std::move(kids);
+  n->bytes = node_bytes(n);
+  if (!hold(n->bytes)) {
+    delete n;  // gives its bytes back
+    return Expr::nan();
+  }
   return Expr(k, n);
 }
 
@@ -154,9 +208,11 @@ int elements_cmp(std::span<const Expr> a, std::span<const Expr> b) {
 }
 }  // namespace
 
+// Each step of a comparison counts as work; once an entry's work is spent the rest of a
+// comparison is skipped (answering equal), as the refused entry's result is dropped anyway.
 int expr_cmp(const Expr& a, const Expr& b) {
   if (a.kind() != b.kind()) return a.kind() < b.kind() ? -1 : 1;
-  if (a.same_node(b)) return 0;
+  if (a.same_node(b) || !spend(1)) return 0;
   switch (a.kind()) {
     case ExprKind::Rational: return sign_of(cmp(a.rational(), b.rational()));
     case ExprKind::Symbol: return names_cmp(a.name(), b.name());
@@ -173,8 +229,9 @@ int expr_cmp(const Expr& a, const Expr& b) {
 }
 
 bool expr_eq(const Expr& a, const Expr& b) {
-  if (a.kind() != b.kind()) return false;
-  if (a.same_node(b)) return true;
+  // Equal structures have equal sizes, so most unequal pairs part at once.
+  if (a.kind() != b.kind() || a.size() != b.size()) return false;
+  if (a.same_node(b) || !spend(1)) return true;
   switch (a.kind()) {
     case ExprKind::Rational: return a.rational() == b.rational();
     case ExprKind::Symbol: return a.name() == b.name();
@@ -188,22 +245,31 @@ bool expr_eq(const Expr& a, const Expr& b) {
 }
 
 // ---- Symbols --------------------------------------------------------------------------------
-void free_symbols(const Expr& x, std::vector<std::string>& names) {
+namespace {
+// The names listed so far are also kept in a set, so a walk costs the size of x whatever the
+// number of distinct names.
+void collect_symbols(const Expr& x, std::vector<std::string>& names, std::unordered_set<std::string>& seen) {
   switch (x.kind()) {
     case ExprKind::Symbol:
-      if (std::find(names.begin(), names.end(), x.name()) == names.end()) names.push_back(x.name());
+      if (seen.insert(x.name()).second) names.push_back(x.name());
       return;
     case ExprKind::Add:
     case ExprKind::Mul:
-      for (const Expr& a : x.args()) free_symbols(a, names);
+      for (const Expr& a : x.args()) collect_symbols(a, names, seen);
       return;
     case ExprKind::Pow:
-      free_symbols(x.base(), names);
-      free_symbols(x.exponent(), names);
+      collect_symbols(x.base(), names, seen);
+      collect_symbols(x.exponent(), names, seen);
       return;
-    case ExprKind::Func: free_symbols(x.arg(), names); return;
+    case ExprKind::Func: collect_symbols(x.arg(), names, seen); return;
     default: return;
   }
+}
+}  // namespace
+
+void free_symbols(const Expr& x, std::vector<std::string>& names) {
+  std::unordered_set<std::string> seen(names.begin(), names.end());
+  collect_symbols(x, names, seen);
 }
 
 bool has_symbol(const Expr& x, std::string_view name) {
@@ -212,25 +278,6 @@ bool has_symbol(const Expr& x, std::string_view name) {
 
 bool is_constant_expr(const Expr& x) {
   return !any_node(x, [](const Expr& n) { return n.kind() == ExprKind::Symbol; });
-}
-
-uint64_t tree_size(const Expr& x, uint64_t cap) {
-  uint64_t n = 1;
-  auto count = [&](const Expr& child) {
-    if (n <= cap) n += tree_size(child, cap - n);
-  };
-  switch (x.kind()) {
-    case ExprKind::Add:
-    case ExprKind::Mul:
-      for (const Expr& a : x.args()) count(a);
-      return n;
-    case ExprKind::Pow:
-      count(x.base());
-      count(x.exponent());
-      return n;
-    case ExprKind::Func: count(x.arg()); return n;
-    default: return n;
-  }
 }
 
 // ---- Coefficients and signs -----------------------------------------------------------------

@@ -46,7 +46,8 @@ class Expr {
   static Expr nan() noexcept { return Expr(ExprKind::Nan); }
 
   // Raw builders: no rule is applied; the caller keeps the canonical form. Nesting beyond
-  // kMaxNesting levels is refused (limits.h).
+  // kMaxNesting levels, a size beyond kMaxExprSize, and a node beyond the entry's work or
+  // held bytes are refused (nan, the thread marked; limits.h).
   static Expr raw_add(std::vector<Expr> terms);
   static Expr raw_mul(std::vector<Expr> factors);
   static Expr raw_pow(Expr base, Expr exponent);
@@ -77,6 +78,8 @@ class Expr {
 
   // Levels of nesting: 1 for a leaf.
   uint32_t depth() const noexcept;
+  // The size of limits.h: nodes counted as a tree, plus the words of digits and names.
+  uint64_t size() const noexcept;
 
   // Both hold the same shared node (always false for the node-less constants).
   bool same_node(const Expr& o) const noexcept { return n_ != nullptr && n_ == o.n_; }
@@ -133,9 +136,5 @@ std::pair<mpq_class, Expr> split_coefficient(const Expr& term);
 // Whether x reads as negative: a negative coefficient, or a sum whose first non-rational
 // term has one.
 bool has_negative_sign(const Expr& x);
-
-// The number of nodes of x counted as a tree (shared children counted each time they
-// occur), stopping once the count passes `cap`.
-uint64_t tree_size(const Expr& x, uint64_t cap);
 
 }  // namespace sym

@@ -10,7 +10,15 @@ namespace {
 thread_local const char* refusal = nullptr;
 
 constexpr const char* kRationalTooLarge = "an exact rational beyond 4194304 bits";
+
+// A count of 64-bit words of an operand, the unit of work of exact arithmetic.
+uint64_t words(const mpq_class& q) { return (bits_of(q.get_num()) + bits_of(q.get_den())) / 64 + 1; }
 }  // namespace
+
+namespace detail {
+void refuse_work() { refuse("symbolic work beyond 8388608 steps"); }
+void refuse_held() { refuse("expressions held beyond 67108864 bytes"); }
+}  // namespace detail
 
 void refuse(const char* reason) {
   if (!refusal) refusal = reason;
@@ -21,9 +29,24 @@ Expr refused(const char* reason) {
   return Expr::nan();
 }
 
-RefusalScope::RefusalScope() : outer_(refusal) { refusal = nullptr; }
+RefusalScope::RefusalScope() : outer_(refusal), outer_meter_(detail::meter) {
+  refusal = nullptr;
+  detail::Meter& m = detail::meter;
+  const uint64_t left = outer_meter_.work >= outer_meter_.work_limit ? 0 : outer_meter_.work_limit - outer_meter_.work;
+  m.work = 0;
+  m.work_limit = std::min(kMaxWorkSteps, left);
+  m.held_limit = std::min(m.held + kMaxHeldBytes, outer_meter_.held_limit);
+  m.held_peak = m.held;
+}
+
 RefusalScope::~RefusalScope() {
   if (outer_) refusal = outer_;
+  detail::Meter& m = detail::meter;
+  const uint64_t inner = m.work;
+  m.work = outer_meter_.work + std::min(inner, UINT64_MAX - outer_meter_.work);
+  m.work_limit = outer_meter_.work_limit;
+  m.held_limit = outer_meter_.held_limit;
+  m.held_peak = std::max(m.held_peak, outer_meter_.held_peak);
 }
 const char* RefusalScope::reason() const { return refusal; }
 
@@ -35,6 +58,7 @@ bool checked_add(mpq_class& acc, const mpq_class& x) {
     refuse(kRationalTooLarge);
     return false;
   }
+  if (!spend(words(acc) + words(x))) return false;
   acc += x;
   return true;
 }
@@ -45,6 +69,7 @@ bool checked_mul(mpq_class& acc, const mpq_class& x) {
     refuse(kRationalTooLarge);
     return false;
   }
+  if (!spend(words(acc) + words(x))) return false;
   acc *= x;
   return true;
 }

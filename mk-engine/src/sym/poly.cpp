@@ -7,33 +7,16 @@ namespace sym {
 
 namespace {
 
-constexpr const char* kPolynomialTooLarge = "a polynomial product beyond 4194304 coefficient steps";
-
 void trim(std::vector<mpq_class>& c) {
   while (!c.empty() && sgn(c.back()) == 0) c.pop_back();
 }
 
 Poly zero_in(const std::string& generator) { return Poly{{}, generator, std::nullopt}; }
 
-// Coefficient steps of one operation, checked against the polynomial ceiling.
-class StepBudget {
- public:
-  bool spend(uint64_t n) {
-    used_ += n;
-    if (used_ <= kMaxPolynomialProducts) return true;
-    refuse(kPolynomialTooLarge);
-    return false;
-  }
-
- private:
-  uint64_t used_ = 0;
-};
-
-// a * b into out (schoolbook), or false when refused.
-bool convolve(std::span<const mpq_class> a, std::span<const mpq_class> b, std::vector<mpq_class>& out,
-              StepBudget& budget) {
+// a * b into out (schoolbook), or false when refused (each exact step counts as work).
+bool convolve(std::span<const mpq_class> a, std::span<const mpq_class> b, std::vector<mpq_class>& out) {
+  if (!spend(a.size() + b.size())) return false;
   out.assign(a.size() + b.size() - 1, mpq_class(0));
-  if (!budget.spend(uint64_t(a.size()) * b.size())) return false;
   mpq_class term;
   for (size_t i = 0; i < a.size(); ++i)
     for (size_t j = 0; j < b.size(); ++j) {
@@ -70,19 +53,17 @@ Poly poly_neg(const Poly& a) {
 
 Poly poly_mul(const Poly& a, std::span<const mpq_class> b) {
   if (a.coeffs.empty() || b.empty()) return zero_in(a.generator);
-  StepBudget budget;
   std::vector<mpq_class> c;
-  if (!convolve(a.coeffs, b, c, budget)) return zero_in(a.generator);
+  if (!convolve(a.coeffs, b, c)) return zero_in(a.generator);
   return poly_from_coeffs(a.generator, std::move(c));
 }
 
 Poly poly_pow(const Poly& a, uint32_t n) {
   std::vector<mpq_class> acc{mpq_class(1)};
-  StepBudget budget;
   std::vector<mpq_class> next;
   for (uint32_t k = 0; k < n; ++k) {
     if (a.coeffs.empty()) return zero_in(a.generator);
-    if (!convolve(acc, a.coeffs, next, budget)) return zero_in(a.generator);
+    if (!convolve(acc, a.coeffs, next)) return zero_in(a.generator);
     std::swap(acc, next);
   }
   return poly_from_coeffs(a.generator, std::move(acc));
@@ -122,8 +103,6 @@ Expr poly_as_expr(const Poly& p) {
 // ---- From expressions -----------------------------------------------------------------------
 namespace {
 
-size_t term_count(const Expr& x) { return x.is(ExprKind::Add) ? x.args().size() : 1; }
-
 class CoeffReader {
  public:
   explicit CoeffReader(std::string_view g) : g_(g) {}
@@ -143,8 +122,9 @@ class CoeffReader {
     std::vector<Expr> r(a.size() + b.size() - 1, Expr::integer(0));
     for (size_t i = 0; i < a.size(); ++i)
       for (size_t j = 0; j < b.size(); ++j) {
+        // Each step counts as work through the nodes and comparisons it makes.
+        if (over_limits()) return {Expr::nan()};
         Expr& slot = r[i + j];
-        if (!budget_.spend(1 + term_count(slot))) return {Expr::nan()};
         slot = add2(slot, mul2(a[i], b[j]));
       }
     return r;
@@ -182,7 +162,6 @@ class CoeffReader {
   }
 
   std::string_view g_;
-  StepBudget budget_;
 };
 
 }  // namespace

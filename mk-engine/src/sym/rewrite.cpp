@@ -1,5 +1,7 @@
 #include "sym/rewrite.h"
 
+#include <algorithm>
+
 #include "sym/canonical.h"
 #include "sym/limits.h"
 
@@ -59,12 +61,15 @@ class Expansion {
 
   Expr multiply(const Expr& a, const Expr& b) {
     std::span<const Expr> ta = terms_of(a), tb = terms_of(b);
-    products_ += uint64_t(ta.size()) * tb.size();
-    if (products_ > kMaxExpansionProducts) return refused("an expansion beyond 1048576 term products");
+    // Each product counts as work through the nodes and comparisons it makes.
+    if (!spend(ta.size() * tb.size())) return Expr::nan();
     std::vector<Expr> out;
-    out.reserve(ta.size() * tb.size());
+    out.reserve(std::min(ta.size() * tb.size(), size_t{1} << 16));
     for (const Expr& x : ta)
-      for (const Expr& y : tb) out.push_back(mul2(x, y));
+      for (const Expr& y : tb) {
+        if (over_limits()) return Expr::nan();
+        out.push_back(mul2(x, y));
+      }
     return make_add(std::move(out));
   }
 
@@ -77,8 +82,6 @@ class Expansion {
     }
     return make_pow(std::move(base), p);
   }
-
-  uint64_t products_ = 0;
 };
 
 }  // namespace

@@ -18,8 +18,8 @@ using SubsPairs = std::vector<std::pair<std::string, Expr>>;
 Expr subs_expr(const Expr& x, const SubsPairs& pairs);
 
 // Products multiplied out over sums, positive integer powers (up to 64) of sums multiplied
-// out, arguments and other powers expanded inside. Beyond kMaxExpansionProducts term
-// products it is refused (nan, thread marked).
+// out, arguments and other powers expanded inside. Beyond the sizes and work of limits.h it
+// is refused (nan, thread marked).
 Expr expand_expr(const Expr& x);
 // a*b multiplied out over their terms.
 Expr expand_mul(const Expr& a, const Expr& b);

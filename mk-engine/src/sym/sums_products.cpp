@@ -24,6 +24,10 @@ std::vector<Expr> flatten(std::vector<Expr>&& operands, ExprKind k) {
   return flat;
 }
 
+// A sum or product sorts and collects its operands through maps and lists: each call and
+// each operand count as several steps of work, in proportion to what they cost.
+bool spend_on_operands(size_t n) { return spend(kConstructorSteps * (2 + n)); }
+
 bool any_of_kind(const std::vector<Expr>& xs, ExprKind k) {
   return std::any_of(xs.begin(), xs.end(), [k](const Expr& x) { return x.is(k); });
 }
@@ -43,7 +47,7 @@ std::pair<Expr, Expr> base_and_exponent(const Expr& f) {
 
 Expr make_add(std::vector<Expr> operands) {
   std::vector<Expr> flat = flatten(std::move(operands), ExprKind::Add);
-  if (any_of_kind(flat, ExprKind::Nan)) return Expr::nan();
+  if (!spend_on_operands(flat.size()) || any_of_kind(flat, ExprKind::Nan)) return Expr::nan();
   const auto zoos = std::count_if(flat.begin(), flat.end(), [](const Expr& x) { return x.is(ExprKind::Zoo); });
   if (zoos > 1) return Expr::nan();
   if (zoos == 1) return Expr::zoo();
@@ -73,7 +77,7 @@ Expr make_add(std::vector<Expr> operands) {
 
 Expr make_mul(std::vector<Expr> operands) {
   std::vector<Expr> flat = flatten(std::move(operands), ExprKind::Mul);
-  if (any_of_kind(flat, ExprKind::Nan)) return Expr::nan();
+  if (!spend_on_operands(flat.size()) || any_of_kind(flat, ExprKind::Nan)) return Expr::nan();
   const bool zoo = any_of_kind(flat, ExprKind::Zoo);
   const bool zero = std::any_of(flat.begin(), flat.end(), [](const Expr& x) { return x.is_rational_zero(); });
   if (zoo) return zero ? Expr::nan() : Expr::zoo();

@@ -123,12 +123,11 @@ TEST(SymValues, WorkBeyondTheAlgebrasSizesIsRefused) {
   EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(1)})), "1");
   EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(-1)})), "1");
 
-  // An expansion's term products add up over its steps: squaring 1024 terms makes 1024 products
-  // for the first factor and 1048576, the ceiling itself, for the second; together they pass it.
+  // An expansion counts its work: squaring a sum of 1024 terms forms over a million products.
   std::vector<Expr> terms;
   for (int i = 0; i < 1024; ++i) terms.push_back(Expr::symbol("x" + std::to_string(i)));
   const Value wide = sym_value(make_pow(sym::make_add(terms), integer(2)));
-  EXPECT_EQ(shown(method(wide, "expand", {})), "Unsupported(\"an expansion beyond 1048576 term products\")");
+  EXPECT_EQ(shown(method(wide, "expand", {})), "Unsupported(\"symbolic work beyond 8388608 steps\")");
 
   // An exact polynomial value beyond the ceiling.
   const Value x512 = poly_to_value(sym::poly_pow(sym::poly_from_coeffs("x", {0, 1}), 512));

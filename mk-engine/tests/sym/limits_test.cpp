@@ -53,14 +53,29 @@ TEST(Limits, PowersBeyondTheCeilingStayUnevaluated) {
   EXPECT_EQ(reason(scope), "none");
 }
 
-TEST(Limits, PolynomialProductsBeyondTheStatedWork) {
+// Polynomial arithmetic counts each exact step by the words of its operands.
+TEST(Limits, PolynomialProductsCountTheirWork) {
   sym::RefusalScope scope;
-  std::vector<mpq_class> ones(2000, mpq_class(1));
+  std::vector<mpq_class> ones(500, mpq_class(1));
   const sym::Poly p = sym::poly_from_coeffs("x", ones);
-  EXPECT_EQ(sym::poly_mul(p, ones).coeffs.size(), 3999u);
+  EXPECT_EQ(sym::poly_mul(p, ones).coeffs.size(), 999u);
   EXPECT_EQ(reason(scope), "none");
-  EXPECT_TRUE(sym::poly_pow(p, 3).coeffs.empty());
-  EXPECT_EQ(reason(scope), "a polynomial product beyond 4194304 coefficient steps");
+  std::vector<mpq_class> wide(100, mpq_class(mpz_class(1) << 20000));
+  EXPECT_TRUE(sym::poly_mul(sym::poly_from_coeffs("x", wide), wide).coeffs.empty());
+  EXPECT_EQ(reason(scope), "symbolic work beyond 8388608 steps");
+  EXPECT_LE(sym::work_done(), sym::kMaxWorkSteps + 4096);
+}
+
+// One expression's size counts every occurrence of a shared part, as printing it would.
+TEST(Limits, SizeCountsSharedPartsWhereTheyOccur) {
+  sym::RefusalScope scope;
+  S e = x;
+  for (int i = 0; i < 18; ++i) e = sin(e) + cos(e);  // 4*2**18 - 3 nodes, sharing its halves
+  EXPECT_EQ(reason(scope), "none");
+  EXPECT_GT(e.e.size(), uint64_t{1} << 19);
+  EXPECT_TRUE((sin(e) + cos(e)).e.is(sym::ExprKind::Nan));
+  EXPECT_EQ(reason(scope), "an expression beyond 1048576 nodes");
+  EXPECT_EQ(S(mpz_class(1) << 6400).e.size(), 102u);  // one node and 101 words of digits
 }
 
 }  // namespace symtest::limits_cases
