@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "num/number_text.h"
 #include "text/utf8.h"
@@ -118,15 +119,80 @@ std::optional<MathBox> fitted(const MathContext& cx, const MathNode& node, const
   return box;
 }
 
-// The row's items with the groups in it opened up, so a break may fall between any two.
-void row_items(const MathNode& node, std::vector<MathNode>& out) {
-  const MathNode* list = node_kind(node) == "g" ? node_arg(node, 1) : nullptr;
-  const Array* items = list ? list->as_array() : nullptr;
-  if (items == nullptr) {
-    out.push_back(node);
+// A row opened up so that it may break between any two of its items: the groups in it are
+// opened, and so are its delimited bodies (with a superscript set after one), whose items
+// then remember which bodies they lie in, outermost first.
+struct Opened {
+  std::string_view open, close;
+  const MathNode* superscript;
+  std::size_t first, end;  // its items' positions in the row
+};
+struct Entry {
+  MathNode node;
+  std::vector<std::size_t> within;        // the opened bodies around it
+  std::size_t at = static_cast<std::size_t>(-1);  // its position in the row; none for what a break adds
+};
+struct OpenRow {
+  std::vector<Entry> entries;
+  std::vector<Opened> opened;
+};
+
+void open_up(const MathNode& node, std::vector<std::size_t>& within, OpenRow& row) {
+  const std::string_view kind = node_kind(node);
+  const MathNode* list = kind == "g" ? node_arg(node, 1) : nullptr;
+  if (const Array* items = list ? list->as_array() : nullptr) {
+    for (const MathNode& item : *items) open_up(item, within, row);
     return;
   }
-  for (const MathNode& item : *items) row_items(item, out);
+  const MathNode* base = kind == "^" ? node_arg(node, 1) : nullptr;
+  const MathNode* delimited = kind == "d" ? &node : base && node_kind(*base) == "d" ? base : nullptr;
+  const MathNode* body = delimited ? node_arg(*delimited, 3) : nullptr;
+  if (body == nullptr) {
+    row.entries.push_back(Entry{node, within, row.entries.size()});
+    return;
+  }
+  const std::size_t id = row.opened.size(), first = row.entries.size();
+  row.opened.push_back(Opened{node_text(*delimited, 1), node_text(*delimited, 2), base ? node_arg(node, 2) : nullptr,
+                              first, first});
+  within.push_back(id);
+  open_up(*body, within, row);
+  within.pop_back();
+  row.opened[id].end = row.entries.size();
+  if (row.opened[id].end == first) row.entries.push_back(Entry{node, within, first});  // an empty body stays whole
+}
+
+// The nodes of a run of entries, each opened body they lie in closed again around its part
+// of the run: with its opening text only where the run holds its first item, its closing
+// text (and superscript) only where the run holds its last.
+std::vector<MathNode> rebuilt(const OpenRow& row, const std::vector<Entry>& run, std::size_t from, std::size_t to,
+                              std::size_t depth) {
+  std::vector<MathNode> out;
+  for (std::size_t i = from; i < to;) {
+    if (run[i].within.size() <= depth) {
+      out.push_back(run[i].node);
+      ++i;
+      continue;
+    }
+    const std::size_t id = run[i].within[depth];
+    const Opened& o = row.opened[id];
+    bool first = false, last = false;
+    std::size_t j = i;
+    for (; j < to && run[j].within.size() > depth && run[j].within[depth] == id; ++j) {
+      first |= run[j].at == o.first;
+      last |= run[j].at + 1 == o.end;
+    }
+    MathNode d = MathNode::array({MathNode::string("d"), MathNode::string(std::string(first ? o.open : "")),
+                                  MathNode::string(std::string(last ? o.close : "")),
+                                  group_node(rebuilt(row, run, i, j, depth + 1))});
+    if (last && o.superscript) d = MathNode::array({MathNode::string("^"), std::move(d), *o.superscript});
+    out.push_back(std::move(d));
+    i = j;
+  }
+  return out;
+}
+
+MathNode rebuilt_group(const OpenRow& row, const std::vector<Entry>& run) {
+  return group_node(rebuilt(row, run, 0, run.size(), 0));
 }
 
 bool opens_unary_position(const MathNode& node) {
@@ -136,47 +202,58 @@ bool opens_unary_position(const MathNode& node) {
   return kind == "r" && (text == "(" || text == "[" || text == "{");
 }
 
+// Whether the entry's operator stands in binary position: not first in its row or body, and
+// not after an opening bracket, another operator, punctuation or a space.
+bool in_binary_position(const std::vector<Entry>& entries, std::size_t i) {
+  if (node_kind(entries[i].node) != "o" || i == 0) return false;
+  const Entry& cur = entries[i];
+  const Entry& prev = entries[i - 1];
+  const std::size_t depth = cur.within.size();
+  if (depth > 0 && !(prev.within.size() >= depth && prev.within[depth - 1] == cur.within.back())) return false;
+  return prev.within.size() > depth || !opens_unary_position(prev.node);
+}
+
 // A part of a row between two places where it may break.
 struct Piece {
-  std::vector<MathNode> items;
+  std::vector<Entry> entries;
   bool after_wide_space = false;
 };
 
 // The row cut before each relation or operator in binary position and at each wide space
 // (which is dropped). A piece that starts with an operator keeps the operator's spacing:
 // an empty group stands before it in place of what it followed.
-std::vector<Piece> pieces_of(const MathNode& row) {
-  std::vector<MathNode> items;
-  row_items(row, items);
+std::vector<Piece> pieces_of(const OpenRow& row) {
   std::vector<Piece> pieces(1);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const MathNode& item = items[i];
-    if (is_wide_space(item)) {
-      if (!pieces.back().items.empty()) pieces.push_back(Piece{{}, true});
+  for (std::size_t i = 0; i < row.entries.size(); ++i) {
+    const Entry& entry = row.entries[i];
+    if (entry.within.empty() && is_wide_space(entry.node)) {
+      if (!pieces.back().entries.empty()) pieces.push_back(Piece{{}, true});
       continue;
     }
-    const bool binary = node_kind(item) == "o" && i > 0 && !opens_unary_position(items[i - 1]);
-    if (binary && !pieces.back().items.empty()) {
-      pieces.push_back(Piece{{group_node({})}, false});
-    } else if (binary) {
-      pieces.back().items.push_back(group_node({}));
+    if (in_binary_position(row.entries, i)) {
+      if (!pieces.back().entries.empty()) pieces.push_back(Piece{});
+      pieces.back().entries.push_back(Entry{group_node({}), entry.within});
     }
-    pieces.back().items.push_back(item);
+    pieces.back().entries.push_back(entry);
   }
-  if (pieces.back().items.empty()) pieces.pop_back();
+  if (pieces.back().entries.empty()) pieces.pop_back();
   return pieces;
 }
 
 // The row in lines no wider than `room`, broken at its relations, operators and wide
-// spaces: pieces packed greedily at full size, each line shrunk if it must be; none when a
-// piece alone does not fit even shrunk.
-std::optional<std::vector<MathBox>> broken_row(const MathContext& cx, const MathNode& row, const Setting& setting,
+// spaces, also inside brackets (each line's part of a bracket drawn to its own height):
+// pieces packed greedily at full size, each line shrunk if it must be; none when a piece
+// alone does not fit even shrunk.
+std::optional<std::vector<MathBox>> broken_row(const MathContext& cx, const MathNode& tree, const Setting& setting,
                                                float room) {
+  OpenRow row;
+  std::vector<std::size_t> within;
+  open_up(tree, within, row);
   std::vector<MathBox> lines;
-  std::vector<MathNode> line;
+  std::vector<Entry> line;
   float line_width = 0.0f;
   auto finish = [&]() {
-    std::optional<MathBox> box = fitted(cx, group_node(line), setting, room);
+    std::optional<MathBox> box = fitted(cx, rebuilt_group(row, line), setting, room);
     line.clear();
     line_width = 0.0f;
     if (!box) return false;
@@ -185,13 +262,13 @@ std::optional<std::vector<MathBox>> broken_row(const MathContext& cx, const Math
   };
   for (const Piece& piece : pieces_of(row)) {
     const float space = piece.after_wide_space ? setting.size : 0.0f;
-    const float w = layout_node(cx, group_node(piece.items), setting.at(setting.size)).width;
+    const float w = layout_node(cx, rebuilt_group(row, piece.entries), setting.at(setting.size)).width;
     if (!line.empty() && line_width + space + w > room && !finish()) return std::nullopt;
     if (!line.empty() && piece.after_wide_space) {
-      line.push_back(em_space());
+      line.push_back(Entry{em_space(), {}});
       line_width += space;
     }
-    line.insert(line.end(), piece.items.begin(), piece.items.end());
+    line.insert(line.end(), piece.entries.begin(), piece.entries.end());
     line_width += w;
   }
   if (!line.empty() && !finish()) return std::nullopt;

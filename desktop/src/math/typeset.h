@@ -16,8 +16,9 @@ inline constexpr float kMinRoom = 80.0f;         // less room than this counts a
 // The main formula in lines no wider than `room`. A formula too wide is broken at its
 // spaces of an em or more into segments, the segments are packed into lines an em apart,
 // and a line too wide is shrunk, never below 70 % of the formula size. A line still too
-// wide is broken again at its relations and operators (a continued line starts with the
-// operator), each new line shrunk if it must be. Nothing is ever cut: when even that
+// wide is broken again at its relations and operators, inside brackets too (a continued
+// line starts with the operator; each line draws its part of a bracket), each new line
+// shrunk if it must be. Nothing is ever cut: when even that
 // leaves a piece wider than the room, the result is empty and the formula is to be shown
 // as its text, wrapped.
 std::vector<MathBox> formula_lines(const MathContext& cx, const MathNode& tree, float room);

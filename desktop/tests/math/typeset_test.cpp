@@ -181,6 +181,23 @@ TEST(FormulaLines, ALineTooWideEvenShrunkBreaksAtItsOperators) {
   for (const MathBox& line : broken) EXPECT_NE(words(line).back(), "=");
 }
 
+// Brackets do not hold a break back: each line takes its part of the bracket, opened on the
+// first and closed (with the bracket's superscript) on the last.
+TEST(FormulaLines, BreaksInsideBrackets) {
+  const char* t = R"T(["g",[["i","y"],["o","="],["^",["d","(",")",["g",[["i","aaaaaa"],["o","+"],["i","bbbbbb"],)T"
+                  R"(["o","+"],["i","cccccc"]]]],["n","2"]]]])";
+  const float whole = lay(t, 21, true).width;
+  const std::vector<MathBox> broken = lines(t, 0.45f * whole);
+  ASSERT_GE(broken.size(), 3u);
+  std::vector<std::string> all;
+  for (const MathBox& line : broken) {
+    EXPECT_LE(line.width, 0.45f * whole);
+    for (const std::string& w : words(line)) all.push_back(w);
+  }
+  EXPECT_EQ(all, (std::vector<std::string>{"y", "=", "(", "aaaaaa", "+", "bbbbbb", "+", "cccccc", ")", "2"}));
+  EXPECT_EQ(words(broken.back()).back(), "2") << "the superscript follows the closing bracket";
+}
+
 TEST(ConditionLines, ShrinkToFitThenBreakThenGiveUp) {
   auto one = [](const char* t, float room) {
     const std::vector<MathBox> set = math::condition_lines(context(), tree(t), room);

@@ -160,10 +160,11 @@ xdotool mousemove --window "$win" $((1320 / 2 + 420 / 2 - 19)) "$title_y" click 
 expect_no_text about-closed "1 models, 90 capabilities."
 stop_app
 
-# The smallest window: a formula too wide for its page is shown whole (here as its text,
-# wrapped), from its first symbol to its last denominator, nothing cut off.
+# The smallest window: a formula too wide for its page is set in lines, broken at its
+# operators (inside its brackets too), from its first symbol to its last denominator
+# (S_ut, which was cut off when the formula was only shrunk).
 start_app --theme light --open mechanical_engineering/shaft_diameter_de_goodman
 xdotool windowsize "$win" 760 520
-CROP=420x520+340+0 expect_text narrow "d = (16n" ")/Se" "/Sut"
+CROP=420x520+340+0 expect_text narrow "16n" "Se" "Sut"
 stop_app
 echo "PASS: open, light theme, question, keyboard and wheel search, home from the top, About, a whole formula at 760 x 520"
