@@ -63,6 +63,7 @@ Expr power_rule(const Expr& b, const Expr& e, std::string_view v) {
 }  // namespace
 
 Expr diff_expr(const Expr& x, std::string_view v) {
+  if (over_limits()) return Expr::nan();  // the entry is refused: the rest of the walk is moot
   switch (x.kind()) {
     case ExprKind::Rational:
     case ExprKind::Pi:

@@ -1,6 +1,9 @@
 #include "sym/limits.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "sym/expr.h"
 
@@ -16,8 +19,22 @@ uint64_t words(const mpq_class& q) { return (bits_of(q.get_num()) + bits_of(q.ge
 }  // namespace
 
 namespace detail {
-void refuse_work() { refuse("symbolic work beyond 8388608 steps"); }
-void refuse_held() { refuse("expressions held beyond 67108864 bytes"); }
+namespace {
+// The reason naming a limit, one text per limit kept for the thread's life, so the pointer a
+// mark holds stays valid.
+const char* limit_text(const char* before, uint64_t limit, const char* after) {
+  thread_local std::map<std::pair<const char*, uint64_t>, std::string> texts;
+  std::string& t = texts[{before, limit}];
+  if (t.empty()) t = before + std::to_string(limit) + after;
+  return t.c_str();
+}
+// The limits of the current scope, for its reasons.
+thread_local uint64_t scope_work_limit = kMaxWorkSteps;
+thread_local int64_t scope_held_limit = kMaxHeldBytes;
+}  // namespace
+
+void refuse_work() { refuse(limit_text("symbolic work beyond ", scope_work_limit, " steps")); }
+void refuse_held() { refuse(limit_text("expressions held beyond ", uint64_t(scope_held_limit), " bytes")); }
 }  // namespace detail
 
 void refuse(const char* reason) {
@@ -29,14 +46,21 @@ Expr refused(const char* reason) {
   return Expr::nan();
 }
 
-RefusalScope::RefusalScope() : outer_(refusal), outer_meter_(detail::meter) {
+RefusalScope::RefusalScope(uint64_t work_steps, int64_t held_bytes)
+    : outer_(refusal),
+      outer_meter_(detail::meter),
+      outer_work_steps_(detail::scope_work_limit),
+      outer_held_bytes_(detail::scope_held_limit) {
   refusal = nullptr;
   detail::Meter& m = detail::meter;
   const uint64_t left = outer_meter_.work >= outer_meter_.work_limit ? 0 : outer_meter_.work_limit - outer_meter_.work;
   m.work = 0;
-  m.work_limit = std::min(kMaxWorkSteps, left);
-  m.held_limit = std::min(m.held + kMaxHeldBytes, outer_meter_.held_limit);
+  m.work_limit = std::min(work_steps, left);
+  m.held_limit = std::min(m.held + held_bytes, outer_meter_.held_limit);
   m.held_peak = m.held;
+  // A reason names the tightest limit in force.
+  detail::scope_work_limit = std::min(work_steps, outer_work_steps_);
+  detail::scope_held_limit = std::min(held_bytes, outer_held_bytes_);
 }
 
 RefusalScope::~RefusalScope() {
@@ -47,6 +71,8 @@ RefusalScope::~RefusalScope() {
   m.work_limit = outer_meter_.work_limit;
   m.held_limit = outer_meter_.held_limit;
   m.held_peak = std::max(m.held_peak, outer_meter_.held_peak);
+  detail::scope_work_limit = outer_work_steps_;
+  detail::scope_held_limit = outer_held_bytes_;
 }
 const char* RefusalScope::reason() const { return refusal; }
 

@@ -100,7 +100,10 @@ Expr refused(const char* reason);
 // scope has left, and bounds the bytes held; on close its work adds to the enclosing scope's.
 class RefusalScope {
  public:
-  RefusalScope();
+  RefusalScope() : RefusalScope(kMaxWorkSteps, kMaxHeldBytes) {}
+  // With other limits than the entry's own (tests reach them with less work); an entry
+  // opened within keeps to what this scope has left.
+  RefusalScope(uint64_t work_steps, int64_t held_bytes);
   ~RefusalScope();
   RefusalScope(const RefusalScope&) = delete;
   RefusalScope& operator=(const RefusalScope&) = delete;
@@ -110,6 +113,8 @@ class RefusalScope {
  private:
   const char* outer_;
   detail::Meter outer_meter_;
+  uint64_t outer_work_steps_;
+  int64_t outer_held_bytes_;
 };
 
 inline std::size_t bits_of(const mpz_class& n) { return sgn(n) == 0 ? 0 : mpz_sizeinbase(n.get_mpz_t(), 2); }

@@ -108,6 +108,7 @@ class CoeffReader {
   explicit CoeffReader(std::string_view g) : g_(g) {}
 
   std::optional<std::vector<Expr>> read(const Expr& x) {
+    if (over_limits()) return std::vector<Expr>{Expr::nan()};  // the entry is refused
     if (!has_symbol(x, g_)) return std::vector<Expr>{x};
     switch (x.kind()) {
       case ExprKind::Symbol: return std::vector<Expr>{Expr::integer(0), Expr::integer(1)};

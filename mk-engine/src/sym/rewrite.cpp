@@ -21,6 +21,7 @@ std::vector<Expr> each_substituted(std::span<const Expr> xs, const SubsPairs& pa
 }  // namespace
 
 Expr subs_expr(const Expr& x, const SubsPairs& pairs) {
+  if (over_limits()) return Expr::nan();  // the entry is refused: the rest of the walk is moot
   switch (x.kind()) {
     case ExprKind::Symbol:
       for (const auto& [name, replacement] : pairs)
@@ -41,6 +42,7 @@ std::span<const Expr> terms_of(const Expr& x) { return x.is(ExprKind::Add) ? x.a
 class Expansion {
  public:
   Expr expand(const Expr& x) {
+    if (over_limits()) return Expr::nan();  // the entry is refused: the rest of the walk is moot
     switch (x.kind()) {
       case ExprKind::Add: {
         std::vector<Expr> terms;

@@ -123,11 +123,15 @@ TEST(SymValues, WorkBeyondTheAlgebrasSizesIsRefused) {
   EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(1)})), "1");
   EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(-1)})), "1");
 
-  // An expansion counts its work: squaring a sum of 1024 terms forms over a million products.
+  // An expansion counts its work: squaring a sum of 1024 terms forms over a million products,
+  // more than an entry's steps (here under a sixteenth of its limits, which it keeps to).
   std::vector<Expr> terms;
   for (int i = 0; i < 1024; ++i) terms.push_back(Expr::symbol("x" + std::to_string(i)));
   const Value wide = sym_value(make_pow(sym::make_add(terms), integer(2)));
-  EXPECT_EQ(shown(method(wide, "expand", {})), "Unsupported(\"symbolic work beyond 8388608 steps\")");
+  {
+    sym::RefusalScope smaller(sym::kMaxWorkSteps / 16, sym::kMaxHeldBytes / 16);
+    EXPECT_EQ(shown(method(wide, "expand", {})), "Unsupported(\"symbolic work beyond 524288 steps\")");
+  }
 
   // An exact polynomial value beyond the ceiling.
   const Value x512 = poly_to_value(sym::poly_pow(sym::poly_from_coeffs("x", {0, 1}), 512));

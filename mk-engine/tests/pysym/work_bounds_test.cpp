@@ -1,5 +1,8 @@
 // The largest inputs the algebra meets answer or are refused within its limits, measured by
 // its own counters: the steps of work of the call and the most bytes its expressions held.
+// The calls run under a sixteenth of an entry's own limits, which they keep to as they keep
+// to the whole ones, so the test stays cheap; bench-symbolic_limits measures the time and
+// memory of the same inputs under the whole limits.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,6 +32,9 @@ PyResult doubled(int times) {
   return e;
 }
 
+constexpr uint64_t kWorkSteps = sym::kMaxWorkSteps / 16;  // 524288
+constexpr int64_t kHeldBytes = sym::kMaxHeldBytes / 16;    // 4194304
+
 // One call measured as one entry: its steps of work and the most its expressions held.
 struct Measured {
   std::string outcome;
@@ -37,7 +43,7 @@ struct Measured {
 };
 
 Measured measure(const std::function<std::string()>& run) {
-  sym::RefusalScope entry;
+  sym::RefusalScope entry(kWorkSteps, kHeldBytes);
   const int64_t before = sym::held_bytes();
   std::string outcome = run();
   return {std::move(outcome), sym::work_done(), sym::held_peak() - before};
@@ -56,15 +62,15 @@ TEST(WorkBounds, LargestInputsAnswerOrAreRefusedWithinTheLimits) {
        [] { return shown(sympy_call("Poly", std::vector<Value>{S("(x+y+1)**24"), S("x")})); },
        "Unsupported(\"an expression beyond 1048576 nodes\")"},
       {"((x+y+z+t)**64).expand()", [] { return shown(call_method(S("(x+y+z+t)**64"), "expand", {})); },
-       "Unsupported(\"symbolic work beyond 8388608 steps\")"},
+       "Unsupported(\"symbolic work beyond 524288 steps\")"},
       {"((x+1)**64*(y+1)**64*(z+1)**64).expand()",
        [] { return shown(call_method(S("(x+1)**64*(y+1)**64*(z+1)**64"), "expand", {})); },
-       "Unsupported(\"expressions held beyond 67108864 bytes\")"},
+       "Unsupported(\"symbolic work beyond 524288 steps\")"},
       {"diff(tan(x)*exp(x**2)/(1+x), x, 40)",
        [] {
          return shown(sympy_call("diff", std::vector<Value>{S("tan(x)*exp(x**2)/(1+x)"), S("x"), Value(int64_t(40))}));
        },
-       "Unsupported(\"symbolic work beyond 8388608 steps\")"},
+       "Unsupported(\"symbolic work beyond 524288 steps\")"},
       {"e = (e+1)*(e+2), 23 times", [] { return shown(doubled(23)); },
        "Unsupported(\"an expression beyond 1048576 nodes\")"},
       // The largest such expression that is built prints and compares within the limits.
@@ -86,8 +92,8 @@ TEST(WorkBounds, LargestInputsAnswerOrAreRefusedWithinTheLimits) {
     const Measured m = measure(c.run);
     EXPECT_EQ(m.outcome.substr(0, std::string_view(c.want).size()), c.want);
     // A refusal comes at the first check past a limit: one step's worth beyond it at most.
-    EXPECT_LE(m.work, sym::kMaxWorkSteps + 4096);
-    EXPECT_LE(m.held, sym::kMaxHeldBytes + 4096);
+    EXPECT_LE(m.work, kWorkSteps + 4096);
+    EXPECT_LE(m.held, kHeldBytes + 4096);
   }
 }
 

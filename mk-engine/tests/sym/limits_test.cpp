@@ -66,6 +66,17 @@ TEST(Limits, PolynomialProductsCountTheirWork) {
   EXPECT_LE(sym::work_done(), sym::kMaxWorkSteps + 4096);
 }
 
+// The bytes an entry's nodes hold are counted once however often a node is shared.
+TEST(Limits, HeldBytesAreBounded) {
+  sym::RefusalScope scope(sym::kMaxWorkSteps, 1 << 20);
+  std::vector<Expr> terms;
+  for (int i = 0; i < 20000 && !scope.reason(); ++i) terms.push_back(Expr::symbol("s" + std::to_string(i)));
+  EXPECT_EQ(reason(scope), "expressions held beyond 1048576 bytes");
+  EXPECT_LE(sym::held_peak(), sym::held_bytes() + (1 << 20));
+  terms.clear();
+  EXPECT_LT(sym::held_bytes() , 1 << 20);
+}
+
 // One expression's size counts every occurrence of a shared part, as printing it would.
 TEST(Limits, SizeCountsSharedPartsWhereTheyOccur) {
   sym::RefusalScope scope;
