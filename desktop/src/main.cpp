@@ -1,5 +1,4 @@
 // morkat: the program's entry point and its command line.
-#include <malloc.h>
 
 #include <cstdio>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "data/catalog.h"
 #include "data/fatal.h"
 #include "lib/model.h"
+#include "render/svg_render.h"
 #include "selftest/selftest.h"
 #include "shell/command_line.h"
 #include "shell/gui_shell.h"
@@ -56,18 +56,10 @@ int run(const std::vector<std::string>& args) {
   return open_window(std::move(launch.values));
 }
 
-// Figures are drawn one after another into buffers of several hundred kilobytes. Freed
-// memory stays with the process for the next one instead of going back to the system and
-// being faulted in again, which made drawing several times slower.
-void keep_freed_memory() {
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  keep_freed_memory();
+  keep_freed_figure_memory();
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   try {
     return run(args);

@@ -7,10 +7,12 @@ struct Applier {
   CapabilityPage& page;
   FigureUploader upload;
 
-  void replace_figures(std::vector<ShownFigure> figures, bool dark) {
+  void replace_figures(std::vector<ShownFigure> figures, bool dark, float scale) {
     std::vector<PageFigure> uploaded = upload(std::move(figures));
     page.figures = std::move(uploaded);
     page.figures_dark = dark;
+    page.figures_scale = scale;
+    page.redrawing = false;  // a redraw of the figures replaced is dropped when it comes
   }
 
   void operator()(Computed& m) {
@@ -18,13 +20,13 @@ struct Applier {
     page.busy = false;
     page.result = std::move(m.result);
     page.request = std::move(m.request);
-    replace_figures(std::move(m.figures), m.dark);
+    replace_figures(std::move(m.figures), m.dark, m.scale);
     page.figure_set = ++app.figure_sets;
   }
 
   void operator()(Redrawn& m) {
     if (m.generation != app.generation || m.figure_set != page.figure_set) return;
-    replace_figures(std::move(m.figures), m.dark);
+    replace_figures(std::move(m.figures), m.dark, m.scale);
   }
 };
 

@@ -33,6 +33,8 @@ struct CapabilityPage {
   const BuiltinModel* model = nullptr;
   const CapData* cap = nullptr;  // the pack's display data; none when the pack lacks the key
   bool figures_dark = false;
+  float figures_scale = 2.0f;  // the scale the figures shown were drawn at
+  bool redrawing = false;      // the figures shown are being drawn again
   bool busy = false;
   std::uint64_t figure_set = 0;  // names the figures shown; a redraw of another set is dropped
 };
@@ -74,6 +76,9 @@ struct App {
   std::vector<SearchRow> matches;
   std::uint64_t generation = 0;
   bool dark = true;
+  // The scale figures are drawn at: the size the page column shows them at, in pixels
+  // (follow_page_width keeps it).
+  float figure_scale = 2.0f;
   bool focus_search = false;
   bool about_open = false;
   bool scroll_top = false;

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kCardGap = 10.0f;
+static_assert(Card::kMargin == kFigureCardMargin, "figures are drawn at the size their cards show them");
 
 void gap(float units) { ImGui::Dummy(ImVec2(0.0f, units)); }
 
@@ -110,7 +111,7 @@ void explanation_view(const ui::FontSet& fonts, const std::string& explanation) 
 
 void figure_row(const ui::FontSet& fonts, const PageFigure* figures, int count, int columns, float width,
                 const Palette& palette) {
-  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float spacing = kFigureCardSpacing;
   const float column = (width - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
   for (int i = 0; i < count; ++i) {
     if (i > 0) ImGui::SameLine(0.0f, spacing);

@@ -31,16 +31,18 @@ struct Computed {
   std::string request;  // empty when the computation stopped unexpectedly
   std::vector<ShownFigure> figures;
   std::uint64_t generation = 0;
-  bool dark = false;  // the theme the figures were drawn in
+  bool dark = false;     // the theme the figures were drawn in
+  float scale = 2.0f;    // and their scale
 };
 
-// A page's figures drawn again after a theme switch. `figure_set` names the set of
-// figures it redrew, so it never replaces figures of a newer answer.
+// A page's figures drawn again after a theme switch or at a new width. `figure_set` names
+// the set of figures it redrew, so it never replaces figures of a newer answer.
 struct Redrawn {
   std::vector<ShownFigure> figures;
   std::uint64_t generation = 0;
   std::uint64_t figure_set = 0;
   bool dark = false;
+  float scale = 2.0f;
 };
 
 using ResultMessage = std::variant<Computed, Redrawn>;

@@ -144,8 +144,22 @@ std::string reading_link_text(const SearchRow& row, std::string_view page_model)
 
 std::string question_line(std::string_view question) { return "Your question: " + std::string(trim(question)); }
 
+float figure_card_inside(float page_width) {
+  const float columns = static_cast<float>(figure_columns(page_width));
+  const float column = (page_width - kFigureCardSpacing * (columns - 1.0f)) / columns;
+  return column - 2.0f * kFigureCardMargin;
+}
+
+float figure_shown_width(float available) { return std::max(std::min(available, kFigureLargestWidth), 1.0f); }
+
+float figure_scale(float shown, float pixels_per_point) { return shown * pixels_per_point / kFigureUnits; }
+
+float page_figure_scale(float page_width, float pixels_per_point) {
+  return figure_scale(figure_shown_width(figure_card_inside(page_width)), pixels_per_point > 0.0f ? pixels_per_point : 1.0f);
+}
+
 FigureSize figure_display_size(float pixels_wide, float pixels_high, float available) {
   if (!(pixels_wide > 0.0f) || !(pixels_high > 0.0f)) return {};
-  const float width = std::min(available, pixels_wide * 0.5f * 1.6f);
+  const float width = figure_shown_width(available);
   return {width, width * pixels_high / pixels_wide};
 }

@@ -67,7 +67,29 @@ std::string reading_link_text(const SearchRow& row, std::string_view page_model)
 // "Your question: …", trimmed.
 std::string question_line(std::string_view question);
 
-// Display size of a figure texture drawn at scale 2 in a card offering `available` units.
+// Figures are 520 units wide and shown at most 1.6 points a unit: 832 points.
+inline constexpr float kFigureUnits = 520.0f;
+inline constexpr float kFigureLargestWidth = 832.0f;
+// The page column of a capability page in the window at its opening size (1320 points wide,
+// the side panel at its first width, the page's scroll bar shown): two figure cards side by
+// side.
+inline constexpr float kDefaultPageWidth = 922.0f;
+// Space between figure cards side by side, and a card's margin inside its border.
+inline constexpr float kFigureCardSpacing = 8.0f;
+inline constexpr float kFigureCardMargin = 16.0f;
+
+// The width inside a figure card on a page column `page_width` wide.
+float figure_card_inside(float page_width);
+// The width a figure is shown at where `available` points are offered: at most 832.
+float figure_shown_width(float available);
+// The scale that draws a figure `shown` points wide in pixels, on a screen of
+// `pixels_per_point`: the figure is drawn at the size it is shown, never larger.
+float figure_scale(float shown, float pixels_per_point);
+// The page column's figure scale, `pixels_per_point` taken as 1 when not positive.
+float page_figure_scale(float page_width, float pixels_per_point);
+
+// Display size of a figure texture where `available` points are offered: as wide as the
+// figure is shown (figure_shown_width), as high as the texture's shape gives.
 struct FigureSize {
   float width = 0.0f;
   float height = 0.0f;

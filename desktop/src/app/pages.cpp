@@ -88,6 +88,7 @@ void open_capability(App& app, std::string_view model, std::string_view key, boo
   page->form = std::move(*form);
   page->model = builtin;
   page->figures_dark = app.dark;
+  page->figures_scale = app.figure_scale;
   page->figure_set = ++app.figure_sets;
   show_page(app, std::move(page));
   app.opened = CapabilityRef{kBuiltinModelId, std::string(key)};

@@ -155,6 +155,7 @@ void about_frame(App& app, const Palette& palette, const ImGuiViewport& view) {
 }  // namespace
 
 void page_view(App& app, const Palette& palette, float width) {
+  follow_page_width(app, width, ImGui::GetIO().DisplayFramebufferScale.x);
   if (app.launch) return;
   ImGui::PushItemWidth(width);
   ImGui::Dummy(ImVec2(width, 0.0f));

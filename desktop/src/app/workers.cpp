@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/page_logic.h"
+
 namespace {
 
 void repaint(RepaintRequest request) {
@@ -26,27 +28,34 @@ void start_compute(App& app) {
   if (page == nullptr) return;
   const std::uint64_t generation = ++app.generation;
   page->busy = true;
-  ComputeJob job{app.results.sender(), page->form, page->model, app.repaint, generation, app.dark};
+  ComputeJob job{app.results.sender(), page->form, page->model, app.repaint, generation, app.dark, app.figure_scale};
   // A worker that cannot start sends nothing; the page stays busy until a later answer.
   start(app, [job = std::move(job)]() mutable { compute_thread(std::move(job)); });
 }
 
 void start_redraw(App& app) {
   CapabilityPage* page = app.capability_page();
-  if (page == nullptr || page->figures.empty() || page->figures_dark == app.dark) return;
-  RedrawJob job{app.results.sender(), {}, app.repaint, app.generation, page->figure_set, app.dark};
+  if (page == nullptr || page->figures.empty() || page->redrawing) return;
+  if (page->figures_dark == app.dark && page->figures_scale == app.figure_scale) return;
+  RedrawJob job{app.results.sender(), {}, app.repaint, app.generation, page->figure_set, app.dark, app.figure_scale};
   for (const PageFigure& f : page->figures) job.figures.push_back(f.figure);
-  start(app, [job = std::move(job)]() mutable { rerender_thread(std::move(job)); });
+  page->redrawing = start(app, [job = std::move(job)]() mutable { rerender_thread(std::move(job)); });
+}
+
+void follow_page_width(App& app, float page_width, float pixels_per_point) {
+  app.figure_scale = page_figure_scale(page_width, pixels_per_point);
+  start_redraw(app);
 }
 
 void compute_thread(ComputeJob job) {
   Computed message;
   message.generation = job.generation;
   message.dark = job.dark;
+  message.scale = job.scale;
   try {
     ComputeAnswer answer = compute_request(*job.model, job.form);
     if (answer.result.solved) {
-      message.figures = figures_request(job.model->model, answer.request, job.dark, kFigureScale);
+      message.figures = figures_request(job.model->model, answer.request, job.dark, job.scale);
     }
     message.result = std::move(answer.result);
     message.request = std::move(answer.request);
@@ -64,8 +73,9 @@ void rerender_thread(RedrawJob job) {
   message.generation = job.generation;
   message.figure_set = job.figure_set;
   message.dark = job.dark;
+  message.scale = job.scale;
   try {
-    for (ShownFigure& figure : job.figures) figure.image = render_figure(figure.svg, job.dark, kFigureScale);
+    for (ShownFigure& figure : job.figures) figure.image = render_figure(figure.svg, job.dark, job.scale);
     message.figures = std::move(job.figures);
   } catch (...) {
     // The figures keep their old theme; nothing is sent that could replace them.

@@ -13,6 +13,7 @@ struct ComputeJob {
   RepaintRequest repaint = nullptr;
   std::uint64_t generation = 0;
   bool dark = false;
+  float scale = 2.0f;
 };
 
 struct RedrawJob {
@@ -22,15 +23,19 @@ struct RedrawJob {
   std::uint64_t generation = 0;
   std::uint64_t figure_set = 0;
   bool dark = false;
+  float scale = 2.0f;
 };
-
-inline constexpr float kFigureScale = 2.0f;
 
 // Starts a computation of the open capability page; nothing without one.
 void start_compute(App& app);
 
-// Starts redrawing the open page's figures in the App's theme, when they are in the other.
+// Starts redrawing the open page's figures in the App's theme and at its figure scale, when
+// they were drawn in another or at another, and no redraw of them is on its way.
 void start_redraw(App& app);
+
+// Takes the figure scale of a page column `page_width` points wide on a screen of
+// `pixels_per_point`, and redraws the open page's figures when it changed.
+void follow_page_width(App& app, float page_width, float pixels_per_point);
 
 void compute_thread(ComputeJob job);
 void rerender_thread(RedrawJob job);

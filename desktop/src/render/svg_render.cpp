@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -111,6 +112,11 @@ void straighten_in_place(std::vector<std::uint8_t>& pixels) {
 }
 
 }  // namespace
+
+void keep_freed_figure_memory() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
 
 const SvgOptions& svg_options() {
   static std::once_flag once;

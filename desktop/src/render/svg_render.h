@@ -22,6 +22,11 @@ struct SvgOptions {
 
 const SvgOptions& svg_options();
 
+// Figures are drawn one after another into buffers of several hundred kilobytes. Freed
+// memory stays with the process for the next one instead of going back to the system and
+// being faulted in again, which made drawing several times slower. Call once at start.
+void keep_freed_figure_memory();
+
 // The largest width or height of a drawn image.
 inline constexpr std::uint32_t kMaxImageSide = 4096;
 

@@ -121,6 +121,18 @@ TEST(ReadingCard, InputsAndOtherReadings) {
   EXPECT_TRUE(other_readings(reading, "mechanical_engineering", "own").empty());
 }
 
+TEST(Figures, ScaleOfThePageColumn) {
+  // Two cards from a page of 900: (900 - 8) / 2 wide, 16 of margin on each side inside.
+  EXPECT_FLOAT_EQ(figure_card_inside(900.0f), 414.0f);
+  EXPECT_FLOAT_EQ(figure_card_inside(899.0f), 867.0f);
+  EXPECT_FLOAT_EQ(figure_shown_width(867.0f), 832.0f);
+  EXPECT_FLOAT_EQ(figure_shown_width(414.0f), 414.0f);
+  EXPECT_FLOAT_EQ(page_figure_scale(900.0f, 1.0f), 414.0f / 520.0f);
+  EXPECT_FLOAT_EQ(page_figure_scale(899.0f, 1.5f), 1.5f * 1.6f);
+  EXPECT_FLOAT_EQ(page_figure_scale(899.0f, 0.0f), 1.6f);
+  EXPECT_FLOAT_EQ(page_figure_scale(0.0f, 1.0f), 1.0f / 520.0f);  // never nothing
+}
+
 TEST(Figures, DisplaySize) {
   const FigureSize wide = figure_display_size(1040, 680, 1000);
   EXPECT_FLOAT_EQ(wide.width, 832);

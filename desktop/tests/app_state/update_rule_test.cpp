@@ -182,6 +182,33 @@ TEST_F(UpdateRule, ThemeSwitchRedrawsOnlyFiguresOfTheOtherTheme) {
   EXPECT_FALSE(page.figures_dark);
 }
 
+TEST_F(UpdateRule, FiguresAreDrawnAtTheSizeThePageShowsThem) {
+  CapabilityPage& page = open_page();
+  follow_page_width(app, 1000.0f, 1.0f);  // two cards, each 496 wide with 464 inside
+  EXPECT_FLOAT_EQ(app.figure_scale, 464.0f / 520.0f);
+  start_compute(app);
+  ASSERT_EQ(pending().size(), 1u);
+  pending().clear();
+  Computed answer = computed(app.generation, "answer", {figure("a")});
+  answer.scale = app.figure_scale;
+  send(std::move(answer));
+  drain();
+  follow_page_width(app, 1000.0f, 1.0f);
+  EXPECT_TRUE(pending().empty()) << "figures already at this scale";
+  // A narrower window shows one figure a row, at most 832 wide; a screen of two pixels a
+  // point draws it with twice the pixels. One redraw at a time, the latest scale next.
+  follow_page_width(app, 880.0f, 2.0f);
+  EXPECT_FLOAT_EQ(app.figure_scale, 2.0f * 832.0f / 520.0f);
+  ASSERT_EQ(pending().size(), 1u);
+  follow_page_width(app, 700.0f, 2.0f);
+  ASSERT_EQ(pending().size(), 1u) << "a redraw is already on its way";
+  send(Redrawn{{figure("a-wide")}, app.generation, page.figure_set, app.dark, 2.0f * 832.0f / 520.0f});
+  drain();
+  EXPECT_EQ(page.figures.at(0).figure.slug, "a-wide");
+  follow_page_width(app, 700.0f, 2.0f);
+  EXPECT_EQ(pending().size(), 2u);
+}
+
 const mk::Model& broken_model() { throw std::runtime_error("no model"); }
 std::string_view no_pack() { return {}; }
 const BuiltinModel kBrokenModel{"mechanical_engineering", broken_model, no_pack};
