@@ -70,8 +70,10 @@ if [ "$(head -n 1 "$work/out")" != 'MORKAT Mechanical Engineering 1.2.0 self-tes
   failures=$((failures + 1))
 fi
 
-# Workers that cannot get their stacks check nothing: that run fails.
-(ulimit -v 200000 && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
+# Workers that cannot get their stacks check nothing: that run fails. The limit leaves less
+# than one 64 MiB stack above what the program maps at start (the renderer's libraries are
+# opened only when a figure is drawn), and enough for the checks the main thread then runs.
+(ulimit -v 170000 && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
   timeout 50 "$bin" --selftest) >"$work/out" 2>"$work/err"
 status=$?
 if [ "$status" != 1 ] || ! tail -n 1 "$work/out" | grep -Eq '^SUMMARY .* capabilities=0 .* => FAIL$'; then
