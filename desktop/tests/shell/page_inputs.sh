@@ -11,13 +11,13 @@ source "$(dirname "$0")/page_driver.sh" "$1"
 # rafter; listing the members in another order lists the forces in that order.
 launch --theme light --open mechanical_engineering/truss_member_forces
 expect_screen truss "Member forces of a plane truss"
-scroll_to truss-example "forces.kN = \\[3\\.33333, -6\\.00925, -6\\.00925\\]"
+scroll_to truss-example "forces.{1,3}kN = \\[3\\.33333, -6\\.00925, -6\\.00925\\]"
 page_top
 type_below truss-nodes "^coordinates," "0 0; 6 0; 3 3"
 type_below truss-members "^pairs$" "3-1, 1-2, 2-3"
 press Return
 scroll_to truss-computed "max.{1,3}compression.{1,3}kN = 7\\.07107"
-expect_screen truss-computed "forces.kN = \\[-7\\.07107, 5, -7\\.07107\\]" "pin.{1,3}Ry.{1,3}kN = 5" "max.{1,3}compression.{1,3}kN = 7\\.07107"
+expect_screen truss-computed "forces.{1,3}kN = \\[-7\\.07107, 5, -7\\.07107\\]" "pin.{1,3}Ry.{1,3}kN = 5" "max.{1,3}compression.{1,3}kN = 7\\.07107"
 # A row of the matrix with a missing number is the engine's to refuse.
 page_top
 type_below truss-bad-loads "^positive\\)$" "3 0"

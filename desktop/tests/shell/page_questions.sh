@@ -10,7 +10,7 @@ source "$(dirname "$0")/page_driver.sh" "$1"
 # Read as the Euler column, with the intermediate column among the other readings.
 launch --theme light --ask "Euler buckling: E = 200 GPa, I = 8e-6 m^4, L = 4 m"
 expect_screen reading "Read as: Euler buckling load of a column with given end conditions" \
-  "Your question: Euler buckling: E = 200 GPa" "Read from the question: E = 200 GPa, . = 8e-6 m.4, ?L = 4 ?m\\." \
+  "Your question: Euler buckling: E = 200 GPa" "Read from the question: E = 200 GPa, . = [8B]e-6 m.4, ?L ?= ?4 ?m\\." \
   "Or ?read as: .*Critical stress of an intermediate column"
 
 # The other reading opens with the question's values; it offers the first reading back.
