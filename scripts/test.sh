@@ -97,6 +97,23 @@ configure_and_build() {
   cmake -S . -B "$dir" -G Ninja -DMK_UNITY=ON "$@" >/dev/null && cmake --build "$dir" -j "$jobs"
 }
 
+# The limits of one input, per target: libFuzzer's -timeout (seconds) and -rss_limit_mb.
+# The expression reader must answer or refuse any text within 1 s and 200 MB; its sanitizer
+# keeps a small quarantine of freed memory so that the limit measures the reader.
+fuzz_limits() {
+  case $1 in
+    parse_expr) echo "-timeout=1 -rss_limit_mb=200" ;;
+    *) echo "-timeout=10 -rss_limit_mb=2048" ;;
+  esac
+}
+
+fuzz_asan_options() {
+  case $1 in
+    parse_expr) echo "${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16" ;;
+    *) echo "${ASAN_OPTIONS:-}" ;;
+  esac
+}
+
 # Every target gets an equal share of the fuzzing time, at least 10 s. Seeds come from
 # fuzz/corpus/<name>; what a run adds stays in the build folder.
 fuzz_all() {
@@ -113,8 +130,9 @@ fuzz_all() {
     rm -rf "build-san/corpus/$name" && mkdir -p "build-san/corpus/$name"
     seeds=()
     [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
-    if "$target" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="build-san/fuzz-$name-" \
-        "build-san/corpus/$name" "${seeds[@]}" 2>"$log"; then
+    # shellcheck disable=SC2046 # the limits are separate words
+    if ASAN_OPTIONS=$(fuzz_asan_options "$name") "$target" -max_total_time="$each" $(fuzz_limits "$name") \
+        -artifact_prefix="build-san/fuzz-$name-" "build-san/corpus/$name" "${seeds[@]}" 2>"$log"; then
       grep -E '^Done [0-9]+ runs' "$log" || true
     else
       tail -n 40 "$log"
