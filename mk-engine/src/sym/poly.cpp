@@ -126,6 +126,16 @@ class CoeffReader {
         // Each step counts as work through the nodes and comparisons it makes.
         if (over_limits()) return {Expr::nan()};
         Expr& slot = r[i + j];
+        if (slot.is_rational() && a[i].is_rational() && b[j].is_rational()) {
+          // Rationals fold to the number make_mul and make_add would give, without their maps.
+          mpq_class term = a[i].rational();
+          if (!checked_mul(term, b[j].rational())) return {Expr::nan()};
+          if (sgn(term) == 0) continue;
+          mpq_class sum = slot.rational();
+          if (!checked_add(sum, term)) return {Expr::nan()};
+          slot = Expr::rational(std::move(sum));
+          continue;
+        }
         slot = add2(slot, mul2(a[i], b[j]));
       }
     return r;

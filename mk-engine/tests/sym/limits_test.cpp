@@ -66,6 +66,16 @@ TEST(Limits, PolynomialProductsCountTheirWork) {
   EXPECT_LE(sym::work_done(), sym::kMaxWorkSteps + 4096);
 }
 
+// The largest polynomials the algebra states it takes are answered within an entry's limits.
+TEST(Limits, LargestStatedPolynomialsFitAnEntry) {
+  sym::RefusalScope scope;
+  auto p = sym::expr_to_poly(pow(x, 512), "x");
+  ASSERT_TRUE(std::holds_alternative<sym::Poly>(p));
+  EXPECT_EQ(std::get<sym::Poly>(p).coeffs.size(), 513u);
+  EXPECT_EQ(sym::poly_pow(sym::poly_from_coeffs("x", {1, 1}), 512).coeffs.size(), 513u);
+  EXPECT_EQ(reason(scope), "none");
+}
+
 // The bytes an entry's nodes hold are counted once however often a node is shared.
 TEST(Limits, HeldBytesAreBounded) {
   sym::RefusalScope scope(sym::kMaxWorkSteps, 1 << 20);
