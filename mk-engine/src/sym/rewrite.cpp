@@ -63,7 +63,8 @@ class Expansion {
 
   Expr multiply(const Expr& a, const Expr& b) {
     std::span<const Expr> ta = terms_of(a), tb = terms_of(b);
-    // Each product counts as work through the nodes and comparisons it makes.
+    // One step per product before any is made, so a count beyond the entry's steps is refused
+    // at once; each product's nodes and comparisons count besides.
     if (!spend(ta.size() * tb.size())) return Expr::nan();
     std::vector<Expr> out;
     out.reserve(std::min(ta.size() * tb.size(), size_t{1} << 16));
