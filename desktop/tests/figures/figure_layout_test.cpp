@@ -5,6 +5,8 @@
 // against the renderer's own drawing.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,14 @@ TEST(WorkedExampleFigures, EveryTextFitsApartAndReadsInBothThemes) {
     }
   }
   EXPECT_EQ(faults, 0u);
+}
+
+// Two figures of one answer never share a title: sibling sweeps of a list's entries keep the
+// entry number that tells them apart.
+TEST(WorkedExampleFigures, TitlesOfOneAnswerDiffer) {
+  std::map<std::string, std::set<std::string>> titles;
+  for (const ExampleFigure& f : worked_example_figures())
+    EXPECT_TRUE(titles[f.key].insert(f.title).second) << f.key << ": \"" << f.title << "\" twice";
 }
 
 // Columns [first, last] holding ink.

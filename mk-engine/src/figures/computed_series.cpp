@@ -32,7 +32,7 @@ std::optional<std::vector<std::vector<double>>> number_rows(const json::Value& v
 }
 
 std::string computed_phrase(std::string_view meaning) {
-  const std::string m = truncate_chars(meaning, 70);
+  const std::string m = truncate_keeping_tail(meaning, 70);
   const std::string lower = py::utf8_lower(m);
   if (lower.size() > 3 && lower.compare(0, 4, "the ") == 0) return capitalize_first(m) + ", as computed";
   return "The computed " + phrase_in_sentence(m);
@@ -122,8 +122,8 @@ FigureDraft plotted_against(const FigureContext& ctx, const NumberList& s, const
     for (std::size_t j = 0; j < ts.size(); ++j) items.push_back({ts[j]->answer->name, series_class("mkp-b", j)});
     legend_svg(d.body, items);
   }
-  d.title = truncate_chars(strip_parenthetical(y_label), 50) + " against " +
-            phrase_in_sentence(truncate_chars(strip_parenthetical(x_label), 50));
+  d.title = truncate_keeping_tail(strip_parenthetical(y_label), 50) + " against " +
+            phrase_in_sentence(truncate_keeping_tail(strip_parenthetical(x_label), 50));
   d.caption = "The computed " + joined_names(ts, " and ") + " plotted against " + s.answer->name + " (" +
               std::to_string(n) + " points, from your inputs).";
   return d;

@@ -301,8 +301,8 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
   const std::string q = !c.series.empty() && !flat ? series_label(ctx.answers, c.series[0])
                         : c.shade_by             ? answer_label_text(ctx.answers, *c.shade_by)
                                                  : std::string();
-  d.title = capitalize_first(truncate_chars(strip_parenthetical(q), 60)) + " as " +
-            phrase_in_sentence(truncate_chars(c.label, 50)) + " varies";
+  d.title = capitalize_first(truncate_keeping_tail(strip_parenthetical(q), 60)) + " as " +
+            phrase_in_sentence(truncate_keeping_tail(c.label, 50)) + " varies";
   const std::string suffix = unit_suffix(c.unit);
   d.caption = capitalize_first(strip_parenthetical(q)) + " as " + candidate_name(c) + " runs from " +
               sig4(useful.front()->x) + " to " + sig4(useful.back()->x) + suffix +

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "figures/texts.h"
 #include "py/unicode.h"
 
 namespace mk::figures {
@@ -40,26 +41,6 @@ double advance(const Face& face, char32_t c) {
   return 1.0;
 }
 
-// Where the part that must stay begins: a trailing " (...)" of at most 24 bytes, a trailing
-// ", entry N" or "[N]"; the text's size when there is none.
-std::size_t kept_tail(std::string_view text) {
-  if (text.ends_with(')')) {
-    const std::size_t open = text.rfind(" (");
-    if (open != std::string_view::npos && text.size() - open <= 24) return open;
-  }
-  std::size_t digits = text.size();
-  while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
-  if (digits < text.size()) {
-    if (text.substr(0, digits).ends_with(", entry ")) return digits - 8;
-    if (text.substr(0, digits).ends_with(" ")) return digits - 1;
-  }
-  if (text.ends_with(']')) {
-    const std::size_t open = text.rfind('[');
-    if (open != std::string_view::npos && open > 0 && text.size() - open <= 8) return open;
-  }
-  return text.size();
-}
-
 }  // namespace
 
 double text_width(std::string_view text, TextStyle style) {
@@ -87,7 +68,7 @@ std::string fit_width(std::string_view text, TextStyle style, double width) {
 
 std::string fit_label(std::string_view text, TextStyle style, double width) {
   if (text_width(text, style) <= width) return std::string(text);
-  const std::size_t tail_at = kept_tail(text);
+  const std::size_t tail_at = distinguishing_tail(text);
   const std::string_view tail = text.substr(tail_at);
   const double head_room = width - text_width(tail, style);
   if (tail.empty() || head_room < text_width("M...", style)) return fit_width(text, style, width);

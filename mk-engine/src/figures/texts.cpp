@@ -20,6 +20,42 @@ std::string truncate_chars(std::string_view text, std::size_t n) {
   return out;
 }
 
+std::size_t distinguishing_tail(std::string_view text) {
+  if (text.ends_with(')')) {
+    const std::size_t open = text.rfind(" (");
+    if (open != std::string_view::npos && text.size() - open <= 24) return open;
+  }
+  std::size_t digits = text.size();
+  while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
+  // A matrix entry's ", row R column C".
+  if (const std::size_t row = text.rfind(", row "); row != std::string_view::npos && digits < text.size()) {
+    const std::string_view place = text.substr(row + 6);
+    const std::size_t column = place.find(" column ");
+    const auto all_digits = [](std::string_view t) {
+      return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (column != std::string_view::npos && all_digits(place.substr(0, column)) && all_digits(place.substr(column + 8)))
+      return row;
+  }
+  if (digits < text.size()) {
+    if (text.substr(0, digits).ends_with(", entry ")) return digits - 8;
+    if (text.substr(0, digits).ends_with(" ")) return digits - 1;
+  }
+  if (text.ends_with(']')) {
+    const std::size_t open = text.rfind('[');
+    if (open != std::string_view::npos && open > 0 && text.size() - open <= 8) return open;
+  }
+  return text.size();
+}
+
+std::string truncate_keeping_tail(std::string_view text, std::size_t n) {
+  if (py::utf8_count(text) <= n) return std::string(text);
+  const std::size_t at = distinguishing_tail(text);
+  const std::size_t kept = py::utf8_count(text.substr(at));
+  if (kept == 0 || kept + 4 > n) return truncate_chars(text, n);
+  return truncate_chars(text.substr(0, at), n - kept) + std::string(text.substr(at));
+}
+
 std::string tail_text(std::string_view text, std::size_t n) {
   const std::size_t count = py::utf8_count(text);
   if (count <= n) return std::string(text);
@@ -103,7 +139,7 @@ const AnswerValue* find_answer(const std::vector<AnswerValue>& answers, std::str
 std::string series_label(const std::vector<AnswerValue>& answers, const SeriesRef& ref) {
   const AnswerValue* a = find_answer(answers, ref.name);
   const std::string& base = a != nullptr && !a->meaning.empty() ? a->meaning : ref.name;
-  std::string out = truncate_chars(capitalize_first(base), 48);
+  std::string out = truncate_keeping_tail(capitalize_first(base), 48);
   if (ref.index) out += ", entry " + std::to_string(*ref.index + 1);
   if (a != nullptr && !unit_absent(a->unit)) out += " (" + a->unit + ")";
   return out;

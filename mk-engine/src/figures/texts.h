@@ -17,6 +17,13 @@ using json::finite_number;
 
 // At most n characters; a cut text keeps its first n - 3 and ends in "...".
 std::string truncate_chars(std::string_view text, std::size_t n);
+// Where the end of a label that tells it from its siblings begins: a trailing " (...)" of at
+// most 24 bytes (a unit), a trailing ", entry N", ", row R column C", " N" or "[N]"; the
+// text's size when there is none.
+std::size_t distinguishing_tail(std::string_view text);
+// At most n characters like truncate_chars, but a cut falls before the distinguishing tail,
+// which stays whole: "Critical speed of the shaft..., entry 2".
+std::string truncate_keeping_tail(std::string_view text, std::size_t n);
 // At most n characters; a cut text starts with ".." and keeps its last n - 2.
 std::string tail_text(std::string_view text, std::size_t n);
 std::string capitalize_first(std::string_view text);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "figures/texts.h"
+#include "py/unicode.h"
 #include "svg_checks.h"
 
 namespace mk::figures::texts_cases {
@@ -17,6 +18,29 @@ TEST(CaptionTexts, Cutting) {
   EXPECT_EQ(tail_text("abcdefghij", 6), "..ghij");
   EXPECT_EQ(tail_text("abc", 2), "..");
   EXPECT_EQ(tail_text("abc", 3), "abc");
+}
+
+// A cut keeps what tells a label from its siblings: the entry number, the unit in parentheses.
+TEST(CaptionTexts, CuttingKeepsTheDistinguishingTail) {
+  const struct {
+    const char* text;
+    std::size_t n;
+    const char* cut;
+  } cases[] = {
+      {"masses in kg, left to right (a list), entry 2", 30, "masses in kg, left..., entry 2"},
+      {"internal axial force of each segment in kN (tension positive)", 48,
+       "internal axial force of ea... (tension positive)"},
+      {"natural circular frequencies[3]", 20, "natural circul...[3]"},
+      {"vertices in order (either sense), one row 'x y' per vertex, row 1 column 2", 50,
+       "vertices in order (either sense..., row 1 column 2"},
+      {"a short label, entry 1", 40, "a short label, entry 1"},
+      {"no tail at all to keep here", 12, "no tail a..."},
+      {"x (a parenthetical far too long to keep whole)", 20, "x (a parenthetica..."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(truncate_keeping_tail(c.text, c.n), c.cut) << c.text;
+    EXPECT_LE(py::utf8_count(truncate_keeping_tail(c.text, c.n)), c.n) << c.text;
+  }
 }
 
 TEST(CaptionTexts, SentenceCase) {
