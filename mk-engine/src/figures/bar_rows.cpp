@@ -63,7 +63,10 @@ std::vector<std::string> label_lines(std::string_view label, double room, std::s
   std::size_t at = 0;
   while (lines.size() + 1 < most && at < chars.size()) {
     const std::size_t b = line_break(chars, at, room);
+    // A word split with only a letter or two left over ("cantileve", "r") reads worse than a cut.
     if (b == chars.size()) break;
+    const bool mid_word = chars[b - 1] != " " && chars[b - 1] != "-" && chars[b] != " " && chars[b] != "_";
+    if (mid_word && chars.size() - b < 3) break;
     lines.push_back(join(at, b));
     at = b;
   }

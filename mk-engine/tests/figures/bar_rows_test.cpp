@@ -129,6 +129,9 @@ TEST(BarRows, SimilarChoicesStayDistinct) {
   EXPECT_EQ(distinct.size(), 5u);
   EXPECT_EQ(distinct.count("fixed|_fixed|"), 1u);
   EXPECT_EQ(distinct.count("fixed|_pinned|"), 1u);
+  // A word too long for its slot is cut, not split with a letter left over ("cantileve", "r").
+  for (const auto& m : test_support::regex_matches(body, "<text class=\"mkp-t\" x=\"[0-9.]+\" y=\"(298|312)\"[^>]*>([^<]*)</text>"))
+    EXPECT_GE(std::string(m[2]).size(), 3u) << m[2];
 }
 
 TEST(BarRows, HighlightingAndSeriesColours) {
