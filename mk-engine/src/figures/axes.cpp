@@ -125,7 +125,7 @@ std::vector<TickLabel> fitting_ticks(const AxisScale& scale, Fit fit) {
   for (int sparser = 0; sparser < kSparsestTicks; ++sparser)
     if (auto labels = fit(scale, sparser)) return *labels;
   std::vector<TickLabel> labels;
-  for (double t : ticks_of(scale, kSparsestTicks - 1)) labels.push_back({t, sig4(t), 0});
+  for (double t : ticks_of(scale, kSparsestTicks - 1)) labels.push_back({t, sig4(t), scale.pixel(t)});
   return labels;
 }
 
@@ -139,9 +139,8 @@ void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::op
   if (x) {
     for (const TickLabel& t : fitting_ticks(*x, x_tick_labels)) {
       const std::string p = fixed1(x->pixel(t.value));
-      const double at = t.at != 0 ? t.at : x->pixel(t.value);
       out += "<line class=\"mkp-g\" x1=\"" + p + "\" y1=\"44\" x2=\"" + p + "\" y2=\"278\"/><text class=\"mkp-t\" x=\"" +
-             fixed1(at) + "\" y=\"298\" text-anchor=\"middle\">" + xml_escape(t.text) + "</text>";
+             fixed1(t.at) + "\" y=\"298\" text-anchor=\"middle\">" + xml_escape(t.text) + "</text>";
     }
   }
   if (y) {
