@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/page_logic.h"
+#include "capability_times.h"
 #include "compute/compute_bridge.h"
 #include "compute/form.h"
 #include "data/builtin_models.h"
@@ -54,11 +55,6 @@ std::size_t answer(const Example& e, float scale) {
   return pixels;
 }
 
-double median(std::vector<double> xs) {
-  std::sort(xs.begin(), xs.end());
-  return xs.empty() ? 0 : xs[xs.size() / 2];
-}
-
 void BM_AnswerAfterCompute(benchmark::State& state) {
   const float scale = static_cast<float>(state.range(0)) / 100.0f;
   keep_freed_figure_memory();  // as the program does
@@ -71,20 +67,12 @@ void BM_AnswerAfterCompute(benchmark::State& state) {
       e.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   std::vector<std::pair<double, std::string>> medians;
-  for (const Example& e : examples) medians.emplace_back(median(e.ms), e.key);
-  std::vector<double> all;
-  for (const auto& [ms, key] : medians) all.push_back(ms);
-  std::sort(medians.rbegin(), medians.rend());
-  std::string label = "slowest:";
-  char item[96];
-  for (std::size_t i = 0; i < 5 && i < medians.size(); ++i) {
-    std::snprintf(item, sizeof item, " %s %.1f ms", medians[i].second.c_str(), medians[i].first);
-    label += item;
-  }
+  for (const Example& e : examples) medians.emplace_back(median_of(e.ms), e.key);
+  const CapabilityTimes times = capability_times(std::move(medians));
   state.counters["examples"] = static_cast<double>(examples.size());
-  state.counters["median_ms"] = median(all);
-  state.counters["slowest_ms"] = medians.empty() ? 0 : medians.front().first;
-  state.SetLabel(label);
+  state.counters["median_ms"] = times.median_ms;
+  state.counters["slowest_ms"] = times.slowest_ms;
+  state.SetLabel(times.label);
 }
 
 int hundredths(float scale) { return static_cast<int>(std::lround(scale * 100.0f)); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../mechanical-engineering/tests/support/worked_examples.h"
+#include "capability_times.h"
 #include "explain/explain.h"
 #include "json/reader.h"
 #include "lib/figures_json.h"
@@ -73,11 +74,6 @@ std::size_t answer(const mk::Model& model, const Example& e) {
   return size + mk::figures_json(model, e.worked.request).size();
 }
 
-double median(std::vector<double> xs) {
-  std::sort(xs.begin(), xs.end());
-  return xs.empty() ? 0 : xs[xs.size() / 2];
-}
-
 void BM_WorkedExampleAnswers(benchmark::State& state) {
   const mk::Model& model = me::get_model();
   std::vector<Example> examples;
@@ -93,22 +89,14 @@ void BM_WorkedExampleAnswers(benchmark::State& state) {
   double slowest = 0;
   int over = 0;
   for (const Example& e : examples) {
-    medians.emplace_back(median(e.ms), e.worked.key);
+    medians.emplace_back(median_of(e.ms), e.worked.key);
     for (double ms : e.ms) slowest = std::max(slowest, ms), over += ms > 250;
   }
-  std::vector<double> all;
-  for (const auto& [ms, key] : medians) all.push_back(ms);
-  std::sort(medians.rbegin(), medians.rend());
-  std::string label = "slowest:";
-  char item[96];
-  for (std::size_t i = 0; i < 5 && i < medians.size(); ++i) {
-    std::snprintf(item, sizeof item, " %s %.2f ms", medians[i].second.c_str(), medians[i].first);
-    label += item;
-  }
-  state.counters["median_ms"] = median(all);
+  const CapabilityTimes times = capability_times(std::move(medians));
+  state.counters["median_ms"] = times.median_ms;
   state.counters["max_ms"] = slowest;
   state.counters["over_250ms"] = over;
-  state.SetLabel(label);
+  state.SetLabel(times.label);
 }
 
 BENCHMARK(BM_WorkedExampleAnswers)->Unit(benchmark::kMillisecond)->Iterations(7);
