@@ -122,13 +122,13 @@ std::string repeated(const char* piece, int times, const char* separator) {
 }
 
 TEST(HonestAnswers, ListsMatricesAndEdgesAreCountedBeforeTheyAreRead) {
-  const std::string rows = repeated("0 0 1 1", 100000, "; ");
+  const std::string rows = repeated("0 0 1 1", 20000, "; ");
   const std::string vertices = repeated("0 0", 1001, "; ");
   const std::string history = repeated("1", 2001, ", ") + ", x";
   const std::string members = repeated("1-2", 58, ", ");
   const std::string wide_row = repeated("1", 1001, " ");
   const std::pair<Refuses, const char*> cases[] = {
-      {{"composite_section_properties", {{"rects", rows.c_str()}}}, "rects: allows at most 1000 rows, got 100000."},
+      {{"composite_section_properties", {{"rects", rows.c_str()}}}, "rects: allows at most 1000 rows, got 20000."},
       {{"polygon_section_properties", {{"vertices", vertices.c_str()}}}, "vertices: allows at most 1000 rows, got 1001."},
       {{"eccentric_bolt_group", {{"bolts", wide_row.c_str()}, {"P", "1 kN"}, {"e", "0.1 m"}}},
        "bolts: allows at most 1000 entries in a row, got 1001."},

@@ -19,24 +19,26 @@ using text::is_ascii_digit;
 class Builder {
  public:
   // With `originals`, each number arrives as a stand-in "0" and its text is looked up by where it began.
-  Builder(const rapidjson::MemoryStream& stream, const std::unordered_map<std::size_t, std::string_view>* originals)
-      : stream_(stream), originals_(originals) {}
+  Builder(const rapidjson::MemoryStream& stream, const std::unordered_map<std::size_t, std::string_view>* originals,
+          std::size_t most_values)
+      : stream_(stream), originals_(originals), values_left_(most_values) {}
 
-  bool Null() { return add(Value()); }
-  bool Bool(bool b) { return add(Value::boolean(b)); }
+  bool Null() { return counted() && add(Value()); }
+  bool Bool(bool b) { return counted() && add(Value::boolean(b)); }
   bool Int(int) { return false; }
   bool Uint(unsigned) { return false; }
   bool Int64(int64_t) { return false; }
   bool Uint64(uint64_t) { return false; }
   bool Double(double) { return false; }
   bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    if (!counted()) return false;
     if (originals_ != nullptr) {
       auto it = originals_->find(stream_.Tell() - n);
       if (it != originals_->end()) return add(Value::number(Number::from_text(std::string(it->second))));
     }
     return add(Value::number(Number::from_text(std::string(s, n))));
   }
-  bool String(const char* s, rapidjson::SizeType n, bool) { return add(Value::string(std::string(s, n))); }
+  bool String(const char* s, rapidjson::SizeType n, bool) { return counted() && add(Value::string(std::string(s, n))); }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
     frames_.back().key.assign(s, n);
     return true;
@@ -57,6 +59,7 @@ class Builder {
 
   Value take_root() { return std::move(root_); }
   bool too_deep() const { return too_deep_; }
+  bool too_many() const { return too_many_; }
 
  private:
   struct Frame {
@@ -64,7 +67,18 @@ class Builder {
     std::string key;
   };
 
+  // Each value takes one of the values left; none left stops the reading.
+  bool counted() {
+    if (values_left_ == 0) {
+      too_many_ = true;
+      return false;
+    }
+    --values_left_;
+    return true;
+  }
+
   bool open(Value container) {
+    if (!counted()) return false;
     if (frames_.size() >= kMaxDepth) {
       too_deep_ = true;
       return false;
@@ -117,7 +131,9 @@ class Builder {
   const std::unordered_map<std::size_t, std::string_view>* originals_;
   std::vector<Frame> frames_;
   Value root_;
+  std::size_t values_left_;
   bool too_deep_ = false;
+  bool too_many_ = false;
 };
 
 constexpr const char* kNumberFault = "number out of range";
@@ -156,11 +172,13 @@ std::string located(std::string_view text, const char* what, std::size_t offset)
 // The JSON reader refuses numbers beyond the double range (such as 1e999) even when it hands
 // numbers over as text. For a text that holds one, every number outside the strings is replaced by
 // "0" and blanks of the same length, and its own text is kept by where it begins; the offsets,
-// and so the places of any faults, stay the same.
-std::string mask_numbers(std::string_view text, std::unordered_map<std::size_t, std::string_view>& originals) {
+// and so the places of any faults, stay the same. A reading of at most `most_values` values
+// stops at the one after them, so later numbers are never read and stay as they are.
+std::string mask_numbers(std::string_view text, std::unordered_map<std::size_t, std::string_view>& originals,
+                         std::size_t most_values) {
   std::string masked(text);
   const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n;) {
+  for (std::size_t i = 0; i < n && originals.size() <= most_values;) {
     const char c = text[i];
     if (c == '"') {
       for (++i; i < n && text[i] != '"'; ++i)
@@ -202,32 +220,36 @@ std::string mask_numbers(std::string_view text, std::unordered_map<std::size_t, 
 constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
                             rapidjson::kParseValidateEncodingFlag;
 
-OrError<Value> parse_once(std::string_view text, std::string_view source,
-                          const std::unordered_map<std::size_t, std::string_view>* originals) {
+BoundedRead parse_once(std::string_view text, std::string_view source,
+                       const std::unordered_map<std::size_t, std::string_view>* originals, std::size_t most_values) {
   rapidjson::MemoryStream stream(source.data(), source.size());
   rapidjson::Reader reader;
-  Builder builder(stream, originals);
+  Builder builder(stream, originals, most_values);
   rapidjson::ParseResult r = reader.Parse<kFlags>(stream, builder);
   if (r.IsError()) {
+    if (builder.too_many())
+      return {fail(located(text, ("more than " + std::to_string(most_values) + " values").c_str(), r.Offset())), true};
     const char* what = builder.too_deep() ? "nesting too deep" : describe(r.Code());
-    return fail(located(text, what, r.Offset()));
+    return {fail(located(text, what, r.Offset()))};
   }
   // The stream reads a NUL byte as its end; anything after the value must still be white space.
   std::size_t end = stream.Tell();
   while (end < text.size() && (text[end] == ' ' || text[end] == '\t' || text[end] == '\n' || text[end] == '\r'))
     ++end;
-  if (end != text.size()) return fail(located(text, describe(rapidjson::kParseErrorDocumentRootNotSingular), end));
-  return builder.take_root();
+  if (end != text.size()) return {fail(located(text, describe(rapidjson::kParseErrorDocumentRootNotSingular), end))};
+  return {builder.take_root()};
 }
 
 }  // namespace
 
-OrError<Value> parse(std::string_view text) {
-  OrError<Value> v = parse_once(text, text, nullptr);
-  if (v.ok() || !v.error().starts_with(kNumberFault)) return v;
+BoundedRead parse_bounded(std::string_view text, std::size_t most_values) {
+  BoundedRead v = parse_once(text, text, nullptr, most_values);
+  if (v.value.ok() || !v.value.error().starts_with(kNumberFault)) return v;
   std::unordered_map<std::size_t, std::string_view> originals;
-  const std::string masked = mask_numbers(text, originals);
-  return parse_once(text, masked, &originals);
+  const std::string masked = mask_numbers(text, originals, most_values);
+  return parse_once(text, masked, &originals, most_values);
 }
+
+OrError<Value> parse(std::string_view text) { return parse_bounded(text, SIZE_MAX).value; }
 
 }  // namespace mk::json

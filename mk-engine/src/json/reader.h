@@ -14,4 +14,13 @@ inline constexpr std::size_t kMaxDepth = 1000;
 // (lines and columns counted from 1, columns in characters).
 OrError<Value> parse(std::string_view text);
 
+// Reading a text that anyone may send: at most `most_values` values are built (every number,
+// text, true, false, null, array and object counts one), and the reading stops at the first
+// value beyond them, so the cost of a reading is bounded by the bound and not by the text.
+struct BoundedRead {
+  OrError<Value> value;
+  bool beyond_bound = false;  // the failure is the bound, not a fault of the text
+};
+BoundedRead parse_bounded(std::string_view text, std::size_t most_values);
+
 }  // namespace mk::json

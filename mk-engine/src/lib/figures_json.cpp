@@ -48,8 +48,9 @@ figures::FigureRequest read_figure_request(const json::Value& request) {
 }
 
 std::string figures_json(const Model& model, std::string_view request) {
-  const auto parsed = json::parse(request);
-  if (!parsed) return "[]";
+  const auto read = read_request(request);
+  if (!read.value) return "[]";
+  const json::Value* parsed = &*read.value;
   std::optional<figures::FirstSolve> first;
   figures::FirstSolve kept;
   if (reuse_last_solved(solve_request_json(*parsed), kept.result, kept.work)) first = std::move(kept);

@@ -180,15 +180,31 @@ std::string solve_request_json(const json::Value& request) {
   return canonical_text(member("key"), member("inputs"), member("target"));
 }
 
+json::BoundedRead read_request(std::string_view text) {
+  if (text.size() > kMostRequestBytes)
+    return {fail("the request is too large: " + std::to_string(text.size()) + " bytes, and the limit is " +
+                 std::to_string(kMostRequestBytes) + " bytes (256 KiB)"),
+            true};
+  json::BoundedRead read = json::parse_bounded(text, kMostRequestValues);
+  if (read.beyond_bound)
+    read.value = fail("the request is too large: " + read.value.error() + ", and the limit is " +
+                      std::to_string(kMostRequestValues) + " values (numbers, texts, lists and objects)");
+  return read;
+}
+
 std::string solve_json(const Model& model, std::string_view request) {
-  auto parsed = json::parse(request);
-  if (!parsed) {
+  json::BoundedRead parsed = read_request(request);
+  if (parsed.beyond_bound) {
+    last_solved.reset();
+    return solve_response_json(new_result(outcome::kInvalidInput, parsed.value.error() + "."));
+  }
+  if (!parsed.value) {
     std::string out = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
-    json::write_string(out, "not a JSON request: " + parsed.error());
+    json::write_string(out, "not a JSON request: " + parsed.value.error());
     out += '}';
     return out;
   }
-  json::Value& req = *parsed;
+  json::Value& req = *parsed.value;
   InputList inputs = read_request_inputs(req.find("inputs"));
   const std::string key = request_text_member(req, "key").value_or("");
   const std::optional<std::string> target = request_text_member(req, "target");

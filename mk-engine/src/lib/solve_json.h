@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "json/reader.h"
 #include "json/value.h"
 #include "engine/solve.h"
 #include "engine/solve_result.h"
@@ -14,6 +15,18 @@
 namespace mk {
 
 std::string solve_json(const Model& model, std::string_view request);
+
+// Every request text is read within two bounds, so that any request, whatever its size, is
+// answered or refused at a small cost: a longer text is refused before it is read, and the
+// reading stops at the first value beyond the count (every number, text, list and object
+// counts one). The largest request the model takes, 1000 rectangles of four numbers, holds
+// about 5000 values in well under 100 kB.
+inline constexpr std::size_t kMostRequestBytes = std::size_t(256) << 10;
+inline constexpr std::size_t kMostRequestValues = 10000;
+
+// A request text read within the bounds. A text beyond them fails with `beyond_bound` set
+// and the sentence "the request is too large: ..." naming the bound.
+json::BoundedRead read_request(std::string_view text);
 
 // The request's "key", "inputs" and "target" (null when absent), as one compact object.
 std::string solve_request_json(const json::Value& request);

@@ -99,6 +99,32 @@ TEST(JsonReader, RefusesNestingDeeperThanItsLimit) {
   EXPECT_TRUE(parse(fine).ok());
 }
 
+TEST(JsonReader, ABoundedReadingStopsAtTheFirstValueBeyondItsBound) {
+  // Every number, text, literal, array and object counts one; keys do not.
+  const std::string text = R"({"a": [1, "x", null], "b": {"c": true}})";
+  BoundedRead fits = parse_bounded(text, 7);
+  ASSERT_TRUE(fits.value.ok()) << fits.value.error();
+  EXPECT_FALSE(fits.beyond_bound);
+  EXPECT_EQ(*fits.value, parsed(text));
+  BoundedRead beyond = parse_bounded(text, 6);
+  ASSERT_FALSE(beyond.value.ok());
+  EXPECT_TRUE(beyond.beyond_bound);
+  EXPECT_EQ(beyond.value.error(), "more than 6 values at line 1 column 38");
+  // Containers count when they open, so nested empty arrays cost no more than numbers.
+  BoundedRead nested = parse_bounded("[[], [], [], []]", 3);
+  EXPECT_TRUE(nested.beyond_bound);
+  EXPECT_EQ(nested.value.error(), "more than 3 values at line 1 column 10");
+  // Numbers beyond the double range are counted the same way.
+  BoundedRead huge = parse_bounded("[1e999, 1e999, 1e999]", 3);
+  EXPECT_TRUE(huge.beyond_bound);
+  EXPECT_EQ(huge.value.error(), "more than 3 values at line 1 column 16");
+  EXPECT_TRUE(parse_bounded("[1e999, 1e999, 1e999]", 4).value.ok());
+  // A fault of the text before the bound is met is a fault, not the bound.
+  BoundedRead bad = parse_bounded("[1, x, 3, 4]", 2);
+  EXPECT_FALSE(bad.beyond_bound);
+  EXPECT_EQ(bad.value.error(), "expected a value at line 1 column 5");
+}
+
 TEST(JsonWriter, WritesNumbersStringsAndNonFiniteDoubles) {
   Value v = Value::object();
   v.set("s", Value::string("a\"b\\c\n\x01\xc3\xa9"));
