@@ -257,10 +257,8 @@ PyResult parse_truss(Value nodes, Value members, Value pin, Value roller, Value 
   MK_TRY(bad_supports, not_two_nodes(pin, roller, n));
   if (bad_supports) return py::value_error("the pin and the roller must be two different nodes");
 
-  // Each row loads one node in both directions: more rows than nodes is a mistake.
-  MK_TRY(load_count, py::builtin_len(loads));
-  MK_TRY(too_many_loads, lt(n, load_count));
-  if (too_many_loads) return py::value_error("give at most one load row 'node Fx Fy' per node");
+  // Several rows may load one node; they add up. The rows are as many as the matrix input
+  // takes (1000 at most, counted before they were read).
   MK_TRY(rows, py::iter_value(loads));
   std::vector<Value> load_items;
   for (const Value& row : rows) {

@@ -256,6 +256,19 @@ TEST(StaticsSolve, Refusals) {
   }
 }
 
+TEST(StaticsSolve, SeveralLoadRowsOnANodeAddUp) {
+  // Four rows on three nodes, three of them on node 3: the same answer as their sums.
+  auto truss = [](const char* loads) {
+    return solve(kTruss, {{"nodes", "0 0; 4 0; 2 3"}, {"members", "1-2, 2-3, 1-3"}, {"pin", "1"}, {"roller", "2"},
+                          {"loads", loads}});
+  };
+  Response rows = truss("3 0 -10; 3 0 -10; 3 1 1; 2 0 1");
+  Response sums = truss("3 1 -19; 2 0 1");
+  ASSERT_EQ(rows.outcome, "SOLVED") << rows.message;
+  ASSERT_EQ(sums.outcome, "SOLVED") << sums.message;
+  EXPECT_EQ(rows.values, sums.values);
+}
+
 TEST(StaticsSolve, MissingInputsNeverReachTheProcedure) {
   EXPECT_EQ(solve(kResultant, {{"F", "3, 4"}}).outcome, "NEEDS_INPUT");
   EXPECT_EQ(solve(kCables, {{"W", "500 N"}, {"alpha", "30 deg"}}).outcome, "NEEDS_INPUT");
