@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/outcome.h"
 #include "procedures/residual.h"
 #include "procedures/runtime.h"
 
@@ -33,20 +35,39 @@ bool beyond_range(const PyError& e) {
   return e.kind == py::ErrorKind::Overflow || e.kind == py::ErrorKind::ZeroDivision;
 }
 
-bool has_non_finite(const Value& v) {
-  if (v.is_float()) return !std::isfinite(v.as_float());
-  if (v.is_list()) {
-    for (const Value& e : v.list().items)
-      if (has_non_finite(e)) return true;
+// Where a numeric output lies: among the normal doubles (or zero), beyond them, or below
+// the smallest normal double, where a value keeps too few digits to be shown.
+enum class Reach { Normal, Beyond, Below };
+
+// The reach of an output, at any depth of a list: the first number outside the normal
+// doubles decides; `tiny` is then that number.
+Reach reach_of(const Value& v, double& tiny) {
+  if (v.is_float()) {
+    const double x = v.as_float();
+    if (!std::isfinite(x)) return Reach::Beyond;
+    if (x != 0.0 && std::fabs(x) < std::numeric_limits<double>::min()) {
+      tiny = x;
+      return Reach::Below;
+    }
   }
-  return false;
+  if (v.is_list())
+    for (const Value& e : v.list().items)
+      if (Reach r = reach_of(e, tiny); r != Reach::Normal) return r;
+  return Reach::Normal;
 }
 
-// The first output that is not a finite number (at any depth of a list), if any.
-const py::DictItem* first_non_finite(const Value& dict) {
-  for (const py::DictItem& item : dict.dict().items)
-    if (has_non_finite(item.second)) return &item;
-  return nullptr;
+// The sentence refusing the first output that is not a finite normal number, if any.
+std::optional<std::string> out_of_range(const Value& dict) {
+  for (const py::DictItem& item : dict.dict().items) {
+    double tiny = 0.0;
+    switch (reach_of(item.second, tiny)) {
+      case Reach::Normal: continue;
+      case Reach::Beyond:
+        return "the inputs give a value of " + std::string(py::value_str(item.first)) + " beyond the range of numbers";
+      case Reach::Below: return mk::below_smallest_number(py::value_str(item.first), std::log10(std::fabs(tiny)));
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<mk::NativeOutput> outputs_of(const Value& dict) {
@@ -133,9 +154,7 @@ mk::NativeOutcome checked_call(const ProcedureEntry& procedure, PyResult result,
   }
   const Value& first = result.value();
   if (!first.is_dict()) return mk::NativeOutcome::not_handled();
-  if (const py::DictItem* item = first_non_finite(first))
-    return mk::NativeOutcome::invalid("the inputs give a value of " + std::string(py::value_str(item->first)) +
-                                      " beyond the range of numbers");
+  if (std::optional<std::string> sentence = out_of_range(first)) return mk::NativeOutcome::invalid(*sentence);
 
   std::vector<mk::NativeOutput> outputs = outputs_of(first);
   Value arg_dict = argument_dict(args);

@@ -18,6 +18,15 @@ Value cycle(const Term& range, const Term& mean, double count) {
   return py::new_tuple({range.value(), mean.value(), Value(count)});
 }
 
+// True when the step d and the next step d2 go opposite ways. The signs are compared, not
+// the product d * d2, which vanishes below the smallest double when both steps are tiny.
+py::Result<bool> opposite_ways(const Value& d, const Value& d2) {
+  MK_TRY(rising, lt(0, d));
+  MK_TRY(falling, lt(d, 0));
+  MK_TRY(falls_next, lt(d2, 0));
+  return (rising && falls_next) || (falling && !falls_next);
+}
+
 // The peaks and valleys: the first and last points always, a run of equal points once.
 PyResult reversals(const std::vector<Value>& points) {
   std::vector<Value> out{points[0]};
@@ -26,8 +35,8 @@ PyResult reversals(const std::vector<Value>& points) {
   for (std::size_t i = 2; i < points.size(); ++i) {
     const Value& x = points[i];
     if (py::value_eq(x, last)) continue;
-    MK_TRY(d2, Term(x) - last);
-    MK_TRY(turns, lt(d * Term(d2), 0));
+    MK_TRY(d2, Term(x) - last);  // never zero: x differs from last
+    MK_TRY(turns, opposite_ways(d, d2));
     if (turns) out.push_back(last);
     last = x;
     d = d2;

@@ -75,13 +75,14 @@ PyResult gerber_fatigue_safety_factor(Value sa, Value sm, Value Se, Value Sut) {
     MK_CHECK(out.add("sigma_ar_MPa", sa / Term(kMega)));
     return std::move(out).rounded();
   }
-  // n = (1/2)(Sut/sm)^2 (sa/Se) [-1 + sqrt(1 + x^2)], x = 2 sm Se / (Sut sa), with the
-  // bracket written as x^2 / (1 + sqrt(1 + x^2)) so a small mean stress keeps its digits.
+  // n = (1/2)(Sut/sm)^2 (sa/Se) [-1 + sqrt(1 + x^2)], x = 2 sm Se / (Sut sa). The bracket is
+  // x^2 / (1 + sqrt(1 + x^2)), and (1/2)(Sut/sm)^2 (sa/Se) x^2 = 2 Se/sa, so
+  //   n = 2 (Se/sa) / (1 + sqrt(1 + x^2)):
+  // a small mean stress keeps its digits, and no square leaves the doubles on the way
+  // (sqrt(1 + x^2) is hypot(1, x)).
   MK_TRY(r, sa / Term(sm));
-  MK_TRY(x, (2 * Term(Se)) / (Sut * Term(r)));
-  MK_TRY(A, 0.5 * pow(Sut / Term(sm), 2));
-  MK_TRY(C, A * (sa / Term(Se)) * x * x);
-  MK_CHECK(out.add("n_fatigue", C / (1 + sqrt(1 + Term(x) * x))));
+  MK_TRY(x, within_doubles((2 * Term(Se)) / (Sut * Term(r))));
+  MK_CHECK(out.add("n_fatigue", 2 * (Se / Term(sa)) / (1 + hypot(1, x))));
   MK_CHECK(out.add("sigma_ar_MPa", sa / (1 - pow(sm / Term(Sut), 2)) / kMega));
   return std::move(out).rounded();
 }

@@ -22,10 +22,11 @@ Term degrees_to_radians(int64_t x) { return to_radians(Value(x)); }
 Term approach(const Term& ra, const Term& rb) { return sqrt(pow(ra, 2) - pow(rb, 2)); }
 
 // The part s - r sin(phi) of that distance beyond the pitch point, written as
-// (2 r m + m^2) / (s + r sin(phi)): the same length without subtracting two nearly equal
-// lengths, which on a gear of very many teeth would leave nothing but round-off.
-Term beyond_pitch_point(const Term& s, const Term& r, const Term& m, const Term& sin_phi) {
-  return (2 * r * m + pow(m, 2)) / (s + r * sin_phi);
+// (2 r + 1) / (s + r sin(phi)) in modules (the addendum is one module): the same length
+// without subtracting two nearly equal lengths, which on a gear of very many teeth would
+// leave nothing but round-off.
+Term beyond_pitch_point(const Term& s, const Term& r, const Term& sin_phi) {
+  return (2 * r + 1) / (s + r * sin_phi);
 }
 
 // Tooth numbers up to 2^53, the integers a double carries exactly.
@@ -47,11 +48,14 @@ PyResult spur_gear_contact_ratio(Value N1, Value N2, Value m, Value phi) {
   MK_TRY(in_range, and_then(le(degrees_to_radians(10), phi), [&] { return le(phi, degrees_to_radians(30)); }));
   if (!in_range) return py::value_error("the pressure angle must lie between 10 and 30 degrees");
 
-  // Standard full-depth teeth: the addendum is one module.
-  MK_TRY(r1, N1 * m / 2);
-  MK_TRY(r2, N2 * m / 2);
-  MK_TRY(ra1, r1 + Term(m));
-  MK_TRY(ra2, r2 + Term(m));
+  // The mesh is similar for every module: its lengths are worked out in modules, so the
+  // contact ratio, a ratio of two of them, keeps every digit whatever the module, and each
+  // length in mm is its length in modules times m. Standard full-depth teeth: the addendum
+  // is one module.
+  MK_TRY(r1, N1 / Term(2));
+  MK_TRY(r2, N2 / Term(2));
+  MK_TRY(ra1, r1 + Term(1));
+  MK_TRY(ra2, r2 + Term(1));
   MK_TRY(cos_phi, math_fn("cos", phi));
   MK_TRY(rb1, r1 * Term(cos_phi));
   MK_TRY(rb2, r2 * Term(cos_phi));
@@ -66,15 +70,15 @@ PyResult spur_gear_contact_ratio(Value N1, Value N2, Value m, Value phi) {
     return py::value_error(
         "involute interference: an addendum passes the other gear's base-circle tangency (too few teeth)");
 
-  MK_TRY(Z, beyond_pitch_point(s1, r1, m, sin_phi) + beyond_pitch_point(s2, r2, m, sin_phi));
-  MK_TRY(pb, kPi * Term(m) * math_fn("cos", phi));
+  MK_TRY(Z, beyond_pitch_point(s1, r1, sin_phi) + beyond_pitch_point(s2, r2, sin_phi));
+  MK_TRY(pb, kPi * Term(cos_phi));
 
   Outputs out;
-  MK_CHECK(out.add("d1_mm", 2 * Term(r1) * 1000.0));
-  MK_CHECK(out.add("d2_mm", 2 * Term(r2) * 1000.0));
-  MK_CHECK(out.add("C_mm", C * Term(1000.0)));
-  MK_CHECK(out.add("Z_mm", Z * Term(1000.0)));
-  MK_CHECK(out.add("pb_mm", pb * Term(1000.0)));
+  MK_CHECK(out.add("d1_mm", 2 * Term(r1) * m * 1000.0));
+  MK_CHECK(out.add("d2_mm", 2 * Term(r2) * m * 1000.0));
+  MK_CHECK(out.add("C_mm", C * Term(m) * 1000.0));
+  MK_CHECK(out.add("Z_mm", Z * Term(m) * 1000.0));
+  MK_CHECK(out.add("pb_mm", pb * Term(m) * 1000.0));
   MK_CHECK(out.add("contact_ratio", Z / Term(pb)));
   return std::move(out).rounded();
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "procedures/steps.h"
 #include "procedures/term.h"
 
 namespace me {
@@ -30,6 +31,34 @@ Value identity(int64_t n) {
     rows.push_back(py::new_list(std::move(row)));
   }
   return py::new_list(std::move(rows));
+}
+
+// Entries of these magnitudes and between square within the normal doubles in the stop test.
+constexpr double kSmallestSquared = 3.872591914849318e-121;  // 2 ** -400
+constexpr double kLargestSquared = 2.5822498780869086e+120;  // 2 ** 400
+
+// 1 for a matrix whose entries square within the doubles; otherwise a power of two near its
+// largest entry, by which it is divided before the sweeps: an exact scaling, which leaves
+// every rotation as it is and the values to be multiplied back.
+PyResult matrix_unit(const Value& a, int64_t n) {
+  Term m(a);
+  Term largest = 0.0;
+  for (int64_t i = 0; i < n; ++i)
+    for (int64_t j = 0; j < n; ++j) largest = max_of(largest, abs(m[i][j]));
+  MK_TRY(big, largest);
+  MK_TRY(tiny, and_then(lt(0, big), [&] { return lt(big, kSmallestSquared); }));
+  MK_TRY(huge, lt(kLargestSquared, big));
+  if (!tiny && !huge) return Value(1.0);
+  return power_of_two_near(big).result();
+}
+
+Status divide_entries(const Value& a, int64_t n, const Value& unit) {
+  Term m(a);
+  for (int64_t i = 0; i < n; ++i) {
+    MK_TRY(row, m[i]);
+    for (int64_t j = 0; j < n; ++j) MK_CHECK(py::op_setitem(row, Value(j), MK_GET(m[i][j] / unit)));
+  }
+  return {};
 }
 
 // sqrt(sum of a[i][j] ** 2), rows outer, columns inner, with or without the diagonal.
@@ -179,6 +208,9 @@ PyResult jacobi_eigen(Value A) {
   MK_TRY(count, py::builtin_len(A));
   MK_TRY(n, py::value_to_i64(count));
   MK_TRY(a, working_copy(A));
+  MK_TRY(unit, matrix_unit(a, n));
+  const bool scaled = !py::value_eq(unit, Value(1.0));
+  if (scaled) MK_CHECK(divide_entries(a, n, unit));
   Value V = identity(n);
   MK_CHECK(sweep(a, &V, n, 100));
 
@@ -186,6 +218,7 @@ PyResult jacobi_eigen(Value A) {
   std::vector<Value> values, vectors;
   Term v(V);
   for (size_t i : ascending_order(d)) {
+    if (scaled) MK_TRY_SET(d[i], d[i] * Term(unit));
     values.push_back(d[i]);
     std::vector<Value> column;
     for (int64_t k = 0; k < n; ++k) {

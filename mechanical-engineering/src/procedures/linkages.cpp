@@ -21,6 +21,14 @@ Value wrap_angle_deg() {
   });
 }
 
+// Divides the coefficients of a quadratic by a power of two near the largest of them: an
+// exact scaling, which leaves the roots as they are.
+Status scale_quadratic(Value& a, Value& b, Value& c) {
+  MK_TRY(unit, power_of_two_near(max_of(max_of(abs(a), abs(b)), abs(c))));
+  for (Value* x : {&a, &b, &c}) MK_TRY_SET(*x, Term(*x) / unit);
+  return {};
+}
+
 Term call(const Value& fn, const Term& x) {
   return apply(x, [&](const Value& v) {
     const Value args[1] = {v};
@@ -65,22 +73,27 @@ PyResult four_bar_linkage_position(Value a, Value b, Value c, Value d, Value the
   MK_CHECK(positive("a, b, c and d", {a, b, c, d}));
   MK_CHECK(finite("theta2", {theta2}));
 
-  // Freudenstein's constants for the rocker angle, then for the coupler angle.
-  MK_TRY(K1, Term(d) / a);
-  MK_TRY(K2, Term(d) / c);
-  MK_TRY(K3, (a * Term(a) - b * Term(b) + c * Term(c) + d * Term(d)) / (2 * Term(a) * c));
-  MK_TRY(K4, Term(d) / b);
-  MK_TRY(K5, (c * Term(c) - d * Term(d) - a * Term(a) - b * Term(b)) / (2 * Term(a) * b));
+  // Freudenstein's constants for the rocker angle, then for the coupler angle; a constant
+  // beyond the doubles (a link far shorter than another) cannot be worked with.
+  MK_TRY(K1, within_doubles(Term(d) / a));
+  MK_TRY(K2, within_doubles(Term(d) / c));
+  MK_TRY(K3, within_doubles((a * Term(a) - b * Term(b) + c * Term(c) + d * Term(d)) / (2 * Term(a) * c)));
+  MK_TRY(K4, within_doubles(Term(d) / b));
+  MK_TRY(K5, within_doubles((c * Term(c) - d * Term(d) - a * Term(a) - b * Term(b)) / (2 * Term(a) * b)));
   MK_TRY(ct, math_fn("cos", theta2));
   MK_TRY(st, math_fn("sin", theta2));
 
-  // The half-angle quadratics A t^2 + B t + C = 0 (rocker) and D t^2 + E t + F = 0 (coupler).
+  // The half-angle quadratics A t^2 + B t + C = 0 (rocker) and D t^2 + E t + F = 0 (coupler),
+  // each divided by a power of two near its largest coefficient: the roots are the same, and
+  // the discriminant stays within the doubles however large the constants are.
   MK_TRY(A, ct - Term(K1) - K2 * Term(ct) + K3);
   MK_TRY(B, Term(-2) * st);
   MK_TRY(C, K1 - (K2 + Term(1)) * ct + K3);
+  MK_CHECK(scale_quadratic(A, B, C));
   MK_TRY(D, ct - Term(K1) + K4 * Term(ct) + K5);
   MK_TRY(E, Term(-2) * st);
   MK_TRY(F, K1 + (K4 - Term(1)) * ct + K5);
+  MK_CHECK(scale_quadratic(D, E, F));
   MK_TRY(disc4, B * Term(B) - 4 * Term(A) * C);
   MK_TRY(disc3, E * Term(E) - 4 * Term(D) * F);
   MK_TRY(rocker_open, lt(disc4, 0));

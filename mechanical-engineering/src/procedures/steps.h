@@ -46,6 +46,42 @@ inline Term max_of(const Term& a, const Term& b) {
   });
 }
 
+// The smallest normal double: below it a value keeps ever fewer digits.
+inline constexpr double kSmallestNormal = 2.2250738585072014e-308;
+
+// x itself while it is a finite number; otherwise the runtime's Overflow error, which the
+// checked call answers with "the inputs give a value beyond the range of numbers". For an
+// intermediate result that, once beyond the doubles, would spoil the answer silently.
+inline Term within_doubles(const Term& x) {
+  return apply(x, [](const Value& v) -> PyResult {
+    MK_TRY(finite, pymath::math_call("isfinite", v));
+    if (!py::value_truth(finite)) return py::overflow_error();
+    return v;
+  });
+}
+
+// x itself while it is a finite number at least as large as the smallest normal double in
+// magnitude; otherwise the same Overflow error. For a quantity that is never zero, whose
+// digits would be lost below the doubles.
+inline Term normal_within_doubles(const Term& x) {
+  return apply(within_doubles(x), [](const Value& v) -> PyResult {
+    MK_TRY(tiny, lt(abs(v), kSmallestNormal));
+    if (tiny) return py::overflow_error();
+    return v;
+  });
+}
+
+// A power of two near |x|, 2 ** floor(log2 |x|), for a finite x other than 0; 1 otherwise.
+// Dividing by it is exact, so terms of any size are brought near 1 with their digits kept.
+inline Term power_of_two_near(const Term& x) {
+  return apply(x, [](const Value& v) -> PyResult {
+    MK_TRY(finite, pymath::math_call("isfinite", v));
+    if (!py::value_truth(finite) || py::value_eq(v, Value(int64_t(0)))) return Value(1.0);
+    MK_TRY(exponent, math_fn("floor", math_fn("log2", abs(v))));
+    return pow(2.0, exponent).result();
+  });
+}
+
 // The elements of a sequence, exactly `count` of them, else the Value error "unpack".
 inline py::Result<std::vector<Value>> unpack(const Value& sequence, std::size_t count) {
   MK_TRY(items, py::value_to_vec(sequence));

@@ -109,11 +109,13 @@ PyResult mdof_spring_mass_chain(Value masses, Value springs, Value ends) {
     MK_TRY(s_i, Term(1) / sqrt(mass));
     s.push_back(std::move(s_i));
   }
-  // The symmetric standard problem A = M^(-1/2) K M^(-1/2).
+  // The symmetric standard problem A = M^(-1/2) K M^(-1/2). Its diagonal k/m is never zero:
+  // lost below the doubles, or beyond them, it would leave no frequency to find.
   Matrix A(size);
   for (std::size_t i = 0; i < size; ++i)
     for (std::size_t j = 0; j < size; ++j) {
       MK_TRY(a, (Term(K.list().items[i].list().items[j]) * s[i]) * s[j]);
+      if (i == j) MK_CHECK(normal_within_doubles(a));
       A[i].push_back(std::move(a));
     }
   MK_TRY(eigen, jacobi_eigen(to_list(std::move(A))));

@@ -178,7 +178,9 @@ PyResult rayleigh_critical_speed(Value masses, Value positions, Value L, Value E
 PyResult shaft_whirling_speeds(Value masses, Value positions, Value L, Value E, Value I) {
   MK_CHECK(check_disk_positions(masses, positions, L, E, I));
 
-  MK_TRY(EI, Term(E) * I);
+  // The flexural rigidity, and below each disk's own flexibility m a_ii: quantities never
+  // zero, whose digits would be lost beyond the doubles.
+  MK_TRY(EI, normal_within_doubles(Term(E) * I));
   MK_TRY(A, influence_matrix(positions, L, EI));
   MK_TRY(m, py::value_to_vec(masses));
   std::vector<Value> s;
@@ -193,6 +195,7 @@ PyResult shaft_whirling_speeds(Value masses, Value positions, Value L, Value E, 
     std::vector<Value> row;
     for (std::size_t j = 0; j < s.size(); ++j) {
       MK_TRY(d, (Term(s[i]) * rows[i].list().items[j]) * s[j]);
+      if (i == j) MK_CHECK(normal_within_doubles(d));
       row.push_back(std::move(d));
     }
     D.push_back(list_of(std::move(row)));

@@ -127,6 +127,7 @@ TEST(HonestAnswers, ListsMatricesAndEdgesAreCountedBeforeTheyAreRead) {
   const std::string history = repeated("1", 2001, ", ") + ", x";
   const std::string members = repeated("1-2", 58, ", ");
   const std::string wide_row = repeated("1", 1001, " ");
+  const std::string load_rows = repeated("3 0 -10", 1001, "; ");
   const std::pair<Refuses, const char*> cases[] = {
       {{"composite_section_properties", {{"rects", rows.c_str()}}}, "rects: allows at most 1000 rows, got 20000."},
       {{"polygon_section_properties", {{"vertices", vertices.c_str()}}}, "vertices: allows at most 1000 rows, got 1001."},
@@ -137,11 +138,11 @@ TEST(HonestAnswers, ListsMatricesAndEdgesAreCountedBeforeTheyAreRead) {
       {{"truss_member_forces",
         {{"nodes", "0 0; 4 0; 2 3"}, {"members", members.c_str()}, {"pin", "1"}, {"roller", "2"}, {"loads", "3 0 -10"}}},
        "members: allows at most 57 entries, got 58."},
-      // One load row per node at most.
+      // Load rows: as many as a matrix takes, whatever the number of nodes.
       {{"truss_member_forces",
         {{"nodes", "0 0; 4 0; 2 3"}, {"members", "1-2, 2-3, 1-3"}, {"pin", "1"}, {"roller", "2"},
-         {"loads", "3 0 -10; 3 0 -10; 3 1 1; 2 0 1"}}},
-       "Member forces of a plane truss (method of joints): give at most one load row 'node Fx Fy' per node."},
+         {"loads", load_rows.c_str()}}},
+       "loads: allows at most 1000 rows, got 1001."},
   };
   for (const auto& [row, message] : cases) expect_refuses({row.key, row.inputs, message});
 }
@@ -163,6 +164,82 @@ TEST(HonestAnswers, AMessageQuotesAtMostTwoHundredCharacters) {
   r = solve("rainflow_counting", {{"history", ("1, 2, " + text).c_str()}});
   EXPECT_NE(r.message.find("(the first 200 of 5000 characters)"), std::string::npos) << r.message;
   EXPECT_LT(r.message.size(), 400u);
+}
+
+TEST(HonestAnswers, RainflowComparesTheDirectionsOfStepsNotTheirProduct) {
+  // Steps of 1e-170 multiply below the smallest double; the peak between them is still a peak.
+  expect_solves({"rainflow_counting",
+                 {{"history", "0, 1e-170, 0"}},
+                 {{"ranges", {1e-170}}, {"counts", {1.0}}, {"total_cycles", 1.0}, {"max_range", 1e-170}}});
+  // No reversal inside: the two end points make half a cycle.
+  expect_solves({"rainflow_counting",
+                 {{"history", "0, 1e-170, 2e-170"}},
+                 {{"ranges", {2e-170}}, {"counts", {0.5}}, {"total_cycles", 0.5}, {"max_range", 2e-170}}});
+  // Its damage lies below the doubles: refused, not divided by zero unseen.
+  expect_refuses({"rainflow_fatigue_damage",
+                  {{"history", "0, 1e-170, 0"}, {"Sc", "100"}, {"m", "3"}, {"Nc", "2e6"}},
+                  "Fatigue damage of a stress history (rainflow counting + Miner's rule): the inputs give a value "
+                  "beyond the range of numbers."});
+}
+
+TEST(HonestAnswers, ScaleFreeResultsKeepEveryDigitAtAnyScale) {
+  // The contact ratio does not depend on the module, nor the mode shape on the scale of
+  // the masses; the lengths and frequencies scale with them.
+  for (const auto& [m, scale] : {std::pair{"4e-170 mm", 1e-170}, {"4e-150 mm", 1e-150}, {"4e150 mm", 1e150}}) {
+    SCOPED_TRACE(m);
+    Response r = solve("spur_gear_contact_ratio", {{"N1", "20"}, {"N2", "50"}, {"m", m}, {"phi", "20 deg"}});
+    ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+    expect_number(r.values[0].second, 80.0 * scale, "d1_mm");
+    expect_number(r.values[5].second, 1.65575579404, "contact_ratio");
+  }
+  for (const char* masses : {"2e170, 1e170", "2e-150, 1e-150", "2e150, 1e150"}) {
+    SCOPED_TRACE(masses);
+    Response r = solve("mdof_spring_mass_chain", {{"masses", masses}, {"springs", "2000, 1000"}, {"ends", "fixed-free"}});
+    ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+    EXPECT_EQ(r.values[2].second, mk::json::Value::array({mk::json::Value::real(0.5), mk::json::Value::real(1.0)}));
+  }
+  expect_solves({"mdof_spring_mass_chain",
+                 {{"masses", "2e170, 1e170"}, {"springs", "2000, 1000"}, {"ends", "fixed-free"}},
+                 {{"omega", {2.2360679775e-84, 4.472135955e-84}},
+                  {"f_Hz", {3.55881271709e-85, 7.11762543417e-85}},
+                  {"mode1", {0.5, 1.0}}}});
+  // A crank of 4e-169 mm: the coupler and rocker close the triangle of b, c and d.
+  expect_solves({"four_bar_linkage_position",
+                 {{"a", "4e-169 mm"}, {"b", "7 m"}, {"c", "9 m"}, {"d", "6 m"}, {"theta2", "30 deg"}, {"branch", "open"}},
+                 {{"theta3_deg", 87.2705973632}, {"theta4_deg", 129.022802565}, {"transmission_angle_deg", 41.752205202}}});
+  // An endurance limit far above the strength: the factor tends to Sut/sm.
+  expect_solves({"gerber_fatigue_safety_factor",
+                 {{"sa", "120 MPa"}, {"sm", "80 MPa"}, {"Se", "2.5e172 MPa"}, {"Sut", "700 MPa"}},
+                 {{"n_fatigue", 8.75}, {"sigma_ar_MPa", 121.58808933}}});
+}
+
+TEST(HonestAnswers, IntermediatesBeyondTheDoublesAreRefusedNotShownAsZero) {
+  const std::string whirling = "All critical (whirling) speeds of a shaft with several disks: ";
+  for (const char* I : {"1e308 m^4", "1e-320 m^4"})
+    expect_refuses({"shaft_whirling_speeds",
+                    {{"masses", "40, 25"}, {"positions", "0.4, 0.9"}, {"L", "1.2 m"}, {"E", "200 GPa"}, {"I", I}},
+                    (whirling + "the inputs give a value beyond the range of numbers.").c_str()});
+  expect_refuses({"four_bar_linkage_position",
+                  {{"a", "1e-320 m"}, {"b", "7 m"}, {"c", "9 m"}, {"d", "6 m"}, {"theta2", "30 deg"}, {"branch", "open"}},
+                  "Four-bar linkage position analysis: the inputs give a value beyond the range of numbers."});
+  expect_refuses({"mdof_spring_mass_chain",
+                  {{"masses", "2e300, 1e300"}, {"springs", "2e-300, 1e-300"}, {"ends", "fixed-free"}},
+                  "Natural frequencies and first mode of a spring-mass chain: the inputs give a value beyond the range "
+                  "of numbers."});
+}
+
+TEST(HonestAnswers, AnOutputBelowTheNormalDoublesIsNotShownAsPrecise) {
+  // -5e-324 MPa has one significant bit, not twelve digits.
+  expect_refuses({"combined_axial_and_bending_stress",
+                  {{"b", "1 m"}, {"h", "1 m"}, {"N", "-5e-318 N"}, {"Mx", "0 N*m"}, {"My", "0 N*m"}},
+                  "Combined axial force and biaxial bending of a rectangular section: with these inputs, sigma_corners_MPa "
+                  "comes out at about 1e-324, smaller than the smallest number this program can represent (about "
+                  "1e-308): it is effectively zero."});
+  expect_refuses({"spur_gear_contact_ratio",
+                  {{"N1", "20"}, {"N2", "50"}, {"m", "1e-320 m"}, {"phi", "20 deg"}},
+                  "Spur gear mesh geometry and contact ratio: with these inputs, d1_mm comes out at about 1e-316, "
+                  "smaller than the smallest number this program can represent (about 1e-308): it is effectively "
+                  "zero."});
 }
 
 }  // namespace honest_answers_test

@@ -210,6 +210,23 @@ TEST(Jacobi, TridiagonalThreeByThreeValuesAreExact) {
   EXPECT_IDENTICAL(A, Rows({{4.0, 1.0, 0.0}, {1.0, 3.0, 1.0}, {0.0, 1.0, 2.0}}));
 }
 
+TEST(Jacobi, EntriesWhoseSquaresLeaveTheDoublesAreSolvedScaled) {
+  // Divided by a power of two, the same rotations: the values scaled back exactly, the
+  // vectors bit for bit those of the matrix near 1.
+  Value A = Rows({{4.0, 1.0, 0.0}, {1.0, 3.0, 1.0}, {0.0, 1.0, 2.0}});
+  PyResult near_one = jacobi_eigen(A);
+  ASSERT_TRUE(near_one.ok());
+  for (double scale : {0x1p-600, 0x1p600}) {
+    SCOPED_TRACE(scale);
+    PyResult r = jacobi_eigen(Rows({{4.0 * scale, scale, 0.0}, {scale, 3.0 * scale, scale}, {0.0, scale, 2.0 * scale}}));
+    ASSERT_TRUE(r.ok());
+    std::vector<Value> values = items(items(near_one.value())[0]);
+    for (Value& v : values) v = Value(v.as_float() * scale);
+    EXPECT_IDENTICAL(items(r.value())[0], py::new_list(values));
+    EXPECT_IDENTICAL(items(r.value())[1], items(near_one.value())[1]);
+  }
+}
+
 TEST(Jacobi, ShortRowIsAnIndexErrorAndNaNSpreadsWithoutError) {
   EXPECT_EQ(err(jacobi_eigen(L({FL({1.0, 2.0}), FL({3.0})}))).kind, py::ErrorKind::Index);
   PyResult r = jacobi_eigen(Rows({{1.0, kNaN}, {kNaN, 2.0}}));

@@ -22,6 +22,11 @@ std::string whole_number_text(double x) {
   return num::int_repr(static_cast<std::int64_t>(x));
 }
 
+std::string below_smallest_number(std::string_view who, double exponent) {
+  return "with these inputs, " + std::string(who) + " comes out at about 1e" + whole_number_text(std::floor(exponent)) +
+         ", smaller than the smallest number this program can represent (about 1e-308): it is effectively zero";
+}
+
 SolveResult new_result(std::string_view outcome, std::string message) {
   SolveResult r;
   r.outcome = std::string(outcome);

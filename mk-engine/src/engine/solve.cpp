@@ -215,13 +215,8 @@ SolveResult non_native_road(const Model& model, const Procedure& proc, Procedure
       return invalid_input_result(proc, in.read.si, out.symbol + " has no real value for these inputs");
     if (z->re == 0.0 || std::fabs(z->re) < 2.2250738585072014e-308) {
       auto mag = log10_magnitude(*out.expr, in.read.numbers);
-      if (mag && std::isfinite(*mag) && *mag < -307.0) {
-        std::string sentence = "with these inputs, " + out.symbol + " comes out at about 1e" +
-                               whole_number_text(std::floor(*mag)) +
-                               ", smaller than the smallest number this program can represent (about 1e-308): "
-                               "it is effectively zero.";
-        return invalid_input_result(proc, in.read.si, sentence);
-      }
+      if (mag && std::isfinite(*mag) && *mag < -307.0)
+        return invalid_input_result(proc, in.read.si, below_smallest_number(out.symbol, *mag));
     }
     double x = z->re + 0.0;
     outputs.push_back(OutputValue{out.symbol, json::Value::real(x), kind_unit_text(model, out.kind)});

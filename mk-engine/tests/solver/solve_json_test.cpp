@@ -142,7 +142,7 @@ TEST(SolveJson, RefusalsAfterReadingCarryTheInputs) {
        R"~([["a",1.0],["b",2.0]])~"},
       {R"~({"key":"rooted","inputs":{"a":2,"b":1}})~",
        R"~("Root of a difference: with these inputs, t comes out at about 1e-869, smaller than the smallest number this )~"
-       R"~(program can represent (about 1e-308): it is effectively zero..")~",
+       R"~(program can represent (about 1e-308): it is effectively zero.")~",
        R"~([["a",2.0],["b",1.0]])~"},
   };
   for (const auto& c : cases) {
