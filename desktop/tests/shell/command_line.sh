@@ -70,14 +70,28 @@ if [ "$(head -n 1 "$work/out")" != 'MORKAT Mechanical Engineering 1.2.0 self-tes
   failures=$((failures + 1))
 fi
 
-# Workers that cannot get their stacks check nothing: that run fails. The limit leaves less
-# than one 64 MiB stack above what the program maps at start (the renderer's libraries are
-# opened only when a figure is drawn), and enough for the checks the main thread then runs.
-(ulimit -v 170000 && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
-  timeout 50 "$bin" --selftest) >"$work/out" 2>"$work/err"
-status=$?
-if [ "$status" != 1 ] || ! tail -n 1 "$work/out" | grep -Eq '^SUMMARY .* capabilities=0 .* => FAIL$'; then
-  echo "FAIL: morkat --selftest without memory for its workers -> status $status, stdout '$(cat "$work/out")'"
+# Workers that cannot get their stacks check nothing: that run fails. Each limit leaves less
+# than one 64 MiB stack above what the program maps at start; how much that is depends on the
+# libraries the machine maps, so a few limits are tried. A run that runs out of memory before
+# its workers start (the model pack itself cannot be read) proves nothing either way, but no
+# run may report PASS while checking nothing.
+starved_fail=0
+for limit in 170000 230000 150000 260000; do
+  (ulimit -v "$limit" && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
+    timeout 50 "$bin" --selftest) >"$work/out" 2>"$work/err"
+  status=$?
+  summary=$(tail -n 1 "$work/out")
+  if [ "$status" = 0 ] && grep -Eq '^SUMMARY .* capabilities=0 ' <<<"$summary"; then
+    echo "FAIL: morkat --selftest under ulimit -v $limit reports success having checked nothing: '$summary'"
+    failures=$((failures + 1))
+  fi
+  if [ "$status" = 1 ] && grep -Eq '^SUMMARY .* capabilities=0 .* => FAIL$' <<<"$summary"; then
+    starved_fail=1
+    break
+  fi
+done
+if [ "$starved_fail" = 0 ]; then
+  echo "FAIL: morkat --selftest without memory for its workers never ended in FAIL; last: status $status, stdout '$(cat "$work/out")'"
   failures=$((failures + 1))
 fi
 
