@@ -18,29 +18,21 @@ inline Value F(double x) { return Value(x); }
 inline Value S(const char* s) { return py::new_str(s); }
 inline Value L(std::initializer_list<Value> xs) { return py::new_list(std::vector<Value>(xs)); }
 inline Value T(std::initializer_list<Value> xs) { return py::new_tuple(std::vector<Value>(xs)); }
-inline Value FL(std::initializer_list<double> xs) {
+template <class T>
+Value list_of(std::initializer_list<T> xs) {
   std::vector<Value> v;
-  for (double x : xs) v.emplace_back(x);
+  for (const T& x : xs) v.emplace_back(x);
   return py::new_list(std::move(v));
 }
-inline Value Rows(std::initializer_list<std::initializer_list<double>> rows) {
+template <class T>
+Value list_of_rows(std::initializer_list<std::initializer_list<T>> rows) {
   std::vector<Value> v;
-  for (auto r : rows) {
-    std::vector<Value> row;
-    for (double x : r) row.emplace_back(x);
-    v.push_back(py::new_list(std::move(row)));
-  }
+  for (auto r : rows) v.push_back(list_of(r));
   return py::new_list(std::move(v));
 }
-inline Value IntRows(std::initializer_list<std::initializer_list<int64_t>> rows) {
-  std::vector<Value> v;
-  for (auto r : rows) {
-    std::vector<Value> row;
-    for (int64_t x : r) row.emplace_back(x);
-    v.push_back(py::new_list(std::move(row)));
-  }
-  return py::new_list(std::move(v));
-}
+inline Value FL(std::initializer_list<double> xs) { return list_of(xs); }
+inline Value Rows(std::initializer_list<std::initializer_list<double>> rows) { return list_of_rows(rows); }
+inline Value IntRows(std::initializer_list<std::initializer_list<int64_t>> rows) { return list_of_rows(rows); }
 
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
