@@ -54,7 +54,7 @@ std::string inputs_of(const Value& v) {
 std::string direct_outcome(const std::string& key, const Value& inputs) {
   mk::InputList list;
   for (const auto& m : *inputs.as_object()) list.emplace_back(m.key, mk::input_from_json(m.value));
-  return mk::solve(me::get_model(), key, list, std::nullopt).outcome;
+  return std::string(mk::outcome_text(mk::solve(me::get_model(), key, list, std::nullopt).outcome));
 }
 
 TEST(DocumentedQuestions, EveryFormGivesItsDocumentedOutcome) {

@@ -106,15 +106,15 @@ json::Value documented_answer(const Model& model, const std::vector<DocumentedMa
   if (!agree) {
     std::erase_if(keys, [](const std::string& k) { return k.starts_with("!"); });
     json::Value r = reader_response(
-        "AMBIGUOUS",
+        Outcome::Ambiguous,
         "This question matches documented questions of different capabilities, or reads its values differently: choose one.");
     r.set("alternatives", json::Value::array(alternatives_list(model, keys)));
     r.set("reading", json::Value::string("form"));
     return r;
   }
   if (first.question->key.empty()) {
-    const std::string& outcome = first.question->outcome;
-    json::Value r = reader_response(outcome.empty() ? "UNRECOGNIZED_FORMAT" : outcome,
+    const Outcome outcome = outcome_named(first.question->outcome).value_or(Outcome::UnrecognizedFormat);
+    json::Value r = reader_response(outcome,
                                     "This documented question is not answered by the package: see the capability's "
                                     "guide for what it computes.");
     r.set("reading", json::Value::string("form"));
@@ -173,7 +173,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
                           std::size_t start, std::size_t end) {
   const std::vector<DocScore> scores = score_documents(index, exact_word_terms(tokens, start, end));
   if (scores.empty())
-    return reader_response("UNRECOGNIZED_FORMAT",
+    return reader_response(Outcome::UnrecognizedFormat,
                            "No capability of this model matches these words. Search the capabilities or use one of "
                            "the documented examples.");
   const float threshold = scores[0].score * kCandidateShare;
@@ -263,10 +263,10 @@ std::string debug_line(const CandidateReading& r) {
 
 json::Value answer_question(const Model& model, std::string_view question) {
   if (text::count_chars(question) > kMaxQuestionChars)
-    return reader_response("INVALID_INPUT", "The question is longer than 2000 characters.");
+    return reader_response(Outcome::InvalidInput, "The question is longer than 2000 characters.");
   const std::vector<Token> tokens = tokenize(question);
-  if (tokens.size() > kMaxQuestionTokens) return reader_response("INVALID_INPUT", "The question is too long to read.");
-  if (tokens.empty()) return reader_response("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");
+  if (tokens.size() > kMaxQuestionTokens) return reader_response(Outcome::InvalidInput, "The question is too long to read.");
+  if (tokens.empty()) return reader_response(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
   const SharedIndex index = question_index(model);
   const auto [start, end] = trim_question(tokens);

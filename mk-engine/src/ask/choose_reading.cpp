@@ -23,7 +23,7 @@ json::Value out_of_scope(const Model& model, const QuestionIndex& index, const s
                          const std::vector<std::string>& question_problems) {
   std::string detail = question_problems.empty() ? "" : " (" + joined(question_problems, "; ") + ")";
   json::Value r = reader_response(
-      "OUT_OF_SCOPE",
+      Outcome::OutOfScope,
       "No capability of this model reads this question" + detail + ". Search the capabilities, or use a documented example.");
   std::vector<std::string> keys;
   for (std::size_t i = 0; i < scores.size() && i < kOutOfScopeAlternatives; ++i) keys.push_back(index.docs[scores[i].doc].key);

@@ -6,6 +6,7 @@
 #include "ask/documented_match.h"
 #include "ask/text_readers.h"
 #include "ask/token.h"
+#include "engine/solve_result.h"
 
 namespace mk::ask {
 namespace {
@@ -65,7 +66,7 @@ std::vector<std::string> changed_inputs(const json::Object& form, const json::Ob
 std::optional<json::Value> value_read_back(const SlotEntry& entry, const std::vector<Token>& check_tokens,
                                            const std::string& key, const Relation* relation,
                                            const Model& model) {
-  DocumentedQuestion probe{check_tokens, std::vector<bool>(check_tokens.size(), false), "SOLVED", key,
+  DocumentedQuestion probe{check_tokens, std::vector<bool>(check_tokens.size(), false), std::string(outcome_text(Outcome::Solved)), key,
                            {DocumentedInput{entry.name, entry.slotted}}, std::nullopt};
   auto matched = match_documented_question(probe, check_tokens);
   if (!matched || matched->empty()) return std::nullopt;

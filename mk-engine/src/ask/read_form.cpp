@@ -5,6 +5,7 @@
 #include "ask/documented_checks.h"
 #include "ask/text_readers.h"
 #include "ask/token.h"
+#include "engine/solve_result.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
@@ -169,7 +170,7 @@ std::optional<DocumentedQuestion> read_form(const json::Value& form, const Model
   dq.tokens.assign(all.begin() + start, all.begin() + end);
   dq.unit_mask.assign(dq.tokens.size(), false);
   if (const std::string* outcome = text_member(form, "outcome")) dq.outcome = *outcome;
-  if (dq.outcome != "SOLVED") return dq;
+  if (dq.outcome != outcome_text(Outcome::Solved)) return dq;
   const std::string* key = text_member(form, "key");
   const json::Value* inputs_value = form.find("inputs");
   if (!key || key->empty() || !inputs_value || !inputs_value->is_object()) return std::nullopt;

@@ -26,9 +26,11 @@ std::string incomplete_message(const std::string& name, const CandidateReading& 
 
 }  // namespace
 
-json::Value reader_response(std::string_view outcome, std::string_view message) {
+json::Value outcome_value(Outcome outcome) { return json::Value::string(std::string(outcome_text(outcome))); }
+
+json::Value reader_response(Outcome outcome, std::string_view message) {
   json::Value r = json::Value::object();
-  r.set("outcome", json::Value::string(std::string(outcome)));
+  r.set("outcome", outcome_value(outcome));
   r.set("capability", json::Value::null());
   r.set("inputs", json::Value::object());
   r.set("target", json::Value::null());
@@ -94,21 +96,21 @@ json::Value build_answer(const Model& model, const CandidateReading& reading, st
   if (!alternatives.empty()) r.set("alternatives", json::Value::array(std::move(alternatives)));
 
   if (!reading.complete()) {
-    r.set("outcome", json::Value::string("NEEDS_INPUT"));
+    r.set("outcome", outcome_value(Outcome::NeedsInput));
     r.set("needs", text_array(reading.needs));
     r.set("message", json::Value::string(incomplete_message(name, reading)));
     return r;
   }
   const SolveResult result = solve(model, reading.key, reading.inputs,
                                    formula ? reading.target : std::optional<std::string>());
-  r.set("outcome", json::Value::string(result.outcome));
-  r.set("message", json::Value::string(result.outcome == outcome::kSolved ? name + "." : result.message));
+  r.set("outcome", outcome_value(result.outcome));
+  r.set("message", json::Value::string(result.outcome == Outcome::Solved ? name + "." : result.message));
   r.set("answer", answer_object(result));
   return r;
 }
 
 void make_ambiguous(json::Value& response, std::string message) {
-  response.set("outcome", json::Value::string("AMBIGUOUS"));
+  response.set("outcome", outcome_value(Outcome::Ambiguous));
   if (json::Object* o = response.as_object())
     if (!o->empty() && o->back().key == "answer") o->pop_back();
   response.set("message", json::Value::string(std::move(message)));

@@ -12,8 +12,10 @@
 
 namespace mk::ask {
 
+// The outcome's code as a JSON text.
+json::Value outcome_value(Outcome outcome);
 // {"outcome", "capability": null, "inputs": {}, "target": null, "message"}.
-json::Value reader_response(std::string_view outcome, std::string_view message);
+json::Value reader_response(Outcome outcome, std::string_view message);
 
 // (name, "formula") for a relation, (name, "procedure") for a procedure, empty texts otherwise.
 std::pair<std::string, std::string> find_capability(const Model& model, std::string_view key);

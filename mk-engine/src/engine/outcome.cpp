@@ -27,9 +27,9 @@ std::string below_smallest_number(std::string_view who, double exponent) {
          ", smaller than the smallest number this program can represent (about 1e-308): it is effectively zero";
 }
 
-SolveResult new_result(std::string_view outcome, std::string message) {
+SolveResult new_result(Outcome outcome, std::string message) {
   SolveResult r;
-  r.outcome = std::string(outcome);
+  r.outcome = outcome;
   r.message = std::move(message);
   return r;
 }
@@ -44,7 +44,7 @@ SolveResult unreadable_quantity_result(const InputValue& raw, const Kind& kind, 
   m += " (e.g. '3 ";
   m += kind.unit;
   m += "').";
-  return new_result(outcome::kInvalidInput, std::move(m));
+  return new_result(Outcome::InvalidInput, std::move(m));
 }
 
 SolveResult invalid_input_result(const Procedure& proc, const SiList& si, std::string_view sentence) {
@@ -52,14 +52,14 @@ SolveResult invalid_input_result(const Procedure& proc, const SiList& si, std::s
   m += ": ";
   m += sentence;
   m += '.';
-  SolveResult r = new_result(outcome::kInvalidInput, std::move(m));
+  SolveResult r = new_result(Outcome::InvalidInput, std::move(m));
   r.si = si;
   r.solved_for = proc.primary;
   return r;
 }
 
 SolveResult internal_error_result() {
-  return new_result(outcome::kInternalError,
+  return new_result(Outcome::InternalError,
                     "Internal error: this is a defect in the engine, not a property of your question. "
                     "Please report it with the question.");
 }
@@ -103,8 +103,8 @@ SolveResult procedure_result(const Procedure& proc, std::vector<OutputValue> out
     }
 
   bool solved = residual <= kResidualTolerance;
-  SolveResult r = solved ? new_result(outcome::kSolved, std::string())
-                         : new_result(outcome::kInternalError,
+  SolveResult r = solved ? new_result(Outcome::Solved, std::string())
+                         : new_result(Outcome::InternalError,
                                       "I computed a value but it did not pass the checks, so I am not showing it.");
   if (solved) {
     r.value = primary_number;

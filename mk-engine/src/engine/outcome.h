@@ -28,7 +28,7 @@ std::string whole_number_text(double x);
 // than the smallest number this program can represent (about 1e-308): it is effectively zero".
 std::string below_smallest_number(std::string_view who, double exponent);
 
-SolveResult new_result(std::string_view outcome, std::string message);
+SolveResult new_result(Outcome outcome, std::string message);
 SolveResult unreadable_quantity_result(const InputValue& raw, const Kind& kind, std::string_view name);
 SolveResult invalid_input_result(const Procedure& proc, const SiList& si, std::string_view sentence);
 SolveResult internal_error_result();

@@ -47,7 +47,7 @@ std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const In
     m += ", not '";
     m += q->unit;
     m += "'.";
-    return new_result(outcome::kInvalidInput, std::move(m));
+    return new_result(Outcome::InvalidInput, std::move(m));
   }
   double si = unit->scale * q->number;
   if (!kind.difference) si = unit->offset + si;

@@ -17,7 +17,6 @@ namespace {
 using num::kInf;
 using num::kMinNormal;
 
-using Outcome = CandidateOutcome;
 
 // The one name among the symbols that pass the test; none for zero or several.
 template <class Test>
@@ -229,16 +228,16 @@ void try_form(const Relation& rel, const SolvedForm& f, std::string_view target,
   s.admissible.emplace_back(x, estimate);
 }
 
-Outcome named(Outcome::Kind kind, std::string_view name) {
-  Outcome o;
+CandidateOutcome named(CandidateOutcome::Kind kind, std::string_view name) {
+  CandidateOutcome o;
   o.kind = kind;
   o.name = std::string(name);
   return o;
 }
 
-Outcome conclude(const Search& s, std::string_view target, std::string_view sign) {
+CandidateOutcome conclude(const Search& s, std::string_view target, std::string_view sign) {
   if (s.admissible.size() >= 2) {
-    Outcome o = named(Outcome::Kind::Several, target);
+    CandidateOutcome o = named(CandidateOutcome::Kind::Several, target);
     for (const auto& [v, e] : s.admissible) o.values.push_back(v);
     return o;
   }
@@ -246,35 +245,35 @@ Outcome conclude(const Search& s, std::string_view target, std::string_view sign
     auto [v, w] = s.admissible.front();
     if (std::isfinite(w) && w >= std::fabs(v)) {
       if (sign == "positive") {
-        Outcome o = named(Outcome::Kind::RejectedBySign, target);
+        CandidateOutcome o = named(CandidateOutcome::Kind::RejectedBySign, target);
         o.values = {0.0};
         return o;
       }
       v = 0.0;
     }
-    Outcome o = named(Outcome::Kind::Found, target);
+    CandidateOutcome o = named(CandidateOutcome::Kind::Found, target);
     o.value = v;
     o.error = w;
     return o;
   }
   if (s.out_of_range) {
-    Outcome o = named(Outcome::Kind::OutOfRange, target);
+    CandidateOutcome o = named(CandidateOutcome::Kind::OutOfRange, target);
     o.exponent = *s.out_of_range;
     return o;
   }
   if (s.sign_impossible) {
-    Outcome o = named(Outcome::Kind::SignImpossible, target);
+    CandidateOutcome o = named(CandidateOutcome::Kind::SignImpossible, target);
     o.sign = s.sign_impossible->first;
     o.exponent = s.sign_impossible->second;
     return o;
   }
-  if (s.unreliable) return named(Outcome::Kind::Unreliable, target);
+  if (s.unreliable) return named(CandidateOutcome::Kind::Unreliable, target);
   if (!s.rejected.empty()) {
-    Outcome o = named(Outcome::Kind::RejectedBySign, target);
+    CandidateOutcome o = named(CandidateOutcome::Kind::RejectedBySign, target);
     o.values = s.rejected;
     return o;
   }
-  return named(Outcome::Kind::NoValue, target);
+  return named(CandidateOutcome::Kind::NoValue, target);
 }
 
 }  // namespace
@@ -349,7 +348,7 @@ CandidateOutcome check_candidate(const Relation& relation, std::string_view targ
   for (const auto& s : relation.symbols) {
     const double* v = values.find(s.name);
     if (v && violates_sign(s.sign, *v)) {
-      Outcome o = named(Outcome::Kind::InputSign, s.name);
+      CandidateOutcome o = named(CandidateOutcome::Kind::InputSign, s.name);
       o.value = *v;
       return o;
     }
@@ -357,7 +356,7 @@ CandidateOutcome check_candidate(const Relation& relation, std::string_view targ
   const RelationSymbol* target_symbol = find_symbol(relation.symbols, target);
   std::string_view sign = target_symbol ? std::string_view(target_symbol->sign) : std::string_view("any");
   const std::vector<SolvedForm>* forms = relation.forms_for(target);
-  if (!forms || forms->empty()) return named(Outcome::Kind::NoValue, target);
+  if (!forms || forms->empty()) return named(CandidateOutcome::Kind::NoValue, target);
   Search s;
   for (const auto& f : *forms) try_form(relation, f, target, sign, values, s);
   return conclude(s, target, sign);
@@ -401,21 +400,21 @@ std::string admissibility_message(const std::vector<RelationSymbol>& symbols, co
   if (is_unitless(unit)) unit.clear();
   std::string who = desc + " (" + o.name + ")";
   switch (o.kind) {
-    case Outcome::Kind::Found: return {};
-    case Outcome::Kind::InputSign: {
+    case CandidateOutcome::Kind::Found: return {};
+    case CandidateOutcome::Kind::InputSign: {
       const std::string* given = shown_text(shown, o.name);
       return who + " must be " + sign_phrase(sym->sign) + ", but it was given as " +
              (given ? *given : format_with_unit(o.value, unit)) + ". Check this input.";
     }
-    case Outcome::Kind::RejectedBySign:
+    case CandidateOutcome::Kind::RejectedBySign:
       if (o.values.empty()) return {};
       return "with these inputs, " + who + " would come out as " + format_with_unit(o.values.front(), unit) +
              ", which is impossible: it must be " + sign_phrase(sym->sign) + ". " + std::string(kTail);
-    case Outcome::Kind::NoValue:
+    case CandidateOutcome::Kind::NoValue:
       return "with these inputs, no real value of " + who +
              " satisfies the formula (it would need, for example, the square root or logarithm of a negative "
              "number, or a division by zero). " + std::string(kTail);
-    case Outcome::Kind::Several: {
+    case CandidateOutcome::Kind::Several: {
       if (o.values.empty()) return {};
       std::vector<std::string> parts;
       for (double v : o.values) parts.push_back(format_with_unit(v, unit));
@@ -423,17 +422,17 @@ std::string admissibility_message(const std::vector<RelationSymbol>& symbols, co
              joined(parts, ", ") +
              ". The formula alone cannot choose between them; use a capability or a condition that tells them apart.";
     }
-    case Outcome::Kind::OutOfRange: {
+    case CandidateOutcome::Kind::OutOfRange: {
       std::string head = "with these inputs, " + who + " comes out at about 1e" + whole_number_text(std::floor(o.exponent)) +
                          unit_suffix(unit);
       if (o.exponent >= 0.0) return head + ", larger than the largest number this program can represent (about 1e308).";
       return head + ", smaller than the smallest number this program can represent (about 1e-308): it is effectively zero.";
     }
-    case Outcome::Kind::Unreliable:
+    case CandidateOutcome::Kind::Unreliable:
       return "with these inputs " + who +
              " cannot be computed reliably: nearly equal quantities cancel in the formula and no digit of the result "
              "survives in double precision. Check each value and its unit.";
-    case Outcome::Kind::SignImpossible:
+    case CandidateOutcome::Kind::SignImpossible:
       return "with these inputs, " + who + " would come out at about " + (o.sign < 0.0 ? "-" : "") + "1e" +
              whole_number_text(std::floor(o.exponent)) + unit_suffix(unit) + ", which is impossible: it must be " +
              sign_phrase(sym->sign) + ". " + std::string(kTail);

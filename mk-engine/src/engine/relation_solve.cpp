@@ -51,7 +51,7 @@ std::optional<SolveResult> read_given(const Model& model, const Relation& rel, c
   for (const auto& [name, raw] : inputs) {
     auto symbol = match_relation_symbol(rel.symbols, model, name);
     if (!symbol)
-      return new_result(outcome::kInvalidInput, "'" + name + "' is not an input of " + rel.key +
+      return new_result(Outcome::InvalidInput, "'" + name + "' is not an input of " + rel.key +
                                                     ". It takes: " + quantity_list(model, rel) + ".");
     auto kind = model.kinds.find(find_symbol(rel.symbols, *symbol)->kind);
     if (kind == model.kinds.end()) return internal_error_result();
@@ -88,7 +88,7 @@ SolveResult needs_input(const Model& model, const Relation& rel, const std::vect
   for (const auto& o : others) descriptions.push_back(symbol_description(*find_symbol(rel.symbols, o)));
   std::string what = descriptions.empty() ? "to know which quantity to compute (pass target=)" : joined(descriptions, ", ");
   std::string example = joined(example_arguments(rel, model, unknown ? *unknown : rel.lhs), ", ");
-  return new_result(outcome::kNeedsInput,
+  return new_result(Outcome::NeedsInput,
                     rel.key + " needs " + what + ". Example: solve(" + json::str_repr(rel.key) + ", " + example + ").");
 }
 
@@ -99,7 +99,7 @@ SiList si_list(const Quantities& q) {
   return si;
 }
 
-SolveResult refusal(std::string_view code, const Relation& rel, const std::string& text, const std::string& unknown,
+SolveResult refusal(Outcome code, const Relation& rel, const std::string& text, const std::string& unknown,
                     const SiList& si) {
   SolveResult r = new_result(code, rel.name + ": " + text);
   r.solved_for = unknown;
@@ -107,12 +107,12 @@ SolveResult refusal(std::string_view code, const Relation& rel, const std::strin
   return r;
 }
 
-std::string_view outcome_code(CandidateOutcome::Kind kind) {
+Outcome outcome_code(CandidateOutcome::Kind kind) {
   switch (kind) {
-    case CandidateOutcome::Kind::Several: return outcome::kAmbiguous;
+    case CandidateOutcome::Kind::Several: return Outcome::Ambiguous;
     case CandidateOutcome::Kind::OutOfRange:
-    case CandidateOutcome::Kind::Unreliable: return outcome::kOutOfScope;
-    default: return outcome::kInvalidInput;
+    case CandidateOutcome::Kind::Unreliable: return Outcome::OutOfScope;
+    default: return Outcome::InvalidInput;
   }
 }
 
@@ -158,12 +158,12 @@ SolveResult precision_warning(const Model& model, const Relation& rel, const Rel
            ") are certain (nearly equal quantities cancel in the formula): " + desc + " \u2248 " +
            num::format_significant(x, digits) + suffix + "." + tail;
   }
-  return refusal(outcome::kOutOfScope, rel, text, sym.name, si);
+  return refusal(Outcome::OutOfScope, rel, text, sym.name, si);
 }
 
 SolveResult solved_result(const Model& model, const Relation& rel, const RelationSymbol& sym, double x, bool solved,
                           const Quantities& q, const SiList& si) {
-  SolveResult r = new_result(solved ? outcome::kSolved : outcome::kInternalError, std::string());
+  SolveResult r = new_result(solved ? Outcome::Solved : Outcome::InternalError, std::string());
   r.assumptions = q.assumptions;
   if (!rel.requires_words.empty())
     r.assumptions.push_back("the situation is: " + joined(texts_with_blanks(rel.requires_words), ", "));
@@ -191,10 +191,10 @@ SolveResult solve_relation(const Model& model, const Relation& rel, const InputL
   if (target) {
     unknown = match_relation_symbol(rel.symbols, model, *target);
     if (!unknown)
-      return new_result(outcome::kInvalidInput, "target '" + *target + "' is not a quantity of " + rel.key +
+      return new_result(Outcome::InvalidInput, "target '" + *target + "' is not a quantity of " + rel.key +
                                                     ". It has: " + quantity_list(model, rel) + ".");
     if (q.given.contains(*unknown))
-      return new_result(outcome::kInvalidInput, *unknown + " is given as an input and asked for as the target.");
+      return new_result(Outcome::InvalidInput, *unknown + " is given as an input and asked for as the target.");
   }
   apply_defaults(rel, unknown, q);
 
@@ -203,7 +203,7 @@ SolveResult solve_relation(const Model& model, const Relation& rel, const InputL
     if (!q.given.contains(s.name)) missing.push_back(s.name);
   if (!target) unknown = choose_unknown(rel, missing);
   if (missing.empty())
-    return new_result(outcome::kInvalidInput, "every quantity of " + rel.key +
+    return new_result(Outcome::InvalidInput, "every quantity of " + rel.key +
                                                   " is given; leave out the one to compute (or pass target=).");
   std::vector<std::string> others = unknown ? names_except_target(missing, *unknown) : missing;
   if (!unknown || !others.empty()) return needs_input(model, rel, others, unknown);
@@ -226,7 +226,7 @@ SolveResult solve_relation(const Model& model, const Relation& rel, const InputL
     CandidateOutcome none;
     none.kind = CandidateOutcome::Kind::NoValue;
     none.name = *unknown;
-    return refusal(outcome::kInvalidInput, rel, admissibility_message(rel.symbols, model, none, q.shown), *unknown, si);
+    return refusal(Outcome::InvalidInput, rel, admissibility_message(rel.symbols, model, none, q.shown), *unknown, si);
   }
   auto [r, b] = *residual;
   bool passes = r <= 4.0 * b || r <= 1e-9;

@@ -24,7 +24,7 @@ SolveResult unknown_capability(std::string_view key) {
   std::string m = "unknown capability '";
   m += key;
   m += '\'';
-  return new_result(outcome::kInvalidInput, std::move(m));
+  return new_result(Outcome::InvalidInput, std::move(m));
 }
 
 SolveResult not_an_input(const Procedure& proc, std::string_view name) {
@@ -41,7 +41,7 @@ SolveResult not_an_input(const Procedure& proc, std::string_view name) {
     m += ')';
   }
   m += '.';
-  return new_result(outcome::kInvalidInput, std::move(m));
+  return new_result(Outcome::InvalidInput, std::move(m));
 }
 
 // The standard decimal reader, with inf, infinity and nan in any letter case.
@@ -77,7 +77,7 @@ SolveResult not_a_number(std::string_view name, const InputValue& raw) {
   m += '=';
   m += input_repr(raw);
   m += " is not a number.";
-  return new_result(outcome::kInvalidInput, std::move(m));
+  return new_result(Outcome::InvalidInput, std::move(m));
 }
 
 // Everything a procedure's solve has read so far.
@@ -121,12 +121,12 @@ std::optional<SolveResult> read_number_input(const Model& model, const InputSpec
 std::optional<SolveResult> read_typed_input(const Procedure& proc, const InputSpec& spec, const std::string& name,
                                             const InputValue& raw, ProcedureInputs& in) {
   if (spec.type != "choice" && !proc.native)
-    return new_result(outcome::kInvalidInput, name + ": a " + spec.type + " input is not supported by this build.");
+    return new_result(Outcome::InvalidInput, name + ": a " + spec.type + " input is not supported by this build.");
   auto coerced = coerce_input(spec, raw);
   if (!coerced.ok()) {
     const CoerceError& e = coerced.error();
-    if (e.kind == CoerceError::Kind::Message) return new_result(outcome::kInvalidInput, e.message + ".");
-    return new_result(outcome::kInvalidInput, name + ": expected a " + spec.type + ", got " + input_repr(raw) + ".");
+    if (e.kind == CoerceError::Kind::Message) return new_result(Outcome::InvalidInput, e.message + ".");
+    return new_result(Outcome::InvalidInput, name + ": expected a " + spec.type + ", got " + input_repr(raw) + ".");
   }
   if (const std::string* t = coerced.value().as_text()) in.store_text(name, *t);
   in.args.set(name, std::move(coerced.value()));
@@ -158,7 +158,7 @@ std::optional<SolveResult> missing_inputs(const Procedure& proc, const NativeArg
     meanings += spec.meaning;
   }
   if (symbols.empty()) return std::nullopt;
-  return new_result(outcome::kNeedsInput, proc.key + " needs " + symbols + " (" + meanings +
+  return new_result(Outcome::NeedsInput, proc.key + " needs " + symbols + " (" + meanings +
                                               "). Example: " + proc.structured_example + ".");
 }
 

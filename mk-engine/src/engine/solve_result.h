@@ -1,7 +1,9 @@
 #pragma once
 // The result of one solve: its outcome, message, inputs as read and outputs as computed.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,15 +11,39 @@
 
 namespace mk {
 
-namespace outcome {
-inline constexpr const char* kSolved = "SOLVED";
-inline constexpr const char* kInvalidInput = "INVALID_INPUT";
-inline constexpr const char* kNeedsInput = "NEEDS_INPUT";
-inline constexpr const char* kInternalError = "INTERNAL_ERROR";
-inline constexpr const char* kOutOfScope = "OUT_OF_SCOPE";
-inline constexpr const char* kAmbiguous = "AMBIGUOUS";
-inline constexpr const char* kUnrecognizedFormat = "UNRECOGNIZED_FORMAT";
-}  // namespace outcome
+// How a solve or a reading ends. The engine and the window hold these; the code texts
+// ("SOLVED", ...) appear only where a JSON answer is written or read.
+enum class Outcome : std::uint8_t {
+  Solved,
+  InvalidInput,
+  NeedsInput,
+  InternalError,
+  OutOfScope,        // the relation road and the question reader
+  Ambiguous,         // the relation road and the question reader
+  UnrecognizedFormat,  // the question reader, and a request that is not JSON
+};
+
+// The outcome's code as the answers write it.
+constexpr std::string_view outcome_text(Outcome o) {
+  switch (o) {
+    case Outcome::Solved: return "SOLVED";
+    case Outcome::InvalidInput: return "INVALID_INPUT";
+    case Outcome::NeedsInput: return "NEEDS_INPUT";
+    case Outcome::InternalError: return "INTERNAL_ERROR";
+    case Outcome::OutOfScope: return "OUT_OF_SCOPE";
+    case Outcome::Ambiguous: return "AMBIGUOUS";
+    case Outcome::UnrecognizedFormat: return "UNRECOGNIZED_FORMAT";
+  }
+  return "INTERNAL_ERROR";
+}
+
+// The outcome a code names; none for a text that names none.
+constexpr std::optional<Outcome> outcome_named(std::string_view text) {
+  for (Outcome o : {Outcome::Solved, Outcome::InvalidInput, Outcome::NeedsInput, Outcome::InternalError,
+                    Outcome::OutOfScope, Outcome::Ambiguous, Outcome::UnrecognizedFormat})
+    if (outcome_text(o) == text) return o;
+  return std::nullopt;
+}
 
 struct OutputValue {
   std::string name;   // the output key as the procedure returned it
@@ -35,7 +61,7 @@ struct InputRecord {
 
 struct SolveResult {
   std::optional<double> value;  // only when solved
-  std::string outcome;
+  Outcome outcome = Outcome::InternalError;
   std::string message;
   std::vector<std::pair<std::string, double>> si;
   std::vector<OutputValue> values;

@@ -194,7 +194,7 @@ std::vector<Figure> build_figures(const Model& model, const FigureRequest& reque
   budget.solver = solver;
   if (clock) set_budget_clock(budget, clock);
   std::optional<SolveResult> result;
-  if (first && first->result.outcome == outcome::kSolved) {
+  if (first && first->result.outcome == Outcome::Solved) {
     take_cached_first_solve(budget, first->work);
     result = std::move(first->result);
   } else {

@@ -106,7 +106,7 @@ std::optional<SolveResult> sweep_solve(SolveBudget& b, const RequestInputs& inpu
     b.ran_out = py::take_work_refused();
     if (b.ran_out) return std::nullopt;
   }
-  if (result.outcome != outcome::kSolved) return std::nullopt;
+  if (result.outcome != Outcome::Solved) return std::nullopt;
   return result;
 }
 

@@ -105,7 +105,7 @@ std::string solve_response_json(const SolveResult& r) {
   std::string out;
   out.reserve(512);
   out += "{\"outcome\":";
-  json::write_string(out, r.outcome);
+  json::write_string(out, outcome_text(r.outcome));
   write_key(out, "message");
   json::write_string(out, r.message);
   write_key(out, "value");
@@ -214,7 +214,7 @@ std::string solve_json(const Model& model, std::string_view request) {
   std::uint64_t work = py::work_counter() - before;
 
   std::string response = solve_response_json(result);
-  if (result.outcome == outcome::kSolved)
+  if (result.outcome == Outcome::Solved)
     last_solved = Kept{std::move(result), take_member(req, "key"), take_member(req, "inputs"),
                        take_member(req, "target"), work};
   else

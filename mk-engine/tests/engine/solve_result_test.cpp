@@ -8,7 +8,7 @@ namespace {
 
 TEST(SolveResult, CloneIsUnaffectedByLaterChanges) {
   SolveResult r;
-  r.outcome = outcome::kSolved;
+  r.outcome = Outcome::Solved;
   r.value = 2.0;
   r.si = {{"L", 2.0}};
   r.values = {OutputValue{"d_mm", json::Value::array({json::Value::real(1.5)}), "m"}};
@@ -25,6 +25,24 @@ TEST(SolveResult, CloneIsUnaffectedByLaterChanges) {
   EXPECT_EQ(copy.input_records[0].number, 2.0);
   EXPECT_EQ(copy.unit, std::optional<std::string>("m"));
   EXPECT_EQ(copy.value, std::optional<double>(2.0));
+}
+
+TEST(Outcome, EachCodeNamesItsOutcomeAndNoOtherTextNamesOne) {
+  const std::pair<Outcome, std::string_view> codes[] = {
+      {Outcome::Solved, "SOLVED"},
+      {Outcome::InvalidInput, "INVALID_INPUT"},
+      {Outcome::NeedsInput, "NEEDS_INPUT"},
+      {Outcome::InternalError, "INTERNAL_ERROR"},
+      {Outcome::OutOfScope, "OUT_OF_SCOPE"},
+      {Outcome::Ambiguous, "AMBIGUOUS"},
+      {Outcome::UnrecognizedFormat, "UNRECOGNIZED_FORMAT"},
+  };
+  for (const auto& [outcome, text] : codes) {
+    EXPECT_EQ(outcome_text(outcome), text);
+    EXPECT_EQ(outcome_named(text), outcome) << text;
+  }
+  for (std::string_view text : {"", "solved", "SOLVED ", "MISSING_INPUT", "NO_SOLUTION"})
+    EXPECT_EQ(outcome_named(text), std::nullopt) << text;
 }
 
 TEST(NativeArgs, ASymbolSetAgainKeepsItsPlace) {

@@ -35,7 +35,7 @@ struct Capability {
     ++solves;
     SolveResult r;
     const auto values = answer(inputs);
-    r.outcome = values ? "SOLVED" : "INVALID_INPUT";
+    r.outcome = values ? Outcome::Solved : Outcome::InvalidInput;
     if (values) r.values = *values;
     return r;
   }

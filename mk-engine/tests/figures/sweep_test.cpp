@@ -123,7 +123,7 @@ struct FakeCapability {
     model.procedures.push_back(p);
   }
 
-  static SolveResult failed(const char* outcome) {
+  static SolveResult failed(Outcome outcome) {
     SolveResult r;
     r.outcome = outcome;
     return r;
@@ -133,11 +133,11 @@ struct FakeCapability {
     const double x = std::strtod(in[0].second.as_text()->c_str(), nullptr);
     const std::uint64_t cost = heavy(x) ? 1000000 : work;
     for (std::uint64_t i = 0; i < cost; ++i)
-      if (!py::work_check().ok()) return failed("INTERNAL_ERROR");
+      if (!py::work_check().ok()) return failed(Outcome::InternalError);
     SolveResult r;
     const auto y = f(x);
-    if (!y) return failed("INVALID_INPUT");
-    r.outcome = "SOLVED";
+    if (!y) return failed(Outcome::InvalidInput);
+    r.outcome = Outcome::Solved;
     r.values.push_back({"y", json::Value::real(*y), "mm"});
     if (text) r.values.push_back({"mode", json::Value::string(text(x)), "1"});
     return r;

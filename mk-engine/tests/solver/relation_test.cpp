@@ -108,7 +108,7 @@ TEST(RelationRoad, SolvesForTheQuantityLeftOut) {
 
 TEST(RelationRoad, DefaultsAndTheSituationJoinTheAssumptions) {
   SolveResult r = solve(model(), "weight", {{"m", InputValue::text("2 kg")}}, std::nullopt);
-  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+  ASSERT_EQ(r.outcome, Outcome::Solved) << r.message;
   EXPECT_NEAR(*r.value, 19.62, 1e-12);
   ASSERT_EQ(r.si.size(), 2u);
   EXPECT_EQ(r.si[1].first, "g");

@@ -193,7 +193,7 @@ TEST(SolveJson, TypedInputsReachTheProcedureAndTextsTheRecords) {
                         {{"n", InputValue::integer(3)}, {"mode", InputValue::text(" FREE ")},
                          {"loads", InputValue::text("1, 2")}},
                         std::nullopt);
-  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+  ASSERT_EQ(r.outcome, Outcome::Solved) << r.message;
   ASSERT_EQ(r.input_records.size(), 2u);
   EXPECT_EQ(r.input_records[0].name, "n");
   EXPECT_EQ(r.input_records[0].number, 3.0);

@@ -68,7 +68,7 @@ TEST(SolveJson, TheLastSolvedRequestIsKeptPerThreadUntilAFailure) {
   std::uint64_t work = 99;
   std::string same = solve_request_json(*json::parse(R"~({  )~" + kBeamInputs + R"~(, "key" : "beam", "ms": 5})~"));
   ASSERT_TRUE(reuse_last_solved(same, kept, work));
-  EXPECT_EQ(kept.outcome, "SOLVED");
+  EXPECT_EQ(kept.outcome, Outcome::Solved);
   EXPECT_EQ(*kept.value, 42.0);
   EXPECT_EQ(work, 0u);
   EXPECT_TRUE(reuse_last_solved(same, kept, work)) << "reading leaves the record in place";
