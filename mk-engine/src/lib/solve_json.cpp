@@ -196,7 +196,7 @@ std::string solve_json(const Model& model, std::string_view request) {
   json::BoundedRead parsed = read_request(request);
   if (parsed.beyond_bound) {
     last_solved.reset();
-    return solve_response_json(new_result(outcome::kInvalidInput, parsed.value.error() + "."));
+    return solve_response_json(new_result(Outcome::InvalidInput, parsed.value.error() + "."));
   }
   if (!parsed.value) {
     std::string out = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
