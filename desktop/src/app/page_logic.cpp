@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/solve_result.h"
+
 namespace {
 
 constexpr float kInputColumnWidth = 330.0f;
@@ -82,13 +84,17 @@ std::vector<std::string> combo_choices(const FormRow& row) {
 }
 
 std::string_view outcome_caption(std::string_view outcome) {
-  if (outcome == "SOLVED") return "Answer";
-  if (outcome == "AMBIGUOUS") return "More than one reading";
-  if (outcome == "NO_SOLUTION") return "No admissible answer";
-  if (outcome == "OUT_OF_SCOPE") return "Outside this model";
-  if (outcome == "MISSING_INPUT") return "A value is missing";
-  if (outcome == "INVALID_INPUT") return "An input cannot be used";
-  if (outcome == "UNRECOGNIZED_FORMAT") return "Not understood";
+  const std::optional<mk::Outcome> named = mk::outcome_named(outcome);
+  if (!named) return "Not computed";
+  switch (*named) {
+    case mk::Outcome::Solved: return "Answer";
+    case mk::Outcome::Ambiguous: return "More than one reading";
+    case mk::Outcome::OutOfScope: return "Outside this model";
+    case mk::Outcome::NeedsInput: return "A value is missing";
+    case mk::Outcome::InvalidInput: return "An input cannot be used";
+    case mk::Outcome::UnrecognizedFormat: return "Not understood";
+    case mk::Outcome::InternalError: return "Not computed";
+  }
   return "Not computed";
 }
 

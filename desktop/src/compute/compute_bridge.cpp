@@ -7,6 +7,7 @@
 #include "compute/answer_fields.h"
 #include "compute/quantity_unit.h"
 #include "data/model_pack.h"
+#include "engine/solve_result.h"
 #include "explain/explain.h"
 #include "json/decimal.h"
 #include "json/reader.h"
@@ -268,15 +269,12 @@ ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm&
 
   ComputeResult result;
   const std::string* outcome = string_field(answer, "outcome");
-  result.outcome = outcome ? *outcome : "INTERNAL_ERROR";
-  result.solved = result.outcome == "SOLVED";
+  result.outcome = outcome ? *outcome : std::string(mk::outcome_text(mk::Outcome::InternalError));
+  result.solved = mk::outcome_named(result.outcome) == mk::Outcome::Solved;
   result.message = text_field(answer, "message");
-  if (result.outcome == "NEEDS_INPUT") {
+  if (mk::outcome_named(result.outcome) == mk::Outcome::NeedsInput) {
     const std::vector<std::string> blank = blank_required_rows(form);
-    if (!blank.empty()) {
-      result.outcome = "MISSING_INPUT";
-      result.message = missing_values_message(blank);
-    }
+    if (!blank.empty()) result.message = missing_values_message(blank);
   }
   if (!result.solved) return result;
 

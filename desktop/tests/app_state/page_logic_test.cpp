@@ -75,11 +75,20 @@ TEST(FormLayout, UnitBoxesAndCombos) {
 }
 
 TEST(AnswerCard, CaptionsTimingAndCopies) {
-  EXPECT_EQ(outcome_caption("SOLVED"), "Answer");
-  EXPECT_EQ(outcome_caption("MISSING_INPUT"), "A value is missing");
-  EXPECT_EQ(outcome_caption("INVALID_INPUT"), "An input cannot be used");
-  EXPECT_EQ(outcome_caption("NEEDS_INPUT"), "Not computed");
-  EXPECT_EQ(outcome_caption(""), "Not computed");
+  // One caption for each outcome the engine answers; a text it never answers is not computed.
+  const std::pair<const char*, const char*> captions[] = {
+      {"SOLVED", "Answer"},
+      {"AMBIGUOUS", "More than one reading"},
+      {"OUT_OF_SCOPE", "Outside this model"},
+      {"NEEDS_INPUT", "A value is missing"},
+      {"INVALID_INPUT", "An input cannot be used"},
+      {"UNRECOGNIZED_FORMAT", "Not understood"},
+      {"INTERNAL_ERROR", "Not computed"},
+      {"MISSING_INPUT", "Not computed"},
+      {"NO_SOLUTION", "Not computed"},
+      {"", "Not computed"},
+  };
+  for (const auto& [outcome, caption] : captions) EXPECT_EQ(outcome_caption(outcome), caption) << outcome;
   const std::pair<double, const char*> times[] = {
       {0.123, "0.12 ms"}, {12.34, "12.3 ms"}, {123.4, "123 ms"}, {1.0, "1.0 ms"}, {100.0, "100 ms"}};
   for (auto [ms, text] : times) {

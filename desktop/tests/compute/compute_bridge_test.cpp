@@ -54,18 +54,17 @@ TEST(ComputeBridge, AnEngineRefusalIsCopiedThroughWithoutRows) {
   EXPECT_FALSE(answer.result.explanation);
 }
 
-// The solver answers a blank required input in call syntax; the window names it in words
-// under the missing-value outcome. Blank optional rows and the target are not missing.
+// The solver answers a blank required input in call syntax; the window names it in words. Blank optional rows and the target are not missing.
 TEST(ComputeBridge, BlankRequiredInputsAreNamedInWords) {
   CapabilityForm form = *build_form("cantilever_point_load");
   form.rows[0].value = " ";
   ComputeResult one = compute_request(builtin(), form).result;
-  EXPECT_EQ(one.outcome, "MISSING_INPUT");
+  EXPECT_EQ(one.outcome, "NEEDS_INPUT");
   EXPECT_EQ(one.message, "This needs a value for L (" + form.rows[0].label + "). Fill it in, then press Compute.");
   form.rows[1].value.clear();
   form.rows[2].value.clear();
   ComputeResult three = compute_request(builtin(), form).result;
-  EXPECT_EQ(three.outcome, "MISSING_INPUT");
+  EXPECT_EQ(three.outcome, "NEEDS_INPUT");
   EXPECT_EQ(three.message, "This needs values for L (" + form.rows[0].label + "), " + form.rows[1].name + " (" +
                                form.rows[1].label + ") and " + form.rows[2].name + " (" + form.rows[2].label +
                                "). Fill them in, then press Compute.");
