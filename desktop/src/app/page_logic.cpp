@@ -5,18 +5,13 @@
 #include <cstdio>
 
 #include "engine/solve_result.h"
+#include "text/utf8.h"
 
 namespace {
 
 constexpr float kInputColumnWidth = 330.0f;
 constexpr float kTopicColumnWidth = 360.0f;
 constexpr std::size_t kShownValueChars = 1500;
-
-std::string_view trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n\f\v") - first + 1);
-}
 
 const FormRow* row_named(const CapabilityForm& form, std::string_view name) {
   for (const FormRow& row : form.rows) {
@@ -25,13 +20,16 @@ const FormRow* row_named(const CapabilityForm& form, std::string_view name) {
   return nullptr;
 }
 
-}  // namespace
-
-int overview_columns(float width) {
-  const float quotient = width / kTopicColumnWidth;
+// As many columns of the given width as fit, from one to three.
+int columns_of(float width, float column_width) {
+  const float quotient = width / column_width;
   if (!std::isfinite(quotient) || quotient < 1.0f) return 1;
   return static_cast<int>(std::min(std::floor(quotient), 3.0f));
 }
+
+}  // namespace
+
+int overview_columns(float width) { return columns_of(width, kTopicColumnWidth); }
 
 std::string grouped_number_text(std::uint64_t n) {
   std::string digits = std::to_string(n);
@@ -39,11 +37,7 @@ std::string grouped_number_text(std::uint64_t n) {
   return digits;
 }
 
-int form_columns(float width) {
-  const float quotient = width / kInputColumnWidth;
-  if (!std::isfinite(quotient) || quotient < 1.0f) return 1;
-  return static_cast<int>(std::min(std::floor(quotient), 3.0f));
-}
+int form_columns(float width) { return columns_of(width, kInputColumnWidth); }
 
 int figure_columns(float width) { return width >= 900.0f ? 2 : 1; }
 
@@ -62,8 +56,6 @@ void restore_example(CapabilityForm& form) {
   }
   form.target = form.target_default;
 }
-
-bool has_unit_box(const FormRow& row) { return !row.unit_hint.empty() && row.unit_hint != "1"; }
 
 std::string target_item(const FormRow& row) { return row.name + " \u2014 " + row.label; }
 
@@ -112,12 +104,8 @@ std::string timing_text(double ms) {
 
 std::string shown_value(const std::string& value) {
   if (value.size() <= kShownValueChars) return value;
-  std::size_t cut = kShownValueChars;
   // Counted in characters: never cut inside a UTF-8 sequence.
-  std::size_t chars = 0;
-  for (cut = 0; cut < value.size(); ++cut) {
-    if ((static_cast<unsigned char>(value[cut]) & 0xC0) != 0x80 && chars++ == kShownValueChars) break;
-  }
+  const std::size_t cut = mk::text::char_offset(value, kShownValueChars);
   if (cut >= value.size()) return value;
   return value.substr(0, cut) + " \u2026";
 }
@@ -148,7 +136,7 @@ std::string reading_link_text(const SearchRow& row, std::string_view page_model)
   return row.model == page_model ? row.name : row.name + " (" + row.model_name + ")";
 }
 
-std::string question_line(std::string_view question) { return "Your question: " + std::string(trim(question)); }
+std::string question_line(std::string_view question) { return "Your question: " + std::string(mk::text::trim(question)); }
 
 float figure_card_inside(float page_width) {
   const float columns = static_cast<float>(figure_columns(page_width));

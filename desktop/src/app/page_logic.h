@@ -36,9 +36,6 @@ std::vector<std::size_t> visible_rows(const CapabilityForm& form);
 // Every value, unit and the target back to the worked example.
 void restore_example(CapabilityForm& form);
 
-// True when the row's value carries a unit box.
-bool has_unit_box(const FormRow& row);
-
 // The "Find" combo's text: "name — label" for a target row, the target text when no row has
 // that name, empty without a target.
 std::string target_preview(const CapabilityForm& form);

@@ -5,6 +5,7 @@
 
 #include "app/workers.h"
 #include "data/catalog.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -28,21 +29,12 @@ const BuiltinModel* builtin_model(std::string_view id) {
   return nullptr;
 }
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t\r\n\f\v");
-  return text.substr(first, last - first + 1);
-}
-
 const ReadInput* reading_input(const QuestionReading& reading, std::string_view name) {
   for (const ReadInput& input : reading.inputs) {
     if (input.name == name) return &input;
   }
   return nullptr;
 }
-
-bool has_own_unit(const FormRow& row) { return !row.unit_hint.empty() && row.unit_hint != "1"; }
 
 // Puts the reading's values into the form (the target row untouched); true when some row
 // besides the target is one the question gave.
@@ -57,7 +49,7 @@ void fill_from_reading(CapabilityForm& form, const QuestionReading& reading) {
     if (row.name == form.target) continue;
     if (const ReadInput* input = reading_input(reading, row.name)) {
       row.value = input->value;
-      if (has_own_unit(row)) row.unit = input->unit;
+      if (has_unit_box(row)) row.unit = input->unit;
     } else {
       row.value.clear();
     }
@@ -67,7 +59,7 @@ void fill_from_reading(CapabilityForm& form, const QuestionReading& reading) {
 // The first required row, the target's excepted, that the user still has to fill.
 std::optional<std::string> first_missing(const CapabilityForm& form) {
   for (const FormRow& row : form.rows) {
-    if (row.required && row.name != form.target && trimmed(row.value).empty()) return row.name;
+    if (row.required && row.name != form.target && mk::text::is_blank(row.value)) return row.name;
   }
   return std::nullopt;
 }
@@ -131,7 +123,7 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
 }
 
 void ask_in_words(App& app) {
-  const std::string_view question = trimmed(app.question);
+  const std::string_view question = mk::text::trim(app.question);
   if (question.empty()) return;
   QuestionAnswer answer = read_question(question);
   if (auto* closest = std::get_if<ClosestCapabilities>(&answer)) {

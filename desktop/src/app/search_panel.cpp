@@ -15,6 +15,7 @@
 #include "app/widgets.h"
 #include "shell/theme.h"
 #include "data/catalog.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void table_of_contents(App& app, const Palette& palette) {
 }  // namespace
 
 void search_results(App& app, const Palette& palette, const std::vector<SearchRow>& matches) {
-  if (is_blank(app.search_query)) {
+  if (mk::text::is_blank(app.search_query)) {
     table_of_contents(app, palette);
     return;
   }

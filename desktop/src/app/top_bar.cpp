@@ -10,6 +10,7 @@
 #include "app/workers.h"
 #include "search/search_bridge.h"
 #include "shell/theme.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void top_bar(App& app, const Palette& palette) {
 
   ImGui::SameLine();
   ImGui::SetCursorPosY(centred);
-  const bool blank = is_blank(app.question);
+  const bool blank = mk::text::is_blank(app.question);
   ImGui::BeginDisabled(blank);
   const bool asked = ImGui::Button("Ask");
   ImGui::EndDisabled();

@@ -16,8 +16,6 @@ bool enter_pressed() {
   return ImGui::IsKeyPressed(SDL_SCANCODE_RETURN, false) || ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER, false);
 }
 
-bool is_blank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
-
 ScopedFont::ScopedFont(const ui::FontSet& fonts, FontFamily family, float size) {
   ImFont* font = fonts.font(family, size);
   if (font == nullptr) return;

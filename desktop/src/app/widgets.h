@@ -35,9 +35,6 @@ class ScopedFont {
 // Enter, on the main keys or the keypad, pressed this frame (not repeated).
 bool enter_pressed();
 
-// Whether the text holds nothing but white space.
-bool is_blank(std::string_view text);
-
 // The width text wraps at from the cursor: the pushed wrap position, else the region's.
 float wrap_width();
 

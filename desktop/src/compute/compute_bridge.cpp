@@ -58,18 +58,16 @@ std::optional<Value> decimal_value(std::string_view v) {
   return Value::real(*x);
 }
 
-bool kind_has_unit(const FormRow& row) { return !mk::is_unitless(row.unit_hint); }
-
 // The unit sent with a row: none for a kind without a unit or a dimensionless one.
 std::string row_unit(const FormRow& row) {
-  if (!kind_has_unit(row)) return {};
+  if (!has_unit_box(row)) return {};
   return std::string(mk::text::trim(row.unit));
 }
 
 // The unit the explanation writes after a row's value: the one sent, or for numbers of a kind
 // without a unit the display unit their words name ("segment lengths in mm").
 std::string explained_unit(const FormRow& row) {
-  if (kind_has_unit(row)) return row_unit(row);
+  if (has_unit_box(row)) return row_unit(row);
   const bool numbers = row.input_type == "number" || row.input_type == "integer" || row.input_type == "vector";
   return numbers ? unit_named_in(row.label) : std::string();
 }

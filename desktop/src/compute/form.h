@@ -9,6 +9,7 @@
 
 #include "data/model_pack.h"
 #include "pack/model.h"
+#include "units/unit.h"
 
 struct FormRow {
   std::string name;       // the input's symbol
@@ -22,6 +23,9 @@ struct FormRow {
   std::string example_unit;
   bool required = false;
 };
+
+// Whether the row's kind has a unit, so its value carries a unit box.
+inline bool has_unit_box(const FormRow& row) { return !mk::is_unitless(row.unit_hint); }
 
 struct CapabilityForm {
   std::string key;

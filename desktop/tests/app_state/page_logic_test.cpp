@@ -113,6 +113,8 @@ TEST(ReadingCard, InputsAndOtherReadings) {
   EXPECT_EQ(read_inputs_text({{"L", "3", "m"}, {"n", "4", ""}, {"P", "5", "kN"}, {"E", "200", "GPa"}}),
             "Read from the question: L = 3 m, n = 4, P = 5 kN, E = 200 GPa.");
   EXPECT_EQ(question_line("  what is it? \n"), "Your question: what is it?");
+  // Every Unicode blank is trimmed, as the engine trims the question: here a no-break space.
+  EXPECT_EQ(question_line("\u00a0what is it?\u00a0"), "Your question: what is it?");
   QuestionReading reading;
   reading.capability = hit("own");
   reading.alternatives = {hit("alt1"), hit("alt2", "other_model")};
