@@ -5,6 +5,7 @@
 #include "json/writer.h"
 #include "num/number_text.h"
 #include "text/ascii.h"
+#include "units/unit.h"
 
 namespace mk::explain {
 
@@ -79,7 +80,7 @@ std::string unit_text(const json::Value& entry) {
   const json::Value* u = entry.find("unit");
   if (u == nullptr || u->is_null()) return {};
   std::string text = u->is_string() ? *u->as_string() : json::to_text(*u);
-  return text == "1" ? std::string() : text;
+  return is_unitless(text) ? std::string() : text;
 }
 
 const json::Value* entry_in(const json::Value* group, std::string_view name) {

@@ -50,7 +50,7 @@ std::optional<FigureDraft> values_side_by_side_figure(const FigureContext& conte
              ") = " + sig4(n.value);
   }
   const std::string& unit = group[0].answer->unit;
-  const std::string y_label = unit.empty() || unit == "1" ? std::string("Value") : "Value (" + unit + ")";
+  const std::string y_label = value_axis_label(unit);
   FigureDraft d;
   d.body = bar_rows_svg(categories, {series}, {}, "", y_label, context.headline);
   d.title = m == 1 ? computed_phrase(strip_parenthetical(

@@ -9,7 +9,6 @@
 #include "figures/svg_number.h"
 #include "figures/text_metrics.h"
 #include "figures/texts.h"
-#include "py/unicode.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
@@ -53,7 +52,7 @@ std::size_t line_break(const std::vector<std::string_view>& chars, std::size_t f
 
 // A label as lines that fit the room, at most `most` of them, the last one cut.
 std::vector<std::string> label_lines(std::string_view label, double room, std::size_t most) {
-  const std::vector<std::string_view> chars = py::utf8_chars(label);
+  const std::vector<std::string_view> chars = text::split_chars(label);
   const auto join = [&](std::size_t a, std::size_t b) {
     std::string out;
     for (std::size_t i = a; i < b; ++i) out += chars[i];

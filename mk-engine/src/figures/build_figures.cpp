@@ -21,7 +21,7 @@
 #include "figures/sweep.h"
 #include "figures/texts.h"
 #include "figures/truth_table.h"
-#include "py/unicode.h"
+#include "text/utf8.h"
 
 namespace mk::figures {
 
@@ -30,7 +30,7 @@ namespace {
 constexpr std::size_t kHeadlineChars = 64, kTailInputs = 8, kTailValueChars = 28;
 constexpr std::size_t kMostOfTheSeven = 2;
 
-std::size_t chars(const std::string& s) { return py::utf8_count(s); }
+std::size_t chars(const std::string& s) { return text::count_chars(s); }
 
 std::string pair_text(const std::string& a, const std::string& b) { return a + ";  " + b; }
 

@@ -22,8 +22,6 @@ constexpr std::size_t kMostCandidates = 10, kMostListCandidates = 8;
 constexpr std::size_t kVectorEntries = 6, kMatrixEntries = 4, kTextNumbers = 2;
 constexpr std::size_t kLongestList = 400, kLongestText = 400;
 
-bool plain_unit(const std::string& unit) { return unit.empty() || unit == "1"; }
-
 std::vector<SeriesRef> numeric_series(const std::vector<AnswerValue>& answers, std::string_view main_output) {
   std::vector<std::pair<const AnswerValue*, double>> numeric;
   for (const AnswerValue& a : answers)
@@ -37,7 +35,7 @@ std::vector<SeriesRef> numeric_series(const std::vector<AnswerValue>& answers, s
   const AnswerValue& head = *main->first;
   std::vector<SeriesRef> series{SeriesRef::output(head.name)};
   const double m = std::fabs(main->second);
-  if (plain_unit(head.unit)) return series;
+  if (is_unitless(head.unit)) return series;
   for (const auto& [a, x] : numeric) {
     const double s = std::fabs(x);
     if (a->name == head.name || a->unit != head.unit || !(m > 0) || !(s > 0)) continue;

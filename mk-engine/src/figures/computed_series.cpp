@@ -9,6 +9,7 @@
 #include "figures/svg_number.h"
 #include "figures/texts.h"
 #include "py/unicode.h"
+#include "text/utf8.h"
 
 namespace mk::figures {
 
@@ -131,7 +132,7 @@ FigureDraft plotted_against(const FigureContext& ctx, const NumberList& s, const
 
 bool same_name_family(std::string_view a, std::string_view b) {
   if (a == b || (a.size() < 3 && b.size() < 3)) return true;
-  const auto ca = py::utf8_chars(a), cb = py::utf8_chars(b);
+  const auto ca = text::split_chars(a), cb = text::split_chars(b);
   if (ca.size() < 3 || cb.size() < 3) return false;
   const bool head = std::equal(ca.begin(), ca.begin() + 3, cb.begin());
   const bool tail = std::equal(ca.end() - 3, ca.end(), cb.end() - 3);
@@ -161,8 +162,7 @@ FigureDraft entry_mode(const FigureContext& ctx, const std::vector<NumberList>& 
     for (std::size_t i = 1; i <= n; ++i) categories.push_back(std::to_string(i));
   const std::string& unit = f.answer->unit;
   const std::string y_label = family.size() == 1 ? series_label(ctx.answers, SeriesRef::output(f.answer->name))
-                              : unit.empty() || unit == "1" ? std::string("Value")
-                                                            : "Value (" + unit + ")";
+                                                : value_axis_label(unit);
   FigureDraft d;
   if (n <= 40) {
     std::vector<BarSeries> bars;

@@ -7,7 +7,6 @@
 #include "figures/heat_map.h"
 #include "figures/line_chart.h"
 #include "figures/texts.h"
-#include "py/unicode.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
@@ -24,7 +23,7 @@ bool letters_and_blanks(std::string_view s) {
 }
 
 std::string prefix(std::string_view text, std::size_t chars) {
-  return std::string(text.substr(0, py::utf8_offset(text, std::min(chars, py::utf8_count(text)))));
+  return std::string(text.substr(0, text::char_offset(text, std::min(chars, text::count_chars(text)))));
 }
 
 // The main series' value with these prefixes set; the first solve's when they are the full texts.
@@ -41,7 +40,7 @@ std::optional<double> prefix_value(SolveBudget& b, const FigureContext& ctx, con
 
 std::optional<FigureDraft> prefix_curve(SolveBudget& b, const FigureContext& ctx, const SeriesRef& main,
                                         const TextPrefixSource& src) {
-  const std::size_t n = py::utf8_count(src.text);
+  const std::size_t n = text::count_chars(src.text);
   const std::vector<std::size_t> lengths = prefix_lengths(n, std::min<std::uint64_t>(solves_left(b), 40));
   LineSeries line;
   double lo = INFINITY, hi = -INFINITY;
@@ -68,8 +67,8 @@ std::optional<FigureDraft> prefix_grid(SolveBudget& b, const FigureContext& ctx,
   const std::size_t s = std::size_t(std::floor(std::sqrt(double(solves_left(b)))));
   if (s < 3) return std::nullopt;
   const std::size_t m = std::min<std::size_t>(s, 10);
-  const std::vector<std::size_t> rows = prefix_lengths(py::utf8_count(a.text), m);
-  const std::vector<std::size_t> columns = prefix_lengths(py::utf8_count(c.text), m);
+  const std::vector<std::size_t> rows = prefix_lengths(text::count_chars(a.text), m);
+  const std::vector<std::size_t> columns = prefix_lengths(text::count_chars(c.text), m);
   NumberRows table(rows.size(), std::vector<double>(columns.size(), NAN));
   std::size_t finite = 0;
   for (std::size_t r = 0; r < rows.size(); ++r)
@@ -99,7 +98,7 @@ std::vector<TextPrefixSource> text_input_prefixes(const FigureContext& ctx) {
     if (f == nullptr || f->type != "text") continue;
     const auto text = input_value_text(value);
     if (!text) continue;
-    const std::size_t chars = py::utf8_count(*text);
+    const std::size_t chars = text::count_chars(*text);
     if (chars < 3 || chars > 400 || !letters_and_blanks(*text)) continue;
     out.push_back({name, *text, text->size()});
   }

@@ -102,8 +102,7 @@ std::vector<std::size_t> bisection_order(std::size_t n) {
 
 std::string input_axis_label(const SweepCandidate& c) {
   std::string out = truncate_keeping_tail(capitalize_first(c.label), 52);
-  if (!c.unit.empty() && c.unit != "1") out += " (" + c.unit + ")";
-  return out;
+  return out + bracketed_unit(c.unit);
 }
 
 std::string candidate_name(const SweepCandidate& c) {

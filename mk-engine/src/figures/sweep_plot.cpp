@@ -5,7 +5,7 @@
 #include "figures/line_chart.h"
 #include "figures/sweep.h"
 #include "figures/texts.h"
-#include "py/unicode.h"
+#include "text/utf8.h"
 
 namespace mk::figures {
 
@@ -204,8 +204,6 @@ bool is_flat(const std::vector<SweepSample>& samples) {
   return !any || hi - lo <= 1e-12 * std::max(std::fabs(lo), std::fabs(hi));
 }
 
-std::string unit_suffix(const std::string& unit) { return unit.empty() || unit == "1" ? "" : " " + unit; }
-
 std::string unit_of(const std::vector<AnswerValue>& answers, std::string_view name) {
   for (const AnswerValue& a : answers)
     if (a.name == name) return a.unit;
@@ -217,12 +215,12 @@ std::string y_label_of(const FigureContext& ctx, const SweepCandidate& c, std::s
   const SeriesRef& first = c.series[0];
   if (c.series.size() == 1 || curves == 1) {
     const std::string label = series_label(ctx.answers, first);
-    if (py::utf8_count(label) < 35) return label;
+    if (text::count_chars(label) < 35) return label;
     const std::string unit = unit_of(ctx.answers, first.name);
-    return series_ref_text(first) + (unit.empty() || unit == "1" ? "" : " (" + unit + ")");
+    return series_ref_text(first) + bracketed_unit(unit);
   }
   const std::string unit = first.is_entry() ? std::string() : unit_of(ctx.answers, first.name);
-  return unit.empty() || unit == "1" ? std::string("Value") : "Value (" + unit + ")";
+  return value_axis_label(unit);
 }
 
 }  // namespace

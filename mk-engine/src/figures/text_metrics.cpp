@@ -5,7 +5,7 @@
 #include <span>
 
 #include "figures/texts.h"
-#include "py/unicode.h"
+#include "text/utf8.h"
 
 namespace mk::figures {
 
@@ -46,7 +46,7 @@ double advance(const Face& face, char32_t c) {
 double text_width(std::string_view text, TextStyle style) {
   const Face face = face_of(style.font);
   double ems = 0;
-  for (std::size_t pos = 0; pos < text.size();) ems += advance(face, py::utf8_decode(text, pos));
+  for (std::size_t pos = 0; pos < text.size();) ems += advance(face, text::next_code_point(text, pos));
   return ems * style.size;
 }
 
@@ -57,7 +57,7 @@ std::string fit_width(std::string_view text, TextStyle style, double width) {
   double used = 0;
   std::size_t end = 0;
   for (std::size_t pos = 0; pos < text.size();) {
-    used += advance(face, py::utf8_decode(text, pos)) * style.size;
+    used += advance(face, text::next_code_point(text, pos)) * style.size;
     if (used > room) break;
     end = pos;
   }

@@ -13,9 +13,9 @@ namespace mk::figures {
 std::string sig4(double x) { return num::format_significant(x, 4); }
 
 std::string truncate_chars(std::string_view text, std::size_t n) {
-  if (py::utf8_count(text) <= n) return std::string(text);
+  if (text::count_chars(text) <= n) return std::string(text);
   const std::size_t keep = n >= 3 ? n - 3 : 0;
-  std::string out(text.substr(0, py::utf8_offset(text, keep)));
+  std::string out(text.substr(0, text::char_offset(text, keep)));
   out += "...";
   return out;
 }
@@ -49,19 +49,19 @@ std::size_t distinguishing_tail(std::string_view text) {
 }
 
 std::string truncate_keeping_tail(std::string_view text, std::size_t n) {
-  if (py::utf8_count(text) <= n) return std::string(text);
+  if (text::count_chars(text) <= n) return std::string(text);
   const std::size_t at = distinguishing_tail(text);
-  const std::size_t kept = py::utf8_count(text.substr(at));
+  const std::size_t kept = text::count_chars(text.substr(at));
   if (kept == 0 || kept + 4 > n) return truncate_chars(text, n);
   return truncate_chars(text.substr(0, at), n - kept) + std::string(text.substr(at));
 }
 
 std::string tail_text(std::string_view text, std::size_t n) {
-  const std::size_t count = py::utf8_count(text);
+  const std::size_t count = text::count_chars(text);
   if (count <= n) return std::string(text);
   const std::size_t keep = n >= 2 ? n - 2 : 0;
   std::string out = "..";
-  out += text.substr(py::utf8_offset(text, count - keep));
+  out += text.substr(text::char_offset(text, count - keep));
   return out;
 }
 
@@ -69,7 +69,7 @@ namespace {
 
 // The first character's bytes and the rest of the text.
 std::pair<std::string_view, std::string_view> split_first(std::string_view text) {
-  const std::size_t len = text.empty() ? 0 : py::utf8_offset(text, 1);
+  const std::size_t len = text.empty() ? 0 : text::char_offset(text, 1);
   return {text.substr(0, len), text.substr(len)};
 }
 
@@ -126,8 +126,6 @@ std::string strip_parenthetical(std::string_view text) {
 
 namespace {
 
-bool unit_absent(std::string_view unit) { return unit.empty() || unit == "1"; }
-
 const AnswerValue* find_answer(const std::vector<AnswerValue>& answers, std::string_view name) {
   for (const AnswerValue& a : answers)
     if (a.name == name) return &a;
@@ -141,14 +139,14 @@ std::string series_label(const std::vector<AnswerValue>& answers, const SeriesRe
   const std::string& base = a != nullptr && !a->meaning.empty() ? a->meaning : ref.name;
   std::string out = truncate_keeping_tail(capitalize_first(base), 48);
   if (ref.index) out += ", entry " + std::to_string(*ref.index + 1);
-  if (a != nullptr && !unit_absent(a->unit)) out += " (" + a->unit + ")";
+  if (a != nullptr) out += bracketed_unit(a->unit);
   return out;
 }
 
 std::optional<std::string> short_value_text(const json::Value& v) {
   if (const bool* b = v.as_bool()) return std::string(*b ? "yes" : "no");
   if (const std::string* s = v.as_string()) {
-    const std::size_t n = py::utf8_count(*s);
+    const std::size_t n = text::count_chars(*s);
     if (n >= 1 && n <= 48) return *s;
   }
   return std::nullopt;
@@ -173,7 +171,7 @@ std::optional<std::vector<double>> short_number_list(const json::Value& v) {
 }  // namespace
 
 std::optional<std::string> answer_summary(const AnswerValue& a) {
-  const std::string unit_part = unit_absent(a.unit) ? std::string() : " " + a.unit;
+  const std::string unit_part = unit_suffix(a.unit);
   if (const std::optional<double> x = finite_number(a.value)) return a.name + " = " + sig4(*x) + unit_part;
   if (a.value.is_object()) {
     if (const auto c = complex_of(a.value)) return a.name + " = " + complex_text(c->first, c->second);

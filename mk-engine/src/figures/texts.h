@@ -10,6 +10,7 @@
 #include "coerce/input_value.h"
 #include "figures/records.h"
 #include "json/value.h"
+#include "units/unit.h"
 
 namespace mk::figures {
 
@@ -43,5 +44,12 @@ std::string complex_text(double re, double im);
 
 // A number in captions and labels: 4 significant digits.
 std::string sig4(double x);
+
+// " (unit)" after a label, or nothing for a unit text that names no unit.
+inline std::string bracketed_unit(std::string_view unit) {
+  return is_unitless(unit) ? std::string() : " (" + std::string(unit) + ")";
+}
+// The value axis of several series: "Value", with its unit when it has one.
+inline std::string value_axis_label(std::string_view unit) { return "Value" + bracketed_unit(unit); }
 
 }  // namespace mk::figures
