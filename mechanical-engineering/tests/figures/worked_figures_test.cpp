@@ -2,6 +2,7 @@
 // them: a solve, then the figures of the same request on the same thread.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,12 @@ struct Shown {
   std::string slug, title, svg, caption;
 };
 
-std::vector<Shown> figures_of(const std::string& request) {
-  const std::string answer = mk::figures_json(get_model(), request);
+// A figures clock that stands still: the budget's quarter of a second cannot cut a sweep on a
+// busy machine, so which figures come and how many points they hold is fixed.
+std::chrono::steady_clock::time_point stopped_clock() { return {}; }
+
+std::vector<Shown> figures_of(const std::string& request, const mk::figures::ClockFn& clock = {}) {
+  const std::string answer = mk::figures_json(get_model(), request, clock);
   auto parsed = mk::json::parse(answer);
   EXPECT_TRUE(parsed.ok() && parsed->is_array()) << answer.substr(0, 200);
   std::vector<Shown> out;
@@ -108,7 +113,7 @@ std::pair<int, std::string> solutions_of(const std::string& caption) {
 TEST(WorkedFigures, CantileverWithAPointLoad) {
   const std::string request = request_of("cantilever_point_load");
   ASSERT_EQ(outcome_of(request), "SOLVED");
-  const auto figures = figures_of(request);
+  const auto figures = figures_of(request, stopped_clock);
   ASSERT_EQ(figures.size(), 2u);
   const std::string tail = " Your inputs: L = 2 m, P = 5000 N, E = 2e+11 Pa, I = 8e-06 m^4.";
   const struct {
@@ -173,10 +178,10 @@ TEST(WorkedFigures, KindsInTheirOrder) {
     const std::string request = request_of(c.key);
     ASSERT_EQ(outcome_of(request), "SOLVED") << c.key;
     Kinds kinds;
-    for (const Shown& f : figures_of(request)) kinds.push_back(kind_of(f));
+    for (const Shown& f : figures_of(request, stopped_clock)) kinds.push_back(kind_of(f));
     EXPECT_EQ(kinds, c.kinds) << c.key;
   }
-  const auto truss = figures_of(request_of("truss_member_forces"));
+  const auto truss = figures_of(request_of("truss_member_forces"), stopped_clock);
   ASSERT_EQ(truss.size(), 2u);
   EXPECT_EQ(truss[0].caption.substr(0, truss[0].caption.find(" Your inputs")),
             "The 3 edges as given, drawn at the given coordinates. Ringed: nodes named in the inputs (1, 2).");

@@ -47,14 +47,14 @@ figures::FigureRequest read_figure_request(const json::Value& request) {
   return r;
 }
 
-std::string figures_json(const Model& model, std::string_view request) {
+std::string figures_json(const Model& model, std::string_view request, const figures::ClockFn& clock) {
   const auto read = read_request(request);
   if (!read.value) return "[]";
   const json::Value* parsed = &*read.value;
   std::optional<figures::FirstSolve> first;
   figures::FirstSolve kept;
   if (reuse_last_solved(solve_request_json(*parsed), kept.result, kept.work)) first = std::move(kept);
-  const std::vector<figures::Figure> figures = figures::build_figures(model, read_figure_request(*parsed), std::move(first));
+  const std::vector<figures::Figure> figures = figures::build_figures(model, read_figure_request(*parsed), std::move(first), {}, clock);
   std::string out = "[";
   for (const figures::Figure& f : figures) {
     if (out.size() > 1) out += ',';

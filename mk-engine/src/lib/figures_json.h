@@ -14,7 +14,8 @@ namespace mk {
 // number) of a figure request; members of other types read as absent.
 figures::FigureRequest read_figure_request(const json::Value& request);
 
-// Reuses this thread's last solve when it answered the same key, inputs and target.
-std::string figures_json(const Model& model, std::string_view request);
+// Reuses this thread's last solve when it answered the same key, inputs and target. The clock
+// times the figures' budget (the steady clock when empty); tests pass one that stands still.
+std::string figures_json(const Model& model, std::string_view request, const figures::ClockFn& clock = {});
 
 }  // namespace mk
