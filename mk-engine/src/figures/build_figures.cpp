@@ -1,3 +1,10 @@
+// The figure chooser. Its stages, in order:
+//   answers.cpp         the solved answer's values, the main output and its series
+//   candidates.cpp      which inputs may be swept, cut to what the budget allows
+//   probing.cpp         a probe solve of each candidate, dropping those that answer nothing
+//   FigureBuilder::run  the figure kinds in the order of its kStages, each pushed when it draws
+//   document.cpp        each figure's SVG around its body, caption and headline
+// The request's budget of solves is spent in the same order as the kinds.
 #include "figures/build_figures.h"
 
 #include <algorithm>
@@ -28,7 +35,9 @@ namespace mk::figures {
 namespace {
 
 constexpr std::size_t kHeadlineChars = 64, kTailInputs = 8, kTailValueChars = 28;
-constexpr std::size_t kMostOfTheSeven = 2;
+// The kinds that draw the answer's own shape (a network, points, paths, series, a matrix,
+// named values, shifted letters) give at most this many figures, so sweeps keep a place.
+constexpr std::size_t kMostAnswerShapeFigures = 2;
 
 std::size_t chars(const std::string& s) { return text::count_chars(s); }
 
@@ -71,18 +80,18 @@ class FigureBuilder {
     std::vector<SweepCandidate> candidates = sweep_candidates(ctx_.request_inputs, ctx_.inputs);
     candidates = cut_candidates(std::move(candidates), ctx_.request_inputs, ctx_.inputs, solves_left(b_));
     candidates_ = probe_candidates(b_, ctx_, std::move(candidates));
-    first_sweep();
-    if (!ctx_.series.empty()) push(choice_bars_figure(b_, ctx_));
-    push(truth_table_figure(b_, ctx_));
-    for (FigureDraft& d : genotype_figures(b_, ctx_)) push(std::move(d));
-    group_of_seven();
-    input_grid();
-    further_sweeps();
-    fallbacks();
+    // The figure kinds in the order they are tried.
+    static constexpr void (FigureBuilder::*kStages[])() = {
+        &FigureBuilder::first_sweep,    &FigureBuilder::choice_bars,        &FigureBuilder::truth_table,
+        &FigureBuilder::genotypes,      &FigureBuilder::answer_shape_kinds, &FigureBuilder::input_grid,
+        &FigureBuilder::further_sweeps, &FigureBuilder::fallbacks,
+    };
+    for (void (FigureBuilder::*stage)() : kStages) (this->*stage)();
     return std::move(figures_);
   }
 
  private:
+
   void push(std::optional<FigureDraft> draft) { push_figure(tail_, key_, figures_, std::move(draft)); }
 
   void first_sweep() {
@@ -93,7 +102,18 @@ class FigureBuilder {
     first_swept_ = figures_.size() > before;
   }
 
-  void group_of_seven() {
+  void choice_bars() {
+    if (!ctx_.series.empty()) push(choice_bars_figure(b_, ctx_));
+  }
+
+  void truth_table() { push(truth_table_figure(b_, ctx_)); }
+
+  void genotypes() {
+    for (FigureDraft& d : genotype_figures(b_, ctx_)) push(std::move(d));
+  }
+
+  // Every kind is drafted, in this order, whether or not it is pushed.
+  void answer_shape_kinds() {
     std::vector<std::optional<FigureDraft>> drafts;
     drafts.push_back(network_figure(ctx_));
     drafts.push_back(plane_points_figure(ctx_));
@@ -104,7 +124,7 @@ class FigureBuilder {
     drafts.push_back(letter_shift_figure(ctx_));
     std::size_t pushed = 0;
     for (auto& d : drafts)
-      if (d && pushed < kMostOfTheSeven) push(std::move(d)), ++pushed;
+      if (d && pushed < kMostAnswerShapeFigures) push(std::move(d)), ++pushed;
   }
 
   void input_grid() {

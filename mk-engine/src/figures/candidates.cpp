@@ -21,6 +21,9 @@ using text::is_ascii_digit;
 constexpr std::size_t kMostCandidates = 10, kMostListCandidates = 8;
 constexpr std::size_t kVectorEntries = 6, kMatrixEntries = 4, kTextNumbers = 2;
 constexpr std::size_t kLongestList = 400, kLongestText = 400;
+// Outputs in the main output's unit share its axis when within this factor of it: further
+// apart, the smaller one would lie flat along zero.
+constexpr double kSharedAxisRatio = 30;
 
 std::vector<SeriesRef> numeric_series(const std::vector<AnswerValue>& answers, std::string_view main_output) {
   std::vector<std::pair<const AnswerValue*, double>> numeric;
@@ -39,7 +42,7 @@ std::vector<SeriesRef> numeric_series(const std::vector<AnswerValue>& answers, s
   for (const auto& [a, x] : numeric) {
     const double s = std::fabs(x);
     if (a->name == head.name || a->unit != head.unit || !(m > 0) || !(s > 0)) continue;
-    if (std::max(m / s, s / m) <= 30 && series.size() < 3) series.push_back(SeriesRef::output(a->name));
+    if (std::max(m / s, s / m) <= kSharedAxisRatio && series.size() < 3) series.push_back(SeriesRef::output(a->name));
   }
   return series;
 }

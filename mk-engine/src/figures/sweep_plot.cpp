@@ -69,10 +69,14 @@ class Sampler {
     }
   }
 
+  // An integer input is walked one step at a time on both sides of its value, at most
+  // kFarthestStep steps: far enough to pass a long run of refused values; 16 useful samples
+  // or the budget end the walk sooner.
   void walk_steps(std::size_t n) {
+    constexpr int kFarthestStep = 400;
     take_entered(c_.value);
     const std::size_t most = 4 * std::max<std::size_t>(n, 24);
-    for (int d = 1; d <= 400; ++d) {
+    for (int d = 1; d <= kFarthestStep; ++d) {
       for (const double x : {c_.value - d, c_.value + d}) {
         if (useful_count() >= 16 || budget_refuses(b_) || solves_ >= most) return;
         if ((c_.min && x < *c_.min) || (c_.max && x > *c_.max)) continue;
