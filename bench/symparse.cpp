@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "py/unicode.h"
 #include "symparse/entry.h"
 #include "symparse/syntax.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -14,14 +14,14 @@ namespace {
 std::string formula_200() {
   std::string s =
       "3.25x^2 + 2.5 sin^2(2x)(y+1) - sqrt(x^2+y^2)/(1.5+cos(t)) + exp(-0.25t)\u00b7z \u2212 12.75xy + ln(1+x\u00b2)";
-  while (py::utf8_count(s) + 8 <= 200) s += " + 1.125";
-  while (py::utf8_count(s) < 200) s += " ";
+  while (mk::text::count_chars(s) + 8 <= 200) s += " + 1.125";
+  while (mk::text::count_chars(s) < 200) s += " ";
   return s;
 }
 
 void BM_ParseExpr200(benchmark::State& state) {
   const std::string text = formula_200();
-  if (py::utf8_count(text) != 200 || !std::holds_alternative<sym::Expr>(symparse::parse_expr(text))) {
+  if (mk::text::count_chars(text) != 200 || !std::holds_alternative<sym::Expr>(symparse::parse_expr(text))) {
     state.SkipWithError("the benchmark formula is not read");
     return;
   }

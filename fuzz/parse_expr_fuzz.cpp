@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "py/unicode.h"
 #include "pyre/regex.h"
 #include "sym/limits.h"
 #include "sym/printer.h"
 #include "symparse/entry.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void check_product_steps(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
-  const std::string text = py::utf8_sanitize(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string text = mk::text::to_valid_utf8(std::string_view(reinterpret_cast<const char*>(data), size));
   check_product_steps(text);
   sym::RefusalScope scope;
   auto read = symparse::parse_expr(text);

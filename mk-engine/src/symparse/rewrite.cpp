@@ -1,11 +1,10 @@
 // The rewriting of hand-written expression texts into Python syntax, through the runtime's
 // regular expressions.
 #include "pyre/regex.h"
-#include "py/unicode.h"
-#include "py/white_space.h"
 #include "symparse/entry.h"
 #include "symparse/functions.h"
 #include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace symparse {
 namespace {
@@ -109,7 +108,7 @@ void append_word(std::string& out, std::string_view run, bool before_paren) {
 
 void skip_white_space(std::string_view s, size_t& pos) {
   for (size_t next = pos; next < s.size();) {
-    if (!py::is_white_space(py::utf8_decode(s, next))) return;
+    if (!mk::text::is_white_space(mk::text::next_code_point(s, next))) return;
     pos = next;
   }
 }
@@ -119,7 +118,7 @@ size_t digit_length(std::string_view s, size_t pos) {
   if (pos >= s.size()) return 0;
   if (static_cast<unsigned char>(s[pos]) < 0x80) return is_ascii_digit(s[pos]) ? 1 : 0;
   size_t next = pos;
-  return py::is_decimal(py::utf8_decode(s, next)) ? next - pos : 0;
+  return mk::text::is_decimal_digit(mk::text::next_code_point(s, next)) ? next - pos : 0;
 }
 
 // Whether a decimal exponent ([eE][-+]?digit) starts at pos.
@@ -154,7 +153,9 @@ void insert_products_after_digits(std::string& s) {
   for (size_t i = 0; i < s.size();) {
     const size_t digit = digit_length(s, i);
     if (digit == 0) {  // one whole character, never part of one
-      const size_t len = std::min(py::utf8_char_len(static_cast<unsigned char>(s[i])), s.size() - i);
+      size_t end = i;
+      mk::text::next_code_point(s, end);
+      const size_t len = end - i;
       out.append(s, i, len);
       i += len;
       continue;
@@ -196,8 +197,8 @@ void insert_products_after_parens(std::string& s) {
 }
 
 std::optional<std::string> rewrite_expression_text(std::string_view text) {
-  const std::string_view trimmed = py::trim_white_space(text);
-  if (trimmed.empty() || py::utf8_count(text) > kMaxExpressionChars) return std::nullopt;
+  const std::string_view trimmed = mk::text::trim(text);
+  if (trimmed.empty() || mk::text::count_chars(text) > kMaxExpressionChars) return std::nullopt;
   std::string s = replace_signs_and_brackets(trimmed);
   // A function power needs "**"; without one the search cannot match.
   for (int i = 0; i < 4 && s.find("**") != std::string::npos && rewrite_one_function_power(s); ++i) {

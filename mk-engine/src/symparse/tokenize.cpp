@@ -1,10 +1,9 @@
 // The lexical level of expression texts.
 #include <unicode/uchar.h>
 
-#include "py/unicode.h"
-#include "py/white_space.h"
 #include "symparse/syntax.h"
 #include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace symparse {
 namespace {
@@ -32,7 +31,7 @@ bool only_blank_or_comment_lines(std::string_view rest) {
   while (!rest.empty()) {
     const size_t lf = rest.find('\n');
     std::string_view line = rest.substr(0, lf);
-    const std::string_view trimmed = py::trim_white_space(line);
+    const std::string_view trimmed = mk::text::trim(line);
     if (!trimmed.empty() && trimmed.front() != '#') return false;
     if (lf == std::string_view::npos) break;
     rest.remove_prefix(lf + 1);
@@ -133,7 +132,7 @@ std::optional<std::vector<ExprToken>> tokenize_expr(std::string_view s) {
       pos = end;
     } else {
       size_t next = pos;
-      const char32_t cp = py::utf8_decode(s, next);
+      const char32_t cp = mk::text::next_code_point(s, next);
       if (starts_name(cp)) {
         size_t end = next;
         for (size_t probe = end; probe < s.size();) {
@@ -143,7 +142,7 @@ std::optional<std::vector<ExprToken>> tokenize_expr(std::string_view s) {
             end = ++probe;
             continue;
           }
-          if (!continues_name(py::utf8_decode(s, probe))) break;
+          if (!continues_name(mk::text::next_code_point(s, probe))) break;
           end = probe;
         }
         const std::string_view name = s.substr(pos, end - pos);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "figures/texts.h"
-#include "py/unicode.h"
 #include "svg_checks.h"
+#include "text/utf8.h"
 
 namespace mk::figures::texts_cases {
 
@@ -39,7 +39,7 @@ TEST(CaptionTexts, CuttingKeepsTheDistinguishingTail) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(truncate_keeping_tail(c.text, c.n), c.cut) << c.text;
-    EXPECT_LE(py::utf8_count(truncate_keeping_tail(c.text, c.n)), c.n) << c.text;
+    EXPECT_LE(text::count_chars(truncate_keeping_tail(c.text, c.n)), c.n) << c.text;
   }
 }
 
