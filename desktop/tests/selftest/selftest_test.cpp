@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/builtin_models.h"
 #include "selftest/formula_check.h"
 #include "support/matches.h"
 
@@ -61,15 +62,22 @@ TEST(SelfTest, TheBuiltInDataPasses) {
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(r.report.rfind("MORKAT Mechanical Engineering 1.2.0 self-test: 1 models\n", 0), 0u) << r.report;
   EXPECT_TRUE(r.has_line("model                       caps  solved  figures  explain        ms")) << r.report;
-  EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nmechanical_engineering        90      90 +[0-9]+ +[0-9]+ +[0-9]+\n"))
+  // The counts of the model's own data, not copies of them.
+  const std::string caps = std::to_string(BUILTIN_MODELS[0].model().procedures.size());
+  std::size_t assumptions = 0;
+  for (const mk::Procedure& p : BUILTIN_MODELS[0].model().procedures) assumptions += p.assumptions.size();
+  const std::string conditions = std::to_string(assumptions);
+  EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nmechanical_engineering        " + caps + "      " + caps +
+                                                           " +[0-9]+ +[0-9]+ +[0-9]+\n"))
       << r.report;
-  EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nASK example_questions=90 read_as_own_capability=[0-9]+ "
+  EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nASK example_questions=" + caps + " read_as_own_capability=[0-9]+ "
                                                      "\\([0-9.]+%\\) own_in_top6=[0-9]+ \\([0-9.]+%\\)\n"))
       << r.report;
-  EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nMATH formulas=90 typeset=90 \\(100.00%\\) shown_as_text=0 "
-                                                     "conditions=225 conditions_with_typeset_math=85 failed=0\n"))
+  EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nMATH formulas=" + caps + " typeset=" + caps +
+                                                     " \\(100.00%\\) shown_as_text=0 conditions=" + conditions +
+                                                     " conditions_with_typeset_math=85 failed=0\n"))
       << r.report;
-  EXPECT_TRUE(mk::test_support::regex_match(r.summary(), "SUMMARY models=1 capabilities=90 solved=90 not_answered=0 "
+  EXPECT_TRUE(mk::test_support::regex_match(r.summary(), "SUMMARY models=1 capabilities=" + caps + " solved=" + caps + " not_answered=0 "
                                                        "crashed=0 figures=[0-9]+ \\(capabilities with figures [0-9]+\\) "
                                                        "figures_not_drawn=0 explained=[0-9]+ slowest=[0-9]+ms "
                                                        "\\(mechanical_engineering/[a-z0-9_]+\\) total=[0-9]+\\.[0-9]s "
