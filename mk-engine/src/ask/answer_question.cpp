@@ -1,3 +1,14 @@
+// The question reader. Its stages, in order:
+//   tokenizer.cpp          the question cut into words, numbers, units and symbols
+//   documented_match.cpp   a question worded like a documented one is read as that form
+//                          (read_form.cpp, documented_checks.cpp), and answered as such
+//   doc_score.cpp          otherwise each capability is scored on the question's words
+//                          (question_index.cpp, words.cpp, reader_words.cpp)
+//   relation_reader.cpp    with relations in the model: the situation the words describe
+//   fit_capability.cpp     the best-scored capabilities each read the question's values
+//                          (fit_values.cpp) and what it asks (asked_output.cpp, asked_checks.cpp)
+//   choose_reading.cpp     one reading chosen, or an outcome saying why none is
+//   reader_response.cpp    the response, solved through the engine when complete
 #include "ask/answer_question.h"
 
 #include <algorithm>

@@ -17,7 +17,10 @@ inline constexpr std::size_t kMaxQuestionChars = 2000;
 inline constexpr std::size_t kMaxQuestionTokens = 399;
 inline constexpr std::size_t kMaxDocumentedMatches = 16;
 inline constexpr std::size_t kMaxQueryWords = 60;
+// A capability is read as a candidate while its word score is at least this share of the
+// best one: lower, its words overlap the question only by chance.
 inline constexpr float kCandidateShare = 0.3f;
+// At most this many candidates are fitted: each fit reads the whole question again.
 inline constexpr std::size_t kMaxCandidates = 12;
 inline constexpr std::size_t kMaxDebugReadings = 8;
 
