@@ -140,9 +140,7 @@ json::Value documented_answer(const Model& model, const std::vector<DocumentedMa
 }
 
 bool is_relation_key(const Model& model, std::string_view key) {
-  for (const Relation& r : model.relations)
-    if (r.key == key) return true;
-  return false;
+  return find_relation(model.relations, key) != nullptr;
 }
 
 void write_quoted(std::string& out, std::string_view text) {

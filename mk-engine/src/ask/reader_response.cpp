@@ -39,8 +39,7 @@ json::Value reader_response(Outcome outcome, std::string_view message) {
 }
 
 std::pair<std::string, std::string> find_capability(const Model& model, std::string_view key) {
-  for (const Relation& r : model.relations)
-    if (r.key == key) return {r.name, "formula"};
+  if (const Relation* r = find_relation(model.relations, key)) return {r->name, "formula"};
   if (const Procedure* p = find_procedure(model.procedures, key)) return {p->name, "procedure"};
   return {};
 }

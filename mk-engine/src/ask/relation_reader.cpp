@@ -299,12 +299,7 @@ SituationReading read_situation(const Model& model, const QuestionIndex& index, 
     const std::vector<ImpliedValue> implied = implied_values(model.terms);
     for (std::size_t i = 0; i < scores.size() && i < kRelationDocLimit; ++i) {
       const std::string& key = index.docs[scores[i].doc].key;
-      const Relation* relation = nullptr;
-      for (const Relation& r : model.relations)
-        if (r.key == key) {
-          relation = &r;
-          break;
-        }
+      const Relation* relation = find_relation(model.relations, key);
       if (!relation) continue;
       if (auto reading = read_relation(model, index, *relation, scores[i].score, s, implied))
         out.readings.push_back(std::move(*reading));

@@ -17,12 +17,9 @@ std::string meaning_of(const Procedure& p, std::string_view symbol) {
 }
 
 std::string relation_meaning(const Model& model, std::string_view key, std::string_view symbol) {
-  for (const Relation& r : model.relations) {
-    if (r.key != key) continue;
-    for (const RelationSymbol& s : r.symbols)
+  if (const Relation* r = find_relation(model.relations, key))
+    for (const RelationSymbol& s : r->symbols)
       if (s.name == symbol) return s.desc;
-    return {};
-  }
   return {};
 }
 

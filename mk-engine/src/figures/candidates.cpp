@@ -201,11 +201,8 @@ std::vector<FigureInput> figure_inputs(const Model& model, std::string_view key)
     for (const InputSpec& spec : p->inputs) out.push_back(declared_input(model, spec));
     return out;
   }
-  for (const Relation& r : model.relations)
-    if (r.key == key) {
-      for (const RelationSymbol& s : r.symbols) out.push_back(relation_input(model, s));
-      break;
-    }
+  if (const Relation* r = find_relation(model.relations, key))
+    for (const RelationSymbol& s : r->symbols) out.push_back(relation_input(model, s));
   return out;
 }
 
