@@ -22,8 +22,6 @@ namespace {
 constexpr const char* kSearchHint = "Search this model  (Ctrl+K)";
 constexpr std::size_t kSearchLimit = 60;
 
-bool pressed(int scancode) { return ImGui::IsKeyPressed(scancode, false); }
-
 bool is_open_page(App& app, std::string_view key) {
   const CapabilityPage* page = app.capability_page();
   return page != nullptr && page->key == key;
@@ -150,9 +148,9 @@ void search_panel(App& app, const Palette& palette) {
   }
   const std::vector<SearchRow>& matches = app.matches;
   if (active || left) {
-    if (pressed(SDL_SCANCODE_DOWN) && app.search_index + 1 < matches.size()) ++app.search_index;
-    if (pressed(SDL_SCANCODE_UP) && app.search_index > 0) --app.search_index;
-    if (pressed(SDL_SCANCODE_ESCAPE)) app.search_query.clear();
+    if (key_pressed(SDL_SCANCODE_DOWN) && app.search_index + 1 < matches.size()) ++app.search_index;
+    if (key_pressed(SDL_SCANCODE_UP) && app.search_index > 0) --app.search_index;
+    if (key_pressed(SDL_SCANCODE_ESCAPE)) app.search_query.clear();
   }
   if (left && enter_pressed() && app.search_index < matches.size()) {
     open_capability(app, matches[app.search_index].model, matches[app.search_index].key, true);

@@ -27,7 +27,7 @@ bool command_held() { return ImGui::GetIO().KeyCtrl; }
 // Removes a press from this frame's input, so no widget sees it.
 bool consume_press(int scancode) {
   ImGuiIO& io = ImGui::GetIO();
-  if (!ImGui::IsKeyPressed(scancode, false)) return false;
+  if (!key_pressed(scancode)) return false;
   io.KeysDown[scancode] = false;
   io.KeysDownDuration[scancode] = -1.0f;
   return true;

@@ -12,9 +12,9 @@
 #include "ui/region.h"
 #include "ui/rich_label.h"
 
-bool enter_pressed() {
-  return ImGui::IsKeyPressed(SDL_SCANCODE_RETURN, false) || ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER, false);
-}
+bool key_pressed(int scancode) { return ImGui::IsKeyPressed(scancode, false); }
+
+bool enter_pressed() { return key_pressed(SDL_SCANCODE_RETURN) || key_pressed(SDL_SCANCODE_KP_ENTER); }
 
 ScopedFont::ScopedFont(const ui::FontSet& fonts, FontFamily family, float size) {
   ImFont* font = fonts.font(family, size);

@@ -32,6 +32,8 @@ class ScopedFont {
   bool pushed_ = false;
 };
 
+// A key pressed this frame (not repeated), by its scancode.
+bool key_pressed(int scancode);
 // Enter, on the main keys or the keypad, pressed this frame (not repeated).
 bool enter_pressed();
 
