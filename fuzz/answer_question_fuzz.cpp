@@ -8,12 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
 #include "ask/answer_question.h"
 #include "lib/question_answer.h"
+#include "finite_json.h"
 #include "json/writer.h"
 #include "pack/model.h"
 
@@ -117,23 +117,6 @@ bool known_outcome(std::string_view o) {
   return false;
 }
 
-// Every number of a JSON value is finite (a non-finite double is kept as it is until written).
-bool all_finite(const mk::json::Value& v) {
-  if (const mk::json::Number* n = v.as_number()) {
-    const auto x = n->as_f64();
-    return !x || std::isfinite(*x);
-  }
-  if (const mk::json::Array* a = v.as_array()) {
-    for (const mk::json::Value& e : *a)
-      if (!all_finite(e)) return false;
-  }
-  if (const mk::json::Object* o = v.as_object()) {
-    for (const mk::json::Member& m : *o)
-      if (!all_finite(m.value)) return false;
-  }
-  return true;
-}
-
 void fail(const char* what, const mk::json::Value& response) {
   std::fprintf(stderr, "%s: %s\n", what, mk::json::to_text(response).c_str());
   std::abort();
@@ -160,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const mk::json::Value* answer = response.find("answer")) {
     const mk::json::Value* inner = answer->find("outcome");
     if (inner && inner->as_string() && *inner->as_string() == "INTERNAL_ERROR") fail("internal error", response);
-    if (outcome == "SOLVED" && !all_finite(*answer)) fail("SOLVED with a number that is not finite", response);
+    if (outcome == "SOLVED" && !all_finite(*answer, AnswerForm::InMemory)) fail("SOLVED with a number that is not finite", response);
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "finite_json.h"
 #include "json/reader.h"
 #include "lib/model.h"
 #include "lib/solve_json.h"
@@ -18,24 +19,6 @@ namespace {
 [[noreturn]] void fail(const char* what, const std::string& response) {
   std::fprintf(stderr, "%s: %s\n", what, response.c_str());
   std::abort();
-}
-
-// True when every number in v, at any depth, is finite, and no null stands for one.
-bool all_finite(const mk::json::Value& v) {
-  if (v.is_null()) return false;
-  if (const mk::json::Number* n = v.as_number()) {
-    const auto x = n->as_f64();
-    return x && *x - *x == 0.0;
-  }
-  if (const mk::json::Array* a = v.as_array()) {
-    for (const mk::json::Value& e : *a)
-      if (!all_finite(e)) return false;
-  }
-  if (const mk::json::Object* o = v.as_object()) {
-    for (const mk::json::Member& m : *o)
-      if (!all_finite(m.value)) return false;
-  }
-  return true;
 }
 
 void expect_sound(const std::string& response) {
@@ -51,7 +34,7 @@ void expect_sound(const std::string& response) {
   if (!values || !values->as_array()) return;
   for (const mk::json::Value& triple : *values->as_array()) {
     const mk::json::Array* t = triple.as_array();
-    if (!t || t->size() != 3 || !all_finite((*t)[1])) fail("solved with a value that is not a finite number", response);
+    if (!t || t->size() != 3 || !all_finite((*t)[1], AnswerForm::ReadBack)) fail("solved with a value that is not a finite number", response);
   }
 }
 
