@@ -28,8 +28,7 @@ TEST(ValuesSideBySide, LongNamesFitTheirSlots) {
                             answer("st_outer_MPa", "1", "66.7"), answer("tau_max_inner_MPa", "1", "133.3"),
                             answer("sz_closed_MPa", "1", "33.3")});
   const auto d = values_side_by_side_figure(ctx, 2);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   std::map<std::string, std::vector<std::pair<double, double>>> rows;  // y -> (left, right) of each label line
   std::map<std::string, std::string> names;                            // x -> the lines joined
   for (const std::string& e : elements(d->body, "text")) {
@@ -62,8 +61,7 @@ TEST(ValuesSideBySide, SingleAnswerFallback) {
   const auto ctx = context({answer("F", "N", "12", "axial force"), answer("s", "Pa", "3"), answer("d", "m", "1")});
   EXPECT_FALSE(values_side_by_side_figure(ctx, 2));
   const auto d = values_side_by_side_figure(ctx, 1);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The computed axial force");
   EXPECT_EQ(d->caption, "The answer for your inputs: F (axial force) = 12.");
   EXPECT_EQ(bar_count(d->body), 1u);
@@ -73,8 +71,7 @@ TEST(ValuesSideBySide, FirstUnitWinsTies) {
   const auto ctx = context({answer("s1", "MPa", "120"), answer("d1", "mm", "2"), answer("s2", "MPa", "-80"),
                             answer("d2", "mm", "3")});
   const auto d = values_side_by_side_figure(ctx, 2);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The computed values side by side");
   EXPECT_EQ(d->caption, "Every answer of one unit for your inputs: s1 (s1) = 120; s2 (s2) = -80.");
   EXPECT_NE(d->body.find(">Value (MPa)</text>"), std::string::npos);
@@ -85,8 +82,7 @@ TEST(ValuesSideBySide, LargestGroupAndTwelveBars) {
   for (int i = 0; i < 12; ++i) answers.push_back(answer("k" + std::to_string(i), "kN", "1"));
   for (int i = 0; i < 13; ++i) answers.push_back(answer("m" + std::to_string(i), "1", std::to_string(i + 1)));
   const auto d = values_side_by_side_figure(context(answers), 2);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(bar_count(d->body), 12u);
   EXPECT_EQ(count_of(d->caption, "; "), 11u);
   EXPECT_EQ(d->caption.find("m12"), std::string::npos);
@@ -95,8 +91,7 @@ TEST(ValuesSideBySide, LargestGroupAndTwelveBars) {
 
 TEST(NamedValues, QualifyingObjects) {
   const auto d = named_values_figure(context({answer("R", "N", R"({"A": 12.5, "B": -3.1})", "support reactions")}), 2);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The computed support reactions");
   EXPECT_EQ(d->caption, "Support reactions for your inputs: A 12.5, B -3.1.");
   EXPECT_EQ(bar_count(d->body), 2u);
@@ -118,8 +113,7 @@ TEST(NamedValues, TooManyEntriesAndLongKeys) {
   for (int i = 0; i < 31; ++i) big += (i ? ", " : "") + std::string("\"k") + std::to_string(i) + "\": 1";
   const auto d = named_values_figure(
       context({answer("big", "1", big + "}"), answer("next", "1", R"({"fourteen chars": 1, "b": 2})")}), 2);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->caption, "Next for your inputs: fourteen chars 1, b 2.");
   const auto t = texts(d->body);
   EXPECT_NE(std::find(t.begin(), t.end(), "fourtee..."), t.end());
@@ -177,8 +171,7 @@ TEST(LetterShift, LengthsThatDoNotPair) {
   EXPECT_FALSE(letter_shift_figure(cipher("a", {answer("o", "1", "\"b\"")})));
   const std::string sixty(60, 'a'), far(60, 'c');
   const auto d = letter_shift_figure(cipher(sixty, {answer("o", "1", "\"" + far + "\"")}));
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(bar_count(d->body), 40u);
   EXPECT_EQ(d->caption.substr(d->caption.size() - 28), "it moved (first 40 letters).");
   const std::string long_text(401, 'a');

@@ -46,8 +46,7 @@ TEST(ComputedSeries, NoListNoFigure) {
 TEST(ComputedSeries, PlottedAgainstARisingList) {
   const auto d = computed_series_figure(
       context({list("x", "[0, 1, 2, 3]", "m", "position"), list("y", "[0.5, 1.5, 2.5, 3.5]", "mm", "Deflection")}));
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "Deflection against position");
   EXPECT_EQ(d->caption, "The computed y plotted against x (4 points, from your inputs).");
   EXPECT_EQ(count_of(d->body, "<path"), 1u);
@@ -61,8 +60,7 @@ TEST(ComputedSeries, ThreeCurvesAtMostWithALegend) {
   const auto d = computed_series_figure(context({list("x", "[0, 1, 2, 3]"), list("a", "[0.5, 1, 1, 1]"),
                                                  list("b", "[0.5, 2, 1, 1]"), list("c", "[0.5, 3, 1, 1]"),
                                                  list("e", "[0.5, 4, 1, 1]")}));
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(count_of(d->body, "<path"), 3u);
   EXPECT_EQ(count_of(d->body, "class=\"mkp-lt\""), 3u);
   EXPECT_EQ(d->title, "Value against X");
@@ -71,8 +69,7 @@ TEST(ComputedSeries, ThreeCurvesAtMostWithALegend) {
 
 TEST(ComputedSeries, LongCurvesLoseStemsAndLateDots) {
   const auto d = computed_series_figure(context({list("x", sequence(400, 0)), list("y", sequence(400, 0.5))}));
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(count_of(d->body, "<circle"), 200u);
   EXPECT_EQ(count_of(d->body, "<line class=\"mkp-g\" x1=\"") - count_of(d->body, "y1=\"44\"") -
                 count_of(d->body, "x1=\"96\""),
@@ -81,8 +78,7 @@ TEST(ComputedSeries, LongCurvesLoseStemsAndLateDots) {
 
 TEST(ComputedSeries, EntryModeWhenNoListRisesLongEnough) {
   const auto d = computed_series_figure(context({list("x", "[0, 1, 2]", "m", "station"), list("y", "[0.5, 1.5, 2.5]")}));
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The computed station");
   EXPECT_EQ(d->caption, "Every entry of x as computed for your inputs (3 entries: 0, 1, 2).");
   EXPECT_EQ(testing::texts(d->body).back(), "3");

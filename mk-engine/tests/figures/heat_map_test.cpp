@@ -80,8 +80,7 @@ TEST(MatrixHeatMap, FirstMatrixAnswerThatIsNoEdgeList) {
                  {"one", "1", "", json_of("[[1]]")},
                  {"K", "N/m", "the stiffness matrix", json_of("[[1, 2, 3], [4, 5, 6], [7, 8, 9]]")}};
   const auto d = matrix_heat_map_figure(ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The stiffness matrix, as computed (3 x 3)");
   EXPECT_EQ(d->caption, "Each cell is one entry of K for your inputs (row by row; shade by size and sign).");
   EXPECT_EQ(count_of(d->body, "mkp-ht"), 9u);

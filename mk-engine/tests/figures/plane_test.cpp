@@ -63,8 +63,7 @@ TEST(PlanePoints, PointSetSizes) {
   EXPECT_FALSE(plane_points_figure(Builder().input("X", "matrix", rows(2)).ctx));
   EXPECT_FALSE(plane_points_figure(Builder().input("X", "matrix", rows(401)).ctx));
   const auto d = plane_points_figure(Builder().input("X", "matrix", rows(3)).ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The points of X in the plane");
   EXPECT_EQ(d->caption, "The 3 rows of X as points (first column across, second up).");
   EXPECT_EQ(count_of(d->body, "r=\"5\""), 3u);
@@ -90,8 +89,7 @@ TEST(PlanePoints, SecondMatrixAsSquaresOnlyWhenSmall) {
 TEST(PlanePoints, ColouredByAnswer) {
   const auto d = plane_points_figure(
       Builder().input("X", "matrix", rows(10)).answer("cls", "[0, 1, 0, 1, 0, 1, 0, 1, 0, 1]").ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(count_of(d->body, "<circle class=\"mkp-d\""), 5u);
   EXPECT_EQ(count_of(d->body, "<circle class=\"mkp-d2\""), 5u);
   EXPECT_NE(d->body.find(">cls 0</text>"), std::string::npos);
@@ -133,8 +131,7 @@ TEST(PlanePoints, SeparatingLine) {
 TEST(PlanePoints, VectorsMode) {
   EXPECT_FALSE(plane_points_figure(Builder().vector("F1", "[3, 4]", "N").vector("F2", "[0, 0]", "N").ctx));
   const auto d = plane_points_figure(Builder().vector("F1", "[3, 4]", "N").vector("F2", "[-1, 2]", "N").ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The vectors in the plane");
   EXPECT_EQ(d->caption, "Each vector drawn from the origin: F1 = (3, 4), F2 = (-1, 2) (answers drawn bold).");
   EXPECT_EQ(count_of(d->body, "<line class=\"mkp-c\""), 1u);
@@ -164,8 +161,7 @@ TEST(PlanePoints, VectorLabelsKeepApart) {
                                          .vector("springs", "[2000, 1000]")
                                          .vector("masses", "[2, 1]")
                                          .ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   struct Box {
     double x0, y0, x1, y1;
   };
@@ -204,8 +200,7 @@ TEST(PlanePoints, ListsOfTwoAreNoVectors) {
 
 TEST(Network, TriangleOnTheEllipse) {
   const auto d = network_figure(Builder().input("G", "edges", "A-B, B-C, C-A").ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The network of G (3 nodes, 3 edges)");
   EXPECT_EQ(d->caption, "The 3 edges as given, drawn with the nodes on a circle.");
   EXPECT_NE(d->body.find("<circle class=\"mkp-n\" cx=\"300.0\" cy=\"56.0\" r=\"13\"/><text class=\"mkp-bt\" x=\"300.0\" "
@@ -238,8 +233,7 @@ TEST(Network, Limits) {
 
 TEST(Network, Coordinates) {
   const auto d = network_figure(Builder().input("G", "edges", "0-1, 1-2, 2-3").input("P", "matrix", "0 0; 1 0; 1 1; 0 1").ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->caption, "The 3 edges as given, drawn at the given coordinates.");
   // The model numbers its nodes from 1 (node 1 is the first row) unless some node is numbered 0.
   const auto truss = network_figure(Builder().input("members", "edges", "1-2, 2-3, 3-1").input("nodes", "matrix", "0 0; 4 0; 2 3").ctx);
@@ -293,8 +287,7 @@ TEST(Network, NamesFilledRingedAndValues) {
 
 TEST(Network, AnswerEdges) {
   const auto d = network_figure(Builder().answer("edges", "[[\"A\", \"B\"], [\"B\", \"C\"]]").ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The computed edges as a graph");
   EXPECT_FALSE(network_figure(Builder().answer("edges", "[[\"A\", \"B\"], [\"A\"]]").ctx));
   EXPECT_TRUE(network_figure(Builder().answer("edges", "[[1, 2], [2, 3]]").ctx));

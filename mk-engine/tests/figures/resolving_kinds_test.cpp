@@ -28,16 +28,21 @@ Capability beam() {
   return cap;
 }
 
-TEST(ChoiceBars, EnteredChoiceComesFromTheFirstSolve) {
-  Capability cap = beam();
+// The beam's bars over the declared end conditions `choices`, the first solve having been of
+// "cantilever" and the request now holding `entered`.
+std::optional<FigureDraft> beam_bars(Capability& cap, std::vector<std::string> choices, std::string entered) {
   FigureContext ctx = cap.context({{"ends", InputValue::text("cantilever")}},
-                                  {declared("ends", "choice", "End conditions", {"cantilever", "pinned", "fixed"})});
-  ctx.request_inputs[0].second = InputValue::text(" Cantilever ");
+                                  {declared("ends", "choice", "End conditions", std::move(choices))});
+  ctx.request_inputs[0].second = InputValue::text(std::move(entered));
   ctx.series = {SeriesRef::output("d")};
   SolveBudget b = cap.budget();
-  const auto d = choice_bars_figure(b, ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  return choice_bars_figure(b, ctx);
+}
+
+TEST(ChoiceBars, EnteredChoiceComesFromTheFirstSolve) {
+  Capability cap = beam();
+  const auto d = beam_bars(cap, {"cantilever", "pinned", "fixed"}, " Cantilever ");
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(cap.solves, 2u);
   EXPECT_EQ(d->title, "Maximum deflection for each choice of end conditions");
   EXPECT_EQ(d->caption,
@@ -49,24 +54,13 @@ TEST(ChoiceBars, EnteredChoiceComesFromTheFirstSolve) {
 
 TEST(ChoiceBars, NoMatchNoHighlightAndTooFewValues) {
   Capability cap = beam();
-  FigureContext ctx = cap.context({{"ends", InputValue::text("cantilever")}},
-                                  {declared("ends", "choice", "End conditions", {"cantilever", "pinned", "hinged"})});
-  ctx.request_inputs[0].second = InputValue::text("free");
-  ctx.series = {SeriesRef::output("d")};
-  SolveBudget b = cap.budget();
-  const auto d = choice_bars_figure(b, ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  const auto d = beam_bars(cap, {"cantilever", "pinned", "hinged"}, "free");
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(cap.solves, 3u);
   EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b4\""), 0u);
   EXPECT_NE(d->caption.find("(highlighted: your choice)"), std::string::npos);
   EXPECT_NE(d->caption.find("hinged: no answer."), std::string::npos);
-
-  FigureContext one = cap.context({{"ends", InputValue::text("cantilever")}},
-                                  {declared("ends", "choice", "End conditions", {"cantilever", "hinged"})});
-  one.series = {SeriesRef::output("d")};
-  SolveBudget b2 = cap.budget();
-  EXPECT_FALSE(choice_bars_figure(b2, one));
+  EXPECT_FALSE(beam_bars(cap, {"cantilever", "hinged"}, "cantilever"));
 }
 
 TEST(ChoiceBars, ChoiceCountsAndBudget) {
@@ -102,8 +96,7 @@ TEST(ChoiceBars, BooleanAndFirstQualifyingInputOnly) {
   ctx.series = {SeriesRef::output("d")};
   SolveBudget b = cap.budget();
   const auto d = choice_bars_figure(b, ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->caption.substr(d->caption.size() - 18), "true: 6; false: 3.");
   EXPECT_EQ(cap.solves, 1u);
 }
@@ -126,6 +119,16 @@ SweepCandidate plain(std::string name, double v) {
   return c;
 }
 
+// The grid over x (shaded by the output `shade_by`) and y around the entered x = 3, y = 4, with
+// `left` solves in the budget.
+std::optional<FigureDraft> grid(Capability& cap, std::string shade_by, std::uint64_t left = 400) {
+  const FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
+  SweepCandidate a = plain("x", 3), b = plain("y", 4);
+  a.shade_by = std::move(shade_by);
+  SolveBudget budget = cap.budget(left);
+  return input_grid_figure(budget, ctx, a, b);
+}
+
 TEST(InputGrid, SideFromTheSolvesLeft) {
   const struct {
     std::uint64_t left;
@@ -134,11 +137,7 @@ TEST(InputGrid, SideFromTheSolvesLeft) {
   // Six a side asks for five samples, whose middle is the entered value: five remain.
   for (const auto& c : cases) {
     Capability cap = verdict();
-    FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
-    SweepCandidate a = plain("x", 3), b = plain("y", 4);
-    a.shade_by = "ok";
-    SolveBudget budget = cap.budget(c.left);
-    const auto d = input_grid_figure(budget, ctx, a, b);
+    const auto d = grid(cap, "ok", c.left);
     ASSERT_EQ(d.has_value(), c.side > 0) << c.left;
     if (!d) continue;
     EXPECT_EQ(cap.solves, c.side * c.side) << c.left;
@@ -148,13 +147,8 @@ TEST(InputGrid, SideFromTheSolvesLeft) {
 
 TEST(InputGrid, CaptionCountsAnsweredCells) {
   Capability cap = verdict();
-  FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
-  SweepCandidate a = plain("x", 3), b = plain("y", 4);
-  a.shade_by = "ok";
-  SolveBudget budget = cap.budget(25);
-  const auto d = input_grid_figure(budget, ctx, a, b);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  const auto d = grid(cap, "ok", 25);
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->caption,
             "Safe under load for 25 5 x 5 combinations of x and y around your inputs (the other inputs as entered); the "
             "ring marks your inputs, which give yes. Blank cells admit no answer.");
@@ -169,13 +163,8 @@ TEST(InputGrid, EightAnsweredCellsAreEnough) {
     if (x > 2.5 || y > 5.8) return std::nullopt;
     return std::vector<OutputValue>{{"ok", json::Value::boolean(x + y < 4), "1"}};
   };
-  FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
-  SweepCandidate a = plain("x", 3), b = plain("y", 4);
-  a.shade_by = "ok";
-  SolveBudget budget = cap.budget(25);
-  const auto d = input_grid_figure(budget, ctx, a, b);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body));
+  const auto d = grid(cap, "ok", 25);
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->caption.rfind("Ok for 8 5 x 5 combinations", 0), 0u) << d->caption;
   // The user's own solve gave no answer, so nothing stands after "which give".
   EXPECT_NE(d->caption.find("which give . Blank cells admit no answer."), std::string::npos);
@@ -193,16 +182,11 @@ TEST(InputGrid, OneCategoryOrFiveMeanNoFigure) {
   cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
     return std::vector<OutputValue>{{"s", json::Value::string("same"), "1"}};
   };
-  FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
-  SweepCandidate a = plain("x", 3), b = plain("y", 4);
-  a.shade_by = "s";
-  SolveBudget budget = cap.budget();
-  EXPECT_FALSE(input_grid_figure(budget, ctx, a, b));
+  EXPECT_FALSE(grid(cap, "s"));
   cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
     return std::vector<OutputValue>{{"s", json::Value::string("t" + text_of(in, "x")), "1"}};
   };
-  SolveBudget again = cap.budget();
-  EXPECT_FALSE(input_grid_figure(again, ctx, a, b));
+  EXPECT_FALSE(grid(cap, "s"));
 }
 
 }  // namespace mk::figures::resolving_kinds_cases

@@ -32,8 +32,7 @@ TEST(RootPaths, MarkersWithoutASweep) {
   FigureContext ctx = cap.context({{"c", InputValue::text("1")}});
   SolveBudget b = cap.budget();
   const auto d = root_paths_figure(b, ctx, {});
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The roots in the complex plane");
   EXPECT_EQ(d->caption, "Your inputs give r1 = -1 + 2i, r2 = -1 - 2i.");
   EXPECT_EQ(count_of(d->body, "class=\"mkp-m\""), 2u);
@@ -54,8 +53,7 @@ TEST(RootPaths, SweptTracks) {
   c.value = 1;
   SolveBudget b = cap.budget(41);  // 40 left: 12 samples, and the entered value appended
   const auto d = root_paths_figure(b, ctx, {c});
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(cap.solves, 13u);
   EXPECT_EQ(d->title, "The roots in the complex plane as c varies");
   EXPECT_EQ(d->caption,
@@ -75,8 +73,7 @@ TEST(RootPaths, UnitCircleAndOddShapes) {
   FigureContext ctx = cap.context({{"c", InputValue::text("0.1")}});
   SolveBudget b = cap.budget();
   const auto d = root_paths_figure(b, ctx, {});
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(count_of(d->body, "stroke-dasharray=\"5 4\""), 1u);
   EXPECT_EQ(d->caption.substr(d->caption.size() - 25), " Dashed: the unit circle.");
 

@@ -1,10 +1,14 @@
 #pragma once
 // Small readers for checking SVG texts in tests.
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "figures/document.h"
 #include "json/reader.h"
 #include "json/value.h"
 #include "well_formed_xml.h"
@@ -39,6 +43,13 @@ inline std::vector<std::string> texts(const std::string& svg) {
   std::vector<std::string> out;
   for (const auto& m : test_support::regex_matches(svg, "<text [^>]*>([^<]*)</text>")) out.push_back(m[1]);
   return out;
+}
+
+// A figure kind drew a figure, and its body is well-formed markup.
+inline ::testing::AssertionResult drawn(const std::optional<FigureDraft>& d) {
+  if (!d) return ::testing::AssertionFailure() << "no figure";
+  if (!well_formed(d->body)) return ::testing::AssertionFailure() << "malformed body: " << d->body;
+  return ::testing::AssertionSuccess();
 }
 
 inline json::Value json_of(std::string_view text) {

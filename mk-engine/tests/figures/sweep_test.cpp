@@ -218,8 +218,7 @@ TEST(SweepPlot, CurveWithMarkedPoint) {
   SolveBudget b = cap.budget();
   take_cached_first_solve(b, 100);
   const auto d = sweep_plot(b, ctx, swept(2), 9);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(b.solves, 8u);  // the entered value comes from the first solve
   EXPECT_EQ(d->title, "Deflection as length varies");
   EXPECT_EQ(d->caption,
@@ -238,8 +237,7 @@ TEST(SweepPlot, GapsAndTooLongValues) {
   SolveBudget b = cap.budget();
   take_cached_first_solve(b, 100);
   const auto d = sweep_plot(b, ctx, swept(2), 9);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   // 1.625 gives no answer; 2.375 is cut by its work cap, and so is 3.5, beyond the kept range.
   EXPECT_EQ(d->caption,
             "Deflection as x runs from 0.5 to 3.125 m, every other input as you entered it (6 solutions). Values in "
@@ -310,8 +308,7 @@ TEST(SweepPlot, FlatGivesNoFigureUnlessShaded) {
   SolveBudget b2 = cap.budget();
   take_cached_first_solve(b2, 100);
   const auto d = sweep_plot(b2, ctx, c, 9);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(count_of(d->body, "<path"), 0u);
   EXPECT_EQ(count_of(d->body, "class=\"mkp-m\""), 0u);
   EXPECT_EQ(count_of(d->body, "class=\"mkp-s\""), 2u);  // one band and its legend box
@@ -327,8 +324,7 @@ TEST(SweepPlot, ZoomPassAddsValuesWhereAnswersExist) {
   take_cached_first_solve(b, 100);
   // Samples 0.125 ... 0.875 over 9 values: 0.5 is the entered value.
   const auto d = sweep_plot(b, ctx, swept(0.5), 9);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   // Two of nine samples answer: ten more values between 0.125 and 0.3125.
   EXPECT_EQ(b.solves, 18u);
   EXPECT_NE(d->caption.find("(12 solutions)"), std::string::npos) << d->caption;

@@ -55,8 +55,7 @@ TEST(PrefixCurve, OneTextInput) {
   ctx.series = {SeriesRef::output("score")};
   SolveBudget b = cap.budget(40);
   const auto d = prefix_figure(b, ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(cap.solves, 4u);
   EXPECT_EQ(d->title, "Word score for growing prefixes of a");
   EXPECT_EQ(d->caption, "Word score for the first 1, 2, ... letters of a; the last point is your full input (score = 50).");
@@ -86,8 +85,7 @@ TEST(PrefixGrid, TwoTextInputs) {
   EXPECT_FALSE(prefix_figure(eight, ctx));
   SolveBudget nine = cap.budget(9);
   const auto d = prefix_figure(nine, ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(cap.solves, 8u);
   EXPECT_EQ(count_of(d->body, "mkp-hp"), 9u);
   EXPECT_EQ(d->title, "Word score for the prefixes of a and b");

@@ -101,8 +101,7 @@ TEST(TruthTable, AssignmentMode) {
   ctx.main_output = "out";
   SolveBudget b = cap.budget();
   const auto d = truth_table_figure(b, ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(cap.solves, 3u);  // the user's own row is the first solve
   EXPECT_EQ(d->title, "Truth table: out for every value of a, b");
   EXPECT_EQ(d->caption,
@@ -120,8 +119,7 @@ TEST(TruthTable, FormulaMode) {
   ctx.main_output = "out";
   SolveBudget b = cap.budget();
   const auto d = truth_table_figure(b, ctx);
-  ASSERT_TRUE(d);
-  EXPECT_TRUE(testing::well_formed(d->body)) << d->body;
+  ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "Truth table of f over a, b");
   EXPECT_EQ(d->caption,
             "Every assignment of true (1) and false (0) to a, b (4 rows), each computed with the variables of f "
