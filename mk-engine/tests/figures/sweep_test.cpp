@@ -152,6 +152,13 @@ struct FakeCapability {
     return b;
   }
 
+  // The budget of the solves that follow a first solve of 100 units of work.
+  SolveBudget budget_after_first(std::optional<std::uint64_t> count = std::nullopt) const {
+    SolveBudget b = budget(count);
+    take_cached_first_solve(b, 100);
+    return b;
+  }
+
   FigureContext context(double x) const {
     FigureContext ctx;
     ctx.request_inputs = {{"x", InputValue::text(num_text(x))}};
@@ -199,8 +206,7 @@ TEST(SolveBudget, WorkCapStopsOneSolve) {
   FakeCapability cap;
   cap.f = [](double x) { return x; };
   cap.heavy = [](double x) { return x > 5; };
-  SolveBudget b = cap.budget();
-  take_cached_first_solve(b, 100);
+  SolveBudget b = cap.budget_after_first();
   EXPECT_FALSE(sweep_solve(b, {{"x", InputValue::text("6")}}));
   EXPECT_TRUE(b.ran_out);
   EXPECT_EQ(py::work_limit.limit, UINT64_MAX);
@@ -215,8 +221,7 @@ TEST(SweepPlot, CurveWithMarkedPoint) {
   FakeCapability cap;
   cap.f = [](double x) { return x * x; };
   const FigureContext ctx = cap.context(2);
-  SolveBudget b = cap.budget();
-  take_cached_first_solve(b, 100);
+  SolveBudget b = cap.budget_after_first();
   const auto d = sweep_plot(b, ctx, swept(2), 9);
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(b.solves, 8u);  // the entered value comes from the first solve
@@ -234,8 +239,7 @@ TEST(SweepPlot, GapsAndTooLongValues) {
   cap.f = [](double x) { return x > 1.5 && x < 1.7 ? std::nullopt : std::optional<double>(x); };
   cap.heavy = [](double x) { return (x > 2.3 && x < 2.4) || x > 3.3; };
   const FigureContext ctx = cap.context(2);
-  SolveBudget b = cap.budget();
-  take_cached_first_solve(b, 100);
+  SolveBudget b = cap.budget_after_first();
   const auto d = sweep_plot(b, ctx, swept(2), 9);
   ASSERT_TRUE(testing::drawn(d));
   // 1.625 gives no answer; 2.375 is cut by its work cap, and so is 3.5, beyond the kept range.
@@ -256,8 +260,7 @@ TEST(SweepPlot, CurveBrokenAtAPoleNotAtAPeak) {
   FakeCapability pole;
   pole.f = [](double x) { return x == 1 ? std::nullopt : std::optional<double>(1 / std::fabs(1 - x * x)); };
   FigureContext ctx = pole.context(2);
-  SolveBudget b = pole.budget();
-  take_cached_first_solve(b, 100);
+  SolveBudget b = pole.budget_after_first();
   auto d = sweep_plot(b, ctx, swept(2), 41);
   ASSERT_TRUE(d);
   EXPECT_EQ(pieces_of(d->body), 2u) << d->body;
@@ -272,8 +275,7 @@ TEST(SweepPlot, CurveBrokenAtAPoleNotAtAPeak) {
   FakeCapability damped;
   damped.f = [](double x) { return std::optional<double>(1 / std::sqrt(std::pow(1 - x * x, 2) + std::pow(0.02 * x, 2))); };
   ctx = damped.context(2);
-  b = damped.budget();
-  take_cached_first_solve(b, 100);
+  b = damped.budget_after_first();
   d = sweep_plot(b, ctx, swept(2), 41);
   ASSERT_TRUE(d);
   EXPECT_EQ(pieces_of(d->body), 1u);
@@ -285,8 +287,7 @@ TEST(SweepPlot, TooLongValuesCountedInThePlural) {
   cap.f = [](double x) { return std::optional<double>(x); };
   cap.heavy = [](double x) { return x > 2.3 && x < 2.8; };
   const FigureContext ctx = cap.context(2);
-  SolveBudget b = cap.budget();
-  take_cached_first_solve(b, 100);
+  SolveBudget b = cap.budget_after_first();
   const auto d = sweep_plot(b, ctx, swept(2), 9);
   ASSERT_TRUE(d);
   EXPECT_NE(d->caption.find(" 2 values that would take too long to compute here are left out."), std::string::npos)
@@ -297,16 +298,14 @@ TEST(SweepPlot, FlatGivesNoFigureUnlessShaded) {
   FakeCapability cap;
   cap.f = [](double) { return 1.0; };
   const FigureContext flat_ctx = cap.context(2);
-  SolveBudget b = cap.budget();
-  take_cached_first_solve(b, 100);
+  SolveBudget b = cap.budget_after_first();
   EXPECT_FALSE(sweep_plot(b, flat_ctx, swept(2), 9));
 
   cap.text = [](double x) { return std::string(x < 2 ? "elastic" : "plastic"); };
   const FigureContext ctx = cap.context(2);
   SweepCandidate c = swept(2);
   c.shade_by = "mode";
-  SolveBudget b2 = cap.budget();
-  take_cached_first_solve(b2, 100);
+  SolveBudget b2 = cap.budget_after_first();
   const auto d = sweep_plot(b2, ctx, c, 9);
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(count_of(d->body, "<path"), 0u);
@@ -320,8 +319,7 @@ TEST(SweepPlot, ZoomPassAddsValuesWhereAnswersExist) {
   FakeCapability cap;
   cap.f = [](double x) { return x <= 0.3 ? std::optional<double>(x) : std::nullopt; };
   const FigureContext ctx = cap.context(0.5);
-  SolveBudget b = cap.budget(30);
-  take_cached_first_solve(b, 100);
+  SolveBudget b = cap.budget_after_first(30);
   // Samples 0.125 ... 0.875 over 9 values: 0.5 is the entered value.
   const auto d = sweep_plot(b, ctx, swept(0.5), 9);
   ASSERT_TRUE(testing::drawn(d));
@@ -337,16 +335,14 @@ TEST(SweepPlot, IntegerNeedsTwoUsefulSamplesPlainThree) {
   whole.integer = true;
   whole.min = 3;
   whole.max = 5;
-  SolveBudget b = cap.budget();
-  take_cached_first_solve(b, 100);
+  SolveBudget b = cap.budget_after_first();
   EXPECT_TRUE(sweep_plot(b, cap.context(4), whole, 9));
   SweepCandidate frac = swept(4);
   frac.min = 3.9;
   frac.max = 4.2;
   cap.f = [](double x) { return x <= 4 ? std::optional<double>(x) : std::nullopt; };
   frac.samples = std::vector<double>{3.9, 4, 4.2};
-  SolveBudget b2 = cap.budget();
-  take_cached_first_solve(b2, 100);
+  SolveBudget b2 = cap.budget_after_first();
   EXPECT_FALSE(sweep_plot(b2, cap.context(4), frac, 9));
 }
 
@@ -363,8 +359,7 @@ TEST(SweepPlot, StepwiseWalkOrder) {
   c.stepwise = true;
   c.integer = true;
   c.min = 0;
-  SolveBudget b = cap.budget();
-  take_cached_first_solve(b, 100);
+  SolveBudget b = cap.budget_after_first();
   ASSERT_TRUE(sweep_plot(b, ctx, c, 9));
   ASSERT_GE(tried.size(), 8u);
   EXPECT_EQ(std::vector<double>(tried.begin(), tried.begin() + 8), (std::vector<double>{2, 4, 1, 5, 0, 6, 7, 8}));
