@@ -84,12 +84,7 @@ TEST(SymMethods, DiffAndEvalfGoToTheSymbolicModule) {
 TEST(PolyMethods, Table) {
   Value p = poly({1, 0, 1});  // x**2 + 1
   Value big = bigint_to_value(mpz_class("100000000000000000000"));
-  struct Case {
-    Value receiver;
-    const char* name;
-    std::vector<Value> args;
-    const char* want;
-  } cases[] = {
+  const testing::MethodCase cases[] = {
       {p, "degree", {}, "2"},
       {poly({}), "degree", {}, "float -inf"},
       {poly({5}), "degree", {}, "0"},

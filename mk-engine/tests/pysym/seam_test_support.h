@@ -13,4 +13,13 @@ inline PyResult method(const Value& receiver, const char* name, std::vector<Valu
   return call_method(receiver, name, args);
 }
 
+// One row of a table of method calls: the receiver, the method, its arguments and the text
+// the test expects of the result.
+struct MethodCase {
+  Value receiver;
+  const char* name;
+  std::vector<Value> args;
+  const char* want;
+};
+
 }  // namespace py::testing
