@@ -82,6 +82,13 @@ inline FigureInput declared(std::string name, std::string type, std::string mean
   return f;
 }
 
+// The context of a first solve of these inputs, each declared a text input.
+inline FigureContext text_context(Capability& cap, RequestInputs inputs) {
+  std::vector<FigureInput> texts;
+  for (const auto& [name, value] : inputs) texts.push_back(declared(name, "text"));
+  return cap.context(std::move(inputs), std::move(texts));
+}
+
 inline OutputValue number_output(std::string name, double x, std::string unit = "mm") {
   return OutputValue{std::move(name), json::Value::real(x), std::move(unit)};
 }

@@ -40,6 +40,13 @@ TEST(PrefixSources, WhichTextsQualify) {
   EXPECT_EQ(sources[1].bytes, 5u);
 }
 
+// The context of a first solve of these text inputs, whose figures show `output`.
+FigureContext text_context(Capability& cap, RequestInputs inputs, std::string output) {
+  FigureContext ctx = testing::text_context(cap, std::move(inputs));
+  ctx.series = {SeriesRef::output(std::move(output))};
+  return ctx;
+}
+
 Capability word_score() {
   Capability cap({OutputSpec{"score", "1", "Word score", std::nullopt}});
   cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
@@ -51,8 +58,7 @@ Capability word_score() {
 
 TEST(PrefixCurve, OneTextInput) {
   Capability cap = word_score();
-  FigureContext ctx = cap.context({{"a", InputValue::text("hello")}}, {declared("a", "text")});
-  ctx.series = {SeriesRef::output("score")};
+  const FigureContext ctx = text_context(cap, {{"a", InputValue::text("hello")}}, "score");
   SolveBudget b = cap.budget(40);
   const auto d = prefix_figure(b, ctx);
   ASSERT_TRUE(testing::drawn(d));
@@ -70,17 +76,15 @@ TEST(PrefixCurve, EqualValuesNoCurve) {
   cap.answer = [](const RequestInputs&) -> std::optional<std::vector<OutputValue>> {
     return std::vector<OutputValue>{number_output("score", 1, "1")};
   };
-  FigureContext ctx = cap.context({{"a", InputValue::text("hello")}}, {declared("a", "text")});
-  ctx.series = {SeriesRef::output("score")};
+  const FigureContext ctx = text_context(cap, {{"a", InputValue::text("hello")}}, "score");
   SolveBudget b = cap.budget();
   EXPECT_FALSE(prefix_figure(b, ctx));
 }
 
 TEST(PrefixGrid, TwoTextInputs) {
   Capability cap = word_score();
-  FigureContext ctx = cap.context({{"a", InputValue::text("hello")}, {"b", InputValue::text("world")}},
-                                  {declared("a", "text"), declared("b", "text")});
-  ctx.series = {SeriesRef::output("score")};
+  const FigureContext ctx =
+      text_context(cap, {{"a", InputValue::text("hello")}, {"b", InputValue::text("world")}}, "score");
   SolveBudget eight = cap.budget(8);
   EXPECT_FALSE(prefix_figure(eight, ctx));
   SolveBudget nine = cap.budget(9);
@@ -92,6 +96,12 @@ TEST(PrefixGrid, TwoTextInputs) {
   EXPECT_EQ(d->caption,
             "Each cell: word score for the first letters of a (row, its last letters shown) and of b (column); the "
             "bottom-right cell is your full input.");
+}
+
+// The context of a first solve of the cross of these parents' genotypes.
+FigureContext parents(Capability& cap, std::string mother, std::string father) {
+  return text_context(
+      cap, {{"mother", InputValue::text(std::move(mother))}, {"father", InputValue::text(std::move(father))}}, "p");
 }
 
 Capability cross() {
@@ -107,9 +117,7 @@ Capability cross() {
 
 TEST(Genotype, BarsAndGrid) {
   Capability cap = cross();
-  FigureContext ctx = cap.context({{"mother", InputValue::text(" AaBb ")}, {"father", InputValue::text("aaBb")}},
-                                  {declared("mother", "text"), declared("father", "text")});
-  ctx.series = {SeriesRef::output("p")};
+  const FigureContext ctx = parents(cap, " AaBb ", "aaBb");
   SolveBudget b = cap.budget();
   const auto figures = genotype_figures(b, ctx);
   ASSERT_EQ(figures.size(), 2u);
@@ -130,9 +138,7 @@ TEST(Genotype, BarsAndGrid) {
 TEST(Genotype, WhatReadsAsAGenotype) {
   Capability cap = cross();
   for (const char* other : {"A a", "Ab", "AaB", "AaAaAaAaAaAaAaAaA", "AaCc"}) {
-    FigureContext ctx = cap.context({{"mother", InputValue::text("AaBb")}, {"father", InputValue::text(other)}},
-                                    {declared("mother", "text"), declared("father", "text")});
-    ctx.series = {SeriesRef::output("p")};
+    const FigureContext ctx = parents(cap, "AaBb", other);
     SolveBudget b = cap.budget();
     EXPECT_TRUE(genotype_figures(b, ctx).empty()) << other;
   }
@@ -140,9 +146,7 @@ TEST(Genotype, WhatReadsAsAGenotype) {
 
 TEST(Genotype, TightBudgets) {
   Capability cap = cross();
-  FigureContext ctx = cap.context({{"mother", InputValue::text("AaBb")}, {"father", InputValue::text("aaBb")}},
-                                  {declared("mother", "text"), declared("father", "text")});
-  ctx.series = {SeriesRef::output("p")};
+  const FigureContext ctx = parents(cap, "AaBb", "aaBb");
   SolveBudget three = cap.budget(3);
   EXPECT_TRUE(genotype_figures(three, ctx).empty());
   SolveBudget eleven = cap.budget(11);  // four for the bars leave seven: no grid

@@ -9,7 +9,6 @@ namespace mk::figures::truth_table_cases {
 
 using testing::Capability;
 using testing::count_of;
-using testing::declared;
 using testing::text_of;
 using testing::texts;
 
@@ -95,10 +94,16 @@ Capability gate() {
   return cap;
 }
 
+// The gate's context for a first solve of these text inputs.
+FigureContext gate_context(Capability& cap, RequestInputs inputs) {
+  FigureContext ctx = testing::text_context(cap, std::move(inputs));
+  ctx.main_output = "out";
+  return ctx;
+}
+
 TEST(TruthTable, AssignmentMode) {
   Capability cap = gate();
-  FigureContext ctx = cap.context({{"s", InputValue::text("a = true, b = 0")}}, {declared("s", "text")});
-  ctx.main_output = "out";
+  const FigureContext ctx = gate_context(cap, {{"s", InputValue::text("a = true, b = 0")}});
   SolveBudget b = cap.budget();
   const auto d = truth_table_figure(b, ctx);
   ASSERT_TRUE(testing::drawn(d));
@@ -115,8 +120,7 @@ TEST(TruthTable, AssignmentMode) {
 
 TEST(TruthTable, FormulaMode) {
   Capability cap = gate();
-  FigureContext ctx = cap.context({{"f", InputValue::text("a and b")}}, {declared("f", "text")});
-  ctx.main_output = "out";
+  const FigureContext ctx = gate_context(cap, {{"f", InputValue::text("a and b")}});
   SolveBudget b = cap.budget();
   const auto d = truth_table_figure(b, ctx);
   ASSERT_TRUE(testing::drawn(d));
@@ -131,10 +135,8 @@ TEST(TruthTable, FormulaMode) {
 
 TEST(TruthTable, TooManyVariablesOrNoBooleanAnswer) {
   Capability cap = gate();
-  FigureContext ctx = cap.context({{"f", InputValue::text("a & b & c")}, {"g", InputValue::text("d | e")},
-                                   {"h", InputValue::text("p ^ q")}},
-                                  {declared("f", "text"), declared("g", "text"), declared("h", "text")});
-  ctx.main_output = "out";
+  const FigureContext ctx = gate_context(
+      cap, {{"f", InputValue::text("a & b & c")}, {"g", InputValue::text("d | e")}, {"h", InputValue::text("p ^ q")}});
   SolveBudget b = cap.budget();
   EXPECT_FALSE(truth_table_figure(b, ctx));
   FigureContext numbers;
