@@ -17,6 +17,21 @@ namespace me {
 
 PyResult check_beam_inputs(Value E, Value I) { return positive("E and I", {E, I}); }
 
+namespace {
+
+// The checks of a beam under one point load P at a, strictly between its ends: L and P,
+// then E and I, then 0 < a < L, refused with the sentence `outside`.
+PyResult check_point_load_inside(const Value& L, const Value& P, const Value& a, const Value& E,
+                                 const Value& I, const char* outside) {
+  MK_CHECK(positive("L and P", {L, P}));
+  MK_CHECK(check_beam_inputs(E, I));
+  MK_TRY(inside, and_then(lt(0, a), [&] { return lt(a, L); }));
+  if (!inside) return py::value_error(outside);
+  return Value();
+}
+
+}  // namespace
+
 // ---- Cantilevers (fixed at x = 0, free at x = L) ----------------------------------------
 
 PyResult cantilever_udl(Value L, Value w, Value E, Value I) {
@@ -111,11 +126,8 @@ py::Result<LargestDeflection> largest_deflection(const Value& L, const Value& P,
 }  // namespace
 
 PyResult simply_supported_beam_point_load(Value L, Value P, Value a, Value E, Value I) {
-  MK_CHECK(positive("L and P", {L, P}));
-  MK_CHECK(check_beam_inputs(E, I));
-  MK_TRY(between_supports, and_then(lt(0, a), [&] { return lt(a, L); }));
-  if (!between_supports)
-    return py::value_error("the load position a must lie strictly between the supports (0 < a < L)");
+  MK_CHECK(check_point_load_inside(
+      L, P, a, E, I, "the load position a must lie strictly between the supports (0 < a < L)"));
 
   MK_TRY(b, L - a);
   MK_TRY(EI, E * I);
@@ -159,10 +171,7 @@ Term moment_at(const Value& xp, const Value& RA, const std::vector<Value>& x,
 // Loads stay in kN and positions in m, so reactions come out in kN and moments in kN*m.
 PyResult simply_supported_beam_point_loads(Value L, Value x, Value P) {
   MK_CHECK(positive("the span L", {L}));
-  MK_TRY(x_count, py::builtin_len(x));
-  MK_TRY(P_count, py::builtin_len(P));
-  if (!py::value_eq(x_count, P_count))
-    return py::value_error("x and P must have the same number of entries");
+  MK_CHECK(same_entries("x and P", x, P));
   MK_TRY(positions, py::value_to_vec(x));
   MK_TRY(loads, py::value_to_vec(P));
   for (const Value& xi : positions) {
@@ -233,12 +242,8 @@ PyResult propped_cantilever_udl(Value L, Value w, Value E, Value I) {
 }
 
 PyResult propped_cantilever_point_load(Value L, Value P, Value a, Value E, Value I) {
-  MK_CHECK(positive("L and P", {L, P}));
-  MK_CHECK(check_beam_inputs(E, I));
-  MK_TRY(between_ends, and_then(lt(0, a), [&] { return lt(a, L); }));
-  if (!between_ends)
-    return py::value_error(
-        "the load position a must lie strictly between the fixed end and the prop (0 < a < L)");
+  MK_CHECK(check_point_load_inside(
+      L, P, a, E, I, "the load position a must lie strictly between the fixed end and the prop (0 < a < L)"));
 
   MK_TRY(b, L - a);  // from the prop B
   MK_TRY(RB, P * a * a * (3 * L - a) / (2 * pow(L, 3)));
@@ -272,11 +277,8 @@ PyResult fixed_fixed_beam_udl(Value L, Value w, Value E, Value I) {
 }
 
 PyResult fixed_fixed_beam_point_load(Value L, Value P, Value a, Value E, Value I) {
-  MK_CHECK(positive("L and P", {L, P}));
-  MK_CHECK(check_beam_inputs(E, I));
-  MK_TRY(between_ends, and_then(lt(0, a), [&] { return lt(a, L); }));
-  if (!between_ends)
-    return py::value_error("the load position a must lie strictly between the ends (0 < a < L)");
+  MK_CHECK(check_point_load_inside(
+      L, P, a, E, I, "the load position a must lie strictly between the ends (0 < a < L)"));
 
   MK_TRY(b, L - a);  // from end B
   MK_TRY(L2, L * L);

@@ -61,17 +61,14 @@ py::Result<std::vector<std::pair<Value, Value>>> positive_cycles(const Value& cy
 // adds no term.
 template <class Life>
 py::Result<std::vector<Value>> miner_terms(const Value& ranges, const Value& counts, Life life) {
-  const Value lists[2] = {ranges, counts};
-  MK_TRY(blocks, py::builtin_zip(lists));
   std::vector<Value> terms;
-  for (const Value& block : blocks.list().items) {
-    MK_TRY(S, Term(block)[0]);
-    MK_TRY(n, Term(block)[1]);
+  MK_CHECK(for_each_pair(ranges, counts, [&](const Value& S, const Value& n) -> Status {
     MK_TRY(N, life(S));
-    if (N.is_none()) continue;
+    if (N.is_none()) return {};
     MK_TRY(term, n / Term(N));
     terms.push_back(std::move(term));
-  }
+    return {};
+  }));
   return terms;
 }
 
@@ -132,10 +129,7 @@ PyResult rainflow(Value points) {
 }
 
 PyResult check_spectrum(Value ranges, Value counts) {
-  MK_TRY(n_ranges, py::builtin_len(ranges));
-  MK_TRY(n_counts, py::builtin_len(counts));
-  if (!py::value_eq(n_ranges, n_counts))
-    return py::value_error("ranges and counts must have the same number of entries");
+  MK_CHECK(same_entries("ranges and counts", ranges, counts));
   MK_TRY(range_items, py::value_to_vec(ranges));
   for (const Value& range : range_items) MK_CHECK(positive("every stress range", {range}));
   MK_TRY(count_items, py::value_to_vec(counts));

@@ -47,21 +47,19 @@ py::Result<bool> segments_meet(const Value& p1, const Value& p2, const Value& p3
   MK_TRY(d4, orientation(p3, p4, p2));
   if (!py::value_eq(d1, d2) && !py::value_eq(d3, d4)) return true;
 
+  // An end on the line of the other segment (orientation zero) meets it when it lies
+  // within that segment; the four ends are tried in this order.
+  struct EndOnLine {
+    const Value& orientation;
+    const Value& from;
+    const Value& to;
+    const Value& end;
+  };
+  const EndOnLine ends[] = {{d1, p1, p2, p3}, {d2, p1, p2, p4}, {d3, p3, p4, p1}, {d4, p3, p4, p2}};
   const Value zero = integer(0);
-  if (py::value_eq(d1, zero)) {
-    MK_TRY(on, on_segment(p1, p2, p3));
-    if (on) return true;
-  }
-  if (py::value_eq(d2, zero)) {
-    MK_TRY(on, on_segment(p1, p2, p4));
-    if (on) return true;
-  }
-  if (py::value_eq(d3, zero)) {
-    MK_TRY(on, on_segment(p3, p4, p1));
-    if (on) return true;
-  }
-  if (py::value_eq(d4, zero)) {
-    MK_TRY(on, on_segment(p3, p4, p2));
+  for (const EndOnLine& e : ends) {
+    if (!py::value_eq(e.orientation, zero)) continue;
+    MK_TRY(on, on_segment(e.from, e.to, e.end));
     if (on) return true;
   }
   return false;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "procedures/steps.h"
 #include "procedures/term.h"
 
 namespace me {
@@ -25,18 +26,14 @@ py::Result<std::optional<Value>> as_float(const Value& v) {
 
 PyResult list_residual(const Value& a, const Value& b) {
   if (!a.is_list() || !b.is_list()) return Value(kInf);
-  MK_TRY(len_a, py::builtin_len(a));
-  MK_TRY(len_b, py::builtin_len(b));
-  if (!py::value_eq(len_a, len_b)) return Value(kInf);
-  Value both[2] = {a, b};
-  MK_TRY(pairs, py::builtin_zip(both));
-  MK_TRY(iteration, py::iter_value(pairs));
+  MK_TRY(paired, same_length(a, b));
+  if (!paired) return Value(kInf);
   std::vector<Value> residuals;
-  for (const Value& pair : iteration) {
-    MK_TRY(xy, py::value_to_vec(pair));
-    MK_TRY(r, value_residual(xy[0], xy[1]));
+  MK_CHECK(for_each_pair(a, b, [&](const Value& x, const Value& y) -> Status {
+    MK_TRY(r, value_residual(x, y));
     residuals.push_back(std::move(r));
-  }
+    return {};
+  }));
   if (residuals.empty()) residuals.emplace_back(0.0);
   Value all = py::new_list(std::move(residuals));
   return py::builtin_min_max(std::span<const Value>(&all, 1), py::Extreme::Max);

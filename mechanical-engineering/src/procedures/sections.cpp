@@ -12,6 +12,24 @@
 #include "procedures/term.h"
 
 namespace me {
+namespace {
+
+// A, Ix and Iy of a section symmetric about both axes, whose outline is a B by H
+// rectangle, then the elastic moduli to its outer faces and the radii of gyration.
+Status add_rectangular_outline_outputs(Outputs& out, const Value& A, const Value& Ix, const Value& Iy,
+                                       const Value& B, const Value& H) {
+  MK_CHECK(out.add("A", A));
+  MK_CHECK(out.add("Ix", Ix));
+  MK_CHECK(out.add("Iy", Iy));
+  MK_CHECK(out.add("Zx", Ix / (H / 2)));
+  MK_CHECK(out.add("Zy", Iy / (B / 2)));
+  MK_CHECK(out.add("rx", radius_of_gyration(Ix, A)));
+  MK_CHECK(out.add("ry", radius_of_gyration(Iy, A)));
+  return {};
+}
+
+}  // namespace
+
 PyResult rectangular_section_properties(Value b, Value h) {
   MK_CHECK(positive("b and h", {b, h}));
 
@@ -21,13 +39,7 @@ PyResult rectangular_section_properties(Value b, Value h) {
 
   // The moduli are the second moments over the distance to the extreme fibre.
   Outputs out;
-  MK_CHECK(out.add("A", A));
-  MK_CHECK(out.add("Ix", Ix));
-  MK_CHECK(out.add("Iy", Iy));
-  MK_CHECK(out.add("Zx", Ix / (h / 2)));
-  MK_CHECK(out.add("Zy", Iy / (b / 2)));
-  MK_CHECK(out.add("rx", radius_of_gyration(Ix, A)));
-  MK_CHECK(out.add("ry", radius_of_gyration(Iy, A)));
+  MK_CHECK(add_rectangular_outline_outputs(out, A, Ix, Iy, b, h));
   // The polar moment about the centroid, not the torsion constant of a rectangle.
   MK_CHECK(out.add("J_polar", Term(Ix) + Iy));
   return std::move(out).rounded();
@@ -67,13 +79,7 @@ PyResult hollow_rectangular_section_properties(Value B, Value H, Value t) {
   MK_TRY(Zpx, (Term(B) * H * H - Term(b) * h * h) / 4);
 
   Outputs out;
-  MK_CHECK(out.add("A", A));
-  MK_CHECK(out.add("Ix", Ix));
-  MK_CHECK(out.add("Iy", Iy));
-  MK_CHECK(out.add("Zx", Ix / (H / 2)));
-  MK_CHECK(out.add("Zy", Iy / (B / 2)));
-  MK_CHECK(out.add("rx", radius_of_gyration(Ix, A)));
-  MK_CHECK(out.add("ry", radius_of_gyration(Iy, A)));
+  MK_CHECK(add_rectangular_outline_outputs(out, A, Ix, Iy, B, H));
   MK_CHECK(out.add("Zpx", Zpx));
   return std::move(out).rounded();
 }

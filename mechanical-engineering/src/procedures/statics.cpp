@@ -46,15 +46,12 @@ bool is_finite(const Value& x) {
 
 // fsum of f * fn(t) over the pairs of forces and angles, snapped against the total force.
 PyResult component(const Value& F, const Value& theta, AngleFn fn, const Value& total) {
-  const Value lists[2] = {F, theta};
-  MK_TRY(pairs, py::builtin_zip(lists));
   std::vector<Value> parts;
-  for (const Value& pair : pairs.list().items) {
-    MK_TRY(f, Term(pair)[0]);
-    MK_TRY(t, Term(pair)[1]);
+  MK_CHECK(for_each_pair(F, theta, [&](const Value& f, const Value& t) -> Status {
     MK_TRY(part, Term(f) * fn(t));
     parts.push_back(std::move(part));
-  }
+    return {};
+  }));
   MK_TRY(sum, pymath::math_fsum(py::new_list(std::move(parts))));
   return snap_zero(sum, total);
 }
@@ -72,10 +69,7 @@ PyResult cos_deg_exact(Value degrees) {
 // ---- Resultant of concurrent forces ------------------------------------------------------
 
 PyResult resultant_of_concurrent_forces(Value F, Value theta) {
-  MK_TRY(force_count, py::builtin_len(F));
-  MK_TRY(angle_count, py::builtin_len(theta));
-  if (!py::value_eq(force_count, angle_count))
-    return py::value_error("F and theta must have the same number of entries");
+  MK_CHECK(same_entries("F and theta", F, theta));
 
   MK_TRY(forces, py::value_to_vec(F));
   MK_TRY(angles, py::value_to_vec(theta));

@@ -1,9 +1,10 @@
 // Small steps the procedures share: a labelled check over a group of inputs, the chained
-// comparison, max() of two values and unpacking a sequence.
+// comparison, max() of two values, unpacking a sequence, and two lists read entry by entry.
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,35 @@ inline py::Result<std::vector<Value>> unpack(const Value& sequence, std::size_t 
   MK_TRY(items, py::value_to_vec(sequence));
   if (items.size() != count) return py::value_error("unpack");
   return items;
+}
+
+// len(a) == len(b), a's length read first.
+inline py::Result<bool> same_length(const Value& a, const Value& b) {
+  MK_TRY(n_a, py::builtin_len(a));
+  MK_TRY(n_b, py::builtin_len(b));
+  return py::value_eq(n_a, n_b);
+}
+
+// The check that two lists go entry by entry together, else the Value error
+// "<label> must have the same number of entries": same_entries("x and P", x, P).
+inline PyResult same_entries(std::string_view label, const Value& a, const Value& b) {
+  MK_TRY(matching, same_length(a, b));
+  if (!matching) return py::value_error(std::string(label) + " must have the same number of entries");
+  return Value();
+}
+
+// step(first, second) for each pair of zip(a, b), in order; the first failed step ends
+// the walk with its error.
+template <class Step>
+Status for_each_pair(const Value& a, const Value& b, Step step) {
+  const Value lists[2] = {a, b};
+  MK_TRY(pairs, py::builtin_zip(lists));
+  for (const Value& pair : pairs.list().items) {
+    MK_TRY(first, Term(pair)[0]);
+    MK_TRY(second, Term(pair)[1]);
+    MK_CHECK(step(first, second));
+  }
+  return {};
 }
 
 }  // namespace me

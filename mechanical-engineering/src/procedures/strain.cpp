@@ -122,11 +122,9 @@ namespace {
 
 // Lists of the same number of entries as the lengths: the areas, and only then the loads.
 py::Result<bool> one_entry_per_segment(const Value& lengths, const Value& areas, const Value& loads) {
-  MK_TRY(n, py::builtin_len(lengths));
-  MK_TRY(n_areas, py::builtin_len(areas));
-  if (!py::value_eq(n_areas, n)) return false;
-  MK_TRY(n_loads, py::builtin_len(loads));
-  return py::value_eq(n_loads, n);
+  MK_TRY(areas_match, same_length(lengths, areas));
+  if (!areas_match) return false;
+  return same_length(lengths, loads);
 }
 
 // Applies f to each entry of a list, in order, into a new list.

@@ -58,10 +58,7 @@ PyResult hollow_shaft_torsion(Value T, Value D, Value d, Value L, Value G) {
 
 PyResult stepped_shaft_twist(Value T, Value lengths, Value diameters, Value G) {
   MK_CHECK(positive("T and G", {T, G}));
-  MK_TRY(n_lengths, py::builtin_len(lengths));
-  MK_TRY(n_diameters, py::builtin_len(diameters));
-  if (!py::value_eq(n_lengths, n_diameters))
-    return py::value_error("lengths and diameters must have the same number of entries");
+  MK_CHECK(same_entries("lengths and diameters", lengths, diameters));
 
   // Every length, then every diameter, each on its own so the first bad entry stops.
   MK_TRY(length_items, py::value_to_vec(lengths));

@@ -43,14 +43,12 @@ PyResult vibration_isolator_design(Value m, Value omega, Value TR) {
   MK_TRY(omega_n, omega / Term(r));
   MK_TRY(k, m * pow(omega_n, 2));
   MK_TRY(f_n, omega_n / (2 * Term(kVibrationPi)));
-  MK_TRY(g, standard_gravity());
-  MK_TRY(static_deflection_mm, (Term(m) * g) / k * 1000.0);
 
   Outputs out;
   MK_CHECK(out.add("k", k));
   MK_CHECK(out.add("f_n", f_n));
   MK_CHECK(out.add("r", r));
-  MK_CHECK(out.add("static_deflection_mm", static_deflection_mm));
+  MK_CHECK(out.add("static_deflection_mm", static_deflection_mm(m, k)));
   return std::move(out).rounded();
 }
 

@@ -69,14 +69,12 @@ PyResult sdof_natural_frequency(Value m, Value k) {
   MK_TRY(f_n, omega_n / two_pi());
   // The period from omega_n itself, not as 1 / f_n.
   MK_TRY(period, two_pi() / omega_n);
-  MK_TRY(g, standard_gravity());
-  MK_TRY(static_deflection_mm, Term(m) * g / k * 1000.0);
 
   Outputs out;
   MK_CHECK(out.add("omega_n", omega_n));
   MK_CHECK(out.add("f_n", f_n));
   MK_CHECK(out.add("period", period));
-  MK_CHECK(out.add("static_deflection_mm", static_deflection_mm));
+  MK_CHECK(out.add("static_deflection_mm", static_deflection_mm(m, k)));
   return std::move(out).rounded();
 }
 

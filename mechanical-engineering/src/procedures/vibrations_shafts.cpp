@@ -37,14 +37,12 @@ PyResult shaft_critical_speed_single_disk(Value m, Value E, Value I, Value L, Va
   MK_TRY(omega_cr, sqrt(Term(k) / m));
   MK_TRY(rpm, rpm_per_rad_s());
   MK_TRY(N_cr_rpm, omega_cr * rpm);
-  MK_TRY(g, standard_gravity());
-  MK_TRY(static_deflection_mm, ((Term(m) * g) / k) * 1000.0);
 
   Outputs out;
   MK_CHECK(out.add("k", k));
   MK_CHECK(out.add("omega_cr", omega_cr));
   MK_CHECK(out.add("N_cr_rpm", N_cr_rpm));
-  MK_CHECK(out.add("static_deflection_mm", static_deflection_mm));
+  MK_CHECK(out.add("static_deflection_mm", static_deflection_mm(m, k)));
   return std::move(out).rounded();
 }
 
@@ -52,10 +50,9 @@ PyResult shaft_critical_speed_single_disk(Value m, Value E, Value I, Value L, Va
 
 PyResult check_disk_positions(Value masses, Value positions, Value L, Value E, Value I) {
   MK_CHECK(positive("L, E and I", {L, E, I}));
-  MK_TRY(n_masses, py::builtin_len(masses));
-  MK_TRY(n_positions, py::builtin_len(positions));
-  bool counts_ok = py::value_eq(n_masses, n_positions);
+  MK_TRY(counts_ok, same_length(masses, positions));
   if (counts_ok) {
+    MK_TRY(n_masses, py::builtin_len(masses));
     MK_TRY(in_range, and_then(le(1, n_masses), [&] { return le(n_masses, 10); }));
     counts_ok = in_range;
   }
