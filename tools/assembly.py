@@ -105,6 +105,20 @@ def figure_writer(out, name_width):
     return line
 
 
+def report_figures(out, name_width, found, totals, hints, written_after=()):
+    """Writes the totals, each enforced, then the figures only reported, each list under
+    its heading: `totals` and `hints` are (heading, figures expected by name) pairs, and the
+    hints named in `written_after` are left to the caller. Answers the figure writer for
+    what the caller adds after them."""
+    line = figure_writer(out, name_width)
+    for (heading, figures), enforced in ((totals, True), (hints, False)):
+        out.write(heading + ':\n')
+        for name, want in figures.items():
+            if enforced or name not in written_after:
+                line(name, found[name], want, enforced)
+    return line
+
+
 def write_output(path, text, encoding):
     os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
     temporary = path + '.tmp'

@@ -410,14 +410,10 @@ def check_catalog(c, model):
 
 
 def report(found, expected, text, out):
-    line = assembly.figure_writer(out, 22)
-    out.write('totals (found / expected from the distribution):\n')
-    for name, want in expected.items():
-        line(name, found[name], want, True)
-    out.write('figures of the first pack (reported only):\n')
-    for name, want in HINTS.items():
-        if name not in ('text_bytes', 'nesting_depth'):
-            line(name, found[name], want, False)
+    line = assembly.report_figures(out, 22, found,
+                                   ('totals (found / expected from the distribution)', expected),
+                                   ('figures of the first pack (reported only)', HINTS),
+                                   written_after=('text_bytes', 'nesting_depth'))
     if text is not None:
         line('text bytes', len(text.encode('utf-8')), HINTS['text_bytes'], False)
         line('nesting depth', nesting_depth(json.loads(text)), HINTS['nesting_depth'], False)

@@ -495,14 +495,8 @@ def assemble(data):
 
 
 def report(found, topics, text, out):
-    line = assembly.figure_writer(out, 26)
-    out.write('totals (found / expected):\n')
-    for name, want in EXPECTED.items():
-        line(name, found[name], want, True)
-    out.write('known figures (reported only):\n')
-    for name, want in HINTS.items():
-        if name != 'text_bytes':
-            line(name, found[name], want, False)
+    line = assembly.report_figures(out, 26, found, ('totals (found / expected)', EXPECTED),
+                                   ('known figures (reported only)', HINTS), written_after=('text_bytes',))
     for topic, want in TOPIC_SIZES.items():
         line('topic ' + topic, topics[topic], want, False)
     for topic in sorted(set(topics) - set(TOPIC_SIZES)):
