@@ -63,39 +63,29 @@ std::vector<std::string> formatted(const Value& outputs) {
   return lines;
 }
 
-TEST(CantileverEndToEnd, PointLoadInsideTheSpan) {
-  PyResult r = cantilever_point_load(3.0, 4000.0, 7e10, 2e-5, 2.0);
-  ASSERT_TRUE(r.ok()) << r.error().debug_text();
-  EXPECT_EQ(formatted(r.value()), (std::vector<std::string>{
-                                      "R = 4000",
-                                      "M_fixed = 8000",
-                                      "deflection_at_load_mm = 7.61904761905",
-                                      "tip_deflection_mm = 13.3333333333",
-                                      "tip_slope_deg = 0.32740445436",
-                                  }));
-}
-
-TEST(CantileverEndToEnd, LoadAtTheFreeEndByDefault) {
-  PyResult r = cantilever_point_load(2.0, 5000.0, 2e11, 8e-6, Value());
-  ASSERT_TRUE(r.ok()) << r.error().debug_text();
-  EXPECT_EQ(formatted(r.value()), (std::vector<std::string>{
-                                      "R = 5000",
-                                      "M_fixed = 10000",
-                                      "deflection_at_load_mm = 8.33333333333",
-                                      "tip_deflection_mm = 8.33333333333",
-                                      "tip_slope_deg = 0.358098621957",
-                                  }));
-}
-
-TEST(CantileverEndToEnd, LoadNearTheFixedEnd) {
-  PyResult r = cantilever_point_load(3.0, 4000.0, 7e10, 2e-5, 1e-9);
-  ASSERT_TRUE(r.ok()) << r.error().debug_text();
-  const std::vector<std::string> lines = formatted(r.value());
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[1], "M_fixed = 4e-06");
-  EXPECT_EQ(lines[2], "deflection_at_load_mm = 9.52380952381e-28");
-  EXPECT_EQ(lines[3], "tip_deflection_mm = 4.28571428524e-18");
-  EXPECT_EQ(lines[4], "tip_slope_deg = 8.18511135901e-20");
+TEST(CantileverEndToEnd, FormattedOutputs) {
+  const struct {
+    const char* where;
+    double L, P, E, I;
+    Value a;  // None: at the free end
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"inside the span", 3.0, 4000.0, 7e10, 2e-5, Value(2.0),
+       {"R = 4000", "M_fixed = 8000", "deflection_at_load_mm = 7.61904761905", "tip_deflection_mm = 13.3333333333",
+        "tip_slope_deg = 0.32740445436"}},
+      {"at the free end by default", 2.0, 5000.0, 2e11, 8e-6, Value(),
+       {"R = 5000", "M_fixed = 10000", "deflection_at_load_mm = 8.33333333333", "tip_deflection_mm = 8.33333333333",
+        "tip_slope_deg = 0.358098621957"}},
+      {"near the fixed end", 3.0, 4000.0, 7e10, 2e-5, Value(1e-9),
+       {"R = 4000", "M_fixed = 4e-06", "deflection_at_load_mm = 9.52380952381e-28",
+        "tip_deflection_mm = 4.28571428524e-18", "tip_slope_deg = 8.18511135901e-20"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    PyResult r = cantilever_point_load(c.L, c.P, c.E, c.I, c.a);
+    ASSERT_TRUE(r.ok()) << r.error().debug_text();
+    EXPECT_EQ(formatted(r.value()), c.lines);
+  }
 }
 
 TEST(CantileverEndToEnd, PositionOutsideTheSpan) {

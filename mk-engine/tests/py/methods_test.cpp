@@ -34,6 +34,17 @@ void check_rows(std::initializer_list<Row> rows) {
   }
 }
 
+// Updating `c`, which shows as `items`, with itself changes nothing; a copy taken before it is
+// cleared keeps the items.
+void check_self_update_copy_and_clear(const Value& c, const char* items, const char* cleared) {
+  ASSERT_TRUE(call(c, "update", {c}).ok());
+  EXPECT_EQ(value_repr(c), items);
+  Value copy = call(c, "copy").value();
+  ASSERT_TRUE(call(c, "clear").ok());
+  EXPECT_EQ(value_repr(c), cleared);
+  EXPECT_EQ(value_repr(copy), items);
+}
+
 TEST(MethodSelection, NamesAKindDoesNotHave) {
   check_rows({
       {str("abc"), "foo", {}, "Unsupported(\"str.foo\")"},
@@ -162,13 +173,7 @@ TEST(ListMethods, ChangesAreSharedAndSelfSafe) {
   EXPECT_EQ(value_repr(u), "[1, 2]");
   ASSERT_TRUE(call(u, "update", {list({2, 3, 3})}).ok());
   EXPECT_EQ(value_repr(u), "[1, 2, 3]");
-  ASSERT_TRUE(call(u, "update", {u}).ok());
-  EXPECT_EQ(value_repr(u), "[1, 2, 3]");
-
-  Value copy = call(u, "copy").value();
-  ASSERT_TRUE(call(u, "clear").ok());
-  EXPECT_EQ(value_repr(u), "[]");
-  EXPECT_EQ(value_repr(copy), "[1, 2, 3]");
+  check_self_update_copy_and_clear(u, "[1, 2, 3]", "[]");
 }
 
 TEST(DictMethods, LookupsAndViews) {
@@ -200,12 +205,7 @@ TEST(DictMethods, UpdateKeepsPlaces) {
   Value d = new_dict({{str("a"), 1}});
   ASSERT_TRUE(call(d, "update", {new_dict({{str("b"), 2}, {str("a"), 3}})}).ok());
   EXPECT_EQ(value_repr(d), "{'a': 3, 'b': 2}");
-  ASSERT_TRUE(call(d, "update", {d}).ok());
-  EXPECT_EQ(value_repr(d), "{'a': 3, 'b': 2}");
-  Value copy = call(d, "copy").value();
-  ASSERT_TRUE(call(d, "clear").ok());
-  EXPECT_EQ(value_repr(d), "{}");
-  EXPECT_EQ(value_repr(copy), "{'a': 3, 'b': 2}");
+  check_self_update_copy_and_clear(d, "{'a': 3, 'b': 2}", "{}");
 }
 
 TEST(SetMethods, AlgebraInInsertionOrder) {
