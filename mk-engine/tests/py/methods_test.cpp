@@ -8,6 +8,7 @@
 #include "arith_test_support.h"
 #include "py/compare.h"
 #include "py/text.h"
+#include "support/method_rows.h"
 
 namespace py::methods_cases {
 
@@ -20,16 +21,11 @@ using testing::list;
 using testing::repr_of;
 using testing::str;
 
-struct Row {
-  Value receiver;
-  const char* name;
-  std::vector<Value> args;
-  const char* expected;  // repr of the result, or the debug text of the error
-};
+using Row = mk::test_support::MethodRow;
 
 void check_rows(std::initializer_list<Row> rows) {
   for (const Row& row : rows) {
-    EXPECT_EQ(repr_of(call_method(row.receiver, row.name, row.args)), row.expected)
+    EXPECT_EQ(repr_of(call_method(row.receiver, row.name, row.args)), row.want)
         << value_repr(row.receiver) << "." << row.name;
   }
 }

@@ -6,6 +6,7 @@
 #include "py/methods.h"
 #include "pyre/methods.h"
 #include "pyre/regex.h"
+#include "support/method_rows.h"
 
 namespace py::regex_cases {
 
@@ -119,11 +120,7 @@ TEST(PatternMatching, RunawayMatchIsAnReError) {
 
 TEST(MatchMethods, GroupsAndPositions) {
   Value m = pattern_search(compile("(?P<word>\\w+)(x)?(!)"), Value("é ab!")).value();
-  struct Case {
-    const char* name;
-    std::vector<Value> args;
-    const char* want;
-  } cases[] = {
+  const mk::test_support::MethodCall cases[] = {
       {"group", {}, "'ab!'"},
       {"group", {Value(1)}, "'ab'"},
       {"group", {Value("word")}, "'ab'"},
@@ -213,11 +210,7 @@ TEST(PatternSub, TemplatesAndReplacements) {
 TEST(PatternMethods, ArgumentsAndErrors) {
   Value p = compile("b");
   Value big = bigint_to_value(mpz_class("100000000000000000000"));
-  struct Case {
-    const char* name;
-    std::vector<Value> args;
-    const char* want;
-  } cases[] = {
+  const mk::test_support::MethodCall cases[] = {
       {"search", {Value("abb"), Value(2)}, "<re.Match object; span=(2, 3), match='b'>"},
       {"search", {Value("abb"), Value(-1)}, "<re.Match object; span=(1, 2), match='b'>"},
       {"search", {Value("abb"), Value(true)}, "<re.Match object; span=(1, 2), match='b'>"},

@@ -49,11 +49,7 @@ std::string shown(const PyResult& r) {
 TEST(SymMethods, Table) {
   Value x = symbol("x");
   Value d = new_dict({{Value("x"), Value(2)}});
-  struct Case {
-    const char* name;
-    std::vector<Value> args;
-    const char* want;
-  } cases[] = {
+  const testing::MethodCall cases[] = {
       {"has", {}, "False"},
       {"has", {Value("x")}, "False"},
       {"has", {Value(1), symbol("x")}, "True"},
@@ -84,7 +80,7 @@ TEST(SymMethods, DiffAndEvalfGoToTheSymbolicModule) {
 TEST(PolyMethods, Table) {
   Value p = poly({1, 0, 1});  // x**2 + 1
   Value big = bigint_to_value(mpz_class("100000000000000000000"));
-  const testing::MethodCase cases[] = {
+  const testing::MethodRow cases[] = {
       {p, "degree", {}, "2"},
       {poly({}), "degree", {}, "float -inf"},
       {poly({5}), "degree", {}, "0"},

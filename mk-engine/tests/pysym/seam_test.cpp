@@ -72,7 +72,7 @@ TEST(SymValues, FloatsAndJson) {
 TEST(SymValues, MethodsReachTheAlgebra) {
   const Value cube = sym_value(make_pow(x, integer(3)));
   const Value nested = sym_value(sym::mul2(sym::add2(x, y), sym::make_func(sym::FuncKind::Sin, x)));
-  const testing::MethodCase cases[] = {
+  const testing::MethodRow cases[] = {
       {cube, "diff", {symbol("x"), Value(2)}, "6*x"},
       {cube, "diff", {Value("x"), Value(0)}, "x**3"},
       {cube, "diff", {Value("x"), Value(-1)}, "x**3"},

@@ -4,22 +4,17 @@
 
 #include "py/methods.h"
 #include "pysym/seam.h"
+#include "support/method_rows.h"
 
 namespace py::testing {
+
+using mk::test_support::MethodCall;
+using mk::test_support::MethodRow;
 
 inline Value symbol(const char* name) { return expr_to_value(sym::Expr::symbol(name)); }
 
 inline PyResult method(const Value& receiver, const char* name, std::vector<Value> args) {
   return call_method(receiver, name, args);
 }
-
-// One row of a table of method calls: the receiver, the method, its arguments and the text
-// the test expects of the result.
-struct MethodCase {
-  Value receiver;
-  const char* name;
-  std::vector<Value> args;
-  const char* want;
-};
 
 }  // namespace py::testing
