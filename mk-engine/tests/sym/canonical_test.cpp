@@ -7,15 +7,7 @@
 namespace symtest::canonical_cases {
 
 namespace {
-struct Case {
-  S got;
-  const char* want;
-};
-
-void check(std::initializer_list<Case> cases) {
-  int row = 0;
-  for (const auto& c : cases) EXPECT_EQ(shape(c.got), c.want) << "row " << row++ << ": " << text(c.got);
-}
+void check(std::initializer_list<ExprText> cases) { check_texts({cases.begin(), cases.size()}, shape); }
 }  // namespace
 
 TEST(CanonicalSums, CollectingAndOrdering) {

@@ -40,10 +40,7 @@ TEST(Derivatives, ProductsPowersAndConstants) {
 
 TEST(Derivatives, EveryFunctionByTheChainRule) {
   const S u = pow(x, 2);
-  struct Case {
-    S e;
-    const char* want;
-  } cases[] = {
+  const ExprText cases[] = {
       {sin(u), "2*x*cos(x**2)"},
       {cos(x), "-sin(x)"},
       {tan(x), "tan(x)**2 + 1"},
@@ -62,7 +59,7 @@ TEST(Derivatives, EveryFunctionByTheChainRule) {
       {sin(y), "0"},
       {log(sin(x)), "cos(x)/sin(x)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(d(c.e), c.want) << text(c.e);
+  check_texts(cases, [](const S& e) { return d(e); });
   EXPECT_EQ(shape(sym::diff_expr(asin(x), "x")), "Pow(Add[1, Mul[-1, Pow(x, 2)]], -1/2)");
 }
 

@@ -26,10 +26,7 @@ Poly poly(std::vector<mpq_class> c) { return sym::poly_from_coeffs("x", std::mov
 }  // namespace
 
 TEST(Polynomials, FromExpressions) {
-  struct Case {
-    S e;
-    const char* want;
-  } cases[] = {
+  const ExprText cases[] = {
       {pow(x, 2) + 2 * x + 1, "[1, 2, 1]"},
       {x / 2, "[0, 1/2]"},
       {5, "[5]"},
@@ -48,7 +45,7 @@ TEST(Polynomials, FromExpressions) {
       {sqrt(S(2)) * x, "IrrationalCoefficient"},
       {sin(y) + x, "IrrationalCoefficient"},
   };
-  for (const auto& c : cases) EXPECT_EQ(converted(c.e), c.want) << text(c.e);
+  check_texts(cases, [](const S& e) { return converted(e); });
 
   auto r = sym::expr_to_poly(pow(x, 512), "x");
   ASSERT_TRUE(std::holds_alternative<Poly>(r));

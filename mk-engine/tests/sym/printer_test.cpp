@@ -13,10 +13,7 @@ S raw_pow(const S& b, const S& e) { return Expr::raw_pow(b, e); }
 }  // namespace
 
 TEST(Printer, TextsOfCanonicalForms) {
-  struct Case {
-    S x;
-    const char* want;
-  } cases[] = {
+  const ExprText cases[] = {
       {1 + x, "x + 1"},
       {1 - 2 * x + pow(x, 2), "x**2 - 2*x + 1"},
       {1 - x, "-x + 1"},
@@ -68,8 +65,7 @@ TEST(Printer, TextsOfCanonicalForms) {
       {nan(), "nan"},
       {Expr::rational(mpq_class(mpz_class("123456789012345678901234567890"), 7)), "123456789012345678901234567890/7"},
   };
-  int row = 0;
-  for (const auto& c : cases) EXPECT_EQ(text(c.x), c.want) << "row " << row++;
+  check_texts(cases, text);
 }
 
 TEST(Printer, TermOrderOfSums) {

@@ -11,10 +11,7 @@ std::string expanded(const S& e) { return text(sym::expand_expr(e)); }
 }  // namespace
 
 TEST(Expansion, Table) {
-  struct Case {
-    S e;
-    const char* want;
-  } cases[] = {
+  const ExprText cases[] = {
       {pow(x + 1, 2), "x**2 + 2*x + 1"},
       {pow(x + 1, 65), "(x + 1)**65"},
       {pow(x + 1, -2), "(x + 1)**(-2)"},
@@ -30,7 +27,7 @@ TEST(Expansion, Table) {
       {zoo(), "zoo"},
       {(x + y) * (x - y) * (x + 2), "-x*y**2 + x**3 - 2*y**2 + 2*x**2"},
   };
-  for (const auto& c : cases) EXPECT_EQ(expanded(c.e), c.want) << text(c.e);
+  check_texts(cases, expanded);
 
   // (x + 1)**64 multiplies out fully: 65 terms, binomial coefficients up to C(64, 32).
   Expr full = sym::expand_expr(pow(x + 1, 64));

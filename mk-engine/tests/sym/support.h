@@ -2,6 +2,9 @@
 // constructor it stands for, so `x*x + 1` is make_add(make_mul(x, x), 1).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <span>
 #include <string>
 
 #include "sym/canonical.h"
@@ -65,6 +68,19 @@ inline std::string text(const S& a) { return sym::format_expr(a.e); }
 
 // The symbols the tests write their formulas in.
 inline const S x = var("x"), y = var("y"), z = var("z"), a = var("a"), b = var("b");
+
+// An expression and the text a test expects of it.
+struct ExprText {
+  S e;
+  const char* want;
+};
+
+// Checks the text `of` gives of each row's expression.
+template <class Of>
+void check_texts(std::span<const ExprText> rows, Of of) {
+  int row = 0;
+  for (const ExprText& r : rows) EXPECT_EQ(of(r.e), r.want) << "row " << row++ << ": " << text(r.e);
+}
 
 // The node structure, to check a form the printer would hide: Rational(1/2), Symbol(x),
 // Pow(b, e), Mul[...], Add[...], Func:sin(...), Pi, E, Zoo, Nan.
