@@ -16,10 +16,6 @@ static_assert(Card::kMargin == kFigureCardMargin, "figures are drawn at the size
 
 void gap(float units) { ImGui::Dummy(ImVec2(0.0f, units)); }
 
-std::string_view page_model(const CapabilityPage& page) {
-  return page.model ? page.model->id : std::string_view(page.form.model);
-}
-
 bool shows(const CapabilityPage& page, std::string_view model, std::string_view key) {
   return model == page_model(page) && key == page.key;
 }

@@ -31,8 +31,7 @@ void section_heading(const ui::FontSet& fonts, std::string_view text, ImU32 colo
 }
 
 void conditions_view(const ui::FontSet& fonts, const CapabilityPage& page, const Palette& palette) {
-  const std::string_view model_id = page.model ? std::string_view(page.model->id) : std::string_view(page.form.model);
-  label(fonts, model_name(model_id) + " \u00b7 " + page.topic, role_size::kSmallHeading, palette.muted,
+  label(fonts, model_name(page_model(page)) + " \u00b7 " + page.topic, role_size::kSmallHeading, palette.muted,
         FontFamily::Bold);
   label(fonts, page.title, role_size::kPageTitle, palette.text, FontFamily::Bold);
   if (page.cap == nullptr) return;

@@ -13,13 +13,6 @@ constexpr float kInputColumnWidth = 330.0f;
 constexpr float kTopicColumnWidth = 360.0f;
 constexpr std::size_t kShownValueChars = 1500;
 
-const FormRow* row_named(const CapabilityForm& form, std::string_view name) {
-  for (const FormRow& row : form.rows) {
-    if (row.name == name) return &row;
-  }
-  return nullptr;
-}
-
 // As many columns of the given width as fit, from one to three.
 int columns_of(float width, float column_width) {
   const float quotient = width / column_width;
@@ -41,6 +34,10 @@ int form_columns(float width) { return columns_of(width, kInputColumnWidth); }
 
 int figure_columns(float width) { return width >= 900.0f ? 2 : 1; }
 
+std::string_view page_model(const CapabilityPage& page) {
+  return page.model ? page.model->id : std::string_view(page.form.model);
+}
+
 std::vector<std::size_t> visible_rows(const CapabilityForm& form) {
   std::vector<std::size_t> rows;
   for (std::size_t i = 0; i < form.rows.size(); ++i) {
@@ -61,7 +58,7 @@ std::string target_item(const FormRow& row) { return row.name + " \u2014 " + row
 
 std::string target_preview(const CapabilityForm& form) {
   if (!form.target) return {};
-  const FormRow* row = row_named(form, *form.target);
+  const FormRow* row = find_row(form.rows, *form.target);
   return row ? target_item(*row) : *form.target;
 }
 

@@ -30,6 +30,9 @@ int form_columns(float width);
 // Columns of figure cards: two from a width of 900, else one.
 int figure_columns(float width);
 
+// The id of the model a capability page shows: its built-in model's, else its form's.
+std::string_view page_model(const CapabilityPage& page);
+
 // The rows offered as inputs, in form order: every row but the quantity solved for.
 std::vector<std::size_t> visible_rows(const CapabilityForm& form);
 

@@ -22,32 +22,18 @@ std::string catalog_topic(std::string_view key) {
   return found ? found->topic->name : std::string();
 }
 
-const BuiltinModel* builtin_model(std::string_view id) {
-  for (const BuiltinModel& m : BUILTIN_MODELS) {
-    if (m.id == id) return &m;
-  }
-  return nullptr;
-}
-
-const ReadInput* reading_input(const QuestionReading& reading, std::string_view name) {
-  for (const ReadInput& input : reading.inputs) {
-    if (input.name == name) return &input;
-  }
-  return nullptr;
-}
-
 // Puts the reading's values into the form (the target row untouched); true when some row
 // besides the target is one the question gave.
 bool overlaps(const CapabilityForm& form, const QuestionReading& reading) {
   return std::any_of(form.rows.begin(), form.rows.end(), [&](const FormRow& row) {
-    return row.name != form.target && reading_input(reading, row.name) != nullptr;
+    return row.name != form.target && find_row(reading.inputs, row.name) != nullptr;
   });
 }
 
 void fill_from_reading(CapabilityForm& form, const QuestionReading& reading) {
   for (FormRow& row : form.rows) {
     if (row.name == form.target) continue;
-    if (const ReadInput* input = reading_input(reading, row.name)) {
+    if (const ReadInput* input = find_row(reading.inputs, row.name)) {
       row.value = input->value;
       if (has_unit_box(row)) row.unit = input->unit;
     } else {
@@ -68,7 +54,7 @@ std::optional<std::string> first_missing(const CapabilityForm& form) {
 
 void open_capability(App& app, std::string_view model, std::string_view key, bool compute) {
   if (model != kBuiltinModelId) return;
-  const BuiltinModel* builtin = builtin_model(model);
+  const BuiltinModel* builtin = find_builtin_model(model);
   std::optional<CapabilityForm> form = builtin ? build_form(key) : std::nullopt;
   if (!form) return;
   auto page = std::make_unique<CapabilityPage>();
@@ -101,10 +87,7 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
   CapabilityPage* page = app.capability_page();
   if (page == nullptr) return;
   CapabilityForm& form = page->form;
-  if (form.relation && reading.target) {
-    auto named = [&](const FormRow& row) { return row.name == *reading.target; };
-    if (std::any_of(form.rows.begin(), form.rows.end(), named)) form.target = reading.target;
-  }
+  if (form.relation && reading.target && find_row(form.rows, *reading.target)) form.target = reading.target;
   if (!overlaps(form, reading) && !same) {
     start_compute(app);
     return;

@@ -95,7 +95,7 @@ void reading_view(const ui::FontSet& fonts, const CapabilityPage& page, const Pa
   question_label(fonts, question, palette);
   if (own && !reading.has_answer && !reading.message.empty()) label(fonts, reading.message, role_size::kBody, palette.bad);
   if (own && !reading.inputs.empty()) label(fonts, read_inputs_text(reading.inputs), role_size::kSmall, palette.muted);
-  const std::string_view model = page.model ? page.model->id : std::string_view(page.form.model);
+  const std::string_view model = page_model(page);
   const std::vector<SearchRow> others = other_readings(reading, model, page.key);
   if (others.empty()) return;
   std::vector<std::string> texts;

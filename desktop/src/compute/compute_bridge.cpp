@@ -106,15 +106,18 @@ std::vector<RawRow> raw_rows(const Value& answer, const CapabilityForm& form) {
   return rows;
 }
 
+// The pack's output of this symbol, or none.
+const Output* pack_output(const CapData* cap, std::string_view symbol) {
+  if (cap == nullptr) return nullptr;
+  for (const Output& output : cap->outputs) {
+    if (output.symbol == symbol) return &output;
+  }
+  return nullptr;
+}
+
 std::string meaning_of(std::string_view name, const CapabilityForm& form, const CapData* cap) {
-  for (const FormRow& row : form.rows) {
-    if (row.name == name) return row.label;
-  }
-  if (cap) {
-    for (const Output& output : cap->outputs) {
-      if (output.symbol == name) return output.meaning;
-    }
-  }
+  if (const FormRow* row = find_row(form.rows, name)) return row->label;
+  if (const Output* output = pack_output(cap, name)) return output->meaning;
   return {};
 }
 
@@ -151,12 +154,8 @@ std::string phrase_of(const Value& answer) {
 // its meaning names ("hoop stress at the bore, MPa").
 std::string explained_unit(const RawRow& row, const CapData* cap) {
   if (!mk::is_unitless(row.unit)) return row.unit;
-  if (cap) {
-    for (const Output& output : cap->outputs) {
-      if (output.symbol == row.name) return unit_named_in(output.meaning);
-    }
-  }
-  return {};
+  const Output* output = pack_output(cap, row.name);
+  return output ? unit_named_in(output->meaning) : std::string();
 }
 
 // What this solve leaves out on purpose: the optional inputs left blank, and the outputs the
@@ -171,9 +170,7 @@ std::vector<std::string> left_out(const CapabilityForm& form, const CapData* cap
   if (cap) {
     for (const Output& output : cap->outputs) names.push_back(output.symbol);
   }
-  std::erase_if(names, [&](const std::string& name) {
-    return std::any_of(raw.begin(), raw.end(), [&](const RawRow& row) { return row.name == name; });
-  });
+  std::erase_if(names, [&](const std::string& name) { return find_row(raw, name) != nullptr; });
   return names;
 }
 

@@ -40,11 +40,7 @@ FormRow relation_row(const mk::Model& model, const mk::RelationSymbol& symbol, c
 
 // The pack's target when it names one of the relation's symbols, else its left-hand side.
 std::string relation_target(const mk::Relation& relation, const CapData* cap) {
-  if (cap && cap->target) {
-    for (const mk::RelationSymbol& s : relation.symbols) {
-      if (s.name == *cap->target) return *cap->target;
-    }
-  }
+  if (cap && cap->target && find_row(relation.symbols, *cap->target)) return *cap->target;
   return relation.lhs;
 }
 

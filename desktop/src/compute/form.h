@@ -2,6 +2,7 @@
 // A capability's input form: one row per declared input, in the engine's order, prefilled
 // with the worked example of the model pack. The window edits the rows' value and unit
 // texts; the compute bridge turns them into a solve request.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,14 @@ struct FormRow {
   std::string example_unit;
   bool required = false;
 };
+
+// The first of `rows` with this name, or none: one lookup for every list of named rows (a
+// form's rows, the inputs read from a question, a relation's symbols, an answer's values).
+template <class Row>
+const Row* find_row(const std::vector<Row>& rows, std::string_view name) {
+  const auto found = std::find_if(rows.begin(), rows.end(), [name](const Row& row) { return row.name == name; });
+  return found == rows.end() ? nullptr : &*found;
+}
 
 // Whether the row's kind has a unit, so its value carries a unit box.
 inline bool has_unit_box(const FormRow& row) { return !mk::is_unitless(row.unit_hint); }

@@ -17,9 +17,12 @@ std::string_view mechanical_engineering_pack_text();
 
 extern const BuiltinModel BUILTIN_MODELS[1];
 
-inline bool is_builtin_model(std::string_view id) {
+// The built-in model with this id, or none.
+inline const BuiltinModel* find_builtin_model(std::string_view id) {
   for (const BuiltinModel& m : BUILTIN_MODELS) {
-    if (m.id == id) return true;
+    if (m.id == id) return &m;
   }
-  return false;
+  return nullptr;
 }
+
+inline bool is_builtin_model(std::string_view id) { return find_builtin_model(id) != nullptr; }

@@ -232,9 +232,9 @@ ModelPack load_model_pack(std::size_t index) { return read_model_pack(BUILTIN_MO
 
 const ModelPack* model_pack(std::string_view model_id) {
   constexpr std::size_t kModels = std::size(BUILTIN_MODELS);
-  std::size_t index = 0;
-  while (index < kModels && BUILTIN_MODELS[index].id != model_id) ++index;
-  if (index == kModels) return nullptr;
+  const BuiltinModel* builtin = find_builtin_model(model_id);
+  if (builtin == nullptr) return nullptr;
+  const auto index = static_cast<std::size_t>(builtin - BUILTIN_MODELS);
   struct Cell {
     std::once_flag once;
     ModelPack pack;

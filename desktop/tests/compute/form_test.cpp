@@ -3,15 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "lib/model.h"
+#include "search/search_bridge.h"
 
 namespace form_test {
-
-const FormRow* row_named(const CapabilityForm& form, std::string_view name) {
-  for (const FormRow& row : form.rows) {
-    if (row.name == name) return &row;
-  }
-  return nullptr;
-}
 
 TEST(CapabilityForm, RowsFollowTheModelPrefilledWithTheWorkedExample) {
   std::optional<CapabilityForm> form = build_form("cantilever_point_load");
@@ -44,12 +38,25 @@ TEST(CapabilityForm, RowsFollowTheModelPrefilledWithTheWorkedExample) {
 TEST(CapabilityForm, ChoicesKeepTheirOrder) {
   std::optional<CapabilityForm> form = build_form("thin_walled_pressure_vessel");
   ASSERT_TRUE(form);
-  const FormRow* shape = row_named(*form, "shape");
+  const FormRow* shape = find_row(form->rows, "shape");
   ASSERT_NE(shape, nullptr);
   EXPECT_EQ(shape->input_type, "choice");
   EXPECT_EQ(shape->choices, (std::vector<std::string>{"cylinder", "sphere"}));
   EXPECT_EQ(shape->unit_hint, "");  // plain numbers have a kind the model does not list
   EXPECT_EQ(shape->unit, "");
+}
+
+// The first row of the name is found; a name no row has finds none, a blank one too, and one
+// that only begins with a row's name.
+TEST(FindRow, TheFirstRowOfTheNameOrNone) {
+  const std::vector<ReadInput> inputs = {{"L", "2", "m"}, {"P", "5", "kN"}, {"L", "3", "mm"}};
+  ASSERT_NE(find_row(inputs, "L"), nullptr);
+  EXPECT_EQ(find_row(inputs, "L")->value, "2");
+  EXPECT_EQ(find_row(inputs, "P"), &inputs[1]);
+  EXPECT_EQ(find_row(inputs, "E"), nullptr);
+  EXPECT_EQ(find_row(inputs, ""), nullptr);
+  EXPECT_EQ(find_row(inputs, "Px"), nullptr);
+  EXPECT_EQ(find_row(std::vector<FormRow>{}, "L"), nullptr);
 }
 
 TEST(CapabilityForm, KeysTheModelDoesNotHaveGiveNoForm) {
