@@ -8,6 +8,7 @@
 #include "sym/printer.h"
 #include "symparse/convert.h"
 #include "symparse/entry.h"
+#include "hand_written.h"
 
 namespace symparse {
 namespace {
@@ -19,33 +20,21 @@ std::string read(std::string_view text) {
 }
 
 TEST(ExpressionEntry, ReadsWhatPeopleWrite) {
+  const auto expect_same = [](const char* text, const char* same_as) {
+    SCOPED_TRACE(text);
+    auto got = parse_expr(text);
+    auto want = parse_expr(same_as);
+    ASSERT_TRUE(std::holds_alternative<sym::Expr>(got)) << std::get<std::string>(got);
+    ASSERT_TRUE(std::holds_alternative<sym::Expr>(want)) << std::get<std::string>(want);
+    EXPECT_TRUE(sym::expr_eq(std::get<sym::Expr>(got), std::get<sym::Expr>(want)))
+        << sym::format_expr(std::get<sym::Expr>(got)) << " vs " << sym::format_expr(std::get<sym::Expr>(want));
+  };
+  for (const auto& h : testing::kHandWritten) expect_same(h.text, h.same_as);
   struct Case {
     const char* text;
     const char* same_as;  // a plain Python text for the same expression
   };
   const Case cases[] = {
-      {"2x", "2*x"},
-      {"2 x", "2*x"},
-      {"2(x+1)", "2*(x+1)"},
-      {"x(x+1)", "x*(x+1)"},
-      {"(x+1)(x-1)", "(x+1)*(x-1)"},
-      {"(x+1)2", "2*(x+1)"},
-      {"xy", "x*y"},
-      {"xyz", "x*y*z"},
-      {"2pi", "2*pi"},
-      {"3e2", "300"},
-      {"2e", "2*e"},
-      {"2ex", "2*e*x"},
-      {"x^2", "x**2"},
-      {"x\u00b2", "x**2"},
-      {"2\u00b7x", "2*x"},
-      {"2\u00d7x", "2*x"},
-      {"\u2212x", "-x"},
-      {"\u03c0", "pi"},
-      {"sin^2(x)", "sin(x)**2"},
-      {"[x+1]*{2}", "2*x+2"},
-      {"x(2)", "2*x"},
-      {"sqrt(x)", "x**(1/2)"},
       {"ln(x)", "log(x)"},
       {"arcsin(x)", "asin(x)"},
       {"0.5*x", "x/2"},
@@ -60,15 +49,7 @@ TEST(ExpressionEntry, ReadsWhatPeopleWrite) {
       {"+x", "x"},
       {"x**2 + 3*x + 1", "1 + 3*x + x**2"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    auto got = parse_expr(c.text);
-    auto want = parse_expr(c.same_as);
-    ASSERT_TRUE(std::holds_alternative<sym::Expr>(got)) << std::get<std::string>(got);
-    ASSERT_TRUE(std::holds_alternative<sym::Expr>(want)) << std::get<std::string>(want);
-    EXPECT_TRUE(sym::expr_eq(std::get<sym::Expr>(got), std::get<sym::Expr>(want)))
-        << sym::format_expr(std::get<sym::Expr>(got)) << " vs " << sym::format_expr(std::get<sym::Expr>(want));
-  }
+  for (const auto& c : cases) expect_same(c.text, c.same_as);
   EXPECT_EQ(read("0.5*x"), "x/2");
   EXPECT_EQ(read("x**2 + 3*x + 1"), "x**2 + 3*x + 1");
 }

@@ -3,57 +3,38 @@
 
 #include "pyre/regex.h"
 #include "symparse/entry.h"
+#include "hand_written.h"
 
 namespace symparse {
 namespace {
 
 TEST(Rewrite, HandWrittenTexts) {
+  const auto expect_rewritten = [](const char* text, const char* rewritten) {
+    SCOPED_TRACE(text);
+    auto out = rewrite_expression_text(text);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(*out, rewritten);
+  };
+  for (const auto& h : testing::kHandWritten) expect_rewritten(h.text, h.rewritten);
   struct Case {
     const char* text;
     const char* rewritten;
   };
   const Case cases[] = {
-      {"2x", "2*x"},
-      {"2 x", "2*x"},
-      {"2(x+1)", "2*(x+1)"},
-      {"x(x+1)", "x*(x+1)"},
-      {"(x+1)(x-1)", "(x+1)*(x-1)"},
-      {"(x+1)2", "(x+1)*2"},
-      {"xy", "x*y"},
-      {"xyz", "x*y*z"},
-      {"2pi", "2*pi"},
-      {"3e2", "3e2"},
-      {"2e", "2*e"},
-      {"2ex", "2*e*x"},
-      {"x^2", "x**2"},
-      {"x\u00b2", "x**2"},
       {"x\u00b3+1", "x**3+1"},
-      {"2\u00b7x", "2*x"},
-      {"2\u00d7x", "2*x"},
-      {"\u2212x", "-x"},
-      {"\u03c0", "pi"},
       {"\u03b8", "theta"},
-      {"sin^2(x)", "(sin(x))**2"},
       {"2*sin**2(x+1)", "2*(sin(x+1))**2"},
       {"sin ^ 2 (x) + cos^2(x)", "(sin(x))**2 + (cos(x))**2"},
       {"sin^2 x", "sin**2*x"},
-      {"[x+1]*{2}", "(x+1)*(2)"},
-      {"x(2)", "x*(2)"},
       {"x (2)", "x (2)"},
       {"text(1)", "t*e*x*t*(1)"},
-      {"sqrt(x)", "sqrt(x)"},
       {"foo(x)", "foo(x)"},
       {"0x1F", "0*x1*F"},
       {"  x + 1  ", "x + 1"},
       {"sin^2(x", "sin**2*(x"},
       {"1e-5x", "1e-5*x"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    auto out = rewrite_expression_text(c.text);
-    ASSERT_TRUE(out);
-    EXPECT_EQ(*out, c.rewritten);
-  }
+  for (const auto& c : cases) expect_rewritten(c.text, c.rewritten);
 }
 
 TEST(Rewrite, LengthIsCountedInCharactersBeforeTrimming) {
