@@ -243,8 +243,7 @@ void sort_readings(std::vector<CandidateReading>& readings) {
 
 std::string_view meaning_changing_word(const std::vector<std::string>& words) {
   for (const std::string& w : words)
-    for (std::string_view m : MEANING_CHANGING_WORDS)
-      if (w == m) return m;
+    if (auto m = std::ranges::find(MEANING_CHANGING_WORDS, w); m != MEANING_CHANGING_WORDS.end()) return *m;
   return {};
 }
 

@@ -9,14 +9,11 @@
 namespace mk::ask {
 namespace {
 
-constexpr std::array<std::string_view, 5> CONTEXT_STOP_MARKS = {".", "?", "!", ";", ","};
 constexpr std::size_t kWordsBefore = 6;
 constexpr std::size_t kWordsAfter = 3;
 
 bool stops_context(const Token& t) {
-  if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
-  if (t.kind == TokenKind::Symbol) return in_word_list(t.text, CONTEXT_STOP_MARKS);
-  return t.lower == "and";
+  return t.kind == TokenKind::Number || t.kind == TokenKind::List || ends_value_words(t);
 }
 
 void append_word(std::vector<ContextWord>& out, const Token& t, float weight) {
@@ -36,6 +33,10 @@ std::vector<const InputSpec*> free_inputs(const std::vector<InputSpec>& inputs, 
 }
 
 }  // namespace
+
+bool ends_value_words(const Token& t) {
+  return (t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS)) || t.lower == "and";
+}
 
 std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::size_t at, std::size_t span) {
   std::vector<ContextWord> out;

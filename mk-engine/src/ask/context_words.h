@@ -2,8 +2,10 @@
 // Values placed on inputs by the words written around them: the weighted words near a value,
 // their agreement with an input's words, and a one-to-one assignment that takes only the pairs
 // that are clearly better than their rivals.
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,12 @@
 #include "pack/model.h"
 
 namespace mk::ask {
+
+// The marks that end the words written about one value.
+inline constexpr std::array<std::string_view, 5> VALUE_END_MARKS = {".", "?", "!", ";", ","};
+
+// Whether a token ends the words written about one value: one of those marks, or "and".
+bool ends_value_words(const Token& token);
 
 struct ContextWord {
   std::string word;  // folded, lower case, apostrophes removed

@@ -49,10 +49,7 @@ SymbolMatch input_by_symbol(const Procedure& p, const Token& name) {
 }
 
 bool ends_word_value(const std::vector<Token>& tokens, std::size_t v) {
-  if (v + 1 >= tokens.size()) return true;
-  const Token& next = tokens[v + 1];
-  return next.text == "!" || next.text == "," || next.text == "." || next.text == ";" || next.text == "?" ||
-         next.lower == "and";
+  return v + 1 >= tokens.size() || ends_value_words(tokens[v + 1]);
 }
 
 std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {

@@ -19,20 +19,6 @@ bool is_sentence_end(const Token& t) {
 
 }  // namespace
 
-std::string bare_lower(const Token& token) { return without_apostrophes(token.lower); }
-
-std::vector<std::string_view> split_pieces(std::string_view text, char mark) {
-  std::vector<std::string_view> out;
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    std::size_t to = text.find(mark, from);
-    if (to == std::string_view::npos) to = text.size();
-    if (to > from) out.push_back(text.substr(from, to - from));
-    from = to + 1;
-  }
-  return out;
-}
-
 NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop) {
   NounPhrase np;
   const std::size_t limit = std::min(stop, tokens.size());
@@ -153,14 +139,7 @@ bool phrase_found(const std::vector<std::string>& phrase, const std::vector<std:
 
 std::vector<std::string> hyphen_parts(std::string_view word) {
   std::vector<std::string> out;
-  std::size_t from = 0;
-  for (;;) {
-    std::size_t to = word.find('-', from);
-    if (to == std::string_view::npos) to = word.size();
-    out.push_back(fold_word(word.substr(from, to - from)));
-    if (to == word.size()) break;
-    from = to + 1;
-  }
+  for (std::string_view piece : cut_at(word, '-')) out.push_back(fold_word(piece));
   return out;
 }
 

@@ -11,6 +11,7 @@
 
 #include "ask/question_index.h"
 #include "ask/token.h"
+#include "ask/words.h"
 #include "pack/model.h"
 
 namespace mk::ask {
@@ -53,14 +54,6 @@ inline constexpr std::array<std::string_view, 26> LIST_NOUNS = {
     "set", "data", "list", "item", "value", "given", "score", "point", "these", "those",
     "above", "below", "entry", "group", "sample", "number", "series", "result", "figure",
     "record", "dataset", "reading", "following", "collection", "observation", "measurement"};
-
-// Whether a word is one of a fixed list: the lengths compared first, then the bytes.
-template <std::size_t N>
-constexpr bool in_word_list(std::string_view word, const std::array<std::string_view, N>& list) {
-  for (std::string_view w : list)
-    if (w.size() == word.size() && w == word) return true;
-  return false;
-}
 
 inline bool is_list_noun(std::string_view w) { return in_word_list(w, LIST_NOUNS); }
 inline bool is_question_verb(std::string_view w) { return in_word_list(w, QUESTION_VERBS); }
@@ -122,11 +115,5 @@ bool doc_has_word_form(const QuestionIndex& index, std::size_t doc, std::string_
 bool is_rare(const QuestionIndex& index, std::string_view word, float threshold);
 
 WordSet word_set(const std::vector<std::string>& words);
-
-// Lower case with every apostrophe removed.
-std::string bare_lower(const Token& token);
-
-// The non-empty pieces of a text cut at `mark`.
-std::vector<std::string_view> split_pieces(std::string_view text, char mark);
 
 }  // namespace mk::ask

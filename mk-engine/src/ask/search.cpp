@@ -30,7 +30,7 @@ std::vector<std::string> search_words(std::string_view head) {
   std::vector<std::string> words;
   for (const Token& t : tokenize(head)) {
     if (t.kind != TokenKind::Word) continue;
-    words.push_back(without_apostrophes(t.lower));
+    words.push_back(bare_lower(t));
     if (words.size() == kSearchWords) break;
   }
   return words;
@@ -44,13 +44,8 @@ Query build_query(const QuestionIndex& index, const std::vector<std::string>& wo
     if (is_stop_word(w) && !last) continue;
     query.push_back(expand_word(index.vocabulary, fold_word(w), last));
     if (w.find('-') == std::string::npos) continue;
-    std::size_t from = 0;
-    while (from <= w.size()) {
-      std::size_t to = w.find('-', from);
-      if (to == std::string::npos) to = w.size();
-      if (to - from >= 2) query.push_back(expand_word(index.vocabulary, fold_word(w.substr(from, to - from)), false));
-      from = to + 1;
-    }
+    for (std::string_view piece : split_pieces(w, '-'))
+      if (piece.size() >= 2) query.push_back(expand_word(index.vocabulary, fold_word(piece), false));
   }
   return query;
 }

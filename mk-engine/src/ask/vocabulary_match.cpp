@@ -42,10 +42,6 @@ class BoundedDistance {
   std::vector<std::size_t> prev_, row_;
 };
 
-bool starts_with(std::string_view entry, std::string_view word) {
-  return entry.size() >= word.size() && entry.substr(0, word.size()) == word;
-}
-
 }  // namespace
 
 void sort_term_matches(std::vector<TermMatch>& matches) {
@@ -68,7 +64,7 @@ std::vector<TermMatch> expand_word(const std::vector<std::string>& vocabulary, s
   for (const std::string& entry : vocabulary) {
     if (entry == word) {
       out.push_back({entry, 1.0f});
-    } else if (prefixes && starts_with(entry, word)) {
+    } else if (prefixes && entry.starts_with(word)) {
       out.push_back({entry, prefix_weight});
     } else if (n >= 4) {
       const std::size_t lb = std::min(text::count_chars(entry), kEditChars);

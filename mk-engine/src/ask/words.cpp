@@ -6,17 +6,6 @@
 namespace mk::ask {
 namespace {
 
-template <std::size_t N>
-bool one_of(std::string_view w, const std::string_view (&set)[N]) {
-  for (std::string_view s : set)
-    if (w == s) return true;
-  return false;
-}
-
-bool ends_with(std::string_view w, std::string_view end) {
-  return w.size() >= end.size() && w.substr(w.size() - end.size()) == end;
-}
-
 // The name of a one-character Greek letter word, or empty.
 std::string_view greek_name(std::string_view w) {
   if (w.size() != 2) return {};
@@ -44,42 +33,37 @@ std::string_view greek_name(std::string_view w) {
   return {};
 }
 
+// STOP_WORDS grouped by length when compiled, so a word is compared only with the stop words
+// of its own length (none is empty): those of length n stand at [start[n], start[n + 1]).
+struct WordsByLength {
+  static constexpr std::size_t kLongest = 16;
+  std::array<std::string_view, STOP_WORDS.size()> words{};
+  std::array<std::size_t, kLongest + 2> start{};
+};
+
+constexpr WordsByLength stop_words_by_length() {
+  WordsByLength g;
+  std::size_t k = 0;
+  for (std::size_t n = 0; n <= WordsByLength::kLongest; ++n) {
+    g.start[n] = k;
+    for (std::string_view w : STOP_WORDS)
+      if (w.size() == n) g.words[k++] = w;
+  }
+  g.start[WordsByLength::kLongest + 1] = k;
+  return g;
+}
+
+constexpr WordsByLength kStopWordsByLength = stop_words_by_length();
+static_assert(kStopWordsByLength.start.back() == STOP_WORDS.size(), "a stop word longer than kLongest");
+
 }  // namespace
 
 bool is_stop_word(std::string_view w) {
-  static constexpr std::string_view k1[] = {"a", "i"};
-  static constexpr std::string_view k2[] = {"an", "of", "in", "on", "at", "to", "or",
-                                            "is", "be", "by", "as", "it", "do", "if",
-                                            "we", "me", "my", "he", "so", "up", "no"};
-  static constexpr std::string_view k3[] = {"the", "for", "and", "are", "was", "its", "who",
-                                            "use", "how", "per", "has", "had", "can", "you",
-                                            "our", "she", "his", "her", "any", "all", "out",
-                                            "off", "not", "get", "let"};
-  static constexpr std::string_view k4[] = {"were", "been", "with", "from", "that", "this",
-                                            "what", "whom", "find", "give", "does", "when",
-                                            "then", "than", "into", "have", "will", "must",
-                                            "your", "they", "them", "such", "each", "some",
-                                            "over", "down", "only", "also", "very", "just"};
-  static constexpr std::string_view k5[] = {"these", "those", "which", "given", "using",
-                                            "where", "there", "would", "could", "their",
-                                            "about", "after", "under", "whats", "value"};
-  static constexpr std::string_view k6[] = {"should", "before", "during", "please", "obtain",
-                                            "what's", "assume", "result", "answer"};
-  static constexpr std::string_view k7[] = {"compute", "between", "through", "suppose"};
-  static constexpr std::string_view k8[] = {"evaluate", "consider"};
-  static constexpr std::string_view k9[] = {"calculate", "determine"};
-  switch (w.size()) {
-    case 1: return one_of(w, k1);
-    case 2: return one_of(w, k2);
-    case 3: return one_of(w, k3);
-    case 4: return one_of(w, k4);
-    case 5: return one_of(w, k5);
-    case 6: return one_of(w, k6);
-    case 7: return one_of(w, k7);
-    case 8: return one_of(w, k8);
-    case 9: return one_of(w, k9);
-    default: return false;
-  }
+  const WordsByLength& g = kStopWordsByLength;
+  if (w.size() > WordsByLength::kLongest) return false;
+  for (std::size_t i = g.start[w.size()]; i < g.start[w.size() + 1]; ++i)
+    if (g.words[i][0] == w[0] && g.words[i] == w) return true;
+  return false;
 }
 
 std::string fold_word(std::string_view word) {
@@ -87,9 +71,9 @@ std::string fold_word(std::string_view word) {
   if (word == "times") return std::string(word);
   const std::size_t n = text::count_chars(word);
   if (n <= 3) return std::string(word);
-  if (n >= 5 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
-  if (n >= 6 && ends_with(word, "sses")) return std::string(word.substr(0, word.size() - 2));  // stresses: stress
-  if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
+  if (n >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+  if (n >= 6 && word.ends_with("sses")) return std::string(word.substr(0, word.size() - 2));  // stresses: stress
+  if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
     return std::string(word.substr(0, word.size() - 1));
   return std::string(word);
 }
@@ -102,22 +86,36 @@ std::string without_apostrophes(std::string_view word) {
   return out;
 }
 
+std::string bare_lower(const Token& token) { return without_apostrophes(token.lower); }
+
+std::vector<std::string_view> cut_at(std::string_view text, char mark) {
+  std::vector<std::string_view> out;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t to = text.find(mark, from);
+    if (to == std::string_view::npos) to = text.size();
+    out.push_back(text.substr(from, to - from));
+    if (to == text.size()) return out;
+    from = to + 1;
+  }
+}
+
+std::vector<std::string_view> split_pieces(std::string_view text, char mark) {
+  std::vector<std::string_view> out = cut_at(text, mark);
+  std::erase_if(out, [](std::string_view piece) { return piece.empty(); });
+  return out;
+}
+
 std::vector<std::string> index_words(std::string_view text) {
   std::vector<std::string> out;
   for (const Token& t : tokenize(text)) {
     if (t.kind != TokenKind::Word) continue;
-    const std::string w = without_apostrophes(t.lower);
+    const std::string w = bare_lower(t);
     std::string f = fold_word(w);
     if (!is_stop_word(w) && !is_stop_word(f)) out.push_back(std::move(f));
     if (w.find('-') == std::string::npos) continue;
-    std::size_t from = 0;
-    while (from <= w.size()) {
-      std::size_t to = w.find('-', from);
-      if (to == std::string::npos) to = w.size();
-      std::string_view piece = std::string_view(w).substr(from, to - from);
-      if (!piece.empty() && !is_stop_word(piece)) out.push_back(fold_word(piece));
-      from = to + 1;
-    }
+    for (std::string_view piece : split_pieces(w, '-'))
+      if (!is_stop_word(piece)) out.push_back(fold_word(piece));
   }
   return out;
 }

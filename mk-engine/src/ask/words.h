@@ -1,14 +1,26 @@
 #pragma once
 // The one word form that the index, the search and the question reader compare: Greek letters
-// by name, plurals cut, and words that carry no meaning for a search left out.
+// by name, plurals cut, and words that carry no meaning for a search left out; and the two small
+// mechanisms every word reader uses, a word list's membership test and a text cut into pieces.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ask/token.h"
+
 namespace mk::ask {
 
-// In their table order; tested with is_stop_word.
+// Whether a word is one of a fixed list: the lengths compared first, then the bytes.
+template <std::size_t N>
+constexpr bool in_word_list(std::string_view word, const std::array<std::string_view, N>& list) {
+  for (std::string_view w : list)
+    if (w.size() == word.size() && w == word) return true;
+  return false;
+}
+
+// Words that carry no meaning for a search; tested with is_stop_word.
 inline constexpr std::array<std::string_view, 110> STOP_WORDS = {
     "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was",
     "were", "be", "been", "by", "with", "from", "as", "that", "this", "these", "those", "it",
@@ -31,5 +43,14 @@ std::vector<std::string> index_words(std::string_view text);
 
 // A text without its apostrophes (U+0027).
 std::string without_apostrophes(std::string_view word);
+
+// A token's lower case with every apostrophe removed.
+std::string bare_lower(const Token& token);
+
+// The pieces of a text cut at every `mark`, empty pieces kept: "a--b" is "a", "", "b".
+std::vector<std::string_view> cut_at(std::string_view text, char mark);
+
+// The non-empty pieces of a text cut at `mark`.
+std::vector<std::string_view> split_pieces(std::string_view text, char mark);
 
 }  // namespace mk::ask
