@@ -56,9 +56,8 @@ WordSet capability_own_words(const Procedure& p) {
       for (std::string& w : phrase_words(choice)) own.insert(fold_word(w));
   }
   for (const OutputSpec& o : p.outputs) {
-    const std::string symbol = text::to_lower(o.symbol);
-    own.insert(symbol);
-    for (std::string_view piece : split_pieces(symbol, '_')) own.insert(fold_word(piece));
+    own.insert(text::to_lower(o.symbol));
+    add_symbol_pieces(own, o.symbol);
   }
   return own;
 }
@@ -127,15 +126,16 @@ std::vector<std::string> sibling_keys(const FitState& s) {
   return keys;
 }
 
-void insert_words(WordSet& set, std::string_view text) {
-  for (std::string& w : index_words(text)) set.insert(std::move(w));
-}
-
 bool is_harmless_part(std::string_view part, const WordSet& own) {
   return text::count_chars(part) < 3 || is_stop_word(part) || is_list_noun(part) || own.contains(part);
 }
 
 }  // namespace
+
+bool is_asked_output(const FitState& s, const OutputSpec& out) {
+  if (s.reading.target) return out.symbol == *s.reading.target;
+  return std::find(s.asked_outputs.begin(), s.asked_outputs.end(), out.symbol) != s.asked_outputs.end();
+}
 
 void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
@@ -229,25 +229,15 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
   WordSet own = word_set(index_words(p.name));
-  insert_words(own, p.topic);
-  for (const std::string& k : p.keywords) insert_words(own, k);
+  add_index_words(own, p.topic);
+  for (const std::string& k : p.keywords) add_index_words(own, k);
   // The asked output's words: the target's, or those of every output asked for at once.
-  auto is_asked = [&](const OutputSpec& o) {
-    if (s.reading.target) return o.symbol == *s.reading.target;
-    return std::find(s.asked_outputs.begin(), s.asked_outputs.end(), o.symbol) != s.asked_outputs.end();
-  };
-  for (const OutputSpec& o : p.outputs) {
-    if (!is_asked(o)) continue;
-    insert_words(own, o.meaning);
-    const std::string symbol = text::to_lower(o.symbol);
-    for (std::string_view piece : split_pieces(symbol, '_')) own.insert(fold_word(piece));
-    own.insert(fold_word(symbol));
-    if (s.reading.target) break;
-  }
+  for (const OutputSpec& o : p.outputs)
+    if (is_asked_output(s, o)) own.merge(output_words(o, true));
   // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing.
   WordSet asked_symbols;
   for (const OutputSpec& o : p.outputs)
-    if (is_asked(o)) asked_symbols.insert(text::to_lower(o.symbol));
+    if (is_asked_output(s, o)) asked_symbols.insert(text::to_lower(o.symbol));
   for (const std::string& word : asked.head) {
     const std::string f = fold_word(word);
     if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
@@ -262,7 +252,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       if (harmless) continue;
     }
     WordSet other_results;
-    for (const OutputSpec& o : p.outputs) insert_words(other_results, o.meaning);
+    for (const OutputSpec& o : p.outputs) add_index_words(other_results, o.meaning);
     if (has_word_form(other_results, f))
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
     else
@@ -275,13 +265,10 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   if (asked.complement.empty() || result_named_and_values_read(s)) return;
   const Procedure& p = s.procedure;
   WordSet result = capability_own_words(p);
-  insert_words(result, p.name);
-  for (const OutputSpec& o : p.outputs) {
-    insert_words(result, o.meaning);
-    result.insert(fold_word(text::to_lower(o.symbol)));
-  }
-  for (const InputSpec& in : p.inputs) insert_words(result, in.meaning);
-  for (const std::string& k : p.keywords) insert_words(result, k);
+  add_index_words(result, p.name);
+  for (const OutputSpec& o : p.outputs) result.merge(output_words(o, false));
+  for (const InputSpec& in : p.inputs) add_index_words(result, in.meaning);
+  for (const std::string& k : p.keywords) add_index_words(result, k);
   for (const std::string& word : asked.complement)
     for (const std::string& part : hyphen_parts(word)) {
       if (is_stop_word(part) || is_list_noun(part)) continue;

@@ -23,17 +23,6 @@ std::vector<std::string> asked_terms(const std::vector<Token>& tokens) {
   return out;
 }
 
-// The meaning's words, then the folded pieces of the symbol when `pieces`, then the whole symbol.
-WordSet output_words(const OutputSpec& out, bool pieces) {
-  WordSet set;
-  for (std::string& w : index_words(out.meaning)) set.insert(std::move(w));
-  const std::string symbol = text::to_lower(out.symbol);
-  if (pieces)
-    for (std::string_view piece : split_pieces(symbol, '_')) set.insert(fold_word(piece));
-  set.insert(fold_word(symbol));
-  return set;
-}
-
 // The folded last head word of the noun phrase of a text, or empty.
 std::string last_head_word(std::string_view text) {
   const std::vector<Token> tokens = meaning_tokens(text);

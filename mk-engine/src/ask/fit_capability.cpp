@@ -38,7 +38,7 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
   WordSet given_words;
   for (const InputSpec& in : s.procedure.inputs)
     if (s.placed.contains(in.symbol))
-      for (std::string& w : index_words(in.meaning)) given_words.insert(std::move(w));
+      add_index_words(given_words, in.meaning);
   for (const InputSpec& in : s.procedure.inputs) {
     if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
       s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
@@ -109,25 +109,14 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
 // The words of the asked result (or results): their meanings and symbols.
 WordSet asked_result_words(const FitState& s) {
   WordSet words;
-  for (const OutputSpec& o : s.procedure.outputs) {
-    const bool asked = s.reading.target ? o.symbol == *s.reading.target
-                                        : std::find(s.asked_outputs.begin(), s.asked_outputs.end(), o.symbol) !=
-                                              s.asked_outputs.end();
-    if (!asked) continue;
-    for (std::string& w : index_words(o.meaning)) words.insert(std::move(w));
-    words.insert(fold_word(text::to_lower(o.symbol)));
-  }
+  for (const OutputSpec& o : s.procedure.outputs)
+    if (is_asked_output(s, o)) words.merge(output_words(o, false));
   return words;
 }
 
 std::size_t target_common_words(const FitState& s, const WordSet& asked) {
-  WordSet target_words;
-  for (const OutputSpec& o : s.procedure.outputs) {
-    if (o.symbol != *s.reading.target) continue;
-    for (std::string& w : index_words(o.meaning)) target_words.insert(std::move(w));
-    target_words.insert(fold_word(text::to_lower(o.symbol)));
-  }
-  return count_common_words(target_words, asked);
+  const OutputSpec* target = output_named(s.procedure, *s.reading.target);
+  return target ? count_common_words(output_words(*target, false), asked) : 0;
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ struct FitState {
 // The first stage: values written against a symbol, lists, and numbers placed by their words.
 void place_stated_values(FitState& state);
 
+// Whether the output is the target, or without a target one of the outputs asked for at once.
+bool is_asked_output(const FitState& state, const OutputSpec& out);
+
 // The second stage's checks of what the question asks for.
 struct AskedPhrase {
   std::vector<std::string> head, complement;

@@ -287,14 +287,6 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   return out;
 }
 
-// The meaning's index words and the folded pieces of the symbol cut at "_".
-WordSet output_piece_words(const OutputSpec& out) {
-  WordSet set = word_set(index_words(out.meaning));
-  const std::string symbol = text::to_lower(out.symbol);
-  for (std::string_view piece : split_pieces(symbol, '_')) set.insert(fold_word(piece));
-  return set;
-}
-
 bool described_by_no_word(const InputSpec& in) {
   for (const std::string& w : index_words(in.meaning))
     if (!is_list_noun(w) && text::count_chars(w) > 1) return false;
@@ -416,7 +408,7 @@ void place_numbers(FitState& s) {
     const float own = context_score(numbers[r].context, words[c], s.index.idf);
     for (const OutputSpec& o : s.procedure.outputs)
       if (could_be_output(s, numbers[r], o) &&
-          own < context_score(numbers[r].context, output_piece_words(o), s.index.idf)) {
+          own < context_score(numbers[r].context, described_words(o.meaning, o.symbol), s.index.idf)) {
         add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
         break;

@@ -159,12 +159,28 @@ bool is_distinctive_word(std::string_view word, const WordSet& excluded) {
   return text::count_chars(word) >= 3 && !is_stop_word(word) && !is_list_noun(word) && !excluded.contains(word);
 }
 
-WordSet input_words(const InputSpec& input) {
-  WordSet out;
-  for (std::string& w : index_words(input.meaning)) out.insert(std::move(w));
-  const std::string symbol = text::to_lower(input.symbol);
-  for (std::string_view piece : split_pieces(symbol, '_')) out.insert(fold_word(piece));
-  return out;
+void add_index_words(WordSet& set, std::string_view text) {
+  for (std::string& w : index_words(text)) set.insert(std::move(w));
+}
+
+void add_symbol_pieces(WordSet& set, std::string_view symbol) {
+  const std::string lower = text::to_lower(symbol);
+  for (std::string_view piece : split_pieces(lower, '_')) set.insert(fold_word(piece));
+}
+
+WordSet described_words(std::string_view meaning, std::string_view symbol) {
+  WordSet set;
+  add_index_words(set, meaning);
+  add_symbol_pieces(set, symbol);
+  return set;
+}
+
+WordSet output_words(const OutputSpec& out, bool pieces) {
+  WordSet set;
+  add_index_words(set, out.meaning);
+  if (pieces) add_symbol_pieces(set, out.symbol);
+  set.insert(fold_word(text::to_lower(out.symbol)));
+  return set;
 }
 
 std::size_t count_common_words(const WordSet& a, const WordSet& b) {

@@ -96,8 +96,20 @@ void add_distinctive_word(WordSet& set, std::string_view word);
 // What filter_distinctive_words keeps: 3 characters or more, no stop word or list noun, not excluded.
 bool is_distinctive_word(std::string_view word, const WordSet& excluded);
 
-// The index words of the input's meaning and the folded pieces of its symbol cut at "_".
-WordSet input_words(const InputSpec& input);
+// Adds the index words of a text.
+void add_index_words(WordSet& set, std::string_view text);
+
+// Adds the folded pieces of a symbol, in lower case, cut at "_" ("sigma_max": "sigma", "max").
+void add_symbol_pieces(WordSet& set, std::string_view symbol);
+
+// The words that describe an input, an output or a relation's symbol: the index words of its
+// meaning and the folded pieces of its symbol.
+WordSet described_words(std::string_view meaning, std::string_view symbol);
+inline WordSet input_words(const InputSpec& input) { return described_words(input.meaning, input.symbol); }
+
+// The words that name an output in a question: the index words of its meaning, the folded
+// pieces of its symbol when `pieces`, and its whole symbol in lower case, folded.
+WordSet output_words(const OutputSpec& out, bool pieces);
 
 std::size_t count_common_words(const WordSet& a, const WordSet& b);
 

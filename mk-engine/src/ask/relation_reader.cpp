@@ -182,8 +182,7 @@ const RelationSymbol* asked_symbol(const Relation& relation, const Situation& s)
   if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates[0];
   std::vector<std::pair<std::size_t, const RelationSymbol*>> counts;
   for (const RelationSymbol* sym : candidates) {
-    const std::vector<std::string> words = index_words(sym->desc);
-    counts.emplace_back(count_common_words(WordSet(words.begin(), words.end()), s.asked), sym);
+    counts.emplace_back(count_common_words(word_set(index_words(sym->desc)), s.asked), sym);
   }
   std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   if (counts[0].first == 0 || counts[1].first == counts[0].first) return nullptr;
@@ -192,10 +191,9 @@ const RelationSymbol* asked_symbol(const Relation& relation, const Situation& s)
 
 WordSet symbol_words(const Model& model, const RelationSymbol& sym) {
   WordSet set;
-  for (std::string& w : index_words(sym.desc)) set.insert(std::move(w));
+  add_index_words(set, sym.desc);
   for (const auto& [phrase, label] : model.labels)
-    if (label.kind == sym.kind && label.role == sym.role)
-      for (std::string& w : index_words(phrase)) set.insert(std::move(w));
+    if (label.kind == sym.kind && label.role == sym.role) add_index_words(set, phrase);
   return set;
 }
 
@@ -227,11 +225,10 @@ std::optional<PlacedValues> place_stated(const Model& model, const QuestionIndex
   return placed;
 }
 
+// The target's description, with the pieces of its kind and role as those of a symbol.
 WordSet target_words(const RelationSymbol& target) {
-  WordSet set;
-  for (std::string& w : index_words(target.desc)) set.insert(std::move(w));
-  for (std::string_view piece : split_pieces(target.kind, '_')) set.insert(fold_word(piece));
-  for (std::string_view piece : split_pieces(target.role, '_')) set.insert(fold_word(piece));
+  WordSet set = described_words(target.desc, target.kind);
+  add_symbol_pieces(set, target.role);
   return set;
 }
 

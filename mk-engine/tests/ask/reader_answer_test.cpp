@@ -161,6 +161,30 @@ TEST(RelationReader, PhrasesInAnyCase) {
   EXPECT_EQ(field(r, "inputs"), R"({"u":"0.0 m/s","a":"2 m/s^2","t":"5 s"})");
 }
 
+// The pieces of a target's kind and role are read in lower case, as those of a symbol are: the
+// asked "final" beside the label "speed" is a word of the role "Final".
+TEST(RelationReader, TargetRoleInAnyCase) {
+  static const Model m = mk::test_support::load_text_model("role model", R"~({
+ "kinds": {"speed": {"unit": "m/s", "dim": ["0", "1", "-1"]}, "acceleration": {"unit": "m/s^2", "dim": ["0", "1", "-2"]},
+           "time": {"unit": "s", "dim": ["0", "0", "1"]}},
+ "labels": {"speed": ["speed", "Final"]},
+ "relations": [
+  {"key": "motion", "name": "Speed after uniform acceleration", "equation": "v = u + a t", "lhs": "v",
+   "dimensions_consistent": true, "order": ["v", "u", "a", "t"],
+   "symbols": {"v": {"kind": "speed", "role": "Final", "desc": "speed at the end"},
+               "u": {"kind": "speed", "role": "initial", "desc": "initial speed"},
+               "a": {"kind": "acceleration", "desc": "acceleration"}, "t": {"kind": "time", "desc": "time"}},
+   "forms": {"v": [{"form": {"+": [{"s": "u"}, {"*": [{"s": "a"}, {"s": "t"}]}]}, "terms": [], "bounded_terms": []}]},
+   "residual_terms": [{"s": "v"}, {"*": [{"n": -1}, {"s": "u"}]}, {"*": [{"n": -1}, {"s": "a"}, {"s": "t"}]}],
+   "residual_bounded": []}],
+ "procedures": []
+})~");
+  const json::Value r = answer_question(m, "What is the final speed from an initial speed of 3 m/s at 2 m/s^2 for 5 s?");
+  EXPECT_EQ(field(r, "target"), "v");
+  EXPECT_EQ(field(r, "message").find("is not part of"), std::string::npos) << json::to_text(r);
+  EXPECT_EQ(field(r, "outcome"), "SOLVED") << json::to_text(r);
+}
+
 CandidateReading reading(std::string key, float score, bool complete, std::optional<std::string> target = {}) {
   CandidateReading r;
   r.key = std::move(key);
