@@ -11,6 +11,7 @@
 #include "json/reader.h"
 #include "lib/model.h"
 #include "lib/solve_json.h"
+#include "support/request_text.h"
 #include "support/solve_client.h"
 #include "pack/native.h"
 #include "procedures/dispatch.h"
@@ -20,12 +21,7 @@ namespace me::test {
 // {"key": key, "inputs": {symbol: text, ...}}; the texts carry their units.
 inline std::string request(const std::string& key,
                            const std::vector<std::pair<std::string, std::string>>& inputs) {
-  std::string r = R"({"key":")" + key + R"(","inputs":{)";
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    if (i) r += ",";
-    r += "\"" + inputs[i].first + "\":\"" + inputs[i].second + "\"";
-  }
-  return r + "}}";
+  return request_text(key, inputs);
 }
 
 using Expected = std::vector<std::pair<const char*, double>>;

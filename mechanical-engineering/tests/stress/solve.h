@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "json/reader.h"
-#include "json/writer.h"
 #include "lib/model.h"
 #include "lib/solve_json.h"
+#include "support/request_text.h"
 #include "support/solve_client.h"
 
 namespace me::test {
@@ -23,20 +23,7 @@ namespace me::test {
 // One input: its symbol and its text as the user writes it ("50 MPa", "0.3", "300, 500").
 using Inputs = std::vector<std::pair<const char*, const char*>>;
 
-inline std::string request(const char* key, const Inputs& inputs) {
-  std::string text = "{\"key\":";
-  mk::json::write_string(text, key);
-  text += ",\"inputs\":{";
-  bool first = true;
-  for (const auto& [symbol, value] : inputs) {
-    if (!first) text += ',';
-    first = false;
-    mk::json::write_string(text, symbol);
-    text += ':';
-    mk::json::write_string(text, value);
-  }
-  return text + "}}";
-}
+inline std::string request(const char* key, const Inputs& inputs) { return request_text(key, inputs); }
 
 inline Response solve(const char* key, const Inputs& inputs) { return solve(request(key, inputs)); }
 

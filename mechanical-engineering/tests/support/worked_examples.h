@@ -4,10 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "json/writer.h"
 #include "lib/model.h"
+#include "request_text.h"  // beside this header: the benchmarks include it by path
 
 namespace me::test {
 
@@ -32,10 +33,7 @@ inline std::string worked_example_request(std::string_view example) {
   std::size_t i = example.find('(');
   std::string key;
   if (i == std::string_view::npos || !quoted(++i, key)) return {};
-  std::string out = "{\"key\":";
-  mk::json::write_string(out, key);
-  out += ",\"inputs\":{";
-  bool first = true;
+  std::vector<std::pair<std::string, std::string>> inputs;
   while (true) {
     skip_blanks(i);
     if (i >= example.size() || example[i] == ')') break;
@@ -44,7 +42,7 @@ inline std::string worked_example_request(std::string_view example) {
     skip_blanks(i);
     const std::size_t eq = example.find('=', i);
     if (eq == std::string_view::npos) return {};
-    const std::string name(example.substr(i, eq - i));
+    std::string name(example.substr(i, eq - i));
     i = eq + 1;
     std::string value;
     if (!quoted(i, value)) {
@@ -53,13 +51,9 @@ inline std::string worked_example_request(std::string_view example) {
       value = std::string(example.substr(i, end - i));
       i = end;
     }
-    if (!first) out += ',';
-    first = false;
-    mk::json::write_string(out, name);
-    out += ':';
-    mk::json::write_string(out, value);
+    inputs.emplace_back(std::move(name), std::move(value));
   }
-  return out + "}}";
+  return request_text(key, inputs);
 }
 
 inline std::vector<WorkedExample> worked_examples() {
