@@ -69,8 +69,8 @@ TEST(GerberAndAsmeElliptic, Refusals) {
 }
 
 TEST(MeanStressLife, WorkedExampleAndCorrections) {
-  const std::vector<Out> swt = {{"sigma_ar_MPa", 346.410161514}, {"Nf", 494790.521309}, {"log10_Nf", 5.69442137127}};
-  const std::vector<Out> morrow = {
+  const Expected swt = {{"sigma_ar_MPa", 346.410161514}, {"Nf", 494790.521309}, {"log10_Nf", 5.69442137127}};
+  const Expected morrow = {
       {"sigma_ar_MPa", 327.272727273}, {"Nf", 930363.287792}, {"log10_Nf", 5.96865256476}};
   const Solves rows[] = {
       {kLife, life("swt"), swt},
@@ -114,7 +114,7 @@ TEST(MeanStressLife, Refusals) {
 }
 
 TEST(DetailCategoryDamage, WorkedExampleAndLimits) {
-  const Out limit_D{"delta_sigma_D", 66.3125669755}, limit_L{"delta_sigma_L", 36.4241848023};
+  const ExpectedOutput limit_D{"delta_sigma_D", 66.3125669755}, limit_L{"delta_sigma_L", 36.4241848023};
   const Solves rows[] = {
       {kEurocode, spectrum("90", "1000000"), {{"damage", 0.5}, limit_D, limit_L, {"repeats_to_failure", 2.0}}},
       {kEurocode, spectrum("150, 60, 40", "10000, 2000000, 50000000"),

@@ -12,7 +12,7 @@ constexpr const char* kMarin = "marin_endurance_limit";
 constexpr const char* kStrength = "sn_fatigue_strength";
 constexpr const char* kLife = "sn_fatigue_life";
 
-std::vector<Out> marin_outputs(double ka, double kb, double kc, double ke, double Se_prime, double Se_MPa,
+Expected marin_outputs(double ka, double kb, double kc, double ke, double Se_prime, double Se_MPa,
                                double Se) {
   return {{"ka", ka}, {"kb", kb}, {"kc", kc}, {"ke", ke}, {"Se_prime_MPa", Se_prime}, {"Se_MPa", Se_MPa}, {"Se", Se}};
 }

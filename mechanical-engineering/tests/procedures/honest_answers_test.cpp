@@ -85,13 +85,13 @@ TEST(HonestAnswers, ComparedInputsAreCheckedFinite) {
 
 TEST(HonestAnswers, SizeFactorBranchIgnoresTheLastBitOfAConversion) {
   // 51 mm is 0.051000000000000004 m once converted; both take the "51 mm or less" branch.
-  const Out kb{"kb", 0.814163589651};
+  const ExpectedOutput kb{"kb", 0.814163589651};
   for (const char* d : {"51 mm", "0.051 m", "5.1 cm"}) {
     SCOPED_TRACE(d);
     Response r = solve("marin_endurance_limit",
                        {{"Sut", "690 MPa"}, {"surface", "machined"}, {"load", "bending"}, {"d", d}, {"R", "0.99"}});
     ASSERT_EQ(r.outcome, "SOLVED") << r.message;
-    expect_number(r.values[1].second, kb.numbers[0], "kb");
+    expect_number(r.values[1].second, kb.number, "kb");
   }
   // 254 mm, the largest diameter covered, the same way.
   EXPECT_EQ(solve("marin_endurance_limit",

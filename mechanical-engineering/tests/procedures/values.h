@@ -31,6 +31,7 @@ Value list_of_rows(std::initializer_list<std::initializer_list<T>> rows) {
   return py::new_list(std::move(v));
 }
 inline Value FL(std::initializer_list<double> xs) { return list_of(xs); }
+inline Value FL(const std::vector<double>& xs) { return py::new_list(std::vector<Value>(xs.begin(), xs.end())); }
 inline Value Rows(std::initializer_list<std::initializer_list<double>> rows) { return list_of_rows(rows); }
 inline Value IntRows(std::initializer_list<std::initializer_list<int64_t>> rows) { return list_of_rows(rows); }
 

@@ -13,6 +13,7 @@
 #include "lib/solve_json.h"
 #include "support/request_text.h"
 #include "support/solve_client.h"
+#include "support/solve_rows.h"
 #include "pack/native.h"
 #include "procedures/dispatch.h"
 
@@ -24,27 +25,12 @@ inline std::string request(const std::string& key,
   return request_text(key, inputs);
 }
 
-using Expected = std::vector<std::pair<const char*, double>>;
-
 // The answer is SOLVED with exactly these outputs, in this order, to the last bit.
 inline void expect_solves(const std::string& req, const Expected& expected) {
   SCOPED_TRACE(req);
   Response r = solve(req);
   ASSERT_EQ(r.outcome, "SOLVED") << r.message;
-  ASSERT_EQ(r.values.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(r.values[i].first, expected[i].first);
-    ASSERT_TRUE(r.values[i].second.is_number()) << expected[i].first;
-    EXPECT_EQ(*r.values[i].second.as_number()->as_f64(), expected[i].second) << expected[i].first;
-  }
-}
-
-// The answer is INVALID_INPUT with exactly this message.
-inline void expect_refused(const std::string& req, const std::string& message) {
-  SCOPED_TRACE(req);
-  Response r = solve(req);
-  EXPECT_EQ(r.outcome, "INVALID_INPUT");
-  EXPECT_EQ(r.message, message);
+  expect_answer_outputs(r, expected);
 }
 
 // The outputs by name, as numbers, of a solved answer.

@@ -46,12 +46,12 @@ TEST(ExactDegrees, ErrorsOfTheStepsPassOut) {
 
 // ---- Resultant of concurrent forces -------------------------------------------------------
 
-const std::vector<Want> kNoResultant = {{"R", 0.0}, {"Rx", 0.0}, {"Ry", 0.0}, {"direction_deg", 0.0}};
+const Expected kNoResultant = {{"R", 0.0}, {"Rx", 0.0}, {"Ry", 0.0}, {"direction_deg", 0.0}};
 
 TEST(ResultantOfConcurrentForces, WorkedExamplesAndEdgeCases) {
   struct Row {
     Value F, theta;
-    std::vector<Want> outputs;
+    Expected outputs;
   };
   const Row rows[] = {
       {FL({3, 4}), FL({0, 90}), {{"R", 5.0}, {"Rx", 3.0}, {"Ry", 4.0}, {"direction_deg", 53.1301023542}}},

@@ -16,7 +16,7 @@ namespace structural_test {
 TEST(ContinuousBeam, WorkedExamplesAndEdgeCases) {
   struct Row {
     Value spans, w;
-    std::vector<Want> outputs;
+    Expected outputs;
   };
   const Row rows[] = {
       {FL({6, 6}), FL({10, 10}), {{"support_moments_kNm", {0.0, -45.0, 0.0}}, {"reactions_kN", {22.5, 75.0, 22.5}}}},
@@ -182,7 +182,7 @@ TEST(ParseTruss, RefusalsInCheckOrder) {
 
 // ---- Truss member forces ------------------------------------------------------------------
 
-std::vector<Want> truss(std::initializer_list<double> forces, double Rx, double Ry, double roller, double tension,
+Expected truss(std::initializer_list<double> forces, double Rx, double Ry, double roller, double tension,
                         double compression) {
   return {{"forces_kN", forces},  {"pin_Rx_kN", Rx},           {"pin_Ry_kN", Ry},
           {"roller_Ry_kN", roller}, {"max_tension_kN", tension}, {"max_compression_kN", compression}};
@@ -191,7 +191,7 @@ std::vector<Want> truss(std::initializer_list<double> forces, double Rx, double 
 TEST(TrussMemberForces, WorkedExampleAndPerturbedNodes) {
   struct Row {
     Value nodes;
-    std::vector<Want> outputs;
+    Expected outputs;
   };
   const Row rows[] = {
       {triangle(), truss({3.33333333333, -6.00925212577, -6.00925212577}, 0, 5, 5, 3.33333333333, 6.00925212577)},
@@ -212,12 +212,12 @@ TEST(TrussMemberForces, WorkedExampleAndPerturbedNodes) {
 }
 
 TEST(TrussMemberForces, LoadsSupportsAndMemberOrder) {
-  const std::vector<Want> worked =
+  const Expected worked =
       truss({3.33333333333, -6.00925212577, -6.00925212577}, 0, 5, 5, 3.33333333333, 6.00925212577);
   struct Row {
     const char* what;
     Value members, pin, roller, loads;
-    std::vector<Want> outputs;
+    Expected outputs;
   };
   const Value mem = triangle_members();
   const Row rows[] = {

@@ -64,7 +64,7 @@ TEST(GeneralizedHookesLaw, Refusals) {
 Solves rosette(const char* ea, const char* eb, const char* ec, const char* E, const char* nu, const char* layout,
                std::initializer_list<double> outputs) {
   const char* names[] = {"ex", "ey", "gxy", "e1", "e2", "theta_p_deg", "s1_MPa", "s2_MPa"};
-  std::vector<Out> expected;
+  Expected expected;
   const double* x = outputs.begin();
   for (const char* name : names) expected.emplace_back(name, *x++);
   return {kRosette, {{"ea", ea}, {"eb", eb}, {"ec", ec}, {"E", E}, {"nu", nu}, {"layout", layout}}, expected};

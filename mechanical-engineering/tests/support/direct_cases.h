@@ -56,6 +56,8 @@ inline void expect_outputs(const PyResult& result, const Expected& expected) {
     EXPECT_EQ(items[i].first.str(), expected[i].name);
     if (expected[i].text)
       EXPECT_IDENTICAL(items[i].second, S(expected[i].text));
+    else if (expected[i].is_list)
+      EXPECT_IDENTICAL(items[i].second, FL(expected[i].list));
     else
       EXPECT_IDENTICAL(items[i].second, F(expected[i].number));
   }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/expected_output.h"
@@ -15,6 +17,43 @@ namespace me::test {
 // {"key": key, "inputs": {inputs}}: `inputs` is the members' JSON text, units in the texts.
 inline std::string request(const char* key, const std::string& inputs) {
   return std::string(R"({"key":")") + key + R"(","inputs":{)" + inputs + "}}";
+}
+
+inline void expect_number(const mk::json::Value& v, double expected, const std::string& what) {
+  ASSERT_TRUE(v.is_number()) << what;
+  EXPECT_EQ(*v.as_number()->as_f64(), expected) << what;
+}
+
+// The answer's outputs are exactly these, in this order, to the last bit.
+inline void expect_answer_outputs(const Response& r, const Expected& expected) {
+  ASSERT_EQ(r.values.size(), expected.size());
+  for (std::size_t i = 0; i < r.values.size(); ++i) {
+    const auto& [name, value] = r.values[i];
+    const ExpectedOutput& want = expected[i];
+    EXPECT_EQ(name, want.name);
+    if (want.text) {
+      ASSERT_TRUE(value.as_string()) << name;
+      EXPECT_EQ(*value.as_string(), want.text);
+      continue;
+    }
+    if (!want.is_list) {
+      expect_number(value, want.number, name);
+      continue;
+    }
+    const mk::json::Array* list = value.as_array();
+    ASSERT_NE(list, nullptr) << name;
+    ASSERT_EQ(list->size(), want.list.size()) << name;
+    for (std::size_t k = 0; k < list->size(); ++k)
+      expect_number((*list)[k], want.list[k], name + "[" + std::to_string(k) + "]");
+  }
+}
+
+// The request is answered INVALID_INPUT with exactly this message.
+inline void expect_refused(const std::string& request_text, const std::string& message) {
+  SCOPED_TRACE(request_text);
+  Response r = solve(request_text);
+  EXPECT_EQ(r.outcome, "INVALID_INPUT");
+  EXPECT_EQ(r.message, message);
 }
 
 struct RequestSolves {
@@ -29,20 +68,11 @@ inline void expect_solves(const RequestSolves& row) {
   SCOPED_TRACE(request(row.key, row.inputs));
   Response r = solve(request(row.key, row.inputs));
   ASSERT_EQ(r.outcome, "SOLVED") << r.message;
-  ASSERT_EQ(r.values.size(), row.values.size());
-  for (std::size_t i = 0; i < r.values.size(); ++i) {
-    EXPECT_EQ(r.values[i].first, row.values[i].name);
-    if (row.values[i].text) {
-      ASSERT_TRUE(r.values[i].second.as_string()) << row.values[i].name;
-      EXPECT_EQ(*r.values[i].second.as_string(), row.values[i].text);
-      continue;
+  expect_answer_outputs(r, row.values);
+  for (const ExpectedOutput& want : row.values)
+    if (row.primary && std::string_view(want.name) == row.primary) {
+      EXPECT_EQ(r.value, want.number);
     }
-    ASSERT_TRUE(r.values[i].second.is_number()) << row.values[i].name;
-    EXPECT_EQ(*r.values[i].second.as_number()->as_f64(), row.values[i].number) << row.values[i].name;
-    if (r.values[i].first == row.primary) {
-      EXPECT_EQ(r.value, row.values[i].number);
-    }
-  }
 }
 
 struct RequestRefusal {
@@ -52,11 +82,6 @@ struct RequestRefusal {
 };
 
 // The answer is INVALID_INPUT with exactly this message.
-inline void expect_refused(const RequestRefusal& row) {
-  SCOPED_TRACE(request(row.key, row.inputs));
-  Response r = solve(request(row.key, row.inputs));
-  EXPECT_EQ(r.outcome, "INVALID_INPUT");
-  EXPECT_EQ(r.message, row.message);
-}
+inline void expect_refused(const RequestRefusal& row) { expect_refused(request(row.key, row.inputs), row.message); }
 
 }  // namespace me::test
