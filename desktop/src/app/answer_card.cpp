@@ -39,8 +39,7 @@ void answer_value_row(const ui::FontSet& fonts, const ValueRow& row, int index, 
   }
   const float after = ImGui::GetCursorPosY();
   // The copy button at the right end of the value's first line.
-  const float button_width = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2.0f;
-  ImGui::SetCursorPos(ImVec2(left + available - button_width, line_top));
+  ImGui::SetCursorPos(ImVec2(left + available - button_width("Copy"), line_top));
   copy_digits_button(row, index);
   ImGui::SetCursorPos(ImVec2(left, std::max(after, ImGui::GetCursorPosY())));
   if (!row.meaning.empty()) label(fonts, row.meaning, role_size::kSmall, palette.muted);
@@ -69,7 +68,7 @@ void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Pa
       Card box(wrap_width(), palette.formula_bg, 0, kValueMargin, Card::kShadedRounding);
       answer_value_row(fonts, result.rows[i], static_cast<int>(i), palette);
     }
-    ImGui::Dummy(ImVec2(0.0f, 2.0f));
+    vertical_gap(gap::kTight);
   }
   if (!result.phrase.empty()) label(fonts, result.phrase, role_size::kSmall, palette.muted);
   if (!result.assumptions.empty()) {

@@ -11,10 +11,7 @@
 
 namespace {
 
-constexpr float kCardGap = 10.0f;
 static_assert(Card::kMargin == kFigureCardMargin, "figures are drawn at the size their cards show them");
-
-void gap(float units) { ImGui::Dummy(ImVec2(0.0f, units)); }
 
 bool shows(const CapabilityPage& page, std::string_view model, std::string_view key) {
   return model == page_model(page) && key == page.key;
@@ -56,7 +53,7 @@ void figures(const ui::FontSet& fonts, const CapabilityPage& page, const Palette
   for (std::size_t first = 0; first < page.figures.size(); first += static_cast<std::size_t>(columns)) {
     const int count = static_cast<int>(std::min(page.figures.size() - first, static_cast<std::size_t>(columns)));
     figure_row(fonts, &page.figures[first], count, columns, width, palette);
-    gap(8.0f);
+    vertical_gap(kFigureCardSpacing);
   }
 }
 
@@ -69,30 +66,30 @@ void draw_cards(App& app, CapabilityPage& page, const Palette& palette, float wi
       const bool own = shows(page, reading->capability.model, reading->capability.key);
       reading_view(app.fonts, page, palette, own, app.question, *reading, requests);
     }
-    gap(kCardGap);
+    vertical_gap(gap::kCard);
   }
   {
     Card card(width, palette.card, palette.border);
     conditions_view(app.fonts, page, palette);
   }
-  gap(kCardGap);
+  vertical_gap(gap::kCard);
   {
     Card card(width, palette.card, palette.border);
     form_view(app.fonts, page, palette, focus_input, requests);
   }
-  gap(kCardGap);
+  vertical_gap(gap::kCard);
   if (page.result) {
     {
       Card card(width, palette.card, palette.border);
       answer_view(app.fonts, *page.result, palette);
     }
-    gap(kCardGap);
+    vertical_gap(gap::kCard);
     if (page.result->solved && page.result->explanation) {
       {
         Card card(width, palette.card, palette.border);
         explanation_view(app.fonts, *page.result->explanation);
       }
-      gap(kCardGap);
+      vertical_gap(gap::kCard);
     }
   }
   figures(app.fonts, page, palette, width);
@@ -107,10 +104,9 @@ void explanation_view(const ui::FontSet& fonts, const std::string& explanation) 
 
 void figure_row(const ui::FontSet& fonts, const PageFigure* figures, int count, int columns, float width,
                 const Palette& palette) {
-  const float spacing = kFigureCardSpacing;
-  const float column = (width - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  const float column = column_width(width, columns, kFigureCardSpacing);
   for (int i = 0; i < count; ++i) {
-    if (i > 0) ImGui::SameLine(0.0f, spacing);
+    if (i > 0) ImGui::SameLine(0.0f, kFigureCardSpacing);
     ImGui::BeginGroup();
     {
       Card card(column, palette.card, palette.border);
@@ -136,7 +132,7 @@ void closest_card(App& app, const Palette& palette, float width) {
     Card card(width, palette.card, palette.border);
     closest_view(app.fonts, app.question, palette, closest, requests);
   }
-  gap(kCardGap);
+  vertical_gap(gap::kCard);
   if (requests.closest) {
     app.closest.reset();
     open_capability(app, requests.closest->model, requests.closest->key, true);

@@ -22,8 +22,6 @@ const math::MathNode* condition_tree(const CapData& cap, std::size_t i) {
   return math::check_math_node(*cap.cond_math[i]) ? nullptr : &*cap.cond_math[i];
 }
 
-void vertical_space(float units) { ImGui::Dummy(ImVec2(0.0f, units)); }
-
 }  // namespace
 
 void section_heading(const ui::FontSet& fonts, std::string_view text, ImU32 colour) {
@@ -37,16 +35,16 @@ void conditions_view(const ui::FontSet& fonts, const CapabilityPage& page, const
   if (page.cap == nullptr) return;
   const CapData& cap = *page.cap;
   if (!cap.eq.empty() || cap.math) {
-    vertical_space(4.0f);
+    vertical_gap(gap::kBlock);
     Card box(wrap_width(), palette.formula_bg, palette.border, kFormulaMargin, Card::kShadedRounding);
     math::formula_view(fonts, cap, palette.text);
   }
   if (!cap.purpose.empty()) {
-    vertical_space(4.0f);
+    vertical_gap(gap::kBlock);
     label(fonts, cap.purpose, role_size::kBody, palette.text);
   }
   if (cap.conditions.empty()) return;
-  vertical_space(4.0f);
+  vertical_gap(gap::kBlock);
   section_heading(fonts, "Holds when", palette.muted);
   for (std::size_t i = 0; i < cap.conditions.size(); ++i) {
     math::typeset_formula(fonts, palette.text, palette.accent, condition_tree(cap, i), cap.conditions[i]);

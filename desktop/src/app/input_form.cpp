@@ -21,8 +21,7 @@ const ImU32 kComputeColour = IM_COL32(224, 48, 111, 255);
 // A one-line editor; true when it was left with Enter in this frame (Enter ends the edit and
 // the toolkit reports it in that same frame, while "deactivated" comes a frame later).
 bool line_editor(const char* id, std::string& text, float width, const char* hint) {
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                      ImVec2(kEditorPadding.x, interactive_padding(kEditorPadding.y, ImGui::GetFontSize())));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, text_box_padding(kEditorPadding));
   ImGui::SetNextItemWidth(width);
   const bool entered = ImGui::InputTextWithHint(id, hint, &text, ImGuiInputTextFlags_EnterReturnsTrue);
   ImGui::PopStyleVar();
@@ -128,10 +127,10 @@ void form_view(const ui::FontSet& fonts, CapabilityPage& page, const Palette& pa
         form.relation ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
                       : "Fill in the inputs (prefilled with a worked example), then press Compute.",
         role_size::kSmall, palette.muted);
-  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  vertical_gap(gap::kSection);
   if (form.relation) {
     target_row(fonts, form, palette);
-    ImGui::Dummy(ImVec2(0.0f, 4.0f));
+    vertical_gap(gap::kBlock);
   }
   const std::vector<std::size_t> rows = visible_rows(form);
   const float width = wrap_width();
@@ -145,8 +144,8 @@ void form_view(const ui::FontSet& fonts, CapabilityPage& page, const Palette& pa
       if (at < rows.size()) input_cell(fonts, form.rows[rows[at]], rows[at], palette, focus_input, requests);
     }
     ImGui::EndTable();
-    ImGui::Dummy(ImVec2(0.0f, 4.0f));
+    vertical_gap(gap::kBlock);
   }
-  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  vertical_gap(gap::kSection);
   form_buttons(fonts, page, palette, requests);
 }

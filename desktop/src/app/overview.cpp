@@ -36,7 +36,7 @@ std::optional<std::string> topic_card(App& app, const Palette& palette, const In
   std::optional<std::string> clicked;
   Card card(width, palette.card, palette.border);
   label(app.fonts, topic.name, role_size::kFigureTitle, palette.text, FontFamily::Bold);
-  ImGui::Dummy(ImVec2(0.0f, 2.0f));
+  vertical_gap(gap::kTight);
   for (const CapabilityEntry& entry : topic.caps) {
     ImGui::PushID(entry.key.c_str());
     if (wrapped_selectable("##line", entry.title, false, palette.accent)) clicked = entry.key;
@@ -51,9 +51,9 @@ void model_overview(App& app, const Palette& palette, std::string_view id, float
   const IndexModel* model = catalog_model(id);
   if (model == nullptr) return;
   header_card(app, palette, *model, width);
-  ImGui::Dummy(ImVec2(0.0f, 10.0f));
+  vertical_gap(gap::kCard);
   const int n = overview_columns(width);
-  const float column = (width - kOverviewCardGap * static_cast<float>(n - 1)) / static_cast<float>(n);
+  const float column = column_width(width, n, kOverviewCardGap);
   std::optional<std::string> clicked;
   for (std::size_t first = 0; first < model->topics.size(); first += static_cast<std::size_t>(n)) {
     const ImVec2 row = ImGui::GetCursorScreenPos();
@@ -66,7 +66,7 @@ void model_overview(App& app, const Palette& palette, std::string_view id, float
       bottom = std::max(bottom, ImGui::GetItemRectMax().y);
     }
     ImGui::SetCursorScreenPos(ImVec2(row.x, bottom));
-    ImGui::Dummy(ImVec2(0.0f, 6.0f));
+    vertical_gap(gap::kSection);
   }
   if (clicked) open_capability(app, model->id, *clicked, true);
 }
@@ -79,10 +79,10 @@ void about_window(const App& app, const Palette& palette) {
   label(app.fonts, std::string("Version ") + kAppVersion, role_size::kBody, palette.text);
   label(app.fonts, std::to_string(models.size()) + " models, " + grouped_number_text(total) + " capabilities.",
         role_size::kBody, palette.text);
-  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  vertical_gap(gap::kSection);
   label(app.fonts, "Everything is computed on this computer. The app makes no network connection.", role_size::kBody,
         palette.text);
-  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  vertical_gap(gap::kSection);
   label(app.fonts,
         "Keyboard: Ctrl+K search \u00B7 Enter compute \u00B7 \u2191 \u2193 choose a search result \u00B7 Esc clear "
         "the search",

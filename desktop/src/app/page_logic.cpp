@@ -30,6 +30,11 @@ std::string grouped_number_text(std::uint64_t n) {
   return digits;
 }
 
+float column_width(float width, int columns, float gap) {
+  const float n = static_cast<float>(columns);
+  return (width - gap * (n - 1.0f)) / n;
+}
+
 int form_columns(float width) { return columns_of(width, kInputColumnWidth); }
 
 int figure_columns(float width) { return width >= 900.0f ? 2 : 1; }
@@ -136,9 +141,7 @@ std::string reading_link_text(const SearchRow& row, std::string_view page_model)
 std::string question_line(std::string_view question) { return "Your question: " + std::string(mk::text::trim(question)); }
 
 float figure_card_inside(float page_width) {
-  const float columns = static_cast<float>(figure_columns(page_width));
-  const float column = (page_width - kFigureCardSpacing * (columns - 1.0f)) / columns;
-  return column - 2.0f * kFigureCardMargin;
+  return column_width(page_width, figure_columns(page_width), kFigureCardSpacing) - 2.0f * kFigureCardMargin;
 }
 
 float figure_shown_width(float available) { return std::max(std::min(available, kFigureLargestWidth), 1.0f); }

@@ -25,6 +25,9 @@ int overview_columns(float width);
 // "1,234,567": the digits with a comma before every group of three from the right.
 std::string grouped_number_text(std::uint64_t n);
 
+// The width of each of `columns` equal columns across `width`, with `gap` between two.
+float column_width(float width, int columns, float gap);
+
 // Columns of input cells for an available width: one per 330 points, one to three.
 int form_columns(float width);
 // Columns of figure cards: two from a width of 900, else one.

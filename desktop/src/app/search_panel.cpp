@@ -128,7 +128,7 @@ void search_results(App& app, const Palette& palette, const std::vector<SearchRo
 }
 
 void search_panel(App& app, const Palette& palette) {
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, interactive_padding(5.0f, ImGui::GetFontSize())));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, text_box_padding(kTextBoxPadding));
   ImGui::SetNextItemWidth(-1.0f);
   if (app.focus_search) {
     ImGui::SetKeyboardFocusHere();
@@ -155,7 +155,7 @@ void search_panel(App& app, const Palette& palette) {
   if (left && enter_pressed() && app.search_index < matches.size()) {
     open_capability(app, matches[app.search_index].model, matches[app.search_index].key, true);
   }
-  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  vertical_gap(gap::kSection);
   ImGui::BeginChild("##search-results", ImVec2(0.0f, 0.0f), false);
   search_results(app, palette, matches);
   ImGui::EndChild();

@@ -37,12 +37,9 @@ void switch_theme(App& app) {
 
 // From the right edge leftwards: About, then the theme switch.
 void top_bar_right(App& app, float right_edge) {
-  const ImGuiStyle& style = ImGui::GetStyle();
   const char* theme = app.dark ? "\u2600 Light" : "\u263E Dark";
-  const float about_w = ImGui::CalcTextSize("About").x + 2.0f * style.FramePadding.x;
-  const float theme_w = ImGui::CalcTextSize(theme).x + 2.0f * style.FramePadding.x;
-  const float y = ImGui::GetCursorPosY();
-  ImGui::SetCursorPos(ImVec2(right_edge - about_w - style.ItemSpacing.x - theme_w, y));
+  const float left = right_edge - button_width("About") - ImGui::GetStyle().ItemSpacing.x - button_width(theme);
+  ImGui::SetCursorPos(ImVec2(left, ImGui::GetCursorPosY()));
   if (ImGui::Button(theme)) switch_theme(app);
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
   ImGui::SameLine();
@@ -61,7 +58,7 @@ void top_bar(App& app, const Palette& palette) {
   ImGui::SameLine(0.0f, 10.0f);
   ImGui::SetCursorPosY(centred);
   const float available = ImGui::GetContentRegionAvail().x;
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, interactive_padding(5.0f, ImGui::GetFontSize())));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, text_box_padding(kTextBoxPadding));
   ImGui::SetNextItemWidth(std::max(available - 190.0f, 160.0f) - 70.0f);
   ImGui::InputTextWithHint("##question", kQuestionHint, &app.question);
   ImGui::PopStyleVar();

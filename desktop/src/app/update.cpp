@@ -47,61 +47,59 @@ void shortcuts(App& app) {
   if (compute) start_compute(app);
 }
 
-class PanelColours {
- public:
-  PanelColours(ImU32 border) {
-    ImGui::PushStyleColor(ImGuiCol_Border, border);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
-  }
-  ~PanelColours() {
-    ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor();
-  }
-};
-
-// The current panel's fill, cleared underneath its contents instead of drawn.
+// The current window's fill, cleared underneath its contents instead of drawn.
 void panel_fill(ImU32 fill) {
   const ImVec2 min = ImGui::GetWindowPos();
   const ImVec2 max(min.x + ImGui::GetWindowWidth(), min.y + ImGui::GetWindowHeight());
   fill_backdrop(min, max, min, max, fill);
 }
 
+// A bordered, square-cornered panel in the panels' fill, from construction to the end of the
+// scope; its place and size are set before it begins.
+class Panel {
+ public:
+  Panel(const char* id, ImGuiWindowFlags flags, ImVec2 padding, const Palette& palette) {
+    ImGui::PushStyleColor(ImGuiCol_Border, palette.border);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, padding);
+    ImGui::Begin(id, nullptr, flags);
+    ImGui::PopStyleVar();
+    panel_fill(palette.panel);
+  }
+  ~Panel() {
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor();
+  }
+  Panel(const Panel&) = delete;
+  Panel& operator=(const Panel&) = delete;
+};
+
 float top_panel(App& app, const Palette& palette, const ImGuiViewport& view) {
-  PanelColours colours(palette.border);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(14.0f, 9.0f));
   ImGui::SetNextWindowPos(view.WorkPos);
   // One row as tall as the home button, its largest item.
   const float row = role_size::kHomeButton + 2.0f * ImGui::GetStyle().FramePadding.y;
   ImGui::SetNextWindowSize(ImVec2(view.WorkSize.x, row + 18.0f));
-  ImGui::Begin("##top-panel", nullptr, kPanelFlags);
-  ImGui::PopStyleVar();
-  panel_fill(palette.panel);
+  Panel panel("##top-panel", kPanelFlags, ImVec2(14.0f, 9.0f), palette);
   top_bar(app, palette);
-  const float height = ImGui::GetWindowHeight();
-  ImGui::End();
-  return height;
+  return ImGui::GetWindowHeight();
 }
 
 float side_panel(App& app, const Palette& palette, const ImGuiViewport& view, float top) {
-  PanelColours colours(palette.border);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(12.0f, 12.0f));
   const float height = std::max(view.WorkSize.y - top, 1.0f);
   const float widest = std::max(std::min(kSideMax, view.WorkSize.x), kSideMin);
   ImGui::SetNextWindowPos(ImVec2(view.WorkPos.x, view.WorkPos.y + top));
   ImGui::SetNextWindowSize(ImVec2(kSideWidth, height), ImGuiCond_Once);
   ImGui::SetNextWindowSizeConstraints(ImVec2(kSideMin, height), ImVec2(widest, height));
-  ImGui::Begin("##side-panel", nullptr,
-               ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
-                   ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                   ImGuiWindowFlags_NoBackground);
-  ImGui::PopStyleVar();
-  panel_fill(palette.panel);
+  Panel panel("##side-panel",
+              ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                  ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                  ImGuiWindowFlags_NoBackground,
+              ImVec2(12.0f, 12.0f), palette);
   search_panel(app, palette);
-  const float width = ImGui::GetWindowWidth();
-  ImGui::End();
-  return width;
+  return ImGui::GetWindowWidth();
 }
 
 void central_panel(App& app, const Palette& palette, const ImGuiViewport& view, float top, float left) {
@@ -167,7 +165,7 @@ void page_view(App& app, const Palette& palette, float width) {
   } else {
     model_overview(app, palette, "mechanical_engineering", width);
   }
-  ImGui::Dummy(ImVec2(0.0f, kPageEndSpace));
+  vertical_gap(kPageEndSpace);
   ImGui::PopItemWidth();
 }
 

@@ -9,6 +9,7 @@
 #include <imgui_internal.h>
 
 #include "shell/gui_shell.h"
+#include "shell/theme.h"
 #include "ui/region.h"
 #include "ui/rich_label.h"
 
@@ -30,6 +31,12 @@ ScopedFont::ScopedFont(const ui::FontSet& fonts, FontFamily family, float size) 
 ScopedFont::~ScopedFont() {
   if (pushed_) ImGui::PopFont();
 }
+
+void vertical_gap(float points) { ImGui::Dummy(ImVec2(0.0f, points)); }
+
+ImVec2 text_box_padding(ImVec2 padding) { return ImVec2(padding.x, interactive_padding(padding.y, ImGui::GetFontSize())); }
+
+float button_width(const char* text) { return ImGui::CalcTextSize(text).x + 2.0f * ImGui::GetStyle().FramePadding.x; }
 
 float wrap_width() { return ui::available_width(); }
 

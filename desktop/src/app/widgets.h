@@ -20,6 +20,28 @@ inline constexpr float kList = 13.5f;
 inline constexpr float kHomeButton = 19.0f;
 }  // namespace role_size
 
+// The page's vertical spaces, in points, from the smallest: between the value boxes of an
+// answer and under a topic's name; between the blocks of a card; between the sections of a
+// card, of the overview and of the side panel; between the cards of a page.
+namespace gap {
+inline constexpr float kTight = 2.0f;
+inline constexpr float kBlock = 4.0f;
+inline constexpr float kSection = 6.0f;
+inline constexpr float kCard = 10.0f;
+}  // namespace gap
+
+// Empty space of that height, in points, where the cursor stands.
+void vertical_gap(float points);
+
+// The padding inside a text box of the current font: `padding`, with the vertical part grown
+// where the font is too small to make the box the interactive height.
+ImVec2 text_box_padding(ImVec2 padding);
+// The padding of the question and search boxes.
+inline const ImVec2 kTextBoxPadding{8.0f, 5.0f};
+
+// The width of a button of this text in the current font and style.
+float button_width(const char* text);
+
 // Makes the family at `size` the toolkit's current font until the end of the scope.
 class ScopedFont {
  public:

@@ -37,6 +37,10 @@ TEST(FormLayout, ColumnsPerWidth) {
   for (auto [width, columns] : cases) EXPECT_EQ(form_columns(width), columns) << width;
   EXPECT_EQ(figure_columns(899.0f), 1);
   EXPECT_EQ(figure_columns(900.0f), 2);
+  // Equal columns share what the gaps leave: one column takes the whole width.
+  EXPECT_FLOAT_EQ(column_width(900.0f, 2, 8.0f), 446.0f);
+  EXPECT_FLOAT_EQ(column_width(1000.0f, 3, 8.0f), 328.0f);
+  EXPECT_FLOAT_EQ(column_width(500.0f, 1, 8.0f), 500.0f);
 }
 
 TEST(FormLayout, TargetIsNeverAnInputAndResetRestoresTheWorkedExample) {
