@@ -101,11 +101,16 @@ FigureContext gate_context(Capability& cap, RequestInputs inputs) {
   return ctx;
 }
 
+// The gate's truth table for a first solve of these text inputs, with `count` solves in the budget.
+std::optional<FigureDraft> gate_table(Capability& cap, RequestInputs inputs, std::uint64_t count = 400) {
+  const FigureContext ctx = gate_context(cap, std::move(inputs));
+  SolveBudget b = cap.budget(count);
+  return truth_table_figure(b, ctx);
+}
+
 TEST(TruthTable, AssignmentMode) {
   Capability cap = gate();
-  const FigureContext ctx = gate_context(cap, {{"s", InputValue::text("a = true, b = 0")}});
-  SolveBudget b = cap.budget();
-  const auto d = truth_table_figure(b, ctx);
+  const auto d = gate_table(cap, {{"s", InputValue::text("a = true, b = 0")}});
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(cap.solves, 3u);  // the user's own row is the first solve
   EXPECT_EQ(d->title, "Truth table: out for every value of a, b");
@@ -114,15 +119,12 @@ TEST(TruthTable, AssignmentMode) {
             "s and your other inputs as entered; 1 of 4 give a nonzero value. Ringed row: your s (a = true, b = 0) "
             "gives out = 0.");
   EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-k\""), 1u);
-  SolveBudget tight = cap.budget(2);
-  EXPECT_FALSE(truth_table_figure(tight, ctx));
+  EXPECT_FALSE(gate_table(cap, {{"s", InputValue::text("a = true, b = 0")}}, 2));
 }
 
 TEST(TruthTable, FormulaMode) {
   Capability cap = gate();
-  const FigureContext ctx = gate_context(cap, {{"f", InputValue::text("a and b")}});
-  SolveBudget b = cap.budget();
-  const auto d = truth_table_figure(b, ctx);
+  const auto d = gate_table(cap, {{"f", InputValue::text("a and b")}});
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "Truth table of f over a, b");
   EXPECT_EQ(d->caption,
