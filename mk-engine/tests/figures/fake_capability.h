@@ -84,9 +84,9 @@ inline FigureInput declared(std::string name, std::string type, std::string mean
 
 // The context of a first solve of these inputs, each declared a text input.
 inline FigureContext text_context(Capability& cap, RequestInputs inputs) {
-  std::vector<FigureInput> texts;
-  for (const auto& [name, value] : inputs) texts.push_back(declared(name, "text"));
-  return cap.context(std::move(inputs), std::move(texts));
+  std::vector<FigureInput> text_inputs;
+  for (const auto& [name, value] : inputs) text_inputs.push_back(declared(name, "text"));
+  return cap.context(std::move(inputs), std::move(text_inputs));
 }
 
 inline OutputValue number_output(std::string name, double x, std::string unit = "mm") {
