@@ -2,9 +2,6 @@
 // through the engine's JSON entry with the built-in model.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "support/direct_cases.h"
 #include "../stress/solve.h"
 
@@ -23,29 +20,6 @@ inline Value output(const PyResult& result, const char* name) {
 }
 
 // A documented form: it solves, and each check (one input changed) solves to other outputs.
-struct Form {
-  const char* key;
-  Inputs inputs;
-  std::vector<Inputs> checks;
-};
-
-inline std::vector<double> numbers(const Response& r) {
-  std::vector<double> xs;
-  for (const auto& [name, value] : r.values)
-    if (value.is_number()) xs.push_back(*value.as_number()->as_f64());
-  return xs;
-}
-
-inline void expect_form(const Form& form) {
-  SCOPED_TRACE(request(form.key, form.inputs));
-  Response base = solve(form.key, form.inputs);
-  ASSERT_EQ(base.outcome, "SOLVED") << base.message;
-  for (const Inputs& check : form.checks) {
-    SCOPED_TRACE(request(form.key, check));
-    Response changed = solve(form.key, check);
-    ASSERT_EQ(changed.outcome, "SOLVED") << changed.message;
-    EXPECT_NE(numbers(changed), numbers(base));
-  }
-}
+using Form = DocumentedForm<Inputs>;
 
 }  // namespace me::test

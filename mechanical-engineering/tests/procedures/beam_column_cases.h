@@ -18,18 +18,28 @@ namespace me::test {
 // None stands for an optional input not given.
 inline const Value kNone;
 
+// The procedures the tables call, by short name: the nine beams and the three columns.
+struct BeamProcedures {
+  Procedure udl = MK_PROCEDURE(cantilever_udl);
+  Procedure tri = MK_PROCEDURE(cantilever_triangular_load);
+  Procedure cpl = MK_PROCEDURE(cantilever_point_load);
+  Procedure ssu = MK_PROCEDURE(simply_supported_beam_udl);
+  Procedure ssp = MK_PROCEDURE(simply_supported_beam_point_load);
+  Procedure pcu = MK_PROCEDURE(propped_cantilever_udl);
+  Procedure pcp = MK_PROCEDURE(propped_cantilever_point_load);
+  Procedure ffu = MK_PROCEDURE(fixed_fixed_beam_udl);
+  Procedure ffp = MK_PROCEDURE(fixed_fixed_beam_point_load);
+};
+struct ColumnProcedures {
+  Procedure eul = MK_PROCEDURE(euler_buckling);
+  Procedure joh = MK_PROCEDURE(johnson_column);
+  Procedure sec = MK_PROCEDURE(secant_column);
+};
+
 // ---- Worked examples ------------------------------------------------------------------
 
 inline std::vector<Solved> beam_examples() {
-  const Procedure udl = MK_PROCEDURE(cantilever_udl);
-  const Procedure tri = MK_PROCEDURE(cantilever_triangular_load);
-  const Procedure cpl = MK_PROCEDURE(cantilever_point_load);
-  const Procedure ssu = MK_PROCEDURE(simply_supported_beam_udl);
-  const Procedure ssp = MK_PROCEDURE(simply_supported_beam_point_load);
-  const Procedure pcu = MK_PROCEDURE(propped_cantilever_udl);
-  const Procedure pcp = MK_PROCEDURE(propped_cantilever_point_load);
-  const Procedure ffu = MK_PROCEDURE(fixed_fixed_beam_udl);
-  const Procedure ffp = MK_PROCEDURE(fixed_fixed_beam_point_load);
+  const auto [udl, tri, cpl, ssu, ssp, pcu, pcp, ffu, ffp] = BeamProcedures{};
   return {
       {udl, Fs({3, 2000, 2e11, 1e-5}),
        {{"R", 6000}, {"M_fixed", 9000}, {"tip_deflection_mm", 10.125}, {"tip_slope_deg", 0.257831007809}}},
@@ -130,9 +140,7 @@ inline std::vector<Solved> point_loads_examples() {
 }
 
 inline std::vector<Solved> column_examples() {
-  const Procedure eul = MK_PROCEDURE(euler_buckling);
-  const Procedure joh = MK_PROCEDURE(johnson_column);
-  const Procedure sec = MK_PROCEDURE(secant_column);
+  const auto [eul, joh, sec] = ColumnProcedures{};
   return {
       // Without A exactly four outputs.
       {eul, {F(2e11), F(8e-6), F(4), S("pinned-pinned"), kNone},
@@ -189,15 +197,7 @@ inline constexpr const char* kLP = "L and P must be a positive number";
 inline constexpr const char* kEI = "E and I must be a positive number";
 
 inline std::vector<Refused> beam_refusals() {
-  const Procedure udl = MK_PROCEDURE(cantilever_udl);
-  const Procedure tri = MK_PROCEDURE(cantilever_triangular_load);
-  const Procedure cpl = MK_PROCEDURE(cantilever_point_load);
-  const Procedure ssu = MK_PROCEDURE(simply_supported_beam_udl);
-  const Procedure ssp = MK_PROCEDURE(simply_supported_beam_point_load);
-  const Procedure pcu = MK_PROCEDURE(propped_cantilever_udl);
-  const Procedure pcp = MK_PROCEDURE(propped_cantilever_point_load);
-  const Procedure ffu = MK_PROCEDURE(fixed_fixed_beam_udl);
-  const Procedure ffp = MK_PROCEDURE(fixed_fixed_beam_point_load);
+  const auto [udl, tri, cpl, ssu, ssp, pcu, pcp, ffu, ffp] = BeamProcedures{};
   const char* cantilever_a = "the load position a (from the fixed end) must satisfy 0 < a <= L";
   const char* supports_a = "the load position a must lie strictly between the supports (0 < a < L)";
   const char* prop_a = "the load position a must lie strictly between the fixed end and the prop (0 < a < L)";
@@ -252,9 +252,7 @@ inline std::vector<Refused> point_loads_refusals() {
 }
 
 inline std::vector<Refused> column_refusals() {
-  const Procedure eul = MK_PROCEDURE(euler_buckling);
-  const Procedure joh = MK_PROCEDURE(johnson_column);
-  const Procedure sec = MK_PROCEDURE(secant_column);
+  const auto [eul, joh, sec] = ColumnProcedures{};
   const char* euler_load = "the load reaches the Euler load of the pinned column: no equilibrium";
   return {
       {eul, {F(2e11), F(8e-6), F(4), S("pinned-pinned"), F(0)}, "A must be a positive number"},

@@ -33,11 +33,4 @@ inline void expect_solves(const std::string& req, const Expected& expected) {
   expect_answer_outputs(r, expected);
 }
 
-// The outputs by name, as numbers, of a solved answer.
-inline std::vector<double> numbers(const Response& r) {
-  std::vector<double> xs;
-  for (const auto& [name, v] : r.values) xs.push_back(v.is_number() ? *v.as_number()->as_f64() : 0.0 / 0.0);
-  return xs;
-}
-
 }  // namespace me::test

@@ -77,12 +77,6 @@ TEST(StaticsSolve, WorkedExamples) {
   for (const Solves& row : rows) expect_solves(row);
 }
 
-std::string text_of(const mk::json::Value& v) {
-  std::string out;
-  mk::json::write(out, v);
-  return out;
-}
-
 TEST(StaticsSolve, PrimaryOutputsAndUnits) {
   struct Row {
     const char* key;
@@ -109,13 +103,7 @@ TEST(StaticsSolve, PrimaryOutputsAndUnits) {
 // The documented forms' checks change one input each: every one solves, to other outputs
 // except where the change moves a vertical force along its own line of action.
 TEST(StaticsSolve, DocumentedChecksSolveDifferently) {
-  struct Form {
-    const char* key;
-    Inputs base;
-    std::vector<Inputs> checks;
-    std::vector<Inputs> same_outputs = {};
-  };
-  const Form forms[] = {
+  const DocumentedForm<Inputs> forms[] = {
       {kResultant,
        {{"F", "300, 200, 150"}, {"theta", "0, 60, 135"}},
        {{{"F", "301, 200, 150"}, {"theta", "0, 60, 135"}},
@@ -154,30 +142,12 @@ TEST(StaticsSolve, DocumentedChecksSolveDifferently) {
        {{{"spans", "7, 6"}, {"w", "10, 10"}},
         {{"spans", "6, 7"}, {"w", "10, 10"}},
         {{"spans", "6, 6"}, {"w", "11, 10"}},
-        {{"spans", "6, 6"}, {"w", "10, 11"}}}},
+        {{"spans", "6, 6"}, {"w", "10, 11"}}},
+       {},
+       nullptr,
+       true},
   };
-  for (const Form& form : forms) {
-    SCOPED_TRACE(request(form.key, form.base));
-    Response base = solve(form.key, form.base);
-    ASSERT_EQ(base.outcome, "SOLVED") << base.message;
-    for (const Inputs& check : form.checks) {
-      SCOPED_TRACE(request(form.key, check));
-      Response changed = solve(form.key, check);
-      ASSERT_EQ(changed.outcome, "SOLVED") << changed.message;
-      bool differs = false;
-      for (std::size_t i = 0; i < base.values.size(); ++i)
-        differs = differs || text_of(base.values[i].second) != text_of(changed.values[i].second);
-      EXPECT_TRUE(differs);
-    }
-    for (const Inputs& check : form.same_outputs) {
-      SCOPED_TRACE(request(form.key, check));
-      Response changed = solve(form.key, check);
-      ASSERT_EQ(changed.outcome, "SOLVED") << changed.message;
-      ASSERT_EQ(changed.values.size(), base.values.size());
-      for (std::size_t i = 0; i < base.values.size(); ++i)
-        EXPECT_EQ(text_of(base.values[i].second), text_of(changed.values[i].second));
-    }
-  }
+  for (const DocumentedForm<Inputs>& form : forms) expect_form(form);
 }
 
 TEST(StaticsSolve, CheckedBeamAndTrussForms) {

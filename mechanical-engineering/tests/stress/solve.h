@@ -15,18 +15,10 @@
 #include "json/reader.h"
 #include "lib/model.h"
 #include "lib/solve_json.h"
-#include "support/request_text.h"
 #include "support/solve_client.h"
 #include "support/solve_rows.h"
 
 namespace me::test {
-
-// One input: its symbol and its text as the user writes it ("50 MPa", "0.3", "300, 500").
-using Inputs = std::vector<std::pair<const char*, const char*>>;
-
-inline std::string request(const char* key, const Inputs& inputs) { return request_text(key, inputs); }
-
-inline Response solve(const char* key, const Inputs& inputs) { return solve(request(key, inputs)); }
 
 struct Solves {
   const char* key;

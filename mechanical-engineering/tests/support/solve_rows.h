@@ -1,5 +1,5 @@
-// Table rows of solve requests by key and inputs text: those that solve to exact outputs,
-// and those refused with an exact message.
+// Table rows of solve requests by key and inputs: those that solve to exact outputs, those
+// refused with an exact message, and documented forms whose checks change the outputs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,9 +7,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "json/writer.h"
 #include "support/expected_output.h"
+#include "support/request_text.h"
 #include "support/solve_client.h"
 
 namespace me::test {
@@ -18,6 +21,13 @@ namespace me::test {
 inline std::string request(const char* key, const std::string& inputs) {
   return std::string(R"({"key":")") + key + R"(","inputs":{)" + inputs + "}}";
 }
+
+// One input: its symbol and its text as the user writes it ("50 MPa", "0.3", "300, 500").
+using Inputs = std::vector<std::pair<const char*, const char*>>;
+
+inline std::string request(const char* key, const Inputs& inputs) { return request_text(key, inputs); }
+
+inline Response solve(const char* key, const Inputs& inputs) { return solve(request(key, inputs)); }
 
 inline void expect_number(const mk::json::Value& v, double expected, const std::string& what) {
   ASSERT_TRUE(v.is_number()) << what;
@@ -83,5 +93,56 @@ struct RequestRefusal {
 
 // The answer is INVALID_INPUT with exactly this message.
 inline void expect_refused(const RequestRefusal& row) { expect_refused(request(row.key, row.inputs), row.message); }
+
+// Each output of an answer as the answer writes it: a number, a list or a text.
+inline std::vector<std::string> output_texts(const Response& r) {
+  std::vector<std::string> texts;
+  for (const auto& [name, value] : r.values) {
+    std::string text;
+    mk::json::write(text, value);
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+// A documented form, its inputs either the members' JSON text or (symbol, text) pairs.
+template <class In>
+struct DocumentedForm {
+  const char* key;
+  In inputs;
+  std::vector<In> checks;                // each changes one input: the outputs change
+  std::vector<In> same_outputs = {};     // each changes an input the outputs do not depend on
+  const char* may_refuse = nullptr;      // a check may be refused with a message holding this
+  bool primary_is_list = false;          // else the answer's value repeats a number output
+};
+
+// The form solves; each check solves to other outputs, each of same_outputs to the same.
+template <class In>
+void expect_form_of(const DocumentedForm<In>& form) {
+  SCOPED_TRACE(request(form.key, form.inputs));
+  Response base = solve(request(form.key, form.inputs));
+  ASSERT_EQ(base.outcome, "SOLVED") << base.message;
+  if (!form.primary_is_list) {
+    ASSERT_TRUE(base.value.has_value());
+  }
+  for (const In& check : form.checks) {
+    SCOPED_TRACE(request(form.key, check));
+    Response changed = solve(request(form.key, check));
+    if (form.may_refuse && changed.outcome == "INVALID_INPUT") {
+      EXPECT_NE(changed.message.find(form.may_refuse), std::string::npos) << changed.message;
+      continue;
+    }
+    ASSERT_EQ(changed.outcome, "SOLVED") << changed.message;
+    EXPECT_NE(output_texts(changed), output_texts(base));
+  }
+  for (const In& check : form.same_outputs) {
+    SCOPED_TRACE(request(form.key, check));
+    Response changed = solve(request(form.key, check));
+    ASSERT_EQ(changed.outcome, "SOLVED") << changed.message;
+    EXPECT_EQ(output_texts(changed), output_texts(base));
+  }
+}
+inline void expect_form(const DocumentedForm<std::string>& form) { expect_form_of(form); }
+inline void expect_form(const DocumentedForm<Inputs>& form) { expect_form_of(form); }
 
 }  // namespace me::test

@@ -79,17 +79,7 @@ TEST(TorsionAndVesselsSolve, WorkedExamples) {
 
 // The documented forms as the user writes them, in everyday units: each solves, and each of
 // its checks, which changes one input, solves to different outputs.
-std::vector<double> numbers(const Response& r) {
-  std::vector<double> xs;
-  for (const auto& [name, value] : r.values) xs.push_back(*value.as_number()->as_f64());
-  return xs;
-}
-
-struct Form {
-  const char* key;
-  std::string inputs;
-  std::vector<std::string> checks;
-};
+using Form = DocumentedForm<std::string>;
 
 TEST(TorsionAndVesselsSolve, DocumentedFormsAndTheirChecks) {
   const Form forms[] = {
@@ -133,18 +123,7 @@ TEST(TorsionAndVesselsSolve, DocumentedFormsAndTheirChecks) {
        {R"("E":"207 GPa","R":"25 mm","delta":"0.127 mm","ro":"50 mm")", R"("E":"207 GPa","R":"26 mm","delta":"0.02 mm","ro":"50 mm")",
         R"("E":"207 GPa","R":"25 mm","delta":"0.02 mm","ro":"51 mm")", R"("E":"208 GPa","R":"25 mm","delta":"0.02 mm","ro":"50 mm")"}},
   };
-  for (const Form& form : forms) {
-    SCOPED_TRACE(request(form.key, form.inputs));
-    Response base = solve(request(form.key, form.inputs));
-    ASSERT_EQ(base.outcome, "SOLVED") << base.message;
-    ASSERT_TRUE(base.value.has_value());
-    for (const std::string& check : form.checks) {
-      SCOPED_TRACE(check);
-      Response changed = solve(request(form.key, check));
-      ASSERT_EQ(changed.outcome, "SOLVED") << changed.message;
-      EXPECT_NE(numbers(changed), numbers(base));
-    }
-  }
+  for (const Form& form : forms) expect_form(form);
 }
 
 TEST(TorsionAndVesselsSolve, EverydayUnitsMatchTheSIExamples) {

@@ -104,34 +104,27 @@ TEST(VibrationsSolve, ShaftListsOfSpeeds) {
 
 // The documented forms as the user writes them, in everyday units: each solves, and each of
 // its checks, which changes one input, solves to different outputs.
-std::vector<std::string> texts(const Response& r) {
-  std::vector<std::string> xs;
-  char digits[32];
-  for (const auto& [name, value] : r.values) {
-    if (const mk::json::Array* list = value.as_array()) {
-      for (const mk::json::Value& x : *list) {
-        std::snprintf(digits, sizeof digits, "%.17g", *x.as_number()->as_f64());
-        xs.push_back(digits);
-      }
-      continue;
-    }
-    if (!value.is_number()) {
-      xs.push_back(*value.as_string());
-      continue;
-    }
-    std::snprintf(digits, sizeof digits, "%.17g", *value.as_number()->as_f64());
-    xs.push_back(digits);
-  }
-  return xs;
-}
-
-struct Form {
-  const char* key;
-  std::string inputs;
-  std::vector<std::string> checks;
-};
+using Form = DocumentedForm<std::string>;
 
 TEST(VibrationsSolve, DocumentedFormsAndTheirChecks) {
+  // The disk layouts' checks, the same for the three capabilities that read a layout. Moving
+  // the second disk to 1.33 m puts it off the 1.2 m span: that check is refused.
+  const std::vector<std::string> two_disks = {
+      R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"41, 25","positions":"0.4, 0.9")",
+      R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 26","positions":"0.4, 0.9")",
+      R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.65, 0.9")",
+      R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 1.33")",
+      R"("E":"200 GPa","I":"3e-7 m^4","L":"1.74 m","masses":"40, 25","positions":"0.4, 0.9")",
+      R"("E":"201 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")",
+      R"("E":"200 GPa","I":"4e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")",
+  };
+  const std::vector<std::string> one_disk = {
+      R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"51","positions":"0.5")",
+      R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.79")",
+      R"("E":"200 GPa","I":"2e-7 m^4","L":"2 m","masses":"50","positions":"0.5")",
+      R"("E":"201 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.5")",
+      R"("E":"200 GPa","I":"3e-7 m^4","L":"1 m","masses":"50","positions":"0.5")",
+  };
   const Form forms[] = {
       {"sdof_natural_frequency", R"("k":"8 kN/m","m":"20 kg")",
        {R"("k":"8 kN/m","m":"21 kg")", R"("k":"9 kN/m","m":"20 kg")"}},
@@ -199,7 +192,8 @@ TEST(VibrationsSolve, DocumentedFormsAndTheirChecks) {
        {R"("ends":"fixed-free","masses":"3, 1","springs":"2000, 1000")",
         R"("ends":"fixed-free","masses":"2, 2","springs":"2000, 1000")",
         R"("ends":"fixed-free","masses":"2, 1","springs":"2001, 1000")",
-        R"("ends":"fixed-free","masses":"2, 1","springs":"2000, 1001")"}},
+        R"("ends":"fixed-free","masses":"2, 1","springs":"2000, 1001")"},
+       {}, nullptr, true},
       {"beam_natural_frequency",
        R"("A":"1e-4 m^2","E":"200 GPa","I":"8.33e-10 m^4","L":"1 m","ends":"cantilever","rho":"7850 kg/m^3")",
        {R"("A":"1e-4 m^2","E":"201 GPa","I":"8.33e-10 m^4","L":"1 m","ends":"cantilever","rho":"7850 kg/m^3")",
@@ -227,71 +221,26 @@ TEST(VibrationsSolve, DocumentedFormsAndTheirChecks) {
         R"("E":"200 GPa","I":"2e-7 m^4","L":"2 m","a":"0.5 m","m":"50 kg")",
         R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","a":"0.79 m","m":"50 kg")"}},
       {"dunkerley_critical_speed", R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")",
-       {R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"41, 25","positions":"0.4, 0.9")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 26","positions":"0.4, 0.9")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.65, 0.9")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 1.33")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.74 m","masses":"40, 25","positions":"0.4, 0.9")",
-        R"("E":"201 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")",
-        R"("E":"200 GPa","I":"4e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")"}},
+       two_disks, {}, "between the bearings"},
       {"dunkerley_critical_speed", R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.5")",
-       {R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"51","positions":"0.5")",
-        R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.79")",
-        R"("E":"200 GPa","I":"2e-7 m^4","L":"2 m","masses":"50","positions":"0.5")",
-        R"("E":"201 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.5")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1 m","masses":"50","positions":"0.5")"}},
+       one_disk},
       {"rayleigh_critical_speed", R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")",
-       {R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"41, 25","positions":"0.4, 0.9")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 26","positions":"0.4, 0.9")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.65, 0.9")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 1.33")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.74 m","masses":"40, 25","positions":"0.4, 0.9")",
-        R"("E":"201 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")",
-        R"("E":"200 GPa","I":"4e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")"}},
+       two_disks, {}, "between the bearings"},
       {"rayleigh_critical_speed", R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.5")",
-       {R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"51","positions":"0.5")",
-        R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.79")",
-        R"("E":"200 GPa","I":"2e-7 m^4","L":"2 m","masses":"50","positions":"0.5")",
-        R"("E":"201 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.5")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1 m","masses":"50","positions":"0.5")"}},
+       one_disk},
       {"shaft_whirling_speeds", R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")",
-       {R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"41, 25","positions":"0.4, 0.9")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 26","positions":"0.4, 0.9")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.65, 0.9")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 1.33")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1.74 m","masses":"40, 25","positions":"0.4, 0.9")",
-        R"("E":"201 GPa","I":"3e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")",
-        R"("E":"200 GPa","I":"4e-7 m^4","L":"1.2 m","masses":"40, 25","positions":"0.4, 0.9")"}},
+       two_disks, {}, "between the bearings", true},
       {"shaft_whirling_speeds", R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.5")",
-       {R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"51","positions":"0.5")",
-        R"("E":"200 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.79")",
-        R"("E":"200 GPa","I":"2e-7 m^4","L":"2 m","masses":"50","positions":"0.5")",
-        R"("E":"201 GPa","I":"2e-7 m^4","L":"1 m","masses":"50","positions":"0.5")",
-        R"("E":"200 GPa","I":"3e-7 m^4","L":"1 m","masses":"50","positions":"0.5")"}},
+       one_disk, {}, nullptr, true},
   };
-  for (const Form& form : forms) {
-    SCOPED_TRACE(request(form.key, form.inputs));
-    Response base = solve(request(form.key, form.inputs));
-    ASSERT_EQ(base.outcome, "SOLVED") << base.message;
-    for (const std::string& check : form.checks) {
-      SCOPED_TRACE(check);
-      Response changed = solve(request(form.key, check));
-      // A check may move a disk off the span (0.4, 1.33 on a 1.2 m shaft): then it is refused.
-      if (changed.outcome == "INVALID_INPUT") {
-        EXPECT_NE(changed.message.find("between the bearings"), std::string::npos) << changed.message;
-        continue;
-      }
-      ASSERT_EQ(changed.outcome, "SOLVED") << changed.message;
-      EXPECT_NE(texts(changed), texts(base));
-    }
-  }
+  for (const Form& form : forms) expect_form(form);
 }
 
 TEST(VibrationsSolve, EverydayUnitsMatchTheSIExamples) {
   Response si = solve(request("sdof_natural_frequency", R"("m":"20 kg","k":"8000 N/m")"));
   Response everyday = solve(request("sdof_natural_frequency", R"("m":"20 kg","k":"8 kN/m")"));
   ASSERT_EQ(everyday.outcome, "SOLVED");
-  EXPECT_EQ(texts(everyday), texts(si));
+  EXPECT_EQ(output_texts(everyday), output_texts(si));
   // 10 mm is the 0.01 m of the structured example.
   expect_solves({"sdof_free_response", R"("m":"1 kg","c":"20 N*s/m","k":"100 N/m","x0":"10 mm","v0":"0 m/s","t":"0.1 s")",
                  {{"x", 0.00735758882343}, {"x_mm", 7.35758882343}, {"v", -0.0367879441171}},
