@@ -1,4 +1,6 @@
 // Combined loading, plane stress and three-dimensional stress, through the engine's JSON entry.
+#include <cmath>
+
 #include "solve.h"
 
 namespace me::test {

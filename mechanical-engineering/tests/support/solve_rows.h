@@ -66,15 +66,21 @@ inline void expect_refused(const std::string& request_text, const std::string& m
   EXPECT_EQ(r.message, message);
 }
 
-struct RequestSolves {
+// A solve request by key and inputs, either the members' JSON text or (symbol, text) pairs,
+// and every output it solves to, in the capability's order.
+template <class In>
+struct SolveRow {
   const char* key;
-  std::string inputs;
+  In inputs;
   Expected values;
-  const char* primary;  // the output the answer's value repeats
+  const char* primary = nullptr;  // the output the answer's value repeats, where it is checked
 };
+using RequestSolves = SolveRow<std::string>;
+using Solves = SolveRow<Inputs>;
 
 // The answer is SOLVED with exactly these outputs, in this order, to the last bit.
-inline void expect_solves(const RequestSolves& row) {
+template <class In>
+void expect_solves_of(const SolveRow<In>& row) {
   SCOPED_TRACE(request(row.key, row.inputs));
   Response r = solve(request(row.key, row.inputs));
   ASSERT_EQ(r.outcome, "SOLVED") << r.message;
@@ -84,15 +90,21 @@ inline void expect_solves(const RequestSolves& row) {
       EXPECT_EQ(r.value, want.number);
     }
 }
+inline void expect_solves(const RequestSolves& row) { expect_solves_of(row); }
+inline void expect_solves(const Solves& row) { expect_solves_of(row); }
 
-struct RequestRefusal {
+// A solve request refused with exactly this INVALID_INPUT message.
+template <class In>
+struct RefusalRow {
   const char* key;
-  std::string inputs;
-  const char* message;
+  In inputs;
+  const char* message = nullptr;
 };
+using RequestRefusal = RefusalRow<std::string>;
+using Refuses = RefusalRow<Inputs>;
 
-// The answer is INVALID_INPUT with exactly this message.
 inline void expect_refused(const RequestRefusal& row) { expect_refused(request(row.key, row.inputs), row.message); }
+inline void expect_refuses(const Refuses& row) { expect_refused(request(row.key, row.inputs), row.message); }
 
 // Each output of an answer as the answer writes it: a number, a list or a text.
 inline std::vector<std::string> output_texts(const Response& r) {
