@@ -20,12 +20,8 @@ class CatalogReader {
   explicit CatalogReader(std::string_view text) : text_(text) {}
 
   bool models(const JsonNode& root, std::vector<IndexModel>& out) {
-    if (root.kind != JsonNode::Kind::Array) return wrong_type(root, "a sequence of struct IndexModel");
-    for (const JsonNode& item : root.items) {
-      IndexModel model;
-      if (!read_model(item, model)) return false;
-      if (is_builtin_model(model.id)) out.push_back(std::move(model));
-    }
+    if (!sequence(root, "a sequence of struct IndexModel", &CatalogReader::read_model, out)) return false;
+    std::erase_if(out, [](const IndexModel& model) { return !is_builtin_model(model.id); });
     return true;
   }
 
@@ -49,6 +45,19 @@ class CatalogReader {
     return true;
   }
 
+  // Every item of a sequence read by `read`, in order; the first that cannot be read ends it.
+  template <class Record>
+  bool sequence(const JsonNode& node, const char* expected, bool (CatalogReader::*read)(const JsonNode&, Record&),
+                std::vector<Record>& out) {
+    if (node.kind != JsonNode::Kind::Array) return wrong_type(node, expected);
+    for (const JsonNode& item : node.items) {
+      Record record;
+      if (!(this->*read)(item, record)) return false;
+      out.push_back(std::move(record));
+    }
+    return true;
+  }
+
   bool read_string(const JsonNode& node, std::string& out) {
     if (node.kind != JsonNode::Kind::String) return wrong_type(node, "a string");
     out = node.text;
@@ -63,29 +72,15 @@ class CatalogReader {
         !read_string(*f[3], model.summary) || !read_string(*f[4], model.version)) {
       return false;
     }
-    const JsonNode& topics = *f[5];
-    if (topics.kind != JsonNode::Kind::Array) return wrong_type(topics, "a sequence of struct IndexTopic");
-    for (const JsonNode& item : topics.items) {
-      IndexTopic topic;
-      if (!read_topic(item, topic)) return false;
-      model.topics.push_back(std::move(topic));
-    }
-    return true;
+    return sequence(*f[5], "a sequence of struct IndexTopic", &CatalogReader::read_topic, model.topics);
   }
 
   bool read_topic(const JsonNode& node, IndexTopic& topic) {
     static constexpr std::array<std::string_view, 2> kNames = {"name", "caps"};
     Fields<2> f{};
     if (!fields(node, "struct IndexTopic", kNames, f)) return false;
-    if (!read_string(*f[0], topic.name)) return false;
-    const JsonNode& caps = *f[1];
-    if (caps.kind != JsonNode::Kind::Array) return wrong_type(caps, "a sequence of (key, title, kind)");
-    for (const JsonNode& item : caps.items) {
-      CapabilityEntry entry;
-      if (!read_entry(item, entry)) return false;
-      topic.caps.push_back(std::move(entry));
-    }
-    return true;
+    return read_string(*f[0], topic.name) &&
+           sequence(*f[1], "a sequence of (key, title, kind)", &CatalogReader::read_entry, topic.caps);
   }
 
   bool read_entry(const JsonNode& node, CapabilityEntry& entry) {

@@ -131,6 +131,7 @@ TEST(CatalogReader, RefusesTextsThatBreakTheRecordRules) {
       {replaced(good, R"("procedure")", "7"), "invalid type: number, expected a string"},
       {replaced(good, R"([{"name":"T","caps":[["k","Title","procedure"]]}])", R"({"a":1})"),
        "invalid type: map, expected a sequence of struct IndexTopic"},
+      {replaced(good, R"([["k","Title","procedure"]])", "{}"), "invalid type: map, expected a sequence of (key, title, kind)"},
       {replaced(good, "[{", "[[{") + "]", "invalid type: sequence, expected struct IndexModel"},
       {kModel, "invalid type: map, expected a sequence"},
       {good + " x", "The document root must not be followed by other values"},
