@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -69,40 +70,28 @@ void apply_theme(ImGuiStyle& style, bool dark) {
     ImGui::StyleColorsLight(&style);
   }
   const ThemePalette& p = theme_palette(dark);
-  ImVec4* colours = style.Colors;
-  colours[ImGuiCol_Text] = straight(p.text);
-  colours[ImGuiCol_Border] = straight(p.border);
-  colours[ImGuiCol_WindowBg] = straight(p.window);
-  colours[ImGuiCol_MenuBarBg] = straight(p.panel);
-  colours[ImGuiCol_FrameBg] = straight(p.extreme);
-  colours[ImGuiCol_ScrollbarBg] = straight(p.extreme);
-  colours[ImGuiCol_TableRowBgAlt] = straight(p.faint);
-  colours[ImGuiCol_TextSelectedBg] = unpremultiplied(p.selection);
-  colours[ImGuiCol_CheckMark] = straight(p.accent);
-  colours[ImGuiCol_NavHighlight] = straight(p.accent);
-  // A faint wash of the accent under a hovered or pressed line: the toolkit's saturated
-  // blue left the accent-coloured capability titles of the lists unreadable.
-  colours[ImGuiCol_HeaderHovered] = tinted(p.accent, 0.14f);
-  colours[ImGuiCol_HeaderActive] = tinted(p.accent, 0.24f);
+  // Each colour of the palette, as it is or as a wash of it, and the toolkit's slots it fills.
+  auto fill = [&style](ImVec4 colour, std::initializer_list<ImGuiCol> slots) {
+    for (ImGuiCol slot : slots) style.Colors[slot] = colour;
+  };
+  fill(straight(p.text), {ImGuiCol_Text});
+  fill(straight(p.border), {ImGuiCol_Border});
+  fill(straight(p.panel), {ImGuiCol_MenuBarBg, ImGuiCol_TitleBg, ImGuiCol_TitleBgActive, ImGuiCol_TitleBgCollapsed});
+  fill(straight(p.extreme), {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive, ImGuiCol_ScrollbarBg});
+  fill(straight(p.faint), {ImGuiCol_TableRowBgAlt});
   // The selected line of a list, as the selection of text.
-  colours[ImGuiCol_Header] = unpremultiplied(p.selection);
+  fill(unpremultiplied(p.selection), {ImGuiCol_TextSelectedBg, ImGuiCol_Header});
   // Plain buttons on the window's own fill, outlined, tinted with the accent under the
   // pointer; and no other trace of the toolkit's stock blue (title bars, grips, sliders).
-  colours[ImGuiCol_Button] = straight(p.window);
-  colours[ImGuiCol_ButtonHovered] = tinted(p.accent, 0.14f);
-  colours[ImGuiCol_ButtonActive] = tinted(p.accent, 0.24f);
-  colours[ImGuiCol_FrameBgHovered] = straight(p.extreme);
-  colours[ImGuiCol_FrameBgActive] = straight(p.extreme);
-  colours[ImGuiCol_TitleBg] = straight(p.panel);
-  colours[ImGuiCol_TitleBgActive] = straight(p.panel);
-  colours[ImGuiCol_TitleBgCollapsed] = straight(p.panel);
-  colours[ImGuiCol_ResizeGrip] = tinted(p.border, 0.0f);
-  colours[ImGuiCol_ResizeGripHovered] = tinted(p.accent, 0.5f);
-  colours[ImGuiCol_ResizeGripActive] = straight(p.accent);
-  colours[ImGuiCol_SeparatorHovered] = tinted(p.accent, 0.5f);
-  colours[ImGuiCol_SeparatorActive] = straight(p.accent);
-  colours[ImGuiCol_SliderGrab] = straight(p.accent);
-  colours[ImGuiCol_SliderGrabActive] = straight(p.accent);
+  fill(straight(p.window), {ImGuiCol_WindowBg, ImGuiCol_Button});
+  fill(straight(p.accent), {ImGuiCol_CheckMark, ImGuiCol_NavHighlight, ImGuiCol_ResizeGripActive,
+                            ImGuiCol_SeparatorActive, ImGuiCol_SliderGrab, ImGuiCol_SliderGrabActive});
+  // A faint wash of the accent under a hovered or pressed line or button: the toolkit's
+  // saturated blue left the accent-coloured capability titles of the lists unreadable.
+  fill(tinted(p.accent, 0.14f), {ImGuiCol_HeaderHovered, ImGuiCol_ButtonHovered});
+  fill(tinted(p.accent, 0.24f), {ImGuiCol_HeaderActive, ImGuiCol_ButtonActive});
+  fill(tinted(p.accent, 0.5f), {ImGuiCol_ResizeGripHovered, ImGuiCol_SeparatorHovered});
+  fill(tinted(p.border, 0.0f), {ImGuiCol_ResizeGrip});
   style.FrameBorderSize = 1.0f;
   style.FrameRounding = kWidgetRounding;
   style.GrabRounding = kWidgetRounding;
