@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -60,12 +59,7 @@ void BM_AnswerAfterCompute(benchmark::State& state) {
   keep_freed_figure_memory();  // as the program does
   std::vector<Example> examples = worked_examples();
   for (Example& e : examples) answer(e, scale);  // the model, the renderer and its fonts set up
-  for (auto _ : state)
-    for (Example& e : examples) {
-      const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(answer(e, scale));
-      e.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+  time_each_answer(state, examples, [scale](const Example& e) { return answer(e, scale); });
   std::vector<std::pair<double, std::string>> medians;
   for (const Example& e : examples) medians.emplace_back(median_of(e.ms), e.key);
   const CapabilityTimes times = capability_times(std::move(medians));

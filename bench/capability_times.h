@@ -3,11 +3,26 @@
 // median, and a label naming the slowest five.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Each iteration answers every example once by `answer(example)`, timing each answer in
+// milliseconds into the example's `ms`.
+template <class Example, class Answer>
+void time_each_answer(benchmark::State& state, std::vector<Example>& examples, Answer answer) {
+  for (auto _ : state)
+    for (Example& e : examples) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(answer(e));
+      e.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+}
 
 inline double median_of(std::vector<double> xs) {
   std::sort(xs.begin(), xs.end());

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -79,12 +78,7 @@ void BM_WorkedExampleAnswers(benchmark::State& state) {
   std::vector<Example> examples;
   for (me::test::WorkedExample& w : me::test::worked_examples())
     examples.push_back({w, templates_of(w.key), {}});
-  for (auto _ : state)
-    for (Example& e : examples) {
-      const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(answer(model, e));
-      e.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+  time_each_answer(state, examples, [&model](const Example& e) { return answer(model, e); });
   std::vector<std::pair<double, std::string>> medians;
   double slowest = 0;
   int over = 0;
