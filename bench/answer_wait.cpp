@@ -36,10 +36,8 @@ struct Example {
 
 std::vector<Example> worked_examples() {
   std::vector<Example> examples;
-  const IndexModel* entry = catalog_model(BUILTIN_MODELS[0].id);
-  for (const IndexTopic& topic : entry->topics)
-    for (const CapabilityEntry& cap : topic.caps)
-      if (std::optional<CapabilityForm> form = build_form(cap.key)) examples.push_back({cap.key, *form, {}});
+  for (const CapabilityEntry* cap : listed_capabilities(*catalog_model(BUILTIN_MODELS[0].id)))
+    if (std::optional<CapabilityForm> form = build_form(cap->key)) examples.push_back({cap->key, *form, {}});
   return examples;
 }
 

@@ -144,6 +144,14 @@ std::optional<TopicEntry> capability_topic(const IndexModel& model, std::string_
   return std::nullopt;
 }
 
+std::vector<const CapabilityEntry*> listed_capabilities(const IndexModel& model) {
+  std::vector<const CapabilityEntry*> entries;
+  for (const IndexTopic& topic : model.topics) {
+    for (const CapabilityEntry& entry : topic.caps) entries.push_back(&entry);
+  }
+  return entries;
+}
+
 std::size_t capability_count(const IndexModel& model) {
   std::size_t n = 0;
   for (const IndexTopic& topic : model.topics) n += topic.caps.size();

@@ -46,6 +46,9 @@ const IndexModel* find_model(const std::vector<IndexModel>& models, std::string_
 // The first model of the built-in catalog with this id, or none.
 const IndexModel* catalog_model(std::string_view id);
 
+// Every capability the model lists, topic by topic, in the catalog's order.
+std::vector<const CapabilityEntry*> listed_capabilities(const IndexModel& model);
+
 // The number of capabilities over all of the model's topics.
 std::size_t capability_count(const IndexModel& model);
 

@@ -25,22 +25,19 @@ FormRow row(std::string name, std::string value, std::string unit, std::string h
 TEST(ComputeBridge, EveryWorkedExampleSolves) {
   const IndexModel* model = catalog_model("mechanical_engineering");
   ASSERT_NE(model, nullptr);
-  std::size_t capabilities = 0;
-  for (const IndexTopic& topic : model->topics) {
-    for (const CapabilityEntry& entry : topic.caps) {
-      ++capabilities;
-      std::optional<CapabilityForm> form = build_form(entry.key);
-      ASSERT_TRUE(form) << entry.key;
-      ComputeAnswer answer = compute_request(builtin(), *form);
-      EXPECT_TRUE(answer.result.solved) << entry.key << ": " << answer.result.outcome << " " << answer.result.message;
-      EXPECT_EQ(answer.result.outcome, "SOLVED");
-      EXPECT_FALSE(answer.result.rows.empty()) << entry.key;
-      EXPECT_FALSE(answer.result.phrase.empty()) << entry.key;
-      EXPECT_GE(answer.result.ms, 0.0);
-      for (const ValueRow& r : answer.result.rows) EXPECT_FALSE(r.meaning.empty()) << entry.key << " " << r.name;
-    }
+  const std::vector<const CapabilityEntry*> listed = listed_capabilities(*model);
+  for (const CapabilityEntry* entry : listed) {
+    std::optional<CapabilityForm> form = build_form(entry->key);
+    ASSERT_TRUE(form) << entry->key;
+    ComputeAnswer answer = compute_request(builtin(), *form);
+    EXPECT_TRUE(answer.result.solved) << entry->key << ": " << answer.result.outcome << " " << answer.result.message;
+    EXPECT_EQ(answer.result.outcome, "SOLVED");
+    EXPECT_FALSE(answer.result.rows.empty()) << entry->key;
+    EXPECT_FALSE(answer.result.phrase.empty()) << entry->key;
+    EXPECT_GE(answer.result.ms, 0.0);
+    for (const ValueRow& r : answer.result.rows) EXPECT_FALSE(r.meaning.empty()) << entry->key << " " << r.name;
   }
-  EXPECT_EQ(capabilities, 90u);
+  EXPECT_EQ(listed.size(), 90u);
 }
 
 TEST(ComputeBridge, AnEngineRefusalIsCopiedThroughWithoutRows) {

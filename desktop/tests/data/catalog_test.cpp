@@ -62,6 +62,12 @@ TEST(BuiltInCatalog, LookupsAndTitle) {
   EXPECT_EQ(vib->topic->name, "Vibrations");
   EXPECT_EQ(vib->entry, &vib->topic->caps.front());
   EXPECT_FALSE(capability_topic(*m, "cantilever").has_value());
+  // Every capability once, topic after topic: the first of Beams first, the last of Vibrations last.
+  const std::vector<const CapabilityEntry*> listed = listed_capabilities(*m);
+  ASSERT_EQ(listed.size(), capability_count(*m));
+  EXPECT_EQ(listed.front(), &m->topics.front().caps.front());
+  EXPECT_EQ(listed.back(), &m->topics.back().caps.back());
+  EXPECT_EQ(std::set<const CapabilityEntry*>(listed.begin(), listed.end()).size(), listed.size());
 
   EXPECT_EQ(window_title(), "MORKAT Mechanical Engineering");
   EXPECT_EQ(window_title_of(nullptr), "MORKAT");

@@ -132,18 +132,15 @@ TEST(PackAgainstModel, EveryFormulaTreePassesTheCheck) {
 TEST(PackAgainstCatalog, TopicsKeysTitlesAndKindsAgree) {
   const IndexModel* entry = catalog_model("mechanical_engineering");
   ASSERT_NE(entry, nullptr);
-  std::size_t listed = 0;
-  for (const IndexTopic& topic : entry->topics) {
-    for (const CapabilityEntry& e : topic.caps) {
-      ++listed;
-      EXPECT_NE(mk::find_procedure(model().procedures, e.key), nullptr) << e.key;
-      const CapData* cap = find_capability(pack(), e.key);
-      if (!cap) continue;  // a capability whose fragment is not written yet
-      EXPECT_EQ(e.title, cap->name) << e.key;
-      EXPECT_EQ(e.kind, cap->kind) << e.key;
-    }
+  const std::vector<const CapabilityEntry*> listed = listed_capabilities(*entry);
+  for (const CapabilityEntry* e : listed) {
+    EXPECT_NE(mk::find_procedure(model().procedures, e->key), nullptr) << e->key;
+    const CapData* cap = find_capability(pack(), e->key);
+    if (!cap) continue;  // a capability whose fragment is not written yet
+    EXPECT_EQ(e->title, cap->name) << e->key;
+    EXPECT_EQ(e->kind, cap->kind) << e->key;
   }
-  EXPECT_EQ(listed, model().procedures.size());
+  EXPECT_EQ(listed.size(), model().procedures.size());
   for (const auto& [key, cap] : pack().caps) EXPECT_TRUE(capability_topic(*entry, key).has_value()) << key;
 }
 

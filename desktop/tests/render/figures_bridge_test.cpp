@@ -87,12 +87,10 @@ TEST(FiguresAnswer, EveryElementIsListedDrawnOrNot) {
 // this thread, as the compute worker makes them.
 std::map<std::string, std::vector<ShownFigure>> figures_of_every_example() {
   std::map<std::string, std::vector<ShownFigure>> out;
-  for (const IndexTopic& topic : catalog_model("mechanical_engineering")->topics) {
-    for (const CapabilityEntry& entry : topic.caps) {
-      ComputeAnswer answer = compute_request(BUILTIN_MODELS[0], *build_form(entry.key));
-      if (!answer.result.solved) continue;
-      out[entry.key] = figures_request(BUILTIN_MODELS[0].model, answer.request, false, 1.0f);
-    }
+  for (const CapabilityEntry* entry : listed_capabilities(*catalog_model("mechanical_engineering"))) {
+    ComputeAnswer answer = compute_request(BUILTIN_MODELS[0], *build_form(entry->key));
+    if (!answer.result.solved) continue;
+    out[entry->key] = figures_request(BUILTIN_MODELS[0].model, answer.request, false, 1.0f);
   }
   return out;
 }
