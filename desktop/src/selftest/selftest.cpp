@@ -105,9 +105,7 @@ std::vector<Job> jobs_of(const SelftestSetup& setup) {
     if (!entry) {
       jobs.push_back({m, {}, false, false});
     } else {
-      for (const IndexTopic& topic : entry->topics) {
-        for (const CapabilityEntry& cap : topic.caps) jobs.push_back({m, cap.key, false, true});
-      }
+      for (const CapabilityEntry* cap : listed_capabilities(*entry)) jobs.push_back({m, cap->key, false, true});
     }
     if (jobs.size() > first) jobs[first].first_of_model = true;
   }
