@@ -40,22 +40,24 @@ Report run(const SelftestSetup& setup) {
   return r;
 }
 
-// A catalog entry of the model listing these keys under one topic.
-IndexModel model_listing(const std::vector<std::string>& keys) {
-  IndexModel model = *catalog_model("mechanical_engineering");
-  model.topics = {IndexTopic{"Some", {}}};
-  for (const std::string& key : keys) model.topics[0].caps.push_back({key, key, "procedure"});
-  return model;
-}
+// The built-in self-test over a catalog entry of the model that lists these keys alone, under
+// one topic, with an empty pack (no questions, no formulas), on two workers.
+struct SmallRun {
+  explicit SmallRun(const std::vector<std::string>& keys) : setup(builtin_selftest_setup()) {
+    entry = *catalog_model("mechanical_engineering");
+    entry.topics = {IndexTopic{"Some", {}}};
+    for (const std::string& key : keys) entry.topics[0].caps.push_back({key, key, "procedure"});
+    setup.catalog_entry = [this](std::string_view id) { return id == entry.id ? &entry : nullptr; };
+    static const ModelPack kEmptyPack;
+    setup.pack = [](std::string_view) { return &kEmptyPack; };
+    setup.threads = 2;
+  }
+  SmallRun(const SmallRun&) = delete;
+  SmallRun& operator=(const SmallRun&) = delete;
 
-SelftestSetup small_setup(const IndexModel* entry) {
-  SelftestSetup setup = builtin_selftest_setup();
-  setup.catalog_entry = [entry](std::string_view id) { return id == entry->id ? entry : nullptr; };
-  static const ModelPack kEmptyPack;
-  setup.pack = [](std::string_view) { return &kEmptyPack; };  // no questions, no formulas
-  setup.threads = 2;
-  return setup;
-}
+  IndexModel entry;
+  SelftestSetup setup;
+};
 
 TEST(SelfTest, TheBuiltInDataPasses) {
   Report r = run(builtin_selftest_setup());
@@ -99,8 +101,8 @@ TEST(SelfTest, ACatalogWithoutTheModelFails) {
 TEST(SelfTest, CapabilitiesNotAnsweredAreListedUpToForty) {
   std::vector<std::string> keys = {"cantilever_point_load"};
   for (int i = 0; i < 50; ++i) keys.push_back("missing_" + std::to_string(i));
-  const IndexModel entry = model_listing(keys);
-  Report r = run(small_setup(&entry));
+  const SmallRun small(keys);
+  Report r = run(small.setup);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.count("  not answered: "), 40u);
   EXPECT_TRUE(r.has_line("  not answered: mechanical_engineering/missing_0: not in the model's data")) << r.report;
@@ -109,16 +111,15 @@ TEST(SelfTest, CapabilitiesNotAnsweredAreListedUpToForty) {
 }
 
 TEST(SelfTest, AFigureNotDrawnFails) {
-  const IndexModel entry = model_listing({"cantilever_point_load", "solid_shaft_torsion"});
-  SelftestSetup setup = small_setup(&entry);
-  setup.figures = [](const BuiltinModel&, std::string_view) {
+  SmallRun small({"cantilever_point_load", "solid_shaft_torsion"});
+  small.setup.figures = [](const BuiltinModel&, std::string_view) {
     std::vector<ShownFigure> figures(2);
     figures[0].slug = "drawn";
     figures[0].image = std::make_shared<const FigureImage>();
     figures[1].slug = "sweep-L";
     return figures;
   };
-  Report r = run(setup);
+  Report r = run(small.setup);
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.has_line("  figure not drawn: mechanical_engineering/cantilever_point_load#sweep-L")) << r.report;
   EXPECT_NE(r.summary().find("solved=2 not_answered=0 crashed=0 figures=4 (capabilities with figures 2) "
@@ -129,10 +130,9 @@ TEST(SelfTest, AFigureNotDrawnFails) {
 }
 
 TEST(SelfTest, WorkersThatCannotStartFail) {
-  const IndexModel entry = model_listing({"cantilever_point_load", "solid_shaft_torsion"});
-  SelftestSetup setup = small_setup(&entry);
-  setup.threads = 0;  // as when no worker's stack can be had
-  Report r = run(setup);
+  SmallRun small({"cantilever_point_load", "solid_shaft_torsion"});
+  small.setup.threads = 0;  // as when no worker's stack can be had
+  Report r = run(small.setup);
   EXPECT_EQ(r.status, 1) << r.report;
   EXPECT_TRUE(r.has_line("  not checked: 2 of 2 capabilities")) << r.report;
   EXPECT_NE(r.summary().find("capabilities=0 solved=0 "), std::string::npos) << r.summary();
@@ -140,21 +140,19 @@ TEST(SelfTest, WorkersThatCannotStartFail) {
 }
 
 TEST(SelfTest, ACrashIsCountedAndTheRunGoesOn) {
-  const IndexModel entry = model_listing({"cantilever_point_load", "solid_shaft_torsion"});
-  SelftestSetup setup = small_setup(&entry);
-  setup.figures = [](const BuiltinModel&, std::string_view request) -> std::vector<ShownFigure> {
+  SmallRun small({"cantilever_point_load", "solid_shaft_torsion"});
+  small.setup.figures = [](const BuiltinModel&, std::string_view request) -> std::vector<ShownFigure> {
     if (request.find("cantilever") != std::string_view::npos) throw std::runtime_error("boom");
     return {};
   };
-  Report r = run(setup);
+  Report r = run(small.setup);
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.has_line("  crashed: mechanical_engineering/cantilever_point_load")) << r.report;
   EXPECT_NE(r.summary().find("capabilities=2 solved=1 not_answered=0 crashed=1 "), std::string::npos) << r.summary();
 }
 
 TEST(SelfTest, AFormulaThatDoesNotTypesetFails) {
-  const IndexModel entry = model_listing({"cantilever_point_load"});
-  SelftestSetup setup = small_setup(&entry);
+  SmallRun small({"cantilever_point_load"});
   static const ModelPack pack = [] {
     ModelPack p = *model_pack("mechanical_engineering");
     p.caps["cantilever_point_load"].math = mk::json::Value::string("not a tree");
@@ -162,8 +160,8 @@ TEST(SelfTest, AFormulaThatDoesNotTypesetFails) {
         mk::json::Value::array({mk::json::Value::string("nothing")}));
     return p;
   }();
-  setup.pack = [](std::string_view) { return &pack; };
-  Report r = run(setup);
+  small.setup.pack = [](std::string_view) { return &pack; };
+  Report r = run(small.setup);
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.has_line("  formula not typeset: mechanical_engineering/cantilever_point_load: not a node: \"not a tree\""))
       << r.report;
@@ -177,20 +175,19 @@ TEST(SelfTest, AFormulaThatDoesNotTypesetFails) {
 // The set-up the first check on a worker would pay for is paid before the checks are timed,
 // so the slowest capability is a slow capability, not the first one.
 TEST(SelfTest, EachWorkerWarmsUpBeforeItsFirstCheck) {
-  const IndexModel entry = model_listing({"cantilever_point_load", "solid_shaft_torsion", "simply_supported_beam_point_load"});
-  SelftestSetup setup = small_setup(&entry);
+  SmallRun small({"cantilever_point_load", "solid_shaft_torsion", "simply_supported_beam_point_load"});
   static thread_local bool warm = false;
   static std::atomic<int> cold_checks{0}, warm_ups{0};
   cold_checks = 0, warm_ups = 0;
-  setup.warm_up = [] {
+  small.setup.warm_up = [] {
     warm = true;
     ++warm_ups;
   };
-  setup.figures = [](const BuiltinModel&, std::string_view) {
+  small.setup.figures = [](const BuiltinModel&, std::string_view) {
     if (!warm) ++cold_checks;
     return std::vector<ShownFigure>{};
   };
-  Report r = run(setup);
+  Report r = run(small.setup);
   EXPECT_NE(r.summary().find("solved=3 "), std::string::npos) << r.summary();
   EXPECT_EQ(cold_checks, 0);
   EXPECT_EQ(warm_ups, 2);
