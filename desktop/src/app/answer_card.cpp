@@ -5,6 +5,7 @@
 #include "app/page_cards.h"
 #include "app/widgets.h"
 #include "ui/rich_label.h"
+#include "units/unit.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ void answer_value_row(const ui::FontSet& fonts, const ValueRow& row, int index, 
       {" = ", kSymbolSize, palette.muted, VerticalAlign::Bottom, FontFamily::Monospace},
       {shown_value(row.text), role_size::kValue, palette.text, VerticalAlign::Bottom, FontFamily::Bold},
   };
-  if (!row.unit.empty()) {
-    sections.push_back({" " + row.unit, kUnitSize, palette.text, VerticalAlign::Bottom, FontFamily::Proportional});
+  if (std::string unit = mk::unit_suffix(row.unit); !unit.empty()) {
+    sections.push_back({std::move(unit), kUnitSize, palette.text, VerticalAlign::Bottom, FontFamily::Proportional});
   }
   const float available = wrap_width();
   const float line_top = ImGui::GetCursorPosY();

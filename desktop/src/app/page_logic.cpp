@@ -6,6 +6,7 @@
 
 #include "engine/solve_result.h"
 #include "text/utf8.h"
+#include "units/unit.h"
 
 namespace {
 
@@ -112,14 +113,13 @@ std::string shown_value(const std::string& value) {
   return value.substr(0, cut) + " \u2026";
 }
 
-std::string copied_text(const ValueRow& row) { return row.unit.empty() ? row.exact : row.exact + " " + row.unit; }
+std::string copied_text(const ValueRow& row) { return row.exact + mk::unit_suffix(row.unit); }
 
 std::string read_inputs_text(const std::vector<ReadInput>& inputs) {
   std::string text = "Read from the question: ";
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (i > 0) text += ", ";
-    text += inputs[i].name + " = " + inputs[i].value;
-    if (!inputs[i].unit.empty()) text += " " + inputs[i].unit;
+    text += inputs[i].name + " = " + inputs[i].value + mk::unit_suffix(inputs[i].unit);
   }
   return text + ".";
 }

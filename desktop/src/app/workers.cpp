@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/page_logic.h"
+#include "engine/solve_result.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool start(App& app, std::function<void()> body) {
 
 ComputeResult stopped_result() {
   ComputeResult result;
-  result.outcome = "INTERNAL_ERROR";
+  result.outcome = mk::outcome_text(mk::Outcome::InternalError);
   result.message = "This computation stopped unexpectedly. Try other inputs.";
   return result;
 }

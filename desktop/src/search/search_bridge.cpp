@@ -7,6 +7,7 @@
 
 #include "compute/answer_fields.h"
 #include "data/catalog.h"
+#include "engine/solve_result.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/capability_search.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using mk::json::Value;
+
+bool is_ambiguous(std::string_view outcome) { return mk::outcome_named(outcome) == mk::Outcome::Ambiguous; }
 
 constexpr std::size_t kMaxRows = 6;
 constexpr std::size_t kScoreHits = 20;
@@ -148,7 +151,7 @@ QuestionReading reading_of(std::string_view question, const std::string& key, co
   }
   reading.outcome = text_field(response, "outcome");
   const Value* answer = response.find("answer");
-  reading.has_answer = reading.outcome != "AMBIGUOUS" && answer && !answer->is_null();
+  reading.has_answer = !is_ambiguous(reading.outcome) && answer && !answer->is_null();
   reading.message = text_field(response, "message");
   reading.needs = text_items(response, "needs");
   return reading;
@@ -158,7 +161,7 @@ ClosestCapabilities closest_of(std::string_view question, const Value& response,
   ClosestCapabilities closest;
   closest.rows = alternative_rows(response);
   const Value* message = response.find("message");
-  if (text_field(response, "outcome") == "AMBIGUOUS" && message && message->as_string()) {
+  if (is_ambiguous(text_field(response, "outcome")) && message && message->as_string()) {
     closest.message = *message->as_string();
   }
   if (closest.rows.empty()) closest.rows = search_capabilities(question, kMaxRows, find);

@@ -103,6 +103,8 @@ TEST(AnswerCard, CaptionsTimingAndCopies) {
   EXPECT_EQ(copied_text(v), "5.000000001 kN");
   v.unit.clear();
   EXPECT_EQ(copied_text(v), "5.000000001");
+  v.unit = "1";
+  EXPECT_EQ(copied_text(v), "5.000000001");
   EXPECT_EQ(shown_value(std::string(2000, '7')), std::string(1500, '7') + " \u2026");
   EXPECT_EQ(shown_value(std::string(1500, '7')), std::string(1500, '7'));
   // Counted in characters: a multi-byte character is never cut.
@@ -114,8 +116,9 @@ TEST(AnswerCard, CaptionsTimingAndCopies) {
 }
 
 TEST(ReadingCard, InputsAndOtherReadings) {
-  EXPECT_EQ(read_inputs_text({{"L", "3", "m"}, {"n", "4", ""}, {"P", "5", "kN"}, {"E", "200", "GPa"}}),
-            "Read from the question: L = 3 m, n = 4, P = 5 kN, E = 200 GPa.");
+  // "1", the unit of a plain number, is no unit: it is not written.
+  EXPECT_EQ(read_inputs_text({{"L", "3", "m"}, {"n", "4", ""}, {"P", "5", "kN"}, {"E", "200", "GPa"}, {"k", "2", "1"}}),
+            "Read from the question: L = 3 m, n = 4, P = 5 kN, E = 200 GPa, k = 2.");
   EXPECT_EQ(question_line("  what is it? \n"), "Your question: what is it?");
   // Every Unicode blank is trimmed, as the engine trims the question: here a no-break space.
   EXPECT_EQ(question_line("\u00a0what is it?\u00a0"), "Your question: what is it?");
