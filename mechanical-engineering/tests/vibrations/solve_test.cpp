@@ -2,7 +2,6 @@
 // solve_json with the built-in model, read back from the response text.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
