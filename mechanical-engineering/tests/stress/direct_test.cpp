@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,17 +13,10 @@
 #include "procedures/strain.h"
 #include "procedures/stress.h"
 #include "procedures/stress_common.h"
+#include "support/direct_cases.h"
 
 namespace me::test {
 namespace direct_test {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-Value floats(std::initializer_list<double> xs) {
-  std::vector<Value> v(xs.begin(), xs.end());
-  return py::new_list(std::move(v));
-}
 
 std::string value_error_of(const PyResult& r) {
   if (r.ok()) return "<no error>";
@@ -37,16 +29,13 @@ double as_double(const PyResult& r) {
   return r.ok() && r.value().is_float() ? r.value().as_float() : kNaN;
 }
 
-double output(const PyResult& r, const char* key) {
-  EXPECT_TRUE(r.ok()) << value_error_of(r);
-  if (!r.ok()) return kNaN;
-  return as_double(py::op_getitem(r.value(), py::new_str(key)));
-}
+// One output of a result, by name, as a double.
+double output_number(const PyResult& r, const char* key) { return as_double(output(r, key)); }
 
 TEST(StressScale, LargestMagnitudeWithAFloor) {
   EXPECT_EQ(as_double(stress_scale(tuple_of({0.0, 0.0, 0.0}))), 1e-300);
   EXPECT_EQ(as_double(stress_scale(tuple_of({-200e6, 50e6, 0.0}))), 200e6);
-  EXPECT_EQ(as_double(stress_scale(floats({-200e6, 50e6, 0.0}))), 200e6);
+  EXPECT_EQ(as_double(stress_scale(FL({-200e6, 50e6, 0.0}))), 200e6);
   EXPECT_EQ(as_double(stress_scale(tuple_of({1e-300, 0.0}))), 1e-300);
   EXPECT_EQ(as_double(stress_scale(tuple_of({1.0, -kInf}))), kInf);
   EXPECT_TRUE(std::isnan(as_double(stress_scale(tuple_of({kNaN, 5.0})))));
@@ -97,16 +86,16 @@ TEST(StressProcedures, NonFiniteInputsAreRefusedFirst) {
 
 TEST(AxialBarSegments, ChecksInOrderOnListsTheSolverNeverSends) {
   // A zero length is reported before an infinite load.
-  EXPECT_EQ(value_error_of(axial_bar_segments(floats({0.0}), floats({100.0}), floats({kInf}), 200e9)),
+  EXPECT_EQ(value_error_of(axial_bar_segments(FL({0.0}), FL({100.0}), FL({kInf}), 200e9)),
             "every length and area must be a positive number");
-  EXPECT_EQ(value_error_of(axial_bar_segments(floats({100.0}), floats({100.0}), floats({kNaN}), 200e9)),
+  EXPECT_EQ(value_error_of(axial_bar_segments(FL({100.0}), FL({100.0}), FL({kNaN}), 200e9)),
             "every load must be a finite number");
   // Three empty lists pass every check and meet max() of nothing.
-  EXPECT_EQ(value_error_of(axial_bar_segments(floats({}), floats({}), floats({}), 200e9)),
+  EXPECT_EQ(value_error_of(axial_bar_segments(FL({}), FL({}), FL({}), 200e9)),
             "min() arg is an empty sequence");
   // The arguments are left as they were.
-  const Value loads = floats({-20.0, 30.0});
-  ASSERT_TRUE(axial_bar_segments(floats({300.0, 500.0}), floats({400.0, 200.0}), loads, 200e9).ok());
+  const Value loads = FL({-20.0, 30.0});
+  ASSERT_TRUE(axial_bar_segments(FL({300.0, 500.0}), FL({400.0, 200.0}), loads, 200e9).ok());
   EXPECT_EQ(loads.list().items.size(), 2u);
   EXPECT_EQ(loads.list().items[0].as_float(), -20.0);
 }
@@ -115,8 +104,8 @@ TEST(AxialBarSegments, ChecksInOrderOnListsTheSolverNeverSends) {
 // rounded principal stresses are all equal, so the Tresca stress is zero.
 TEST(YieldCriteria, NearlyHydrostaticStateHasNoTrescaStress) {
   PyResult principal = principal_stresses_3d(1e8, 1e8, 1e8 + 3e-4, 0.0, 0.0, 0.0);
-  EXPECT_GT(output(principal, "von_mises_MPa"), 0.0);
-  EXPECT_EQ(output(principal, "s1_MPa"), output(principal, "s3_MPa"));
+  EXPECT_GT(output_number(principal, "von_mises_MPa"), 0.0);
+  EXPECT_EQ(output_number(principal, "s1_MPa"), output_number(principal, "s3_MPa"));
   EXPECT_EQ(value_error_of(yield_criteria_safety_factor(350e6, 1e8, 1e8, 1e8 + 3e-4, 0.0, 0.0, 0.0)),
             "the stress state is purely hydrostatic: neither criterion predicts yielding");
 }

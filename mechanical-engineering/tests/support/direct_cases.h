@@ -45,6 +45,16 @@ inline std::vector<Value> Fs(std::initializer_list<double> xs) {
   return v;
 }
 
+// One output of a result, by name.
+inline Value output(const PyResult& result, const char* name) {
+  EXPECT_TRUE(result.ok()) << result.error().debug_text();
+  if (!result.ok()) return Value();
+  for (const auto& [key, value] : result.value().dict().items)
+    if (key.str() == name) return value;
+  ADD_FAILURE() << "no output " << name << " in " << show(result.value());
+  return Value();
+}
+
 // The rounded outputs in order, each bit for bit equal to the expected one.
 inline void expect_outputs(const PyResult& result, const Expected& expected) {
   ASSERT_TRUE(result.ok()) << result.error().debug_text();
