@@ -15,21 +15,6 @@ constexpr const char* kMoment = "moment_of_a_force";
 constexpr const char* kBeam = "continuous_beam_three_moment";
 constexpr const char* kTruss = "truss_member_forces";
 
-// The answer's value (the primary output) and its unit, read from the response text.
-struct Primary {
-  std::optional<double> value;
-  std::string unit;
-};
-
-Primary primary(const char* key, const Inputs& inputs) {
-  auto parsed = mk::json::parse(mk::solve_json(get_model(), request(key, inputs)));
-  Primary p;
-  if (!parsed.ok()) return p;
-  if (const mk::json::Value* v = parsed->find("value"); v && v->is_number()) p.value = *v->as_number()->as_f64();
-  if (const mk::json::Value* u = parsed->find("unit"); u && u->is_string()) p.unit = *u->as_string();
-  return p;
-}
-
 TEST(StaticsSolve, WorkedExamples) {
   const Solves rows[] = {
       {kResultant, {{"F", "300, 200, 150"}, {"theta", "0, 60, 135"}},
@@ -94,9 +79,9 @@ TEST(StaticsSolve, PrimaryOutputsAndUnits) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.key);
-    Primary p = primary(row.key, row.inputs);
-    EXPECT_EQ(p.value, row.value);
-    EXPECT_EQ(p.unit, row.unit);
+    Response r = solve(row.key, row.inputs);
+    EXPECT_EQ(r.value, row.value);
+    EXPECT_EQ(r.unit, row.unit);
   }
 }
 

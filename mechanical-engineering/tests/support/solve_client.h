@@ -19,6 +19,7 @@ struct Response {
   std::string outcome;
   std::string message;
   std::optional<double> value;                                  // the primary output
+  std::string unit;                                             // the primary output's unit
   std::vector<std::pair<std::string, mk::json::Value>> values;  // name and value, in order
 };
 
@@ -33,6 +34,7 @@ inline Response solve(const std::string& request) {
   r.message = *response.find("message")->as_string();
   if (const mk::json::Value* v = response.find("value"); v && v->is_number())
     r.value = *v->as_number()->as_f64();
+  if (const mk::json::Value* u = response.find("unit"); u && u->is_string()) r.unit = *u->as_string();
   if (const mk::json::Value* values = response.find("values"))
     for (const mk::json::Value& triple : *values->as_array()) {
       const mk::json::Array& t = *triple.as_array();
