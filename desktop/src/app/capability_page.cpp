@@ -50,11 +50,10 @@ void figures(const ui::FontSet& fonts, const CapabilityPage& page, const Palette
   }
   section_heading(fonts, "Figures for these inputs", palette.muted);
   const int columns = figure_columns(width);
-  for (std::size_t first = 0; first < page.figures.size(); first += static_cast<std::size_t>(columns)) {
-    const int count = static_cast<int>(std::min(page.figures.size() - first, static_cast<std::size_t>(columns)));
-    figure_row(fonts, &page.figures[first], count, columns, width, palette);
+  for_each_row(page.figures.size(), columns, [&](std::size_t first, std::size_t count) {
+    figure_row(fonts, &page.figures[first], static_cast<int>(count), columns, width, palette);
     vertical_gap(kFigureCardSpacing);
-  }
+  });
 }
 
 void draw_cards(App& app, CapabilityPage& page, const Palette& palette, float width, PageRequests& requests) {

@@ -135,17 +135,16 @@ void form_view(const ui::FontSet& fonts, CapabilityPage& page, const Palette& pa
   const std::vector<std::size_t> rows = visible_rows(form);
   const float width = wrap_width();
   const int columns = form_columns(width);
-  for (std::size_t first = 0; first < rows.size(); first += static_cast<std::size_t>(columns)) {
+  for_each_row(rows.size(), columns, [&](std::size_t first, std::size_t count) {
     const std::string table = "##inputs-" + std::to_string(first);
-    if (!ImGui::BeginTable(table.c_str(), columns, ImGuiTableFlags_SizingStretchSame, ImVec2(width, 0.0f))) continue;
-    for (int c = 0; c < columns; ++c) {
+    if (!ImGui::BeginTable(table.c_str(), columns, ImGuiTableFlags_SizingStretchSame, ImVec2(width, 0.0f))) return;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
       ImGui::TableNextColumn();
-      const std::size_t at = first + static_cast<std::size_t>(c);
-      if (at < rows.size()) input_cell(fonts, form.rows[rows[at]], rows[at], palette, focus_input, requests);
+      if (c < count) input_cell(fonts, form.rows[rows[first + c]], rows[first + c], palette, focus_input, requests);
     }
     ImGui::EndTable();
     vertical_gap(gap::kBlock);
-  }
+  });
   vertical_gap(gap::kSection);
   form_buttons(fonts, page, palette, requests);
 }

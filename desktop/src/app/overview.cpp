@@ -55,19 +55,19 @@ void model_overview(App& app, const Palette& palette, std::string_view id, float
   const int n = overview_columns(width);
   const float column = column_width(width, n, kOverviewCardGap);
   std::optional<std::string> clicked;
-  for (std::size_t first = 0; first < model->topics.size(); first += static_cast<std::size_t>(n)) {
+  for_each_row(model->topics.size(), n, [&](std::size_t first, std::size_t count) {
     const ImVec2 row = ImGui::GetCursorScreenPos();
     float bottom = row.y;
-    for (int c = 0; c < n && first + static_cast<std::size_t>(c) < model->topics.size(); ++c) {
+    for (std::size_t c = 0; c < count; ++c) {
       ImGui::SetCursorScreenPos(ImVec2(row.x + static_cast<float>(c) * (column + kOverviewCardGap), row.y));
-      ImGui::PushID(static_cast<int>(first) + c);
-      if (auto key = topic_card(app, palette, model->topics[first + static_cast<std::size_t>(c)], column)) clicked = key;
+      ImGui::PushID(static_cast<int>(first + c));
+      if (auto key = topic_card(app, palette, model->topics[first + c], column)) clicked = key;
       ImGui::PopID();
       bottom = std::max(bottom, ImGui::GetItemRectMax().y);
     }
     ImGui::SetCursorScreenPos(ImVec2(row.x, bottom));
     vertical_gap(gap::kSection);
-  }
+  });
   if (clicked) open_capability(app, model->id, *clicked, true);
 }
 

@@ -2,6 +2,7 @@
 // What the pages decide without drawing: the requests a frame collects, how the overview
 // and the form are cut into columns, how the form is restored, and the texts the answer
 // and reading cards show.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,14 @@ std::string grouped_number_text(std::uint64_t n);
 
 // The width of each of `columns` equal columns across `width`, with `gap` between two.
 float column_width(float width, int columns, float gap);
+
+// Calls `row(first, count)` for each row of a grid of `items` in `columns` columns, top to
+// bottom: the row's first item and how many it holds (the last row may hold fewer).
+template <class Row>
+void for_each_row(std::size_t items, int columns, Row row) {
+  const std::size_t width = columns > 1 ? static_cast<std::size_t>(columns) : 1;
+  for (std::size_t first = 0; first < items; first += width) row(first, std::min(items - first, width));
+}
 
 // Columns of input cells for an available width: one per 330 points, one to three.
 int form_columns(float width);

@@ -43,6 +43,20 @@ TEST(FormLayout, ColumnsPerWidth) {
   EXPECT_FLOAT_EQ(column_width(500.0f, 1, 8.0f), 500.0f);
 }
 
+TEST(FormLayout, GridRowsHoldTheColumnsTheLastOneWhatIsLeft) {
+  auto rows_of = [](std::size_t items, int columns) {
+    std::vector<std::pair<std::size_t, std::size_t>> rows;
+    for_each_row(items, columns, [&](std::size_t first, std::size_t count) { rows.emplace_back(first, count); });
+    return rows;
+  };
+  using Rows = std::vector<std::pair<std::size_t, std::size_t>>;
+  EXPECT_EQ(rows_of(7, 3), (Rows{{0, 3}, {3, 3}, {6, 1}}));
+  EXPECT_EQ(rows_of(6, 2), (Rows{{0, 2}, {2, 2}, {4, 2}}));
+  EXPECT_EQ(rows_of(2, 3), (Rows{{0, 2}}));
+  EXPECT_EQ(rows_of(0, 3), Rows{});
+  EXPECT_EQ(rows_of(2, 0), (Rows{{0, 1}, {1, 1}}));  // never fewer than one column
+}
+
 TEST(FormLayout, TargetIsNeverAnInputAndResetRestoresTheWorkedExample) {
   CapabilityForm form;
   form.rows = {row("a", "1", "m"), row("b", "2", "m"), row("c", "3", "m")};
