@@ -78,10 +78,8 @@ std::vector<std::string> combo_choices(const FormRow& row) {
   return row.choices;
 }
 
-std::string_view outcome_caption(std::string_view outcome) {
-  const std::optional<mk::Outcome> named = mk::outcome_named(outcome);
-  if (!named) return "Not computed";
-  switch (*named) {
+std::string_view outcome_caption(mk::Outcome outcome) {
+  switch (outcome) {
     case mk::Outcome::Solved: return "Answer";
     case mk::Outcome::Ambiguous: return "More than one reading";
     case mk::Outcome::OutOfScope: return "Outside this model";

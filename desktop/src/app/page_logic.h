@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "engine/solve_result.h"
 
 // What the user asked for while the page was drawn; carried out after its cards.
 struct PageRequests {
@@ -61,8 +62,8 @@ std::string combo_preview(const FormRow& row);
 // The texts a choice or boolean row offers.
 std::vector<std::string> combo_choices(const FormRow& row);
 
-// The caption of an outcome code on the answer card.
-std::string_view outcome_caption(std::string_view outcome);
+// The caption of an outcome on the answer card.
+std::string_view outcome_caption(mk::Outcome outcome);
 // "Computed in … on this computer." with the milliseconds at a precision that fits them.
 std::string timing_text(double ms);
 // A value cut for display at 1500 characters (hover and copy use the full digits).

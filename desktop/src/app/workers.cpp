@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/page_logic.h"
-#include "engine/solve_result.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ bool start(App& app, std::function<void()> body) {
 
 ComputeResult stopped_result() {
   ComputeResult result;
-  result.outcome = mk::outcome_text(mk::Outcome::InternalError);
+  result.outcome = mk::Outcome::InternalError;
   result.message = "This computation stopped unexpectedly. Try other inputs.";
   return result;
 }

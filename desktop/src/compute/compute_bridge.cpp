@@ -264,10 +264,10 @@ ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm&
 
   ComputeResult result;
   const std::string* outcome = string_field(answer, "outcome");
-  result.outcome = outcome ? *outcome : std::string(mk::outcome_text(mk::Outcome::InternalError));
-  result.solved = mk::outcome_named(result.outcome) == mk::Outcome::Solved;
+  result.outcome = outcome ? mk::outcome_named(*outcome).value_or(mk::Outcome::InternalError) : mk::Outcome::InternalError;
+  result.solved = result.outcome == mk::Outcome::Solved;
   result.message = text_field(answer, "message");
-  if (mk::outcome_named(result.outcome) == mk::Outcome::NeedsInput) {
+  if (result.outcome == mk::Outcome::NeedsInput) {
     const std::vector<std::string> blank = blank_required_rows(form);
     if (!blank.empty()) result.message = missing_values_message(blank);
   }

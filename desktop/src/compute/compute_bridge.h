@@ -10,6 +10,7 @@
 
 #include "compute/form.h"
 #include "data/builtin_models.h"
+#include "engine/solve_result.h"
 #include "json/value.h"
 
 struct ValueRow {
@@ -21,7 +22,8 @@ struct ValueRow {
 };
 
 struct ComputeResult {
-  std::string outcome;
+  // The engine's outcome; an answer without one it writes is an internal error.
+  mk::Outcome outcome = mk::Outcome::InternalError;
   std::string message;
   std::vector<ValueRow> rows;
   std::string phrase;

@@ -7,7 +7,6 @@
 
 #include "compute/answer_fields.h"
 #include "data/catalog.h"
-#include "engine/solve_result.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/capability_search.h"
@@ -19,7 +18,7 @@ namespace {
 
 using mk::json::Value;
 
-bool is_ambiguous(std::string_view outcome) { return mk::outcome_named(outcome) == mk::Outcome::Ambiguous; }
+std::optional<mk::Outcome> outcome_of(const Value& response) { return mk::outcome_named(text_field(response, "outcome")); }
 
 constexpr std::size_t kMaxRows = 6;
 constexpr std::size_t kScoreHits = 20;
@@ -149,9 +148,9 @@ QuestionReading reading_of(std::string_view question, const std::string& key, co
     for (const SearchRow& kept : reading.alternatives) repeated = repeated || same_capability(row, kept);
     if (!repeated) reading.alternatives.push_back(std::move(row));
   }
-  reading.outcome = text_field(response, "outcome");
+  reading.outcome = outcome_of(response);
   const Value* answer = response.find("answer");
-  reading.has_answer = !is_ambiguous(reading.outcome) && answer && !answer->is_null();
+  reading.has_answer = reading.outcome != mk::Outcome::Ambiguous && answer && !answer->is_null();
   reading.message = text_field(response, "message");
   reading.needs = text_items(response, "needs");
   return reading;
@@ -161,7 +160,7 @@ ClosestCapabilities closest_of(std::string_view question, const Value& response,
   ClosestCapabilities closest;
   closest.rows = alternative_rows(response);
   const Value* message = response.find("message");
-  if (is_ambiguous(text_field(response, "outcome")) && message && message->as_string()) {
+  if (outcome_of(response) == mk::Outcome::Ambiguous && message && message->as_string()) {
     closest.message = *message->as_string();
   }
   if (closest.rows.empty()) closest.rows = search_capabilities(question, kMaxRows, find);

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/solve_result.h"
 #include "json/value.h"
 
 inline constexpr std::string_view kSearchModelId = "mechanical_engineering";
@@ -37,7 +38,7 @@ struct QuestionReading {
   SearchRow capability;
   std::vector<ReadInput> inputs;
   std::vector<SearchRow> alternatives;  // at most 6, never the capability itself
-  std::string outcome;
+  std::optional<mk::Outcome> outcome;  // none when the reader's answer names none it writes
   std::string message;
   std::vector<std::string> needs;
   std::optional<std::string> target;

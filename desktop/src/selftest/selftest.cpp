@@ -65,7 +65,7 @@ ModelReport check_capability(const SelftestSetup& setup, const BuiltinModel& mod
     ++report.solved;
     if (result->explanation) ++report.explained;
   } else {
-    report.not_answered.push_back(name + ": " + result->outcome + " " + result->message);
+    report.not_answered.push_back(name + ": " + std::string(mk::outcome_text(result->outcome)) + " " + result->message);
   }
   if (!figures.empty()) ++report.caps_with_figures;
   for (const ShownFigure& figure : figures) {

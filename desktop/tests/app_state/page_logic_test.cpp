@@ -93,20 +93,20 @@ TEST(FormLayout, UnitBoxesAndCombos) {
 }
 
 TEST(AnswerCard, CaptionsTimingAndCopies) {
-  // One caption for each outcome the engine answers; a text it never answers is not computed.
-  const std::pair<const char*, const char*> captions[] = {
-      {"SOLVED", "Answer"},
-      {"AMBIGUOUS", "More than one reading"},
-      {"OUT_OF_SCOPE", "Outside this model"},
-      {"NEEDS_INPUT", "A value is missing"},
-      {"INVALID_INPUT", "An input cannot be used"},
-      {"UNRECOGNIZED_FORMAT", "Not understood"},
-      {"INTERNAL_ERROR", "Not computed"},
-      {"MISSING_INPUT", "Not computed"},
-      {"NO_SOLUTION", "Not computed"},
-      {"", "Not computed"},
+  // One caption for each outcome the engine answers (a code it never writes is read as an
+  // internal error: see the compute bridge's tests).
+  const std::pair<mk::Outcome, const char*> captions[] = {
+      {mk::Outcome::Solved, "Answer"},
+      {mk::Outcome::Ambiguous, "More than one reading"},
+      {mk::Outcome::OutOfScope, "Outside this model"},
+      {mk::Outcome::NeedsInput, "A value is missing"},
+      {mk::Outcome::InvalidInput, "An input cannot be used"},
+      {mk::Outcome::UnrecognizedFormat, "Not understood"},
+      {mk::Outcome::InternalError, "Not computed"},
   };
-  for (const auto& [outcome, caption] : captions) EXPECT_EQ(outcome_caption(outcome), caption) << outcome;
+  for (const auto& [outcome, caption] : captions) {
+    EXPECT_EQ(outcome_caption(outcome), caption) << mk::outcome_text(outcome);
+  }
   const std::pair<double, const char*> times[] = {
       {0.123, "0.12 ms"}, {12.34, "12.3 ms"}, {123.4, "123 ms"}, {1.0, "1.0 ms"}, {100.0, "100 ms"}};
   for (auto [ms, text] : times) {

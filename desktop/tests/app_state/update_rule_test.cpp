@@ -44,7 +44,7 @@ ShownFigure figure(std::string slug) {
 
 ComputeResult solved(std::string name) {
   ComputeResult r;
-  r.outcome = "SOLVED";
+  r.outcome = mk::Outcome::Solved;
   r.solved = true;
   r.rows.push_back(ValueRow{std::move(name), "", "1", "1", ""});
   return r;
@@ -224,7 +224,7 @@ TEST_F(UpdateRule, AComputationThatStopsBecomesAnInternalError) {
   drain();
   EXPECT_FALSE(page.busy);
   ASSERT_TRUE(page.result.has_value());
-  EXPECT_EQ(page.result->outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(page.result->outcome, mk::Outcome::InternalError);
   EXPECT_EQ(page.result->message, "This computation stopped unexpectedly. Try other inputs.");
   EXPECT_TRUE(page.result->rows.empty());
   EXPECT_EQ(page.request, "");

@@ -30,8 +30,9 @@ TEST(ComputeBridge, EveryWorkedExampleSolves) {
     std::optional<CapabilityForm> form = build_form(entry->key);
     ASSERT_TRUE(form) << entry->key;
     ComputeAnswer answer = compute_request(builtin(), *form);
-    EXPECT_TRUE(answer.result.solved) << entry->key << ": " << answer.result.outcome << " " << answer.result.message;
-    EXPECT_EQ(answer.result.outcome, "SOLVED");
+    EXPECT_TRUE(answer.result.solved) << entry->key << ": " << mk::outcome_text(answer.result.outcome) << " "
+                                      << answer.result.message;
+    EXPECT_EQ(answer.result.outcome, mk::Outcome::Solved);
     EXPECT_FALSE(answer.result.rows.empty()) << entry->key;
     EXPECT_FALSE(answer.result.phrase.empty()) << entry->key;
     EXPECT_GE(answer.result.ms, 0.0);
@@ -45,7 +46,7 @@ TEST(ComputeBridge, AnEngineRefusalIsCopiedThroughWithoutRows) {
   form.rows[0].value = "-2";  // a negative length
   ComputeAnswer answer = compute_request(builtin(), form);
   EXPECT_FALSE(answer.result.solved);
-  EXPECT_NE(answer.result.outcome, "SOLVED");
+  EXPECT_NE(answer.result.outcome, mk::Outcome::Solved);
   EXPECT_FALSE(answer.result.message.empty());
   EXPECT_TRUE(answer.result.rows.empty());
   EXPECT_FALSE(answer.result.explanation);
@@ -56,12 +57,12 @@ TEST(ComputeBridge, BlankRequiredInputsAreNamedInWords) {
   CapabilityForm form = *build_form("cantilever_point_load");
   form.rows[0].value = " ";
   ComputeResult one = compute_request(builtin(), form).result;
-  EXPECT_EQ(one.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(one.outcome, mk::Outcome::NeedsInput);
   EXPECT_EQ(one.message, "This needs a value for L (" + form.rows[0].label + "). Fill it in, then press Compute.");
   form.rows[1].value.clear();
   form.rows[2].value.clear();
   ComputeResult three = compute_request(builtin(), form).result;
-  EXPECT_EQ(three.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(three.outcome, mk::Outcome::NeedsInput);
   EXPECT_EQ(three.message, "This needs values for L (" + form.rows[0].label + "), " + form.rows[1].name + " (" +
                                form.rows[1].label + ") and " + form.rows[2].name + " (" + form.rows[2].label +
                                "). Fill them in, then press Compute.");
@@ -117,12 +118,20 @@ ComputeResult read(std::string_view answer, std::optional<std::string> target = 
 TEST(SolveAnswer, UnreadableAnswersAreInternalErrors) {
   for (std::string_view answer : {"", "not json", "[]", R"({"outcome":3})", "{\"outcome\":\"SOLVED\"} x"}) {
     ComputeResult r = read(answer);
-    EXPECT_EQ(r.outcome, "INTERNAL_ERROR") << answer;
+    EXPECT_EQ(r.outcome, mk::Outcome::InternalError) << answer;
     EXPECT_EQ(r.message, "");
     EXPECT_FALSE(r.solved);
   }
+  // A code the engine never writes is an internal error too; its message is kept.
+  for (std::string_view code : {"NO_SOLUTION", "MISSING_INPUT", "solved", ""}) {
+    ComputeResult r = read(R"({"outcome":")" + std::string(code) + R"(","message":"m","values":[["x",1,""]]})");
+    EXPECT_EQ(r.outcome, mk::Outcome::InternalError) << code;
+    EXPECT_EQ(r.message, "m");
+    EXPECT_FALSE(r.solved);
+    EXPECT_TRUE(r.rows.empty());
+  }
   ComputeResult refused = read(R"({"outcome":"NEEDS_INPUT","message":"give P","values":[["x",1,""]]})");
-  EXPECT_EQ(refused.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(refused.outcome, mk::Outcome::NeedsInput);
   EXPECT_EQ(refused.message, "give P");
   EXPECT_TRUE(refused.rows.empty());
 }

@@ -131,7 +131,7 @@ TEST(ReadQuestion, AReadingWithItsInputsAndAlternatives) {
   std::vector<std::string> alternatives;
   for (const SearchRow& row : r.alternatives) alternatives.push_back(row.key);
   EXPECT_EQ(alternatives, (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
-  EXPECT_EQ(r.outcome, "SOLVED");
+  EXPECT_EQ(r.outcome, mk::Outcome::Solved);
   EXPECT_EQ(r.message, "m");
   EXPECT_EQ(r.needs, (std::vector<std::string>{"E"}));
   EXPECT_TRUE(r.has_answer);
@@ -150,7 +150,7 @@ TEST(ReadQuestion, ReadingDetails) {
   EXPECT_FALSE(unanswered.has_answer);
   EXPECT_FALSE(unanswered.target);
   EXPECT_TRUE(unanswered.inputs.empty());
-  EXPECT_EQ(unanswered.outcome, "");
+  EXPECT_FALSE(unanswered.outcome);
 }
 
 TEST(ReadQuestion, UnreadQuestionsOfferTheClosestCapabilities) {
@@ -209,7 +209,7 @@ TEST(QuestionHint, IsADocumentedQuestionTheModelAnswers) {
   EXPECT_TRUE(documented) << example;
   const QuestionAnswer answer = read_question(example);
   ASSERT_TRUE(std::holds_alternative<QuestionReading>(answer));
-  EXPECT_EQ(std::get<QuestionReading>(answer).outcome, "SOLVED");
+  EXPECT_EQ(std::get<QuestionReading>(answer).outcome, mk::Outcome::Solved);
   EXPECT_TRUE(std::get<QuestionReading>(answer).has_answer);
 }
 
