@@ -13,38 +13,15 @@
 #include "lib/model.h"
 #include "lib/solve_json.h"
 #include "support/solve_client.h"
+#include "support/solve_rows.h"
 
 namespace me::test {
 namespace beams_columns_solve_test {
 
-using Expected = std::vector<std::pair<const char*, double>>;
-
 struct Solves {
   const char* request;
   Expected values;
-  const char* regime = nullptr;  // the Johnson column's text output, when there is one
 };
-
-void expect_solves(const Solves& row) {
-  SCOPED_TRACE(row.request);
-  Response r = solve(row.request);
-  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
-  std::size_t texts = row.regime ? 1 : 0;
-  ASSERT_EQ(r.values.size(), row.values.size() + texts);
-  std::size_t i = 0;
-  for (const auto& [name, value] : r.values) {
-    if (value.is_string()) {
-      EXPECT_EQ(name, "regime");
-      EXPECT_EQ(*value.as_string(), row.regime);
-      continue;
-    }
-    ASSERT_LT(i, row.values.size());
-    EXPECT_EQ(name, row.values[i].first);
-    ASSERT_TRUE(value.is_number()) << name;
-    EXPECT_EQ(*value.as_number()->as_f64(), row.values[i].second) << name;
-    ++i;
-  }
-}
 
 // The structured example of each of the thirteen capabilities, and the documented cases
 // that exercise a second branch.
@@ -91,17 +68,16 @@ TEST(BeamsAndColumnsSolve, WorkedExamples) {
        {{"P_cr", 2019072.85564}, {"P_cr_kN", 2019.07285564}, {"K", 0.699155659643}, {"Le", 2.79662263857},
         {"sigma_cr_MPa", 403.814571129}, {"slenderness", 69.9155659643}}},
       {R"({"key":"johnson_column","inputs":{"Sy":"2.5e+08 Pa","E":"2e+11 Pa","L":"1.5 m","r":"0.02 m","ends":"pinned-pinned"}})",
-       {{"slenderness", 75}, {"transition_slenderness", 125.663706144}, {"sigma_cr_MPa", 205.47408922}},
-       "Johnson"},
+       {{"slenderness", 75}, {"transition_slenderness", 125.663706144}, {"regime", "Johnson"},
+        {"sigma_cr_MPa", 205.47408922}}},
       {R"({"key":"johnson_column","inputs":{"Sy":"250 MPa","E":"200 GPa","L":"3 m","r":"20 mm","ends":"pinned-pinned","A":"4000 mm^2"}})",
-       {{"slenderness", 150}, {"transition_slenderness", 125.663706144}, {"sigma_cr_MPa", 87.7298168986},
-        {"P_cr_kN", 350.919267594}},
-       "Euler"},
+       {{"slenderness", 150}, {"transition_slenderness", 125.663706144}, {"regime", "Euler"},
+        {"sigma_cr_MPa", 87.7298168986}, {"P_cr_kN", 350.919267594}}},
       {R"({"key":"secant_column","inputs":{"P":"200000 N","e":"0.01 m","L":"3 m","A":"0.004 m^2","I":"1.2e-05 m^4","c":"0.075 m","E":"2e+11 Pa"}})",
        {{"sigma_max_MPa", 63.7709829711}, {"deflection_mm", 1.01678637685}, {"M_max", 2203.35727537},
         {"P_over_Pcr", 0.0759908877318}}},
   };
-  for (const Solves& row : rows) expect_solves(row);
+  for (const Solves& row : rows) expect_solves(row.request, row.values);
 }
 
 struct Refuses {

@@ -25,12 +25,4 @@ inline std::string request(const std::string& key,
   return request_text(key, inputs);
 }
 
-// The answer is SOLVED with exactly these outputs, in this order, to the last bit.
-inline void expect_solves(const std::string& req, const Expected& expected) {
-  SCOPED_TRACE(req);
-  Response r = solve(req);
-  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
-  expect_answer_outputs(r, expected);
-}
-
 }  // namespace me::test

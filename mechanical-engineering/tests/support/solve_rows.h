@@ -58,6 +58,14 @@ inline void expect_answer_outputs(const Response& r, const Expected& expected) {
   }
 }
 
+// The request is answered SOLVED with exactly these outputs, in this order, to the last bit.
+inline void expect_solves(const std::string& request_text, const Expected& expected) {
+  SCOPED_TRACE(request_text);
+  Response r = solve(request_text);
+  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+  expect_answer_outputs(r, expected);
+}
+
 // The request is answered INVALID_INPUT with exactly this message.
 inline void expect_refused(const std::string& request_text, const std::string& message) {
   SCOPED_TRACE(request_text);
