@@ -58,13 +58,9 @@ std::string with_gene(const GenotypeInput& g, std::size_t gene, const std::strin
 
 std::vector<GenotypeInput> genotype_inputs(const FigureContext& ctx) {
   std::vector<GenotypeInput> out;
-  for (const auto& [name, value] : ctx.request_inputs) {
-    const FigureInput* f = input_named(ctx.inputs, name);
-    if (f == nullptr || f->type != "text") continue;
-    const auto text = input_value_text(value);
-    if (!text) continue;
-    const std::string trimmed(text::trim(*text));
-    if (auto pairs = genotype_pairs(trimmed)) out.push_back({name, trimmed, std::move(*pairs)});
+  for (const TextInput& t : text_inputs(ctx)) {
+    const std::string trimmed(text::trim(t.text));
+    if (auto pairs = genotype_pairs(trimmed)) out.push_back({t.name, trimmed, std::move(*pairs)});
   }
   return out;
 }

@@ -44,8 +44,7 @@ FigureDraft shift_figure(const FigureContext& ctx, const std::string& input_name
 
 std::optional<FigureDraft> letter_shift_figure(const FigureContext& context) {
   for (const auto& [name, value] : context.request_inputs) {
-    const FigureInput* f = input_named(context.inputs, name);
-    if (f == nullptr || f->type != "text") continue;
+    if (!declared_as_text(context, name)) continue;
     const std::optional<std::string> text = input_value_text(value);
     if (!text) return std::nullopt;
     const std::string in = ascii_letters(*text);

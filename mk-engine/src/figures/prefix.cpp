@@ -93,14 +93,11 @@ std::optional<FigureDraft> prefix_grid(SolveBudget& b, const FigureContext& ctx,
 
 std::vector<TextPrefixSource> text_input_prefixes(const FigureContext& ctx) {
   std::vector<TextPrefixSource> out;
-  for (const auto& [name, value] : ctx.request_inputs) {
-    const FigureInput* f = input_named(ctx.inputs, name);
-    if (f == nullptr || f->type != "text") continue;
-    const auto text = input_value_text(value);
-    if (!text) continue;
-    const std::size_t chars = text::count_chars(*text);
-    if (chars < 3 || chars > 400 || !letters_and_blanks(*text)) continue;
-    out.push_back({name, *text, text->size()});
+  for (TextInput& t : text_inputs(ctx)) {
+    const std::size_t chars = text::count_chars(t.text);
+    if (chars < 3 || chars > 400 || !letters_and_blanks(t.text)) continue;
+    const std::size_t bytes = t.text.size();
+    out.push_back({std::move(t.name), std::move(t.text), bytes});
   }
   return out;
 }

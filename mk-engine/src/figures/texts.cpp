@@ -199,6 +199,19 @@ std::optional<std::string> input_value_text(const InputValue& v) {
   return std::nullopt;
 }
 
+bool declared_as_text(const FigureContext& ctx, std::string_view name) {
+  const FigureInput* f = input_named(ctx.inputs, name);
+  return f != nullptr && f->type == "text";
+}
+
+std::vector<TextInput> text_inputs(const FigureContext& ctx) {
+  std::vector<TextInput> out;
+  for (const auto& [name, value] : ctx.request_inputs)
+    if (declared_as_text(ctx, name))
+      if (auto t = input_value_text(value)) out.push_back({name, std::move(*t)});
+  return out;
+}
+
 std::vector<std::string> choice_value_texts(const std::vector<std::string>& choices,
                                             const std::vector<std::optional<double>>& values) {
   std::vector<std::string> out;

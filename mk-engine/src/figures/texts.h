@@ -37,6 +37,15 @@ std::string series_label(const std::vector<AnswerValue>& answers, const SeriesRe
 std::optional<std::string> short_value_text(const json::Value& v);
 std::optional<std::string> answer_summary(const AnswerValue& a);
 std::optional<std::string> input_value_text(const InputValue& v);
+
+// A request input declared as text, with its value as a text.
+struct TextInput {
+  std::string name, text;
+};
+// Whether the request input of this name is declared as text.
+bool declared_as_text(const FigureContext& ctx, std::string_view name);
+// The request's inputs declared as text whose values give a text, in the request's order.
+std::vector<TextInput> text_inputs(const FigureContext& ctx);
 std::vector<std::string> choice_value_texts(const std::vector<std::string>& choices,
                                             const std::vector<std::optional<double>>& values);
 std::optional<std::pair<double, double>> complex_of(const json::Value& v);

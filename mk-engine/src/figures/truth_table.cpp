@@ -14,10 +14,6 @@ namespace mk::figures {
 
 namespace {
 
-struct TextInput {
-  std::string name, text;
-};
-
 struct FormulaInput {
   std::string name, text;
   std::vector<VariableOccurrence> occurrences;
@@ -37,21 +33,6 @@ std::optional<double> usable_named(const std::vector<AnswerValue>& answers, std:
   for (const AnswerValue& a : answers)
     if (a.name == name) return usable(a.value);
   return std::nullopt;
-}
-
-std::vector<TextInput> text_inputs(const FigureContext& ctx) {
-  std::vector<TextInput> out;
-  for (const auto& [name, value] : ctx.request_inputs) {
-    const FigureInput* f = nullptr;
-    for (const FigureInput& i : ctx.inputs)
-      if (i.name == name) {
-        f = &i;
-        break;
-      }
-    if (f == nullptr || f->type != "text") continue;
-    if (auto t = input_value_text(value)) out.push_back({name, std::move(*t)});
-  }
-  return out;
 }
 
 template <class Accept>
