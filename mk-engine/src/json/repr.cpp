@@ -78,10 +78,6 @@ struct ReprStyle {
 
 void append_input_value_repr(std::string& out, const Value& v) { write_styled<ReprStyle>(out, v); }
 
-std::string input_value_repr(const Value& v) {
-  std::string out;
-  append_input_value_repr(out, v);
-  return out;
-}
+std::string input_value_repr(const Value& v) { return styled_text<ReprStyle>(v); }
 
 }  // namespace mk::json

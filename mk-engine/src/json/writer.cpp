@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "json/number_text.h"
-#include "json/styled_text.h"
 
 namespace mk::json {
 
@@ -78,6 +77,17 @@ void write_string(std::string& out, std::string_view s) {
 
 void write_double(std::string& out, double x) { out += std::isfinite(x) ? float_text(x) : "null"; }
 
+void write_key(std::string& out, std::string_view key, bool first) {
+  if (!first) out += ',';
+  write_string(out, key);
+  out += ':';
+}
+
+void write_text_member(std::string& out, std::string_view key, std::string_view text, bool first) {
+  write_key(out, key, first);
+  write_string(out, text);
+}
+
 namespace {
 
 struct JsonStyle {
@@ -98,10 +108,6 @@ struct JsonStyle {
 
 void write(std::string& out, const Value& v) { write_styled<JsonStyle>(out, v); }
 
-std::string to_text(const Value& v) {
-  std::string out;
-  write(out, v);
-  return out;
-}
+std::string to_text(const Value& v) { return styled_text<JsonStyle>(v); }
 
 }  // namespace mk::json

@@ -28,13 +28,6 @@ std::optional<double> ms_member(const json::Value& request) {
   return x;
 }
 
-void write_member(std::string& out, std::string_view key, std::string_view text, bool first = false) {
-  if (!first) out += ',';
-  json::write_string(out, key);
-  out += ':';
-  json::write_string(out, text);
-}
-
 }  // namespace
 
 figures::FigureRequest read_figure_request(const json::Value& request) {
@@ -55,17 +48,16 @@ std::string figures_json(const Model& model, std::string_view request, const fig
   figures::FirstSolve kept;
   if (reuse_last_solved(solve_request_json(*parsed), kept.result, kept.work)) first = std::move(kept);
   const std::vector<figures::Figure> figures = figures::build_figures(model, read_figure_request(*parsed), std::move(first), {}, clock);
-  std::string out = "[";
-  for (const figures::Figure& f : figures) {
-    if (out.size() > 1) out += ',';
+  std::string out;
+  json::write_array(out, figures, [&](const figures::Figure& f) {
     out += '{';
-    write_member(out, "slug", f.slug, true);
-    write_member(out, "title", f.title);
-    write_member(out, "svg", f.svg);
-    write_member(out, "caption", f.caption);
+    json::write_text_member(out, "slug", f.slug, true);
+    json::write_text_member(out, "title", f.title);
+    json::write_text_member(out, "svg", f.svg);
+    json::write_text_member(out, "caption", f.caption);
     out += '}';
-  }
-  return out + "]";
+  });
+  return out;
 }
 
 }  // namespace mk

@@ -52,12 +52,6 @@ std::pair<std::string, InputValue> input_pair(const json::Value& element) {
   return {std::move(name), input_from_json(value)};
 }
 
-void write_key(std::string& out, std::string_view key) {
-  out += ',';
-  json::write_string(out, key);
-  out += ':';
-}
-
 void write_optional_text(std::string& out, const std::optional<std::string>& text) {
   if (text)
     json::write_string(out, *text);
@@ -65,13 +59,23 @@ void write_optional_text(std::string& out, const std::optional<std::string>& tex
     out += "null";
 }
 
-void write_texts(std::string& out, const std::vector<std::string>& texts) {
+// One row of a list of named values: ["name",value] or, with a unit, ["name",value,"unit"].
+template <class WriteValue>
+void write_named_row(std::string& out, std::string_view name, WriteValue write_value,
+                     const std::string* unit = nullptr) {
   out += '[';
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i) out += ',';
-    json::write_string(out, texts[i]);
+  json::write_string(out, name);
+  out += ',';
+  write_value();
+  if (unit != nullptr) {
+    out += ',';
+    json::write_string(out, *unit);
   }
   out += ']';
+}
+
+void write_texts(std::string& out, const std::vector<std::string>& texts) {
+  json::write_array(out, texts, [&](const std::string& t) { json::write_string(out, t); });
 }
 
 }  // namespace
@@ -106,67 +110,35 @@ std::string solve_response_json(const SolveResult& r) {
   out.reserve(512);
   out += "{\"outcome\":";
   json::write_string(out, outcome_text(r.outcome));
-  write_key(out, "message");
-  json::write_string(out, r.message);
-  write_key(out, "value");
+  json::write_text_member(out, "message", r.message);
+  json::write_key(out, "value");
   if (r.value && std::isfinite(*r.value))
     json::write_double(out, *r.value);
   else
     out += "null";
-  write_key(out, "unit");
+  json::write_key(out, "unit");
   write_optional_text(out, r.unit);
-  if (r.solved_for) {
-    write_key(out, "solved_for");
-    json::write_string(out, *r.solved_for);
-  }
+  if (r.solved_for) json::write_text_member(out, "solved_for", *r.solved_for);
   if (!r.si.empty()) {
-    write_key(out, "si");
-    out += '[';
-    for (std::size_t i = 0; i < r.si.size(); ++i) {
-      if (i) out += ',';
-      out += '[';
-      json::write_string(out, r.si[i].first);
-      out += ',';
-      json::write_double(out, r.si[i].second);
-      out += ']';
-    }
-    out += ']';
+    json::write_key(out, "si");
+    json::write_array(out, r.si, [&](const auto& si) {
+      write_named_row(out, si.first, [&] { json::write_double(out, si.second); });
+    });
   }
   if (!r.values.empty()) {
-    write_key(out, "values");
-    out += '[';
-    for (std::size_t i = 0; i < r.values.size(); ++i) {
-      if (i) out += ',';
-      out += '[';
-      json::write_string(out, r.values[i].name);
-      out += ',';
-      json::write(out, r.values[i].value);
-      out += ',';
-      json::write_string(out, r.values[i].unit);
-      out += ']';
-    }
-    out += ']';
+    json::write_key(out, "values");
+    json::write_array(out, r.values, [&](const OutputValue& v) {
+      write_named_row(out, v.name, [&] { json::write(out, v.value); }, &v.unit);
+    });
   }
-  if (r.target) {
-    write_key(out, "target");
-    json::write_string(out, *r.target);
-  }
-  if (!r.phrase.empty()) {
-    write_key(out, "phrase");
-    json::write_string(out, r.phrase);
-  }
+  if (r.target) json::write_text_member(out, "target", *r.target);
+  if (!r.phrase.empty()) json::write_text_member(out, "phrase", r.phrase);
   if (!r.assumptions.empty()) {
-    write_key(out, "assumptions");
+    json::write_key(out, "assumptions");
     write_texts(out, r.assumptions);
   }
-  if (!r.name.empty()) {
-    write_key(out, "name");
-    json::write_string(out, r.name);
-  }
-  if (!r.equation.empty()) {
-    write_key(out, "equation");
-    json::write_string(out, r.equation);
-  }
+  if (!r.name.empty()) json::write_text_member(out, "name", r.name);
+  if (!r.equation.empty()) json::write_text_member(out, "equation", r.equation);
   out += '}';
   return out;
 }
@@ -199,8 +171,9 @@ std::string solve_json(const Model& model, std::string_view request) {
     return solve_response_json(new_result(Outcome::InvalidInput, parsed.value.error() + "."));
   }
   if (!parsed.value) {
-    std::string out = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
-    json::write_string(out, "not a JSON request: " + parsed.value.error());
+    std::string out = "{\"outcome\":";
+    json::write_string(out, outcome_text(Outcome::UnrecognizedFormat));
+    json::write_text_member(out, "message", "not a JSON request: " + parsed.value.error());
     out += '}';
     return out;
   }
