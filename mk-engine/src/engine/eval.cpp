@@ -112,6 +112,18 @@ OrError<Complex> eval_call(const ExprNode& c, const ValueMap& values) {
   return apply_function(c.func, *z);
 }
 
+// The children's values combined left to right, from `start`.
+template <class Combine>
+OrError<Complex> fold_children(const ExprNode& node, const ValueMap& values, Complex start, Combine combine) {
+  Complex acc = start;
+  for (const auto& child : node.children) {
+    auto v = eval_complex(child, values);
+    if (!v) return v;
+    acc = combine(acc, *v);
+  }
+  return acc;
+}
+
 }  // namespace
 
 OrError<Complex> eval_complex(const ExprNode& node, const ValueMap& values) {
@@ -120,24 +132,8 @@ OrError<Complex> eval_complex(const ExprNode& node, const ValueMap& values) {
     case NodeKind::Ratio: return Complex{node.a / node.b, 0.0};
     case NodeKind::ComplexConst: return Complex{node.a, node.b};
     case NodeKind::Var: return eval_var(node, values);
-    case NodeKind::Sum: {
-      Complex acc{0.0, 0.0};
-      for (const auto& t : node.children) {
-        auto v = eval_complex(t, values);
-        if (!v) return v;
-        acc = complex_add(acc, *v);
-      }
-      return acc;
-    }
-    case NodeKind::Product: {
-      Complex acc{1.0, 0.0};
-      for (const auto& f : node.children) {
-        auto v = eval_complex(f, values);
-        if (!v) return v;
-        acc = complex_mul(acc, *v);
-      }
-      return acc;
-    }
+    case NodeKind::Sum: return fold_children(node, values, Complex{0.0, 0.0}, complex_add);
+    case NodeKind::Product: return fold_children(node, values, Complex{1.0, 0.0}, complex_mul);
     case NodeKind::Power: return eval_power(node, values);
     case NodeKind::Call: return eval_call(node, values);
   }
