@@ -112,6 +112,30 @@ std::optional<mpq_class> value_to_fraction(const Value& v) {
   return std::nullopt;
 }
 
+namespace {
+
+template <class T, class Read>
+std::optional<OperandPair<T>> pair_on_rung(const Value& a, const Value& b, bool on_rung, Read read) {
+  if (!on_rung) return std::nullopt;
+  auto x = read(a), y = read(b);
+  if (!x || !y) return std::nullopt;
+  return OperandPair<T>{std::move(*x), std::move(*y)};
+}
+
+}  // namespace
+
+std::optional<OperandPair<mpz_class>> bigint_pair(const Value& a, const Value& b) {
+  return pair_on_rung<mpz_class>(a, b, a.is_bigint() || b.is_bigint(), value_to_bigint);
+}
+
+std::optional<OperandPair<mpq_class>> fraction_pair(const Value& a, const Value& b) {
+  return pair_on_rung<mpq_class>(a, b, a.is_fraction() || b.is_fraction(), value_to_fraction);
+}
+
+std::optional<OperandPair<std::complex<double>>> complex_pair(const Value& a, const Value& b) {
+  return pair_on_rung<std::complex<double>>(a, b, a.is_complex() || b.is_complex(), value_to_complex);
+}
+
 std::optional<sym::Expr> value_to_rational(const Value& v) {
   if (auto q = value_to_fraction(v)) return rational_expr(std::move(*q));
   if (v.is_float()) {

@@ -22,6 +22,15 @@ std::optional<std::complex<double>> value_to_complex(const Value& v);
 std::optional<mpz_class> value_to_bigint(const Value& v);
 // Bool, Int, BigInt over 1, Fraction; nullopt for every other kind (not its case).
 std::optional<mpq_class> value_to_fraction(const Value& v);
+// Two operands read on one rung of the numeric tower: when either operand is of the rung's
+// kind (BigInt, Fraction, Complex) and both read as it; none otherwise.
+template <class T>
+struct OperandPair {
+  T x, y;
+};
+std::optional<OperandPair<mpz_class>> bigint_pair(const Value& a, const Value& b);
+std::optional<OperandPair<mpq_class>> fraction_pair(const Value& a, const Value& b);
+std::optional<OperandPair<std::complex<double>>> complex_pair(const Value& a, const Value& b);
 // The exact rational expression of an exact number or a finite Float; a Sym's expression.
 std::optional<sym::Expr> value_to_rational(const Value& v);
 // The exact value of a double; Value error for NaN, Overflow for an infinity.

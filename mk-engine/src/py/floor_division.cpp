@@ -74,14 +74,8 @@ PyResult fraction_divmod(const mpq_class& a, const mpq_class& b, Part part) {
 
 PyResult floor_step(const Value& a, const Value& b, Part part) {
   if (a.is_small_int() && b.is_small_int()) return small_int_divmod(a.small_int(), b.small_int(), part);
-  if (a.is_bigint() || b.is_bigint()) {
-    auto x = value_to_bigint(a), y = value_to_bigint(b);
-    if (x && y) return bigint_divmod(*x, *y, part);
-  }
-  if (a.is_fraction() || b.is_fraction()) {
-    auto x = value_to_fraction(a), y = value_to_fraction(b);
-    if (x && y) return fraction_divmod(*x, *y, part);
-  }
+  if (auto p = bigint_pair(a, b)) return bigint_divmod(p->x, p->y, part);
+  if (auto p = fraction_pair(a, b)) return fraction_divmod(p->x, p->y, part);
   if (arith::fraction_float_pair(a, b) || (arith::is_real(a) && arith::is_real(b))) {
     MK_TRY(x, value_to_float(a));
     MK_TRY(y, value_to_float(b));

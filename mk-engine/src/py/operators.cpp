@@ -38,15 +38,27 @@ std::pair<Value, Value> as_floats(const Value& a, const Value& b) {
   return {Value(*value_to_float(a)), Value(*value_to_float(b))};
 }
 
-PyResult small_int_step(int64_t x, int64_t y, Op op) {
-  int64_t r;
-  bool overflow = false;
+// x op y in 64 bits into r; false when it overflows.
+bool small_int_result(int64_t x, int64_t y, Op op, int64_t& r) {
   switch (op) {
-    case Op::Add: overflow = __builtin_add_overflow(x, y, &r); break;
-    case Op::Sub: overflow = __builtin_sub_overflow(x, y, &r); break;
-    case Op::Mul: overflow = __builtin_mul_overflow(x, y, &r); break;
+    case Op::Add: return !__builtin_add_overflow(x, y, &r);
+    case Op::Sub: return !__builtin_sub_overflow(x, y, &r);
+    case Op::Mul: return !__builtin_mul_overflow(x, y, &r);
   }
-  if (!overflow) return Value(r);
+  return false;
+}
+
+double float_result(double x, double y, Op op) {
+  switch (op) {
+    case Op::Add: return x + y;
+    case Op::Sub: return x - y;
+    case Op::Mul: return x * y;
+  }
+  return 0.0;
+}
+
+PyResult small_int_step(int64_t x, int64_t y, Op op) {
+  if (int64_t r; small_int_result(x, y, op, r)) return Value(r);
   const mpz_class a(static_cast<long>(x)), b(static_cast<long>(y));
   switch (op) {
     case Op::Add: return bigint_to_value(mpz_class(a + b));
@@ -89,41 +101,24 @@ PyResult fraction_step(const mpq_class& x, const mpq_class& y, Op op) {
   return Value();
 }
 
-PyResult float_step(double x, double y, Op op) {
-  switch (op) {
-    case Op::Add: return Value(x + y);
-    case Op::Sub: return Value(x - y);
-    case Op::Mul: return Value(x * y);
-  }
-  return Value();
-}
-
 // The numeric tower of + - * after the Mpf and symbolic steps: 64-bit integers, exact
 // integers, complex numbers, exact rationals, then doubles. None when no numeric case
 // applies; restart is set for a Fraction-Float pair.
 std::optional<PyResult> numeric_step(const Value& a, const Value& b, Op op, bool& restart) {
   if (a.is_small_int() && b.is_small_int()) return small_int_step(a.small_int(), b.small_int(), op);
-  if (a.is_bigint() || b.is_bigint()) {
-    auto x = value_to_bigint(a), y = value_to_bigint(b);
-    if (x && y) return bigint_step(*x, *y, op);
-  }
-  if (a.is_complex() || b.is_complex()) {
-    auto x = value_to_complex(a), y = value_to_complex(b);
-    if (x && y) {
-      switch (op) {
-        case Op::Add: return Value::complex(x->real() + y->real(), x->imag() + y->imag());
-        case Op::Sub: return Value::complex(x->real() - y->real(), x->imag() - y->imag());
-        case Op::Mul: {
-          const auto p = complex_mul(*x, *y);
-          return Value::complex(p.real(), p.imag());
-        }
+  if (auto p = bigint_pair(a, b)) return bigint_step(p->x, p->y, op);
+  if (auto p = complex_pair(a, b)) {
+    const std::complex<double> &x = p->x, &y = p->y;
+    switch (op) {
+      case Op::Add: return Value::complex(x.real() + y.real(), x.imag() + y.imag());
+      case Op::Sub: return Value::complex(x.real() - y.real(), x.imag() - y.imag());
+      case Op::Mul: {
+        const auto product = complex_mul(x, y);
+        return Value::complex(product.real(), product.imag());
       }
     }
   }
-  if (a.is_fraction() || b.is_fraction()) {
-    auto x = value_to_fraction(a), y = value_to_fraction(b);
-    if (x && y) return fraction_step(*x, *y, op);
-  }
+  if (auto p = fraction_pair(a, b)) return fraction_step(p->x, p->y, op);
   if (fraction_float_pair(a, b)) {
     restart = true;
     return std::nullopt;
@@ -131,7 +126,7 @@ std::optional<PyResult> numeric_step(const Value& a, const Value& b, Op op, bool
   if (is_real(a) && is_real(b)) {
     MK_TRY(x, value_to_float(a));
     MK_TRY(y, value_to_float(b));
-    return float_step(x, y, op);
+    return Value(float_result(x, y, op));
   }
   return std::nullopt;
 }
@@ -258,40 +253,24 @@ double plain_double(const Value& v) {
   return v.is_float() ? v.as_float() : static_cast<double>(v.small_int());
 }
 
+// A counted + - *: two small integers that do not overflow, or two plain numbers, directly;
+// anything else through the general step.
+template <Op kOp>
+PyResult counted_step(const Value& a, const Value& b) {
+  MK_CHECK(work_check());
+  if (a.is_small_int() && b.is_small_int()) {
+    if (int64_t r; small_int_result(a.small_int(), b.small_int(), kOp, r)) return Value(r);
+  } else if (a.is_plain_number() && b.is_plain_number()) {
+    return Value(float_result(plain_double(a), plain_double(b), kOp));
+  }
+  return general_step(a, b, kOp);
+}
+
 }  // namespace
 
-PyResult op_add(const Value& a, const Value& b) {
-  MK_CHECK(work_check());
-  if (a.is_small_int() && b.is_small_int()) {
-    int64_t r;
-    if (!__builtin_add_overflow(a.small_int(), b.small_int(), &r)) return Value(r);
-  } else if (a.is_plain_number() && b.is_plain_number()) {
-    return Value(plain_double(a) + plain_double(b));
-  }
-  return general_step(a, b, Op::Add);
-}
-
-PyResult op_sub(const Value& a, const Value& b) {
-  MK_CHECK(work_check());
-  if (a.is_small_int() && b.is_small_int()) {
-    int64_t r;
-    if (!__builtin_sub_overflow(a.small_int(), b.small_int(), &r)) return Value(r);
-  } else if (a.is_plain_number() && b.is_plain_number()) {
-    return Value(plain_double(a) - plain_double(b));
-  }
-  return general_step(a, b, Op::Sub);
-}
-
-PyResult op_mul(const Value& a, const Value& b) {
-  MK_CHECK(work_check());
-  if (a.is_small_int() && b.is_small_int()) {
-    int64_t r;
-    if (!__builtin_mul_overflow(a.small_int(), b.small_int(), &r)) return Value(r);
-  } else if (a.is_plain_number() && b.is_plain_number()) {
-    return Value(plain_double(a) * plain_double(b));
-  }
-  return general_step(a, b, Op::Mul);
-}
+PyResult op_add(const Value& a, const Value& b) { return counted_step<Op::Add>(a, b); }
+PyResult op_sub(const Value& a, const Value& b) { return counted_step<Op::Sub>(a, b); }
+PyResult op_mul(const Value& a, const Value& b) { return counted_step<Op::Mul>(a, b); }
 
 // ---- Division ----------------------------------------------------------------------------
 
@@ -322,37 +301,29 @@ namespace {
 
 PyResult truediv_general(const Value& a, const Value& b) {
   if (auto r = mpf_or_symbolic(a, b, "/")) return std::move(*r);
-  if (a.is_complex() || b.is_complex()) {
-    auto x = value_to_complex(a), y = value_to_complex(b);
-    if (x && y) {
-      MK_TRY(q, arith::complex_div(*x, *y));
-      return Value::complex(q.real(), q.imag());
-    }
+  if (auto p = complex_pair(a, b)) {
+    MK_TRY(q, arith::complex_div(p->x, p->y));
+    return Value::complex(q.real(), q.imag());
   }
-  if (a.is_fraction() || b.is_fraction()) {
-    auto x = value_to_fraction(a), y = value_to_fraction(b);
-    if (x && y) {
-      if (sgn(*y) == 0) return zero_division_error();
-      if (arith::product_may_exceed(arith::bit_length(x->get_num()), arith::bit_length(y->get_den())) ||
-          arith::product_may_exceed(arith::bit_length(x->get_den()), arith::bit_length(y->get_num()))) {
-        return arith::fraction_too_large();
-      }
-      return new_fraction(mpq_class(*x / *y));
+  if (auto p = fraction_pair(a, b)) {
+    const mpq_class &x = p->x, &y = p->y;
+    if (sgn(y) == 0) return zero_division_error();
+    if (arith::product_may_exceed(arith::bit_length(x.get_num()), arith::bit_length(y.get_den())) ||
+        arith::product_may_exceed(arith::bit_length(x.get_den()), arith::bit_length(y.get_num()))) {
+      return arith::fraction_too_large();
     }
+    return new_fraction(mpq_class(x / y));
   }
   if (fraction_float_pair(a, b)) {
     const auto [x, y] = as_floats(a, b);
     return op_truediv(x, y);
   }
-  if (a.is_bigint() || b.is_bigint()) {
-    auto x = value_to_bigint(a), y = value_to_bigint(b);
-    if (x && y) {
-      if (sgn(*y) == 0) return zero_division_error();
-      const double q = sgn(*y) < 0 ? rational_to_double(mpz_class(-*x), mpz_class(-*y))
-                                   : rational_to_double(*x, *y);
-      if (std::isinf(q)) return overflow_error();
-      return Value(q);
-    }
+  if (auto p = bigint_pair(a, b)) {
+    const mpz_class &x = p->x, &y = p->y;
+    if (sgn(y) == 0) return zero_division_error();
+    const double q = sgn(y) < 0 ? rational_to_double(mpz_class(-x), mpz_class(-y)) : rational_to_double(x, y);
+    if (std::isinf(q)) return overflow_error();
+    return Value(q);
   }
   if (is_real(a) && is_real(b)) {
     MK_TRY(y, value_to_float(b));

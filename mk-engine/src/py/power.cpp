@@ -114,12 +114,9 @@ PyResult fraction_power(const Value& a, const Value& b) {
 PyResult general_power(const Value& a, const Value& b) {
   if (auto r = mpf_binary_op(a, b, "**")) return std::move(*r);
   if (auto r = symbolic_binary_op(a, b, "**")) return std::move(*r);
-  if (a.is_complex() || b.is_complex()) {
-    auto z = value_to_complex(a), w = value_to_complex(b);
-    if (z && w) {
-      MK_TRY(r, complex_pow(*z, *w));
-      return complex_value(r);
-    }
+  if (auto p = complex_pair(a, b)) {
+    MK_TRY(r, complex_pow(p->x, p->y));
+    return complex_value(r);
   }
   if (a.is_fraction() || b.is_fraction()) return fraction_power(a, b);
   if (a.is_small_int() && b.is_small_int()) {
@@ -128,10 +125,7 @@ PyResult general_power(const Value& a, const Value& b) {
     if (x == 0) return zero_division_error();
     return float_pow(static_cast<double>(x), static_cast<double>(e));
   }
-  if (a.is_bigint() || b.is_bigint()) {
-    auto x = value_to_bigint(a), e = value_to_bigint(b);
-    if (x && e) return bigint_power(*x, *e, a, b);
-  }
+  if (auto p = bigint_pair(a, b)) return bigint_power(p->x, p->y, a, b);
   if (may_go_through_doubles(a) && !a.is_fraction() && may_go_through_doubles(b) &&
       !b.is_fraction()) {
     return through_doubles(a, b);
