@@ -5,6 +5,7 @@
 #include "pymath/float_bits.h"
 #include "pymath/kernel_tables.h"
 #include "pymath/kernels.h"
+#include "pymath/log_core.h"
 
 namespace pymath {
 
@@ -38,96 +39,87 @@ PYMATH_INLINE bool log_special(double x, std::uint64_t& ix, double& result) {
   return true;
 }
 
-// x = 2**k z with z in [OFF, 2 OFF) exact; i the table entry of z.
-struct LogSplit {
-  double z;
+// x = 2**k z with z in [OFF, 2 OFF) exact, and z = c (1 + r) for the table's c nearest z:
+// log x = k log 2 + log c + log1p(r). The table holds pairs (1/c, log c).
+struct LogReduced {
+  double r;
   double k;
-  int i;
+  double logc;
 };
 
-PYMATH_INLINE LogSplit log_split(std::uint64_t ix, int table_bits) {
-  const std::uint64_t tmp = ix - kLogOff;
-  const int i = static_cast<int>((tmp >> (52 - table_bits)) % (std::uint64_t{1} << table_bits));
-  const auto k = static_cast<std::int64_t>(tmp) >> 52;
-  const std::uint64_t iz = ix - (tmp & (std::uint64_t{0xfff} << 52));
-  return {as_f64(iz), static_cast<double>(k), i};
+PYMATH_INLINE LogReduced log_reduce(std::uint64_t ix, int table_bits, const double* table) {
+  const detail::LogSplit s = detail::log_split(ix, kLogOff, table_bits);
+  const double invc = table[2 * s.i];
+  const double logc = table[2 * s.i + 1];
+  return {std::fma(s.z, invc, -1.0), s.k, logc};
 }
 
-}  // namespace
+// The bit patterns around 1, [lo, hi), where a polynomial in r = x - 1 gives the logarithm
+// (log_near_one, log2_near_one).
+struct NearOne {
+  std::uint64_t lo, hi;
+  constexpr bool holds(std::uint64_t ix) const { return ix - lo < hi - lo; }
+};
+constexpr NearOne kLogNearOne{0x3fee000000000000u, 0x3ff1090000000000u};   // 1 - 2**-4, 1 + 0x1.09p-4
+constexpr NearOne kLog2NearOne{0x3feea4af00000000u, 0x3ff0b55900000000u};  // 1 - 0x1.5b51p-5, 1 + 0x1.6ab2p-5
 
-PYMATH_FMA_CLONES double log_f64(double x) {
+PYMATH_INLINE double log_near_one(double r) {
   using namespace tables;
-  std::uint64_t ix = as_u64(x);
-  constexpr std::uint64_t lo_bound = 0x3fee000000000000u;  // 1 - 2**-4
-  constexpr std::uint64_t hi_bound = 0x3ff1090000000000u;  // 1 + 0x1.09p-4
-  if (ix - lo_bound < hi_bound - lo_bound) {
-    if (ix == as_u64(1.0)) return 0.0;
-    const double* B = log_poly1;
-    const double r = x - 1.0;
-    const double r2 = r * r;
-    const double r3 = r * r2;
-    const double p7 = std::fma(r3, B[10], std::fma(r2, B[9], std::fma(r, B[8], B[7])));
-    const double p4 = std::fma(r3, p7, std::fma(r2, B[6], std::fma(r, B[5], B[4])));
-    const double p = std::fma(r3, p4, std::fma(r2, B[3], std::fma(r, B[2], B[1])));
-    // r + B0 r**2 in double-double: rhi has 26 bits, so rhi*rhi*B0 is exact.
-    const double w27 = r * 0x1p27;
-    const double rhi = (r + w27) - w27;
-    const double rlo = r - rhi;
-    const double w = rhi * rhi * B[0];
-    const double hi = r + w;
-    double lo = (r - hi) + w;
-    lo = std::fma(B[0] * rlo, rhi + r, lo);
-    return hi + std::fma(r3, p, lo);
-  }
-  double special;
-  if (log_special(x, ix, special)) return special;
+  const double* B = log_poly1;
+  const double r2 = r * r;
+  const double r3 = r * r2;
+  const double p7 = std::fma(r3, B[10], std::fma(r2, B[9], std::fma(r, B[8], B[7])));
+  const double p4 = std::fma(r3, p7, std::fma(r2, B[6], std::fma(r, B[5], B[4])));
+  const double p = std::fma(r3, p4, std::fma(r2, B[3], std::fma(r, B[2], B[1])));
+  // r + B0 r**2 in double-double: rhi has 26 bits, so rhi*rhi*B0 is exact.
+  const double w27 = r * 0x1p27;
+  const double rhi = (r + w27) - w27;
+  const double rlo = r - rhi;
+  const double w = rhi * rhi * B[0];
+  const double hi = r + w;
+  double lo = (r - hi) + w;
+  lo = std::fma(B[0] * rlo, rhi + r, lo);
+  return hi + std::fma(r3, p, lo);
+}
 
-  const LogSplit s = log_split(ix, 7);
-  const double invc = log_tab[2 * s.i];
-  const double logc = log_tab[2 * s.i + 1];
-  const double r = std::fma(s.z, invc, -1.0);
-  const double w = std::fma(s.k, log_ln2hi, logc);
+PYMATH_INLINE double log2_near_one(double r) {
+  using namespace tables;
+  const double* B = log2_poly1;
+  const double hi = r * log2_invln2hi;
+  double lo = std::fma(r, log2_invln2lo, std::fma(r, log2_invln2hi, -hi));
+  const double r2 = r * r;
+  const double r4 = r2 * r2;
+  // hi + r2 p01, and the rounding error of that sum into lo
+  const double p01 = std::fma(r, B[1], B[0]);
+  const double y = std::fma(r2, p01, hi);
+  lo += std::fma(r2, p01, hi - y);
+  lo = std::fma(r4,
+                std::fma(r4, std::fma(r2, std::fma(r, B[9], B[8]), std::fma(r, B[7], B[6])),
+                         std::fma(r2, std::fma(r, B[5], B[4]), std::fma(r, B[3], B[2]))),
+                lo);
+  return y + lo;
+}
+
+// log x = k ln2 + log c + log1p(r).
+PYMATH_INLINE double log_from_table(const LogReduced& t) {
+  using namespace tables;
+  const auto [r, k, logc] = t;
+  const double w = std::fma(k, log_ln2hi, logc);
   const double hi = w + r;
-  const double lo = std::fma(s.k, log_ln2lo, (w - hi) + r);
+  const double lo = std::fma(k, log_ln2lo, (w - hi) + r);
   const double* A = log_poly;
   const double r2 = r * r;
   return hi + std::fma(r * r2, std::fma(r2, std::fma(r, A[4], A[3]), std::fma(r, A[2], A[1])),
                        std::fma(r2, A[0], lo));
 }
 
-PYMATH_FMA_CLONES double log2_f64(double x) {
+// log2 x = k + log2 c + log1p(r) / ln2.
+PYMATH_INLINE double log2_from_table(const LogReduced& t) {
   using namespace tables;
-  std::uint64_t ix = as_u64(x);
-  constexpr std::uint64_t lo_bound = 0x3feea4af00000000u;  // 1 - 0x1.5b51p-5
-  constexpr std::uint64_t hi_bound = 0x3ff0b55900000000u;  // 1 + 0x1.6ab2p-5
-  if (ix - lo_bound < hi_bound - lo_bound) {
-    if (ix == as_u64(1.0)) return 0.0;
-    const double* B = log2_poly1;
-    const double r = x - 1.0;
-    const double hi = r * log2_invln2hi;
-    double lo = std::fma(r, log2_invln2lo, std::fma(r, log2_invln2hi, -hi));
-    const double r2 = r * r;
-    const double r4 = r2 * r2;
-    // hi + r2 p01, and the rounding error of that sum into lo
-    const double p01 = std::fma(r, B[1], B[0]);
-    const double y = std::fma(r2, p01, hi);
-    lo += std::fma(r2, p01, hi - y);
-    lo = std::fma(r4,
-                  std::fma(r4, std::fma(r2, std::fma(r, B[9], B[8]), std::fma(r, B[7], B[6])),
-                           std::fma(r2, std::fma(r, B[5], B[4]), std::fma(r, B[3], B[2]))),
-                  lo);
-    return y + lo;
-  }
-  double special;
-  if (log_special(x, ix, special)) return special;
-
-  const LogSplit s = log_split(ix, 6);
-  const double invc = log2_tab[2 * s.i];
-  const double logc = log2_tab[2 * s.i + 1];
-  const double r = std::fma(s.z, invc, -1.0);
+  const auto [r, k, logc] = t;
   const double t1 = r * log2_invln2hi;
   const double t2 = std::fma(r, log2_invln2lo, std::fma(r, log2_invln2hi, -t1));
-  const double t3 = s.k + logc;
+  const double t3 = k + logc;
   const double hi = t3 + t1;
   const double lo = ((t3 - hi) + t1) + t2;
   const double* A = log2_poly;
@@ -136,6 +128,27 @@ PYMATH_FMA_CLONES double log2_f64(double x) {
   const double p = std::fma(r4, std::fma(r, A[5], A[4]),
                             std::fma(r2, std::fma(r, A[3], A[2]), std::fma(r, A[1], A[0])));
   return hi + std::fma(r2, p, lo);
+}
+
+// The steps of a table-driven logarithm: near 1 a polynomial in x - 1, then the special
+// values, else the reduced argument through the table.
+template <double (*near_one_poly)(double r), double (*from_table)(const LogReduced&)>
+PYMATH_INLINE double table_log(double x, NearOne near_one, int table_bits, const double* table) {
+  std::uint64_t ix = as_u64(x);
+  if (near_one.holds(ix)) return ix == as_u64(1.0) ? 0.0 : near_one_poly(x - 1.0);
+  double special;
+  if (log_special(x, ix, special)) return special;
+  return from_table(log_reduce(ix, table_bits, table));
+}
+
+}  // namespace
+
+PYMATH_FMA_CLONES double log_f64(double x) {
+  return table_log<log_near_one, log_from_table>(x, kLogNearOne, 7, tables::log_tab);
+}
+
+PYMATH_FMA_CLONES double log2_f64(double x) {
+  return table_log<log2_near_one, log2_from_table>(x, kLog2NearOne, 6, tables::log2_tab);
 }
 
 PYMATH_FMA_CLONES double precise_log10(double x) {

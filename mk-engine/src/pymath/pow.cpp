@@ -6,6 +6,7 @@
 #include "pymath/float_bits.h"
 #include "pymath/kernel_tables.h"
 #include "pymath/kernels.h"
+#include "pymath/log_core.h"
 
 namespace pymath {
 
@@ -24,12 +25,7 @@ constexpr std::uint64_t kPowLogOff = 0x3fe6955500000000u;
 // subnormal already normalised (its exponent may be below the normal range).
 PYMATH_INLINE double log_extended(std::uint64_t ix, double& lo_out) {
   using namespace tables;
-  const std::uint64_t tmp = ix - kPowLogOff;
-  const int i = static_cast<int>((tmp >> (52 - kPowLogTableBits)) % (1u << kPowLogTableBits));
-  const auto k = static_cast<std::int64_t>(tmp) >> 52;
-  const std::uint64_t iz = ix - (tmp & (std::uint64_t{0xfff} << 52));
-  const double z = as_f64(iz);
-  const double kd = static_cast<double>(k);
+  const auto [z, kd, i] = detail::log_split(ix, kPowLogOff, kPowLogTableBits);
   const double invc = pow_tab[3 * i];
   const double logc = pow_tab[3 * i + 1];
   const double logctail = pow_tab[3 * i + 2];
