@@ -46,7 +46,7 @@ std::size_t answer(const Example& e, float scale) {
   const BuiltinModel& model = BUILTIN_MODELS[0];
   ComputeAnswer computed = compute_request(model, e.form);
   std::size_t pixels = computed.result.rows.size();
-  if (computed.result.solved)
+  if (computed.result.solved())
     for (const ShownFigure& figure : figures_request(model.model, computed.request, false, scale))
       if (figure.image) pixels += figure.image->pixels.size();
   return pixels;

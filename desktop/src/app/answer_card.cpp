@@ -58,9 +58,9 @@ std::string joined(const std::vector<std::string>& texts, std::string_view separ
 }  // namespace
 
 void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Palette& palette) {
-  label(fonts, outcome_caption(result.outcome), role_size::kCardHeading, result.solved ? palette.good : palette.bad,
+  label(fonts, outcome_caption(result.outcome), role_size::kCardHeading, result.solved() ? palette.good : palette.bad,
         FontFamily::Bold);
-  if (!result.solved) {
+  if (!result.solved()) {
     label(fonts, result.message, role_size::kBody, palette.text);
     return;
   }

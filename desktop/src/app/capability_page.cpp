@@ -43,7 +43,7 @@ void figure_view(const ui::FontSet& fonts, const PageFigure& figure, const Palet
 
 void figures(const ui::FontSet& fonts, const CapabilityPage& page, const Palette& palette, float width) {
   if (page.figures.empty()) {
-    if (page.result && page.result->solved && !page.busy) {
+    if (page.result && page.result->solved() && !page.busy) {
       label(fonts, "No figure is drawn for these inputs.", role_size::kSmall, palette.muted);
     }
     return;
@@ -83,7 +83,7 @@ void draw_cards(App& app, CapabilityPage& page, const Palette& palette, float wi
       answer_view(app.fonts, *page.result, palette);
     }
     vertical_gap(gap::kCard);
-    if (page.result->solved && page.result->explanation) {
+    if (page.result->solved() && page.result->explanation) {
       {
         Card card(width, palette.card, palette.border);
         explanation_view(app.fonts, *page.result->explanation);

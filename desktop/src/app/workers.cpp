@@ -54,7 +54,7 @@ void compute_thread(ComputeJob job) {
   message.scale = job.scale;
   try {
     ComputeAnswer answer = compute_request(*job.model, job.form);
-    if (answer.result.solved) {
+    if (answer.result.solved()) {
       message.figures = figures_request(job.model->model, answer.request, job.dark, job.scale);
     }
     message.result = std::move(answer.result);

@@ -265,13 +265,12 @@ ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm&
   ComputeResult result;
   const std::string* outcome = string_field(answer, "outcome");
   result.outcome = outcome ? mk::outcome_named(*outcome).value_or(mk::Outcome::InternalError) : mk::Outcome::InternalError;
-  result.solved = result.outcome == mk::Outcome::Solved;
   result.message = text_field(answer, "message");
   if (result.outcome == mk::Outcome::NeedsInput) {
     const std::vector<std::string> blank = blank_required_rows(form);
     if (!blank.empty()) result.message = missing_values_message(blank);
   }
-  if (!result.solved) return result;
+  if (!result.solved()) return result;
 
   const ModelPack* pack = is_builtin_model(model_id) ? model_pack(model_id) : nullptr;
   const CapData* cap = pack ? find_capability(*pack, form.key) : nullptr;

@@ -30,7 +30,8 @@ struct ComputeResult {
   std::vector<std::string> assumptions;
   std::optional<std::string> explanation;
   double ms = 0.0;  // the engine call alone
-  bool solved = false;
+
+  bool solved() const { return outcome == mk::Outcome::Solved; }
 };
 
 struct ComputeAnswer {

@@ -41,7 +41,7 @@ ModelReport check_capability(const SelftestSetup& setup, const BuiltinModel& mod
   try {
     if (std::optional<CapabilityForm> form = build_form(key)) {
       ComputeAnswer answer = compute_request(model, *form);
-      if (answer.result.solved) figures = setup.figures(model, answer.request);
+      if (answer.result.solved()) figures = setup.figures(model, answer.request);
       result = std::move(answer.result);
     }
   } catch (const std::exception& e) {
@@ -61,7 +61,7 @@ ModelReport check_capability(const SelftestSetup& setup, const BuiltinModel& mod
     report.not_answered.push_back(name + ": not in the model's data");
     return report;
   }
-  if (result->solved) {
+  if (result->solved()) {
     ++report.solved;
     if (result->explanation) ++report.explained;
   } else {
@@ -238,7 +238,7 @@ void warm_up_worker() {
   try {
     if (std::optional<CapabilityForm> form = build_form(entry->topics.front().caps.front().key)) {
       ComputeAnswer answer = compute_request(model, *form);
-      if (answer.result.solved) figures_request(model.model, answer.request, false, 1.0f);
+      if (answer.result.solved()) figures_request(model.model, answer.request, false, 1.0f);
     }
   } catch (...) {
     // The capability's own check meets the same failure and reports it.

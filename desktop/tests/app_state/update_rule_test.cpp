@@ -45,7 +45,6 @@ ShownFigure figure(std::string slug) {
 ComputeResult solved(std::string name) {
   ComputeResult r;
   r.outcome = mk::Outcome::Solved;
-  r.solved = true;
   r.rows.push_back(ValueRow{std::move(name), "", "1", "1", ""});
   return r;
 }
@@ -256,7 +255,7 @@ TEST_F(Opening, ACapabilityOpensWithItsWorkedExampleComputing) {
   pending()[0]();
   drain();
   ASSERT_TRUE(page->result.has_value());
-  EXPECT_TRUE(page->result->solved) << page->result->message;
+  EXPECT_TRUE(page->result->solved()) << page->result->message;
   EXPECT_FALSE(page->busy);
 }
 

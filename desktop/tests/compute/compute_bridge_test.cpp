@@ -30,7 +30,7 @@ TEST(ComputeBridge, EveryWorkedExampleSolves) {
     std::optional<CapabilityForm> form = build_form(entry->key);
     ASSERT_TRUE(form) << entry->key;
     ComputeAnswer answer = compute_request(builtin(), *form);
-    EXPECT_TRUE(answer.result.solved) << entry->key << ": " << mk::outcome_text(answer.result.outcome) << " "
+    EXPECT_TRUE(answer.result.solved()) << entry->key << ": " << mk::outcome_text(answer.result.outcome) << " "
                                       << answer.result.message;
     EXPECT_EQ(answer.result.outcome, mk::Outcome::Solved);
     EXPECT_FALSE(answer.result.rows.empty()) << entry->key;
@@ -45,7 +45,7 @@ TEST(ComputeBridge, AnEngineRefusalIsCopiedThroughWithoutRows) {
   CapabilityForm form = *build_form("cantilever_point_load");
   form.rows[0].value = "-2";  // a negative length
   ComputeAnswer answer = compute_request(builtin(), form);
-  EXPECT_FALSE(answer.result.solved);
+  EXPECT_FALSE(answer.result.solved());
   EXPECT_NE(answer.result.outcome, mk::Outcome::Solved);
   EXPECT_FALSE(answer.result.message.empty());
   EXPECT_TRUE(answer.result.rows.empty());
@@ -120,14 +120,14 @@ TEST(SolveAnswer, UnreadableAnswersAreInternalErrors) {
     ComputeResult r = read(answer);
     EXPECT_EQ(r.outcome, mk::Outcome::InternalError) << answer;
     EXPECT_EQ(r.message, "");
-    EXPECT_FALSE(r.solved);
+    EXPECT_FALSE(r.solved());
   }
   // A code the engine never writes is an internal error too; its message is kept.
   for (std::string_view code : {"NO_SOLUTION", "MISSING_INPUT", "solved", ""}) {
     ComputeResult r = read(R"({"outcome":")" + std::string(code) + R"(","message":"m","values":[["x",1,""]]})");
     EXPECT_EQ(r.outcome, mk::Outcome::InternalError) << code;
     EXPECT_EQ(r.message, "m");
-    EXPECT_FALSE(r.solved);
+    EXPECT_FALSE(r.solved());
     EXPECT_TRUE(r.rows.empty());
   }
   ComputeResult refused = read(R"({"outcome":"NEEDS_INPUT","message":"give P","values":[["x",1,""]]})");
@@ -141,7 +141,7 @@ TEST(SolveAnswer, RowsTakeMeaningsFromTheFormThenThePack) {
       R"({"outcome":"SOLVED","name":"Beam","equation":"d = PL","assumptions":["small",3,"linear"],)"
       R"("values":[["L",2,"m"],["R",5000.5,"N"],["tip_slope_deg",null,"1"],["flag",true,""],["list",[1,2],""],)"
       R"(["s","text",""],[7],"odd"]})");
-  ASSERT_TRUE(r.solved);
+  ASSERT_TRUE(r.solved());
   EXPECT_EQ(r.phrase, "Beam: d = PL");
   EXPECT_EQ(r.assumptions, (std::vector<std::string>{"small", "linear"}));
   ASSERT_EQ(r.rows.size(), 8u);

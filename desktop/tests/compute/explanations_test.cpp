@@ -159,7 +159,7 @@ TEST(Explanations, EveryWorkedExampleIsExplainedWithItsUnitsOnce) {
     const std::optional<CapabilityForm> form = build_form(key);
     ASSERT_TRUE(form) << key;
     const ComputeAnswer answer = compute_request(BUILTIN_MODELS[0], *form);
-    ASSERT_TRUE(answer.result.solved) << key << ": " << answer.result.message;
+    ASSERT_TRUE(answer.result.solved()) << key << ": " << answer.result.message;
     if (!answer.result.explanation) {
       ADD_FAILURE() << key << " has no explanation";
       continue;

@@ -43,7 +43,7 @@ std::vector<ExampleFigure> worked_example_figures() {
     const std::optional<CapabilityForm> form = build_form(key);
     if (!form) continue;
     const ComputeAnswer answer = compute_request(BUILTIN_MODELS[0], *form);
-    if (!answer.result.solved) continue;
+    if (!answer.result.solved()) continue;
     auto parsed = mk::json::parse(mk::figures_json(BUILTIN_MODELS[0].model(), answer.request));
     if (!parsed.ok() || !parsed->as_array()) continue;
     for (const mk::json::Value& f : *parsed->as_array()) {

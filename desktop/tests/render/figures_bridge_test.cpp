@@ -89,7 +89,7 @@ std::map<std::string, std::vector<ShownFigure>> figures_of_every_example() {
   std::map<std::string, std::vector<ShownFigure>> out;
   for (const CapabilityEntry* entry : listed_capabilities(*catalog_model("mechanical_engineering"))) {
     ComputeAnswer answer = compute_request(BUILTIN_MODELS[0], *build_form(entry->key));
-    if (!answer.result.solved) continue;
+    if (!answer.result.solved()) continue;
     out[entry->key] = figures_request(BUILTIN_MODELS[0].model, answer.request, false, 1.0f);
   }
   return out;
