@@ -22,14 +22,15 @@ std::string catalog_topic(std::string_view key) {
   return found ? found->topic->name : std::string();
 }
 
-// Puts the reading's values into the form (the target row untouched); true when some row
-// besides the target is one the question gave.
+// True when some row besides the target is one the question gave.
 bool overlaps(const CapabilityForm& form, const QuestionReading& reading) {
   return std::any_of(form.rows.begin(), form.rows.end(), [&](const FormRow& row) {
     return row.name != form.target && find_row(reading.inputs, row.name) != nullptr;
   });
 }
 
+// Puts the reading's values into the form, the target row untouched: a row the question did
+// not give is left blank.
 void fill_from_reading(CapabilityForm& form, const QuestionReading& reading) {
   for (FormRow& row : form.rows) {
     if (row.name == form.target) continue;

@@ -1,6 +1,6 @@
 #pragma once
 // The window's small drawing helpers over the toolkit layer: text in a family and size,
-// cards, and the text sizes of each role.
+// cards, the text sizes of each role and the page's vertical spaces.
 #include <string_view>
 
 #include <imgui.h>
