@@ -71,11 +71,7 @@ bool result_named_and_values_read(const FitState& s) {
 // The folded head words of the asked phrase.
 WordSet asked_head_words(const FitState& s) {
   WordSet head;
-  const auto [verb, end] = find_question_verb(s.words);
-  const bool verb_word = verb < s.words.size() && s.words[verb].kind == TokenKind::Word &&
-                         is_question_verb(s.words[verb].lower);
-  if (asked_words(s.words).empty()) return head;
-  for (const std::string& w : read_noun_phrase(s.words, verb_word ? verb + 1 : verb, end).head)
+  for (const std::string& w : asked_words(s.words))
     for (const std::string& part : hyphen_parts(w)) head.insert(part);
   return head;
 }
@@ -203,14 +199,9 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
 
 AskedPhrase read_asked_phrase(FitState& s) {
   AskedPhrase asked;
-  const auto [verb, end] = find_question_verb(s.words);
-  const bool verb_word = verb < s.words.size() && s.words[verb].kind == TokenKind::Word &&
-                         is_question_verb(s.words[verb].lower);
-  if (!asked_words(s.words).empty()) {
-    NounPhrase np = read_noun_phrase(s.words, verb_word ? verb + 1 : verb, end);
-    asked.head = std::move(np.head);
-    asked.complement = std::move(np.complement);
-  }
+  NounPhrase np = asked_phrase(s.words);
+  asked.head = std::move(np.head);
+  asked.complement = std::move(np.complement);
   if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
   for (const std::string& w : asked.head) add_distinctive_word(asked.words, w);
   for (const std::string& w : asked.complement) add_distinctive_word(asked.words, w);

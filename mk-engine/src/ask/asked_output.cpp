@@ -23,15 +23,8 @@ std::vector<std::string> asked_terms(const std::vector<Token>& tokens) {
   return out;
 }
 
-// The folded last head word of the noun phrase of a text, or empty.
-std::string last_head_word(std::string_view text) {
-  const std::vector<Token> tokens = meaning_tokens(text);
-  const NounPhrase np = read_noun_phrase(tokens, 0, tokens.size());
-  return np.head.empty() ? std::string() : fold_word(np.head.back());
-}
-
 bool named_by(const OutputSpec& out, std::string_view key) {
-  if (std::string head = last_head_word(out.meaning); !head.empty() && head == key) return true;
+  if (const auto head = folded_head(meaning_tokens(out.meaning)); !head.empty() && head.back() == key) return true;
   const std::string symbol = text::to_lower(out.symbol);
   for (std::string_view piece : split_pieces(symbol, '_'))
     if (fold_word(piece) == key) return true;
@@ -39,9 +32,8 @@ bool named_by(const OutputSpec& out, std::string_view key) {
 }
 
 std::optional<std::string> by_capability_name(const Procedure& p, std::string_view key) {
-  const std::vector<Token> tokens = tokenize(p.name);
-  const NounPhrase np = read_noun_phrase(tokens, 0, tokens.size());
-  if (np.head.empty() || fold_word(np.head.back()) != key || p.outputs.empty()) return std::nullopt;
+  const std::vector<std::string> head = folded_head(tokenize(p.name));
+  if (head.empty() || head.back() != key || p.outputs.empty()) return std::nullopt;
   for (const OutputSpec& o : p.outputs)
     if (o.symbol == p.primary) return p.primary;
   if (p.outputs.size() == 1) return p.outputs[0].symbol;
@@ -50,10 +42,8 @@ std::optional<std::string> by_capability_name(const Procedure& p, std::string_vi
 
 // Whether a word is one of the head words of the capability's name.
 bool names_the_capability(const Procedure& p, std::string_view key) {
-  const std::vector<Token> tokens = tokenize(p.name);
-  for (const std::string& w : read_noun_phrase(tokens, 0, tokens.size()).head)
-    if (fold_word(w) == key) return true;
-  return false;
+  const std::vector<std::string> head = folded_head(tokenize(p.name));
+  return std::find(head.begin(), head.end(), key) != head.end();
 }
 
 // Without a usable asked term: the words of the asked sentence against each output's short form.
@@ -122,10 +112,9 @@ std::optional<std::string> find_asked_output(const Procedure& p, const std::vect
 
 std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vector<Token>& tokens) {
   const auto [verb, end] = find_question_verb(tokens);
-  const bool verb_word = verb < tokens.size() && tokens[verb].kind == TokenKind::Word && is_question_verb(tokens[verb].lower);
   const Token what{"what", "what", 0.0, true, TokenKind::Word};
   std::vector<std::string> out;
-  std::size_t from = verb_word ? verb + 1 : verb;
+  std::size_t from = question_verb_at(tokens, verb) ? verb + 1 : verb;
   for (std::size_t i = from; i <= end && i <= tokens.size(); ++i) {
     if (i < end && i < tokens.size() && tokens[i].lower != "and" && tokens[i].text != ",") continue;
     std::vector<Token> part{what};

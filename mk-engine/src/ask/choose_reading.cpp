@@ -39,9 +39,7 @@ std::optional<std::vector<std::string>> target_meaning_words(const std::vector<P
   if (!p || !reading.target || p->outputs.empty()) return std::nullopt;
   for (const OutputSpec& o : p->outputs) {
     if (o.symbol != *reading.target) continue;
-    const std::vector<Token> tokens = meaning_tokens(o.meaning);
-    std::vector<std::string> words;
-    for (const std::string& w : read_noun_phrase(tokens, 0, tokens.size()).head) words.push_back(fold_word(w));
+    std::vector<std::string> words = folded_head(meaning_tokens(o.meaning));
     if (words.empty()) return std::nullopt;
     return words;
   }

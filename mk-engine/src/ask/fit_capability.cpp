@@ -66,12 +66,7 @@ const OutputSpec* output_named(const Procedure& p, const std::string& symbol) {
 }
 
 // The head words of an output's meaning, folded ("minor principal second moment").
-std::vector<std::string> meaning_head(const OutputSpec& out) {
-  const std::vector<Token> meaning = meaning_tokens(out.meaning);
-  std::vector<std::string> head;
-  for (const std::string& w : read_noun_phrase(meaning, 0, meaning.size()).head) head.push_back(fold_word(w));
-  return head;
-}
+std::vector<std::string> meaning_head(const OutputSpec& out) { return folded_head(meaning_tokens(out.meaning)); }
 
 // A word before the target's head noun that the question does not say matters only when it is
 // what tells the target from another output of the same noun that no word of the question tells

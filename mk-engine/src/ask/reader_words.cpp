@@ -79,11 +79,17 @@ std::vector<Token> meaning_tokens(std::string_view meaning) {
   return tokenize(plain);
 }
 
+std::vector<std::string> folded_head(const std::vector<Token>& tokens) {
+  std::vector<std::string> head = read_noun_phrase(tokens, 0, tokens.size()).head;
+  for (std::string& w : head) w = fold_word(w);
+  return head;
+}
+
 std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens) {
   std::size_t verb = 0;
   bool found = false;
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && is_question_verb(tokens[i].lower)) verb = i, found = true;
+    if (question_verb_at(tokens, i)) verb = i, found = true;
   if (!found)
     if (const auto clause = final_asked_clause(tokens)) verb = *clause;
   std::size_t end = tokens.size();
@@ -95,17 +101,21 @@ std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>&
   return {verb, end};
 }
 
-std::vector<std::string> asked_words(const std::vector<Token>& tokens) {
+bool question_verb_at(const std::vector<Token>& tokens, std::size_t i) {
+  return i < tokens.size() && tokens[i].kind == TokenKind::Word && is_question_verb(tokens[i].lower);
+}
+
+NounPhrase asked_phrase(const std::vector<Token>& tokens) {
   if (tokens.empty()) return {};
   const auto [verb, end] = find_question_verb(tokens);
   std::size_t start;
-  if (tokens[verb].kind == TokenKind::Word && is_question_verb(tokens[verb].lower)) {
+  if (question_verb_at(tokens, verb)) {
     start = verb + 1;
   } else {
     if (tokens[verb].kind != TokenKind::Word || in_word_list(tokens[verb].lower, STATEMENT_OPENERS)) return {};
     start = verb;
   }
-  return read_noun_phrase(tokens, start, end).head;
+  return read_noun_phrase(tokens, start, end);
 }
 
 std::vector<std::string> question_words(const std::vector<Token>& tokens) {

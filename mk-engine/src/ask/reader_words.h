@@ -70,14 +70,25 @@ NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start,
 // stress" is read as "hoop stress".
 std::vector<Token> meaning_tokens(std::string_view meaning);
 
+// The folded head words of the noun phrase the tokens open with: those of a capability's name,
+// or of an output's meaning_tokens.
+std::vector<std::string> folded_head(const std::vector<Token>& tokens);
+
 // (verb, end): the last question verb and the first sentence end after it. Without a question
 // verb, a question that ends with a short clause of words and "?" after a mark ("E = 200 GPa:
 // tip deflection?") asks that clause: (its first word, the "?"); otherwise (0, the first
 // sentence end).
 std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens);
 
+// Whether the token at `i` is a question verb.
+bool question_verb_at(const std::vector<Token>& tokens, std::size_t i);
+
+// The noun phrase that names the asked quantity: read after the question verb, else from the
+// first word of a final asked clause that is no statement opener; empty when there is none.
+NounPhrase asked_phrase(const std::vector<Token>& tokens);
+
 // The head words of the phrase that names the asked quantity.
-std::vector<std::string> asked_words(const std::vector<Token>& tokens);
+inline std::vector<std::string> asked_words(const std::vector<Token>& tokens) { return asked_phrase(tokens).head; }
 
 // The lower-case word pieces of the Word tokens, cut at "-", apostrophes removed, not folded.
 std::vector<std::string> question_words(const std::vector<Token>& tokens);
