@@ -34,8 +34,7 @@ bool named_by(const OutputSpec& out, std::string_view key) {
 std::optional<std::string> by_capability_name(const Procedure& p, std::string_view key) {
   const std::vector<std::string> head = folded_head(tokenize(p.name));
   if (head.empty() || head.back() != key || p.outputs.empty()) return std::nullopt;
-  for (const OutputSpec& o : p.outputs)
-    if (o.symbol == p.primary) return p.primary;
+  if (find_output(p, p.primary)) return p.primary;
   if (p.outputs.size() == 1) return p.outputs[0].symbol;
   return std::nullopt;
 }

@@ -36,14 +36,11 @@ json::Value out_of_scope(const Model& model, const QuestionIndex& index, const s
 std::optional<std::vector<std::string>> target_meaning_words(const std::vector<Procedure>& procedures,
                                                              const CandidateReading& reading) {
   const Procedure* p = find_procedure(procedures, reading.key);
-  if (!p || !reading.target || p->outputs.empty()) return std::nullopt;
-  for (const OutputSpec& o : p->outputs) {
-    if (o.symbol != *reading.target) continue;
-    std::vector<std::string> words = folded_head(meaning_tokens(o.meaning));
-    if (words.empty()) return std::nullopt;
-    return words;
-  }
-  return std::nullopt;
+  const OutputSpec* target = p && reading.target ? find_output(*p, *reading.target) : nullptr;
+  if (!target) return std::nullopt;
+  std::vector<std::string> words = folded_head(meaning_tokens(target->meaning));
+  if (words.empty()) return std::nullopt;
+  return words;
 }
 
 std::vector<const CandidateReading*> rival_readings(const std::vector<const CandidateReading*>& after,

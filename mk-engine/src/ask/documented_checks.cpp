@@ -6,6 +6,8 @@
 #include "ask/documented_match.h"
 #include "ask/text_readers.h"
 #include "ask/token.h"
+#include "engine/quantity.h"
+#include "engine/relation_road.h"
 #include "engine/solve_result.h"
 
 namespace mk::ask {
@@ -72,29 +74,20 @@ std::optional<json::Value> value_read_back(const SlotEntry& entry, const std::ve
   if (!matched || matched->empty()) return std::nullopt;
   const InputValue& value = matched->front().second;
   if (!relation) return input_value_to_json(value);
-  const RelationSymbol* symbol = find_symbol(*relation, entry.name);
+  const RelationSymbol* symbol = find_symbol(relation->symbols, entry.name);
   if (!symbol) return std::nullopt;
-  auto kind = model.kinds.find(symbol->kind);
-  if (kind == model.kinds.end() || !value.as_text()) return std::nullopt;
+  const Kind* kind = find_kind(model, symbol->kind);
+  if (!kind || !value.as_text()) return std::nullopt;
   const auto tokens = tokenize(*value.as_text());
   if (tokens.empty() || tokens[0].kind != TokenKind::Number) return std::nullopt;
   double x = tokens[0].number;
-  if (auto u = read_unit_after(tokens, 0)) {
-    x = x * u->unit.scale;
-    if (!kind->second.difference) x = x + u->unit.offset;
-  }
+  if (auto u = read_unit_after(tokens, 0)) x = si_value(*kind, x, u->unit);
   json::Value si = json::Value::object();
   si.set("si", json::Value::real(x));
   return si;
 }
 
 }  // namespace
-
-const RelationSymbol* find_symbol(const Relation& relation, std::string_view name) {
-  for (const RelationSymbol& s : relation.symbols)
-    if (s.name == name) return &s;
-  return nullptr;
-}
 
 bool values_agree(const json::Value& a, const json::Value& b, bool relation) {
   if (relation) {

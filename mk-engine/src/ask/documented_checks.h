@@ -28,7 +28,4 @@ void apply_checks(SlotMap& slots, const json::Array& checks, const json::Object&
 // numbers within 1e-6, lists element by element, texts token by token.
 bool values_agree(const json::Value& a, const json::Value& b, bool relation);
 
-// The relation symbol of this name, or nullptr.
-const RelationSymbol* find_symbol(const Relation& relation, std::string_view name);
-
 }  // namespace mk::ask

@@ -59,12 +59,6 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
   }
 }
 
-const OutputSpec* output_named(const Procedure& p, const std::string& symbol) {
-  for (const OutputSpec& o : p.outputs)
-    if (o.symbol == symbol) return &o;
-  return nullptr;
-}
-
 // The head words of an output's meaning, folded ("minor principal second moment").
 std::vector<std::string> meaning_head(const OutputSpec& out) { return folded_head(meaning_tokens(out.meaning)); }
 
@@ -73,7 +67,7 @@ std::vector<std::string> meaning_head(const OutputSpec& out) { return folded_hea
 // apart: "minor" of the minor principal second moment beside the major one. "fatigue"
 // of the fatigue safety factor, asked as the Goodman safety factor, is not missing.
 void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
-  const OutputSpec* out = output_named(s.procedure, *s.reading.target);
+  const OutputSpec* out = find_output(s.procedure, *s.reading.target);
   if (!out || question_word_set.contains(fold_word(text::to_lower(out->symbol)))) return;  // asked by its symbol
   const std::vector<Token> meaning = meaning_tokens(out->meaning);
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
@@ -110,7 +104,7 @@ WordSet asked_result_words(const FitState& s) {
 }
 
 std::size_t target_common_words(const FitState& s, const WordSet& asked) {
-  const OutputSpec* target = output_named(s.procedure, *s.reading.target);
+  const OutputSpec* target = find_output(s.procedure, *s.reading.target);
   return target ? count_common_words(output_words(*target, false), asked) : 0;
 }
 

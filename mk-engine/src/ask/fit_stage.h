@@ -44,7 +44,4 @@ void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::
 void check_asked_head(FitState& state, const AskedPhrase& asked);
 void check_asked_complement(FitState& state, const AskedPhrase& asked);
 
-// Whether the input's kind is one of the model's kinds with a dimension.
-const Dimension* dimension_of_input(const Model& model, const InputSpec& input);
-
 }  // namespace mk::ask

@@ -55,7 +55,7 @@ bool ends_word_value(const std::vector<Token>& tokens, std::size_t v) {
 std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
   const Token& t = s.tokens[v];
   const auto u = read_unit_after(s.tokens, v);
-  if (const Dimension* dim = dimension_of_input(s.model, in)) {
+  if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (u && u->unit.dim == *dim) {
       for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
       return InputValue::text(t.text + " " + u->text);
@@ -253,7 +253,7 @@ bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
 bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.unit->unit.dim); }
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  if (const Dimension* dim = dimension_of_input(s.model, in)) {
+  if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (!f.unit || !(f.unit->unit.dim == *dim)) return false;
   } else if (!unit_is_plain(f)) {
     return false;
@@ -297,7 +297,7 @@ bool described_by_no_word(const InputSpec& in) {
 bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vector<float>& row, const InputSpec& in) {
   for (float x : row)
     if (x != 0.0f) return false;
-  if (dimension_of_input(s.model, in)) return false;
+  if (measured_dimension(s.model, in.kind)) return false;
   if (in.type == "integer" && !is_integral(s.tokens[f.token].number)) return false;
   if (!unit_is_plain(f) || !described_by_no_word(in)) return false;
   for (const OutputSpec& o : s.procedure.outputs)
@@ -313,7 +313,7 @@ std::int64_t saturated_int(double x) {
 
 InputValue number_value(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   const Token& t = s.tokens[f.token];
-  if (dimension_of_input(s.model, in)) return InputValue::text(t.text + " " + f.unit->text);
+  if (measured_dimension(s.model, in.kind)) return InputValue::text(t.text + " " + f.unit->text);
   if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)
     return InputValue::real(t.number / 100.0);
   if (in.type == "integer") return InputValue::integer(saturated_int(t.number));
@@ -341,7 +341,7 @@ void blank_stated_values(FitState& s) {
 // The dimension of an output's value: its kind's, else that of the unit its symbol ends with
 // ("sigma_max_MPa"), else none.
 Dimension output_dimension(const Model& model, const OutputSpec& out) {
-  if (auto it = model.kinds.find(out.kind); it != model.kinds.end()) return it->second.dim;
+  if (const Kind* kind = find_kind(model, out.kind)) return kind->dim;
   const std::size_t cut = out.symbol.rfind('_');
   if (cut == std::string::npos) return Dimension{};
   auto unit = parse_unit(std::string_view(out.symbol).substr(cut + 1));
@@ -419,12 +419,6 @@ void place_numbers(FitState& s) {
 }
 
 }  // namespace
-
-const Dimension* dimension_of_input(const Model& model, const InputSpec& input) {
-  auto it = model.kinds.find(input.kind);
-  if (it == model.kinds.end() || is_dimensionless(it->second.dim)) return nullptr;
-  return &it->second.dim;
-}
 
 void place_stated_values(FitState& s) {
   s.reading.key = s.procedure.key;

@@ -5,6 +5,8 @@
 #include "ask/documented_checks.h"
 #include "ask/text_readers.h"
 #include "ask/token.h"
+#include "engine/quantity.h"
+#include "engine/relation_road.h"
 #include "engine/solve_result.h"
 #include "text/utf8.h"
 
@@ -36,20 +38,19 @@ void relation_candidates(const std::vector<Token>& tokens, std::size_t p, const 
                          std::vector<SlotCandidate>& out) {
   const Token& t = tokens[p];
   if (t.kind != TokenKind::Number) return;
-  const RelationSymbol* symbol = find_symbol(relation, name);
+  const RelationSymbol* symbol = find_symbol(relation.symbols, name);
   if (!symbol) return;
-  auto kind = model.kinds.find(symbol->kind);
+  const Kind* kind = find_kind(model, symbol->kind);
   const json::Value* si = value.find("si");
   auto s = si ? finite_number(*si) : std::nullopt;
-  if (kind == model.kinds.end() || !s) return;
+  if (!kind || !s) return;
   double x;
   std::string unit_text;
   auto u = read_unit_after(tokens, p);
-  if (u && u->unit.dim == kind->second.dim) {
-    x = t.number * u->unit.scale;
-    if (!kind->second.difference) x = x + u->unit.offset;
+  if (u && u->unit.dim == kind->dim) {
+    x = si_value(*kind, t.number, u->unit);
     unit_text = u->text;
-  } else if (is_dimensionless(kind->second.dim)) {
+  } else if (is_dimensionless(kind->dim)) {
     x = t.number;
   } else {
     return;

@@ -120,10 +120,10 @@ void read_kind_tags(const Model& model, const json::Value& terms, Situation& s) 
   const json::Object* o = kind_tags ? kind_tags->as_object() : nullptr;
   if (!o) return;
   for (const json::Member& m : *o) {
-    auto kind = model.kinds.find(m.key);
-    if (kind == model.kinds.end() || kind->second.dim == Dimension{}) continue;
+    const Dimension* dim = measured_dimension(model, m.key);
+    if (!dim) continue;
     for (const StatedQuantity& q : s.stated)
-      if (q.dimension == kind->second.dim) {
+      if (q.dimension == *dim) {
         const std::string* tag = m.value.as_string();
         s.tags.insert(tag ? *tag : std::string());
         break;
@@ -197,11 +197,6 @@ WordSet symbol_words(const Model& model, const RelationSymbol& sym) {
   return set;
 }
 
-const Dimension* kind_dimension(const Model& model, const std::string& kind) {
-  auto it = model.kinds.find(kind);
-  return it == model.kinds.end() ? nullptr : &it->second.dim;
-}
-
 // The stated quantities placed on the other symbols; none when one of them has no clear place.
 std::optional<PlacedValues> place_stated(const Model& model, const QuestionIndex& index, const Situation& s,
                                          const std::vector<const RelationSymbol*>& others) {
@@ -211,10 +206,10 @@ std::optional<PlacedValues> place_stated(const Model& model, const QuestionIndex
   for (std::size_t r = 0; r < s.stated.size(); ++r) {
     std::size_t same_dimension = 0;
     for (const RelationSymbol* o : others)
-      if (const Dimension* d = kind_dimension(model, o->kind); d && *d == s.stated[r].dimension) ++same_dimension;
+      if (const Kind* k = find_kind(model, o->kind); k && k->dim == s.stated[r].dimension) ++same_dimension;
     for (std::size_t c = 0; c < others.size(); ++c) {
-      const Dimension* d = kind_dimension(model, others[c]->kind);
-      if (!d || !(*d == s.stated[r].dimension)) continue;
+      const Kind* k = find_kind(model, others[c]->kind);
+      if (!k || !(k->dim == s.stated[r].dimension)) continue;
       m[r][c] = context_score(s.stated[r].context, words[c], index.idf) + (same_dimension == 1 ? 1.0f : 0.0f);
     }
   }

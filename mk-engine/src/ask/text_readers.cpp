@@ -145,6 +145,11 @@ std::pair<std::size_t, std::size_t> trim_question(const std::vector<Token>& toke
   return {start, end};
 }
 
+const Dimension* measured_dimension(const Model& model, const std::string& kind) {
+  const Kind* k = find_kind(model, kind);
+  return k && !is_dimensionless(k->dim) ? &k->dim : nullptr;
+}
+
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t p) {
   std::string joined;
   std::optional<UnitReading> best;

@@ -9,6 +9,7 @@
 
 #include "ask/token.h"
 #include "json/value.h"
+#include "pack/model.h"
 #include "units/unit.h"
 
 namespace mk::ask {
@@ -24,6 +25,9 @@ struct UnitReading {
 
 // The tokens [start, end) that are the question proper.
 std::pair<std::size_t, std::size_t> trim_question(const std::vector<Token>& tokens);
+
+// The dimension of a quantity of this kind: nullptr for an unknown or a dimensionless kind.
+const Dimension* measured_dimension(const Model& model, const std::string& kind);
 
 // The longest accepted unit written right after the number at `position`.
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t position);

@@ -72,12 +72,6 @@ std::string kind_unit_text(const Model& model, std::string_view kind) {
 
 namespace {
 
-const OutputSpec* find_output(const Procedure& proc, std::string_view symbol) {
-  for (const auto& o : proc.outputs)
-    if (o.symbol == symbol) return &o;
-  return nullptr;
-}
-
 }  // namespace
 
 std::vector<OutputValue> collect_outputs(std::vector<NativeOutput> outputs, const Procedure& proc, const Model& model) {

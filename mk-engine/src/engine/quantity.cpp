@@ -33,6 +33,11 @@ thread_local UnitCache unit_cache;
 
 }  // namespace
 
+double si_value(const Kind& kind, double number, const Unit& unit) {
+  const double scaled = unit.scale * number;
+  return kind.difference ? scaled : unit.offset + scaled;
+}
+
 std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const InputValue& raw, std::string_view name) {
   auto q = split_quantity(raw, kind.unit);
   if (!q) return unreadable_quantity_result(raw, kind, name);
@@ -49,8 +54,7 @@ std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const In
     m += "'.";
     return new_result(Outcome::InvalidInput, std::move(m));
   }
-  double si = unit->scale * q->number;
-  if (!kind.difference) si = unit->offset + si;
+  const double si = si_value(kind, q->number, *unit);
   bool bare = q->unit.data() == kind.unit.data();
   return QuantityRead{si, q->number, bare ? std::string() : std::move(q->unit)};
 }

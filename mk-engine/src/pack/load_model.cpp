@@ -271,6 +271,17 @@ const Relation* find_relation(const std::vector<Relation>& relations, std::strin
   return nullptr;
 }
 
+const OutputSpec* find_output(const Procedure& procedure, std::string_view symbol) {
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.symbol == symbol) return &o;
+  return nullptr;
+}
+
+const Kind* find_kind(const Model& model, const std::string& name) {
+  auto it = model.kinds.find(name);
+  return it == model.kinds.end() ? nullptr : &it->second;
+}
+
 OrError<Model> load_model(std::string_view distribution_text) {
   auto parsed = json::parse(distribution_text);
   if (!parsed) return parsed.failure();

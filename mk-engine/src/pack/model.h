@@ -146,6 +146,10 @@ OrError<Model> load_model(std::string_view distribution_text);
 const Procedure* find_procedure(const std::vector<Procedure>& procedures, std::string_view key);
 // The first relation with exactly this key, or nullptr.
 const Relation* find_relation(const std::vector<Relation>& relations, std::string_view key);
+// The procedure's first output with exactly this symbol, or nullptr.
+const OutputSpec* find_output(const Procedure& procedure, std::string_view symbol);
+// The model's kind of this name, or nullptr.
+const Kind* find_kind(const Model& model, const std::string& name);
 
 // Field readers of the distribution format.
 std::string read_text_field(const json::Value& object, std::string_view key);
