@@ -1,14 +1,18 @@
 // The question reader. Its stages, in order:
-//   tokenizer.cpp          the question cut into words, numbers, units and symbols
+//   tokenizer.cpp          the question cut into words, numbers, lists and symbols; its polite
+//                          lead-in and closing marks trimmed (text_readers.cpp)
 //   documented_match.cpp   a question worded like a documented one is read as that form
 //                          (read_form.cpp, documented_checks.cpp), and answered as such
-//   doc_score.cpp          otherwise each capability is scored on the question's words
-//                          (question_index.cpp, words.cpp, reader_words.cpp)
+//   doc_score.cpp          otherwise each capability is scored on the question's words against
+//                          the index (question_index.cpp, kept by index_cache.cpp)
 //   relation_reader.cpp    with relations in the model: the situation the words describe
 //   fit_capability.cpp     the best-scored capabilities each read the question's values
-//                          (fit_values.cpp) and what it asks (asked_output.cpp, asked_checks.cpp)
+//                          (fit_values.cpp, context_words.cpp, units by text_readers.cpp) and
+//                          what it asks (asked_output.cpp, asked_checks.cpp)
 //   choose_reading.cpp     one reading chosen, or an outcome saying why none is
 //   reader_response.cpp    the response, solved through the engine when complete
+// Every stage compares words in one form: words.cpp folds them, tests word lists and cuts texts
+// into pieces; reader_words.cpp reads noun phrases and the word sets of inputs and outputs.
 #include "ask/answer_question.h"
 
 #include <algorithm>

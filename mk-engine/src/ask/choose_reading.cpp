@@ -8,8 +8,15 @@
 namespace mk::ask {
 namespace {
 
+// A complete reading that scores within this factor of the best complete one is its rival: the
+// word scores are too coarse to tell them apart more finely.
 constexpr float kRivalRatio = 1.2f;
-constexpr float kAmbiguityRatio = 1.5f;
+// Two readings that ask for the same quantity (the same head words of their targets) are rivals
+// within this wider factor: the asked words then cannot choose between them.
+constexpr float kSameAskedRivalRatio = 2.0f;
+// An incomplete reading that scores this many times the complete one answered, or more, is named
+// beside the answer as the alternative the question may have meant.
+constexpr float kFarAheadRatio = 1.5f;
 constexpr std::size_t kOutOfScopeAlternatives = 4;
 
 bool ask_the_same(const CandidateReading& a, const CandidateReading& b, const Model& model) {
@@ -48,8 +55,8 @@ std::vector<const CandidateReading*> rival_readings(const std::vector<const Cand
   std::vector<const CandidateReading*> rivals;
   for (const CandidateReading* r : after) {
     const float raised = r->score * kRivalRatio;
-    const float doubled = r->score * 2.0f;
-    if (raised >= best.score || (doubled >= best.score && ask_the_same(*r, best, model))) rivals.push_back(r);
+    const float widened = r->score * kSameAskedRivalRatio;
+    if (raised >= best.score || (widened >= best.score && ask_the_same(*r, best, model))) rivals.push_back(r);
   }
   return rivals;
 }
@@ -81,7 +88,7 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, const
   }
   // The complete reading is answered even when an incomplete one scores far ahead of it (that one
   // lacks values the question does not give); the far-ahead one is named as the alternative.
-  const float lifted = best.score * kAmbiguityRatio;
+  const float lifted = best.score * kFarAheadRatio;
   if (top.key == best.key || lifted > top.score) return build_answer(model, best, "reader", {});
   return build_answer(model, best, "reader", alternatives_list(model, {top.key}));
 }

@@ -14,7 +14,10 @@
 namespace mk::ask {
 namespace {
 
+// A word that at most this many documents hold is rare: a question that says it means it.
 constexpr float kRareWordDocs = 15.0f;
+// Added to the fit of a reading whose target is the capability's primary output: a question that
+// names no output more closely asks for the main result.
 constexpr float kPrimaryBonus = 1.5f;
 
 void read_choices(FitState& s, const std::vector<std::string>& words) {

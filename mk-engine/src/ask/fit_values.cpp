@@ -16,7 +16,11 @@ namespace mk::ask {
 namespace {
 
 constexpr std::size_t kMaxRunNumbers = 2000;
+// A list goes to the input its words fit best when they fit it this many times better than any
+// other: a smaller lead than a number's, since lists no clear lead places keep the declared order.
 constexpr float kListPairRatio = 1.25f;
+// A number goes to an input by its words only when they fit it half again better than any rival;
+// a closer call is left unread (the reading is then incomplete) rather than guessed.
 constexpr float kNumberPairRatio = 1.5f;
 
 void add_problem(FitState& s, std::string text) { s.reading.problems.push_back(std::move(text)); }

@@ -17,8 +17,16 @@
 namespace mk::ask {
 namespace {
 
+// Only relations among this many best-scored documents are read: each reading places every
+// stated quantity again.
 constexpr std::size_t kRelationDocLimit = 40;
+// A stated quantity goes to a relation's symbol by its words when they fit it this many times
+// better than any other; a quantity without such a place gives the relation no reading.
 constexpr float kRelationPairRatio = 1.25f;
+// Added to the score of the only symbol of a stated quantity's dimension: its unit then places it.
+constexpr float kOnlyDimensionScore = 1.0f;
+// A one-word wording is found as the start of a question word ("decelerat" in "decelerating")
+// only from this many characters on: a shorter stem starts unrelated words too.
 constexpr std::size_t kSingleWordPrefixMin = 6;
 
 struct ImpliedValue {
@@ -210,7 +218,7 @@ std::optional<PlacedValues> place_stated(const Model& model, const QuestionIndex
     for (std::size_t c = 0; c < others.size(); ++c) {
       const Kind* k = find_kind(model, others[c]->kind);
       if (!k || !(k->dim == s.stated[r].dimension)) continue;
-      m[r][c] = context_score(s.stated[r].context, words[c], index.idf) + (same_dimension == 1 ? 1.0f : 0.0f);
+      m[r][c] = context_score(s.stated[r].context, words[c], index.idf) + (same_dimension == 1 ? kOnlyDimensionScore : 0.0f);
     }
   }
   const PairAssignment a = assign_clear_pairs(m, kRelationPairRatio);
