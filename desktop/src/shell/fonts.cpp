@@ -23,10 +23,18 @@ void append(std::vector<FontSource>& list, const std::vector<FontSource>& more) 
   list.insert(list.end(), more.begin(), more.end());
 }
 
+// Small text is rasterised three times, offset by thirds of a pixel, so that a glyph placed
+// between pixels keeps its strokes sharp (the toolkit's default). From formula sizes up a
+// third of a pixel no longer shows, and one raster keeps the atlas, its build and its upload
+// at start-up to half.
+constexpr float kOneRasterFromPixels = 20.0f;
+int horizontal_rasters(float size_px) { return size_px < kOneRasterFromPixels ? 3 : 1; }
+
 ImFont* add_source(ImFontAtlas& atlas, const FontSource& source, float size_px, bool merge) {
   ImFontConfig config;
   config.MergeMode = merge;
   config.SizePixels = size_px;
+  config.OversampleH = horizontal_rasters(size_px);
   if (source.toolkit_default) {
     config.FontDataOwnedByAtlas = false;
     return atlas.AddFontDefault(&config);

@@ -67,6 +67,12 @@ void choose_video_drivers() {
 // nothing, so that cache stays off unless the user asks for it.
 void keep_driver_caches_off() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 0); }
 
+// Mesa's software rasteriser compiles each shader to machine code at its first draw, and
+// optimising that code is most of the start-up's cost. The window's shaders are a texture
+// lookup times a colour: unoptimised, they compile in a fraction of the time and draw a
+// frame as fast. A user's own setting is kept; other drivers ignore the variable.
+void compile_shaders_quickly() { setenv("GALLIVM_PERF", "nopt", 0); }
+
 // OpenGL 3.2 core first, then 3.0, which is all some drivers offer.
 struct GlVersion {
   int major, minor, profile;
@@ -250,6 +256,7 @@ std::optional<std::string> run_gui_shell(const std::string& app_name, const Wind
   set_application_id(app_name, options.app_id);
   choose_video_drivers();
   keep_driver_caches_off();
+  compile_shaders_quickly();
   behave_as_desktop_window();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::string error = SDL_GetError();

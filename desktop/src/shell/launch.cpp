@@ -39,6 +39,10 @@ void warm_up() {
 
 void start_warm_up() {
   start_detached_thread([] {
+    // The window's first frame needs the model only once the font atlas is built: until
+    // then the warm-up takes what processor time the window's thread and the font build
+    // leave, instead of slowing both.
+    yield_to_other_threads();
     try {
       warm_up();
     } catch (const me::FatalError& error) {

@@ -1,6 +1,9 @@
 #include "shell/threads.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -30,6 +33,12 @@ bool start_thread(pthread_t& thread, std::function<void()> body) {
 }
 
 }  // namespace
+
+void yield_to_other_threads() {
+  // On Linux a nice value belongs to a thread, named by its thread id.
+  constexpr int kSpareTimeNice = 10;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kSpareTimeNice);
+}
 
 bool start_detached_thread(std::function<void()> body) {
   pthread_t thread;

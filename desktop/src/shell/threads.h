@@ -10,6 +10,10 @@ inline constexpr std::size_t kThreadStackBytes = std::size_t{64} << 20;
 // Starts `body` on a detached thread; false when the thread cannot be started.
 bool start_detached_thread(std::function<void()> body);
 
+// Lowers the calling thread's scheduling priority: work that only uses spare processor time
+// (it yields to the window's thread and the font build whenever they are running).
+void yield_to_other_threads();
+
 // Runs each job on a thread of its own, all at once, and waits for every one; a job whose
 // thread cannot be started runs on the calling thread after the others have started.
 void run_together(const std::vector<std::function<void()>>& jobs);
