@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "ask/answer_question.h"
+#include "engine/solve_result.h"
 #include "lib/question_answer.h"
 #include "finite_json.h"
 #include "json/writer.h"
@@ -110,25 +112,18 @@ const mk::Model& model() {
   return m;
 }
 
-bool known_outcome(std::string_view o) {
-  for (std::string_view k : {"SOLVED", "INVALID_INPUT", "NEEDS_INPUT", "INTERNAL_ERROR", "OUT_OF_SCOPE", "AMBIGUOUS",
-                             "UNRECOGNIZED_FORMAT"})
-    if (o == k) return true;
-  return false;
-}
-
-void fail(const char* what, const mk::json::Value& response) {
+[[noreturn]] void fail(const char* what, const mk::json::Value& response) {
   std::fprintf(stderr, "%s: %s\n", what, mk::json::to_text(response).c_str());
   std::abort();
 }
 
-std::string_view outcome_of(const mk::json::Value& response) {
+mk::Outcome outcome_of(const mk::json::Value& response) {
   const mk::json::Value* outcome = response.find("outcome");
   const mk::json::Value* message = response.find("message");
-  const bool well_formed = response.is_object() && outcome && outcome->as_string() &&
-                           known_outcome(*outcome->as_string()) && message && message->as_string();
-  if (!well_formed) fail("malformed response", response);
-  return *outcome->as_string();
+  const std::optional<mk::Outcome> known =
+      outcome && outcome->as_string() ? mk::outcome_named(*outcome->as_string()) : std::nullopt;
+  if (!response.is_object() || !known || !message || !message->as_string()) fail("malformed response", response);
+  return *known;
 }
 
 }  // namespace
@@ -138,12 +133,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)outcome_of(mk::ask::answer_question(model(), question));
 
   const mk::json::Value response = me::answer_question(question);
-  const std::string_view outcome = outcome_of(response);
-  if (outcome == "INTERNAL_ERROR") fail("internal error", response);
+  const mk::Outcome outcome = outcome_of(response);
+  if (outcome == mk::Outcome::InternalError) fail("internal error", response);
   if (const mk::json::Value* answer = response.find("answer")) {
     const mk::json::Value* inner = answer->find("outcome");
-    if (inner && inner->as_string() && *inner->as_string() == "INTERNAL_ERROR") fail("internal error", response);
-    if (outcome == "SOLVED" && !all_finite(*answer, AnswerForm::InMemory)) fail("SOLVED with a number that is not finite", response);
+    if (inner && inner->as_string() && mk::outcome_named(*inner->as_string()) == mk::Outcome::InternalError)
+      fail("internal error", response);
+    if (outcome == mk::Outcome::Solved && !all_finite(*answer, AnswerForm::InMemory))
+      fail("SOLVED with a number that is not finite", response);
   }
   return 0;
 }
