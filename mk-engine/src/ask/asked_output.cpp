@@ -25,10 +25,9 @@ std::vector<std::string> asked_terms(const std::vector<Token>& tokens) {
 
 bool named_by(const OutputSpec& out, std::string_view key) {
   if (const auto head = folded_head(meaning_tokens(out.meaning)); !head.empty() && head.back() == key) return true;
-  const std::string symbol = text::to_lower(out.symbol);
-  for (std::string_view piece : split_pieces(symbol, '_'))
-    if (fold_word(piece) == key) return true;
-  return false;
+  WordSet pieces;
+  add_symbol_pieces(pieces, out.symbol);
+  return pieces.contains(key);
 }
 
 std::optional<std::string> by_capability_name(const Procedure& p, std::string_view key) {

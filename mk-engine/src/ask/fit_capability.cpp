@@ -9,7 +9,6 @@
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
-#include "text/utf8.h"
 
 namespace mk::ask {
 namespace {
@@ -71,7 +70,7 @@ std::vector<std::string> meaning_head(const OutputSpec& out) { return folded_hea
 // of the fatigue safety factor, asked as the Goodman safety factor, is not missing.
 void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const OutputSpec* out = find_output(s.procedure, *s.reading.target);
-  if (!out || question_word_set.contains(fold_word(text::to_lower(out->symbol)))) return;  // asked by its symbol
+  if (!out || question_word_set.contains(symbol_word(out->symbol))) return;  // asked by its symbol
   const std::vector<Token> meaning = meaning_tokens(out->meaning);
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
   if (np.head.size() < 2) return;

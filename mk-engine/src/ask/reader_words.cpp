@@ -178,6 +178,8 @@ void add_symbol_pieces(WordSet& set, std::string_view symbol) {
   for (std::string_view piece : split_pieces(lower, '_')) set.insert(fold_word(piece));
 }
 
+std::string symbol_word(std::string_view symbol) { return fold_word(text::to_lower(symbol)); }
+
 WordSet described_words(std::string_view meaning, std::string_view symbol) {
   WordSet set;
   add_index_words(set, meaning);
@@ -189,7 +191,7 @@ WordSet output_words(const OutputSpec& out, bool pieces) {
   WordSet set;
   add_index_words(set, out.meaning);
   if (pieces) add_symbol_pieces(set, out.symbol);
-  set.insert(fold_word(text::to_lower(out.symbol)));
+  set.insert(symbol_word(out.symbol));
   return set;
 }
 

@@ -118,8 +118,11 @@ void add_symbol_pieces(WordSet& set, std::string_view symbol);
 WordSet described_words(std::string_view meaning, std::string_view symbol);
 inline WordSet input_words(const InputSpec& input) { return described_words(input.meaning, input.symbol); }
 
+// A whole symbol as a word of a question: in lower case, folded ("Zx": "zx").
+std::string symbol_word(std::string_view symbol);
+
 // The words that name an output in a question: the index words of its meaning, the folded
-// pieces of its symbol when `pieces`, and its whole symbol in lower case, folded.
+// pieces of its symbol when `pieces`, and its symbol_word.
 WordSet output_words(const OutputSpec& out, bool pieces);
 
 std::size_t count_common_words(const WordSet& a, const WordSet& b);
