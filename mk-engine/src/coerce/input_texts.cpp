@@ -35,11 +35,7 @@ std::optional<double> parse_float_text(std::string_view text) {
   std::string_view s = text::trim(text);
   if (s.empty()) return std::nullopt;
   if (auto word = json::non_finite_word(s)) return word;
-  bool negative = false;
-  if (s[0] == '+' || s[0] == '-') {
-    negative = s[0] == '-';
-    s.remove_prefix(1);
-  }
+  const bool negative = text::take_sign(s);
   if (s.empty()) return std::nullopt;
 
   std::string plain;

@@ -31,11 +31,7 @@ bool equals_ascii_lower(std::string_view s, std::string_view lower) {
 }  // namespace
 
 std::optional<double> non_finite_word(std::string_view s) {
-  bool negative = false;
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-    negative = s[0] == '-';
-    s.remove_prefix(1);
-  }
+  const bool negative = text::take_sign(s);
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   if (equals_ascii_lower(s, "inf") || equals_ascii_lower(s, "infinity")) return negative ? -kInfinity : kInfinity;
   if (equals_ascii_lower(s, "nan")) return std::numeric_limits<double>::quiet_NaN();
@@ -43,11 +39,7 @@ std::optional<double> non_finite_word(std::string_view s) {
 }
 
 std::optional<std::int64_t> parse_i64(std::string_view s) {
-  bool negative = false;
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-    negative = s[0] == '-';
-    s.remove_prefix(1);
-  }
+  const bool negative = text::take_sign(s);
   if (!all_digits(s)) return std::nullopt;
   std::uint64_t magnitude = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
@@ -71,11 +63,7 @@ std::optional<std::uint64_t> parse_u64(std::string_view s) {
 }
 
 std::optional<double> decimal_to_double(std::string_view s) {
-  bool negative = false;
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-    negative = s[0] == '-';
-    s.remove_prefix(1);
-  }
+  const bool negative = text::take_sign(s);
   // Check the form, and note where the first significant digit stands for the range test below.
   std::size_t i = 0;
   std::size_t int_digits = 0, mantissa_digits = 0;

@@ -51,11 +51,7 @@ bool is_decimal_digit_run(std::string_view s) {
 
 PyResult int_of_text(const Value& arg) {
   std::string_view s = mk::text::trim(arg.str());
-  bool negative = false;
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-    negative = s[0] == '-';
-    s.remove_prefix(1);
-  }
+  const bool negative = mk::text::take_sign(s);
   if (!is_decimal_digit_run(s))
     return value_error("invalid literal for int() with base 10: " + value_repr(arg));
   std::string digits;

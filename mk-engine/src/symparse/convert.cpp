@@ -11,6 +11,7 @@
 #include "sym/canonical.h"
 #include "sym/evaluate.h"
 #include "symparse/functions.h"
+#include "text/ascii.h"
 
 namespace symparse {
 namespace {
@@ -115,11 +116,7 @@ mpq_class small_fraction(std::string_view digits, long k, bool negative) {
 
 // An exact fraction from a decimal text of the form [sign] digits [. digits] [e [sign] digits].
 std::optional<mpq_class> read_decimal_fraction(std::string_view s) {
-  bool negative = false;
-  if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
-    negative = s[0] == '-';
-    s.remove_prefix(1);
-  }
+  const bool negative = mk::text::take_sign(s);
   std::string digits;
   long fraction_digits = 0;
   size_t i = 0;

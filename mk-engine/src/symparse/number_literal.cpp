@@ -89,8 +89,7 @@ SyntaxPtr decimal_literal(std::string_view s) {
   long exponent = 0;
   if (e != std::string::npos) {
     std::string_view exp = std::string_view(*text).substr(e + 1);
-    const bool negative = !exp.empty() && exp.front() == '-';
-    if (!exp.empty() && (exp.front() == '+' || exp.front() == '-')) exp.remove_prefix(1);
+    const bool negative = mk::text::take_sign(exp);
     if (exp.empty() || !all_digits(exp)) return nullptr;
     for (char c : exp) exponent = std::min(exponent * 10 + (c - '0'), 1000000000L);
     if (negative) exponent = -exponent;
