@@ -1,5 +1,6 @@
 #include "coerce/coerce.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "coerce/input_texts.h"
@@ -191,9 +192,21 @@ CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& raw) {
   return CoercedValue::matrix(std::move(rows));
 }
 
+// The edge's weight, read by `read` from its third piece when it has one.
+template <class Pieces, class Read>
+std::optional<CoerceError> read_weight(const Pieces& pieces, Read read, Edge& e) {
+  if (pieces.size() != 3) return std::nullopt;
+  auto w = read(pieces[2]);
+  if (!w) return from(w.failure());
+  e.weight = *w;
+  return std::nullopt;
+}
+
 // Weights on all edges or on none, then the length bounds.
-CoerceResult finish_edges(const InputSpec& spec, std::vector<Edge> edges, std::size_t weighted) {
-  if (weighted != 0 && weighted != edges.size()) return message(spec, ": give a weight for every edge or for none");
+CoerceResult finish_edges(const InputSpec& spec, std::vector<Edge> edges) {
+  const auto weighted = std::count_if(edges.begin(), edges.end(), [](const Edge& e) { return e.weight.has_value(); });
+  if (weighted != 0 && std::size_t(weighted) != edges.size())
+    return message(spec, ": give a weight for every edge or for none");
   if (auto e = check_length(spec, edges.size())) return *e;
   return CoercedValue::edges(std::move(edges));
 }
@@ -205,18 +218,13 @@ CoerceResult coerce_edge_text(const InputSpec& spec, std::string_view text) {
   if (auto e = check_length(spec, texts->size())) return *e;
   std::vector<Edge> edges;
   edges.reserve(texts->size());
-  std::size_t weighted = 0;
+  auto read = [&](std::string_view weight) { return read_number_text(weight, spec.symbol); };
   for (const auto& parts : *texts) {
     Edge e{std::string(parts[0]), std::string(parts[1]), std::nullopt};
-    if (parts.size() == 3) {
-      auto w = read_number_text(parts[2], spec.symbol);
-      if (!w) return from(w.failure());
-      e.weight = *w;
-      ++weighted;
-    }
+    if (auto error = read_weight(parts, read, e)) return *error;
     edges.push_back(std::move(e));
   }
-  return finish_edges(spec, std::move(edges), weighted);
+  return finish_edges(spec, std::move(edges));
 }
 
 CoerceResult coerce_edges(const InputSpec& spec, const InputValue& raw) {
@@ -233,22 +241,17 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& raw) {
   }
   std::vector<Edge> edges;
   edges.reserve(edge_items.size());
-  std::size_t weighted = 0;
+  auto read = [&](const InputValue& weight) { return read_number(weight, spec.symbol); };
   for (const auto& items : edge_items) {
     if (items.size() != 2 && items.size() != 3)
       return message(spec, ": each edge is (u, v) or (u, v, weight); got ", input_list_repr(items));
     Edge e{std::string(text::trim(input_text(items[0]))), std::string(text::trim(input_text(items[1]))), std::nullopt};
     if (e.u.empty() || e.v.empty())
       return message(spec, ": an edge needs two node names; got ", input_list_repr(items));
-    if (items.size() == 3) {
-      auto w = read_number(items[2], spec.symbol);
-      if (!w) return from(w.failure());
-      e.weight = *w;
-      ++weighted;
-    }
+    if (auto error = read_weight(items, read, e)) return *error;
     edges.push_back(std::move(e));
   }
-  return finish_edges(spec, std::move(edges), weighted);
+  return finish_edges(spec, std::move(edges));
 }
 
 }  // namespace
