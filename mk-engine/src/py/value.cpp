@@ -159,25 +159,20 @@ static std::string debug_quoted(std::string_view s) {
   return out;
 }
 
-std::string PyError::debug_text() const {
-  std::string out = error_kind_name(kind);
-  if (has_message(kind)) {
-    out += '(';
-    out += debug_quoted(message);
-    out += ')';
+// The kind's name, then the quoted message between open and close for a kind that has one.
+static std::string debug_text_between(const PyError& e, std::string_view open, std::string_view close) {
+  std::string out = error_kind_name(e.kind);
+  if (has_message(e.kind)) {
+    out += open;
+    out += debug_quoted(e.message);
+    out += close;
   }
   return out;
 }
 
-std::string PyError::debug_text_multiline() const {
-  std::string out = error_kind_name(kind);
-  if (has_message(kind)) {
-    out += "(\n    ";
-    out += debug_quoted(message);
-    out += ",\n)";
-  }
-  return out;
-}
+std::string PyError::debug_text() const { return debug_text_between(*this, "(", ")"); }
+
+std::string PyError::debug_text_multiline() const { return debug_text_between(*this, "(\n    ", ",\n)"); }
 
 }  // namespace py
 
