@@ -66,13 +66,9 @@ SolveResult internal_error_result() {
 
 std::string kind_unit_text(const Model& model, std::string_view kind) {
   if (kind == "number") return {};
-  auto it = model.kinds.find(std::string(kind));
-  return it == model.kinds.end() ? std::string() : it->second.unit;
+  const Kind* k = find_kind(model, std::string(kind));
+  return k != nullptr ? k->unit : std::string();
 }
-
-namespace {
-
-}  // namespace
 
 std::vector<OutputValue> collect_outputs(std::vector<NativeOutput> outputs, const Procedure& proc, const Model& model) {
   std::vector<OutputValue> out;

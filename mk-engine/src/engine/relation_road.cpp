@@ -10,6 +10,7 @@
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/join.h"
+#include "util/find.h"
 
 namespace mk {
 namespace {
@@ -289,14 +290,11 @@ std::string sign_phrase(std::string_view sign) {
 }
 
 std::string symbol_unit(const Model& model, const RelationSymbol& symbol) {
-  auto it = model.kinds.find(symbol.kind);
-  return it == model.kinds.end() ? std::string() : it->second.unit;
+  return kind_unit_text(model, symbol.kind);
 }
 
 const RelationSymbol* find_symbol(const std::vector<RelationSymbol>& symbols, std::string_view name) {
-  for (const auto& s : symbols)
-    if (s.name == name) return &s;
-  return nullptr;
+  return find_by(symbols, &RelationSymbol::name, name);
 }
 
 std::optional<std::string> match_relation_symbol(const std::vector<RelationSymbol>& symbols, const Model& model,
@@ -381,9 +379,8 @@ std::vector<std::string> format_values(const std::vector<double>& values) {
 namespace {
 
 const std::string* shown_text(const std::vector<std::pair<std::string, std::string>>& shown, std::string_view name) {
-  for (const auto& [n, t] : shown)
-    if (n == name) return &t;
-  return nullptr;
+  const auto* s = find_by(shown, &std::pair<std::string, std::string>::first, name);
+  return s != nullptr ? &s->second : nullptr;
 }
 
 constexpr std::string_view kTail = "These inputs cannot all hold at once: check each value and its unit.";

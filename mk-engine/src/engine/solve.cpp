@@ -10,14 +10,13 @@
 #include "engine/relation_solve.h"
 #include "json/decimal.h"
 #include "text/utf8.h"
+#include "util/find.h"
 
 namespace mk {
 namespace {
 
 const InputSpec* find_input(const Procedure& proc, std::string_view symbol) {
-  for (const auto& i : proc.inputs)
-    if (i.symbol == symbol) return &i;
-  return nullptr;
+  return find_by(proc.inputs, &InputSpec::symbol, symbol);
 }
 
 SolveResult unknown_capability(std::string_view key) {

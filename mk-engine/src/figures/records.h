@@ -11,6 +11,7 @@
 #include "coerce/input_value.h"
 #include "json/value.h"
 #include "pack/model.h"
+#include "util/find.h"
 
 namespace mk::figures {
 
@@ -47,9 +48,7 @@ struct FigureInput {
 
 // The first declared input of this name; nullptr when there is none.
 inline const FigureInput* input_named(const std::vector<FigureInput>& inputs, std::string_view name) {
-  for (const FigureInput& f : inputs)
-    if (f.name == name) return &f;
-  return nullptr;
+  return find_by(inputs, &FigureInput::name, name);
 }
 
 // The request's inputs in the request's order.

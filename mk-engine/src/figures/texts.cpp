@@ -7,6 +7,7 @@
 #include "num/number_text.h"
 #include "py/unicode.h"
 #include "text/utf8.h"
+#include "util/find.h"
 
 namespace mk::figures {
 
@@ -127,9 +128,7 @@ std::string strip_parenthetical(std::string_view text) {
 namespace {
 
 const AnswerValue* find_answer(const std::vector<AnswerValue>& answers, std::string_view name) {
-  for (const AnswerValue& a : answers)
-    if (a.name == name) return &a;
-  return nullptr;
+  return find_by(answers, &AnswerValue::name, name);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "json/decimal.h"
 #include "json/number_text.h"
+#include "util/find.h"
 
 namespace mk::json {
 
@@ -55,20 +56,17 @@ bool Number::operator==(const Number& other) const {
 const Value* Value::find(std::string_view key) const {
   const Object* o = as_object();
   if (o == nullptr) return nullptr;
-  for (const Member& m : *o)
-    if (m.key == key) return &m.value;
-  return nullptr;
+  const Member* m = find_by(*o, &Member::key, key);
+  return m != nullptr ? &m->value : nullptr;
 }
 
 void Value::set(std::string key, Value v) {
   Object* o = as_object();
   if (o == nullptr) return;
-  for (Member& m : *o)
-    if (m.key == key) {
-      m.value = std::move(v);
-      return;
-    }
-  o->push_back(Member{std::move(key), std::move(v)});
+  if (Member* m = find_by(*o, &Member::key, key))
+    m->value = std::move(v);
+  else
+    o->push_back(Member{std::move(key), std::move(v)});
 }
 
 bool Value::operator==(const Value& other) const { return v_ == other.v_; }

@@ -5,6 +5,7 @@
 #include "json/reader.h"
 #include "pack/model.h"
 #include "text/utf8.h"
+#include "util/find.h"
 
 namespace mk {
 
@@ -254,27 +255,20 @@ OrError<std::vector<ExprNode>> read_expr_list_field(const json::Value* value) {
 }
 
 const std::vector<SolvedForm>* Relation::forms_for(std::string_view symbol) const {
-  for (const auto& f : forms)
-    if (f.first == symbol) return &f.second;
-  return nullptr;
+  const auto* f = find_by(forms, &std::pair<std::string, std::vector<SolvedForm>>::first, symbol);
+  return f != nullptr ? &f->second : nullptr;
 }
 
 const Procedure* find_procedure(const std::vector<Procedure>& procedures, std::string_view key) {
-  for (const Procedure& p : procedures)
-    if (p.key == key) return &p;
-  return nullptr;
+  return find_by(procedures, &Procedure::key, key);
 }
 
 const Relation* find_relation(const std::vector<Relation>& relations, std::string_view key) {
-  for (const Relation& r : relations)
-    if (r.key == key) return &r;
-  return nullptr;
+  return find_by(relations, &Relation::key, key);
 }
 
 const OutputSpec* find_output(const Procedure& procedure, std::string_view symbol) {
-  for (const OutputSpec& o : procedure.outputs)
-    if (o.symbol == symbol) return &o;
-  return nullptr;
+  return find_by(procedure.outputs, &OutputSpec::symbol, symbol);
 }
 
 const Kind* find_kind(const Model& model, const std::string& name) {

@@ -8,34 +8,13 @@
 
 #include "coerce/coerced_value.h"
 #include "json/value.h"
+#include "util/named_values.h"
 
 namespace mk {
 
-// The inputs a caller supplied, by symbol, in the order they were first set.
-class NativeArgs {
- public:
-  // A symbol set again keeps its place and takes the new value.
-  void set(std::string symbol, CoercedValue value) {
-    for (auto& e : entries_)
-      if (e.first == symbol) {
-        e.second = std::move(value);
-        return;
-      }
-    entries_.emplace_back(std::move(symbol), std::move(value));
-  }
-  const CoercedValue* find(std::string_view symbol) const {
-    for (const auto& e : entries_)
-      if (e.first == symbol) return &e.second;
-    return nullptr;
-  }
-  bool contains(std::string_view symbol) const { return find(symbol) != nullptr; }
-  std::size_t size() const { return entries_.size(); }
-  auto begin() const { return entries_.begin(); }
-  auto end() const { return entries_.end(); }
-
- private:
-  std::vector<std::pair<std::string, CoercedValue>> entries_;
-};
+// The inputs a caller supplied, by symbol, in the order they were first set; a symbol set
+// again keeps its place and takes the new value.
+using NativeArgs = NamedValues<CoercedValue>;
 
 struct NativeOutput {
   std::string name;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "sym/expr.h"
+#include "util/find.h"
 
 namespace symparse {
 
@@ -28,9 +29,7 @@ inline constexpr std::array<FunctionRow, 19> kFunctionTable = {{
 
 // The row of that exact name, or none.
 inline const FunctionRow* function_row(std::string_view name) {
-  for (const FunctionRow& row : kFunctionTable)
-    if (row.name == name) return &row;
-  return nullptr;
+  return mk::find_by(kFunctionTable, &FunctionRow::name, name);
 }
 
 }  // namespace symparse
