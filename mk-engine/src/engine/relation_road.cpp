@@ -361,12 +361,7 @@ CandidateOutcome check_candidate(const Relation& relation, std::string_view targ
 }
 
 std::string format_with_unit(double value, std::string_view unit) {
-  std::string out = num::format_significant(value, 4);
-  if (!unit.empty()) {
-    out += ' ';
-    out += unit;
-  }
-  return out;
+  return num::format_significant(value, 4) + unit_suffix(unit);
 }
 
 std::vector<std::string> format_values(const std::vector<double>& values) {
