@@ -114,14 +114,11 @@ class FigureBuilder {
 
   // Every kind is drafted, in this order, whether or not it is pushed.
   void answer_shape_kinds() {
-    std::vector<std::optional<FigureDraft>> drafts;
-    drafts.push_back(network_figure(ctx_));
-    drafts.push_back(plane_points_figure(ctx_));
-    drafts.push_back(root_paths_figure(b_, ctx_, candidates_));
-    drafts.push_back(computed_series_figure(ctx_));
-    drafts.push_back(matrix_heat_map_figure(ctx_));
-    drafts.push_back(named_values_figure(ctx_, 2));
-    drafts.push_back(letter_shift_figure(ctx_));
+    std::optional<FigureDraft> drafts[] = {
+        network_figure(ctx_),         plane_points_figure(ctx_),    root_paths_figure(b_, ctx_, candidates_),
+        computed_series_figure(ctx_), matrix_heat_map_figure(ctx_), named_values_figure(ctx_, 2),
+        letter_shift_figure(ctx_),
+    };
     std::size_t pushed = 0;
     for (auto& d : drafts)
       if (d && pushed < kMostAnswerShapeFigures) push(std::move(d)), ++pushed;
