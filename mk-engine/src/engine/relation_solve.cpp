@@ -53,9 +53,9 @@ std::optional<SolveResult> read_given(const Model& model, const Relation& rel, c
     if (!symbol)
       return new_result(Outcome::InvalidInput, "'" + name + "' is not an input of " + rel.key +
                                                     ". It takes: " + quantity_list(model, rel) + ".");
-    auto kind = model.kinds.find(find_symbol(rel.symbols, *symbol)->kind);
-    if (kind == model.kinds.end()) return internal_error_result();
-    auto read = read_quantity(kind->second, raw, name);
+    const Kind* kind = find_kind(model, find_symbol(rel.symbols, *symbol)->kind);
+    if (kind == nullptr) return internal_error_result();
+    auto read = read_quantity(*kind, raw, name);
     if (auto* failed = std::get_if<SolveResult>(&read)) return std::move(*failed);
     const auto& quantity = std::get<QuantityRead>(read);
     std::string shown = num::format_significant(quantity.number, 6) + " " + std::string(quantity.unit);
@@ -209,7 +209,7 @@ SolveResult solve_relation(const Model& model, const Relation& rel, const InputL
   if (!unknown || !others.empty()) return needs_input(model, rel, others, unknown);
 
   const RelationSymbol* sym = find_symbol(rel.symbols, *unknown);
-  if (!sym || model.kinds.find(sym->kind) == model.kinds.end()) return internal_error_result();
+  if (!sym || !find_kind(model, sym->kind)) return internal_error_result();
   SiList si = si_list(q);
   CandidateOutcome found = check_candidate(rel, *unknown, q.given);
   if (found.kind != CandidateOutcome::Kind::Found) {

@@ -103,11 +103,10 @@ struct ProcedureInputs {
 std::optional<SolveResult> read_number_input(const Model& model, const InputSpec& spec, const std::string& name,
                                              const InputValue& raw, ProcedureInputs& in) {
   if (spec.kind != "number") {
-    auto kind = model.kinds.find(spec.kind);
-    if (kind != model.kinds.end()) {
-      auto q = read_quantity(kind->second, raw, name);
+    if (const Kind* kind = find_kind(model, spec.kind)) {
+      auto q = read_quantity(*kind, raw, name);
       if (auto* failed = std::get_if<SolveResult>(&q)) return std::move(*failed);
-      in.store_number(name, std::get<QuantityRead>(q).si, kind->second.unit);
+      in.store_number(name, std::get<QuantityRead>(q).si, kind->unit);
       return std::nullopt;
     }
   }
