@@ -8,6 +8,7 @@
 #include "ask/reader_words.h"
 #include "ask/words.h"
 #include "text/utf8.h"
+#include "util/find.h"
 
 namespace mk::ask {
 namespace {
@@ -36,9 +37,9 @@ bool written_in_capitals(std::string_view text) {
 }
 
 std::optional<std::size_t> document_of(const QuestionIndex& index, std::string_view key) {
-  for (std::size_t i = 0; i < index.docs.size(); ++i)
-    if (index.docs[i].key == key) return i;
-  return std::nullopt;
+  const IndexDoc* doc = find_by(index.docs, &IndexDoc::key, key);
+  if (doc == nullptr) return std::nullopt;
+  return static_cast<std::size_t>(doc - index.docs.data());
 }
 
 void asks_about(FitState& s, std::string_view what) {

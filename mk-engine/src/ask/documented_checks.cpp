@@ -9,6 +9,7 @@
 #include "engine/quantity.h"
 #include "engine/relation_road.h"
 #include "engine/solve_result.h"
+#include "util/find.h"
 
 namespace mk::ask {
 namespace {
@@ -16,9 +17,8 @@ namespace {
 constexpr double kStatedTolerance = 1e-6;
 
 const json::Value* member(const json::Object& object, std::string_view key) {
-  for (const json::Member& m : object)
-    if (m.key == key) return &m.value;
-  return nullptr;
+  const json::Member* m = find_by(object, &json::Member::key, key);
+  return m != nullptr ? &m->value : nullptr;
 }
 
 bool contains(const std::vector<std::string>& names, std::string_view name) {

@@ -9,6 +9,7 @@
 #include "engine/relation_road.h"
 #include "engine/solve_result.h"
 #include "text/utf8.h"
+#include "util/find.h"
 
 namespace mk::ask {
 namespace {
@@ -146,9 +147,7 @@ SlotMap unambiguous(const std::vector<SlotCandidate>& candidates, const std::vec
 }
 
 const SlotEntry* find_slot(const SlotMap& slots, std::string_view name) {
-  for (const SlotEntry& s : slots)
-    if (s.name == name) return &s;
-  return nullptr;
+  return find_by(slots, &SlotEntry::name, name);
 }
 
 void mask_unit(DocumentedQuestion& dq, const Slotted& s) {
