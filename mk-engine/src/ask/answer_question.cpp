@@ -31,6 +31,7 @@
 #include "ask/relation_reader.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
+#include "json/styled_text.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
@@ -165,12 +166,7 @@ void write_quoted(std::string& out, std::string_view text) {
 }
 
 void write_quoted_list(std::string& out, const std::vector<std::string>& texts) {
-  out += '[';
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i) out += ", ";
-    write_quoted(out, texts[i]);
-  }
-  out += ']';
+  json::write_items(out, '[', ']', ", ", texts, [&](const std::string& t) { write_quoted(out, t); });
 }
 
 void write_trace(const std::vector<CandidateReading>& readings) {

@@ -96,18 +96,14 @@ std::string snippet(const IndexDoc& d, const WordSet& matched) {
 }
 
 void write_hit(std::string& out, const IndexDoc& d, float score, const WordSet& matched) {
-  out += "{\"key\":";
-  json::write_string(out, d.key);
-  out += ",\"name\":";
-  json::write_string(out, d.name);
-  out += ",\"kind\":";
-  json::write_string(out, d.kind);
-  out += ",\"topic\":";
-  json::write_string(out, d.topic);
-  out += ",\"score\":";
+  out += '{';
+  json::write_text_member(out, "key", d.key, true);
+  json::write_text_member(out, "name", d.name);
+  json::write_text_member(out, "kind", d.kind);
+  json::write_text_member(out, "topic", d.topic);
+  json::write_key(out, "score");
   json::write_double(out, rounded_search_score(score));
-  out += ",\"snippet\":";
-  json::write_string(out, snippet(d, matched));
+  json::write_text_member(out, "snippet", snippet(d, matched));
   out += '}';
 }
 
@@ -129,12 +125,8 @@ std::string search_index(const QuestionIndex& index, std::string_view text, std:
   WordSet matched;
   for (const auto& matches : query)
     for (const TermMatch& m : matches) matched.insert(m.word);
-  std::string out = "[";
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    if (i > 0) out += ',';
-    write_hit(out, index.docs[hits[i].doc], hits[i].score, matched);
-  }
-  out += ']';
+  std::string out;
+  json::write_array(out, hits, [&](const DocScore& h) { write_hit(out, index.docs[h.doc], h.score, matched); });
   return out;
 }
 
