@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/solve_result.h"
 #include "finite_json.h"
 #include "json/reader.h"
 #include "lib/model.h"
@@ -27,9 +28,9 @@ void expect_sound(const std::string& response) {
   bool well_formed = o && o->size() >= 2 && (*o)[0].key == "outcome" && (*o)[0].value.is_string() &&
                      (*o)[1].key == "message" && (*o)[1].value.is_string();
   if (!well_formed) fail("malformed response", response);
-  const std::string& outcome = *(*o)[0].value.as_string();
-  if (outcome == "INTERNAL_ERROR") fail("internal error", response);
-  if (outcome != "SOLVED") return;
+  const auto outcome = mk::outcome_named(*(*o)[0].value.as_string());
+  if (outcome == mk::Outcome::InternalError) fail("internal error", response);
+  if (outcome != mk::Outcome::Solved) return;
   const mk::json::Value* values = parsed->find("values");
   if (!values || !values->as_array()) return;
   for (const mk::json::Value& triple : *values->as_array()) {

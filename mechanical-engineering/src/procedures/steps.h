@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ inline Term max_of(const Term& a, const Term& b) {
 }
 
 // The smallest normal double: below it a value keeps ever fewer digits.
-inline constexpr double kSmallestNormal = 2.2250738585072014e-308;
+inline constexpr double kSmallestNormal = std::numeric_limits<double>::min();
 
 // x itself while it is a finite number; otherwise the runtime's Overflow error, which the
 // checked call answers with "the inputs give a value beyond the range of numbers". For an
