@@ -233,6 +233,8 @@ const std::vector<Typed>& table() {
       // torsion
       {"Max shear stress in a solid shaft d = 40 mm under T = 500 N*m, L = 1 m, G = 80 GPa", "solid_shaft_torsion",
        R"({"T":"500 N*m","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED"},
+      {"max shear in a solid shaft, d = 40 mm, L = 1 m, G = 80 GPa, carrying 500 N.m torque?",
+       "solid_shaft_torsion", R"({"T":"500 N*m","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED"},
       {"Hollow shaft D=60mm d=40mm T=2 kN·m L=1.5m G=80GPa: angle of twist in degrees?", "hollow_shaft_torsion",
        R"({"T":"2 kN*m","D":"60 mm","d":"40 mm","L":"1.5 m","G":"80 GPa"})", "SOLVED"},
       {"minimum shaft diameter to transmit 15 kW at 1450 rpm with allowable shear stress 50 MPa",

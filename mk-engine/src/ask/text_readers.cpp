@@ -39,6 +39,15 @@ bool is_unit_symbol(const Token& t, bool first) {
   return !t.text.empty() && UNIT_SYMBOLS.find(t.text) != std::string_view::npos;
 }
 
+// A point glued between two words of a unit ("N.m", "kN.mm") writes a product, as plain
+// text writes the middle dot.
+bool is_product_point(const std::vector<Token>& tokens, std::size_t at) {
+  const Token& t = tokens[at];
+  if (t.kind != TokenKind::Symbol || t.text != "." || t.space_before || at + 1 >= tokens.size()) return false;
+  const Token& next = tokens[at + 1];
+  return next.kind == TokenKind::Word && !next.space_before;
+}
+
 constexpr std::size_t kMaxListElements = 2000;
 constexpr int kMaxLooseDepth = 3;
 constexpr int kMaxListLevels = 3;
@@ -158,9 +167,10 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
     const Token& t = tokens[p + i];
     if (i >= 2 && t.space_before) break;
     if (t.kind == TokenKind::List) break;
-    if (t.kind == TokenKind::Symbol && !is_unit_symbol(t, i == 1)) break;
+    const bool product_point = i >= 2 && is_product_point(tokens, p + i);
+    if (t.kind == TokenKind::Symbol && !product_point && !is_unit_symbol(t, i == 1)) break;
     if (t.kind == TokenKind::Number && i == 1) break;
-    joined += t.text;
+    joined += product_point ? std::string_view("*") : std::string_view(t.text);
     const char last = joined.back();
     if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
     if (auto unit = parse_unit(joined); unit.ok()) best = UnitReading{joined, i, *unit};
