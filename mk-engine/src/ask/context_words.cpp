@@ -16,6 +16,12 @@ bool stops_context(const Token& t) {
   return t.kind == TokenKind::Number || t.kind == TokenKind::List || ends_value_words(t);
 }
 
+// "a 51-tooth gear": an article just before a value opens the phrase the value sizes, so the
+// words before the article are said of something else ("a 17-tooth pinion driving").
+bool opens_phrase(const Token& t) {
+  return t.kind == TokenKind::Word && (t.lower == "a" || t.lower == "an" || t.lower == "the");
+}
+
 void append_word(std::vector<ContextWord>& out, const Token& t, float weight) {
   for (std::string_view piece : split_pieces(t.lower, '-')) {
     std::string f = fold_word(without_apostrophes(piece));
@@ -38,18 +44,19 @@ bool ends_value_words(const Token& t) {
   return (t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS)) || t.lower == "and";
 }
 
-std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::size_t at, std::size_t span) {
+std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::size_t at, std::size_t span,
+                                       std::size_t first, std::size_t last) {
   std::vector<ContextWord> out;
   std::size_t taken = 0;
-  for (std::size_t p = std::min(at, tokens.size()); p > 0 && taken < kWordsBefore; --p) {
+  for (std::size_t p = std::min(at, tokens.size()); p > first && taken < kWordsBefore; --p) {
     const Token& t = tokens[p - 1];
-    if (stops_context(t)) break;
+    if (stops_context(t) || (p == at && opens_phrase(t))) break;
     if (t.kind != TokenKind::Word) continue;
     ++taken;
     append_word(out, t, taken <= 2 ? 1.0f : 0.8f);
   }
   taken = 0;
-  for (std::size_t p = at + span + 1; p < tokens.size() && taken < kWordsAfter; ++p) {
+  for (std::size_t p = at + span + 1; p < std::min(tokens.size(), last) && taken < kWordsAfter; ++p) {
     const Token& t = tokens[p];
     if (stops_context(t)) break;
     if (t.kind != TokenKind::Word) continue;

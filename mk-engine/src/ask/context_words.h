@@ -3,6 +3,7 @@
 // their agreement with an input's words, and a one-to-one assignment that takes only the pairs
 // that are clearly better than their rivals.
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,8 +28,11 @@ struct ContextWord {
   float weight;
 };
 
-// The words before the value at `at` (nearest first), then those after its `span` further tokens.
-std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::size_t at, std::size_t span);
+// The words before the value at `at` (nearest first), then those after its `span` further tokens;
+// the words before are read down to position `first` at most, those after up to, not including,
+// position `last`.
+std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::size_t at, std::size_t span,
+                                       std::size_t first = 0, std::size_t last = SIZE_MAX);
 
 // Each word of `set` found among `words` counts once, with its first weight times its rarity.
 float context_score(const std::vector<ContextWord>& words, const WordSet& set, const WordMap<float>& weights);

@@ -50,7 +50,7 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
     } else if (in.type != "choice") {
       // A word the question says of the asked result ("life" of the life in hours, "bore" of the
       // hoop stress at the bore) is not a mention of an optional input that shares it.
-      for (const std::string& w : index_words(in.meaning)) {
+      for (const std::string& w : index_words(meaning_without_default(in.meaning))) {
         if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.index, w, rarity)) continue;
         if (asked_result_words.contains(w) || given_words.contains(w)) continue;
         s.reading.problems.push_back("the question mentions '" + w + "' of the optional input " + in.symbol +
@@ -114,7 +114,7 @@ std::size_t target_common_words(const FitState& s, const WordSet& asked) {
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
-  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}};
+  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));

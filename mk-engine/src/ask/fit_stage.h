@@ -16,6 +16,7 @@ struct FitState {
   const Procedure& procedure;
   const std::vector<Token>& tokens;
   PlacedValues placed;
+  WordMap<std::size_t> value_at;  // the token where each placed value is written
   std::vector<bool> used;  // one per token: consumed by a value already read
   CandidateReading reading;
   // The question as words: the tokens with every stated value, its symbol and "=", and the unit

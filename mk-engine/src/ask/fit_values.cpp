@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "ask/fit_stage.h"
+#include "ask/measure_words.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
+#include "num/number_text.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
@@ -25,8 +27,9 @@ constexpr float kNumberPairRatio = 1.5f;
 
 void add_problem(FitState& s, std::string text) { s.reading.problems.push_back(std::move(text)); }
 
-void place(FitState& s, const InputSpec& in, InputValue value) {
+void place(FitState& s, const InputSpec& in, InputValue value, std::size_t at) {
   s.placed.insert_or_assign(in.symbol, std::move(value));
+  s.value_at.insert_or_assign(in.symbol, at);
 }
 
 // ---- values written against a symbol ----
@@ -127,7 +130,7 @@ void read_symbol_values(FitState& s) {
     auto value = value_against_symbol(s, *in, i + 2);
     if (!value) continue;
     if (s.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
-    place(s, *in, std::move(*value));
+    place(s, *in, std::move(*value), i + 2);
     s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
   }
 }
@@ -208,7 +211,7 @@ void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std:
     bool placed = false;
     while (c < free.size()) {
       if (takes_depth(*free[c], depth)) {
-        place(s, *free[c], InputValue::json(std::move(l.value)));
+        place(s, *free[c], InputValue::json(std::move(l.value)), l.token);
         ++c;
         placed = true;
         break;
@@ -235,7 +238,7 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
     }
     const PairAssignment a = assign_clear_pairs(m, kListPairRatio);
     if (a.rows_left.empty()) {
-      for (const auto& [r, c] : a.pairs) place(s, *free[c], InputValue::json(lists[r].value));
+      for (const auto& [r, c] : a.pairs) place(s, *free[c], InputValue::json(lists[r].value), lists[r].token);
       return;
     }
     if (any) add_problem(s, "which list is which is not clear from the words before them");
@@ -249,7 +252,8 @@ struct FreeNumber {
   std::size_t token;
   bool percent;
   std::optional<UnitReading> unit;
-  std::vector<ContextWord> context;
+  std::vector<ContextWord> context;  // with the nouns its measure words stand for
+  SizeName size = SizeName::None;    // whether its words name it a diameter or a radius
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -277,15 +281,74 @@ bool glued_to_a_name(const std::vector<Token>& t, std::size_t r) {
   return true;
 }
 
+std::size_t value_span(const std::vector<Token>& t, std::size_t r) {
+  if (r + 1 < t.size() && t[r + 1].text == "%") return 1;
+  const auto u = read_unit_after(t, r);
+  return u ? u->tokens : 0;
+}
+
+// Whether the number's own label stands just before it ("OD 60 mm", "length 2 m", "d = 40 mm"):
+// a word of an input of the capability, or a measure word, with at most "=" or ":" between.
+bool labelled_before(const FitState& s, const WordSet& input_vocabulary, std::size_t r) {
+  std::size_t p = r;
+  while (p > 0 && (s.words[p - 1].text == "=" || s.words[p - 1].text == ":")) --p;
+  if (p == 0 || s.words[p - 1].kind != TokenKind::Word) return false;
+  std::vector<ContextWord> label = context_words(s.words, p, 0, p - 1, p);
+  if (label.empty()) return false;
+  add_measure_nouns(label);
+  for (const ContextWord& w : label)
+    if (input_vocabulary.contains(w.word)) return true;
+  return false;
+}
+
+// The bounds of each number's context: a label of one or two words written between two numbers
+// with nothing else between them is said of one of the two, of the next when the question writes each label
+// before its value ("OD 60 mm ID 50 mm"), else of the previous ("2 m long 40 mm in diameter").
+constexpr std::size_t kMaxLabelWords = 2;
+
+struct ContextBounds {
+  std::size_t first = 0, last = SIZE_MAX;
+};
+
+std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<std::size_t>& numbers) {
+  WordSet vocabulary;
+  for (const InputSpec& in : s.procedure.inputs)
+    if (is_number_input(in)) vocabulary.merge(input_words(in));
+  std::vector<ContextBounds> bounds(numbers.size());
+  for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
+    const std::size_t left = numbers[k], right = numbers[k + 1];
+    const std::size_t gap = left + value_span(s.tokens, left) + 1;
+    if (gap >= right) continue;
+    bool label_only = right - gap <= kMaxLabelWords;
+    for (std::size_t p = gap; p < right; ++p)
+      label_only = label_only && s.words[p].kind == TokenKind::Word && !ends_value_words(s.words[p]) &&
+                   !is_stop_word(fold_word(bare_lower(s.words[p])));
+    if (!label_only) continue;
+    if (labelled_before(s, vocabulary, left))
+      bounds[k].last = gap;
+    else
+      bounds[k + 1].first = right;
+  }
+  return bounds;
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
-  std::vector<FreeNumber> out;
+  std::vector<std::size_t> positions;
   const auto& t = s.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (t[r].kind != TokenKind::Number || s.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
+    if (!read_unit_after(t, r) && glued_to_a_name(t, r)) continue;
+    positions.push_back(r);
+  }
+  const std::vector<ContextBounds> bounds = context_bounds(s, positions);
+  std::vector<FreeNumber> out;
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    const std::size_t r = positions[k];
     FreeNumber f{r, r + 1 < t.size() && t[r + 1].text == "%", read_unit_after(t, r), {}};
-    if (!f.unit && glued_to_a_name(t, r)) continue;
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
-    f.context = context_words(s.words, r, span);
+    f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
+    f.size = size_name(f.context);
+    add_measure_nouns(f.context);
     out.push_back(std::move(f));
   }
   return out;
@@ -315,9 +378,17 @@ std::int64_t saturated_int(double x) {
   return static_cast<std::int64_t>(x);
 }
 
-InputValue number_value(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   const Token& t = s.tokens[f.token];
-  if (measured_dimension(s.model, in.kind)) return InputValue::text(t.text + " " + f.unit->text);
+  if (measured_dimension(s.model, in.kind)) {
+    const double factor = size_factor(f.size, in);
+    if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
+    // "400 mm across" for an outer radius: half of it, and the reading says so.
+    const std::string value = num::format_significant(t.number * factor, 12) + " " + f.unit->text;
+    s.reading.notes.push_back(in.symbol + " read as " + (factor < 1.0 ? "half the diameter " : "twice the radius ") +
+                              t.text + " " + f.unit->text + ": " + value);
+    return InputValue::text(value);
+  }
   if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)
     return InputValue::real(t.number / 100.0);
   if (in.type == "integer") return InputValue::integer(saturated_int(t.number));
@@ -384,6 +455,47 @@ void pair_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
   }
 }
 
+// The words of a number that tell apart the inputs it fits: a word every one of them shares ("teeth"
+// of the teeth on the pinion and on the gear) adds the same to each and decides nothing.
+std::vector<ContextWord> telling_words(const FitState& s, const FreeNumber& f,
+                                       const std::vector<const InputSpec*>& inputs,
+                                       const std::vector<WordSet>& words) {
+  std::vector<std::size_t> fitting;
+  for (std::size_t c = 0; c < inputs.size(); ++c)
+    if (fits(s, f, *inputs[c])) fitting.push_back(c);
+  if (fitting.size() < 2) return f.context;
+  std::vector<ContextWord> out;
+  for (const ContextWord& w : f.context) {
+    bool shared = true;
+    for (std::size_t c : fitting) shared = shared && words[c].contains(w.word);
+    if (!shared) out.push_back(w);
+  }
+  return out;
+}
+
+// A number with a unit left over that fits exactly one required input left over, which no other
+// number left over fits, is that input's value: "a 40 mm solid shaft" once "a length of 1.5 m" has
+// its own input.
+void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
+                       const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (std::size_t r : a.rows_left) {
+    if (unit_is_plain(numbers[r]) || written_against_symbol(s.tokens, numbers[r].token)) continue;
+    std::size_t fitting = 0, column = 0;
+    for (std::size_t c : a.columns_left)
+      if (inputs[c]->required && fits(s, numbers[r], *inputs[c])) ++fitting, column = c;
+    if (fitting != 1) continue;
+    bool rival = false;
+    for (std::size_t k : a.rows_left) rival = rival || (k != r && fits(s, numbers[k], *inputs[column]));
+    if (!rival) found.emplace_back(r, column);
+  }
+  for (const auto& [r, c] : found) {
+    a.pairs.emplace_back(r, c);
+    std::erase(a.rows_left, r);
+    std::erase(a.columns_left, c);
+  }
+}
+
 void place_numbers(FitState& s) {
   const std::vector<FreeNumber> numbers = free_numbers(s);
   const std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
@@ -391,11 +503,22 @@ void place_numbers(FitState& s) {
   words.reserve(inputs.size());
   for (const InputSpec* in : inputs) words.push_back(input_words(*in));
   ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
-  for (std::size_t r = 0; r < numbers.size(); ++r)
-    for (std::size_t c = 0; c < inputs.size(); ++c)
-      if (fits(s, numbers[r], *inputs[c])) m[r][c] = context_score(numbers[r].context, words[c], s.index.idf);
+  for (std::size_t r = 0; r < numbers.size(); ++r) {
+    const std::vector<ContextWord> telling = telling_words(s, numbers[r], inputs, words);
+    for (std::size_t c = 0; c < inputs.size(); ++c) {
+      if (!fits(s, numbers[r], *inputs[c])) continue;
+      if (size_factor(numbers[r].size, *inputs[c]) == 1.0) {
+        m[r][c] = context_score(telling, words[c], s.index.idf);
+        continue;
+      }
+      WordSet either_size = words[c];
+      either_size.insert(numbers[r].size == SizeName::Diameter ? "diameter" : "radius");
+      m[r][c] = context_score(telling, either_size, s.index.idf);
+    }
+  }
   pair_by_unit(s, numbers, inputs, m);
   PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
+  pair_last_by_unit(s, numbers, inputs, a);
 
   std::vector<std::size_t> required_left;
   for (std::size_t c : a.columns_left)
@@ -418,7 +541,7 @@ void place_numbers(FitState& s) {
         break;
       }
   }
-  for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]));
+  for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
   s.reading.unread += a.rows_left.size();
 }
 

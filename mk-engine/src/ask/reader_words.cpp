@@ -17,6 +17,22 @@ bool is_sentence_end(const Token& t) {
   return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS);
 }
 
+bool starts_with_word(std::string_view text, std::string_view word) {
+  text = text::trim(text);
+  return text.starts_with(word) && (text.size() == word.size() || !text::is_alphabetic(text[word.size()]));
+}
+
+// A parenthesised remark without its pieces on what is taken when the input is not given.
+std::string remark_without_default(std::string_view remark) {
+  std::string kept;
+  for (std::string_view piece : cut_at(remark, ';')) {
+    if (starts_with_word(piece, "default") || starts_with_word(piece, "optional")) continue;
+    if (!kept.empty()) kept += ';';
+    kept += piece;
+  }
+  return kept;
+}
+
 }  // namespace
 
 NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop) {
@@ -77,6 +93,24 @@ std::vector<Token> meaning_tokens(std::string_view meaning) {
     if (c == ')' && depth > 0) --depth;
   }
   return tokenize(plain);
+}
+
+std::string meaning_without_default(std::string_view meaning) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < meaning.size()) {
+    const std::size_t open = meaning.find('(', i);
+    const std::size_t close = open == std::string_view::npos ? open : meaning.find(')', open);
+    if (close == std::string_view::npos) {
+      out += meaning.substr(i);
+      break;
+    }
+    out += meaning.substr(i, open - i);
+    const std::string kept = remark_without_default(meaning.substr(open + 1, close - open - 1));
+    if (!text::trim(kept).empty()) out += "(" + kept + ")";
+    i = close + 1;
+  }
+  return out;
 }
 
 std::vector<std::string> folded_head(const std::vector<Token>& tokens) {
@@ -185,6 +219,10 @@ WordSet described_words(std::string_view meaning, std::string_view symbol) {
   add_index_words(set, meaning);
   add_symbol_pieces(set, symbol);
   return set;
+}
+
+WordSet input_words(const InputSpec& input) {
+  return described_words(meaning_without_default(input.meaning), input.symbol);
 }
 
 WordSet output_words(const OutputSpec& out, bool pieces) {

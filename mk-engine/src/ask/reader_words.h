@@ -116,7 +116,11 @@ void add_symbol_pieces(WordSet& set, std::string_view symbol);
 // The words that describe an input, an output or a relation's symbol: the index words of its
 // meaning and the folded pieces of its symbol.
 WordSet described_words(std::string_view meaning, std::string_view symbol);
-inline WordSet input_words(const InputSpec& input) { return described_words(input.meaning, input.symbol); }
+WordSet input_words(const InputSpec& input);
+
+// An input's meaning without its remarks on what is taken when it is not given ("(default 0:
+// solid)"): those words describe the input's absence, not the input.
+std::string meaning_without_default(std::string_view meaning);
 
 // A whole symbol as a word of a question: in lower case, folded ("Zx": "zx").
 std::string symbol_word(std::string_view symbol);

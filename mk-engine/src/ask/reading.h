@@ -15,6 +15,7 @@ struct CandidateReading {
   InputList inputs;                     // in the capability's input order
   std::vector<std::string> needs;       // required inputs without a value, in input order
   std::vector<std::string> problems;    // sentences, in the order found
+  std::vector<std::string> notes;       // how a value was taken other than as written, one sentence each
   std::optional<std::string> target;    // the output asked for
   std::size_t unread = 0;               // stated values placed on no input
   float score = 0.0f;

@@ -1,0 +1,138 @@
+// Questions whose values are tied to their inputs by words an engineer writes around them rather
+// than by symbols: a size named by its own word ("2 m long", "OD 60 mm", "400 mm across"). Each
+// row names the capability, the inputs it must be read with (compared in SI) and the outcome; an
+// answer is checked on one output against a value worked out by hand, a refusal on what its
+// message must say. Refused readings prefill the window's form, so their inputs are checked too.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "json/reader.h"
+#include "json/writer.h"
+#include "lib/question_answer.h"
+#include "support/question_inputs.h"
+
+namespace worded_values_test {
+
+using mk::json::Value;
+
+constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
+
+struct Worded {
+  const char* question;
+  const char* capability;
+  const char* inputs;   // JSON object; quantities as texts with any unit, compared in SI
+  const char* outcome;
+  const char* output;   // an answer: the output checked ("" for the primary one); a refusal: words of its message
+  double value;         // worked by hand, in the unit the answer gives the output in; kRefused for a refusal
+};
+
+std::string text_of(const Value& response, std::string_view key) {
+  const Value* v = response.find(key);
+  if (!v) return "<absent>";
+  if (const std::string* s = v->as_string()) return *s;
+  return mk::json::to_text(*v);
+}
+
+// The answer's value of one output: the primary "value", or the entry of "values" so named.
+double answer_value(const Value& response, std::string_view output) {
+  const Value* answer = response.find("answer");
+  if (!answer) return std::nan("");
+  if (output.empty()) {
+    const Value* v = answer->find("value");
+    return v ? me::test::json_number(*v) : std::nan("");
+  }
+  const Value* values = answer->find("values");
+  if (!values || !values->as_array()) return std::nan("");
+  for (const Value& entry : *values->as_array()) {
+    const mk::json::Array* e = entry.as_array();
+    if (e && e->size() >= 2 && (*e)[0].as_string() && *(*e)[0].as_string() == output)
+      return me::test::json_number((*e)[1]);
+  }
+  return std::nan("");
+}
+
+std::string difference(const Worded& w, const Value& r) {
+  std::string why;
+  const auto expected = mk::json::parse(w.inputs);
+  if (!expected.ok()) return "bad expected inputs";
+  if (text_of(r, "capability") != w.capability) why += " capability " + text_of(r, "capability") + ";";
+  if (const Value* inputs = r.find("inputs")) why += me::test::input_difference(*inputs, *expected);
+  if (text_of(r, "outcome") != w.outcome) why += " outcome " + text_of(r, "outcome") + ";";
+  if (std::isnan(w.value)) {
+    if (text_of(r, "message").find(w.output) == std::string::npos) why += " message does not say '" + std::string(w.output) + "';";
+  } else {
+    const double got = answer_value(r, w.output);
+    if (!(std::fabs(got - w.value) <= 1e-6 * std::fabs(w.value)))
+      why += " " + std::string(*w.output ? w.output : "value") + " " + std::to_string(got) + ";";
+  }
+  if (!why.empty()) why += " message: " + text_of(r, "message");
+  return why;
+}
+
+void expect_read_right(const std::vector<Worded>& rows) {
+  for (const Worded& w : rows) {
+    SCOPED_TRACE(w.question);
+    const std::string why = difference(w, me::answer_question(w.question));
+    EXPECT_TRUE(why.empty()) << why;
+  }
+}
+
+TEST(WordedValues, ASizeIsPlacedByItsOwnWord) {
+  expect_read_right({
+      // "long" is a length, "in diameter" the diameter
+      {"A solid steel shaft 1.2 m long and 60 mm in diameter carries 2 kN*m of torque; G = 80 GPa. Angle of twist in "
+       "degrees?",
+       "solid_shaft_torsion", R"({"T":"2 kN*m","d":"60 mm","L":"1.2 m","G":"80 GPa"})", "SOLVED", "twist_deg",
+       1.3509491152311706},
+      // OD and ID, written before their values with nothing between the two
+      {"Tube with OD 100 mm and ID 80 mm: polar moment J?", "hollow_circular_section_properties",
+       R"({"D":"100 mm","d":"80 mm"})", "SOLVED", "J", 5.79623844587317e-06},
+      {"OD 100 mm ID 80 mm tube, second moment of area I?", "hollow_circular_section_properties",
+       R"({"D":"100 mm","d":"80 mm"})", "SOLVED", "", 2.898119222936585e-06},
+      // "wide by ... deep"
+      {"a section 80 mm wide by 200 mm deep: Ix of the rectangle?", "rectangular_section_properties",
+       R"({"b":"80 mm","h":"200 mm"})", "SOLVED", "", 5.333333333333335e-05},
+      {"box section 120 mm wide, 200 mm deep with a 10 mm wall: Zx?", "hollow_rectangular_section_properties",
+       R"({"B":"120 mm","H":"200 mm","t":"10 mm"})", "SOLVED", "Zx", 0.0003140000000000002},
+  });
+}
+
+TEST(WordedValues, ACountIsPlacedOnTheThingItCounts) {
+  expect_read_right({
+      // the words before "a 45-tooth gear" are said of the pinion, not of the gear's count
+      {"a 20-tooth pinion drives a 45-tooth gear, module 5 mm, pressure angle 20 deg: contact ratio?",
+       "spur_gear_contact_ratio", R"({"N1":20,"N2":45,"m":"5 mm","phi":"20 deg"})", "SOLVED", "",
+       1.646343530506798},
+      {"gear with 60 teeth meshing with a pinion with 18 teeth, m = 2 mm, phi = 25 deg; contact ratio?",
+       "spur_gear_contact_ratio", R"({"N1":18,"N2":60,"m":"2 mm","phi":"25 deg"})", "SOLVED", "",
+       1.4730310996872318},
+  });
+}
+
+TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
+  expect_read_right({
+      // a solid disc has no hole: 600 mm across is its outer diameter, ro = 300 mm
+      {"Rotating disc 600 mm across, rho = 7800 kg/m^3, nu = 0.28, 1500 rpm: max hoop stress?", "rotating_disk_stresses",
+       R"({"rho":"7800 kg/m^3","omega":"1500 rpm","nu":0.28,"ro":"300 mm"})", "SOLVED", "", 7.101673846803847},
+      {"thin-walled cylinder, 2 m diameter, wall 15 mm thick, internal pressure 1.2 MPa: hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"1.2 MPa","r":"1 m","t":"15 mm","shape":"cylinder"})", "SOLVED", "",
+       80.0},
+      // refused for want of inputs, the form prefilled right: no value on the hole
+      {"A solid disc 500 mm across spinning at 2000 rpm: hoop stress?", "rotating_disk_stresses",
+       R"({"omega":"2000 rpm","ro":"250 mm"})", "NEEDS_INPUT", "it needs: rho, nu", kRefused},
+  });
+}
+
+TEST(WordedValues, TheOnlyInputAValueCanBeIsItsOwn) {
+  expect_read_right({
+      // "2 m long" is the length, so 50 mm can only be the diameter
+      {"A 50 mm solid shaft 2 m long, T = 1.5 kN*m, G = 79 GPa: max shear stress?", "solid_shaft_torsion",
+       R"({"T":"1.5 kN*m","d":"50 mm","L":"2 m","G":"79 GPa"})", "SOLVED", "", 61.1154981472878},
+  });
+}
+
+}  // namespace worded_values_test

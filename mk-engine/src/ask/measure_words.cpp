@@ -1,0 +1,76 @@
+#include "ask/measure_words.h"
+
+#include <array>
+#include <utility>
+
+#include "ask/reader_words.h"
+#include "ask/words.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+struct MeasureWord {
+  std::string_view word;  // folded, as a context word holds it
+  std::array<std::string_view, 2> nouns;
+};
+
+constexpr std::array<MeasureWord, 20> MEASURE_WORDS = {{
+    {"long", {"length", "span"}},
+    {"apart", {"span", ""}},
+    {"wide", {"width", ""}},
+    {"broad", {"width", ""}},
+    {"deep", {"depth", ""}},
+    {"thick", {"thickness", ""}},
+    {"high", {"height", ""}},
+    {"tall", {"height", ""}},
+    {"across", {"outer", "diameter"}},
+    {"dia", {"diameter", ""}},
+    {"diam", {"diameter", ""}},
+    {"od", {"outer", "diameter"}},
+    {"id", {"inner", "diameter"}},
+    {"outside", {"outer", ""}},
+    {"external", {"outer", ""}},
+    {"inside", {"inner", ""}},
+    {"internal", {"inner", ""}},
+    {"tooth", {"teeth", ""}},
+    {"turn", {"coil", ""}},
+    {"bore", {"inner", "diameter"}},
+}};
+
+bool said_of(const InputSpec& in, std::string_view word) {
+  for (const std::string& w : index_words(meaning_without_default(in.meaning)))
+    if (w == word) return true;
+  return false;
+}
+
+}  // namespace
+
+void add_measure_nouns(std::vector<ContextWord>& words) {
+  const std::size_t written = words.size();
+  for (std::size_t i = 0; i < written; ++i)
+    for (const MeasureWord& m : MEASURE_WORDS)
+      if (words[i].word == m.word)
+        for (std::string_view noun : m.nouns)
+          if (!noun.empty()) words.push_back({std::string(noun), words[i].weight});
+}
+
+SizeName size_name(const std::vector<ContextWord>& written) {
+  bool diameter = false, radius = false;
+  for (const ContextWord& w : written) {
+    radius = radius || w.word == "radius";
+    for (const MeasureWord& m : MEASURE_WORDS)
+      diameter = diameter || (w.word == m.word && m.nouns[1] == "diameter");
+    diameter = diameter || w.word == "diameter" || w.word == "dia" || w.word == "diam";
+  }
+  if (diameter == radius) return SizeName::None;
+  return diameter ? SizeName::Diameter : SizeName::Radius;
+}
+
+double size_factor(SizeName name, const InputSpec& input) {
+  if (name == SizeName::Diameter && said_of(input, "radius") && !said_of(input, "diameter")) return 0.5;
+  if (name == SizeName::Radius && said_of(input, "diameter") && !said_of(input, "radius")) return 2.0;
+  return 1.0;
+}
+
+}  // namespace mk::ask

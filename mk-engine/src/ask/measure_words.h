@@ -1,0 +1,26 @@
+#pragma once
+// Words that say which measure a number is without the noun an input is described by: "2 m long"
+// is a length, "60 mm across" an outer diameter, "OD 60 mm" too, "a 51-tooth gear" counts teeth.
+#include <string_view>
+#include <vector>
+
+#include "ask/context_words.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// Adds to a value's context words the nouns its measure words stand for, each with the weight of
+// the word it stands for.
+void add_measure_nouns(std::vector<ContextWord>& words);
+
+// Whether a value's words, as written, name it a diameter or a radius.
+enum class SizeName { None, Diameter, Radius };
+SizeName size_name(const std::vector<ContextWord>& written);
+
+// A number named a diameter may be the value of an input described as a radius (taken at half
+// its size), and a radius that of a diameter (at twice it).
+// How many times the written number the input takes: 0.5 for a number named a diameter placed
+// on an input described as a radius, 2 the other way round, 1 otherwise.
+double size_factor(SizeName name, const InputSpec& input);
+
+}  // namespace mk::ask
