@@ -385,8 +385,8 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
     if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
     // "400 mm across" for an outer radius: half of it, and the reading says so.
     const std::string value = num::format_significant(t.number * factor, 12) + " " + f.unit->text;
-    s.reading.notes.push_back(in.symbol + " read as " + (factor < 1.0 ? "half the diameter " : "twice the radius ") +
-                              t.text + " " + f.unit->text + ": " + value);
+    s.reading.notes.push_back(in.symbol + " = " + value + (factor < 1.0 ? ", half the diameter " : ", twice the radius ") +
+                              t.text + " " + f.unit->text);
     return InputValue::text(value);
   }
   if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)

@@ -3,6 +3,7 @@
 #include "ask/documented_match.h"
 #include "json/reader.h"
 #include "lib/solve_json.h"
+#include "util/find.h"
 #include "util/join.h"
 
 namespace mk::ask {
@@ -15,13 +16,32 @@ json::Value text_array(const std::vector<std::string>& texts) {
   return json::Value::array(std::move(a));
 }
 
-std::string incomplete_message(const std::string& name, const CandidateReading& reading) {
+// A needed input, with its choices when it is a choice: "ends (one of pinned-pinned, fixed-free)".
+std::string needed_input(const Procedure* procedure, const std::string& symbol) {
+  const InputSpec* in = procedure ? find_by(procedure->inputs, &InputSpec::symbol, symbol) : nullptr;
+  if (!in || in->type != "choice" || in->choices.empty()) return symbol;
+  return symbol + " (one of " + joined(in->choices, ", ") + ")";
+}
+
+std::string incomplete_message(const std::string& name, const Procedure* procedure, const CandidateReading& reading) {
   std::vector<std::string> explanations;
-  if (!reading.needs.empty()) explanations.push_back("it needs: " + joined(reading.needs, ", "));
+  if (!reading.needs.empty()) {
+    std::vector<std::string> needed;
+    for (const std::string& symbol : reading.needs) needed.push_back(needed_input(procedure, symbol));
+    explanations.push_back("it needs: " + joined(needed, ", "));
+  }
   if (reading.unread != 0) explanations.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
   explanations.insert(explanations.end(), reading.problems.begin(), reading.problems.end());
+  const std::string read = reading.notes.empty() ? "" : " Read " + joined(reading.notes, "; ") + ".";
   return "This looks like " + name + ", but the question could not be read completely (" +
-         joined(explanations, "; ") + "). Check the inputs and solve it from the form.";
+         joined(explanations, "; ") + ")." + read + " Check the inputs and solve it from the form.";
+}
+
+// The capability's name, and how any value was taken other than as written ("Read a = L - 0.4 m =
+// 1.6 m, ...").
+std::string solved_message(const std::string& name, const CandidateReading& reading) {
+  if (reading.notes.empty()) return name + ".";
+  return name + ". Read " + joined(reading.notes, "; ") + ".";
 }
 
 }  // namespace
@@ -92,18 +112,19 @@ json::Value build_answer(const Model& model, const CandidateReading& reading, st
   r.set("target", target);
   r.set("request", std::move(request));
   r.set("reading", json::Value::string(std::string(reading_name)));
+  if (!reading.notes.empty()) r.set("notes", text_array(reading.notes));
   if (!alternatives.empty()) r.set("alternatives", json::Value::array(std::move(alternatives)));
 
   if (!reading.complete()) {
     r.set("outcome", outcome_value(Outcome::NeedsInput));
     r.set("needs", text_array(reading.needs));
-    r.set("message", json::Value::string(incomplete_message(name, reading)));
+    r.set("message", json::Value::string(incomplete_message(name, find_procedure(model.procedures, reading.key), reading)));
     return r;
   }
   const SolveResult result = solve(model, reading.key, reading.inputs,
                                    formula ? reading.target : std::optional<std::string>());
   r.set("outcome", outcome_value(result.outcome));
-  r.set("message", json::Value::string(result.outcome == Outcome::Solved ? name + "." : result.message));
+  r.set("message", json::Value::string(result.outcome == Outcome::Solved ? solved_message(name, reading) : result.message));
   r.set("answer", answer_object(result));
   return r;
 }
