@@ -196,7 +196,9 @@ TEST(ComputeBridge, ExplanationFallsBackToTheShortTemplate) {
   const ComputeResult r = read_solve_answer(
       "mechanical_engineering", form, Value::object(),
       R"({"outcome":"SOLVED","values":[["sr_MPa",-100.0,""],["st_inner_MPa",166.666666667,""]]})");
-  EXPECT_EQ(r.explanation, "The hoop stress at the bore is 166.667 MPa, while the radial stress there is -100 MPa.");
+  EXPECT_EQ(r.explanation,
+            "The hoop stress at the bore is 166.667 MPa, while the radial stress at the radius evaluated, the bore unless "
+            "one is given, is -100 MPa.");
 }
 
 TEST(ComputeBridge, SentencesOnABlankOptionalInputAreLeftOut) {
@@ -223,7 +225,7 @@ TEST(ComputeBridge, SentencesOnABlankOptionalInputAreLeftOut) {
   }
   text = compute_request(builtin(), spring).result.explanation;
   ASSERT_TRUE(text);
-  EXPECT_NE(text->find("If an axial load 100 N is applied, the corrected maximum shear stress reaches "), std::string::npos)
+  EXPECT_NE(text->find("Under the axial load 100 N, the corrected maximum shear stress reaches "), std::string::npos)
       << *text;
   EXPECT_NE(text->find(" MPa."), std::string::npos) << *text;
 }

@@ -1,0 +1,90 @@
+// What an explanation says, read as an engineer reads a colleague's report: each row is a
+// capability's worked example with some inputs changed (a choice, an optional input given or
+// left blank), computed through the compute bridge as the window computes a page, and a piece of
+// text its explanation must hold, or must not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compute/compute_bridge.h"
+#include "compute/form.h"
+
+namespace explanation_sentences_test {
+
+struct Sentence {
+  const char* key;
+  std::vector<std::pair<const char*, const char*>> inputs;  // rows changed from the worked example; "" blanks one
+  const char* text;
+  bool present;  // the explanation holds the text (true) or must not (false)
+};
+
+constexpr bool kSays = true;
+constexpr bool kNever = false;
+
+// Grouped by topic.
+const Sentence kSentences[] = {
+    // Pressure vessels
+    {"thin_walled_pressure_vessel", {{"shape", "sphere"}}, "cylindrical", kNever},
+    {"thin_walled_pressure_vessel", {{"shape", "sphere"}}, "For a sphere, the hoop stress is found to be 50 MPa", kSays},
+    {"thin_walled_pressure_vessel", {}, "For a cylinder, the hoop stress is found to be 100 MPa", kSays},
+    {"thick_walled_cylinder", {}, "at a specified radius", kNever},
+    {"thick_walled_cylinder", {}, "where the wall is thinnest", kNever},
+    {"thick_walled_cylinder", {}, "so when the internal pressure is the larger one it peaks at the bore", kSays},
+    {"thick_walled_cylinder", {{"r", "0.075"}}, "At the radius 0.075 m, the radial stress is -25.9259 MPa and the hoop stress is 92.5926 MPa.", kSays},
+    {"thick_walled_cylinder", {{"po", "20000000"}}, "an external pressure of 20000000 Pa", kSays},
+
+    // Section properties
+    {"channel_section_properties", {}, "it indicates the shear center", kNever},
+
+    // Structural analysis
+    {"truss_member_forces", {}, "listed in the order provided", kNever},
+
+    // Machine elements
+    {"wahl_factor", {}, "maximum shear stress", kNever},
+    {"wahl_factor", {{"F", "100"}}, "Under the axial load 100 N, the corrected maximum shear stress reaches", kSays},
+    {"power_screw_torque", {{"fc", ""}, {"dc", ""}}, "collar", kNever},
+    {"power_screw_torque", {}, "The collar, with the friction coefficient 0.08 at the mean diameter 0.04 m,", kSays},
+    {"bolt_preload_torque", {}, "the force needed at the wrench", kNever},
+    {"bolt_preload_torque", {}, "is the torque to apply at the wrench", kSays},
+
+    // Vibrations
+    {"vibration_transmissibility", {{"zeta", "0.1"}, {"r", "1"}}, "A transmissibility above 1 means", kSays},
+
+    // Fatigue
+    {"sn_fatigue_strength", {{"N", "1000"}}, "high-cycle", kNever},
+    {"rainflow_fatigue_damage", {}, "1 counted cycles", kNever},
+    {"rainflow_fatigue_damage", {}, "resulting in a cycle count of 1 per pass", kSays},
+    {"goodman_fatigue_safety_factor", {}, "If yield strength", kNever},
+    {"goodman_fatigue_safety_factor", {}, "With the yield strength 500000000 Pa, the first-cycle yield factor", kSays},
+};
+
+std::string described(const Sentence& s) {
+  std::string out = s.key;
+  for (const auto& [name, value] : s.inputs) out += std::string(" ") + name + "=\"" + value + "\"";
+  return out + (s.present ? " says \"" : " never says \"") + s.text + "\"";
+}
+
+TEST(ExplanationSentences, SayOnlyWhatTheAnswerHolds) {
+  for (const Sentence& s : kSentences) {
+    std::optional<CapabilityForm> form = build_form(s.key);
+    ASSERT_TRUE(form) << s.key;
+    for (const auto& [name, value] : s.inputs) {
+      auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.name == name; });
+      ASSERT_NE(row, form->rows.end()) << described(s) << ": no input " << name;
+      row->value = value;
+    }
+    const ComputeResult result = compute_request(BUILTIN_MODELS[0], *form).result;
+    ASSERT_TRUE(result.solved()) << described(s) << ": " << result.message;
+    if (!result.explanation) {
+      ADD_FAILURE() << described(s) << ": no explanation";
+      continue;
+    }
+    const bool holds = result.explanation->find(s.text) != std::string::npos;
+    EXPECT_EQ(holds, s.present) << described(s) << "\n  " << *result.explanation;
+  }
+}
+
+}  // namespace explanation_sentences_test
