@@ -36,8 +36,23 @@ const Sentence kSentences[] = {
     {"thick_walled_cylinder", {{"r", "0.075"}}, "At the radius 0.075 m, the radial stress is -25.9259 MPa and the hoop stress is 92.5926 MPa.", kSays},
     {"thick_walled_cylinder", {{"po", "20000000"}}, "an external pressure of 20000000 Pa", kSays},
 
+    // Columns
+    {"euler_buckling", {{"A", "0.002"}}, "With the area 0.002 m^2, the critical stress is 1009.54 MPa at a slenderness ratio of 44.2185.", kSays},
+    {"johnson_column", {{"ends", "fixed-free"}, {"A", "0.001"}}, "With the area 0.001 m^2, the critical load is 87.7298 kN.", kSays},
+
     // Section properties
     {"channel_section_properties", {}, "it indicates the shear center", kNever},
+    {"hollow_circular_section_properties", {}, "distribution of mass", kNever},
+    {"hollow_circular_section_properties", {}, "indicates the stress at the extreme fiber", kNever},
+
+    // Stress analysis
+    {"principal_stresses_3d", {{"sx", "-100000000"}}, "magnitudes", kNever},
+
+    // Stress and strain
+    {"bar_fixed_at_both_ends", {}, "combined elongation or contraction", kNever},
+
+    // Failure theories
+    {"brittle_failure_mohr", {{"sA", "300000000"}}, "how much the load can increase", kNever},
 
     // Structural analysis
     {"truss_member_forces", {}, "listed in the order provided", kNever},
