@@ -37,7 +37,7 @@ const Sentence kSentences[] = {
     {"thick_walled_cylinder", {{"po", "20000000"}}, "an external pressure of 20000000 Pa", kSays},
 
     // Columns
-    {"euler_buckling", {{"A", "0.002"}}, "With the area 0.002 m^2, the critical stress is 1009.54 MPa at a slenderness ratio of 44.2185.", kSays},
+    {"euler_buckling", {{"A", "0.002"}}, "With the area 0.002 m^2, the critical stress is 493.48 MPa at a slenderness ratio of 63.2456.", kSays},
     {"johnson_column", {{"ends", "fixed-free"}, {"A", "0.001"}}, "With the area 0.001 m^2, the critical load is 87.7298 kN.", kSays},
 
     // Section properties

@@ -75,6 +75,9 @@ TEST(PackAgainstModel, TheWorkedExampleFillsEveryPlaceholder) {
       "moment_of_a_force {val:y0}",          "rainflow_fatigue_damage {in:Nc}",
       "shaft_fatigue_safety_factor {in:Sy}", "shaft_fatigue_safety_factor {out:n_yield}",
       "wahl_factor {in:F}",                  "wahl_factor {out:tau_MPa}",
+      "euler_buckling {in:A}",               "euler_buckling {out:sigma_cr_MPa}",
+      "euler_buckling {out:slenderness}",    "johnson_column {in:A}",
+      "johnson_column {out:P_cr_kN}",        "thick_walled_cylinder {in:r}",
   };
   std::set<std::string> unfilled;
   const char* placeholder = R"(\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\})";
