@@ -78,6 +78,9 @@ TEST(PackAgainstModel, TheWorkedExampleFillsEveryPlaceholder) {
       "euler_buckling {in:A}",               "euler_buckling {out:sigma_cr_MPa}",
       "euler_buckling {out:slenderness}",    "johnson_column {in:A}",
       "johnson_column {out:P_cr_kN}",        "thick_walled_cylinder {in:r}",
+      "belt_drive_power {in:beta}",          "belt_friction_capstan {in:beta}",
+      "disc_clutch_torque {in:pairs}",       "marin_endurance_limit {in:kd}",
+      "marin_endurance_limit {in:kf}",
   };
   std::set<std::string> unfilled;
   const char* placeholder = R"(\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\})";
