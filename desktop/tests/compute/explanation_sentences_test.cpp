@@ -64,9 +64,18 @@ const Sentence kSentences[] = {
     {"power_screw_torque", {}, "The collar, with the friction coefficient 0.08 at the mean diameter 0.04 m,", kSays},
     {"bolt_preload_torque", {}, "the force needed at the wrench", kNever},
     {"bolt_preload_torque", {}, "is the torque to apply at the wrench", kSays},
+    {"power_screw_torque", {{"f", "0.01"}, {"fc", ""}, {"dc", ""}}, "A negative lowering torque means the load lowers itself", kSays},
+    {"belt_friction_capstan", {{"beta", "0.6981317"}}, "In the V-groove of included angle 0.698132 rad, the belt wedges in and the friction acts with the effective coefficient mu/sin(beta/2).", kSays},
+    {"belt_drive_power", {{"beta", "0.6981317"}}, "the friction acts with the effective coefficient mu/sin(beta/2)", kSays},
+    {"bearing_catalog_rating", {}, "adjust the standard catalogue rating", kNever},
+    {"disc_clutch_torque", {{"model", "uniform pressure"}}, "under the uniform pressure model", kSays},
+    {"disc_clutch_torque", {{"pairs", "2"}}, "The number of pairs of friction surfaces is 2, each pressed by the full axial force", kSays},
 
     // Vibrations
     {"vibration_transmissibility", {{"zeta", "0.1"}, {"r", "1"}}, "A transmissibility above 1 means", kSays},
+    {"damped_sdof_parameters", {{"c", "800"}}, "If the system is underdamped, the logarithmic decrement 0", kNever},
+    {"sdof_free_response", {{"c", "0"}}, "dissipates over time due to damping", kNever},
+    {"forced_vibration_amplitude", {}, "operate safely near its natural frequency", kNever},
 
     // Fatigue
     {"sn_fatigue_strength", {{"N", "1000"}}, "high-cycle", kNever},
@@ -74,6 +83,10 @@ const Sentence kSentences[] = {
     {"rainflow_fatigue_damage", {}, "resulting in a cycle count of 1 per pass", kSays},
     {"goodman_fatigue_safety_factor", {}, "If yield strength", kNever},
     {"goodman_fatigue_safety_factor", {}, "With the yield strength 500000000 Pa, the first-cycle yield factor", kSays},
+    {"marin_endurance_limit", {{"load", "axial"}}, "the size factor 1 adjusts for the diameter 0.032 m", kNever},
+    {"marin_endurance_limit", {{"kd", "0.9"}, {"kf", "0.8"}}, "The temperature factor 0.9 enters the product as well. The miscellaneous-effects factor 0.8 enters the product as well.", kSays},
+    {"eurocode_fatigue_damage", {{"ranges", "200, 50, 20"}, {"counts", "1000000, 2000000, 100"}}, "otherwise, the structure can withstand", kNever},
+    {"fatigue_life_mean_stress_correction", {{"sm", "0"}}, "non-zero mean stress", kNever},
 };
 
 std::string described(const Sentence& s) {
