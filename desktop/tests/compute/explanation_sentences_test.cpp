@@ -42,6 +42,7 @@ const Sentence kSentences[] = {
 
     // Section properties
     {"channel_section_properties", {}, "it indicates the shear center", kNever},
+    {"t_section_properties", {{"tw", "0.12"}}, "moduli differ", kNever},
     {"hollow_circular_section_properties", {}, "distribution of mass", kNever},
     {"hollow_circular_section_properties", {}, "indicates the stress at the extreme fiber", kNever},
 
