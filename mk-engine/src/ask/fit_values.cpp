@@ -52,11 +52,31 @@ SymbolMatch input_by_symbol(const Procedure& p, const Token& name) {
     if (text::to_lower(in.symbol) == name.lower) m.case_blind.push_back(&in);
   }
   if (m.case_blind.size() == 1) m.input = m.case_blind[0];
+  if (m.input || !m.case_blind.empty()) return m;
+  // "σx", "τ_xy", "ω": the symbol as the page typesets it.
+  for (const std::string& spelt : greek_symbol_spellings(name.lower))
+    for (const InputSpec& in : p.inputs)
+      if (text::to_lower(in.symbol) == spelt) {
+        m.input = &in;
+        return m;
+      }
   return m;
 }
 
 bool ends_word_value(const std::vector<Token>& tokens, std::size_t v) {
   return v + 1 >= tokens.size() || ends_value_words(tokens[v + 1]);
+}
+
+// A zero written without a unit ("po = 0") is zero in every unit of a kind whose units share
+// their zero: the value in the kind's SI unit. A temperature's zero depends on its scale.
+std::optional<InputValue> unitless_zero(const FitState& s, const Token& t, const InputSpec& in) {
+  if (t.number != 0.0) return std::nullopt;
+  const Kind* kind = find_kind(s.model, in.kind);
+  if (!kind || kind->unit.empty()) return std::nullopt;
+  Dimension temperature;
+  temperature.exp[4] = Rational{1, 1};
+  if (kind->dim == temperature && !kind->difference) return std::nullopt;
+  return InputValue::text(t.text + " " + kind->unit);
 }
 
 std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
@@ -67,6 +87,8 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
       for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
       return InputValue::text(t.text + " " + u->text);
     }
+    if (!u)
+      if (auto zero = unitless_zero(s, t, in)) return zero;
     add_problem(s, in.symbol + " needs a unit of its kind");
     return std::nullopt;
   }
@@ -105,6 +127,15 @@ std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in,
   return std::nullopt;
 }
 
+// Whether the word is the symbol of an input of some capability, as written or as the page
+// typesets it.
+bool is_some_input_symbol(const QuestionIndex& index, const Token& name) {
+  if (index.input_symbols.contains(name.lower)) return true;
+  for (const std::string& spelt : greek_symbol_spellings(name.lower))
+    if (index.input_symbols.contains(spelt)) return true;
+  return false;
+}
+
 void read_symbol_values(FitState& s) {
   const std::size_t n = s.tokens.size();
   if (n < 3) return;
@@ -121,7 +152,7 @@ void read_symbol_values(FitState& s) {
     }
     if (!in) {
       const TokenKind k = s.tokens[i + 2].kind;
-      if (s.index.input_symbols.contains(name.lower) && (k == TokenKind::Number || k == TokenKind::List)) {
+      if (is_some_input_symbol(s.index, name) && (k == TokenKind::Number || k == TokenKind::List)) {
         s.used[i + 2] = true;
         ++s.reading.unread;
       }
@@ -262,6 +293,7 @@ bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.u
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
+    if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
     if (!f.unit || !(f.unit->unit.dim == *dim)) return false;
   } else if (!unit_is_plain(f)) {
     return false;
@@ -381,6 +413,7 @@ std::int64_t saturated_int(double x) {
 InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   const Token& t = s.tokens[f.token];
   if (measured_dimension(s.model, in.kind)) {
+    if (!f.unit) return *unitless_zero(s, t, in);
     const double factor = size_factor(f.size, in);
     if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
     // "400 mm across" for an outer radius: half of it, and the reading says so.

@@ -48,6 +48,71 @@ bool is_product_point(const std::vector<Token>& tokens, std::size_t at) {
   return next.kind == TokenKind::Word && !next.space_before;
 }
 
+// ---- units written the short way ----
+// Engineers glue the factors of a unit ("kNm", "Nmm", "Ns/m") and drop the caret of a power
+// ("m4", "mm2", "kg/m3"). Such a word is read as the product and power it stands for ("kN*m",
+// "N*mm", "m^4"), but only a word that holds a capital letter or ends in a digit, so an ordinary
+// word after a number ("at", "long") is never taken for a unit.
+
+bool is_single_unit(std::string_view symbol) { return !symbol.empty() && parse_unit(symbol).ok(); }
+
+// The letters cut into two or three unit symbols, the shortest first factor first ("Nmm" is N*mm,
+// not Nm*m); none when no cut reads, or when two cuts of the same dimension differ in scale.
+std::optional<std::string> glued_factors(std::string_view letters) {
+  std::optional<std::string> best;
+  std::optional<Unit> best_unit;
+  auto consider = [&](std::string text) -> bool {
+    auto unit = parse_unit(text);
+    if (!unit.ok()) return true;
+    if (!best) {
+      best = std::move(text);
+      best_unit = *unit;
+      return true;
+    }
+    return !(unit->dim == best_unit->dim) || unit->scale == best_unit->scale;
+  };
+  for (std::size_t pieces = 2; pieces <= 3 && !best; ++pieces) {
+    for (std::size_t a = 1; a < letters.size(); ++a) {
+      if (!is_single_unit(letters.substr(0, a))) continue;
+      const std::string first(letters.substr(0, a));
+      if (pieces == 2) {
+        if (is_single_unit(letters.substr(a)) && !consider(first + "*" + std::string(letters.substr(a))))
+          return std::nullopt;
+        continue;
+      }
+      for (std::size_t b = a + 1; b < letters.size(); ++b)
+        if (is_single_unit(letters.substr(a, b - a)) && is_single_unit(letters.substr(b)) &&
+            !consider(first + "*" + std::string(letters.substr(a, b - a)) + "*" + std::string(letters.substr(b))))
+          return std::nullopt;
+    }
+  }
+  return best;
+}
+
+// "N1=18 N2=54 m=5mm": a word written against a value is a symbol, not the unit of the number
+// before it. (A colon is no such sign: "L = 2 m: tip deflection?")
+bool names_a_value(const std::vector<Token>& tokens, std::size_t at) {
+  return at + 1 < tokens.size() && tokens[at + 1].text == "=";
+}
+
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The unit a word writes the short way, or none.
+std::optional<std::string> respelled_unit_word(std::string_view word) {
+  std::size_t cut = word.size();
+  while (cut > 0 && word[cut - 1] >= '0' && word[cut - 1] <= '9') --cut;
+  const std::string_view letters = word.substr(0, cut), power = word.substr(cut);
+  if (letters.empty() || !std::all_of(letters.begin(), letters.end(), is_ascii_letter)) return std::nullopt;
+  if (power.empty() && std::none_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    return std::nullopt;
+  std::optional<std::string> base =
+      is_single_unit(letters) ? std::optional<std::string>(letters) : glued_factors(letters);
+  if (!base) return std::nullopt;
+  if (power.empty()) return base;
+  if (base->find('*') != std::string::npos) return std::nullopt;  // "kNm2": which factor is squared?
+  return *base + "^" + std::string(power);
+}
+
 constexpr std::size_t kMaxListElements = 2000;
 constexpr int kMaxLooseDepth = 3;
 constexpr int kMaxListLevels = 3;
@@ -160,7 +225,7 @@ const Dimension* measured_dimension(const Model& model, const std::string& kind)
 }
 
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t p) {
-  std::string joined;
+  std::string joined, respelled;  // as written; with each word written the short way spelt out
   std::optional<UnitReading> best;
   for (std::size_t i = 1; i <= 7; ++i) {
     if (p + i >= tokens.size()) break;
@@ -170,10 +235,18 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
     const bool product_point = i >= 2 && is_product_point(tokens, p + i);
     if (t.kind == TokenKind::Symbol && !product_point && !is_unit_symbol(t, i == 1)) break;
     if (t.kind == TokenKind::Number && i == 1) break;
-    joined += product_point ? std::string_view("*") : std::string_view(t.text);
+    const std::string_view piece = product_point ? std::string_view("*") : std::string_view(t.text);
+    joined += piece;
+    if (t.kind == TokenKind::Word && names_a_value(tokens, p + i)) break;
+    const std::optional<std::string> spelt =
+        t.kind == TokenKind::Word && !parse_unit(t.text).ok() ? respelled_unit_word(t.text) : std::nullopt;
+    respelled += spelt ? std::string_view(*spelt) : piece;
     const char last = joined.back();
     if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
-    if (auto unit = parse_unit(joined); unit.ok()) best = UnitReading{joined, i, *unit};
+    if (auto unit = parse_unit(joined); unit.ok())
+      best = UnitReading{joined, i, *unit};
+    else if (auto spelt_unit = parse_unit(respelled); respelled != joined && spelt_unit.ok())
+      best = UnitReading{respelled, i, *spelt_unit};
   }
   return best;
 }

@@ -18,7 +18,7 @@ namespace mk::ask {
 inline constexpr std::string_view UNIT_SYMBOLS = "/^*()\u00b0%-";
 
 struct UnitReading {
-  std::string text;    // the unit tokens' texts joined
+  std::string text;    // the unit tokens' texts joined, a word written the short way spelt out ("kN*m")
   std::size_t tokens;  // how many tokens after the number it takes (1 to 7)
   Unit unit;
 };

@@ -168,8 +168,9 @@ class Scanner {
       std::size_t e = k + 1;
       if (at(e) == '+' || at(e) == '-') ++e;
       if (is_ascii_digit(at(e))) {
+        // A unit may follow glued ("8e-6m^4"): the exponent is the number's all the same.
         while (is_ascii_digit(at(e))) ++e;
-        if (e >= s_.size() || !is_letter(s_[e])) k = e;
+        k = e;
       }
     }
     const double x = json::decimal_to_double(to_utf8(s_, p_, k)).value_or(kNaN);

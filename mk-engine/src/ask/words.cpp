@@ -6,33 +6,6 @@
 namespace mk::ask {
 namespace {
 
-// The name of a one-character Greek letter word, or empty.
-std::string_view greek_name(std::string_view w) {
-  if (w.size() != 2) return {};
-  const auto a = static_cast<unsigned char>(w[0]), b = static_cast<unsigned char>(w[1]);
-  if (a == 0xC2 && b == 0xB5) return "mu";  // micro sign
-  if (a == 0xCE) {
-    switch (b) {
-      case 0xBC: return "mu";
-      case 0xBB: return "lambda";
-      case 0xB1: return "alpha";
-      case 0xB2: return "beta";
-      case 0xB8: return "theta";
-      case 0xB4: return "delta";
-      case 0x94: return "delta";
-    }
-  }
-  if (a == 0xCF) {
-    switch (b) {
-      case 0x83: return "sigma";
-      case 0x81: return "rho";
-      case 0x89: return "omega";
-      case 0x80: return "pi";
-    }
-  }
-  return {};
-}
-
 // STOP_WORDS grouped by length when compiled, so a word is compared only with the stop words
 // of its own length (none is empty): those of length n stand at [start[n], start[n + 1]).
 struct WordsByLength {
@@ -58,6 +31,59 @@ static_assert(kStopWordsByLength.start.back() == STOP_WORDS.size(), "a stop word
 
 }  // namespace
 
+std::string_view greek_name(std::string_view w) {
+  if (w.size() != 2) return {};
+  const auto a = static_cast<unsigned char>(w[0]), b = static_cast<unsigned char>(w[1]);
+  if (a == 0xC2 && b == 0xB5) return "mu";  // micro sign
+  if (a == 0xCE) {
+    switch (b) {
+      case 0xBC: return "mu";
+      case 0xBB: return "lambda";
+      case 0xB1: return "alpha";
+      case 0xB2: return "beta";
+      case 0xB3: return "gamma";
+      case 0xB5: return "epsilon";
+      case 0xB6: return "zeta";
+      case 0xB7: return "eta";
+      case 0xB8: return "theta";
+      case 0xBA: return "kappa";
+      case 0xBD: return "nu";
+      case 0xB4: return "delta";
+      case 0x94: return "delta";
+    }
+  }
+  if (a == 0xCF) {
+    switch (b) {
+      case 0x83: return "sigma";
+      case 0x84: return "tau";
+      case 0x81: return "rho";
+      case 0x86: return "phi";
+      case 0x95: return "phi";      // the symbol form of phi
+      case 0xB5: return "epsilon";  // the lunate epsilon
+      case 0x88: return "psi";
+      case 0x89: return "omega";
+      case 0x80: return "pi";
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> greek_symbol_spellings(std::string_view written) {
+  std::vector<std::string> out;
+  if (written.size() < 2) return out;
+  const std::string_view name = greek_name(written.substr(0, 2));
+  if (name.empty()) return out;
+  std::string rest(written.substr(2));
+  const std::string bare_rest = without_char(rest, '_');
+  // Stress and strain components take the letter's first Latin letter: sigma x is sx, tau xy txy,
+  // epsilon z ez, gamma xy gxy; any other symbol takes the letter's name (omega, theta, tau_allow).
+  const bool component = !bare_rest.empty() && (name == "sigma" || name == "tau" || name == "epsilon" || name == "gamma");
+  if (component) out.push_back(std::string(name.substr(0, 1)) + bare_rest);
+  out.push_back(std::string(name) + rest);
+  if (bare_rest != rest) out.push_back(std::string(name) + "_" + bare_rest);
+  return out;
+}
+
 bool is_stop_word(std::string_view w) {
   const WordsByLength& g = kStopWordsByLength;
   if (w.size() > WordsByLength::kLongest) return false;
@@ -78,13 +104,15 @@ std::string fold_word(std::string_view word) {
   return std::string(word);
 }
 
-std::string without_apostrophes(std::string_view word) {
+std::string without_char(std::string_view word, char mark) {
   std::string out;
   out.reserve(word.size());
   for (char c : word)
-    if (c != '\'') out += c;
+    if (c != mark) out += c;
   return out;
 }
+
+std::string without_apostrophes(std::string_view word) { return without_char(word, '\''); }
 
 std::string bare_lower(const Token& token) { return without_apostrophes(token.lower); }
 

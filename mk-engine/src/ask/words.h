@@ -44,6 +44,17 @@ std::vector<std::string> index_words(std::string_view text);
 // A text without its apostrophes (U+0027).
 std::string without_apostrophes(std::string_view word);
 
+// A text without every `mark` character.
+std::string without_char(std::string_view word, char mark);
+
+// The name of a one-letter Greek word ("ω" is "omega"), or empty.
+std::string_view greek_name(std::string_view letter);
+
+// The symbols a word beginning with a Greek letter stands for, as the page typesets them, in
+// lower case: "σx" and "σ_x" are sx, "τxy" txy, "ε_z" ez, "ω" omega, "τ_allow" tau_allow. Empty
+// for a word that does not begin with a Greek letter.
+std::vector<std::string> greek_symbol_spellings(std::string_view written);
+
 // A token's lower case with every apostrophe removed.
 std::string bare_lower(const Token& token);
 

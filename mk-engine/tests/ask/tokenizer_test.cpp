@@ -37,7 +37,8 @@ TEST(Tokenize, Table) {
       {"x-3", "W:x S_- N_3"},
       {"5-3", "N:5 S_- N_3"},
       {"2e3", "N:2e3"},
-      {"1e5kg", "N:1 W_e5kg"},
+      {"1e5kg", "N:1e5 W_kg"},
+      {"8e-6m^4", "N:8e-6 W_m S_^ N_4"},
       {"5.", "N:5 S_."},
       {".5", "N:.5"},
       {"1,000", "N:1 S_, N_000"},
@@ -64,7 +65,7 @@ TEST(Tokenize, Table) {
       {"a\u00a0b", "W:a W:b"},
       {"_x1 +.5", "W:_x1 N:+.5"},
       {"2e", "N:2 W_e"},
-      {"3e+2x", "N:3 W_e S_+ N_2 W_x"},
+      {"3e+2x", "N:3e+2 W_x"},
   };
   for (const Case& c : cases) EXPECT_EQ(describe(tokenize(c.text)), c.tokens) << c.text;
 }

@@ -1,0 +1,80 @@
+// Typed questions whose answer is checked against a value worked out by hand: units glued to
+// their numbers or written the short way ("8e-6m^4", "kNm", "Ns/m", "m4"), a zero without a
+// unit, symbols as the page typesets them ("σx", "τ_xy", "ζ"), and words joined to a number by
+// "of a" that say what the number sizes. Each must be read as its capability and solved to the
+// hand-worked value of its primary output.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "json/writer.h"
+#include "lib/question_answer.h"
+#include "support/question_inputs.h"
+
+namespace typed_answers_test {
+
+using mk::json::Value;
+
+struct Worked {
+  const char* question;
+  const char* capability;
+  double value;  // the primary output, worked by hand (to four or more figures)
+};
+
+std::string text_of(const Value& response, std::string_view key) {
+  const Value* v = response.find(key);
+  if (!v) return "<absent>";
+  if (const std::string* s = v->as_string()) return *s;
+  return mk::json::to_text(*v);
+}
+
+double answer_value(const Value& response) {
+  const Value* answer = response.find("answer");
+  const Value* value = answer ? answer->find("value") : nullptr;
+  return value ? me::test::json_number(*value) : std::nan("");
+}
+
+TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
+  const Worked rows[] = {
+      // a unit glued to its number, written the short way, or a power without its caret
+      {"Tip deflection of a cantilever with L=2m, P=5kN, E=200GPa, I=8e-6m^4", "cantilever_point_load",
+       8.33333},  // P L^3 / 3EI = 5e3 * 8 / (3 * 200e9 * 8e-6) m
+      {"Hollow shaft D=50mm, d=30mm, T=1.5kNm, L=1m, G=80GPa: max shear stress?", "hollow_shaft_torsion",
+       70.2154},  // T (D/2) / J, J = pi (D^4 - d^4) / 32 = 5.3407e-7 m^4
+      {"Euler buckling load of a pinned-pinned column, E=70GPa, I 3.1e-6 m4, L 2.5 m", "euler_buckling",
+       342672.7},  // pi^2 E I / L^2
+      {"Secant column P=200kN, e=15mm, L=3m, A=3.2e3mm^2, I=8e6mm^4, c=75mm, E=200GPa: max stress?",
+       "secant_column", 95.103},  // P/A (1 + e c / r^2 sec(L / 2r sqrt(P / EA))), r = 50 mm
+      {"Damped system m=10kg, c=200Ns/m, k=40kN/m: damping ratio?", "damped_sdof_parameters",
+       0.158114},  // c / (2 sqrt(k m)) = 200 / 1264.9
+      {"Combined stress: b=100mm h=200mm N=40kN Mx=5kNm My=2kNm, max stress?", "combined_axial_and_bending_stress",
+       15.5},  // N/A + 6 Mx / (b h^2) + 6 My / (h b^2) = 2 + 7.5 + 6 MPa
+      {"Solid shaft torsion with d=50mm, L=1.2m, G=80GPa, T=800000Nmm: max shear stress?", "solid_shaft_torsion",
+       32.5949},  // 16 T / (pi d^3) with T = 800 N m
+      {"Spur gears N1=18 N2=54 m=5mm φ=20°: contact ratio?", "spur_gear_contact_ratio",
+       1.64876},  // (26.682 + 59.218 - 180 sin 20) / (pi 5 cos 20)
+      // a zero written without a unit
+      {"Thick-walled cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm: hoop stress at the bore?",
+       "thick_walled_cylinder", 156.0},  // pi (b^2 + a^2) / (b^2 - a^2)
+      {"Hooke's law strains: σx=100MPa σy=0 σz=0 τxy=0 τyz=0 τzx=0 E=200GPa ν=0.3", "generalized_hookes_law",
+       500.0},  // sx / E = 5e-4, in microstrain
+      // symbols as the page typesets them
+      {"Principal stresses for σx = 90 MPa, σy = -30 MPa, τxy = 40 MPa", "principal_stresses_2d",
+       102.111},  // 30 + sqrt(60^2 + 40^2)
+      {"transmissibility for ζ = 0.2 at r = 2", "vibration_transmissibility",
+       0.412461},  // sqrt((1 + 0.8^2) / ((1 - 4)^2 + 0.8^2))
+      // words joined to the number by "of a" say what it sizes, not a result
+      {"What is the tip deflection of a 2 m cantilever with P = 5 kN at the tip, E = 200 GPa, I = 8e-6 m^4?",
+       "cantilever_point_load", 8.33333},
+  };
+  for (const Worked& w : rows) {
+    SCOPED_TRACE(w.question);
+    const Value r = me::answer_question(w.question);
+    EXPECT_EQ(text_of(r, "capability"), w.capability);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
+    EXPECT_NEAR(answer_value(r), w.value, 1e-4 * std::fabs(w.value));
+  }
+}
+
+}  // namespace typed_answers_test
