@@ -151,7 +151,7 @@ TEST(AnswerQuestion, QuestionsWrittenInOtherWords) {
        "bearing_life_reliability", R"({"C":"30 kN","F":"4 kN","n":"3000 rpm","R":0.99,"kind":"ball"})", "null",
        "SOLVED"},
       {"Rainflow counting of the history 0, 100, -50, 80, -20, 60, 0", "rainflow_counting",
-       R"({"history":[0.0,100.0,-50.0,80.0,-20.0,60.0,0.0]})", "total_cycles", "NEEDS_INPUT"},
+       R"({"history":[0.0,100.0,-50.0,80.0,-20.0,60.0,0.0]})", "total_cycles", "SOLVED"},
       {"What is the stress in a stepped bar with lengths 300, 500 and 200 mm?", "axial_bar_segments",
        R"({"lengths":[300.0,500.0,200.0]})", "null", "NEEDS_INPUT"},
   });
@@ -198,7 +198,7 @@ TEST(AnswerQuestion, QuestionsThatCannotBeAnsweredAlone) {
       // Words that tell two capabilities apart are missing.
       {"What is the fatigue safety factor for sa = 100 MPa, sm = 60 MPa, Se = 220 MPa, Sut = 450 MPa?",
        "gerber_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"60 MPa","Se":"220 MPa","Sut":"450 MPa"})", "n_fatigue",
-       "NEEDS_INPUT"},
+       "UNRECOGNIZED_FORMAT"},
       // Outside the model.
       {"How do I bake bread?", "null", "{}", "null", "UNRECOGNIZED_FORMAT"},
       {"Flow of water in a pipe", "null", "{}", "null", "UNRECOGNIZED_FORMAT"},
@@ -206,7 +206,7 @@ TEST(AnswerQuestion, QuestionsThatCannotBeAnsweredAlone) {
       // A word that changes the meaning.
       {"What is the tip deflection of a cantilever without the load, L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "tip_deflection_mm",
-       "NEEDS_INPUT"},
+       "UNRECOGNIZED_FORMAT"},
   });
   const Value r = ask("What is the tip deflection of a cantilever, which doesn't sway, L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4?");
   EXPECT_NE(text_of(r, "message").find("the word 'doesnt' changes the meaning"), std::string::npos) << text_of(r, "message");

@@ -67,6 +67,26 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       // words joined to the number by "of a" say what it sizes, not a result
       {"What is the tip deflection of a 2 m cantilever with P = 5 kN at the tip, E = 200 GPa, I = 8e-6 m^4?",
        "cantilever_point_load", 8.33333},
+      // a result named as engineers name it; an input given a value is not what is asked
+      {"What is the tip deflection of a cantilever of length 3 m with a 4 kN load at its free end, E = 200 GPa, I = "
+       "5e-6 m^4?",
+       "cantilever_point_load", 36.0},  // 4e3 * 27 / (3 * 200e9 * 5e-6) m
+      {"Plane stress transformation: σ_x = 50 MPa, σ_y = 10 MPa, τ_xy = 20 MPa, θ = 45 deg",
+       "plane_stress_transformation", 50.0},  // (sx + sy)/2 + (sx - sy)/2 cos 90 + txy sin 90
+      {"What is the safety factor against fatigue by Goodman if sa = 80 MPa, sm = 60 MPa, Se = 250 MPa and Sut = 700 "
+       "MPa?",
+       "goodman_fatigue_safety_factor", 2.46479},  // 1 / (80/250 + 60/700)
+      {"What is the fundamental natural frequency of a simply supported beam 5 m long with E = 200 GPa, I = 3e-5 m^4, "
+       "A = 6e-3 m^2, rho = 7850 kg/m^3?",
+       "beam_natural_frequency", 140.905},  // (pi/L)^2 sqrt(E I / (rho A)) rad/s
+      {"fundamental natural frequency of a 10 kg mass on a 4 kN/m spring", "sdof_natural_frequency",
+       20.0},  // sqrt(k/m) rad/s
+      {"Rainflow counting of the history 0, 100, -50, 80, -20, 60, 0", "rainflow_counting",
+       3.0},  // six half cycles: 100, 150, 130, 100, 80, 60
+      // the shape the question names: an I-beam is no T-section
+      {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
+       "thickness 10 mm",
+       "i_section_properties", 2.77596e-4},  // (200 * 400^3 - 190 * 368^3) / 12 mm^4
   };
   for (const Worked& w : rows) {
     SCOPED_TRACE(w.question);
@@ -75,6 +95,16 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
     EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
     EXPECT_NEAR(answer_value(r), w.value, 1e-4 * std::fabs(w.value));
   }
+}
+
+// Every value read, but what is asked is not clear: not a missing value, and said so.
+TEST(TypedAnswers, AnUnclearAskIsNotAMissingValue) {
+  const Value r =
+      me::answer_question("For a cantilever with L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4, what is the stiffness?");
+  EXPECT_EQ(text_of(r, "capability"), "cantilever_point_load");
+  EXPECT_EQ(text_of(r, "outcome"), "UNRECOGNIZED_FORMAT");
+  EXPECT_EQ(text_of(r, "needs"), "[]");
+  EXPECT_NE(text_of(r, "message").find("'stiffness'"), std::string::npos) << text_of(r, "message");
 }
 
 }  // namespace typed_answers_test

@@ -171,9 +171,27 @@ bool said_by_shape_letter(const FitState& s, const Procedure& other) {
   return false;
 }
 
+// "I-beam" asked of the T-section: the question writes before a hyphen the shape letter of
+// another capability's name, where this capability's name has a shape letter of its own.
+void check_shape_letter(FitState& s) {
+  std::string own;
+  for (const std::string& lead : hyphen_leads(tokenize(s.procedure.name)))
+    if (text::count_chars(lead) == 1) own = lead;
+  if (own.empty()) return;
+  for (const std::string& lead : hyphen_leads(s.words)) {
+    if (text::count_chars(lead) != 1 || lead == own) continue;
+    for (const Procedure& other : s.model.procedures)
+      if (hyphen_leads(tokenize(other.name)).contains(lead)) {
+        s.reading.problems.push_back("the question names the shape of another capability (" + other.name + ")");
+        return;
+      }
+  }
+}
+
 }  // namespace
 
 void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
+  check_shape_letter(s);
   const std::vector<std::string> siblings = sibling_keys(s);
   if (siblings.size() < 2) return;
   const WordSet own = distinctive_words(s.procedure.name);
@@ -211,8 +229,13 @@ AskedPhrase read_asked_phrase(FitState& s) {
 
 void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size_t common) {
   if (!s.reading.target) return;
+  // An input the question gives a value ("of length 3 m") is not what it asks for.
+  const auto given = [&](const InputSpec& in) {
+    return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                       [&](const auto& placed) { return placed.first == in.symbol; });
+  };
   for (const InputSpec& in : s.procedure.inputs)
-    if (count_common_words(input_words(in), asked.words) > common) {
+    if (!given(in) && count_common_words(input_words(in), asked.words) > common) {
       s.reading.problems.push_back("the asked quantity is the input " + in.symbol);
       return;
     }

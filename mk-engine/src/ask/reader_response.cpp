@@ -44,6 +44,12 @@ std::string solved_message(const std::string& name, const CandidateReading& read
   return name + ". Read " + joined(reading.notes, "; ") + ".";
 }
 
+std::string unclear_message(const std::string& name, const CandidateReading& reading) {
+  const std::string read = reading.notes.empty() ? "" : " Read " + joined(reading.notes, "; ") + ".";
+  return "This looks like " + name + ", but the question is not clear (" + joined(reading.problems, "; ") + ")." +
+         read + " Check the inputs and solve it from the form.";
+}
+
 }  // namespace
 
 json::Value outcome_value(Outcome outcome) { return json::Value::string(std::string(outcome_text(outcome))); }
@@ -116,9 +122,15 @@ json::Value build_answer(const Model& model, const CandidateReading& reading, st
   if (!alternatives.empty()) r.set("alternatives", json::Value::array(std::move(alternatives)));
 
   if (!reading.complete()) {
-    r.set("outcome", outcome_value(Outcome::NeedsInput));
+    // A value is missing only when an input lacks one or a stated value found no input; a
+    // reading that holds every value but doubts the rest (what is asked, a word it cannot
+    // place) is a question that is not clear.
+    const bool lacks_value = !reading.needs.empty() || reading.unread != 0;
+    r.set("outcome", outcome_value(lacks_value ? Outcome::NeedsInput : Outcome::UnrecognizedFormat));
     r.set("needs", text_array(reading.needs));
-    r.set("message", json::Value::string(incomplete_message(name, find_procedure(model.procedures, reading.key), reading)));
+    r.set("message", json::Value::string(lacks_value
+                                             ? incomplete_message(name, find_procedure(model.procedures, reading.key), reading)
+                                             : unclear_message(name, reading)));
     return r;
   }
   const SolveResult result = solve(model, reading.key, reading.inputs,

@@ -17,18 +17,19 @@
 namespace mk::ask {
 
 // Words that end a noun phrase.
-inline constexpr std::array<std::string_view, 55> CONNECTOR_WORDS = {
+inline constexpr std::array<std::string_view, 56> CONNECTOR_WORDS = {
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for",
     "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while",
     "as", "than", "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would",
     "should", "can", "could", "must", "has", "have", "had", "about", "around", "over", "across",
-    "among", "within", "per", "versus", "vs", "into", "onto", "through"};
+    "among", "within", "per", "versus", "vs", "into", "onto", "through", "against"};
 
-// Words passed over before the first head word of a noun phrase.
-inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
+// Words passed over before the first head word of a noun phrase. ("fundamental" asks for the
+// first natural frequency, the one every frequency result gives unless told another mode.)
+inline constexpr std::array<std::string_view, 30> LEAD_FILLER_WORDS = {
     "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will",
     "much", "many", "their", "these", "would", "value", "exact", "total", "values", "needed",
-    "required", "expected", "resulting", "numerical", "approximate", "corresponding"};
+    "required", "expected", "resulting", "numerical", "approximate", "corresponding", "fundamental"};
 
 inline constexpr std::array<std::string_view, 5> COMPLEMENT_OPENERS = {"of", "in", "for", "about", "around"};
 

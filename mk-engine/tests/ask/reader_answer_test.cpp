@@ -88,7 +88,7 @@ TEST(RelationReader, ReadsTheSituationAndImpliedValues) {
   EXPECT_EQ(field(far, "capability"), "cruise");
   EXPECT_EQ(field(far, "inputs"), R"({"w":"20 m/s","t":"5 s"})");
   // A stated speed sets which state it belongs to, by the data's own terms.
-  EXPECT_EQ(field(far, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(field(far, "outcome"), "UNRECOGNIZED_FORMAT");
   EXPECT_NE(field(far, "message").find("the wording sets which state a stated quantity belongs to"), std::string::npos);
 }
 
@@ -257,7 +257,7 @@ TEST(AnswerQuestion, MeaningChangingWords) {
   EXPECT_EQ(meaning_changing_word({"know", "note"}), "");
   const json::Value r =
       answer_question(model(), "What is the final speed of a car that starts from rest without slipping, at 2 m/s^2 for 5 s?");
-  EXPECT_EQ(field(r, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(field(r, "outcome"), "UNRECOGNIZED_FORMAT");
   EXPECT_NE(field(r, "message").find("the word 'without' changes the meaning in a way this reader does not read"),
             std::string::npos);
 }
