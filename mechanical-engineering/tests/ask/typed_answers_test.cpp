@@ -83,6 +83,12 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        20.0},  // sqrt(k/m) rad/s
       {"Rainflow counting of the history 0, 100, -50, 80, -20, 60, 0", "rainflow_counting",
        3.0},  // six half cycles: 100, 150, 130, 100, 80, 60
+      {"transmissibility at a frequency ratio of 3 with damping ratio 0.05", "vibration_transmissibility",
+       0.130410},  // sqrt((1 + 0.3^2) / ((1 - 9)^2 + 0.3^2))
+      {"A spring-mass system has m = 8 kg, k = 5 kN/m and c = 120 N s/m. What is the damping ratio?",
+       "damped_sdof_parameters", 0.3},  // c / (2 sqrt(k m)) = 120 / 400
+      {"Thin cylinder p=1.2MPa r=400mm t=6mm hoop stress", "thin_walled_pressure_vessel",
+       80.0},  // p r / t
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

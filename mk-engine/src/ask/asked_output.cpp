@@ -62,6 +62,30 @@ std::optional<std::string> by_sentence_words(const Procedure& p, const std::vect
   return std::nullopt;
 }
 
+// Of outputs the asked words name equally, the one whose meaning says least beyond them ("natural
+// frequency" is the natural frequency, not the natural circular frequency); on a further tie the
+// main result when it is among them, else none.
+std::optional<std::string> closest_named(const Procedure& p, const std::vector<std::string>& named,
+                                         const std::vector<std::string>& terms) {
+  std::vector<std::string> closest;
+  std::size_t fewest = 0;
+  for (const std::string& symbol : named) {
+    const OutputSpec* out = find_output(p, symbol);
+    std::size_t beyond = 0;
+    for (const std::string& w : index_words(out ? out->meaning : std::string()))
+      beyond += std::find(terms.begin(), terms.end(), w) == terms.end() ? 1 : 0;
+    if (closest.empty() || beyond < fewest) {
+      closest = {symbol};
+      fewest = beyond;
+    } else if (beyond == fewest) {
+      closest.push_back(symbol);
+    }
+  }
+  if (closest.size() == 1) return closest[0];
+  if (std::find(closest.begin(), closest.end(), p.primary) != closest.end()) return p.primary;
+  return std::nullopt;
+}
+
 // The key term: the only asked term, else the last one of at least two characters.
 const std::string* key_term(const std::vector<std::string>& terms) {
   if (terms.size() == 1) return &terms[0];
@@ -104,7 +128,7 @@ std::optional<std::string> find_asked_output(const Procedure& p, const std::vect
   if (!key) return by_sentence_words(p, tokens);
   const std::vector<std::string> named = best_named_outputs(p, terms, *key);
   if (named.size() == 1) return named[0];
-  if (!named.empty()) return std::nullopt;
+  if (!named.empty()) return closest_named(p, named, terms);
   return by_capability_name(p, *key);
 }
 

@@ -38,6 +38,14 @@ std::vector<const InputSpec*> free_inputs(const std::vector<InputSpec>& inputs, 
   return out;
 }
 
+// "a frequency ratio of 3 with damping ratio 0.05": a word that opens a clause after a value
+// begins the words of what follows, not more words of that value.
+bool opens_next_value(const Token& t) {
+  static constexpr std::array<std::string_view, 7> kOpeners = {"with", "where", "when", "given",
+                                                              "if", "using", "assuming"};
+  return t.kind == TokenKind::Word && in_word_list(t.lower, kOpeners);
+}
+
 }  // namespace
 
 bool ends_value_words(const Token& t) {
@@ -58,7 +66,7 @@ std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::si
   taken = 0;
   for (std::size_t p = at + span + 1; p < std::min(tokens.size(), last) && taken < kWordsAfter; ++p) {
     const Token& t = tokens[p];
-    if (stops_context(t)) break;
+    if (stops_context(t) || opens_next_value(t)) break;
     if (t.kind != TokenKind::Word) continue;
     ++taken;
     append_word(out, t, taken == 1 ? 1.5f : 0.5f);

@@ -110,6 +110,18 @@ std::size_t target_common_words(const FitState& s, const WordSet& asked) {
   return target ? count_common_words(output_words(*target, false), asked) : 0;
 }
 
+// "Thin cylinder p=1.2MPa r=400mm t=6mm hoop stress": the words that close a question after its
+// last value name what it asks when its opening words name no result.
+std::vector<Token> closing_words(const std::vector<Token>& words) {
+  std::size_t end = words.size();
+  while (end > 0 && words[end - 1].kind == TokenKind::Symbol) --end;
+  std::size_t start = end;
+  while (start > 0 && words[start - 1].kind == TokenKind::Word) --start;
+  if (start == end || start == 0 || words[start - 1].kind != TokenKind::Number) return {};
+  return std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(start),
+                            words.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
 }  // namespace
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
@@ -125,6 +137,9 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   // A question that asks for several results at once has no single target: its answer shows them all.
   s.asked_outputs = find_asked_outputs(procedure, s.words);
   if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(procedure, s.words);
+  if (!s.reading.target && s.asked_outputs.size() < 2)
+    if (const std::vector<Token> closing = closing_words(s.words); !closing.empty())
+      s.reading.target = find_asked_output(procedure, closing);
   take_inputs(s, question_word_set, asked_result_words(s), rarity);
   if (s.reading.target)
     check_target_qualifiers(s, question_word_set);

@@ -95,6 +95,26 @@ bool names_a_value(const std::vector<Token>& tokens, std::size_t at) {
   return at + 1 < tokens.size() && tokens[at + 1].text == "=";
 }
 
+// "kg m^2", "N s/m", "kN m": a unit symbol written apart from the unit before it is a further
+// factor of it when a power or a divisor is glued to it, or when it makes a force a moment.
+// Any other word after a space is the question's own ("100 mm h = 200 mm", "2 m long").
+bool continues_unit_across_space(const std::vector<Token>& tokens, std::size_t at, const UnitReading& before) {
+  const Token& t = tokens[at];
+  if (t.kind != TokenKind::Word || names_a_value(tokens, at) || !is_single_unit(t.text)) return false;
+  if (at + 1 < tokens.size() && !tokens[at + 1].space_before &&
+      (tokens[at + 1].text == "/" || tokens[at + 1].text == "^"))
+    return true;
+  const auto product = parse_unit(before.text + "*" + t.text);
+  Dimension moment;
+  moment.exp[0] = Rational{1, 1};
+  moment.exp[1] = Rational{2, 1};
+  moment.exp[2] = Rational{-2, 1};
+  Dimension length;
+  length.exp[1] = Rational{1, 1};
+  const auto factor = parse_unit(t.text);
+  return product.ok() && product->dim == moment && factor.ok() && factor->dim == length;
+}
+
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The unit a word writes the short way, or none.
@@ -230,12 +250,15 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
   for (std::size_t i = 1; i <= 7; ++i) {
     if (p + i >= tokens.size()) break;
     const Token& t = tokens[p + i];
-    if (i >= 2 && t.space_before) break;
+    const bool spaced_factor = i >= 2 && t.space_before && best && best->tokens == i - 1 &&
+                               continues_unit_across_space(tokens, p + i, *best);
+    if (i >= 2 && t.space_before && !spaced_factor) break;
     if (t.kind == TokenKind::List) break;
     const bool product_point = i >= 2 && is_product_point(tokens, p + i);
     if (t.kind == TokenKind::Symbol && !product_point && !is_unit_symbol(t, i == 1)) break;
     if (t.kind == TokenKind::Number && i == 1) break;
     const std::string_view piece = product_point ? std::string_view("*") : std::string_view(t.text);
+    if (spaced_factor) joined += '*', respelled += '*';
     joined += piece;
     if (t.kind == TokenKind::Word && names_a_value(tokens, p + i)) break;
     const std::optional<std::string> spelt =
