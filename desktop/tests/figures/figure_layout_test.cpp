@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../../mk-engine/tests/figures/figure_layout.h"
+#include "../../../mk-engine/tests/figures/figure_values.h"
 #include "compute/compute_bridge.h"
 #include "data/model_pack.h"
 #include "figures/document.h"
@@ -18,6 +19,7 @@
 #include "lib/figures_json.h"
 #include "render/figure_attributes.h"
 #include "render/svg_render.h"
+#include "units/unit.h"
 
 namespace figure_layout_test {
 
@@ -34,6 +36,9 @@ struct ExampleFigure {
   std::string key;
   std::string title;
   std::string svg;
+  std::string caption;
+  std::string request;           // the solve request the figures answer
+  std::vector<ValueRow> answer;  // its answer's values
 };
 
 std::vector<ExampleFigure> worked_example_figures() {
@@ -48,7 +53,8 @@ std::vector<ExampleFigure> worked_example_figures() {
     if (!parsed.ok() || !parsed->as_array()) continue;
     for (const mk::json::Value& f : *parsed->as_array()) {
       const mk::json::Object& o = *f.as_object();
-      out.push_back({key, *o[1].value.as_string(), *o[2].value.as_string()});
+      out.push_back({key, *o[1].value.as_string(), *o[2].value.as_string(), *o[3].value.as_string(), answer.request,
+                     answer.result.rows});
     }
   }
   return out;
@@ -75,6 +81,87 @@ TEST(WorkedExampleFigures, TitlesOfOneAnswerDiffer) {
   std::map<std::string, std::set<std::string>> titles;
   for (const ExampleFigure& f : worked_example_figures())
     EXPECT_TRUE(titles[f.key].insert(f.title).second) << f.key << ": \"" << f.title << "\" twice";
+}
+
+// The request's inputs as texts, in its order.
+std::vector<std::pair<std::string, std::string>> request_texts(const std::string& request) {
+  std::vector<std::pair<std::string, std::string>> out;
+  auto parsed = mk::json::parse(request);
+  const mk::json::Value* inputs = parsed.ok() ? parsed->find("inputs") : nullptr;
+  if (inputs == nullptr || !inputs->as_object()) return out;
+  for (const mk::json::Member& m : *inputs->as_object())
+    if (const std::string* s = m.value.as_string()) out.emplace_back(m.key, *s);
+  return out;
+}
+
+const mk::InputSpec* input_spec(const std::string& key, std::string_view name) {
+  const mk::Procedure* p = mk::find_procedure(BUILTIN_MODELS[0].model().procedures, key);
+  if (p == nullptr) return nullptr;
+  for (const mk::InputSpec& in : p->inputs)
+    if (in.symbol == name) return &in;
+  return nullptr;
+}
+
+// The SI unit of an input's kind; empty for a plain number.
+std::string kind_unit(const mk::InputSpec& in) {
+  const auto& kinds = BUILTIN_MODELS[0].model().kinds;
+  const auto k = kinds.find(in.kind);
+  return k == kinds.end() || mk::is_unitless(k->second.unit) ? std::string() : k->second.unit;
+}
+
+// The numbers of a list or matrix text, row by row.
+std::vector<double> list_numbers(std::string_view text) {
+  std::vector<double> out;
+  std::string s(text);
+  for (char& c : s) c = c == ',' || c == ';' ? ' ' : c;
+  const char* at = s.c_str();
+  for (char* end = nullptr;; at = end) {
+    const double x = std::strtod(at, &end);
+    if (end == at) break;
+    out.push_back(x);
+  }
+  return out;
+}
+
+// An input entered as 0 is swept over a range of the size of the inputs of its kind beside it
+// (a stress beside stresses of 100 MPa over about 100 MPa), never over 1 of its unit beside
+// inputs a hundred times larger; an entry of a list likewise beside the list's other entries.
+TEST(WorkedExampleFigures, ZeroInputsSweepOverTheirKindsRange) {
+  using mk::figures::testing::ZeroSweep;
+  for (const ExampleFigure& f : worked_example_figures()) {
+    const auto range = mk::figures::testing::swept_range(f.caption);
+    if (!range) continue;
+    const std::string name = mk::figures::testing::swept_name(f.caption);
+    const std::string base = name.substr(0, name.find('['));
+    const auto inputs = request_texts(f.request);
+    const auto own = std::find_if(inputs.begin(), inputs.end(), [&](const auto& in) { return in.first == base; });
+    const mk::InputSpec* spec = input_spec(f.key, base);
+    if (own == inputs.end() || spec == nullptr) continue;
+    ZeroSweep z{name, range->first, range->second, 0};
+    if (base != name) {  // "vertices[1,1]": row and column, or "loads[2]"
+      const std::vector<double> all = list_numbers(own->second);
+      const std::vector<double> first_row = list_numbers(own->second.substr(0, own->second.find(';')));
+      const std::vector<double> place = list_numbers(name.substr(base.size() + 1));
+      const std::size_t at = place.size() == 2 ? std::size_t(place[0] - 1) * first_row.size() + std::size_t(place[1] - 1)
+                                               : std::size_t(place.at(0) - 1);
+      if (at >= all.size() || all[at] != 0) continue;
+      for (double x : all) z.kin = std::max(z.kin, std::fabs(x));
+    } else {
+      const std::string unit = kind_unit(*spec);
+      const auto entered = mk::split_quantity(mk::InputValue::text(own->second), unit);
+      if (unit.empty() || !entered || entered->number != 0) continue;
+      const auto own_unit = mk::parse_unit(entered->unit);
+      if (!own_unit.ok()) continue;
+      for (const auto& [other, text] : inputs) {
+        const mk::InputSpec* s = input_spec(f.key, other);
+        const auto value = mk::split_quantity(mk::InputValue::text(text), unit);
+        if (s == nullptr || s->kind != spec->kind || !value) continue;
+        if (const auto u = mk::parse_unit(value->unit); u.ok())
+          z.kin = std::max(z.kin, std::fabs(value->number) * u->scale / own_unit->scale);
+      }
+    }
+    if (const auto fault = mk::figures::testing::narrow_zero_sweep(z)) ADD_FAILURE() << f.key << " \"" << f.title << "\": " << *fault;
+  }
 }
 
 // Columns [first, last] holding ink.

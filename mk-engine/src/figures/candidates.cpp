@@ -11,6 +11,7 @@
 #include "figures/texts.h"
 #include "num/number_text.h"
 #include "text/ascii.h"
+#include "units/unit.h"
 
 namespace mk::figures {
 
@@ -187,6 +188,59 @@ void text_candidates(const FigureInput& f, const std::string& text, std::vector<
   }
 }
 
+// A unit text's factor to SI; 1 for no unit, none for a unit that does not read or that counts
+// from an offset (0 degrees Celsius is no zero of temperature).
+std::optional<double> unit_scale(std::string_view unit) {
+  if (is_unitless(unit)) return 1.0;
+  const auto u = parse_unit(unit);
+  if (!u.ok() || u->offset != 0 || !(u->scale > 0)) return std::nullopt;
+  return u->scale;
+}
+
+// The largest magnitude, in SI, among the request's other number inputs of the kind of `own`.
+double kin_magnitude(const RequestInputs& inputs, const std::vector<FigureInput>& declared, const FigureInput& own) {
+  double most = 0;
+  for (const auto& [name, raw] : inputs) {
+    const FigureInput* f = input_named(declared, name);
+    if (f == nullptr || f->name == own.name || f->type != "number" || !f->spec || f->spec->kind != own.spec->kind)
+      continue;
+    const auto text = input_value_text(raw);
+    const auto read = text ? leading_number(*text) : std::nullopt;
+    const auto scale = read ? unit_scale(read->second.empty() ? f->unit : read->second) : std::nullopt;
+    if (scale) most = std::max(most, std::fabs(read->first * *scale));
+  }
+  return most;
+}
+
+// The reach of a candidate entered as 0, from the inputs of its kind; 0 when it has none.
+double zero_reach(const SweepCandidate& c, const RequestInputs& inputs, const std::vector<FigureInput>& declared) {
+  double reach = 0;
+  if (c.entry) {
+    for (double x : c.values) reach = std::max(reach, std::fabs(x));
+    return reach;
+  }
+  const FigureInput* f = input_named(declared, c.input);
+  if (f == nullptr || !f->spec || is_unitless(f->unit)) return 0;
+  const auto own = unit_scale(c.unit);
+  return own ? kin_magnitude(inputs, declared, *f) / *own : 0;
+}
+
+// An input entered as 0 is swept as far as the inputs of its kind reach; with a unit and no such
+// company it is not swept, since one of its unit is no scale of its own.
+std::vector<SweepCandidate> scaled_zero_inputs(std::vector<SweepCandidate> candidates, const RequestInputs& inputs,
+                                               const std::vector<FigureInput>& declared) {
+  std::erase_if(candidates, [&](SweepCandidate& c) {
+    if (c.value != 0 || c.integer || !unit_scale(c.unit)) return false;
+    const double reach = zero_reach(c, inputs, declared);
+    if (reach > 0 && std::isfinite(reach)) {
+      c.reach = reach;
+      return false;
+    }
+    return !is_unitless(c.unit);
+  });
+  return candidates;
+}
+
 }  // namespace
 
 std::vector<SeriesRef> main_series(const std::vector<AnswerValue>& answers, std::string_view main_output) {
@@ -267,6 +321,7 @@ std::vector<SweepCandidate> cut_candidates(std::vector<SweepCandidate> candidate
   const std::vector<std::string> nodes = edge_node_names(inputs, declared);
   if (!nodes.empty())
     std::erase_if(candidates, [&](const SweepCandidate& c) { return !sweepable(nodes, declared, c); });
+  candidates = scaled_zero_inputs(std::move(candidates), inputs, declared);
   const std::size_t keep = std::size_t(std::max<std::uint64_t>(solves_left / 10, 1));
   if (candidates.size() > keep) candidates.resize(keep);
   return candidates;

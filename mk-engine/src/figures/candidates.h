@@ -29,7 +29,8 @@ std::vector<std::string> edge_node_names(const RequestInputs& inputs, const std:
 bool sweepable(const std::vector<std::string>& nodes, const std::vector<FigureInput>& declared,
                const SweepCandidate& candidate);
 
-// The candidates worth sweeping with this many solves left: node numbers dropped, one per ten solves.
+// The candidates worth sweeping with this many solves left: node numbers dropped, a 0 given the
+// reach of the inputs of its kind (or dropped when it has a unit and none), one per ten solves.
 std::vector<SweepCandidate> cut_candidates(std::vector<SweepCandidate> candidates, const RequestInputs& inputs,
                                            const std::vector<FigureInput>& declared, std::uint64_t solves_left);
 

@@ -88,17 +88,19 @@ std::vector<ProbeGroup> integer_groups(const SweepCandidate& c) {
 std::vector<ProbeGroup> number_groups(const SweepCandidate& c) {
   const double v = c.value;
   std::vector<ProbeGroup> groups;
+  const double r = c.reach;
   if (v == 0) {
-    groups.push_back({{-0.5, 0.5}, GroupKind::Plain, {}});
-    groups.push_back({{-0.05, 0.05}, GroupKind::Plain, {}});
+    groups.push_back({{-0.5 * r, 0.5 * r}, GroupKind::Plain, {}});
+    groups.push_back({{-0.05 * r, 0.05 * r}, GroupKind::Plain, {}});
   } else {
     for (const double f : {0.4, 0.1, 0.01}) groups.push_back({{(1 - f) * v, (1 + f) * v}, GroupKind::Plain, {}});
   }
-  if (std::fabs(v) <= 50 && 2 * v == std::trunc(2 * v) && !c.source_text && !c.entry) {
+  // Half and whole steps of the input's own unit; a 0 swept at the scale of its company has none.
+  if (std::fabs(v) <= 50 && 2 * v == std::trunc(2 * v) && !c.source_text && !c.entry && r == 1) {
     groups.push_back({{v - 0.5, v + 0.5}, GroupKind::Plain, 0.5});
     groups.push_back({{v - 1, v + 1}, GroupKind::Plain, 1.0});
   }
-  const double s = v == 0 ? 3 : 2 * std::fabs(v);
+  const double s = v == 0 ? 3 * r : 2 * std::fabs(v);
   groups.push_back({{v - s, v + s}, GroupKind::Symmetric, {}});
   if (v > 0 && !c.source_text && !c.row_length)
     groups.push_back({{v / 10, 10 * v, v / 3, 3 * v}, GroupKind::Decades, {}});

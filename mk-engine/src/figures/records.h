@@ -76,6 +76,10 @@ struct SweepCandidate {
   bool signed_ = false;
   bool positive = false;
   bool stepwise = false;
+  // The size of the range swept around a value entered as 0: the largest magnitude among the
+  // inputs of its kind (the other entries of its list, for an entry), in its own unit; 1 where
+  // it has no such company and no unit.
+  double reach = 1;
 };
 
 // What every figure kind reads about the request and its first solve.

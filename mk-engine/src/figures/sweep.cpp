@@ -16,7 +16,7 @@ std::pair<double, double> sweep_range(const SweepCandidate& c) {
   } else if (c.positive && v > 0) {
     low = v / 10, high = 10 * v;
   } else if (c.signed_) {
-    const double w = v == 0 ? 3 : 2 * std::fabs(v);
+    const double w = v == 0 ? 3 * c.reach : 2 * std::fabs(v);
     low = v - w, high = v + w;
   } else if (c.integer && v >= 10) {
     low = v - 20, high = v + 20;
@@ -25,7 +25,7 @@ std::pair<double, double> sweep_range(const SweepCandidate& c) {
     high = v + w;
     low = v < 0 ? v - w : std::max(v - w, 0.0);
   } else if (v == 0) {
-    low = -1, high = 1;
+    low = -c.reach, high = c.reach;
   } else {
     low = std::min(0.25 * v, 1.75 * v), high = std::max(0.25 * v, 1.75 * v);
   }

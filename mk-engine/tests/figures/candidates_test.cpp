@@ -157,6 +157,30 @@ TEST(SweepCandidates, NodeNumbersAndTheCut) {
   EXPECT_EQ(cut_candidates(sweep_candidates(numbers, many), numbers, many, 5).size(), 1u);
 }
 
+// An input entered as 0 is swept as far as the inputs of its kind reach, in its own unit; with a
+// unit and no such company it is not swept, one of its unit being no scale of its own. An entry
+// of a list reaches as far as its list; a plain number keeps a reach of 1.
+TEST(SweepCandidates, ZeroInputsReachAsFarAsTheirKind) {
+  const auto of_kind = [](std::string name, std::string kind, std::string unit) {
+    FigureInput f = declared(std::move(name), "number");
+    f.spec->kind = std::move(kind);
+    f.unit = std::move(unit);
+    return f;
+  };
+  const std::vector<FigureInput> d{of_kind("sx", "stress", "Pa"), of_kind("sy", "stress", "Pa"),
+                                   of_kind("sz", "stress", "Pa"), of_kind("L", "length", "m"),
+                                   of_kind("n", "number", ""),     declared("F", "vector")};
+  const RequestInputs in =
+      texts({{"sx", "100 MPa"}, {"sy", "0 MPa"}, {"sz", "0"}, {"L", "0 m"}, {"n", "0"}, {"F", "0, -40"}});
+  const auto kept = cut_candidates(sweep_candidates(in, d), in, d, 400);
+  EXPECT_EQ(labels(kept), (Names{"sx", "sy", "sz", "n", "F, entry 1", "F, entry 2"}));
+  std::vector<double> reach;
+  for (const SweepCandidate& c : kept) reach.push_back(c.reach);
+  EXPECT_EQ(reach, (std::vector<double>{1, 100, 1e8, 1, 40, 1}));
+  const RequestInputs alone = texts({{"sy", "0 MPa"}, {"n", "0"}});
+  EXPECT_EQ(labels(cut_candidates(sweep_candidates(alone, d), alone, d, 400)), Names{"n"});
+}
+
 // A whole number that names a node (a truss's pin support at node 1) is no quantity to sweep,
 // whether the input is a number, a vector entry or an integer; a text is another matter.
 TEST(Sweepable, OnlyWholeNodeNumbersOfNumberInputs) {

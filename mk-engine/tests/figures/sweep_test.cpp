@@ -40,6 +40,8 @@ TEST(SweepRange, Rules) {
   EXPECT_EQ(with(-3, [](auto& c) { c.integer = true; }), (R{-7, 1}));
   EXPECT_EQ(with(-2, [](auto&) {}), (R{-3.5, -0.5}));
   EXPECT_EQ(with(0, [](auto&) {}), (R{-1, 1}));
+  EXPECT_EQ(with(0, [](auto& c) { c.reach = 100; }), (R{-100, 100}));
+  EXPECT_EQ(with(0, [](auto& c) { c.reach = 100, c.signed_ = true; }), (R{-300, 300}));
   EXPECT_EQ(with(5, [](auto& c) { c.min = 5, c.max = 5; }), (R{5, 6}));
 }
 
@@ -228,9 +230,9 @@ TEST(SweepPlot, CurveWithMarkedPoint) {
   EXPECT_EQ(d->title, "Deflection as length varies");
   EXPECT_EQ(d->caption,
             "Deflection as x runs from 0.5 to 3.5 m, every other input as you entered it (9 solutions). Marked: "
-            "your x = 2 m gives y = 4.");
+            "your x = 2 m gives y = 4 mm.");
   EXPECT_EQ(count_of(d->body, "<path class=\"mkp-c\""), 1u);
-  EXPECT_NE(d->body.find(">y = 4 at x = 2</text>"), std::string::npos);
+  EXPECT_NE(d->body.find(">y = 4 mm at x = 2 m</text>"), std::string::npos);
   EXPECT_NE(d->body.find(">Deflection (mm)</text>"), std::string::npos);
 }
 
@@ -246,7 +248,7 @@ TEST(SweepPlot, GapsAndTooLongValues) {
   EXPECT_EQ(d->caption,
             "Deflection as x runs from 0.5 to 3.125 m, every other input as you entered it (6 solutions). Values in "
             "this range where the inputs admit no answer (1 of 7) are left out. 1 value that would take too long to "
-            "compute here is left out. Marked: your x = 2 m gives y = 2.");
+            "compute here is left out. Marked: your x = 2 m gives y = 2 mm.");
 }
 
 // Where the answer has no finite value (1 / |1 - x^2| at x = 1, refused there) the curve is broken,
