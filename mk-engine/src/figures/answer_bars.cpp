@@ -47,7 +47,7 @@ std::optional<FigureDraft> values_side_by_side_figure(const FigureContext& conte
     series.values.push_back(n.value);
     if (!items.empty()) items += "; ";
     items += n.answer->name + " (" + (n.answer->meaning.empty() ? n.answer->name : n.answer->meaning) +
-             ") = " + sig4(n.value);
+             ") = " + value_text(n.value, answer_unit(*n.answer));
   }
   const std::string& unit = group[0].answer->unit;
   const std::string y_label = value_axis_label(unit);
@@ -91,7 +91,7 @@ std::optional<FigureDraft> named_values_figure(const FigureContext& context, std
     for (const NamedNumber& n : *named) {
       categories.push_back(truncate_chars(n.key, 10));
       series.values.push_back(n.value);
-      items += (items.empty() ? "" : ", ") + n.key + " " + sig4(n.value);
+      items += (items.empty() ? "" : ", ") + n.key + " " + value_text(n.value, answer_unit(a));
     }
     FigureDraft d;
     d.body = bar_rows_svg(categories, {series}, {}, "", label, context.headline);

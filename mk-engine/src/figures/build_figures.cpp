@@ -74,7 +74,7 @@ std::string full_headline(const std::vector<AnswerValue>& answers, const AnswerV
 class FigureBuilder {
  public:
   FigureBuilder(SolveBudget& budget, FigureContext& ctx, std::string hyphenated_key)
-      : b_(budget), ctx_(ctx), key_(std::move(hyphenated_key)), tail_(caption_tail(ctx.request_inputs)) {}
+      : b_(budget), ctx_(ctx), key_(std::move(hyphenated_key)), tail_(caption_tail(ctx.request_inputs, ctx.inputs)) {}
 
   std::vector<Figure> run() {
     std::vector<SweepCandidate> candidates = sweep_candidates(ctx_.request_inputs, ctx_.inputs);
@@ -185,11 +185,12 @@ std::string figure_headline(const std::vector<AnswerValue>& answers, std::string
   return truncate_chars(full_headline(answers, headline_subject(answers, main_output, series)), kHeadlineChars);
 }
 
-std::string caption_tail(const RequestInputs& inputs) {
+std::string caption_tail(const RequestInputs& inputs, const std::vector<FigureInput>& declared) {
   if (inputs.empty()) return {};
   std::string items;
   for (std::size_t i = 0; i < std::min(inputs.size(), kTailInputs); ++i) {
-    const auto text = input_value_text(inputs[i].second);
+    const FigureInput* f = input_named(declared, inputs[i].first);
+    const auto text = input_shown_text(inputs[i].second, f != nullptr ? input_unit(*f) : std::string());
     if (i > 0) items += ", ";
     items += inputs[i].first + " = " + (text ? truncate_chars(*text, kTailValueChars) : std::string("(list)"));
   }

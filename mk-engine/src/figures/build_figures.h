@@ -40,8 +40,9 @@ std::optional<std::string> text_answer_of(const std::vector<AnswerValue>& answer
 // The answer summary line at the top of most figures, at most 64 characters.
 std::string figure_headline(const std::vector<AnswerValue>& answers, std::string_view main_output,
                             const std::vector<SeriesRef>& series);
-// " Your inputs: L = 2 m, P = 5 kN." for the first eight inputs; empty without inputs.
-std::string caption_tail(const RequestInputs& inputs);
+// " Your inputs: L = 2 m, P = 5 kN." for the first eight inputs; empty without inputs. A bare
+// number of a declared input with a unit is followed by its kind's unit.
+std::string caption_tail(const RequestInputs& inputs, const std::vector<FigureInput>& declared = {});
 
 // Points of the first sweep with n solves left: 40 % of them, at least 9 (or all), at most 41.
 std::uint64_t first_sweep_points(std::uint64_t n);

@@ -52,7 +52,7 @@ FigureDraft draw(const FigureContext& ctx, const SeriesRef& main, const FigureIn
   d.title = truncate_chars(strip_parenthetical(label), 60) + " for each choice of " +
             phrase_in_sentence(truncate_chars(input.meaning, 50));
   std::string listed;
-  for (const std::string& t : choice_value_texts(input.choices, v.values)) listed += (listed.empty() ? "" : "; ") + t;
+  for (const std::string& t : choice_value_texts(input.choices, v.values, answer_unit(ctx.answers, main.name))) listed += (listed.empty() ? "" : "; ") + t;
   d.caption = capitalize_first(strip_parenthetical(label)) + " for every choice of " + input.name +
               ", every other input as you entered it (highlighted: your choice). " + listed + ".";
   return d;

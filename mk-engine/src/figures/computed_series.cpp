@@ -184,7 +184,7 @@ FigureDraft entry_mode(const FigureContext& ctx, const std::vector<NumberList>& 
   }
   d.title = family.size() == 1 ? computed_phrase(strip_parenthetical(y_label)) : "The computed " + joined_names(family, ", ");
   std::string values;
-  for (std::size_t i = 0; i < n && i < 8; ++i) values += (i > 0 ? ", " : "") + sig4(f.values[i]);
+  for (std::size_t i = 0; i < n && i < 8; ++i) values += (i > 0 ? ", " : "") + value_text(f.values[i], answer_unit(*f.answer));
   d.caption = "Every entry of " + joined_names(family, ", ") + " as computed for your inputs (" + std::to_string(n) +
               " entries" + (family.size() > 1 ? ", " + f.answer->name + " first" : std::string()) + ": " + values +
               (n > 8 ? ", ..." : "") + ").";

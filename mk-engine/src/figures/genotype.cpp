@@ -154,7 +154,7 @@ std::vector<FigureDraft> genotype_figures(SolveBudget& budget, const FigureConte
   t.label = series_label(context.answers, series);
   t.bare = strip_parenthetical(t.label);
   t.series = series.index ? series.name + "[" + std::to_string(*series.index + 1) + "]" : series.name;
-  t.value = u ? sig4(*u) : std::string();
+  t.value = u ? value_text(*u, answer_unit(context.answers, series.name)) : std::string();
   if (auto d = gene_bars(budget, context, inputs.back(), u, t)) out.push_back(std::move(*d));
   if (auto d = cross_grid(budget, context, inputs[0], inputs[1], u, t)) out.push_back(std::move(*d));
   return out;

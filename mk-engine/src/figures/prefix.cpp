@@ -58,7 +58,8 @@ std::optional<FigureDraft> prefix_curve(SolveBudget& b, const FigureContext& ctx
                           std::pair{double(n), *mine}, "your full input", ctx.headline, true, false);
   d.title = truncate_chars(strip_parenthetical(label), 50) + " for growing prefixes of " + src.name;
   d.caption = capitalize_first(strip_parenthetical(label)) + " for the first 1, 2, ... letters of " + src.name +
-              "; the last point is your full input (" + series_ref_text(main) + " = " + sig4(*mine) + ").";
+              "; the last point is your full input (" + series_ref_text(main) + " = " +
+              value_text(*mine, answer_unit(ctx.answers, main.name)) + ").";
   return d;
 }
 

@@ -131,7 +131,7 @@ std::optional<FigureDraft> root_paths_figure(SolveBudget& budget, const FigureCo
   if (swept) {
     const auto [lo, hi] = sweep_range(*swept);
     d.caption += " The lines trace each root as " + candidate_name(*swept) + " runs from " + sig4(lo) + " to " +
-                 sig4(hi) + " (the other inputs as entered).";
+                 value_text(hi, swept->unit) + " (the other inputs as entered).";
   }
   if (unit_circle) d.caption += " Dashed: the unit circle.";
   return d;

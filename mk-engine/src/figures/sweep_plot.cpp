@@ -214,6 +214,17 @@ std::string unit_of(const std::vector<AnswerValue>& answers, std::string_view na
   return {};
 }
 
+// The value the user entered, written as the caption's "Your inputs" writes it when it is a
+// whole input; an entry of a list, or a number in a text, with 4 digits and its unit.
+std::string entered_text(const FigureContext& ctx, const SweepCandidate& c) {
+  if (!c.entry && !c.source_text)
+    if (const FigureInput* f = input_named(ctx.inputs, c.input))
+      for (const auto& [name, raw] : ctx.request_inputs)
+        if (name == c.input)
+          if (auto text = input_shown_text(raw, input_unit(*f))) return *text;
+  return value_text(c.value, c.unit);
+}
+
 std::string y_label_of(const FigureContext& ctx, const SweepCandidate& c, std::size_t curves) {
   if (curves == 0) return {};
   const SeriesRef& first = c.series[0];
@@ -289,11 +300,13 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
   std::optional<double> main;
   if (!c.series.empty()) main = series_number(ctx.answers, c.series[0]);
   const std::string main_name = c.series.empty() ? std::string() : series_ref_text(c.series[0]);
+  const std::string main_unit = c.series.empty() ? std::string() : answer_unit(ctx.answers, c.series[0].name);
+  const std::string entered = entered_text(ctx, c);
   std::optional<std::pair<double, double>> marked;
   std::string marked_label;
   if (!flat && main) {
     marked = std::pair{c.value, *main};
-    marked_label = main_name + " = " + sig4(*main) + " at " + candidate_name(c) + " = " + sig4(c.value);
+    marked_label = main_name + " = " + value_text(*main, main_unit) + " at " + candidate_name(c) + " = " + entered;
   }
   FigureDraft d;
   d.body = line_chart_svg(curves, shades, input_axis_label(c), lo, hi, y_label_of(ctx, c, curves.size()), marked,
@@ -325,8 +338,8 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
       d.caption += " " + capitalize_first(main_name) + " grows without bound near " + candidate_name(c) + " = " +
                    sig4(pole) + suffix + ": the curve is broken there.";
   if (marked)
-    d.caption += " Marked: your " + candidate_name(c) + " = " + sig4(c.value) + suffix + " gives " + main_name +
-                 " = " + sig4(*main) + ".";
+    d.caption += " Marked: your " + candidate_name(c) + " = " + entered + " gives " + main_name + " = " +
+                 value_text(*main, main_unit) + ".";
   if (shading) {
     d.caption += " Shaded by " + phrase_in_sentence(answer_label_text(ctx.answers, *c.shade_by)) + ": ";
     for (std::size_t i = 0; i < distinct.size(); ++i) d.caption += (i > 0 ? ", " : "") + distinct[i];

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "figures/number_reading.h"
 #include "num/number_text.h"
 #include "py/unicode.h"
 #include "text/utf8.h"
@@ -12,6 +13,25 @@
 namespace mk::figures {
 
 std::string sig4(double x) { return num::format_significant(x, 4); }
+
+std::string value_text(double x, std::string_view unit) { return sig4(x) + unit_suffix(unit); }
+
+std::string answer_unit(const AnswerValue& a) { return a.unit; }
+
+std::string answer_unit(const std::vector<AnswerValue>& answers, std::string_view name) {
+  const AnswerValue* a = find_by(answers, &AnswerValue::name, name);
+  return a != nullptr ? answer_unit(*a) : std::string();
+}
+
+std::string input_unit(const FigureInput& f) { return f.unit; }
+
+std::optional<std::string> input_shown_text(const InputValue& v, std::string_view kind_unit) {
+  std::optional<std::string> text = input_value_text(v);
+  if (!text || is_unitless(kind_unit)) return text;
+  const auto read = leading_number(*text);
+  if (read && read->second.empty()) *text += unit_suffix(kind_unit);
+  return text;
+}
 
 std::string truncate_chars(std::string_view text, std::size_t n) {
   if (text::count_chars(text) <= n) return std::string(text);
@@ -170,8 +190,8 @@ std::optional<std::vector<double>> short_number_list(const json::Value& v) {
 }  // namespace
 
 std::optional<std::string> answer_summary(const AnswerValue& a) {
-  const std::string unit_part = unit_suffix(a.unit);
-  if (const std::optional<double> x = finite_number(a.value)) return a.name + " = " + sig4(*x) + unit_part;
+  const std::string unit = answer_unit(a);
+  if (const std::optional<double> x = finite_number(a.value)) return a.name + " = " + value_text(*x, unit);
   if (a.value.is_object()) {
     if (const auto c = complex_of(a.value)) return a.name + " = " + complex_text(c->first, c->second);
   }
@@ -182,7 +202,7 @@ std::optional<std::string> answer_summary(const AnswerValue& a) {
       out += sig4((*list)[i]);
     }
     if (list->size() >= 5) out += ", ...";
-    return out + "]" + unit_part;
+    return out + "]" + unit_suffix(unit);
   }
   if (const auto s = short_value_text(a.value)) return a.name + " = " + *s;
   return std::nullopt;
@@ -212,10 +232,10 @@ std::vector<TextInput> text_inputs(const FigureContext& ctx) {
 }
 
 std::vector<std::string> choice_value_texts(const std::vector<std::string>& choices,
-                                            const std::vector<std::optional<double>>& values) {
+                                            const std::vector<std::optional<double>>& values, std::string_view unit) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < choices.size() && i < values.size(); ++i)
-    out.push_back(choices[i] + ": " + (values[i] ? sig4(*values[i]) : std::string("no answer")));
+    out.push_back(choices[i] + ": " + (values[i] ? value_text(*values[i], unit) : std::string("no answer")));
   return out;
 }
 

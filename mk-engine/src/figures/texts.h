@@ -46,13 +46,26 @@ struct TextInput {
 bool declared_as_text(const FigureContext& ctx, std::string_view name);
 // The request's inputs declared as text whose values give a text, in the request's order.
 std::vector<TextInput> text_inputs(const FigureContext& ctx);
+// "choice: value unit" for each choice, "choice: no answer" for one without a value.
 std::vector<std::string> choice_value_texts(const std::vector<std::string>& choices,
-                                            const std::vector<std::optional<double>>& values);
+                                            const std::vector<std::optional<double>>& values, std::string_view unit);
 std::optional<std::pair<double, double>> complex_of(const json::Value& v);
 std::string complex_text(double re, double im);
 
 // A number in captions and labels: 4 significant digits.
 std::string sig4(double x);
+// A value of a quantity as a caption, headline or marked label writes it: 4 significant
+// digits, then its unit when it has one ("3e+04 N").
+std::string value_text(double x, std::string_view unit);
+// The unit a figure writes an answer's values in.
+std::string answer_unit(const AnswerValue& a);
+// The unit of the first answer of this name; empty when none has it.
+std::string answer_unit(const std::vector<AnswerValue>& answers, std::string_view name);
+// The unit a figure writes an input's values in.
+std::string input_unit(const FigureInput& f);
+// An input's value as every text of a figure writes it: as the user wrote it, a bare number
+// followed by the unit of its kind ("2" of a length is "2 m"); none for a list or an object.
+std::optional<std::string> input_shown_text(const InputValue& v, std::string_view kind_unit);
 
 // " (unit)" after a label, or nothing for a unit text that names no unit.
 inline std::string bracketed_unit(std::string_view unit) {

@@ -63,7 +63,7 @@ TEST(ValuesSideBySide, SingleAnswerFallback) {
   const auto d = values_side_by_side_figure(ctx, 1);
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The computed axial force");
-  EXPECT_EQ(d->caption, "The answer for your inputs: F (axial force) = 12.");
+  EXPECT_EQ(d->caption, "The answer for your inputs: F (axial force) = 12 N.");
   EXPECT_EQ(bar_count(d->body), 1u);
 }
 
@@ -73,7 +73,7 @@ TEST(ValuesSideBySide, FirstUnitWinsTies) {
   const auto d = values_side_by_side_figure(ctx, 2);
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The computed values side by side");
-  EXPECT_EQ(d->caption, "Every answer of one unit for your inputs: s1 (s1) = 120; s2 (s2) = -80.");
+  EXPECT_EQ(d->caption, "Every answer of one unit for your inputs: s1 (s1) = 120 MPa; s2 (s2) = -80 MPa.");
   EXPECT_NE(d->body.find(">Value (MPa)</text>"), std::string::npos);
 }
 
@@ -93,7 +93,7 @@ TEST(NamedValues, QualifyingObjects) {
   const auto d = named_values_figure(context({answer("R", "N", R"({"A": 12.5, "B": -3.1})", "support reactions")}), 2);
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The computed support reactions");
-  EXPECT_EQ(d->caption, "Support reactions for your inputs: A 12.5, B -3.1.");
+  EXPECT_EQ(d->caption, "Support reactions for your inputs: A 12.5 N, B -3.1 N.");
   EXPECT_EQ(bar_count(d->body), 2u);
 
   const auto one = context({answer("R", "N", R"({"A": 12.5})")});

@@ -80,7 +80,7 @@ TEST(ComputedSeries, EntryModeWhenNoListRisesLongEnough) {
   const auto d = computed_series_figure(context({list("x", "[0, 1, 2]", "m", "station"), list("y", "[0.5, 1.5, 2.5]")}));
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->title, "The computed station");
-  EXPECT_EQ(d->caption, "Every entry of x as computed for your inputs (3 entries: 0, 1, 2).");
+  EXPECT_EQ(d->caption, "Every entry of x as computed for your inputs (3 entries: 0 m, 1 m, 2 m).");
   EXPECT_EQ(testing::texts(d->body).back(), "3");
   const auto stalled = computed_series_figure(context({list("x", "[0, 1, 1, 2]"), list("y", "[0.5, 1.5, 2.5, 3]")}));
   EXPECT_EQ(stalled->caption.rfind("Every entry of x", 0), 0u);
@@ -93,7 +93,7 @@ TEST(ComputedSeries, EntryFamilies) {
   ASSERT_TRUE(joined);
   EXPECT_EQ(joined->title, "The computed force_a, force_b");
   EXPECT_EQ(joined->caption,
-            "Every entry of force_a, force_b as computed for your inputs (3 entries, force_a first: 1, 2, 3).");
+            "Every entry of force_a, force_b as computed for your inputs (3 entries, force_a first: 1 N, 2 N, 3 N).");
   const auto short_names = computed_series_figure(context({list("a", "[1, 2]"), list("b", "[3, 4]")}));
   EXPECT_EQ(short_names->title, "The computed a, b");
   EXPECT_NE(short_names->body.find(">Value (m)</text>"), std::string::npos);
@@ -103,7 +103,7 @@ TEST(ComputedSeries, BarsUpToFortyEntriesThenALine) {
   std::string json = "[";
   for (int i = 0; i < 12; ++i) json += (i ? ", " : "") + std::to_string(i * 2);
   const auto twelve = computed_series_figure(context({list("v", json + "]")}));
-  EXPECT_EQ(twelve->caption, "Every entry of v as computed for your inputs (12 entries: 0, 2, 4, 6, 8, 10, 12, 14, ...).");
+  EXPECT_EQ(twelve->caption, "Every entry of v as computed for your inputs (12 entries: 0 m, 2 m, 4 m, 6 m, 8 m, 10 m, 12 m, 14 m, ...).");
   const auto forty = computed_series_figure(context({list("v", sequence(40, 0.5))}));
   EXPECT_EQ(count_of(forty->body, "<path"), 0u);
   const auto forty_one = computed_series_figure(context({list("v", sequence(41, 0.5))}));

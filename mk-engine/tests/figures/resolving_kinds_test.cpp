@@ -47,7 +47,7 @@ TEST(ChoiceBars, EnteredChoiceComesFromTheFirstSolve) {
   EXPECT_EQ(d->title, "Maximum deflection for each choice of end conditions");
   EXPECT_EQ(d->caption,
             "Maximum deflection for every choice of ends, every other input as you entered it (highlighted: your "
-            "choice). cantilever: 20; pinned: 2.5; fixed: 0.5.");
+            "choice). cantilever: 20 mm; pinned: 2.5 mm; fixed: 0.5 mm.");
   EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b\""), 1u);
   EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b4\""), 2u);
 }
@@ -97,7 +97,7 @@ TEST(ChoiceBars, BooleanAndFirstQualifyingInputOnly) {
   SolveBudget b = cap.budget();
   const auto d = choice_bars_figure(b, ctx);
   ASSERT_TRUE(testing::drawn(d));
-  EXPECT_EQ(d->caption.substr(d->caption.size() - 18), "true: 6; false: 3.");
+  EXPECT_EQ(d->caption.substr(d->caption.size() - 24), "true: 6 mm; false: 3 mm.");
   EXPECT_EQ(cap.solves, 1u);
 }
 

@@ -106,6 +106,19 @@ TEST(CaptionTexts, AnswerSummary) {
   EXPECT_EQ(answer_summary(a[6]), "z = 3 - 4i");
 }
 
+// An input's value is written as typed, a bare number with its kind's unit after it, so a
+// caption's "Your inputs" and its marked point write one value one way.
+TEST(CaptionTexts, InputShownText) {
+  EXPECT_EQ(input_shown_text(InputValue::text("60 kN"), "N"), "60 kN");
+  EXPECT_EQ(input_shown_text(InputValue::text("60000"), "N"), "60000 N");
+  EXPECT_EQ(input_shown_text(InputValue::integer(3), "m"), "3 m");
+  EXPECT_EQ(input_shown_text(InputValue::text("3"), "1"), "3");
+  EXPECT_EQ(input_shown_text(InputValue::text("2*L"), "m"), "2*L");
+  EXPECT_EQ(input_shown_text(InputValue::json(json_of("[1, 2]")), "m"), std::nullopt);
+  EXPECT_EQ(value_text(30000, "N"), "3e+04 N");
+  EXPECT_EQ(value_text(0.5, ""), "0.5");
+}
+
 TEST(CaptionTexts, ShortValueText) {
   EXPECT_EQ(short_value_text(json::Value::string(std::string(48, 'a'))), std::string(48, 'a'));
   EXPECT_EQ(short_value_text(json::Value::string(std::string(49, 'a'))), std::nullopt);
@@ -124,8 +137,9 @@ TEST(CaptionTexts, InputValueText) {
 }
 
 TEST(CaptionTexts, ChoicesAndComplexNumbers) {
-  EXPECT_EQ(choice_value_texts({"ball", "roller"}, {12.5, std::nullopt}),
-            (std::vector<std::string>{"ball: 12.5", "roller: no answer"}));
+  EXPECT_EQ(choice_value_texts({"ball", "roller"}, {12.5, std::nullopt}, "kN"),
+            (std::vector<std::string>{"ball: 12.5 kN", "roller: no answer"}));
+  EXPECT_EQ(choice_value_texts({"ball"}, {12.5}, "1"), std::vector<std::string>{"ball: 12.5"});
   EXPECT_EQ(complex_of(json_of(R"({"re": 1, "im": 2})")), (std::pair{1.0, 2.0}));
   EXPECT_EQ(complex_of(json_of("5")), (std::pair{5.0, 0.0}));
   EXPECT_EQ(complex_of(json_of(R"({"re": 1})")), std::nullopt);
