@@ -54,6 +54,12 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        32.5949},  // 16 T / (pi d^3) with T = 800 N m
       {"Spur gears N1=18 N2=54 m=5mm φ=20°: contact ratio?", "spur_gear_contact_ratio",
        1.64876},  // (26.682 + 59.218 - 180 sin 20) / (pi 5 cos 20)
+      {"cantilever L = 2 m, P = 5 KN, E = 200 GPa, I = 8 × 10^-6 m^4: tip deflection?", "cantilever_point_load",
+       8.33333},  // a power of ten written out, a kilo in capitals
+      {"Euler buckling of a pinned-pinned column, E = 200 GPa, I = 8x10^6 mm^4, L = 4 m", "euler_buckling",
+       986960.4},  // pi^2 E I / L^2 = 9.8696 * 1.6e6 / 16
+      {"Twist of a hollow shaft, D = 80 mm, d = 50 mm, L = 1.2 m, T = 4 kN m, G = 80 GPa. Max shear stress?",
+       "hollow_shaft_torsion", 46.9532},  // T (D/2) / J, J = pi (D^4 - d^4) / 32 = 3.4076e-6 m^4
       // a zero written without a unit
       {"Thick-walled cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm: hoop stress at the bore?",
        "thick_walled_cylinder", 156.0},  // pi (b^2 + a^2) / (b^2 - a^2)
@@ -89,6 +95,12 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        "damped_sdof_parameters", 0.3},  // c / (2 sqrt(k m)) = 120 / 400
       {"Thin cylinder p=1.2MPa r=400mm t=6mm hoop stress", "thin_walled_pressure_vessel",
        80.0},  // p r / t
+      {"transmissibility at a frequency ratio of 3 for damping ratio 0.1", "vibration_transmissibility",
+       0.145366},  // sqrt((1 + 0.6^2) / ((1 - 9)^2 + 0.6^2))
+      {"Natural frequency of a 50 kg machine on springs of total stiffness 200 kN/m", "sdof_natural_frequency",
+       63.2456},  // sqrt(k/m) rad/s; "total" is said of the stiffness given
+      {"Angle of twist of a 2 m long solid shaft of 50 mm diameter under a torque of 1.2 kN m, G = 80 GPa",
+       "solid_shaft_torsion", 48.8924},  // the solid shaft, not the stepped one: 16 T / (pi d^3)
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

@@ -84,6 +84,9 @@ bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   for (std::size_t i = verb; i < end && i < s.words.size(); ++i) {
     const Token& t = s.words[i];
+    // What is asked is said before the values: "on springs of total stiffness 200 kN/m" describes
+    // a value given, not the result.
+    if (t.kind == TokenKind::Number && i > verb) break;
     if (t.kind == TokenKind::Symbol) {
       if (t.text.find_first_of(OPERATOR_CHARACTERS) != std::string::npos) {
         asks_about(s, t.text);

@@ -38,11 +38,11 @@ std::vector<const InputSpec*> free_inputs(const std::vector<InputSpec>& inputs, 
   return out;
 }
 
-// "a frequency ratio of 3 with damping ratio 0.05": a word that opens a clause after a value
+// "a frequency ratio of 3 with (or for) damping ratio 0.05": a word that opens a clause after a value
 // begins the words of what follows, not more words of that value.
 bool opens_next_value(const Token& t) {
-  static constexpr std::array<std::string_view, 7> kOpeners = {"with", "where", "when", "given",
-                                                              "if", "using", "assuming"};
+  static constexpr std::array<std::string_view, 9> kOpeners = {"with", "for", "where", "when", "while",
+                                                              "given", "if", "using", "assuming"};
   return t.kind == TokenKind::Word && in_word_list(t.lower, kOpeners);
 }
 

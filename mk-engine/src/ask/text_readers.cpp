@@ -117,6 +117,20 @@ bool continues_unit_across_space(const std::vector<Token>& tokens, std::size_t a
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// A unit typed in capitals ("RPM", "KG") or with a capital kilo before a capital ("KN", "KNm",
+// "KPa"; kelvin newtons are never meant): the unit it spells in its own case, or none.
+std::optional<std::string> case_mended(std::string_view letters) {
+  if (letters.size() < 2) return std::nullopt;
+  auto spelt = [](const std::string& mended) -> std::optional<std::string> {
+    return is_single_unit(mended) ? std::optional<std::string>(mended) : glued_factors(mended);
+  };
+  std::optional<std::string> out;
+  if (std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    out = spelt(text::to_lower(letters));
+  if (!out && letters[0] == 'K' && letters[1] >= 'A' && letters[1] <= 'Z') out = spelt("k" + std::string(letters.substr(1)));
+  return out;
+}
+
 // The unit a word writes the short way, or none.
 std::optional<std::string> respelled_unit_word(std::string_view word) {
   std::size_t cut = word.size();
@@ -125,8 +139,8 @@ std::optional<std::string> respelled_unit_word(std::string_view word) {
   if (letters.empty() || !std::all_of(letters.begin(), letters.end(), is_ascii_letter)) return std::nullopt;
   if (power.empty() && std::none_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
     return std::nullopt;
-  std::optional<std::string> base =
-      is_single_unit(letters) ? std::optional<std::string>(letters) : glued_factors(letters);
+  std::optional<std::string> base = is_single_unit(letters) ? std::optional<std::string>(letters) : case_mended(letters);
+  if (!base) base = glued_factors(letters);
   if (!base) return std::nullopt;
   if (power.empty()) return base;
   if (base->find('*') != std::string::npos) return std::nullopt;  // "kNm2": which factor is squared?

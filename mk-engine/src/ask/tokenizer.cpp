@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <unicode/uchar.h>
 
@@ -200,8 +201,53 @@ class Scanner {
   std::vector<Token> tokens_;
 };
 
+bool all_digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The tokens after a number that write "times ten to the power": "* 10 ^", "x 10 ^" or "x10 ^";
+// how many, or 0.
+std::size_t times_ten_to_the(const std::vector<Token>& t, std::size_t at) {
+  auto is = [&](std::size_t k, TokenKind kind, std::string_view text) {
+    return k < t.size() && t[k].kind == kind && t[k].lower == text;
+  };
+  if ((is(at, TokenKind::Symbol, "*") || is(at, TokenKind::Word, "x")) && is(at + 1, TokenKind::Number, "10") &&
+      is(at + 2, TokenKind::Symbol, "^"))
+    return 3;
+  if (is(at, TokenKind::Word, "x10") && is(at + 1, TokenKind::Symbol, "^")) return 2;
+  return 0;
+}
+
+// "8x10^6", "8 × 10^-6", "2.5*10^3": a number written with a power of ten is one number, as
+// "8e6" is.
+std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
+  std::vector<Token> out;
+  out.reserve(tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const Token& a = tokens[i];
+    const std::size_t n = a.kind == TokenKind::Number && a.text.find_first_of("eE") == std::string::npos
+                              ? times_ten_to_the(tokens, i + 1)
+                              : 0;
+    std::size_t e = i + 1 + n;
+    std::string sign;
+    if (n != 0 && e < tokens.size() && (tokens[e].text == "-" || tokens[e].text == "+") && !tokens[e].space_before) {
+      sign = tokens[e].text;
+      ++e;
+    }
+    if (n == 0 || e >= tokens.size() || tokens[e].kind != TokenKind::Number || !all_digits(tokens[e].text) ||
+        tokens[e].space_before) {
+      out.push_back(std::move(tokens[i]));
+      continue;
+    }
+    const std::string text = a.text + "e" + sign + tokens[e].text;
+    out.push_back(Token{text, text, json::decimal_to_double(text).value_or(kNaN), a.space_before, TokenKind::Number});
+    i = e;
+  }
+  return out;
+}
+
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view text) { return Scanner(normalise(text)).run(); }
+std::vector<Token> tokenize(std::string_view text) { return join_powers_of_ten(Scanner(normalise(text)).run()); }
 
 }  // namespace mk::ask
