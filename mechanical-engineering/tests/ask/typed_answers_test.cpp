@@ -68,6 +68,12 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       // symbols as the page typesets them
       {"Principal stresses for σx = 90 MPa, σy = -30 MPa, τxy = 40 MPa", "principal_stresses_2d",
        102.111},  // 30 + sqrt(60^2 + 40^2)
+      {"What is the von Mises stress for σx=100 MPa, σy=50 MPa, τxy=25 MPa?", "principal_stresses_2d",
+       110.355},  // σy is the stress sy, never the yield strength Sy: s1 = 75 + sqrt(25^2 + 25^2)
+      {"Spring: d = 6 mm, D = 48 mm, N_a = 12, G = 79.3 GPa, F = 300 N: deflection?", "helical_compression_spring",
+       9680.18},  // G d^4 / (8 D^3 Na) N/m
+      {"Belt friction: tight side tension with slack side 400 N, μ = 0.35, wrap 200°", "belt_friction_capstan",
+       1357.22},  // T2 e^(mu theta) = 400 e^(0.35 * 3.4907)
       {"transmissibility for ζ = 0.2 at r = 2", "vibration_transmissibility",
        0.412461},  // sqrt((1 + 0.8^2) / ((1 - 4)^2 + 0.8^2))
       // words joined to the number by "of a" say what it sizes, not a result

@@ -13,6 +13,7 @@
 #include "ask/words.h"
 #include "num/number_text.h"
 #include "text/utf8.h"
+#include "util/find.h"
 
 namespace mk::ask {
 namespace {
@@ -53,13 +54,15 @@ SymbolMatch input_by_symbol(const Procedure& p, const Token& name) {
   }
   if (m.case_blind.size() == 1) m.input = m.case_blind[0];
   if (m.input || !m.case_blind.empty()) return m;
-  // "σx", "τ_xy", "ω": the symbol as the page typesets it.
-  for (const std::string& spelt : greek_symbol_spellings(name.lower))
-    for (const InputSpec& in : p.inputs)
-      if (text::to_lower(in.symbol) == spelt) {
-        m.input = &in;
-        return m;
-      }
+  // "σx", "τ_xy", "ω": the symbol as the page typesets it; "p_i", "N_a": its subscript written
+  // after "_". Only an input spelt exactly so: "σy" is the stress sy, never the strength Sy.
+  std::vector<std::string> spellings = greek_symbol_spellings(name.lower);
+  if (name.text.find('_') != std::string::npos) spellings.push_back(without_char(name.text, '_'));
+  for (const std::string& spelt : spellings)
+    if (const InputSpec* in = find_by(p.inputs, &InputSpec::symbol, spelt)) {
+      m.input = in;
+      return m;
+    }
   return m;
 }
 
