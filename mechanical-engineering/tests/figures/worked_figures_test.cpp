@@ -123,11 +123,11 @@ TEST(WorkedFigures, CantileverWithAPointLoad) {
   } expected[] = {
       {"Deflection of the free end in mm as length of the cantilever varies",
        "Deflection of the free end in mm as L runs from 0.5 to 3.5 m, every other input as you entered it "
-       "(N solutions). Marked: your L = 2 m gives tip_deflection_mm = 8.333." + tail,
+       "(N solutions). Marked: your L = 2 m gives tip_deflection_mm = 8.333 mm." + tail,
        41},
       {"Deflection of the free end in mm as Young's modulus varies",
        "Deflection of the free end in mm as E runs from 5e+10 to 3.5e+11 Pa, every other input as you entered it "
-       "(N solutions). Marked: your E = 2e+11 Pa gives tip_deflection_mm = 8.333." + tail,
+       "(N solutions). Marked: your E = 2e+11 Pa gives tip_deflection_mm = 8.333 mm." + tail,
        29},
   };
   for (std::size_t i = 0; i < 2; ++i) {
@@ -142,7 +142,7 @@ TEST(WorkedFigures, CantileverWithAPointLoad) {
               std::string::npos);
     EXPECT_NE(figures[i].svg.find("<title id=\"" + id + "-t\">" + mk::figures::xml_escape(figures[i].title) + "</title>"),
               std::string::npos);
-    EXPECT_NE(figures[i].svg.find(">tip_deflection_mm = 8.333;  R = 5000 N</text>"), std::string::npos);
+    EXPECT_NE(figures[i].svg.find(">tip_deflection_mm = 8.333 mm;  R = 5000 N</text>"), std::string::npos);
   }
 }
 

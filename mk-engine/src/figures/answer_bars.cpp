@@ -14,6 +14,7 @@ namespace {
 struct Numeric {
   const AnswerValue* answer;
   double value;
+  std::string unit;  // as shown: a plain number's stated unit counts ("s1_MPa")
 };
 
 std::vector<Numeric> unit_group(const std::vector<Numeric>& numeric) {
@@ -21,7 +22,7 @@ std::vector<Numeric> unit_group(const std::vector<Numeric>& numeric) {
   for (const Numeric& n : numeric) {
     std::vector<Numeric> group;
     for (const Numeric& m : numeric)
-      if (m.answer->unit == n.answer->unit) group.push_back(m);
+      if (m.unit == n.unit) group.push_back(m);
     if (group.size() > best.size()) best = std::move(group);
   }
   return best;
@@ -32,7 +33,7 @@ std::vector<Numeric> unit_group(const std::vector<Numeric>& numeric) {
 std::optional<FigureDraft> values_side_by_side_figure(const FigureContext& context, std::size_t least_group) {
   std::vector<Numeric> numeric;
   for (const AnswerValue& a : context.answers)
-    if (const auto x = finite_number(a.value)) numeric.push_back({&a, *x});
+    if (const auto x = finite_number(a.value)) numeric.push_back({&a, *x, answer_unit(a)});
   if (numeric.empty()) return std::nullopt;
   std::vector<Numeric> group = unit_group(numeric);
   const std::size_t m = group.size();
@@ -49,12 +50,12 @@ std::optional<FigureDraft> values_side_by_side_figure(const FigureContext& conte
     items += n.answer->name + " (" + (n.answer->meaning.empty() ? n.answer->name : n.answer->meaning) +
              ") = " + value_text(n.value, answer_unit(*n.answer));
   }
-  const std::string& unit = group[0].answer->unit;
-  const std::string y_label = value_axis_label(unit);
+  const LabelForms one = series_label_forms(context.answers, SeriesRef::output(group[0].answer->name));
+  const std::string y_label = value_axis_label(group[0].unit);
   FigureDraft d;
   d.body = bar_rows_svg(categories, {series}, {}, "", y_label, context.headline);
-  d.title = m == 1 ? computed_phrase(strip_parenthetical(
-                         series_label(context.answers, SeriesRef::output(group[0].answer->name))))
+  const std::vector<std::string> one_words = title_forms(one);
+  d.title = m == 1 ? fitted_title([&](std::size_t level) { return computed_phrase(form_at(one_words, level)); })
                    : std::string("The computed values side by side");
   d.caption = std::string(m == 1 ? "The answer" : "Every answer of one unit") + " for your inputs: " + items + ".";
   return d;
@@ -84,7 +85,8 @@ std::optional<FigureDraft> named_values_figure(const FigureContext& context, std
   for (const AnswerValue& a : context.answers) {
     const auto named = named_numbers(a.value, least);
     if (!named) continue;
-    const std::string label = series_label(context.answers, SeriesRef::output(a.name));
+    const LabelForms label = series_label_forms(context.answers, SeriesRef::output(a.name));
+    const std::vector<std::string> words = title_forms(label);
     std::vector<std::string> categories;
     BarSeries series{a.name, {}};
     std::string items;
@@ -95,8 +97,8 @@ std::optional<FigureDraft> named_values_figure(const FigureContext& context, std
     }
     FigureDraft d;
     d.body = bar_rows_svg(categories, {series}, {}, "", label, context.headline);
-    d.title = computed_phrase(strip_parenthetical(label));
-    d.caption = capitalize_first(strip_parenthetical(label)) + " for your inputs: " + items + ".";
+    d.title = fitted_title([&](std::size_t level) { return computed_phrase(form_at(words, level)); });
+    d.caption = capitalize_first(strip_parenthetical(label.full())) + " for your inputs: " + items + ".";
     return d;
   }
   return std::nullopt;

@@ -38,6 +38,8 @@ constexpr double kYTickRoom = 90 - 22;
 constexpr double kYLabelRoom = 264;
 // Tick densities tried before falling back to the two ends of the axis alone.
 constexpr int kSparsestTicks = 4;
+// An x axis label on two lines: the first below the tick labels, the second at the bottom edge.
+constexpr double kTwoLineXLabelBaselines[2] = {318, 335};
 
 // A float to a 32-bit integer, saturating, NaN giving 0.
 std::int32_t saturating_i32(double x) {
@@ -129,12 +131,42 @@ std::vector<TickLabel> fitting_ticks(const AxisScale& scale, Fit fit) {
   return labels;
 }
 
+// The first form of an axis label that fits its room; the shortest form cut to it when none does.
+std::string fitted_label(const LabelForms& label, double room) {
+  for (const std::string& form : label.forms)
+    if (text_width(form, kAxisStyle) <= room) return form;
+  return fit_label(label.forms.back(), kAxisStyle, room);
+}
+
+// The text broken at the blank that makes its two lines most even, when both fit the room.
+std::optional<std::vector<std::string>> two_lines(const std::string& text, double room) {
+  std::optional<std::vector<std::string>> best;
+  double longest = room;
+  for (std::size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1)) {
+    std::string first = text.substr(0, blank), second = text.substr(blank + 1);
+    const double wider = std::max(text_width(first, kAxisStyle), text_width(second, kAxisStyle));
+    if (wider <= longest) longest = wider, best = std::vector<std::string>{std::move(first), std::move(second)};
+  }
+  return best;
+}
+
+// The x axis label's lines: the fuller forms on one line, then (where there is room below the
+// tick labels) on two, then the shortest form.
+std::vector<std::string> x_label_lines(const LabelForms& label, double room, bool two_lines_allowed) {
+  const std::size_t fuller = label.forms.size() - 1;
+  for (std::size_t i = 0; i < fuller; ++i)
+    if (text_width(label.forms[i], kAxisStyle) <= room) return {label.forms[i]};
+  for (std::size_t i = 0; i < fuller && two_lines_allowed; ++i)
+    if (auto lines = two_lines(label.forms[i], room)) return std::move(*lines);
+  return {fitted_label(label, room)};
+}
+
 }  // namespace
 
 std::vector<double> nice_ticks(const AxisScale& scale) { return ticks_of(scale, 0); }
 
 void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
-              std::string_view x_label, std::string_view y_label, std::string_view headline,
+              const LabelForms& x_label, const LabelForms& y_label, std::string_view headline,
               double x_label_baseline) {
   if (x) {
     for (const TickLabel& t : fitting_ticks(*x, x_tick_labels)) {
@@ -154,15 +186,20 @@ void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::op
   out += "<rect class=\"mkp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
   if (!x_label.empty()) {
     // Centred under the plot, or as near it as the canvas allows.
-    const std::string label = fit_label(x_label, kAxisStyle, kCanvasWidth - 2 * kCanvasMargin);
-    const double half = text_width(label, kAxisStyle) / 2;
-    const double at = std::clamp(300.0, kCanvasMargin + half, kCanvasWidth - kCanvasMargin - half);
-    out += "<text class=\"mkp-l\" x=\"" + fixed1(at) + "\" y=\"" + plain_number(x_label_baseline) + "\" text-anchor=\"middle\">" + xml_escape(label) +
-           "</text>";
+    const std::vector<std::string> lines =
+        x_label_lines(x_label, kCanvasWidth - 2 * kCanvasMargin, x_label_baseline == kXLabelBaseline);
+    double baseline = lines.size() == 1 ? x_label_baseline : kTwoLineXLabelBaselines[0];
+    for (const std::string& line : lines) {
+      const double half = text_width(line, kAxisStyle) / 2;
+      const double at = std::clamp(300.0, kCanvasMargin + half, kCanvasWidth - kCanvasMargin - half);
+      out += "<text class=\"mkp-l\" x=\"" + fixed1(at) + "\" y=\"" + plain_number(baseline) +
+             "\" text-anchor=\"middle\">" + xml_escape(line) + "</text>";
+      baseline = kTwoLineXLabelBaselines[1];
+    }
   }
   if (!y_label.empty())
     out += "<text class=\"mkp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-           xml_escape(fit_label(y_label, kAxisStyle, kYLabelRoom)) + "</text>";
+           xml_escape(fitted_label(y_label, kYLabelRoom)) + "</text>";
   headline_svg(out, headline);
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "figures/texts.h"
+
 namespace mk::figures {
 
 // The plot area every axis and chart uses.
@@ -26,7 +28,7 @@ double power_of_ten(int exponent);
 inline constexpr double kXLabelBaseline = 326, kLowXLabel = 333;
 
 void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
-              std::string_view x_label, std::string_view y_label, std::string_view headline,
+              const LabelForms& x_label, const LabelForms& y_label, std::string_view headline,
               double x_label_baseline = kXLabelBaseline);
 
 }  // namespace mk::figures

@@ -82,8 +82,8 @@ void category_label(std::string& out, double centre, const std::vector<std::stri
 }  // namespace
 
 std::string bar_rows_svg(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
-                         const std::vector<std::size_t>& highlighted, std::string_view x_label,
-                         std::string_view y_label, std::string_view headline) {
+                         const std::vector<std::size_t>& highlighted, const LabelForms& x_label,
+                         const LabelForms& y_label, std::string_view headline) {
   double smallest = std::numeric_limits<double>::infinity(), largest = -smallest;
   bool any = false;
   for (const BarSeries& s : series)

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "figures/texts.h"
+
 namespace mk::figures {
 
 struct BarSeries {
@@ -16,7 +18,7 @@ struct BarSeries {
 // The body of a bar chart; empty (no axes either) without a category or a present value.
 // Highlighted categories take effect only with exactly one series.
 std::string bar_rows_svg(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
-                         const std::vector<std::size_t>& highlighted, std::string_view x_label,
-                         std::string_view y_label, std::string_view headline);
+                         const std::vector<std::size_t>& highlighted, const LabelForms& x_label,
+                         const LabelForms& y_label, std::string_view headline);
 
 }  // namespace mk::figures

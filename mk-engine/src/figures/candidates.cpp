@@ -101,7 +101,7 @@ std::optional<SweepCandidate> number_candidate(const FigureInput& f, const std::
   if (!read) return std::nullopt;
   SweepCandidate c = whole_input(f.name, label, read->first);
   c.written_unit = read->second;
-  c.unit = read->second.empty() ? f.unit : read->second;
+  c.unit = read->second.empty() ? input_unit(f) : read->second;
   c.min = f.min;
   c.max = f.max;
   return c;
@@ -125,7 +125,7 @@ SweepCandidate entry_candidate(const FigureInput& f, std::string label, const st
   c.entry = i;
   c.input = f.name;
   c.label = std::move(label);
-  c.unit = f.unit;
+  c.unit = input_unit(f);
   c.values = values;
   c.value = values[i];
   return c;

@@ -42,18 +42,30 @@ bool differ(const std::vector<std::optional<double>>& values) {
   return present >= 2 && hi - lo > 1e-12 * std::max(std::fabs(lo), std::fabs(hi));
 }
 
+// The choice input's words: its meaning, then without its asides or the choices it lists after
+// a colon ("end conditions: pinned-pinned, fixed-free, ..."), then its name.
+std::vector<std::string> choice_input_words(const FigureInput& input) {
+  std::string head = plain_words(input.meaning);
+  if (const std::size_t colon = head.find(": "); colon != std::string::npos) head.resize(colon);
+  return {input.meaning, head.empty() ? input.meaning : head, input.name};
+}
+
 FigureDraft draw(const FigureContext& ctx, const SeriesRef& main, const FigureInput& input, const ChoiceValues& v) {
-  const std::string label = series_label(ctx.answers, main);
+  const LabelForms label = series_label_forms(ctx.answers, main);
+  const std::vector<std::string> input_words = choice_input_words(input);
+  LabelForms input_label;
+  for (const std::string& w : input_words) input_label.add(capitalize_first(w));
   std::vector<std::size_t> highlighted;
   if (v.highlighted) highlighted.push_back(*v.highlighted);
   FigureDraft d;
-  d.body = bar_rows_svg(input.choices, {BarSeries{"", v.values}}, highlighted,
-                        capitalize_first(truncate_chars(input.meaning, 50)), label, ctx.headline);
-  d.title = truncate_chars(strip_parenthetical(label), 60) + " for each choice of " +
-            phrase_in_sentence(truncate_chars(input.meaning, 50));
+  d.body = bar_rows_svg(input.choices, {BarSeries{"", v.values}}, highlighted, input_label, label, ctx.headline);
+  const std::vector<std::string> words = title_forms(label);
+  d.title = fitted_title(words, input_words, [](const std::string& q, const std::string& choice) {
+    return q + " for each choice of " + phrase_in_sentence(choice);
+  });
   std::string listed;
   for (const std::string& t : choice_value_texts(input.choices, v.values, answer_unit(ctx.answers, main.name))) listed += (listed.empty() ? "" : "; ") + t;
-  d.caption = capitalize_first(strip_parenthetical(label)) + " for every choice of " + input.name +
+  d.caption = capitalize_first(strip_parenthetical(label.full())) + " for every choice of " + input.name +
               ", every other input as you entered it (highlighted: your choice). " + listed + ".";
   return d;
 }

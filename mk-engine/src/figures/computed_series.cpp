@@ -33,7 +33,7 @@ std::optional<std::vector<std::vector<double>>> number_rows(const json::Value& v
 }
 
 std::string computed_phrase(std::string_view meaning) {
-  const std::string m = truncate_keeping_tail(meaning, 70);
+  const std::string m(meaning);
   const std::string lower = py::utf8_lower(m);
   if (lower.size() > 3 && lower.compare(0, 4, "the ") == 0) return capitalize_first(m) + ", as computed";
   return "The computed " + phrase_in_sentence(m);
@@ -90,6 +90,14 @@ std::string joined_names(const std::vector<const NumberList*>& lists, std::strin
   return out;
 }
 
+// The unit the lists share; empty when they differ.
+std::string common_unit(const std::vector<const NumberList*>& lists) {
+  const std::string unit = answer_unit(*lists[0]->answer);
+  for (const NumberList* l : lists)
+    if (answer_unit(*l->answer) != unit) return {};
+  return unit;
+}
+
 FigureDraft plotted_against(const FigureContext& ctx, const NumberList& s, const std::vector<const NumberList*>& ts) {
   const std::size_t n = s.values.size();
   auto [x0, x1] = padded_range(s.values.front(), s.values.back(), false);
@@ -99,9 +107,9 @@ FigureDraft plotted_against(const FigureContext& ctx, const NumberList& s, const
   auto [y0, y1] = padded_range(a, b, true);
   const AxisScale xs{x0, x1, kPlotLeft, kPlotRight, false};
   const AxisScale ys{y0, y1, kPlotBottom, kPlotTop, false};
-  const std::string x_label = series_label(ctx.answers, SeriesRef::output(s.answer->name));
-  const std::string y_label =
-      ts.size() == 1 ? series_label(ctx.answers, SeriesRef::output(ts[0]->answer->name)) : std::string("Value");
+  const LabelForms x_label = series_label_forms(ctx.answers, SeriesRef::output(s.answer->name));
+  const LabelForms y_label = ts.size() == 1 ? series_label_forms(ctx.answers, SeriesRef::output(ts[0]->answer->name))
+                                            : LabelForms(value_axis_label(common_unit(ts)));
   FigureDraft d;
   axes_svg(d.body, xs, ys, x_label, y_label, ctx.headline);
   const double zero_row = ys.pixel(0);
@@ -123,8 +131,10 @@ FigureDraft plotted_against(const FigureContext& ctx, const NumberList& s, const
     for (std::size_t j = 0; j < ts.size(); ++j) items.push_back({ts[j]->answer->name, series_class("mkp-b", j)});
     legend_svg(d.body, items);
   }
-  d.title = truncate_keeping_tail(strip_parenthetical(y_label), 50) + " against " +
-            phrase_in_sentence(truncate_keeping_tail(strip_parenthetical(x_label), 50));
+  const std::vector<std::string> y_words = title_forms(y_label), x_words = title_forms(x_label);
+  d.title = fitted_title(y_words, x_words, [](const std::string& y, const std::string& x) {
+    return y + " against " + phrase_in_sentence(x);
+  });
   d.caption = "The computed " + joined_names(ts, " and ") + " plotted against " + s.answer->name + " (" +
               std::to_string(n) + " points, from your inputs).";
   return d;
@@ -160,9 +170,8 @@ FigureDraft entry_mode(const FigureContext& ctx, const std::vector<NumberList>& 
   }
   if (categories.empty())
     for (std::size_t i = 1; i <= n; ++i) categories.push_back(std::to_string(i));
-  const std::string& unit = f.answer->unit;
-  const std::string y_label = family.size() == 1 ? series_label(ctx.answers, SeriesRef::output(f.answer->name))
-                                                : value_axis_label(unit);
+  const LabelForms y_label = family.size() == 1 ? series_label_forms(ctx.answers, SeriesRef::output(f.answer->name))
+                                               : LabelForms(value_axis_label(common_unit(family)));
   FigureDraft d;
   if (n <= 40) {
     std::vector<BarSeries> bars;
@@ -182,7 +191,10 @@ FigureDraft entry_mode(const FigureContext& ctx, const std::vector<NumberList>& 
     chart.spaced = true;
     d.body = line_chart_svg(chart);
   }
-  d.title = family.size() == 1 ? computed_phrase(strip_parenthetical(y_label)) : "The computed " + joined_names(family, ", ");
+  const std::vector<std::string> y_words = title_forms(y_label);
+  d.title = family.size() == 1
+                ? fitted_title([&](std::size_t level) { return computed_phrase(form_at(y_words, level)); })
+                : "The computed " + joined_names(family, ", ");
   std::string values;
   for (std::size_t i = 0; i < n && i < 8; ++i) values += (i > 0 ? ", " : "") + value_text(f.values[i], answer_unit(*f.answer));
   d.caption = "Every entry of " + joined_names(family, ", ") + " as computed for your inputs (" + std::to_string(n) +

@@ -66,7 +66,9 @@ std::vector<GenotypeInput> genotype_inputs(const FigureContext& ctx) {
 }
 
 struct Texts {
-  std::string label, bare, series, value;
+  LabelForms label;
+  std::vector<std::string> title_words;
+  std::string bare, series, value;
 };
 
 std::optional<double> solved_value(SolveBudget& b, const FigureContext& ctx, const RequestInputs& inputs) {
@@ -99,7 +101,9 @@ std::optional<FigureDraft> gene_bars(SolveBudget& b, const FigureContext& ctx, c
   if (present < 2) return std::nullopt;
   FigureDraft d;
   d.body = bar_rows_svg(categories, {bars}, highlighted, "Genotype of one gene of " + g.name, t.label, ctx.headline);
-  d.title = truncate_chars(capitalize_first(t.bare), 50) + " for each genotype of each gene of " + g.name;
+  d.title = fitted_title([&](std::size_t level) {
+    return capitalize_first(form_at(t.title_words, level)) + " for each genotype of each gene of " + g.name;
+  });
   d.caption = "Each bar: " + phrase_in_sentence(t.bare) + " with one gene of " + g.name +
               " changed to the genotype under it, every other gene and input as you entered them. Highlighted: your " +
               g.name + " = " + g.text + ", which gives " + t.series + " = " + t.value + ".";
@@ -131,8 +135,10 @@ std::optional<FigureDraft> cross_grid(SolveBudget& b, const FigureContext& ctx, 
   for (const auto& g : columns) column_labels.push_back(q.name + " " + g);
   FigureDraft d;
   d.body = heat_map_svg(table, 3, row_labels, column_labels, ctx.headline);
-  d.title = truncate_chars(capitalize_first(t.bare), 40) + " for every genotype of the first gene of " + p.name +
-            " and " + q.name;
+  d.title = fitted_title([&](std::size_t level) {
+    return capitalize_first(form_at(t.title_words, level)) + " for every genotype of the first gene of " + p.name +
+           " and " + q.name;
+  });
   d.caption = "Each cell: " + phrase_in_sentence(t.bare) + " with the first gene of " + p.name + " (row) and of " +
               q.name + " (column) as labelled, every other gene and input as you entered them (your " + p.name +
               " = " + p.text + ", " + q.name + " = " + q.text + "; " + t.series + " = " + t.value + ").";
@@ -151,8 +157,9 @@ std::vector<FigureDraft> genotype_figures(SolveBudget& budget, const FigureConte
   const SeriesRef& series = context.series[0];
   const std::optional<double> u = series_number(context.answers, series);
   Texts t;
-  t.label = series_label(context.answers, series);
-  t.bare = strip_parenthetical(t.label);
+  t.label = series_label_forms(context.answers, series);
+  t.title_words = title_forms(t.label);
+  t.bare = strip_parenthetical(t.label.full());
   t.series = series.index ? series.name + "[" + std::to_string(*series.index + 1) + "]" : series.name;
   t.value = u ? value_text(*u, answer_unit(context.answers, series.name)) : std::string();
   if (auto d = gene_bars(budget, context, inputs.back(), u, t)) out.push_back(std::move(*d));

@@ -84,8 +84,10 @@ std::optional<FigureDraft> matrix_heat_map_figure(const FigureContext& context) 
     for (std::size_t j = 1; j <= ncols; ++j) column_labels.push_back(std::to_string(j));
     FigureDraft d;
     d.body = heat_map_svg(*rows, nrows, row_labels, column_labels, context.headline);
-    d.title = computed_phrase(truncate_chars(a.meaning.empty() ? a.name : a.meaning, 60)) + " (" +
-              std::to_string(nrows) + " x " + std::to_string(ncols) + ")";
+    const std::vector<std::string> words = title_forms(series_label_forms(context.answers, SeriesRef::output(a.name)));
+    d.title = fitted_title([&](std::size_t level) {
+      return computed_phrase(form_at(words, level)) + " (" + std::to_string(nrows) + " x " + std::to_string(ncols) + ")";
+    });
     d.caption = "Each cell is one entry of " + a.name + " for your inputs (row by row; shade by size and sign).";
     return d;
   }

@@ -275,10 +275,10 @@ std::string line_chart_svg(const LineChart& c) {
 }
 
 std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vector<ShadeSample>& shades,
-                           std::string_view x_label, double x_low, double x_high, std::string_view y_label,
+                           const LabelForms& x_label, double x_low, double x_high, const LabelForms& y_label,
                            std::optional<std::pair<double, double>> marked, std::string_view marked_label,
                            std::string_view headline, bool spaced, bool log_request, std::optional<double> y_cap) {
-  return line_chart_svg(LineChart{series, shades, std::string(x_label), x_low, x_high, std::string(y_label), marked,
+  return line_chart_svg(LineChart{series, shades, x_label, x_low, x_high, y_label, marked,
                                   std::string(marked_label), std::string(headline), spaced, log_request, y_cap});
 }
 

@@ -9,6 +9,7 @@
 
 #include "figures/axes.h"
 #include "figures/records.h"
+#include "figures/texts.h"
 
 namespace mk::figures {
 
@@ -31,9 +32,9 @@ struct ShadeSample {
 struct LineChart {
   std::vector<LineSeries> series;
   std::vector<ShadeSample> shades;
-  std::string x_label;
+  LabelForms x_label;
   double x_low = 0, x_high = 0;
-  std::string y_label;
+  LabelForms y_label;
   std::optional<std::pair<double, double>> marked;
   std::string marked_label;
   std::string headline;
@@ -54,7 +55,7 @@ std::string path_data(const std::vector<PlotPoint>& points, const AxisScale& x, 
 
 std::string line_chart_svg(const LineChart& chart);
 std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vector<ShadeSample>& shades,
-                           std::string_view x_label, double x_low, double x_high, std::string_view y_label,
+                           const LabelForms& x_label, double x_low, double x_high, const LabelForms& y_label,
                            std::optional<std::pair<double, double>> marked, std::string_view marked_label,
                            std::string_view headline, bool spaced, bool log_request,
                            std::optional<double> y_cap = std::nullopt);

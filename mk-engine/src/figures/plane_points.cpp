@@ -177,7 +177,9 @@ std::optional<FigureDraft> points_mode(const FigureContext& ctx, const Reading& 
 
   FigureDraft d;
   std::string& out = d.body;
-  axes_svg(out, sx, sy, "First column", "Second column", ctx.headline);
+  const FigureInput* source = input_named(ctx.inputs, set.name);
+  const std::string unit = source != nullptr ? bracketed_unit(input_unit(*source)) : "";
+  axes_svg(out, sx, sy, "First column" + unit, "Second column" + unit, ctx.headline);
   out += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g clip-path=\"url(#CLIPID)\">";
   if (line) {
     const auto [w, b] = *line;
@@ -296,7 +298,8 @@ std::optional<FigureDraft> vectors_mode(const FigureContext& ctx, const Reading&
   for (const VectorItem& v : items) xs.push_back(v.p.x), ys.push_back(v.p.y);
   const auto scales = equal_scale_ranges(xs, ys);
   FigureDraft d;
-  axes_svg(d.body, scales.first, scales.second, "First entry", "Second entry", ctx.headline);
+  const std::string shown = bracketed_unit(answer_unit(ctx.answers, answer_vectors[0].name));
+  axes_svg(d.body, scales.first, scales.second, "First entry" + shown, "Second entry" + shown, ctx.headline);
   const double ox = scales.first.pixel(0), oy = scales.second.pixel(0);
   std::string listed, labels;
   LabelPlacer placer;

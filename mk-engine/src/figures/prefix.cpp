@@ -52,12 +52,13 @@ std::optional<FigureDraft> prefix_curve(SolveBudget& b, const FigureContext& ctx
   }
   const std::optional<double> mine = series_number(ctx.answers, main);
   if (present < 3 || hi - lo <= 1e-12 * std::max(std::fabs(lo), std::fabs(hi)) || !mine) return std::nullopt;
-  const std::string label = series_label(ctx.answers, main);
+  const LabelForms label = series_label_forms(ctx.answers, main);
   FigureDraft d;
   d.body = line_chart_svg({line}, {}, "Length of the prefix of " + src.name, 1, double(n), label,
                           std::pair{double(n), *mine}, "your full input", ctx.headline, true, false);
-  d.title = truncate_chars(strip_parenthetical(label), 50) + " for growing prefixes of " + src.name;
-  d.caption = capitalize_first(strip_parenthetical(label)) + " for the first 1, 2, ... letters of " + src.name +
+  const std::vector<std::string> words = title_forms(label);
+  d.title = fitted_title([&](std::size_t level) { return form_at(words, level) + " for growing prefixes of " + src.name; });
+  d.caption = capitalize_first(strip_parenthetical(label.full())) + " for the first 1, 2, ... letters of " + src.name +
               "; the last point is your full input (" + series_ref_text(main) + " = " +
               value_text(*mine, answer_unit(ctx.answers, main.name)) + ").";
   return d;
@@ -83,7 +84,9 @@ std::optional<FigureDraft> prefix_grid(SolveBudget& b, const FigureContext& ctx,
   FigureDraft d;
   d.body = heat_map_svg(table, rows.size(), prefix_row_labels(rows, a.text), prefix_column_labels(columns, c.text),
                         ctx.headline);
-  d.title = truncate_chars(strip_parenthetical(label), 50) + " for the prefixes of " + a.name + " and " + c.name;
+  const std::vector<std::string> words = title_forms(series_label_forms(ctx.answers, main));
+  d.title = fitted_title(
+      [&](std::size_t level) { return form_at(words, level) + " for the prefixes of " + a.name + " and " + c.name; });
   d.caption = "Each cell: " + phrase_in_sentence(strip_parenthetical(label)) + " for the first letters of " + a.name +
               " (row, its last letters shown) and of " + c.name +
               " (column); the bottom-right cell is your full input.";

@@ -100,9 +100,15 @@ std::vector<std::size_t> bisection_order(std::size_t n) {
   return out;
 }
 
-std::string input_axis_label(const SweepCandidate& c) {
-  std::string out = truncate_keeping_tail(capitalize_first(c.label), 52);
-  return out + bracketed_unit(c.unit);
+LabelForms input_axis_label(const SweepCandidate& c) {
+  return quantity_label(capitalize_first(c.label), "", candidate_name(c), c.unit);
+}
+
+std::vector<std::string> input_title_forms(const SweepCandidate& c) {
+  std::vector<std::string> forms{c.label};
+  for (std::string form : {plain_words(c.label), candidate_name(c)})
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
+  return forms;
 }
 
 std::string candidate_name(const SweepCandidate& c) {

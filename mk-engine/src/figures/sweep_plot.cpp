@@ -208,12 +208,6 @@ bool is_flat(const std::vector<SweepSample>& samples) {
   return !any || hi - lo <= 1e-12 * std::max(std::fabs(lo), std::fabs(hi));
 }
 
-std::string unit_of(const std::vector<AnswerValue>& answers, std::string_view name) {
-  for (const AnswerValue& a : answers)
-    if (a.name == name) return a.unit;
-  return {};
-}
-
 // The value the user entered, written as the caption's "Your inputs" writes it when it is a
 // whole input; an entry of a list, or a number in a text, with 4 digits and its unit.
 std::string entered_text(const FigureContext& ctx, const SweepCandidate& c) {
@@ -225,17 +219,11 @@ std::string entered_text(const FigureContext& ctx, const SweepCandidate& c) {
   return value_text(c.value, c.unit);
 }
 
-std::string y_label_of(const FigureContext& ctx, const SweepCandidate& c, std::size_t curves) {
+LabelForms y_label_of(const FigureContext& ctx, const SweepCandidate& c, std::size_t curves) {
   if (curves == 0) return {};
   const SeriesRef& first = c.series[0];
-  if (c.series.size() == 1 || curves == 1) {
-    const std::string label = series_label(ctx.answers, first);
-    if (text::count_chars(label) < 35) return label;
-    const std::string unit = unit_of(ctx.answers, first.name);
-    return series_ref_text(first) + bracketed_unit(unit);
-  }
-  const std::string unit = first.is_entry() ? std::string() : unit_of(ctx.answers, first.name);
-  return value_axis_label(unit);
+  if (c.series.size() == 1 || curves == 1) return series_label_forms(ctx.answers, first);
+  return value_axis_label(answer_unit(ctx.answers, first.name));
 }
 
 }  // namespace
@@ -313,11 +301,14 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
                           marked_label, ctx.headline, c.integer || c.step.has_value(), c.positive,
                           poles.empty() ? std::nullopt : std::optional<double>(1.5 * sampled_height));
 
-  const std::string q = !c.series.empty() && !flat ? series_label(ctx.answers, c.series[0])
-                        : c.shade_by             ? answer_label_text(ctx.answers, *c.shade_by)
-                                                 : std::string();
-  d.title = capitalize_first(truncate_keeping_tail(strip_parenthetical(q), 60)) + " as " +
-            phrase_in_sentence(truncate_keeping_tail(c.label, 50)) + " varies";
+  const LabelForms q_forms = !c.series.empty() && !flat ? series_label_forms(ctx.answers, c.series[0])
+                             : c.shade_by             ? LabelForms(answer_label_text(ctx.answers, *c.shade_by))
+                                                      : LabelForms();
+  const std::string q = q_forms.empty() ? std::string() : q_forms.full();
+  const std::vector<std::string> q_words = title_forms(q_forms), input_words = input_title_forms(c);
+  d.title = fitted_title(q_words, input_words, [](const std::string& q, const std::string& input) {
+    return capitalize_first(q) + " as " + phrase_in_sentence(input) + " varies";
+  });
   const std::string suffix = unit_suffix(c.unit);
   d.caption = capitalize_first(strip_parenthetical(q)) + " as " + candidate_name(c) + " runs from " +
               sig4(useful.front()->x) + " to " + sig4(useful.back()->x) + suffix +

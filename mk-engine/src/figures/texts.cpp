@@ -2,6 +2,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "figures/number_reading.h"
@@ -16,14 +18,14 @@ std::string sig4(double x) { return num::format_significant(x, 4); }
 
 std::string value_text(double x, std::string_view unit) { return sig4(x) + unit_suffix(unit); }
 
-std::string answer_unit(const AnswerValue& a) { return a.unit; }
+std::string answer_unit(const AnswerValue& a) { return shown_unit(a.unit, a.name, a.meaning); }
 
 std::string answer_unit(const std::vector<AnswerValue>& answers, std::string_view name) {
   const AnswerValue* a = find_by(answers, &AnswerValue::name, name);
   return a != nullptr ? answer_unit(*a) : std::string();
 }
 
-std::string input_unit(const FigureInput& f) { return f.unit; }
+std::string input_unit(const FigureInput& f) { return shown_unit(f.unit, f.name, f.meaning); }
 
 std::optional<std::string> input_shown_text(const InputValue& v, std::string_view kind_unit) {
   std::optional<std::string> text = input_value_text(v);
@@ -153,14 +155,172 @@ const AnswerValue* find_answer(const std::vector<AnswerValue>& answers, std::str
 
 }  // namespace
 
-std::string series_label(const std::vector<AnswerValue>& answers, const SeriesRef& ref) {
-  const AnswerValue* a = find_answer(answers, ref.name);
-  const std::string& base = a != nullptr && !a->meaning.empty() ? a->meaning : ref.name;
-  std::string out = truncate_keeping_tail(capitalize_first(base), 48);
-  if (ref.index) out += ", entry " + std::to_string(*ref.index + 1);
-  if (a != nullptr) out += bracketed_unit(a->unit);
+namespace {
+
+// The unit texts of the units output names end in ("sigma_max_MPa"), by their spelling there.
+std::string_view unit_of_name_suffix(std::string_view suffix) {
+  switch (suffix.size()) {
+    case 2:
+      if (suffix == "mm") return "mm";
+      if (suffix == "kN") return "kN";
+      if (suffix == "kW") return "kW";
+      if (suffix == "Hz") return "Hz";
+      break;
+    case 3:
+      if (suffix == "MPa") return "MPa";
+      if (suffix == "kNm") return "kN*m";
+      if (suffix == "mm2") return "mm^2";
+      if (suffix == "deg") return "deg";
+      if (suffix == "rad") return "rad";
+      if (suffix == "rpm") return "rpm";
+      if (suffix == "rev") return "rev";
+      break;
+    case 5:
+      if (suffix == "hours") return "h";
+      break;
+    case 7:
+      if (suffix == "percent") return "%";
+      break;
+  }
+  return {};
+}
+
+// A word of a meaning read as the unit it names: a unit text with a dimension ("mm^4",
+// "rad/s"), or one of the unit words meanings spell out.
+std::optional<std::string> unit_word(std::string_view word) {
+  if (word == "degrees") return "deg";
+  if (word == "revolutions") return "rev";
+  if (word == "hours") return "h";
+  if (word == "percent") return "%";
+  if (word == "microstrain") return "microstrain";
+  if (word.empty() || !std::isalpha(static_cast<unsigned char>(word[0]))) return std::nullopt;
+  const auto unit = parse_unit(word);
+  if (!unit.ok() || is_dimensionless(unit->dim)) return std::nullopt;
+  return std::string(word);
+}
+
+// Where a meaning states its unit: " in mm^4", ", MPa", ", in m", ", all in mm".
+struct UnitPhrase {
+  std::size_t begin, end;
+  std::string unit;
+};
+
+std::optional<UnitPhrase> unit_phrase(std::string_view meaning) {
+  for (std::size_t at = 0; at < meaning.size(); ++at) {
+    std::size_t word = 0;
+    const std::string_view rest = meaning.substr(at);
+    if (rest.starts_with(" in ")) {
+      word = at + 4;
+    } else if (rest.starts_with(", ")) {
+      word = at + 2;
+      for (std::string_view lead : {"all in ", "in "})
+        if (meaning.substr(word).starts_with(lead)) {
+          word += lead.size();
+          break;
+        }
+    } else {
+      continue;
+    }
+    const std::size_t end = std::min(meaning.find_first_of(" ,)", word), meaning.size());
+    if (auto unit = unit_word(meaning.substr(word, end - word))) return UnitPhrase{at, end, std::move(*unit)};
+  }
+  return std::nullopt;
+}
+
+std::string_view name_suffix(std::string_view name) {
+  const std::size_t cut = name.rfind('_');
+  return cut == std::string_view::npos ? std::string_view() : name.substr(cut + 1);
+}
+
+// The text with runs of blanks made one and blanks and commas trimmed from its ends.
+std::string tidied(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (!(c == ' ' && (out.empty() || out.back() == ' '))) out += c;
+  while (!out.empty() && (out.back() == ' ' || out.back() == ',')) out.pop_back();
   return out;
 }
+
+}  // namespace
+
+std::string stated_unit(std::string_view name, std::string_view meaning) {
+  if (const std::string_view unit = unit_of_name_suffix(name_suffix(name)); !unit.empty()) return std::string(unit);
+  if (auto phrase = unit_phrase(meaning)) return std::move(phrase->unit);
+  return {};
+}
+
+std::string shown_unit(std::string_view unit, std::string_view name, std::string_view meaning) {
+  return is_unitless(unit) ? stated_unit(name, meaning) : std::string(unit);
+}
+
+std::string name_without_unit(std::string_view name) {
+  const std::string_view suffix = name_suffix(name);
+  if (unit_of_name_suffix(suffix).empty()) return std::string(name);
+  return std::string(name.substr(0, name.size() - suffix.size() - 1));
+}
+
+std::string plain_words(std::string_view meaning) {
+  std::string text(meaning);
+  if (const auto phrase = unit_phrase(text)) text.erase(phrase->begin, phrase->end - phrase->begin);
+  // Asides: " (...)" with its nested parentheses.
+  for (std::size_t open = text.find(" ("); open != std::string::npos; open = text.find(" (", open)) {
+    int depth = 0;
+    std::size_t close = open + 1;
+    for (; close < text.size(); ++close) {
+      depth += text[close] == '(' ? 1 : text[close] == ')' ? -1 : 0;
+      if (depth == 0) break;
+    }
+    if (close == text.size()) break;
+    text.erase(open, close + 1 - open);
+  }
+  return tidied(text);
+}
+
+void LabelForms::add(std::string form) {
+  if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
+}
+
+LabelForms quantity_label(std::string_view words, std::string_view place, std::string_view symbol,
+                          std::string_view unit) {
+  const std::string unit_part = bracketed_unit(unit);
+  const bool stated = !unit_part.empty() && stated_unit(words, words) == unit;
+  const std::string full = std::string(words) + std::string(place);
+  const std::string plain = capitalize_first(plain_words(words)) + std::string(place);
+  LabelForms label;
+  label.add(full + (stated ? std::string() : unit_part));
+  label.add(plain + unit_part);
+  label.add(std::string(symbol) + unit_part);
+  // One title form per level, so that the parts of a title shorten together.
+  label.words = {full, plain.empty() ? full : plain, symbol.empty() ? full : std::string(symbol)};
+  return label;
+}
+
+LabelForms series_label_forms(const std::vector<AnswerValue>& answers, const SeriesRef& ref) {
+  const AnswerValue* a = find_answer(answers, ref.name);
+  const std::string& base = a != nullptr && !a->meaning.empty() ? a->meaning : ref.name;
+  const std::string place = ref.index ? ", entry " + std::to_string(*ref.index + 1) : std::string();
+  const std::string symbol =
+      name_without_unit(ref.name) + (ref.index ? "[" + std::to_string(*ref.index + 1) + "]" : std::string());
+  const std::string unit = a != nullptr ? answer_unit(*a) : std::string();
+  return quantity_label(capitalize_first(base), place, symbol, unit);
+}
+
+std::string series_label(const std::vector<AnswerValue>& answers, const SeriesRef& ref) {
+  return series_label_forms(answers, ref).full();
+}
+
+std::vector<std::string> title_forms(const LabelForms& label) {
+  if (!label.words.empty()) return label.words;
+  std::vector<std::string> out;
+  for (const std::string& form : label.forms) {
+    std::string words = strip_parenthetical(form);
+    if (!words.empty() && std::find(out.begin(), out.end(), words) == out.end()) out.push_back(std::move(words));
+  }
+  if (out.empty()) out.emplace_back();
+  return out;
+}
+
+bool title_fits(std::string_view title) { return text::count_chars(title) <= kTitleChars; }
 
 std::optional<std::string> short_value_text(const json::Value& v) {
   if (const bool* b = v.as_bool()) return std::string(*b ? "yes" : "no");

@@ -1,6 +1,7 @@
 #pragma once
 // The short texts every figure writes: cut labels, sentence case, value and answer summaries.
 // Lengths count characters (code points), never bytes.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,11 +68,77 @@ std::string input_unit(const FigureInput& f);
 // followed by the unit of its kind ("2" of a length is "2 m"); none for a list or an object.
 std::optional<std::string> input_shown_text(const InputValue& v, std::string_view kind_unit);
 
+// The unit a plain number's name ends in or its meaning states: "tip_deflection_mm" gives
+// "mm", "second moment about x in mm^4" gives "mm^4", "tooth bending stress, MPa" gives "MPa";
+// empty when neither states one.
+std::string stated_unit(std::string_view name, std::string_view meaning);
+// The unit a figure shows a quantity in: its own, else the one its name or meaning states.
+std::string shown_unit(std::string_view unit, std::string_view name, std::string_view meaning);
+// The name without the unit it ends in: "tip_deflection_mm" gives "tip_deflection".
+std::string name_without_unit(std::string_view name);
+// The words of a meaning without its asides in parentheses and without the phrase that states
+// its unit: "hoop (circumferential) stress, MPa" gives "hoop stress".
+std::string plain_words(std::string_view meaning);
+
+// A label in its forms, fullest first. A figure writes the first form that fits its place; each
+// form names the quantity and shows its unit, so a short form never loses either.
+struct LabelForms {
+  std::vector<std::string> forms;
+  std::vector<std::string> words;  // a quantity's forms without their unit part, for titles
+  LabelForms() = default;
+  LabelForms(std::string text) { forms.push_back(std::move(text)); }  // NOLINT: a label of one form
+  LabelForms(const char* text) : LabelForms(std::string(text)) {}     // NOLINT
+  bool empty() const { return forms.empty() || forms[0].empty(); }
+  const std::string& full() const { return forms.at(0); }
+  void add(std::string form);  // appended unless empty or already there
+};
+
+// A quantity's label: its words with the unit in parentheses (left out when the words state
+// it), then its plain words with the unit, then its symbol with the unit. `place` follows the
+// words (", entry 2"); the symbol carries its own ("omega[2]").
+LabelForms quantity_label(std::string_view words, std::string_view place, std::string_view symbol,
+                          std::string_view unit);
+// The label of a plotted answer quantity, its first form `series_label`'s text.
+LabelForms series_label_forms(const std::vector<AnswerValue>& answers, const SeriesRef& ref);
+// The forms of a label without the unit part, for a title: "Deflection of the free end in mm",
+// "Deflection of the free end", "tip_deflection"; a label of other texts loses its trailing
+// parenthetical.
+std::vector<std::string> title_forms(const LabelForms& label);
+// Figure titles stay within about two lines of the window's figure title.
+inline constexpr std::size_t kTitleChars = 110;
+bool title_fits(std::string_view title);
+// The first text of `make(level)` for levels 0, 1, 2 ... (fuller to shorter) that keeps within
+// kTitleChars; the last level's text when none does.
+template <typename Make>
+std::string fitted_title(Make make, std::size_t levels = 3) {
+  std::string title;
+  for (std::size_t level = 0; level < levels; ++level) {
+    title = make(level);
+    if (title_fits(title)) break;
+  }
+  return title;
+}
+// A title of two parts, each given fullest first: the fullest pair that keeps within
+// kTitleChars, shortening the second part before the first at each step; the shortest pair when
+// none does.
+template <typename Make>
+std::string fitted_title(const std::vector<std::string>& first, const std::vector<std::string>& second, Make make) {
+  const std::size_t a = first.size(), b = second.size();
+  for (std::size_t step = 0; step + 2 <= a + b; ++step)
+    for (std::size_t i = step + 1 > b ? step + 1 - b : 0; i < a && i <= step; ++i)
+      if (std::string title = make(first[i], second[step - i]); title_fits(title)) return title;
+  return make(first.back(), second.back());
+}
+
 // " (unit)" after a label, or nothing for a unit text that names no unit.
 inline std::string bracketed_unit(std::string_view unit) {
   return is_unitless(unit) ? std::string() : " (" + std::string(unit) + ")";
 }
 // The value axis of several series: "Value", with its unit when it has one.
 inline std::string value_axis_label(std::string_view unit) { return "Value" + bracketed_unit(unit); }
+// The form of a list of forms at a level, the last one past its end.
+inline const std::string& form_at(const std::vector<std::string>& forms, std::size_t level) {
+  return forms.at(std::min(level, forms.size() - 1));
+}
 
 }  // namespace mk::figures

@@ -150,7 +150,7 @@ TEST(InputGrid, CaptionCountsAnsweredCells) {
   const auto d = grid(cap, "ok", 25);
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->caption,
-            "Safe under load for 25 5 x 5 combinations of x and y around your inputs (the other inputs as entered); the "
+            "Safe under load for 25 combinations (5 \xC3\x97 5) of x and y around your inputs (the other inputs as entered); the "
             "ring marks your inputs, which give yes. Blank cells admit no answer.");
   EXPECT_EQ(count_of(d->body, "r=\"8\""), 1u);
   EXPECT_EQ(count_of(d->body, "class=\"mkp-lt\""), 2u);
@@ -165,7 +165,7 @@ TEST(InputGrid, EightAnsweredCellsAreEnough) {
   };
   const auto d = grid(cap, "ok", 25);
   ASSERT_TRUE(testing::drawn(d));
-  EXPECT_EQ(d->caption.rfind("Ok for 8 5 x 5 combinations", 0), 0u) << d->caption;
+  EXPECT_EQ(d->caption.rfind("Ok for 8 combinations (5 \xC3\x97 5) of x and y", 0), 0u) << d->caption;
   // The user's own solve gave no answer, so nothing stands after "which give".
   EXPECT_NE(d->caption.find("which give . Blank cells admit no answer."), std::string::npos);
   // The ring stands at the user's values although that cell is blank.

@@ -78,7 +78,7 @@ TEST(BisectionOrder, EndsFirstThenMiddles) {
 TEST(SweepLabels, Names) {
   SweepCandidate c = plain(1);
   c.unit = "m";
-  EXPECT_EQ(input_axis_label(c), "Length (m)");
+  EXPECT_EQ(input_axis_label(c).forms, (std::vector<std::string>{"Length (m)", "x (m)"}));
   EXPECT_EQ(candidate_name(c), "x");
   c.entry = 4;
   EXPECT_EQ(candidate_name(c), "x[5]");

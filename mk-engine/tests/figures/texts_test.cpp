@@ -95,6 +95,64 @@ TEST(CaptionTexts, SeriesLabel) {
   EXPECT_EQ(series_label(a, SeriesRef::output("missing")), "Missing");
 }
 
+// A plain number's unit is read from the end of its name or from its meaning; words that only
+// look like units ("x_bar", "K_s", "fixed-free") are not.
+TEST(CaptionTexts, StatedUnits) {
+  const struct {
+    const char* name;
+    const char* meaning;
+    const char* unit;
+    const char* plain;
+  } cases[] = {
+      {"tip_deflection_mm", "deflection of the free end in mm", "mm", "deflection of the free end"},
+      {"Ix", "centroidal second moment about x in mm^4", "mm^4", "centroidal second moment about x"},
+      {"omega", "natural circular frequencies in rad/s, ascending", "rad/s", "natural circular frequencies, ascending"},
+      {"hoop_MPa", "hoop (circumferential) stress, MPa", "MPa", "hoop stress"},
+      {"support_moments_kNm", "bending moment at each support in kN*m (hogging negative)", "kN*m",
+       "bending moment at each support"},
+      {"x_Mmax", "position of the maximum moment from A, in m (the first one if several are equal)", "m",
+       "position of the maximum moment from A"},
+      {"rects", "one row per rectangle: width b, height h, centre x, centre y, all in mm", "mm",
+       "one row per rectangle: width b, height h, centre x, centre y"},
+      {"e1", "larger principal strain, microstrain", "microstrain", "larger principal strain"},
+      {"theta", "direction of each force in degrees, counterclockwise from +x (a list)", "deg",
+       "direction of each force, counterclockwise from +x"},
+      {"L10_hours", "rating life in hours", "h", "rating life"},
+      {"x_bar", "centroid x in mm", "mm", "centroid x"},
+      {"K_s", "direct-shear factor 1 + 0.5/C", "", "direct-shear factor 1 + 0.5/C"},
+      {"ends", "end conditions: pinned-pinned, fixed-free, fixed-fixed or fixed-pinned", "",
+       "end conditions: pinned-pinned, fixed-free, fixed-fixed or fixed-pinned"},
+      {"ranges", "distinct ranges, largest first (in the history's unit)", "", "distinct ranges, largest first"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(stated_unit(c.name, c.meaning), c.unit) << c.name;
+    EXPECT_EQ(plain_words(c.meaning), c.plain) << c.name;
+  }
+  EXPECT_EQ(shown_unit("Pa", "sigma_MPa", ""), "Pa");
+  EXPECT_EQ(shown_unit("1", "sigma_MPa", ""), "MPa");
+  EXPECT_EQ(name_without_unit("tip_deflection_mm"), "tip_deflection");
+  EXPECT_EQ(name_without_unit("x_bar"), "x_bar");
+}
+
+// Every form of a quantity's label shows its unit, the fullest only when its words do not state
+// it already; the title forms drop the unit part.
+TEST(CaptionTexts, QuantityLabelForms) {
+  const std::vector<AnswerValue> a = {
+      {"tip_deflection_mm", "1", "deflection of the free end in mm", json_of("8.3")},
+      {"omega", "1", "natural circular frequencies in rad/s, ascending", json_of("[22.4, 44.7]")},
+      {"sigma_h", "Pa", "hoop (circumferential) stress", json_of("1e8")}};
+  const LabelForms tip = series_label_forms(a, SeriesRef::output("tip_deflection_mm"));
+  EXPECT_EQ(tip.forms, (std::vector<std::string>{"Deflection of the free end in mm", "Deflection of the free end (mm)",
+                                                 "tip_deflection (mm)"}));
+  EXPECT_EQ(title_forms(tip), (std::vector<std::string>{"Deflection of the free end in mm",
+                                                        "Deflection of the free end", "tip_deflection"}));
+  EXPECT_EQ(series_label_forms(a, SeriesRef::entry("omega", 0)).forms,
+            (std::vector<std::string>{"Natural circular frequencies in rad/s, ascending, entry 1",
+                                      "Natural circular frequencies, ascending, entry 1 (rad/s)", "omega[1] (rad/s)"}));
+  EXPECT_EQ(series_label_forms(a, SeriesRef::output("sigma_h")).forms,
+            (std::vector<std::string>{"Hoop (circumferential) stress (Pa)", "Hoop stress (Pa)", "sigma_h (Pa)"}));
+}
+
 TEST(CaptionTexts, AnswerSummary) {
   const auto a = answers();
   EXPECT_EQ(answer_summary(a[0]), "d = 3.2 m");
