@@ -74,6 +74,12 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        9680.18},  // G d^4 / (8 D^3 Na) N/m
       {"Belt friction: tight side tension with slack side 400 N, μ = 0.35, wrap 200°", "belt_friction_capstan",
        1357.22},  // T2 e^(mu theta) = 400 e^(0.35 * 3.4907)
+      {"Principal stresses with σx of 90 MPa, σy of -30 MPa and τxy of 40 MPa", "principal_stresses_2d",
+       102.111},  // the typeset symbols as words of their values
+      {"a damping ratio ζ of 0.1 at a frequency ratio r of 2: transmissibility?", "vibration_transmissibility",
+       0.355862},  // sqrt((1 + 0.4^2) / ((1 - 4)^2 + 0.4^2)); the colon ends the words of 2
+      {"Capstan: T2 = 200 N, μ = 0.2, θ = 2π rad: T1?", "belt_friction_capstan",
+       702.717},  // T2 e^(mu theta) = 200 e^(0.4 pi)
       {"transmissibility for ζ = 0.2 at r = 2", "vibration_transmissibility",
        0.412461},  // sqrt((1 + 0.8^2) / ((1 - 4)^2 + 0.8^2))
       // words joined to the number by "of a" say what it sizes, not a result

@@ -25,6 +25,9 @@ bool opens_phrase(const Token& t) {
 void append_word(std::vector<ContextWord>& out, const Token& t, float weight) {
   for (std::string_view piece : split_pieces(t.lower, '-')) {
     std::string f = fold_word(without_apostrophes(piece));
+    // "σx of 90 MPa": the symbol a Greek word is typeset for is a word of that value too.
+    for (std::string& spelt : greek_symbol_spellings(piece))
+      if (spelt != f) out.push_back({std::move(spelt), weight});
     if (!f.empty() && !is_stop_word(f)) out.push_back({std::move(f), weight});
   }
 }
@@ -41,6 +44,7 @@ std::vector<const InputSpec*> free_inputs(const std::vector<InputSpec>& inputs, 
 // "a frequency ratio of 3 with (or for) damping ratio 0.05": a word that opens a clause after a value
 // begins the words of what follows, not more words of that value.
 bool opens_next_value(const Token& t) {
+  if (t.kind == TokenKind::Symbol && t.text == ":") return true;  // "r of 2: transmissibility?"
   static constexpr std::array<std::string_view, 9> kOpeners = {"with", "for", "where", "when", "while",
                                                               "given", "if", "using", "assuming"};
   return t.kind == TokenKind::Word && in_word_list(t.lower, kOpeners);

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <unicode/uchar.h>
 
 #include "ask/token.h"
 #include "json/decimal.h"
 #include "num/float_limits.h"
+#include "num/number_text.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 
@@ -219,7 +221,7 @@ std::size_t times_ten_to_the(const std::vector<Token>& t, std::size_t at) {
 }
 
 // "8x10^6", "8 × 10^-6", "2.5*10^3": a number written with a power of ten is one number, as
-// "8e6" is.
+// "8e6" is; so is a number glued to pi ("2π").
 std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
   std::vector<Token> out;
   out.reserve(tokens.size());
@@ -233,6 +235,14 @@ std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
     if (n != 0 && e < tokens.size() && (tokens[e].text == "-" || tokens[e].text == "+") && !tokens[e].space_before) {
       sign = tokens[e].text;
       ++e;
+    }
+    if (a.kind == TokenKind::Number && i + 1 < tokens.size() && tokens[i + 1].text == "\u03c0" &&
+        !tokens[i + 1].space_before) {
+      // "2π rad": the number times pi.
+      const std::string text = num::float_repr(a.number * std::numbers::pi);
+      out.push_back(Token{text, text, a.number * std::numbers::pi, a.space_before, TokenKind::Number});
+      ++i;
+      continue;
     }
     if (n == 0 || e >= tokens.size() || tokens[e].kind != TokenKind::Number || !all_digits(tokens[e].text) ||
         tokens[e].space_before) {
