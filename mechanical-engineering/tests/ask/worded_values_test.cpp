@@ -1,5 +1,6 @@
 // Questions whose values are tied to their inputs by words an engineer writes around them rather
-// than by symbols: a size named by its own word ("2 m long", "OD 60 mm", "400 mm across"). Each
+// than by symbols: a size named by its own word ("2 m long", "OD 60 mm", "400 mm across"), a
+// position measured from a named point ("0.5 m from the free end", "40 deg to the vertical"). Each
 // row names the capability, the inputs it must be read with (compared in SI) and the outcome; an
 // answer is checked on one output against a value worked out by hand, a refusal on what its
 // message must say. Refused readings prefill the window's form, so their inputs are checked too.
@@ -132,6 +133,62 @@ TEST(WordedValues, TheOnlyInputAValueCanBeIsItsOwn) {
       // "2 m long" is the length, so 50 mm can only be the diameter
       {"A 50 mm solid shaft 2 m long, T = 1.5 kN*m, G = 79 GPa: max shear stress?", "solid_shaft_torsion",
        R"({"T":"1.5 kN*m","d":"50 mm","L":"2 m","G":"79 GPa"})", "SOLVED", "", 61.1154981472878},
+  });
+}
+
+TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
+  expect_read_right({
+      // a is measured from the fixed end: a = L - 0.5 m
+      {"A cantilever 2.5 m long carries 4 kN at 0.5 m from its free end; E = 200 GPa, I = 6e-6 m^4. What is the tip "
+       "deflection?",
+       "cantilever_point_load", R"({"L":"2.5 m","P":"4 kN","E":"200 GPa","I":"6e-6 m^4","a":"2 m"})", "SOLVED", "",
+       12.222222222222223},
+      {"cantilever L = 4 m, P = 2 kN, a = 1 m from the tip, E = 70 GPa, I = 1e-5 m^4: tip deflection?",
+       "cantilever_point_load", R"({"L":"4 m","P":"2 kN","E":"70 GPa","I":"1e-5 m^4","a":"3 m"})", "SOLVED", "",
+       38.57142857142857},
+      // the wall is the fixed end: taken as written
+      {"a 2 m cantilever with 3 kN at 0.5 m from the wall, E = 200 GPa, I = 5e-6 m^4: tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"3 kN","E":"200 GPa","I":"5e-6 m^4","a":"0.5 m"})", "SOLVED", "",
+       0.6874999999999999},
+      // from the right support, so a = 3.5 m from A: RA = P b / L, M = P a b / L
+      {"Simply supported beam, span 5 m, 12 kN point load 1.5 m from the right support, E = 210 GPa, I = 4e-5 m^4: max "
+       "bending moment?",
+       "simply_supported_beam_point_load", R"({"L":"5 m","P":"12 kN","a":"3.5 m","E":"210 GPa","I":"4e-5 m^4"})",
+       "SOLVED", "RA", 3600.0},
+      {"Propped cantilever, span 6 m, 9 kN point load 2 m from the prop, E = 200 GPa, I = 8e-5 m^4: prop reaction RB?",
+       "propped_cantilever_point_load", R"({"L":"6 m","P":"9 kN","a":"4 m","E":"200 GPa","I":"8e-5 m^4"})", "SOLVED",
+       "", 4666.666666666667},
+      {"a 40 kg rotor sits 250 mm from the right-hand bearing of a shaft with bearings 1 m apart; E = 210 GPa, I = 5e-7 "
+       "m^4: critical speed?",
+       "shaft_critical_speed_single_disk", R"({"m":"40 kg","E":"210 GPa","I":"5e-7 m^4","L":"1 m","a":"750 mm"})",
+       "SOLVED", "", 473.2863826479693},
+      // a list of positions: each one taken from the left bearing
+      {"Dunkerley critical speed, masses [15, 25, 10] kg at [0.3, 0.6, 0.9] m from the right bearing, L = 1.2 m, E = "
+       "200 GPa, I = 3e-7 m^4",
+       "dunkerley_critical_speed",
+       R"({"masses":[15,25,10],"positions":[0.9,0.6,0.3],"L":"1.2 m","E":"200 GPa","I":"3e-7 m^4"})", "SOLVED", "",
+       206.55911179772895},
+  });
+}
+
+TEST(WordedValues, AnAngleFromTheOtherAxisIsItsComplement) {
+  expect_read_right({
+      // alpha and beta are measured above the horizontal: 90 deg - 40 deg and 90 deg - 50 deg
+      {"800 N hangs from two cables, the left cable at 40 deg to the vertical and the right cable at 50 deg to the "
+       "vertical: tension T1?",
+       "two_cable_equilibrium", R"({"W":"800 N","alpha":"50 deg","beta":"40 deg"})", "SOLVED", "",
+       612.8355544951825},
+  });
+}
+
+TEST(WordedValues, APositionFromAnUnrelatedPointIsRefusedAndNotPrefilled) {
+  expect_read_right({
+      {"cantilever 3 m long, 5 kN load 1 m from the left end, E = 200 GPa, I = 8e-6 m^4: tip deflection?",
+       "cantilever_point_load", R"({"L":"3 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "a is measured from the fixed end, not from the left end", kRefused},
+      {"Simply supported beam of span 8 m with a 20 kN point load at 1 m from midspan, E = 200 GPa, I = 1e-4 m^4: maximum moment?",
+       "simply_supported_beam_point_load", R"({"L":"8 m","P":"20 kN","E":"200 GPa","I":"1e-4 m^4"})", "NEEDS_INPUT",
+       "a is measured from the left support A, not from midspan", kRefused},
   });
 }
 

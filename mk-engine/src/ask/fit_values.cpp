@@ -8,6 +8,7 @@
 
 #include "ask/fit_stage.h"
 #include "ask/measure_words.h"
+#include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -257,6 +258,23 @@ void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std:
   }
 }
 
+// A list measured from a point scores this much on every input of positions it can go to.
+constexpr float kPositionListScore = 1.0f;
+
+// The last list left when every other found its input goes to the one input left that takes it.
+void pair_last_list(const std::vector<ListValue>& lists, const std::vector<const InputSpec*>& free,
+                    PairAssignment& a) {
+  if (a.rows_left.size() != 1) return;
+  const std::size_t r = a.rows_left[0];
+  std::vector<std::size_t> taking;
+  for (std::size_t c : a.columns_left)
+    if (takes_depth(*free[c], list_depth(lists[r].value))) taking.push_back(c);
+  if (taking.size() != 1) return;
+  a.pairs.emplace_back(r, taking[0]);
+  a.rows_left.clear();
+  std::erase(a.columns_left, taking[0]);
+}
+
 void place_lists(FitState& s, std::vector<ListValue> lists) {
   const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placed);
   if (lists.size() >= 2 && free.size() >= 2) {
@@ -264,13 +282,18 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
     bool any = false;
     for (std::size_t r = 0; r < lists.size(); ++r) {
       const auto words = context_words(s.tokens, lists[r].token, 0);
+      // "[0.3, 0.6] m from the right bearing": positions, which go only to inputs of positions
+      const auto unit = read_unit_after(s.tokens, lists[r].token);
+      const auto point = question_point(s.tokens, lists[r].token, unit ? unit->tokens : 0);
       for (std::size_t c = 0; c < free.size(); ++c) {
         if (!takes_depth(*free[c], list_depth(lists[r].value))) continue;
-        m[r][c] = context_score(words, input_words(*free[c]), s.index.idf);
+        if (point && !is_position_input(*free[c])) continue;
+        m[r][c] = context_score(words, input_words(*free[c]), s.index.idf) + (point ? kPositionListScore : 0.0f);
         any = any || m[r][c] > 0.0f;
       }
     }
-    const PairAssignment a = assign_clear_pairs(m, kListPairRatio);
+    PairAssignment a = assign_clear_pairs(m, kListPairRatio);
+    pair_last_list(lists, free, a);
     if (a.rows_left.empty()) {
       for (const auto& [r, c] : a.pairs) place(s, *free[c], InputValue::json(lists[r].value), lists[r].token);
       return;
@@ -288,6 +311,7 @@ struct FreeNumber {
   std::optional<UnitReading> unit;
   std::vector<ContextWord> context;  // with the nouns its measure words stand for
   SizeName size = SizeName::None;    // whether its words name it a diameter or a radius
+  std::optional<QuestionPoint> point;  // the point it is measured from ("0.4 m from the free end")
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -376,6 +400,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     positions.push_back(r);
   }
   const std::vector<ContextBounds> bounds = context_bounds(s, positions);
+  bool has_position = false;
+  for (const InputSpec& in : s.procedure.inputs) has_position = has_position || is_position_input(in);
   std::vector<FreeNumber> out;
   for (std::size_t k = 0; k < positions.size(); ++k) {
     const std::size_t r = positions[k];
@@ -384,6 +410,13 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
     f.size = size_name(f.context);
     add_measure_nouns(f.context);
+    if (has_position && f.unit) f.point = question_point(s.words, r, span);
+    // The words naming the point a number is measured from say where it is measured from, not
+    // what it is: "0.4 m from the free end" is no free-end quantity.
+    if (f.point) {
+      f.context = context_words(s.words, r, span, bounds[k].first, std::min(bounds[k].last, f.point->from));
+      add_measure_nouns(f.context);
+    }
     out.push_back(std::move(f));
   }
   return out;
@@ -509,6 +542,20 @@ std::vector<ContextWord> telling_words(const FitState& s, const FreeNumber& f,
   return out;
 }
 
+// A number measured from a point ("2 m from the right support") is a position: it goes only to an
+// input measured from a point, the more readily the nearer that point is to the question's.
+float position_score(const FitState& s, const FreeNumber& f, const std::vector<ContextWord>& telling,
+                     const InputSpec& in, const WordSet& words) {
+  if (!is_position_input(in)) return 0.0f;
+  float base = 0.5f;
+  switch (point_relation(*f.point, in)) {
+    case PointRelation::Same: base = 1.5f; break;
+    case PointRelation::Opposite: base = 1.0f; break;
+    case PointRelation::Other: break;
+  }
+  return base + context_score(telling, words, s.index.idf);
+}
+
 // A number with a unit left over that fits exactly one required input left over, which no other
 // number left over fits, is that input's value: "a 40 mm solid shaft" once "a length of 1.5 m" has
 // its own input.
@@ -543,6 +590,10 @@ void place_numbers(FitState& s) {
     const std::vector<ContextWord> telling = telling_words(s, numbers[r], inputs, words);
     for (std::size_t c = 0; c < inputs.size(); ++c) {
       if (!fits(s, numbers[r], *inputs[c])) continue;
+      if (numbers[r].point) {
+        m[r][c] = position_score(s, numbers[r], telling, *inputs[c], words[c]);
+        continue;
+      }
       if (size_factor(numbers[r].size, *inputs[c]) == 1.0) {
         m[r][c] = context_score(telling, words[c], s.index.idf);
         continue;
@@ -590,6 +641,7 @@ void place_stated_values(FitState& s) {
   place_lists(s, read_lists(s));
   blank_stated_values(s);
   place_numbers(s);
+  read_positions(s);
 }
 
 }  // namespace mk::ask

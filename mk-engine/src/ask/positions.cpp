@@ -1,0 +1,357 @@
+#include "ask/positions.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "ask/reader_words.h"
+#include "ask/text_readers.h"
+#include "ask/words.h"
+#include "num/number_text.h"
+#include "units/unit.h"
+#include "util/join.h"
+
+namespace mk::ask {
+namespace {
+
+// The sides a point word names; "A" and "B" label the left and the right end.
+enum Side : unsigned {
+  kLeft = 1,
+  kRight = 2,
+  kFixed = 4,
+  kFree = 8,
+  kProp = 16,
+  kHorizontal = 32,
+  kVertical = 64,
+};
+
+constexpr std::array<std::pair<std::string_view, unsigned>, 27> SIDE_WORDS = {{
+    {"left", kLeft},         {"a", kLeft},         {"right", kRight},      {"b", kRight},
+    {"fixed", kFixed},       {"wall", kFixed},     {"built", kFixed},      {"builtin", kFixed},
+    {"clamped", kFixed},     {"clamp", kFixed},    {"root", kFixed},       {"encastre", kFixed},
+    {"embedded", kFixed},    {"free", kFree},      {"tip", kFree},         {"overhang", kFree},
+    {"prop", kProp},         {"propped", kProp},   {"roller", kProp},      {"simply", kProp},
+    {"pinned", kProp},       {"pin", kProp},       {"hinge", kProp},       {"hinged", kProp},
+    {"horizontal", kHorizontal}, {"level", kHorizontal}, {"vertical", kVertical},
+}};
+
+// Words that name a point without saying which ("the support", "the end").
+constexpr std::array<std::string_view, 10> GENERIC_POINT_WORDS = {
+    "end", "support", "supported", "bearing", "side", "hand", "edge", "axis", "face", "point"};
+
+// Words that end the name of a point: "from the free end carrying ..." names the free end.
+constexpr std::array<std::string_view, 10> POINT_HEADS = {"end",  "support", "bearing", "tip",        "wall",
+                                                          "root", "prop",    "axis",    "horizontal", "vertical"};
+
+// Words between a value and the point it is measured from ("600 mm in from the tip").
+constexpr std::array<std::string_view, 10> MEASURE_SKIP = {"measured", "taken",  "counted", "in",   "inward",
+                                                           "inwards",  "back",   "away",    "along", "out"};
+
+constexpr std::array<std::string_view, 3> FROM_WORDS = {"from", "above", "below"};
+// "30 deg with the vertical", "at 60 deg to the horizontal": an angle from an axis.
+constexpr std::array<std::string_view, 2> AXIS_WORDS = {"with", "to"};
+
+constexpr std::size_t kMaxPointWords = 4;
+
+unsigned side_of(std::string_view word) {
+  for (const auto& [w, side] : SIDE_WORDS)
+    if (w == word) return side;
+  return 0;
+}
+
+unsigned opposite_of(unsigned sides) {
+  unsigned out = 0;
+  if (sides & kLeft) out |= kRight;
+  if (sides & kRight) out |= kLeft;
+  if (sides & kFixed) out |= kFree | kProp;
+  if (sides & (kFree | kProp)) out |= kFixed;
+  if (sides & kHorizontal) out |= kVertical;
+  if (sides & kVertical) out |= kHorizontal;
+  return out;
+}
+
+bool is_label(const Token& t) { return t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z'; }
+
+// The words naming a point, folded, articles left out; a capital letter is a label.
+std::vector<std::string> point_words(const std::vector<Token>& t, std::size_t from, std::size_t to) {
+  std::vector<std::string> out;
+  for (std::size_t p = from; p < to; ++p) {
+    if (t[p].kind != TokenKind::Word) continue;
+    if (is_label(t[p])) {
+      out.push_back(t[p].lower);
+      continue;
+    }
+    for (std::string_view piece : split_pieces(bare_lower(t[p]), '-')) {
+      std::string f = fold_word(piece);
+      if (!is_stop_word(f)) out.push_back(std::move(f));
+    }
+  }
+  return out;
+}
+
+std::string written_text(const std::vector<Token>& t, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t p = from; p < to; ++p) {
+    if (p > from && t[p].space_before) out += ' ';
+    out += t[p].text;
+  }
+  return out;
+}
+
+unsigned sides_of(const std::vector<std::string>& words) {
+  unsigned sides = 0;
+  for (const std::string& w : words) sides |= side_of(w);
+  return sides;
+}
+
+bool all_known(const std::vector<std::string>& words) {
+  for (const std::string& w : words)
+    if (!side_of(w) && !in_word_list(w, GENERIC_POINT_WORDS)) return false;
+  return true;
+}
+
+bool contains_all(const std::vector<std::string>& outer, const std::vector<std::string>& inner) {
+  for (const std::string& w : inner) {
+    if (in_word_list(w, GENERIC_POINT_WORDS)) continue;
+    if (std::find(outer.begin(), outer.end(), w) == outer.end()) return false;
+  }
+  return true;
+}
+
+// The points an input is measured from or between, as its meaning writes them.
+struct InputPoints {
+  std::vector<std::vector<std::string>> points;  // one, or two for a distance between two points
+  std::string written;
+};
+
+bool names_a_point(std::string_view meaning) {
+  for (std::string_view w : FROM_WORDS)
+    if (meaning.find(std::string(w) + " ") != std::string_view::npos) return true;
+  return false;
+}
+
+std::optional<InputPoints> input_points(const InputSpec& in) {
+  if (!names_a_point(in.meaning)) return std::nullopt;
+  const std::vector<Token> t = tokenize(meaning_without_default(in.meaning));
+  std::size_t k = 0;
+  while (k < t.size() && !(t[k].kind == TokenKind::Word && in_word_list(t[k].lower, FROM_WORDS))) ++k;
+  if (k == t.size()) return std::nullopt;
+  std::size_t end = k + 1;
+  while (end < t.size() && !(t[end].kind == TokenKind::Symbol && (t[end].text == "," || t[end].text == ";" ||
+                                                                  t[end].text == "(" || t[end].text == ")")))
+    ++end;
+  InputPoints out;
+  out.written = written_text(t, k + 1, end);
+  std::size_t from = k + 1;
+  for (std::size_t p = k + 1; p <= end; ++p)
+    if (p == end || t[p].lower == "to") {
+      std::vector<std::string> words = point_words(t, from, p);
+      if (!words.empty()) out.points.push_back(std::move(words));
+      from = p + 1;
+    }
+  if (out.points.empty()) return std::nullopt;
+  return out;
+}
+
+PointRelation relation_to(const QuestionPoint& q, const std::vector<std::string>& point) {
+  if (contains_all(point, q.words)) {
+    // Only a point named by generic words ("the support"): the same point only where the input's
+    // point is a fixed end with no other support to be confused with.
+    bool generic_only = true;
+    for (const std::string& w : q.words) generic_only = generic_only && in_word_list(w, GENERIC_POINT_WORDS);
+    if (!generic_only) return PointRelation::Same;
+    const bool lone_support = sides_of(point) == kFixed && std::find(q.words.begin(), q.words.end(), "support") != q.words.end();
+    return lone_support ? PointRelation::Same : PointRelation::Other;
+  }
+  if (!all_known(q.words)) return PointRelation::Other;
+  const unsigned asked = sides_of(q.words), own = sides_of(point);
+  if (asked == 0 || own == 0) return PointRelation::Other;
+  if ((asked & own) == asked) return PointRelation::Same;
+  if ((asked & own) == 0 && (asked & ~opposite_of(own)) == 0) return PointRelation::Opposite;
+  return PointRelation::Other;
+}
+
+std::size_t unit_span(const std::vector<Token>& tokens, std::size_t at) {
+  const auto u = read_unit_after(tokens, at);
+  return u ? u->tokens : 0;
+}
+
+struct SiQuantity {
+  double number;
+  std::string unit_text;
+  Unit unit;
+  double si() const { return number * unit.scale + unit.offset; }
+  std::string with(double si_value) const {
+    return num::format_significant((si_value - unit.offset) / unit.scale, 12) + unit_suffix(unit_text);
+  }
+};
+
+std::optional<SiQuantity> si_quantity(const InputValue& v) {
+  const auto q = split_quantity(v, "");
+  if (!q) return std::nullopt;
+  auto unit = parse_unit(q->unit.empty() ? std::string("1") : q->unit);
+  if (!unit.ok()) return std::nullopt;
+  return SiQuantity{q->number, q->unit, *unit};
+}
+
+// The input a position's opposite end is measured against: the one length of the capability
+// that is no position and whose meaning says span or length ("span", "length of the cantilever").
+const InputSpec* span_input(const Procedure& p) {
+  const InputSpec* found = nullptr;
+  for (const InputSpec& in : p.inputs) {
+    if (in.kind != "length" || !is_number_input(in) || is_position_input(in)) continue;
+    bool named = false;
+    for (const std::string& w : index_words(meaning_without_default(in.meaning))) named = named || w == "span" || w == "length";
+    if (!named) continue;
+    if (found) return nullptr;
+    found = &in;
+  }
+  return found;
+}
+
+// The unit a list input's numbers are written in, from its meaning ("in m").
+std::optional<Unit> list_unit(const InputSpec& in) {
+  const std::vector<Token> t = tokenize(in.meaning);
+  for (std::size_t k = 0; k + 1 < t.size(); ++k)
+    if (t[k].lower == "in" && t[k + 1].kind == TokenKind::Word)
+      if (auto u = parse_unit(t[k + 1].text); u.ok() && !(u->dim == Dimension{})) return *u;
+  return std::nullopt;
+}
+
+std::string measured_text(const InputSpec& in, const InputPoints& own, const QuestionPoint& q) {
+  return "the question measures from " + q.written + ", " + in.symbol + " from " + own.written;
+}
+
+// a = L - x: the same position measured from the other end of the span.
+bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& own, const QuestionPoint& q) {
+  const InputSpec* span = span_input(s.procedure);
+  if (!span) {
+    s.reading.problems.push_back(in.symbol + " is measured from " + own.written + "; the question gives it from " +
+                                 q.written);
+    return false;
+  }
+  const auto span_value = s.placed.find(span->symbol);
+  const auto length = span_value == s.placed.end() ? std::nullopt : si_quantity(span_value->second);
+  if (!length) {
+    s.reading.problems.push_back(in.symbol + " is measured from " + own.written + "; the question gives it from " +
+                                 q.written + ", and " + span->symbol + " is needed to convert it");
+    return false;
+  }
+  InputValue& value = s.placed.find(in.symbol)->second;
+  if (const json::Value* list = value.as_json(); list && list->as_array()) {
+    const auto unit = list_unit(in);
+    if (!unit) return false;
+    json::Array converted;
+    std::vector<std::string> from, to;
+    for (const json::Value& e : *list->as_array()) {
+      const auto x = finite_number(e);
+      if (!x) return false;
+      const double y = std::stod(num::format_significant(length->si() / unit->scale - *x, 12));
+      converted.push_back(json::Value::real(y));
+      from.push_back(num::format_significant(*x, 12));
+      to.push_back(num::format_significant(y, 12));
+    }
+    s.reading.notes.push_back(in.symbol + " = " + span->symbol + " minus each of " + joined(from, ", ") + " = " +
+                              joined(to, ", ") + ": " + measured_text(in, own, q));
+    value = InputValue::json(json::Value::array(std::move(converted)));
+    return true;
+  }
+  const auto x = si_quantity(value);
+  if (!x) return false;
+  const std::string converted = x->with(length->si() - x->si());
+  s.reading.notes.push_back(in.symbol + " = " + span->symbol + " - " + x->with(x->si()) + " = " + converted + ": " +
+                            measured_text(in, own, q));
+  value = InputValue::text(converted);
+  return true;
+}
+
+// 90 deg - x: an angle measured from the other axis.
+bool convert_across_axes(FitState& s, const InputSpec& in, const InputPoints& own, const QuestionPoint& q) {
+  InputValue& value = s.placed.find(in.symbol)->second;
+  const auto x = si_quantity(value);
+  if (!x) return false;
+  const double quarter = std::numbers::pi / 2.0;
+  const std::string converted = x->with(quarter - x->si());
+  s.reading.notes.push_back(in.symbol + " = " + x->with(quarter) + " - " + x->with(x->si()) + " = " + converted +
+                            ": " + measured_text(in, own, q));
+  value = InputValue::text(converted);
+  return true;
+}
+
+}  // namespace
+
+std::optional<QuestionPoint> question_point(const std::vector<Token>& t, std::size_t at, std::size_t span) {
+  std::size_t p = at + span + 1;
+  // "30 deg and 45 deg with the vertical": values written together share the point after them.
+  for (int hop = 0; hop < 3 && p + 1 < t.size(); ++hop) {
+    if (!((t[p].lower == "and" || t[p].text == ",") && t[p + 1].kind == TokenKind::Number)) break;
+    p += 2 + unit_span(t, p + 1);
+  }
+  for (int skip = 0; skip < 2 && p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, MEASURE_SKIP);
+       ++skip)
+    ++p;
+  if (p >= t.size() || t[p].kind != TokenKind::Word) return std::nullopt;
+  const bool axis_only = in_word_list(t[p].lower, AXIS_WORDS);
+  if (!axis_only && !in_word_list(t[p].lower, FROM_WORDS)) return std::nullopt;
+  const std::size_t from = p;
+  const std::size_t start = ++p;
+  while (p < t.size() && t[p].kind == TokenKind::Word && (t[p].lower == "the" || t[p].lower == "its")) ++p;
+  std::size_t end = p;
+  while (end < t.size() && end - p < kMaxPointWords && t[end].kind == TokenKind::Word &&
+         !in_word_list(t[end].lower, CONNECTOR_WORDS)) {
+    const bool head = is_label(t[end]) || in_word_list(fold_word(bare_lower(t[end])), POINT_HEADS);
+    ++end;
+    if (!head) continue;
+    if (end < t.size() && t[end].kind == TokenKind::Word && is_label(t[end])) ++end;  // "end B"
+    break;
+  }
+  if (end == p) return std::nullopt;
+  // "6 m from wall to wall" spans two points: it is no position.
+  if (end < t.size() && t[end].lower == "to") return std::nullopt;
+  QuestionPoint q{point_words(t, p, end), written_text(t, start, end), from};
+  if (q.words.empty()) return std::nullopt;
+  if (axis_only && !(sides_of(q.words) & (kHorizontal | kVertical))) return std::nullopt;
+  return q;
+}
+
+bool is_position_input(const InputSpec& input) { return input_points(input).has_value(); }
+
+PointRelation point_relation(const QuestionPoint& q, const InputSpec& input) {
+  const auto own = input_points(input);
+  if (!own) return PointRelation::Other;
+  PointRelation best = PointRelation::Other;
+  for (const std::vector<std::string>& point : own->points) {
+    const PointRelation r = relation_to(q, point);
+    if (r == PointRelation::Same) return r;
+    if (r == PointRelation::Opposite && own->points.size() == 1) best = r;
+  }
+  return best;
+}
+
+void read_positions(FitState& s) {
+  for (const InputSpec& in : s.procedure.inputs) {
+    const auto placed = s.placed.find(in.symbol);
+    const auto at = s.value_at.find(in.symbol);
+    if (placed == s.placed.end() || at == s.value_at.end()) continue;
+    const auto own = input_points(in);
+    if (!own) continue;
+    const auto q = question_point(s.words, at->second, unit_span(s.tokens, at->second));
+    if (!q) continue;
+    const PointRelation r = point_relation(*q, in);
+    if (r == PointRelation::Same) continue;
+    if (r == PointRelation::Opposite) {
+      const bool axes = (sides_of(own->points.front()) & (kHorizontal | kVertical)) != 0;
+      const std::size_t problems = s.reading.problems.size();
+      if (axes ? convert_across_axes(s, in, *own, *q) : convert_across_span(s, in, *own, *q)) continue;
+      if (s.reading.problems.size() == problems)
+        s.reading.problems.push_back(in.symbol + " is measured from " + own->written + "; the question gives it from " +
+                                     q->written);
+    } else {
+      s.reading.problems.push_back(in.symbol + " is measured from " + own->written + ", not from " + q->written);
+    }
+    s.placed.erase(in.symbol);
+  }
+}
+
+}  // namespace mk::ask

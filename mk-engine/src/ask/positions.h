@@ -1,0 +1,38 @@
+#pragma once
+// Positions measured from a named point. An input's meaning names the point it is measured from
+// ("distance of the load from the fixed end", "angle of the left cable above the horizontal"); a
+// question names the point it measures a value from ("0.4 m from the free end", "30 deg with the
+// vertical"). A value measured from the input's own point is taken as written; from the other end
+// of the same span it is converted (a = L - x; 90 deg - x from the other axis) and the reading
+// says so; from any other point it is refused, naming the input and the point it is measured from.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/fit_stage.h"
+#include "ask/token.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// The point a question measures a value from, read after the value and its unit.
+struct QuestionPoint {
+  std::vector<std::string> words;  // folded, without articles; a label "A" or "B" in lower case
+  std::string written;             // as the question writes it ("the free end")
+  std::size_t from;                // the token of "from" (or "with", "to", "above", "below")
+};
+std::optional<QuestionPoint> question_point(const std::vector<Token>& tokens, std::size_t at, std::size_t span);
+
+// Whether the input is a position measured from a point its meaning names.
+bool is_position_input(const InputSpec& input);
+
+enum class PointRelation { Same, Opposite, Other };
+// How the point a question names stands to the point a position input is measured from.
+PointRelation point_relation(const QuestionPoint& point, const InputSpec& input);
+
+// After every value is placed: each position the question measures from another point than its
+// input's own is converted or refused (its value taken away, so no form shows it).
+void read_positions(FitState& s);
+
+}  // namespace mk::ask
