@@ -46,7 +46,7 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
     if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
       s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
       s.placed.erase(it);
-    } else if (in.required) {
+    } else if (in.required || s.refused.contains(in.symbol)) {
       s.reading.needs.push_back(in.symbol);
     } else if (in.type != "choice") {
       // A word the question says of the asked result ("life" of the life in hours, "bore" of the
@@ -129,7 +129,7 @@ std::vector<Token> closing_words(const std::vector<Token>& words) {
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
-  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}};
+  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));

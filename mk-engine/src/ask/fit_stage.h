@@ -17,6 +17,7 @@ struct FitState {
   const std::vector<Token>& tokens;
   PlacedValues placed;
   WordMap<std::size_t> value_at;  // the token where each placed value is written
+  WordSet refused;                // inputs whose value was written but could not be taken: still needed
   std::vector<bool> used;  // one per token: consumed by a value already read
   CandidateReading reading;
   // The question as words: the tokens with every stated value, its symbol and "=", and the unit

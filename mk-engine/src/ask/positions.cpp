@@ -351,6 +351,7 @@ void read_positions(FitState& s) {
       s.reading.problems.push_back(in.symbol + " is measured from " + own->written + ", not from " + q->written);
     }
     s.placed.erase(in.symbol);
+    s.refused.insert(in.symbol);
   }
 }
 
