@@ -137,4 +137,26 @@ TEST(TypedAnswers, AnUnclearAskIsNotAMissingValue) {
   EXPECT_NE(text_of(r, "message").find("'stiffness'"), std::string::npos) << text_of(r, "message");
 }
 
+// The shape letter a question writes ("I-beam", "T-beam") picks the section even when its values
+// cannot all be read: the form that opens is that shape's, with what is missing named.
+TEST(TypedAnswers, TheShapeLetterPicksTheSection) {
+  const struct {
+    const char* question;
+    const char* capability;
+    const char* needs;
+  } rows[] = {
+      {"Section properties of an I-beam: flange 200 mm x 15 mm, web 10 mm thick, overall depth 400 mm",
+       "i_section_properties", R"(["b","tf"])"},
+      {"Second moment of area of a T-beam with b = 150 mm, tf = 12 mm, h = 200 mm, tw = 10 mm",
+       "t_section_properties", R"(["bf"])"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(text_of(r, "capability"), row.capability);
+    EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text_of(r, "needs"), row.needs);
+  }
+}
+
 }  // namespace typed_answers_test

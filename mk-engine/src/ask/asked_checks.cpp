@@ -78,10 +78,27 @@ WordSet asked_head_words(const FitState& s) {
 }
 
 // The first word of the asked span that the capability's document does not hold, if any.
+// The letter of a shape written before a hyphen ("i" of "I-beam", "t" of "T-section"), or empty.
+std::string shape_letter(std::string_view lower_word) {
+  const std::size_t dash = lower_word.find('-');
+  if (dash == std::string_view::npos || dash == 0) return {};
+  const std::string_view lead = lower_word.substr(0, dash);
+  return text::count_chars(lead) == 1 ? std::string(lead) : std::string();
+}
+
+// The shape letter of the capability's own name ("i" of "a symmetric I-section"), or empty.
+std::string own_shape_letter(const Procedure& p) {
+  for (const Token& t : tokenize(p.name))
+    if (t.kind == TokenKind::Word)
+      if (std::string letter = shape_letter(t.lower); !letter.empty()) return letter;
+  return {};
+}
+
 bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_t end, float rarity) {
   const WordSet own = capability_own_words(s.procedure);
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
+  const std::string own_shape = own_shape_letter(s.procedure);
   for (std::size_t i = verb; i < end && i < s.words.size(); ++i) {
     const Token& t = s.words[i];
     // What is asked is said before the values: "on springs of total stiffness 200 kN/m" describes
@@ -95,6 +112,7 @@ bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_
       continue;
     }
     if (t.kind != TokenKind::Word) continue;
+    if (!own_shape.empty() && shape_letter(t.lower) == own_shape) continue;  // "I-beam" names the I-section
     const bool capitals = written_in_capitals(t.text);
     for (std::string_view piece : split_pieces(t.lower, '-')) {
       const std::string written = without_apostrophes(piece);
@@ -287,7 +305,9 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   for (const OutputSpec& o : p.outputs) result.merge(output_words(o, false));
   for (const InputSpec& in : p.inputs) add_index_words(result, in.meaning);
   for (const std::string& k : p.keywords) add_index_words(result, k);
-  for (const std::string& word : asked.complement)
+  const std::string own_shape = own_shape_letter(p);
+  for (const std::string& word : asked.complement) {
+    if (!own_shape.empty() && shape_letter(word) == own_shape) continue;
     for (const std::string& part : hyphen_parts(word)) {
       if (is_stop_word(part) || is_list_noun(part)) continue;
       if (!has_word_form(result, part)) {
@@ -296,6 +316,15 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
         return;
       }
     }
+  }
+}
+
+bool names_own_shape(const FitState& s) {
+  const std::string own = own_shape_letter(s.procedure);
+  if (own.empty()) return false;
+  for (const Token& t : s.words)
+    if (t.kind == TokenKind::Word && shape_letter(t.lower) == own) return true;
+  return false;
 }
 
 }  // namespace mk::ask

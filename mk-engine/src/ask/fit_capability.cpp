@@ -18,6 +18,9 @@ constexpr float kRareWordDocs = 15.0f;
 // Added to the fit of a reading whose target is the capability's primary output: a question that
 // names no output more closely asks for the main result.
 constexpr float kPrimaryBonus = 1.5f;
+// Added to the fit of a reading whose shape the question writes by its letter ("I-beam",
+// "T-section"): the letter tells the section apart when the values fit several shapes.
+constexpr float kShapeBonus = 2.0f;
 
 void read_choices(FitState& s, const std::vector<std::string>& words) {
   for (const InputSpec* in : free_choice_inputs(s.procedure.inputs, s.placed)) {
@@ -156,6 +159,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
     common = target_common_words(s, asked.words);
     s.reading.fit = static_cast<float>(common) + (*s.reading.target == procedure.primary ? kPrimaryBonus : 0.0f);
   }
+  if (names_own_shape(s)) s.reading.fit += kShapeBonus;
   check_asked_against_inputs(s, asked, common);
   check_asked_head(s, asked);
   check_asked_complement(s, asked);

@@ -46,4 +46,8 @@ void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::
 void check_asked_head(FitState& state, const AskedPhrase& asked);
 void check_asked_complement(FitState& state, const AskedPhrase& asked);
 
+// Whether the question writes the shape letter of the capability's own name ("I-beam" for the
+// I-section).
+bool names_own_shape(const FitState& state);
+
 }  // namespace mk::ask
