@@ -65,6 +65,9 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        "thick_walled_cylinder", 156.0},  // pi (b^2 + a^2) / (b^2 - a^2)
       {"Hooke's law strains: σx=100MPa σy=0 σz=0 τxy=0 τyz=0 τzx=0 E=200GPa ν=0.3", "generalized_hookes_law",
        500.0},  // sx / E = 5e-4, in microstrain
+      {"What's the hoop stress in a thick cylinder, inner radius 100 mm, outer 200 mm, internal pressure 40 MPa, "
+       "external pressure zero?",
+       "thick_walled_cylinder", 66.6667},  // pi (b^2 + a^2) / (b^2 - a^2), the zero written as a word
       // symbols as the page typesets them
       {"Principal stresses for σx = 90 MPa, σy = -30 MPa, τxy = 40 MPa", "principal_stresses_2d",
        102.111},  // 30 + sqrt(60^2 + 40^2)

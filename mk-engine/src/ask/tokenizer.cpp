@@ -236,6 +236,11 @@ std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
       sign = tokens[e].text;
       ++e;
     }
+    if (a.kind == TokenKind::Word && a.lower == "zero") {
+      // "external pressure zero", "zero damping": the number 0, to be placed as any number is.
+      out.push_back(Token{"0", "0", 0.0, a.space_before, TokenKind::Number});
+      continue;
+    }
     if (a.kind == TokenKind::Number && i + 1 < tokens.size() && tokens[i + 1].text == "\u03c0" &&
         !tokens[i + 1].space_before) {
       // "2π rad": the number times pi.
