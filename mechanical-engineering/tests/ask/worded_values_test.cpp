@@ -1,6 +1,7 @@
 // Questions whose values are tied to their inputs by words an engineer writes around them rather
 // than by symbols: a size named by its own word ("2 m long", "OD 60 mm", "400 mm across"), a
-// position measured from a named point ("0.5 m from the free end", "40 deg to the vertical"). Each
+// position measured from a named point ("0.5 m from the free end", "40 deg to the vertical"), a
+// load of the kind the words give it (a total spread over the span, a load per metre). Each
 // row names the capability, the inputs it must be read with (compared in SI) and the outcome; an
 // answer is checked on one output against a value worked out by hand, a refusal on what its
 // message must say. Refused readings prefill the window's form, so their inputs are checked too.
@@ -189,6 +190,27 @@ TEST(WordedValues, APositionFromAnUnrelatedPointIsRefusedAndNotPrefilled) {
       {"Simply supported beam of span 8 m with a 20 kN point load at 1 m from midspan, E = 200 GPa, I = 1e-4 m^4: maximum moment?",
        "simply_supported_beam_point_load", R"({"L":"8 m","P":"20 kN","E":"200 GPa","I":"1e-4 m^4"})", "NEEDS_INPUT",
        "a is measured from the left support A, not from midspan", kRefused},
+  });
+}
+
+TEST(WordedValues, ALoadSpreadOverTheSpanIsALoadPerUnitLength) {
+  expect_read_right({
+      // a total load spread over the span is w = total / L, never a point load
+      {"A cantilever 4 m long carries a total load of 20 kN spread evenly over its length; E = 200 GPa, I = 1e-5 m^4: "
+       "tip deflection?",
+       "cantilever_udl", R"({"L":"4 m","w":"5 kN/m","E":"200 GPa","I":"1e-5 m^4"})", "SOLVED", "", 80.0},
+      {"cantilever 2 m long with 6 kN uniformly distributed, E = 200 GPa, I = 8e-6 m^4: tip deflection?",
+       "cantilever_udl", R"({"L":"2 m","w":"3 kN/m","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED", "", 3.75},
+      {"Simply supported beam with a 36 kN UDL over its 6 m span, E = 210 GPa, I = 6e-5 m^4: maximum bending moment?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"6 kN/m","E":"210 GPa","I":"6e-5 m^4"})", "SOLVED", "M_max",
+       27000.0},
+      // a load per metre
+      {"fixed-fixed beam, span 5 m, load 3 kN per metre, E = 200 GPa, I = 2e-5 m^4: end moment?",
+       "fixed_fixed_beam_udl", R"({"L":"5 m","w":"3 kN/m","E":"200 GPa","I":"2e-5 m^4"})", "SOLVED", "M_end", 6250.0},
+      // no span to spread it over: refused, and no load per metre prefilled
+      {"A total load of 10 kN spread uniformly on a cantilever, E = 200 GPa, I = 8e-6 m^4: tip deflection?",
+       "cantilever_udl", R"({"E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "w is a load per unit length; the question gives a total load, and L is needed to spread it", kRefused},
   });
 }
 

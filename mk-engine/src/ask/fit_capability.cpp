@@ -3,12 +3,14 @@
 #include "ask/fit_capability.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ask/asked_output.h"
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
+#include "util/find.h"
 
 namespace mk::ask {
 namespace {
@@ -128,11 +130,32 @@ std::vector<Token> closing_words(const std::vector<Token>& words) {
                             words.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
+// Words that say a load per unit length varies along the span.
+constexpr std::array<std::string_view, 6> VARYING_LOAD_WORDS = {"linear",     "linearly",    "triangular",
+                                                                "trapezoidal", "varying",    "varie"};
+
+// A load per unit length given with no word of how it varies ("4 kN per metre") is uniform: the
+// question says so as plainly as "uniformly distributed".
+WordSet with_uniform_load_said(const FitState& s, WordSet words) {
+  for (std::string_view w : VARYING_LOAD_WORDS)
+    if (words.contains(w)) return words;
+  for (const auto& [symbol, value] : s.reading.inputs) {
+    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
+    if (!in) continue;
+    for (const std::string& w : index_words(in->meaning))
+      if (w == "uniform") {
+        words.insert("uniform");
+        return words;
+      }
+  }
+  return words;
+}
+
 }  // namespace
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
-  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}, {}};
+  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));
@@ -152,7 +175,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   else if (s.asked_outputs.size() < 2)
     s.reading.problems.push_back("the question does not name a result this capability gives");
   check_asked_part(s, rarity);
-  check_distinguishing_words(s, question_word_set);
+  check_distinguishing_words(s, with_uniform_load_said(s, question_word_set));
   const AskedPhrase asked = read_asked_phrase(s);
   std::size_t common = 0;
   if (s.reading.target) {

@@ -18,6 +18,7 @@ struct FitState {
   PlacedValues placed;
   WordMap<std::size_t> value_at;  // the token where each placed value is written
   WordSet refused;                // inputs whose value was written but could not be taken: still needed
+  WordSet spread_totals;          // loads per unit length given a total load spread over the span
   std::vector<bool> used;  // one per token: consumed by a value already read
   CandidateReading reading;
   // The question as words: the tokens with every stated value, its symbol and "=", and the unit

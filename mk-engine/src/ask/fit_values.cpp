@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ask/fit_stage.h"
+#include "ask/load_kinds.h"
 #include "ask/measure_words.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
@@ -312,6 +313,7 @@ struct FreeNumber {
   std::vector<ContextWord> context;  // with the nouns its measure words stand for
   SizeName size = SizeName::None;    // whether its words name it a diameter or a radius
   std::optional<QuestionPoint> point;  // the point it is measured from ("0.4 m from the free end")
+  bool spread = false;                 // a total force its words spread over a length
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -321,12 +323,22 @@ bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.u
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
+    if (f.spread) return takes_spread_total(in, *dim, f.unit->unit.dim);
     if (!f.unit || !(f.unit->unit.dim == *dim)) return false;
   } else if (!unit_is_plain(f)) {
     return false;
   }
   if (in.type == "integer") return is_integral(s.tokens[f.token].number) && !f.percent;
   return true;
+}
+
+// kg m / s^2: the dimension of a load that may be a total spread over a length.
+Dimension force_dimension() {
+  Dimension d;
+  d.exp[0] = Rational{1, 1};
+  d.exp[1] = Rational{1, 1};
+  d.exp[2] = Rational{-2, 1};
+  return d;
 }
 
 // A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a
@@ -409,6 +421,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
     f.size = size_name(f.context);
+    f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(f.context);
     add_measure_nouns(f.context);
     if (has_position && f.unit) f.point = question_point(s.words, r, span);
     // The words naming the point a number is measured from say where it is measured from, not
@@ -448,6 +461,7 @@ std::int64_t saturated_int(double x) {
 
 InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   const Token& t = s.tokens[f.token];
+  if (f.spread) s.spread_totals.insert(in.symbol);  // divided by the span once every value is placed
   if (measured_dimension(s.model, in.kind)) {
     if (!f.unit) return *unitless_zero(s, t, in);
     const double factor = size_factor(f.size, in);
@@ -642,6 +656,7 @@ void place_stated_values(FitState& s) {
   blank_stated_values(s);
   place_numbers(s);
   read_positions(s);
+  read_spread_loads(s);
 }
 
 }  // namespace mk::ask

@@ -195,21 +195,6 @@ std::optional<SiQuantity> si_quantity(const InputValue& v) {
   return SiQuantity{q->number, q->unit, *unit};
 }
 
-// The input a position's opposite end is measured against: the one length of the capability
-// that is no position and whose meaning says span or length ("span", "length of the cantilever").
-const InputSpec* span_input(const Procedure& p) {
-  const InputSpec* found = nullptr;
-  for (const InputSpec& in : p.inputs) {
-    if (in.kind != "length" || !is_number_input(in) || is_position_input(in)) continue;
-    bool named = false;
-    for (const std::string& w : index_words(meaning_without_default(in.meaning))) named = named || w == "span" || w == "length";
-    if (!named) continue;
-    if (found) return nullptr;
-    found = &in;
-  }
-  return found;
-}
-
 // The unit a list input's numbers are written in, from its meaning ("in m").
 std::optional<Unit> list_unit(const InputSpec& in) {
   const std::vector<Token> t = tokenize(in.meaning);
@@ -280,6 +265,19 @@ bool convert_across_axes(FitState& s, const InputSpec& in, const InputPoints& ow
 }
 
 }  // namespace
+
+const InputSpec* span_input(const Procedure& p) {
+  const InputSpec* found = nullptr;
+  for (const InputSpec& in : p.inputs) {
+    if (in.kind != "length" || !is_number_input(in) || is_position_input(in)) continue;
+    bool named = false;
+    for (const std::string& w : index_words(meaning_without_default(in.meaning))) named = named || w == "span" || w == "length";
+    if (!named) continue;
+    if (found) return nullptr;
+    found = &in;
+  }
+  return found;
+}
 
 std::optional<QuestionPoint> question_point(const std::vector<Token>& t, std::size_t at, std::size_t span) {
   std::size_t p = at + span + 1;

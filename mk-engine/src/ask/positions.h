@@ -27,6 +27,11 @@ std::optional<QuestionPoint> question_point(const std::vector<Token>& tokens, st
 // Whether the input is a position measured from a point its meaning names.
 bool is_position_input(const InputSpec& input);
 
+// The input a position's other end is measured against, and a total load spread over: the one
+// length of the capability that is no position and whose meaning says span or length ("span",
+// "length of the cantilever"); none when there is no such input or more than one.
+const InputSpec* span_input(const Procedure& procedure);
+
 enum class PointRelation { Same, Opposite, Other };
 // How the point a question names stands to the point a position input is measured from.
 PointRelation point_relation(const QuestionPoint& point, const InputSpec& input);

@@ -250,6 +250,9 @@ namespace {
 constexpr std::array<std::string_view, 7> MAXIMUM_WORDS = {"max",     "maximum", "largest", "greatest",
                                                            "biggest", "highest", "peak"};
 constexpr std::array<std::string_view, 5> MINIMUM_WORDS = {"min", "minimum", "smallest", "least", "lowest"};
+// A load spread evenly along a length, however it is said.
+constexpr std::array<std::string_view, 6> UNIFORM_LOAD_WORDS = {"uniform", "uniformly", "evenly",
+                                                                "spread",  "distributed", "udl"};
 // (adjective, noun) of the shapes engineers name either way.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> SHAPE_ADJECTIVES = {{
     {"rectangular", "rectangle"},
@@ -271,6 +274,7 @@ std::vector<std::string> word_forms(std::string_view word) {
   };
   add_group(MAXIMUM_WORDS);
   add_group(MINIMUM_WORDS);
+  add_group(UNIFORM_LOAD_WORDS);
   for (const auto& [adjective, noun] : SHAPE_ADJECTIVES) {
     if (word == adjective) forms.emplace_back(noun);
     if (word == noun) forms.emplace_back(adjective);

@@ -147,6 +147,27 @@ std::optional<std::string> respelled_unit_word(std::string_view word) {
   return *base + "^" + std::string(power);
 }
 
+// A unit's name written out ("metre") as its symbol.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> UNIT_NAMES = {{
+    {"metre", "m"},       {"meter", "m"},        {"metres", "m"},        {"meters", "m"},
+    {"millimetre", "mm"}, {"millimeter", "mm"},  {"millimetres", "mm"},  {"millimeters", "mm"},
+    {"second", "s"},      {"seconds", "s"},      {"minute", "min"},      {"minutes", "min"},
+    {"hour", "h"},        {"hours", "h"},        {"foot", "ft"},         {"inch", "in"},
+}};
+
+// "4 kN per metre", "20 N per mm": a unit per another, written with "per".
+std::optional<UnitReading> unit_per(const std::vector<Token>& tokens, std::size_t p, const UnitReading& first) {
+  const std::size_t k = p + first.tokens + 1;
+  if (k + 1 >= tokens.size() || tokens[k].lower != "per" || tokens[k + 1].kind != TokenKind::Word) return std::nullopt;
+  std::string per = tokens[k + 1].text;
+  for (const auto& [name, symbol] : UNIT_NAMES)
+    if (tokens[k + 1].lower == name) per = symbol;
+  const std::string text = first.text + "/" + per;
+  auto unit = parse_unit(text);
+  if (!unit.ok()) return std::nullopt;
+  return UnitReading{text, first.tokens + 2, *unit};
+}
+
 constexpr std::size_t kMaxListElements = 2000;
 constexpr int kMaxLooseDepth = 3;
 constexpr int kMaxListLevels = 3;
@@ -285,6 +306,8 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
     else if (auto spelt_unit = parse_unit(respelled); respelled != joined && spelt_unit.ok())
       best = UnitReading{respelled, i, *spelt_unit};
   }
+  if (best)
+    if (auto per = unit_per(tokens, p, *best)) return per;
   return best;
 }
 

@@ -44,6 +44,7 @@ TEST(ReadUnitAfter, Table) {
       {"5 kg m^2", 0, "kg*m^2", 4},     {"5 mm h = 2", 0, "mm", 1}, {"5 m long", 0, "m", 1},
       {"5 N2 = 3", 0, "", 0},           {"5 at", 0, "", 0},         {"5 RPM", 0, "rpm", 1},
       {"5 KN", 0, "kN", 1},             {"5 KNm", 0, "kN*m", 1},
+      {"4 kN per metre", 0, "kN/m", 3}, {"20 N per mm", 0, "N/mm", 3}, {"5 kN per bolt", 0, "kN", 1},
       {"5 [1]", 0, "", 0},             {"5 6", 0, "", 0},          {"5 =m", 0, "", 0},
   };
   for (const UnitCase& c : cases) {

@@ -1,0 +1,89 @@
+#include "ask/load_kinds.h"
+
+#include <array>
+
+#include "ask/positions.h"
+#include "ask/reader_words.h"
+#include "ask/words.h"
+#include "num/number_text.h"
+#include "units/unit.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::array<std::string_view, 7> SPREAD_WORDS = {"uniform", "uniformly", "evenly",     "distributed",
+                                                          "spread",  "udl",       "distribution"};
+
+// A value's number and unit in SI, and back in that unit.
+struct WrittenQuantity {
+  double number;
+  std::string unit_text;
+  Unit unit;
+  double si() const { return number * unit.scale + unit.offset; }
+};
+
+std::optional<WrittenQuantity> written_quantity(const InputValue& v) {
+  const auto q = split_quantity(v, "");
+  if (!q || q->unit.empty()) return std::nullopt;
+  auto unit = parse_unit(q->unit);
+  if (!unit.ok()) return std::nullopt;
+  return WrittenQuantity{q->number, q->unit, *unit};
+}
+
+void refuse(FitState& s, const InputSpec& in, std::string problem) {
+  s.reading.problems.push_back(std::move(problem));
+  s.placed.erase(in.symbol);
+  s.refused.insert(in.symbol);
+}
+
+}  // namespace
+
+bool says_spread(const std::vector<ContextWord>& written) {
+  for (const ContextWord& w : written)
+    if (in_word_list(w.word, SPREAD_WORDS)) return true;
+  return false;
+}
+
+bool takes_spread_total(const InputSpec& input, const Dimension& input_dim, const Dimension& total) {
+  Dimension per_length = total;
+  auto metre = sub(per_length.exp[1], Rational{1, 1});
+  if (!metre) return false;
+  per_length.exp[1] = *metre;
+  if (!(input_dim == per_length)) return false;
+  for (const std::string& w : index_words(meaning_without_default(input.meaning)))
+    if (w == "uniform" || w == "uniformly") return true;
+  return false;
+}
+
+void read_spread_loads(FitState& s) {
+  for (const std::string& symbol : s.spread_totals) {
+    const auto placed = s.placed.find(symbol);
+    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
+    if (placed == s.placed.end() || !in) continue;
+    const auto total = written_quantity(placed->second);
+    const InputSpec* span = span_input(s.procedure);
+    const auto span_value = span ? s.placed.find(span->symbol) : s.placed.end();
+    const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+    if (!total || !length) {
+      refuse(s, *in,
+             symbol + " is a load per unit length; the question gives a total load" +
+                 (span ? ", and " + span->symbol + " is needed to spread it" : std::string(" with no span to spread it over")));
+      continue;
+    }
+    // Written as the total's unit per the span's ("15 kN" over "3 m" is "5 kN/m").
+    const std::string unit = total->unit_text + "/" + length->unit_text;
+    const auto per = parse_unit(unit);
+    if (!per.ok()) {
+      refuse(s, *in, symbol + " is a load per unit length; the question gives a total load");
+      continue;
+    }
+    const double value = total->si() / length->si() / per->scale;
+    const std::string text = num::format_significant(value, 12) + " " + unit;
+    s.reading.notes.push_back(symbol + " = " + num::format_significant(total->number, 12) + " " + total->unit_text +
+                              " / " + num::format_significant(length->number, 12) + " " + length->unit_text + " = " +
+                              text + ": the total load spread over " + span->symbol);
+    placed->second = InputValue::text(text);
+  }
+}
+
+}  // namespace mk::ask
