@@ -243,6 +243,7 @@ void marked_point(std::string& out, const LineChart& c, const AxisScale& xs, con
   const std::string label = fit_label(c.marked_label, kMarkStyle, kPlotWidth - 4);
   const auto place = marked_label_place({px, py}, text_width(label, kMarkStyle), obstacles);
   if (!place) return;
+  leader_svg(out, px, py, 6, place->second);
   out += "<text class=\"mkp-mt\" x=\"" + fixed1(place->second.x0) + "\" y=\"" + fixed1(place->first) + "\">" +
          xml_escape(label) + "</text>";
 }
@@ -280,6 +281,17 @@ std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vec
                            std::string_view headline, bool spaced, bool log_request, std::optional<double> y_cap) {
   return line_chart_svg(LineChart{series, shades, x_label, x_low, x_high, y_label, marked,
                                   std::string(marked_label), std::string(headline), spaced, log_request, y_cap});
+}
+
+void leader_svg(std::string& out, double px, double py, double r, const TextBox& label) {
+  // A label this close to the ring reads as its own without a line.
+  constexpr double kNearby = 8;
+  const double nx = std::clamp(px, label.x0, label.x1), ny = std::clamp(py, label.y0, label.y1);
+  const double d = std::hypot(nx - px, ny - py);
+  if (!(d - r > kNearby)) return;
+  const double ux = (nx - px) / d, uy = (ny - py) / d;
+  out += "<line class=\"mkp-f\" x1=\"" + fixed1(px + (r + 1) * ux) + "\" y1=\"" + fixed1(py + (r + 1) * uy) +
+         "\" x2=\"" + fixed1(nx - 2 * ux) + "\" y2=\"" + fixed1(ny - 2 * uy) + "\"/>";
 }
 
 std::string series_ref_text(const SeriesRef& ref) {

@@ -9,6 +9,7 @@
 
 #include "figures/axes.h"
 #include "figures/records.h"
+#include "figures/text_metrics.h"
 #include "figures/texts.h"
 
 namespace mk::figures {
@@ -59,6 +60,10 @@ std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vec
                            std::optional<std::pair<double, double>> marked, std::string_view marked_label,
                            std::string_view headline, bool spaced, bool log_request,
                            std::optional<double> y_cap = std::nullopt);
+
+// A thin leader from a marker of radius r at (px, py) to its label's box, drawn when the label
+// stands away from the marker (more than a few pixels beyond its ring).
+void leader_svg(std::string& out, double px, double py, double r, const TextBox& label);
 
 // An output's name, or "name[k]" with the 1-based entry number.
 std::string series_ref_text(const SeriesRef& ref);

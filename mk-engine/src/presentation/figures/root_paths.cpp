@@ -121,8 +121,13 @@ std::optional<FigureDraft> root_paths_figure(SolveBudget& budget, const FigureCo
     const CurrentPoint& p = current[j];
     const double px = sx.pixel(p.re), py = sy.pixel(p.im);
     const std::string text = p.name + " = " + complex_text(p.re, p.im);
-    out += "<circle class=\"mkp-m\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) + "\" r=\"6\"/><text class=\"mkp-mt\" x=\"" +
-           fixed1(px + 9) + "\" y=\"" + fixed1(py - 8 + 16 * double(j)) + "\">" + xml_escape(text) + "</text>";
+    const double baseline = py - 8 + 16 * double(j);
+    out += "<circle class=\"mkp-m\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) + "\" r=\"6\"/>";
+    leader_svg(out, px, py, 6,
+               {px + 9, baseline - kTextAscent * kMarkStyle.size, px + 9 + text_width(text, kMarkStyle),
+                baseline + kTextDescent * kMarkStyle.size});
+    out += "<text class=\"mkp-mt\" x=\"" + fixed1(px + 9) + "\" y=\"" + fixed1(baseline) + "\">" + xml_escape(text) +
+           "</text>";
     listed += (j > 0 ? ", " : "") + text;
   }
   d.title = swept ? "The roots in the complex plane as " + candidate_name(*swept) + " varies"
