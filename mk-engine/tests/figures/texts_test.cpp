@@ -62,6 +62,9 @@ TEST(CaptionTexts, SentenceCase) {
       {"the load", "The load", "the load"},
       {"I", "I", "I"},
       {"  Load", "  Load", "  Load"},
+      {"Johnson or Euler", "Johnson or Euler", "Johnson or Euler"},
+      {"Goodman and Gerber lines", "Goodman and Gerber lines", "Goodman and Gerber lines"},
+      {"Shaft or hub", "Shaft or hub", "shaft or hub"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(capitalize_first(c.in), c.capitalized) << c.in;

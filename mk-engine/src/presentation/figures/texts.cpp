@@ -133,8 +133,18 @@ std::string capitalize_first(std::string_view text) {
   return out;
 }
 
+// Whether the first word is one of two names joined by "or" or "and" ("Johnson or Euler"): the
+// second written like the first shows both are names, which keep their capital.
+bool first_of_two_names(std::string_view text) {
+  const std::string_view first = first_word(text);
+  const std::string_view rest = text.substr(std::size_t(first.data() + first.size() - text.data()));
+  const std::string_view joiner = first_word(rest);
+  if (joiner != "or" && joiner != "and") return false;
+  return is_sentence_word(first_word(rest.substr(std::size_t(joiner.data() + joiner.size() - rest.data()))));
+}
+
 std::string phrase_in_sentence(std::string_view text) {
-  if (!is_sentence_word(first_word(text))) return std::string(text);
+  if (!is_sentence_word(first_word(text)) || first_of_two_names(text)) return std::string(text);
   auto [first, rest] = split_first(text);
   std::string out = py::utf8_lower(first);
   out += rest;
