@@ -15,6 +15,7 @@
 #include "compute/compute_bridge.h"
 #include "data/model_pack.h"
 #include "figures/document.h"
+#include "figures/texts.h"
 #include "json/reader.h"
 #include "lib/figures_json.h"
 #include "render/figure_attributes.h"
@@ -162,6 +163,34 @@ TEST(WorkedExampleFigures, ZeroInputsSweepOverTheirKindsRange) {
     }
     if (const auto fault = mk::figures::testing::narrow_zero_sweep(z)) ADD_FAILURE() << f.key << " \"" << f.title << "\": " << *fault;
   }
+}
+
+// The quantities of a capability, each with the unit a figure shows it in: its kind's, else the
+// one its name or meaning states.
+std::vector<mk::figures::testing::KnownQuantity> quantities_of(const std::string& key) {
+  std::vector<mk::figures::testing::KnownQuantity> out;
+  const mk::Model& model = BUILTIN_MODELS[0].model();
+  const mk::Procedure* p = mk::find_procedure(model.procedures, key);
+  if (p == nullptr) return out;
+  const auto add = [&](const std::string& name, const std::string& kind, const std::string& meaning) {
+    const auto k = model.kinds.find(kind);
+    const std::string unit = k == model.kinds.end() || mk::is_unitless(k->second.unit)
+                                 ? mk::figures::stated_unit(name, meaning)
+                                 : k->second.unit;
+    out.push_back({name, meaning, unit});
+  };
+  for (const mk::InputSpec& in : p->inputs) add(in.symbol, in.kind, in.meaning);
+  for (const mk::OutputSpec& o : p->outputs) add(o.symbol, o.kind, o.meaning);
+  return out;
+}
+
+// An axis that stands for a quantity with a unit shows that unit, whether the label names the
+// quantity ("Ix (mm^4)") or is a generic one over it ("Value (rad/s)" over omega[1] and
+// omega[2], "Second column (mm)" of the vertices).
+TEST(WorkedExampleFigures, AxesShowTheUnitOfTheirQuantity) {
+  for (const ExampleFigure& f : worked_example_figures())
+    for (const std::string& fault : mk::figures::testing::axes_without_units(f.svg, quantities_of(f.key)))
+      ADD_FAILURE() << f.key << " \"" << f.title << "\": " << fault;
 }
 
 // Columns [first, last] holding ink.

@@ -1,8 +1,9 @@
 #pragma once
 // Reads a figure's SVG as the renderer will draw it and lists what an engineer could not
 // read: a text outside the canvas, two texts on top of each other, a text too faint against
-// what it stands on, a coordinate that is no finite number, and the marked point's label
-// lying across a curve. Text extents come from the faces' advance widths.
+// what it stands on, a coordinate that is no finite number, the marked point's label lying
+// across a curve or standing away from its point with nothing joining them, and an axis label
+// or title cut short. Text extents come from the faces' advance widths.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "figures/text_metrics.h"
+#include "units/unit.h"
 
 namespace mk::figures::testing {
 
@@ -145,6 +147,17 @@ struct Box {
 
 inline double number_of(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
+// The figure's title, as its title element holds it.
+inline std::string svg_title(std::string_view svg) {
+  const std::size_t open = svg.find("<title"), close = svg.find("</title>");
+  if (open == std::string_view::npos || close == std::string_view::npos) return {};
+  const std::size_t start = svg.find('>', open) + 1;
+  return unescaped(svg.substr(start, close - start));
+}
+
+// A text cut short: it ends in "..." or holds "..." before a kept tail ("Member fo... (kN)").
+inline bool cut_text(std::string_view text) { return text.find("...") != std::string_view::npos; }
+
 // The numbers written in an attribute value, in order.
 inline std::vector<double> numbers_in(const std::string& s) {
   std::vector<double> out;
@@ -236,10 +249,16 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
   };
   std::vector<std::pair<std::size_t, Shape>> shapes;
   std::vector<std::vector<std::pair<double, double>>> curves;
+  std::vector<std::pair<double, double>> markers;                  // centres of the marked points' rings
+  std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> lines;  // ends of each line
+  if (cut_text(svg_title(svg))) out.faults.push_back("title '" + svg_title(svg) + "' is cut");
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const SvgElement& e = elements[i];
     if (e.in_clip_path) continue;
     const std::string fill = css(e, "fill");
+    if (e.tag == "circle" && e.attr("class") == "mkp-m") markers.emplace_back(number_of(e.attr("cx")), number_of(e.attr("cy")));
+    if (e.tag == "line")
+      lines.push_back({{number_of(e.attr("x1")), number_of(e.attr("y1"))}, {number_of(e.attr("x2")), number_of(e.attr("y2"))}});
     if (e.tag == "path" && e.attr("class").starts_with("mkp-c")) {
       std::vector<std::pair<double, double>> piece;
       const std::string d = e.attr("d");
@@ -313,7 +332,30 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
       worst = std::min(worst, contrast(over(t.fill, ground), ground));
     }
     if (worst < 4.5) out.faults.push_back("text '" + t.text + "' has a contrast of only " + std::to_string(worst));
+    if (t.cls == "mkp-l" && cut_text(t.text)) out.faults.push_back("axis label '" + t.text + "' is cut");
     // The marked point's label: a bold monospace text other than the headline on its top line.
+    if (t.cls == "mkp-mt" && b.y1 > 30 && !markers.empty()) {
+      // Its point is the nearest marker; standing more than a few pixels beyond the ring, it
+      // needs a line from the ring to the label.
+      const auto gap = [&](const std::pair<double, double>& m) {
+        const double nx = std::clamp(m.first, b.x0, b.x1), ny = std::clamp(m.second, b.y0, b.y1);
+        return std::hypot(nx - m.first, ny - m.second);
+      };
+      const auto point = *std::min_element(markers.begin(), markers.end(),
+                                           [&](const auto& p, const auto& q) { return gap(p) < gap(q); });
+      const auto near = [](const std::pair<double, double>& a, const std::pair<double, double>& m, double reach) {
+        return std::hypot(a.first - m.first, a.second - m.second) <= reach;
+      };
+      const Box reach{b.x0 - 4, b.y0 - 4, b.x1 + 4, b.y1 + 4};
+      const auto at_label = [&](const std::pair<double, double>& a) {
+        return a.first >= reach.x0 && a.first <= reach.x1 && a.second >= reach.y0 && a.second <= reach.y1;
+      };
+      const bool joined = std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+        return (near(l.first, point, 10) && at_label(l.second)) || (near(l.second, point, 10) && at_label(l.first));
+      });
+      if (gap(point) > 6 + 12 && !joined)
+        out.faults.push_back("marked label '" + t.text + "' stands away from its point with no line to it");
+    }
     if (t.cls == "mkp-mt" && b.y1 > 30) {
       for (const auto& curve : curves)
         for (std::size_t k = 0; k + 1 < curve.size(); ++k)
@@ -324,6 +366,101 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
     }
   }
   return out;
+}
+
+// A quantity of a capability as the checks know it: its name, its meaning and the unit its
+// values are shown in (empty for a plain number).
+struct KnownQuantity {
+  std::string name, meaning, unit;
+};
+
+inline std::string lower_case(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The quantity a label or name stands for: its text without a trailing unit in parentheses and
+// an entry's place ("omega[1] (rad/s)" and "Ix" name omega and Ix).
+inline std::string named_part(std::string text) {
+  if (text.ends_with(')') && text.rfind(" (") != std::string::npos) text.resize(text.rfind(" ("));
+  if (text.ends_with(']') && text.rfind('[') != std::string::npos) text.resize(text.rfind('['));
+  if (const std::size_t entry = text.rfind(", entry "); entry != std::string::npos) text.resize(entry);
+  return text;
+}
+
+// How well a label names the quantity: by its name or its name without the unit it ends in
+// (best), by its meaning written out (the longer the meaning the better), or not at all (0).
+inline std::size_t naming_score(const std::string& label, const KnownQuantity& q) {
+  const std::string part = lower_case(named_part(label)), name = lower_case(q.name);
+  const std::size_t cut = name.rfind('_');
+  if (part == name || (cut != std::string::npos && part == name.substr(0, cut))) return std::string::npos;
+  return !q.meaning.empty() && lower_case(label).starts_with(lower_case(q.meaning)) ? q.meaning.size() : 0;
+}
+
+// The axis labels, a label on two lines read as one.
+inline std::vector<std::string> axis_labels(const std::vector<SvgElement>& elements) {
+  std::vector<std::string> out;
+  double last_y = 0;
+  for (const SvgElement& e : elements) {
+    if (e.tag != "text" || e.attr("class") != "mkp-l") continue;
+    const double y = number_of(e.attr("y"));
+    if (!out.empty() && y > 300 && last_y > 300 && y > last_y) out.back() += " " + e.text;
+    else out.push_back(e.text);
+    last_y = y;
+  }
+  return out;
+}
+
+// Whether a label shows a unit: the quantity's own, or another one in its closing parentheses
+// ("Speed (rpm)" of a quantity kept in rad/s).
+inline bool shows_unit(const std::string& label, const std::string& unit) {
+  if (label.find(unit) != std::string::npos) return true;
+  const std::size_t open = label.rfind(" (");
+  return label.ends_with(')') && open != std::string::npos &&
+         parse_unit(std::string_view(label).substr(open + 2, label.size() - open - 3)).ok();
+}
+
+// Faults of axis labels that stand for a quantity with a unit yet do not show it: a label
+// naming the quantity, or a generic one ("Value", "Second column") on a figure whose title,
+// legend or category labels name it.
+inline std::vector<std::string> axes_without_units(std::string_view svg, const std::vector<KnownQuantity>& quantities) {
+  static const char* const kGeneric[] = {"Value", "First column", "Second column", "First entry", "Second entry"};
+  const std::vector<SvgElement> elements = svg_elements(svg);
+  std::vector<std::string> words;
+  const auto add_words = [&](const std::string& text) {
+    std::string word;
+    for (char c : text + " ") {
+      if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') word += c;
+      else if (!word.empty()) words.push_back(std::exchange(word, {}));
+    }
+  };
+  add_words(svg_title(svg));
+  for (const SvgElement& e : elements)
+    if (e.tag == "text" && e.attr("class") != "mkp-l" && e.attr("class") != "mkp-mt") add_words(e.text);
+  std::vector<std::string> faults;
+  for (const std::string& label : axis_labels(elements)) {
+    const bool generic = std::any_of(std::begin(kGeneric), std::end(kGeneric),
+                                     [&](const char* g) { return named_part(label) == g; });
+    // A generic label stands for every quantity the figure's texts name; another for the one it
+    // names best.
+    std::vector<const KnownQuantity*> meant;
+    std::size_t best = 0;
+    for (const KnownQuantity& q : quantities) {
+      if (generic) {
+        if (std::find(words.begin(), words.end(), q.name) != words.end()) meant.push_back(&q);
+      } else if (const std::size_t score = naming_score(label, q); score > best) {
+        best = score;
+        meant = {&q};
+      }
+    }
+    for (const KnownQuantity* q : meant)
+      if (!q->unit.empty() && !shows_unit(label, q->unit)) {
+        faults.push_back("axis label '" + label + "' does not show the unit " + q->unit + " of " + q->name);
+        break;
+      }
+  }
+  return faults;
 }
 
 }  // namespace mk::figures::testing
