@@ -91,11 +91,15 @@ TEST(Headline, EmptyGivesNothing) {
   EXPECT_EQ(out, "<text class=\"mkp-mt\" x=\"96\" y=\"20\">d = 3 &lt;mm&gt;</text>");
 }
 
-// A truss's headline of 51 characters would run past the right edge: it is drawn cut to 46.
+// A truss's headline of two answers would run past the right edge: its first answer is drawn
+// whole rather than both cut; a single text too wide is cut to the canvas.
 TEST(Headline, CutToTheCanvas) {
   std::string out;
-  headline_svg(out, "pin_Ry_kN = 5;  forces_kN = [3.333, -6.009, -6.009]");
-  EXPECT_EQ(out, "<text class=\"mkp-mt\" x=\"96\" y=\"20\">pin_Ry_kN = 5;  forces_kN = [3.333, -6.009,...</text>");
+  headline_svg(out, "pin_Ry_kN = 5 kN;  forces_kN = [3.333, -6.009, -6.009] kN");
+  EXPECT_EQ(out, "<text class=\"mkp-mt\" x=\"96\" y=\"20\">pin_Ry_kN = 5 kN</text>");
+  out.clear();
+  headline_svg(out, std::string(50, 'x'));
+  EXPECT_EQ(out, "<text class=\"mkp-mt\" x=\"96\" y=\"20\">" + std::string(43, 'x') + "...</text>");
   out.clear();
   headline_svg(out, std::string(46, 'x'));
   EXPECT_EQ(out, "<text class=\"mkp-mt\" x=\"96\" y=\"20\">" + std::string(46, 'x') + "</text>");

@@ -155,8 +155,13 @@ inline std::string svg_title(std::string_view svg) {
   return unescaped(svg.substr(start, close - start));
 }
 
-// A text cut short: it ends in "..." or holds "..." before a kept tail ("Member fo... (kN)").
-inline bool cut_text(std::string_view text) { return text.find("...") != std::string_view::npos; }
+// A text cut short: it ends in "..." or holds "..." before a kept tail ("Member fo... (kN)");
+// a list's own ", ...]" is no cut.
+inline bool cut_text(std::string_view text) {
+  for (std::size_t at = text.find("..."); at != std::string_view::npos; at = text.find("...", at + 1))
+    if (text.substr(at + 3, 1) != "]") return true;
+  return false;
+}
 
 // The numbers written in an attribute value, in order.
 inline std::vector<double> numbers_in(const std::string& s) {
@@ -332,7 +337,8 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
       worst = std::min(worst, contrast(over(t.fill, ground), ground));
     }
     if (worst < 4.5) out.faults.push_back("text '" + t.text + "' has a contrast of only " + std::to_string(worst));
-    if (t.cls == "mkp-l" && cut_text(t.text)) out.faults.push_back("axis label '" + t.text + "' is cut");
+    if ((t.cls == "mkp-l" || t.cls == "mkp-mt") && cut_text(t.text))
+      out.faults.push_back(std::string(t.cls == "mkp-l" ? "axis label '" : "headline or marked label '") + t.text + "' is cut");
     // The marked point's label: a bold monospace text other than the headline on its top line.
     if (t.cls == "mkp-mt" && b.y1 > 30 && !markers.empty()) {
       // Its point is the nearest marker; standing more than a few pixels beyond the ring, it

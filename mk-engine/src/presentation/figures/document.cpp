@@ -111,6 +111,10 @@ constexpr double kLegendLabelRoom = 150;
 
 void headline_svg(std::string& out, std::string_view headline) {
   if (headline.empty()) return;
+  // A headline of two answers too wide for its row keeps the first whole rather than cut both.
+  if (const std::size_t second = headline.find(";  ");
+      second != std::string_view::npos && text_width(headline, kMarkStyle) > kHeadlineRoom)
+    headline = headline.substr(0, second);
   out += "<text class=\"mkp-mt\" x=\"96\" y=\"20\">";
   out += xml_escape(fit_width(headline, kMarkStyle, kHeadlineRoom));
   out += "</text>";

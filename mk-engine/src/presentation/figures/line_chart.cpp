@@ -240,8 +240,17 @@ void marked_point(std::string& out, const LineChart& c, const AxisScale& xs, con
   const double px = xs.pixel(mx), py = ys.pixel(my);
   if (!std::isfinite(px) || !std::isfinite(py)) return;
   out += "<circle class=\"mkp-m\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) + "\" r=\"6\"/>";
-  const std::string label = fit_label(c.marked_label, kMarkStyle, kPlotWidth - 4);
-  const auto place = marked_label_place({px, py}, text_width(label, kMarkStyle), obstacles);
+  // The fullest form of the label that fits the plot and finds a place clear of the curves.
+  std::string label;
+  std::optional<std::pair<double, TextBox>> place;
+  for (const std::string& form : c.marked_label.forms) {
+    const double w = text_width(form, kMarkStyle);
+    if (w > kPlotWidth - 4) continue;
+    if ((place = marked_label_place({px, py}, w, obstacles))) {
+      label = form;
+      break;
+    }
+  }
   if (!place) return;
   leader_svg(out, px, py, 6, place->second);
   out += "<text class=\"mkp-mt\" x=\"" + fixed1(place->second.x0) + "\" y=\"" + fixed1(place->first) + "\">" +
@@ -277,10 +286,10 @@ std::string line_chart_svg(const LineChart& c) {
 
 std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vector<ShadeSample>& shades,
                            const LabelForms& x_label, double x_low, double x_high, const LabelForms& y_label,
-                           std::optional<std::pair<double, double>> marked, std::string_view marked_label,
+                           std::optional<std::pair<double, double>> marked, const LabelForms& marked_label,
                            std::string_view headline, bool spaced, bool log_request, std::optional<double> y_cap) {
   return line_chart_svg(LineChart{series, shades, x_label, x_low, x_high, y_label, marked,
-                                  std::string(marked_label), std::string(headline), spaced, log_request, y_cap});
+                                  marked_label, std::string(headline), spaced, log_request, y_cap});
 }
 
 void leader_svg(std::string& out, double px, double py, double r, const TextBox& label) {

@@ -37,7 +37,7 @@ struct LineChart {
   double x_low = 0, x_high = 0;
   LabelForms y_label;
   std::optional<std::pair<double, double>> marked;
-  std::string marked_label;
+  LabelForms marked_label;  // the fullest form that fits beside the point is written
   std::string headline;
   bool spaced = false;       // points at a few separate x positions: margins and a dot for each
   bool log_request = false;  // a logarithmic x axis is allowed
@@ -57,7 +57,7 @@ std::string path_data(const std::vector<PlotPoint>& points, const AxisScale& x, 
 std::string line_chart_svg(const LineChart& chart);
 std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vector<ShadeSample>& shades,
                            const LabelForms& x_label, double x_low, double x_high, const LabelForms& y_label,
-                           std::optional<std::pair<double, double>> marked, std::string_view marked_label,
+                           std::optional<std::pair<double, double>> marked, const LabelForms& marked_label,
                            std::string_view headline, bool spaced, bool log_request,
                            std::optional<double> y_cap = std::nullopt);
 

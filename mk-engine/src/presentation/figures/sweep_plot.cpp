@@ -291,10 +291,13 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
   const std::string main_unit = c.series.empty() ? std::string() : answer_unit(ctx.answers, c.series[0].name);
   const std::string entered = entered_text(ctx, c);
   std::optional<std::pair<double, double>> marked;
-  std::string marked_label;
+  LabelForms marked_label;
   if (!flat && main) {
     marked = std::pair{c.value, *main};
-    marked_label = main_name + " = " + value_text(*main, main_unit) + " at " + candidate_name(c) + " = " + entered;
+    // Where the point stands along the axis may be left to the axis when the whole does not fit.
+    const std::string value = main_name + " = " + value_text(*main, main_unit);
+    marked_label = value + " at " + candidate_name(c) + " = " + entered;
+    marked_label.add(value);
   }
   FigureDraft d;
   d.body = line_chart_svg(curves, shades, input_axis_label(c), lo, hi, y_label_of(ctx, c, curves.size()), marked,
