@@ -1,7 +1,9 @@
 // Questions whose values are tied to their inputs by words an engineer writes around them rather
 // than by symbols: a size named by its own word ("2 m long", "OD 60 mm", "400 mm across"), a
 // position measured from a named point ("0.5 m from the free end", "40 deg to the vertical"), a
-// load of the kind the words give it (a total spread over the span, a load per metre). Each
+// load of the kind the words give it (a total spread over the span, a load per metre), a choice
+// said in ordinary words ("pinned at both ends", "a spherical vessel", "the carrier held
+// stationary"). Each
 // row names the capability, the inputs it must be read with (compared in SI) and the outcome; an
 // answer is checked on one output against a value worked out by hand, a refusal on what its
 // message must say. Refused readings prefill the window's form, so their inputs are checked too.
@@ -211,6 +213,35 @@ TEST(WordedValues, ALoadSpreadOverTheSpanIsALoadPerUnitLength) {
       {"A total load of 10 kN spread uniformly on a cantilever, E = 200 GPa, I = 8e-6 m^4: tip deflection?",
        "cantilever_udl", R"({"E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
        "w is a load per unit length; the question gives a total load, and L is needed to spread it", kRefused},
+  });
+}
+
+TEST(WordedValues, AChoiceSaidInOrdinaryWordsIsThatChoice) {
+  expect_read_right({
+      // pi^2 E I / L^2
+      {"Critical load of a strut hinged at both ends, L = 2.5 m, E = 210 GPa, I = 1.5e6 mm^4?", "euler_buckling",
+       R"({"E":"210 GPa","I":"1.5e6 mm^4","L":"2.5 m","ends":"pinned-pinned"})", "SOLVED", "", 497428.06181490363},
+      // pi^2 E I / (2 L)^2
+      {"A column fixed at its base and free at its top: L = 4 m, E = 200 GPa, I = 5e6 mm^4. Euler buckling load?",
+       "euler_buckling", R"({"E":"200 GPa","I":"5e6 mm^4","L":"4 m","ends":"fixed-free"})", "SOLVED", "",
+       154212.56876702124},
+      // E I x^2 / L^2 with x = 4.4934..., the root of tan x = x
+      {"Euler load for a column with one end fixed and the other pinned, L = 5 m, E = 200 GPa, I = 8e6 mm^4?",
+       "euler_buckling", R"({"E":"200 GPa","I":"8e6 mm^4","L":"5 m","ends":"fixed-pinned"})", "SOLVED", "",
+       1292206.6276113044},
+      // Le = L / 2, slenderness 33.3 below the transition 114.7: Sy - (Sy Le/r / (2 pi))^2 / E
+      {"Johnson column with both ends fixed, Sy = 300 MPa, E = 200 GPa, L = 1 m, r = 15 mm: critical stress?",
+       "johnson_column", R"({"Sy":"300 MPa","E":"200 GPa","L":"1 m","r":"15 mm","ends":"fixed-fixed"})", "SOLVED", "",
+       287.33485204470776},
+      {"thin spherical shell, radius 2 m, wall 10 mm, internal pressure 0.8 MPa: hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"0.8 MPa","r":"2 m","t":"10 mm","shape":"sphere"})", "SOLVED", "", 80.0},
+      // a member held still turns at 0 rpm: wr = -ws Ns / Nr
+      {"epicyclic train: sun gear 30 teeth, ring 90 teeth, carrier held stationary, sun driven at 600 rpm: ring speed?",
+       "planetary_gear_train", R"({"Ns":30,"Nr":90,"ws":"600 rpm","wc":"0 rpm"})", "SOLVED", "wr_rpm", -200.0},
+      // no end condition said: the refusal lists them
+      {"Johnson critical stress for Sy = 250 MPa, E = 200 GPa, L = 1.5 m, r = 20 mm?", "johnson_column",
+       R"({"Sy":"250 MPa","E":"200 GPa","L":"1.5 m","r":"20 mm"})", "NEEDS_INPUT",
+       "it needs: ends (one of pinned-pinned, fixed-free, fixed-fixed, fixed-pinned)", kRefused},
   });
 }
 

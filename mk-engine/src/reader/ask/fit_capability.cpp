@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ask/asked_output.h"
+#include "ask/choice_words.h"
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
@@ -37,7 +38,10 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
       s.placed.insert_or_assign(in->symbol, InputValue::text(*written));
     else if (count > 1)
       s.reading.problems.push_back("several values of " + in->symbol + " are written");
+    else if (auto said = choice_said_otherwise(*in, words))
+      s.placed.insert_or_assign(in->symbol, InputValue::text(*said));
   }
+  read_held_members(s);
 }
 
 void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity) {

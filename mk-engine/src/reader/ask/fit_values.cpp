@@ -570,26 +570,56 @@ float position_score(const FitState& s, const FreeNumber& f, const std::vector<C
   return base + context_score(telling, words, s.index.idf);
 }
 
-// A number with a unit left over that fits exactly one required input left over, which no other
-// number left over fits, is that input's value: "a 40 mm solid shaft" once "a length of 1.5 m" has
-// its own input.
+// A number left over that fits exactly one required input left over, which no other number left
+// over fits, is that input's value when its unit or its words say so: "a 40 mm solid shaft" once
+// "a length of 1.5 m" has its own input; "sun gear 30 teeth" once the ring's teeth have theirs.
 void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
-                       const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
+                       const std::vector<const InputSpec*>& inputs, const ScoreMatrix& m, PairAssignment& a) {
   std::vector<std::pair<std::size_t, std::size_t>> found;
   for (std::size_t r : a.rows_left) {
-    if (unit_is_plain(numbers[r]) || written_against_symbol(s.tokens, numbers[r].token)) continue;
+    if (written_against_symbol(s.tokens, numbers[r].token)) continue;
     std::size_t fitting = 0, column = 0;
     for (std::size_t c : a.columns_left)
       if (inputs[c]->required && fits(s, numbers[r], *inputs[c])) ++fitting, column = c;
     if (fitting != 1) continue;
     bool rival = false;
     for (std::size_t k : a.rows_left) rival = rival || (k != r && fits(s, numbers[k], *inputs[column]));
-    if (!rival) found.emplace_back(r, column);
+    if (!rival && (!unit_is_plain(numbers[r]) || m[r][column] > 0.0f)) found.emplace_back(r, column);
   }
   for (const auto& [r, c] : found) {
     a.pairs.emplace_back(r, c);
     std::erase(a.rows_left, r);
     std::erase(a.columns_left, c);
+  }
+}
+
+// A number left over whose words fit only one input left over goes to it, unless another number
+// left over fits only that input too: "ring 90 teeth" takes the ring's teeth though "sun gear 30
+// teeth" fitted both counts, which then leaves the sun's to 30.
+void pair_forced(const ScoreMatrix& m, PairAssignment& a) {
+  auto only_column = [&](std::size_t r) -> std::optional<std::size_t> {
+    std::optional<std::size_t> found;
+    for (std::size_t c : a.columns_left) {
+      if (!(m[r][c] > 0.0f)) continue;
+      if (found) return std::nullopt;
+      found = c;
+    }
+    return found;
+  };
+  for (bool paired = true; paired;) {
+    paired = false;
+    for (std::size_t r : a.rows_left) {
+      const auto c = only_column(r);
+      if (!c) continue;
+      bool contested = false;
+      for (std::size_t k : a.rows_left) contested = contested || (k != r && only_column(k) == c);
+      if (contested) continue;
+      a.pairs.emplace_back(r, *c);
+      std::erase(a.rows_left, r);
+      std::erase(a.columns_left, *c);
+      paired = true;
+      break;
+    }
   }
 }
 
@@ -619,7 +649,8 @@ void place_numbers(FitState& s) {
   }
   pair_by_unit(s, numbers, inputs, m);
   PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
-  pair_last_by_unit(s, numbers, inputs, a);
+  pair_forced(m, a);
+  pair_last_by_unit(s, numbers, inputs, m, a);
 
   std::vector<std::size_t> required_left;
   for (std::size_t c : a.columns_left)

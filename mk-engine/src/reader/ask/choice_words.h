@@ -1,0 +1,20 @@
+#pragma once
+// Choices and values said in ordinary words rather than as the capability spells them: "a
+// spherical vessel" is the sphere, "pinned at both ends" is pinned-pinned, "fixed at the base and
+// free at the top" is fixed-free, "the ring is held fixed" gives the ring a speed of zero.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/fit_stage.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// The one choice of `input` the question's words (question_words) say in other words, or none.
+std::optional<std::string> choice_said_otherwise(const InputSpec& input, const std::vector<std::string>& words);
+
+// Optional speeds of members the question says are held still ("ring held fixed"): zero.
+void read_held_members(FitState& s);
+
+}  // namespace mk::ask
