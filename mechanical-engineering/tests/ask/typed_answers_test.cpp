@@ -60,6 +60,12 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        986960.4},  // pi^2 E I / L^2 = 9.8696 * 1.6e6 / 16
       {"Twist of a hollow shaft, D = 80 mm, d = 50 mm, L = 1.2 m, T = 4 kN m, G = 80 GPa. Max shear stress?",
        "hollow_shaft_torsion", 46.9532},  // T (D/2) / J, J = pi (D^4 - d^4) / 32 = 3.4076e-6 m^4
+      {"Euler buckling load, pinned-pinned, E = 210 GPa, I = 1.2×10⁶ mm⁴, L = 3 m", "euler_buckling",
+       276348.9},  // powers in superscripts: pi^2 * 210e9 * 1.2e-6 / 9
+      {"Hollow shaft D = 60 mm, d = 40 mm, T = 2.5 kN-m, L = 1 m, G = 80 GPa: max shear stress?",
+       "hollow_shaft_torsion", 73.4561},  // factors joined by a hyphen; J = pi (D^4 - d^4) / 32 = 1.02102e-6 m^4
+      {"Solid shaft d = 50 mm, T = 1500 N-m, L = 2 m, G = 80 GPa: angle of twist?", "solid_shaft_torsion",
+       61.1155},  // 16 T / (pi d^3)
       // a zero written without a unit
       {"Thick-walled cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm: hoop stress at the bore?",
        "thick_walled_cylinder", 156.0},  // pi (b^2 + a^2) / (b^2 - a^2)

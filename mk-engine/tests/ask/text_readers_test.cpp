@@ -43,8 +43,9 @@ TEST(ReadUnitAfter, Table) {
       {"5 m4", 0, "m^4", 1},            {"5 kg/m3", 0, "kg/m^3", 3}, {"5 N s/m", 0, "N*s/m", 4},
       {"5 kg m^2", 0, "kg*m^2", 4},     {"5 mm h = 2", 0, "mm", 1}, {"5 m long", 0, "m", 1},
       {"5 N2 = 3", 0, "", 0},           {"5 at", 0, "", 0},         {"5 RPM", 0, "rpm", 1},
-      {"5 KN", 0, "kN", 1},             {"5 KNm", 0, "kN*m", 1},
+      {"5 KN", 0, "kN", 1},             {"5 KNm", 0, "kN*m", 1},    {"5 kN-m", 0, "kN*m", 1},
       {"4 kN per metre", 0, "kN/m", 3}, {"20 N per mm", 0, "N/mm", 3}, {"5 kN per bolt", 0, "kN", 1},
+      {"5 m-long", 0, "", 0},           {"5 mm\u2074", 0, "mm^4", 3},
       {"5 [1]", 0, "", 0},             {"5 6", 0, "", 0},          {"5 =m", 0, "", 0},
   };
   for (const UnitCase& c : cases) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "ask/words.h"
 #include "json/decimal.h"
 #include "json/reader.h"
 #include "text/utf8.h"
@@ -131,8 +132,20 @@ std::optional<std::string> case_mended(std::string_view letters) {
   return out;
 }
 
-// The unit a word writes the short way, or none.
+// The unit a word writes the short way, or none: glued factors, a power without its caret,
+// factors joined by a hyphen.
 std::optional<std::string> respelled_unit_word(std::string_view word) {
+  if (word.find('-') != std::string_view::npos) {
+    // "kN-m", "N-mm": factors joined by a hyphen.
+    std::string product;
+    for (std::string_view piece : split_pieces(word, '-')) {
+      const std::optional<std::string> factor =
+          is_single_unit(piece) ? std::optional<std::string>(piece) : respelled_unit_word(piece);
+      if (!factor) return std::nullopt;
+      product += (product.empty() ? "" : "*") + *factor;
+    }
+    return product.empty() ? std::nullopt : std::optional<std::string>(product);
+  }
   std::size_t cut = word.size();
   while (cut > 0 && word[cut - 1] >= '0' && word[cut - 1] <= '9') --cut;
   const std::string_view letters = word.substr(0, cut), power = word.substr(cut);

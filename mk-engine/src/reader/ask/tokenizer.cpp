@@ -18,11 +18,35 @@ using text::is_ascii_digit;
 using Chars = std::vector<char32_t>;
 
 // Typographic characters become the plain ones the readers look for.
+// The ASCII character a superscript digit or minus stands for, or 0.
+char superscript_char(char32_t c) {
+  if (c == 0x2070) return '0';
+  if (c == 0x00B9) return '1';
+  if (c == 0x00B2) return '2';
+  if (c == 0x00B3) return '3';
+  if (c >= 0x2074 && c <= 0x2079) return static_cast<char>('4' + (c - 0x2074));
+  if (c == 0x207B) return '-';
+  return 0;
+}
+
 Chars normalise(std::string_view text) {
   Chars out;
   std::size_t i = 0;
+  bool in_power = false;
   for (std::size_t n = 0; i < text.size() && n < kMaxTokenizedChars; ++n) {
     const char32_t c = text::next_code_point(text, i);
+    // A power written in superscripts ("mm⁴", "10⁻⁶", "10³") is written as typed: "^" and ASCII.
+    // A lone square or cube after a letter ("m²") stays part of its word, which the unit reader
+    // reads as it is.
+    const char up = superscript_char(c);
+    const bool square_or_cube = c == 0x00B2 || c == 0x00B3;
+    if (up && (!square_or_cube || in_power || (!out.empty() && is_ascii_digit(out.back())))) {
+      if (!in_power) out.push_back('^');
+      out.push_back(static_cast<char32_t>(up));
+      in_power = true;
+      continue;
+    }
+    in_power = false;
     switch (c) {
       case 0x00A0: out.push_back(' '); break;
       case 0x00B7: case 0x00D7: case 0x22C5: out.push_back('*'); break;
