@@ -13,6 +13,7 @@
 #include "../../../mk-engine/tests/figures/figure_layout.h"
 #include "../../../mk-engine/tests/figures/figure_values.h"
 #include "compute/compute_bridge.h"
+#include "compute/quantity_unit.h"
 #include "data/model_pack.h"
 #include "figures/document.h"
 #include "figures/texts.h"
@@ -95,6 +96,12 @@ std::vector<std::pair<std::string, std::string>> request_texts(const std::string
   return out;
 }
 
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
 const mk::InputSpec* input_spec(const std::string& key, std::string_view name) {
   const mk::Procedure* p = mk::find_procedure(BUILTIN_MODELS[0].model().procedures, key);
   if (p == nullptr) return nullptr;
@@ -108,6 +115,47 @@ std::string kind_unit(const mk::InputSpec& in) {
   const auto& kinds = BUILTIN_MODELS[0].model().kinds;
   const auto k = kinds.find(in.kind);
   return k == kinds.end() || mk::is_unitless(k->second.unit) ? std::string() : k->second.unit;
+}
+
+// What has a unit in one figure: an input of a kind with one or whose words name one, an
+// answer given with one or whose words name one.
+mk::figures::testing::FigureQuantities quantities_of(const ExampleFigure& f) {
+  mk::figures::testing::FigureQuantities q;
+  q.has_unit = [&f](const std::string& name) {
+    if (const mk::InputSpec* in = input_spec(f.key, name)) return !kind_unit(*in).empty() || !unit_named_in(in->meaning).empty();
+    for (const ValueRow& r : f.answer)
+      if (r.name == name) return !mk::is_unitless(r.unit) || !unit_named_in(r.meaning).empty();
+    return false;
+  };
+  q.is_unit = [](const std::string& word) {
+    return !word.empty() && (mk::parse_unit(word).ok() || !unit_named_in(", " + word).empty());
+  };
+  q.output_named = [&f](std::string_view words) {
+    std::string w = lower(words);
+    if (w.ends_with("...")) w.resize(w.size() - 3);
+    for (const ValueRow& r : f.answer)
+      if (lower(r.meaning.empty() ? r.name : r.meaning).starts_with(w)) return r.name;
+    return std::string();
+  };
+  return q;
+}
+
+// Every value a caption, a headline or a marked label states for a quantity with a unit is
+// written with it ("RA = 3e+04 N at P = 60000 N"); the user's own inputs are left as typed.
+TEST(WorkedExampleFigures, EveryValueOfAQuantityWithAUnitCarriesIt) {
+  std::size_t faults = 0;
+  for (const ExampleFigure& f : worked_example_figures()) {
+    const auto q = quantities_of(f);
+    std::vector<std::string> texts{f.caption.substr(0, f.caption.find(" Your inputs: "))};
+    for (const auto& e : mk::figures::testing::svg_elements(f.svg))
+      if (e.tag == "text" && e.attr("class") == "mkp-mt") texts.push_back(e.text);
+    for (const std::string& text : texts)
+      for (const std::string& fault : mk::figures::testing::unitless_values(text, q)) {
+        ADD_FAILURE() << f.key << " \"" << f.title << "\": " << fault;
+        ++faults;
+      }
+  }
+  EXPECT_EQ(faults, 0u);
 }
 
 // The numbers of a list or matrix text, row by row.
