@@ -1,6 +1,7 @@
 #include "ask/load_kinds.h"
 
 #include <array>
+#include <cmath>
 
 #include "ask/positions.h"
 #include "ask/reader_words.h"
@@ -78,6 +79,10 @@ void read_spread_loads(FitState& s) {
       continue;
     }
     const double value = total->si() / length->si() / per->scale;
+    if (!std::isfinite(value) || !(length->si() > 0.0)) {
+      refuse(s, *in, symbol + " is a load per unit length; the question gives a total load over no length");
+      continue;
+    }
     const std::string text = num::format_significant(value, 12) + " " + unit;
     s.reading.notes.push_back(symbol + " = " + num::format_significant(total->number, 12) + " " + total->unit_text +
                               " / " + num::format_significant(length->number, 12) + " " + length->unit_text + " = " +

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <utility>
 
@@ -232,7 +233,9 @@ bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& ow
     for (const json::Value& e : *list->as_array()) {
       const auto x = finite_number(e);
       if (!x) return false;
-      const double y = std::stod(num::format_significant(length->si() / unit->scale - *x, 12));
+      const std::string rounded = num::format_significant(length->si() / unit->scale - *x, 12);
+      const double y = std::strtod(rounded.c_str(), nullptr);
+      if (!std::isfinite(y)) return false;
       converted.push_back(json::Value::real(y));
       from.push_back(num::format_significant(*x, 12));
       to.push_back(num::format_significant(y, 12));
