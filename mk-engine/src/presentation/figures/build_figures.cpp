@@ -2,7 +2,7 @@
 //   answers.cpp         the solved answer's values, the main output and its series
 //   candidates.cpp      which inputs may be swept, cut to what the budget allows
 //   probing.cpp         a probe solve of each candidate, dropping those that answer nothing
-//   FigureBuilder::run  the figure kinds in the order of its kStages, each pushed when it draws
+//   FigureBuilder::run  the figure kinds, tried in turn, each pushed when it draws
 //   document.cpp        each figure's SVG around its body, caption and headline
 // The request's budget of solves is spent in the same order as the kinds.
 #include "figures/build_figures.h"
@@ -81,17 +81,18 @@ class FigureBuilder {
     candidates = cut_candidates(std::move(candidates), ctx_.request_inputs, ctx_.inputs, solves_left(b_));
     candidates_ = probe_candidates(b_, ctx_, std::move(candidates));
     // The figure kinds in the order they are tried.
-    static constexpr void (FigureBuilder::*kStages[])() = {
-        &FigureBuilder::first_sweep,    &FigureBuilder::choice_bars,        &FigureBuilder::truth_table,
-        &FigureBuilder::genotypes,      &FigureBuilder::answer_shape_kinds, &FigureBuilder::input_grid,
-        &FigureBuilder::further_sweeps, &FigureBuilder::fallbacks,
-    };
-    for (void (FigureBuilder::*stage)() : kStages) (this->*stage)();
+    first_sweep();
+    choice_bars();
+    truth_table();
+    genotypes();
+    answer_shape_kinds();
+    input_grid();
+    further_sweeps();
+    fallbacks();
     return std::move(figures_);
   }
 
  private:
-
   void push(std::optional<FigureDraft> draft) { push_figure(tail_, key_, figures_, std::move(draft)); }
 
   void first_sweep() {
