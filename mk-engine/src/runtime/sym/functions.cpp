@@ -52,23 +52,24 @@ std::optional<Expr> exact_circular(F k, const Expr& a) {
 
 bool is_int(const Expr& a, long v) { return a.is_rational() && a.rational() == v; }
 
-Expr zero() { return Expr::integer(0); }
-
-// The value at 0, 1 or -1, built only for the argument that matches; none at any other.
-template <class At0, class At1, class AtMinus1>
-std::optional<Expr> at_zero_or_unit(const Expr& a, At0 at_0, At1 at_1, AtMinus1 at_minus_1) {
-  if (is_int(a, 0)) return at_0();
-  if (is_int(a, 1)) return at_1();
-  if (is_int(a, -1)) return at_minus_1();
-  return std::nullopt;
-}
-
 // The closed forms of the other functions.
 std::optional<Expr> exact_value(F k, const Expr& a) {
   switch (k) {
-    case F::Asin: return at_zero_or_unit(a, zero, [] { return pi_over(2); }, [] { return make_neg(pi_over(2)); });
-    case F::Acos: return at_zero_or_unit(a, [] { return pi_over(2); }, zero, Expr::pi);
-    case F::Atan: return at_zero_or_unit(a, zero, [] { return pi_over(4); }, [] { return make_neg(pi_over(4)); });
+    case F::Asin:
+      if (is_int(a, 0)) return Expr::integer(0);
+      if (is_int(a, 1)) return pi_over(2);
+      if (is_int(a, -1)) return make_neg(pi_over(2));
+      return std::nullopt;
+    case F::Acos:
+      if (is_int(a, 0)) return pi_over(2);
+      if (is_int(a, 1)) return Expr::integer(0);
+      if (is_int(a, -1)) return Expr::pi();
+      return std::nullopt;
+    case F::Atan:
+      if (is_int(a, 0)) return Expr::integer(0);
+      if (is_int(a, 1)) return pi_over(4);
+      if (is_int(a, -1)) return make_neg(pi_over(4));
+      return std::nullopt;
     case F::Sinh:
     case F::Tanh:
       if (is_int(a, 0)) return Expr::integer(0);
