@@ -26,6 +26,8 @@ struct Typed {
   const char* inputs;  // JSON object; quantities as texts with any unit, compared in SI
   const char* outcome;
   bool open = false;  // not read right yet: reported, not checked
+  const char* target = nullptr;  // the output asked for, when the row checks it
+  const char* answer = nullptr;  // JSON: that output's value worked out by hand
 };
 
 constexpr bool kOpen = true;
@@ -35,6 +37,19 @@ std::string text_of(const Value& response, std::string_view key) {
   if (!v) return "<absent>";
   if (const std::string* s = v->as_string()) return *s;
   return mk::json::to_text(*v);
+}
+
+// The value the answer gives for one output.
+const Value* answer_value(const Value& response, std::string_view output) {
+  const Value* answer = response.find("answer");
+  const Value* values = answer ? answer->find("values") : nullptr;
+  if (!values || !values->as_array()) return nullptr;
+  for (const Value& row : *values->as_array()) {
+    const auto* cells = row.as_array();
+    if (cells && cells->size() >= 2 && (*cells)[0].as_string() && *(*cells)[0].as_string() == output)
+      return &(*cells)[1];
+  }
+  return nullptr;
 }
 
 bool finite_answer(const Value& response) {
@@ -55,6 +70,13 @@ bool read_right(const Typed& t, const Value& r, std::string& why) {
   if (text_of(r, "outcome") != t.outcome)
     why += " outcome " + text_of(r, "outcome") + ": " + text_of(r, "message") + ";";
   if (text_of(r, "outcome") == "SOLVED" && !finite_answer(r)) why += " SOLVED without a finite value;";
+  if (t.target && text_of(r, "target") != t.target) why += " target " + text_of(r, "target") + ";";
+  if (t.target && t.answer) {
+    const Value* got = answer_value(r, t.target);
+    const auto want = mk::json::parse(t.answer);
+    if (!got || !want.ok() || !me::test::same_input(*got, *want))
+      why += std::string(" ") + t.target + " answered as " + (got ? mk::json::to_text(*got) : "<absent>") + ";";
+  }
   return why.empty();
 }
 
@@ -254,6 +276,33 @@ const std::vector<Typed>& table() {
        "shrink_fit_pressure", R"({"delta":"0.05 mm","R":"50 mm","ro":"100 mm","E":"200 GPa"})", "SOLVED"},
       {"Rotating disk rho = 7800 kg/m^3, omega = 300 rad/s, nu = 0.3, ro = 250 mm: maximum hoop stress",
        "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"300 rad/s","nu":0.3,"ro":"250 mm"})", "SOLVED"},
+      // a value given for each of several parts: springs side by side add; a list repeats it;
+      // any other total is not read from one part (hand values: omega = sqrt(k/m), f = omega/2pi)
+      {"A 200 kg machine rests on four springs of 20 kN/m each. What is its natural frequency in Hz?",
+       "sdof_natural_frequency", R"({"m":"200 kg","k":"80 kN/m"})", "SOLVED", false, "f_n", "3.18309886184"},
+      {"A 120 kg pump is mounted on 3 identical springs, each with stiffness 15 kN/m. Find the natural circular "
+       "frequency.",
+       "sdof_natural_frequency", R"({"m":"120 kg","k":"45 kN/m"})", "SOLVED", false, "omega_n", "19.3649167310"},
+      {"A 100 kg mass hangs from two springs in series, each of 20 kN/m. Natural frequency?",
+       "sdof_natural_frequency", R"({"m":"100 kg","k":"20 kN/m"})", "UNRECOGNIZED_FORMAT"},
+      {"Two masses of 10 kg each on a spring of 4 kN/m: natural frequency?", "sdof_natural_frequency",
+       R"({"m":"10 kg","k":"4 kN/m"})", "UNRECOGNIZED_FORMAT"},
+      {"Continuous beam with two equal spans of 4 m, UDL of 10 kN/m on both spans. Find the support reactions.",
+       "continuous_beam_three_moment", R"({"spans":[4,4],"w":[10,10]})", "SOLVED", false, "reactions_kN",
+       "[15, 50, 15]"},
+      {"A continuous beam has three spans of 5 m each carrying 12 kN/m on every span. What are the reactions?",
+       "continuous_beam_three_moment", R"({"spans":[5,5,5],"w":[12,12,12]})", "SOLVED", false, "reactions_kN",
+       "[24, 66, 66, 24]"},
+      {"Continuous beam, spans [4, 6] m, w = 8 kN/m on both spans. Find the reactions.",
+       "continuous_beam_three_moment", R"({"spans":[4,6],"w":[8,8]})", "SOLVED", false, "reactions_kN",
+       "[9, 51.6666666667, 19.3333333333]"},
+      // the unit asked for names the output given in it
+      {"A 10 kg mass hangs from a spring of stiffness 4000 N/m. Natural frequency in Hz?", "sdof_natural_frequency",
+       R"({"m":"10 kg","k":"4000 N/m"})", "SOLVED", false, "f_n", "3.18309886184"},
+      {"Shaft with one 20 kg disk at the middle of a 1 m span, E = 200 GPa, I = 4e-7 m^4, a = 0.5 m. Critical "
+       "speed in rpm?",
+       "shaft_critical_speed_single_disk", R"({"m":"20 kg","E":"200 GPa","I":"4e-7 m^4","L":"1 m","a":"0.5 m"})",
+       "SOLVED", false, "N_cr_rpm", "4184.29211855"},
   };
   return rows;
 }

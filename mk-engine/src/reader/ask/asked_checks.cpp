@@ -2,6 +2,7 @@
 // that the capability never mentions, the words that tell it from a similar capability, and an
 // asked quantity that is an input, a bare symbol or not a word of the capability.
 #include <algorithm>
+#include <array>
 #include <unicode/uchar.h>
 
 #include "ask/fit_stage.h"
@@ -77,6 +78,35 @@ WordSet asked_head_words(const FitState& s) {
   return head;
 }
 
+// Abbreviations engineers write for a thing the capability already names in full ("UDL" of a
+// uniformly distributed load, "OD" of an outside diameter), with the words they stand for.
+struct Abbreviation {
+  std::string_view written;
+  std::array<std::string_view, 3> words;
+};
+constexpr std::array<Abbreviation, 8> ABBREVIATIONS = {{
+    {"udl", {"uniform", "distributed", "load"}},
+    {"od", {"outside", "outer", "diameter"}},
+    {"id", {"inside", "inner", "diameter"}},
+    {"fos", {"factor", "safety", ""}},
+    {"fs", {"factor", "safety", ""}},
+    {"uts", {"ultimate", "tensile", "strength"}},
+    {"bm", {"bending", "moment", ""}},
+    {"sf", {"shear", "force", ""}},
+}};
+
+// Whether the word is an abbreviation of two or more words of the capability's document.
+bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::string_view word) {
+  for (const Abbreviation& a : ABBREVIATIONS) {
+    if (a.written != word) continue;
+    std::size_t held = 0;
+    for (std::string_view w : a.words)
+      if (!w.empty() && doc_has_word_form(index, doc, fold_word(w))) ++held;
+    return held >= 2;
+  }
+  return false;
+}
+
 // The first word of the asked span that the capability's document does not hold, if any.
 // The letter of a shape written before a hyphen ("i" of "I-beam", "t" of "T-section"), or empty.
 std::string shape_letter(std::string_view lower_word) {
@@ -120,7 +150,7 @@ bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_
       if (is_stop_word(p) || text::count_chars(p) < 2 || own.contains(p) || own.contains(written)) continue;
       const bool arithmetic = in_word_list(p, ARITHMETIC_WORDS);
       const bool asked = capitals || arithmetic || is_rare(s.index, p, rarity);
-      if (!asked || doc_has_word_form(s.index, doc, p)) continue;
+      if (!asked || doc_has_word_form(s.index, doc, p) || abbreviates_own_words(s.index, doc, p)) continue;
       if (descriptive_ok && !capitals && !arithmetic && !head.contains(p)) continue;
       asks_about(s, written);
       return true;
@@ -163,7 +193,7 @@ void check_asked_part(FitState& s, float rarity) {
   for (const Token& t : s.words) {
     if (t.kind != TokenKind::Word || !written_in_capitals(t.text) || own.contains(t.lower)) continue;
     const std::string w = fold_word(t.lower);
-    if (s.index.idf.contains(w) && !doc_has_word_form(s.index, *doc, w)) {
+    if (s.index.idf.contains(w) && !doc_has_word_form(s.index, *doc, w) && !abbreviates_own_words(s.index, *doc, w)) {
       asks_about(s, t.lower);
       return;
     }

@@ -10,6 +10,7 @@
 #include "ask/choice_words.h"
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
+#include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "util/find.h"
 
@@ -155,6 +156,25 @@ WordSet with_uniform_load_said(const FitState& s, WordSet words) {
   return words;
 }
 
+// "… natural frequency in Hz": the unit the question wants names which of the outputs it asks
+// for, the one in Hz rather than the circular frequency its words name as well. A unit never turns
+// the asked result into another quantity: it chooses only among outputs of the asked noun.
+void take_wanted_unit(FitState& s) {
+  const std::optional<std::string> named = output_in_wanted_unit(s.model, s.procedure, s.words);
+  if (!named || s.reading.target == named) return;
+  if (s.reading.target) {
+    const OutputSpec* target = find_output(s.procedure, *s.reading.target);
+    const OutputSpec* wanted = find_output(s.procedure, *named);
+    if (!target || !wanted || output_dimension(s.model, *target) == output_dimension(s.model, *wanted)) return;
+    const std::vector<std::string> a = meaning_head(*target), b = meaning_head(*wanted);
+    if (a.empty() || b.empty() || a.back() != b.back()) return;
+  } else if (!s.asked_outputs.empty() && std::ranges::find(s.asked_outputs, *named) == s.asked_outputs.end()) {
+    return;
+  }
+  s.reading.target = named;
+  s.asked_outputs.clear();
+}
+
 }  // namespace
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
@@ -173,6 +193,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   if (!s.reading.target && s.asked_outputs.size() < 2)
     if (const std::vector<Token> closing = closing_words(s.words); !closing.empty())
       s.reading.target = find_asked_output(procedure, closing);
+  take_wanted_unit(s);
   take_inputs(s, question_word_set, asked_result_words(s), rarity);
   if (s.reading.target)
     check_target_qualifiers(s, question_word_set);

@@ -6,12 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "ask/counted_parts.h"
 #include "ask/fit_stage.h"
 #include "ask/load_kinds.h"
 #include "ask/measure_words.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
+#include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "num/number_text.h"
 #include "text/utf8.h"
@@ -496,16 +498,6 @@ void blank_stated_values(FitState& s) {
   }
 }
 
-// The dimension of an output's value: its kind's, else that of the unit its symbol ends with
-// ("sigma_max_MPa"), else none.
-Dimension output_dimension(const Model& model, const OutputSpec& out) {
-  if (const Kind* kind = find_kind(model, out.kind)) return kind->dim;
-  const std::size_t cut = out.symbol.rfind('_');
-  if (cut == std::string::npos) return Dimension{};
-  auto unit = parse_unit(std::string_view(out.symbol).substr(cut + 1));
-  return unit.ok() ? unit->dim : Dimension{};
-}
-
 // Whether a number, by its unit, could be the value of an output at all.
 bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& out) {
   const Dimension number = f.unit ? f.unit->unit.dim : Dimension{};
@@ -684,10 +676,12 @@ void place_stated_values(FitState& s) {
   s.used.assign(s.tokens.size(), false);
   read_symbol_values(s);
   place_lists(s, read_lists(s));
+  place_counted_lists(s);
   blank_stated_values(s);
   place_numbers(s);
   read_positions(s);
   read_spread_loads(s);
+  combine_counted_values(s);
 }
 
 }  // namespace mk::ask

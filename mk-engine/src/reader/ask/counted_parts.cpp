@@ -1,0 +1,261 @@
+#include "ask/counted_parts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "ask/context_words.h"
+#include "ask/reader_words.h"
+#include "ask/text_readers.h"
+#include "ask/words.h"
+#include "num/number_text.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::array<std::string_view, 11> COUNT_WORDS = {"two",   "three", "four",   "five",  "six",   "seven",
+                                                          "eight", "nine",  "ten",    "eleven", "twelve"};
+// Words that say the parts are alike, or that the value is each one's.
+constexpr std::array<std::string_view, 5> ALIKE_WORDS = {"each", "identical", "equal", "similar", "same"};
+// Words that end the phrase a count is said in.
+constexpr std::array<std::string_view, 5> CLAUSE_WORDS = {"and", "or", "but", "while", "whereas"};
+// "10 kN/m on both spans": the value laid on each of the parts.
+constexpr std::array<std::string_view, 6> OVER_WORDS = {"on", "for", "over", "across", "to", "in"};
+constexpr std::size_t kMaxCountDistance = 8;
+constexpr double kMaxCount = 1000.0;
+
+template <std::size_t N>
+bool among(const std::array<std::string_view, N>& list, std::string_view w) {
+  return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+bool is_word(const Token& t) { return t.kind == TokenKind::Word; }
+
+std::size_t count_word_value(std::string_view w) {
+  if (w == "both") return 2;
+  for (std::size_t i = 0; i < COUNT_WORDS.size(); ++i)
+    if (COUNT_WORDS[i] == w) return i + 2;
+  return 0;
+}
+
+// "3 identical bolts": a whole number of at least 2 with no unit, a word after it.
+bool is_count_number(const std::vector<Token>& t, std::size_t p) {
+  const double x = t[p].number;
+  if (!(x >= 2.0 && x <= kMaxCount) || x != std::trunc(x)) return false;
+  if (p + 1 >= t.size() || !is_word(t[p + 1]) || read_unit_after(t, p)) return false;
+  return true;
+}
+
+bool ends_phrase(const Token& t) {
+  if (t.kind == TokenKind::Symbol) return t.text != "," && t.text != "-";
+  return is_word(t) && among(CLAUSE_WORDS, t.lower);
+}
+
+// A plural noun ("springs", "spans", "bolts"), read plainly by its ending.
+bool is_plural_noun(const Token& t) {
+  const std::string& w = t.lower;
+  return is_word(t) && w.size() >= 3 && w.back() == 's' && w[w.size() - 2] != 's';
+}
+
+// The count written before the value ("four springs of 20 kN/m", "two equal spans of 4 m",
+// "3 identical springs, each with stiffness 15 kN/m").
+std::optional<CountedParts> count_before(const std::vector<Token>& t, std::size_t value, std::size_t span) {
+  std::size_t c = value;
+  std::size_t count = 0;
+  for (std::size_t steps = 0; c > 0 && steps < kMaxCountDistance; ++steps) {
+    const Token& b = t[--c];
+    if (b.kind == TokenKind::Number || b.kind == TokenKind::List) {
+      if (b.kind == TokenKind::Number && is_count_number(t, c)) count = static_cast<std::size_t>(b.number);
+      break;
+    }
+    if (ends_phrase(b)) break;
+    if ((count = count_word_value(b.lower)) != 0) break;
+  }
+  if (count == 0) return std::nullopt;
+  // The counted noun: the first plural word after the count, past the words that say they are alike.
+  std::size_t noun = c + 1;
+  while (noun < value && is_word(t[noun]) && among(ALIKE_WORDS, t[noun].lower)) ++noun;
+  if (noun >= value || !is_plural_noun(t[noun])) return std::nullopt;
+  bool alike = value + span + 1 < t.size() && t[value + span + 1].lower == "each";
+  for (std::size_t p = c + 1; p < value; ++p) alike = alike || among(ALIKE_WORDS, t[p].lower);
+  // "four springs of 20 kN/m", "two springs of stiffness 10 kN/m": the value is the parts' own.
+  const bool of_each = noun + 1 < value && t[noun + 1].lower == "of" && value - (noun + 1) <= 3;
+  if (!alike && !of_each) return std::nullopt;
+  CountedParts parts{count, std::nullopt, fold_word(t[noun].lower), "for each of " + t[c].lower + " " + t[noun].text};
+  if (t[c].kind == TokenKind::Number) parts.count_token = c;
+  return parts;
+}
+
+// The parts written after the value ("10 kN/m on both spans", "12 kN/m on every span",
+// "5 m each").
+std::optional<CountedParts> parts_after(const std::vector<Token>& t, std::size_t value, std::size_t span) {
+  const std::size_t p = value + span + 1;
+  if (p >= t.size()) return std::nullopt;
+  if (t[p].lower == "each") return CountedParts{0, std::nullopt, "", "each"};
+  if (!among(OVER_WORDS, t[p].lower) || p + 2 >= t.size()) return std::nullopt;
+  const std::string& which = t[p + 1].lower;
+  std::size_t noun = p + 2, count = 0;
+  if (which == "both") {
+    count = 2;
+  } else if (which == "all" && (count = count_word_value(t[noun].lower)) != 0) {
+    ++noun;
+  } else if (which != "each" && which != "every" && which != "all") {
+    return std::nullopt;
+  }
+  if (noun >= t.size() || !is_word(t[noun])) return std::nullopt;
+  std::string written = t[p].text;
+  for (std::size_t k = p + 1; k <= noun; ++k) written += " " + t[k].text;
+  return CountedParts{count, std::nullopt, fold_word(t[noun].lower), written};
+}
+
+std::size_t unit_span(const std::vector<Token>& t, std::size_t r) {
+  const auto u = read_unit_after(t, r);
+  return u ? u->tokens : 0;
+}
+
+// The unit a list input's entries are written in, from its meaning ("span lengths in m").
+std::optional<Unit> list_unit(const InputSpec& in) {
+  const std::string& m = in.meaning;
+  for (std::size_t at = m.find(" in "); at != std::string::npos; at = m.find(" in ", at + 1)) {
+    const std::size_t start = at + 4;
+    std::size_t end = start;
+    while (end < m.size() && m[end] != ' ' && m[end] != ',' && m[end] != ')' && m[end] != '(') ++end;
+    if (auto unit = parse_unit(m.substr(start, end - start)); unit.ok()) return *unit;
+  }
+  return std::nullopt;
+}
+
+// The value in the list input's own unit, or nothing when the units do not agree.
+std::optional<double> in_list_unit(const InputSpec& in, double x, const std::optional<UnitReading>& written) {
+  const std::optional<Unit> own = list_unit(in);
+  if (!written) return own ? std::nullopt : std::optional<double>(x);
+  if (!own || !(own->dim == written->unit.dim)) return std::nullopt;
+  const double scaled = x * written->unit.scale / own->scale;
+  return std::strtod(num::format_significant(scaled, 12).c_str(), nullptr);
+}
+
+// "w = 8 kN/m on both spans": the list input the value is written against.
+const InputSpec* written_against(const FitState& s, std::size_t r) {
+  if (r < 2 || (s.tokens[r - 1].text != "=" && s.tokens[r - 1].text != ":")) return nullptr;
+  for (const InputSpec& in : s.procedure.inputs)
+    if (in.symbol == s.tokens[r - 2].text) return &in;
+  return nullptr;
+}
+
+// The length of the lists already placed, when they all have one.
+std::size_t placed_list_length(const FitState& s) {
+  std::size_t length = 0;
+  for (const InputSpec& in : s.procedure.inputs) {
+    const auto it = s.placed.find(in.symbol);
+    if (it == s.placed.end() || !is_list_input(in)) continue;
+    const json::Value* v = it->second.as_json();
+    const json::Array* a = v ? v->as_array() : nullptr;
+    if (!a) continue;
+    if (length != 0 && length != a->size()) return 0;
+    length = a->size();
+  }
+  return length;
+}
+
+std::string list_text(const json::Array& a) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (i) out += ", ";
+    out += num::format_significant(json::finite_number(a[i]).value_or(0.0), 12);
+  }
+  return out + "]";
+}
+
+bool place_repeated(FitState& s, std::size_t r, const CountedParts& parts) {
+  const auto unit = read_unit_after(s.tokens, r);
+  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placed);
+  const InputSpec* target = written_against(s, r);
+  std::optional<double> x;
+  if (target) {
+    if (std::find(free.begin(), free.end(), target) == free.end() || target->type != "vector") return false;
+    x = in_list_unit(*target, s.tokens[r].number, unit);
+  } else {
+    for (const InputSpec* in : free) {
+      if (in->type != "vector" || !unit) continue;
+      if (auto v = in_list_unit(*in, s.tokens[r].number, unit)) {
+        if (target) return false;  // two lists could take it
+        target = in, x = v;
+      }
+    }
+  }
+  if (!target || !x) return false;
+  if (!parts.noun.empty() && !input_words(*target).contains(parts.noun)) return false;
+  const std::size_t count = parts.count != 0 ? parts.count : placed_list_length(s);
+  if (count < 2) return false;
+  json::Array entries(count, json::Value::real(*x));
+  const std::string written = s.tokens[r].text + (unit ? " " + unit->text : "");
+  s.reading.notes.push_back(target->symbol + " = " + list_text(entries) + ", " + written + " " + parts.written);
+  s.placed.insert_or_assign(target->symbol, InputValue::json(json::Value::array(std::move(entries))));
+  s.value_at.insert_or_assign(target->symbol, r);
+  s.used[r] = true;
+  for (std::size_t k = 1; k <= (unit ? unit->tokens : 0); ++k) s.used[r + k] = true;
+  if (r >= 2 && target == written_against(s, r)) s.used[r - 1] = s.used[r - 2] = true;
+  return true;
+}
+
+std::string as_written(const FitState& s, std::size_t r) {
+  const auto unit = read_unit_after(s.tokens, r);
+  return s.tokens[r].text + (unit ? " " + unit->text : "");
+}
+
+bool says_series(const std::vector<Token>& t) {
+  return std::any_of(t.begin(), t.end(), [](const Token& w) { return w.lower == "series"; });
+}
+
+}  // namespace
+
+std::optional<CountedParts> counted_parts(const std::vector<Token>& tokens, std::size_t value, std::size_t span) {
+  if (auto before = count_before(tokens, value, span)) return before;
+  return parts_after(tokens, value, span);
+}
+
+void place_counted_lists(FitState& s) {
+  bool has_vector = false;
+  for (const InputSpec& in : s.procedure.inputs) has_vector = has_vector || in.type == "vector";
+  std::vector<std::pair<std::size_t, CountedParts>> found;
+  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
+    if (s.tokens[r].kind != TokenKind::Number || s.used[r]) continue;
+    auto parts = counted_parts(s.tokens, r, unit_span(s.tokens, r));
+    if (!parts) continue;
+    if (parts->count_token) s.used[*parts->count_token] = true;
+    found.emplace_back(r, std::move(*parts));
+  }
+  if (!has_vector) return;
+  // Parts counted in words first: they give the length of the lists "on each span" repeats over.
+  for (const bool counted : {true, false})
+    for (const auto& [r, parts] : found)
+      if ((parts.count != 0) == counted && !s.used[r]) place_repeated(s, r, parts);
+}
+
+void combine_counted_values(FitState& s) {
+  for (const InputSpec& in : s.procedure.inputs) {
+    const auto at = s.value_at.find(in.symbol);
+    const auto value = s.placed.find(in.symbol);
+    if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
+    const std::size_t r = at->second;
+    if (s.tokens[r].kind != TokenKind::Number) continue;
+    const auto parts = counted_parts(s.tokens, r, unit_span(s.tokens, r));
+    if (!parts) continue;
+    const auto unit = read_unit_after(s.tokens, r);
+    if (in.kind == "spring_constant" && parts->count >= 2 && unit && !says_series(s.tokens)) {
+      // Springs side by side under one mass: their stiffnesses add.
+      const std::string total =
+          num::format_significant(s.tokens[r].number * static_cast<double>(parts->count), 12) + " " + unit->text;
+      s.reading.notes.push_back(in.symbol + " = " + total + ", " + as_written(s, r) + " " + parts->written +
+                                " side by side");
+      value->second = InputValue::text(total);
+      continue;
+    }
+    s.reading.problems.push_back("the question gives " + as_written(s, r) + " " + parts->written + ", and " +
+                                 in.symbol + " is not read as made up of them");
+  }
+}
+
+}  // namespace mk::ask

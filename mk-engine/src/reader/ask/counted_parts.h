@@ -1,0 +1,33 @@
+#pragma once
+// A value given for each of several equal parts ("four springs of 20 kN/m each", "two equal
+// spans of 4 m", "10 kN/m on both spans"): the parts are combined into the input's value where
+// the capability takes their total or their list, and never read as one part.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/fit_stage.h"
+#include "ask/token.h"
+
+namespace mk::ask {
+
+struct CountedParts {
+  std::size_t count = 0;  // 0: as many as the parts of the list beside it ("on each span")
+  std::optional<std::size_t> count_token;  // the number that counts them ("3 identical bolts")
+  std::string noun;     // the parts' noun, folded ("spring", "span"); empty when not written
+  std::string written;  // how the question counts them ("four springs", "both spans")
+};
+
+// The parts the value at `value` (with `span` unit tokens after it) is given for each of.
+std::optional<CountedParts> counted_parts(const std::vector<Token>& tokens, std::size_t value, std::size_t span);
+
+// A number given for each of several parts on an empty list input that takes it: the list of
+// that many equal entries. Run before the numbers are placed by their words; the numbers that
+// count parts are taken here, so none is read as a value of its own.
+void place_counted_lists(FitState& state);
+
+// A number placed on a single input that the question gives for each of several parts: springs
+// side by side add to the stiffness they carry the mass on; any other such value is a problem.
+void combine_counted_values(FitState& state);
+
+}  // namespace mk::ask

@@ -1,0 +1,25 @@
+#pragma once
+// The unit a question wants its result in ("… in Hz", "… in rpm") names the output it asks for
+// when the capability gives the same quantity in several forms.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/token.h"
+#include "pack/model.h"
+#include "units/dimension.h"
+
+namespace mk::ask {
+
+// The dimension of an output's value: its kind's, else that of the unit its symbol ends with
+// ("sigma_max_MPa"), else none.
+Dimension output_dimension(const Model& model, const OutputSpec& out);
+
+// The one output of the procedure that the unit written after "in" names: by the unit its symbol
+// ends with ("N_cr_rpm" for "in rpm"), else by its dimension ("f_n" for "in Hz" beside the circular
+// frequency in rad/s). Nothing when the question wants no unit or the unit names no single output.
+// `words` is the question with its stated values blanked, so a value's own unit is never read.
+std::optional<std::string> output_in_wanted_unit(const Model& model, const Procedure& procedure,
+                                                 const std::vector<Token>& words);
+
+}  // namespace mk::ask
