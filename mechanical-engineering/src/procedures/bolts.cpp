@@ -115,8 +115,9 @@ PyResult eccentric_bolt_group(Value bolts, Value P, Value e) {
       break;
     }
   }
-  // A NaN largest force (from non-finite coordinates) matches no bolt.
-  if (critical.is_none()) return py::other_error("StopIteration");
+  // A NaN largest force matches no bolt. The coordinates and loads a request carries are
+  // finite, so it comes from arithmetic beyond the doubles (squares or a moment that overflow).
+  if (critical.is_none()) return py::overflow_error();
 
   Outputs out;
   MK_CHECK(out.add("direct_kN", P / Term(n) / 1000.0));

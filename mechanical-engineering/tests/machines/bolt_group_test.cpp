@@ -76,9 +76,8 @@ TEST(BoltGroups, RefusalsInCheckOrder) {
       {kGroup, {Rows({{0, 0}, {0, 0}}), F(20000), F(0.25)}, kCoincide},
       {kGroup, {Rows({{7, 3}, {7, 3}, {7, 3}}), F(20000), F(-0.25)}, kCoincide},
   });
-  // A coordinate that makes the largest force NaN matches no bolt: a runtime fault.
-  EXPECT_EQ(err(eccentric_bolt_group(Rows({{0, 0}, {kNaN, 0}}), F(20000), F(0.25))),
-            py::other_error("StopIteration"));
+  // A largest force that is not a number matches no bolt: arithmetic beyond the doubles.
+  EXPECT_EQ(err(eccentric_bolt_group(Rows({{0, 0}, {kNaN, 0}}), F(20000), F(0.25))), py::overflow_error());
 }
 
 TEST(BoltGroupsSolve, WorkedExampleFormsAndRefusals) {

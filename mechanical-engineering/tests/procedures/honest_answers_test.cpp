@@ -65,6 +65,10 @@ TEST(HonestAnswers, ArithmeticBeyondTheDoublesIsTheUsersSentence) {
        "Fatigue life with a mean-stress correction (Morrow, Goodman, SWT, Walker) and Basquin's law: "},
       {"eurocode_fatigue_damage", {{"ranges", "1e300"}, {"counts", "1"}, {"dsc", "1e-300"}},
        "Fatigue damage on the trilinear (Eurocode 3) S-N curve: "},
+      // Squares of the distances that overflow: the polar sum, and then the largest force,
+      // are not numbers.
+      {"eccentric_bolt_group", {{"bolts", "0 0; 0 1e154; 1e154 0; 1e154 1e154"}, {"P", "20 kN"}, {"e", "250 mm"}},
+       "Eccentrically loaded bolt group (elastic method): "},
   };
   for (const Refuses& row : rows) expect_refuses({row.key, row.inputs, (std::string(row.message) + kBeyond).c_str()});
 }
