@@ -125,10 +125,12 @@ std::string repeated(const char* piece, int times, const char* separator) {
   return text;
 }
 
-TEST(HonestAnswers, ListsMatricesAndEdgesAreCountedBeforeTheyAreRead) {
+TEST(HonestAnswers, ListsMatricesAndEdgesBeyondTheirBoundsAreRefused) {
   const std::string rows = repeated("0 0 1 1", 20000, "; ");
   const std::string vertices = repeated("0 0", 1001, "; ");
-  const std::string history = repeated("1", 2001, ", ") + ", x";
+  const std::string too_long = repeated("1", 2001, ", ");
+  const std::string history = too_long + ", x";
+  const std::string stresses = repeated("0 MPa", 1001, ", ");
   const std::string members = repeated("1-2", 58, ", ");
   const std::string wide_row = repeated("1", 1001, " ");
   const std::string load_rows = repeated("3 0 -10", 1001, "; ");
@@ -137,8 +139,10 @@ TEST(HonestAnswers, ListsMatricesAndEdgesAreCountedBeforeTheyAreRead) {
       {{"polygon_section_properties", {{"vertices", vertices.c_str()}}}, "vertices: allows at most 1000 rows, got 1001."},
       {{"eccentric_bolt_group", {{"bolts", wide_row.c_str()}, {"P", "1 kN"}, {"e", "0.1 m"}}},
        "bolts: allows at most 1000 entries in a row, got 1001."},
-      // A list too long is refused even when an entry is not a number.
-      {{"rainflow_counting", {{"history", history.c_str()}}}, "history: allows at most 2000 entries, got 2002."},
+      // An entry that is not a number is named at any length: units are not counted as entries.
+      {{"rainflow_counting", {{"history", history.c_str()}}}, "history: 'x' is not a number."},
+      {{"rainflow_counting", {{"history", stresses.c_str()}}}, "history: 'MPa' is not a number."},
+      {{"rainflow_counting", {{"history", too_long.c_str()}}}, "history: allows at most 2000 entries, got 2001."},
       {{"truss_member_forces",
         {{"nodes", "0 0; 4 0; 2 3"}, {"members", members.c_str()}, {"pin", "1"}, {"roller", "2"}, {"loads", "3 0 -10"}}},
        "members: allows at most 57 entries, got 58."},

@@ -210,5 +210,32 @@ TEST(Coerce, EdgesFromJson) {
   EXPECT_EQ(message(e, InputValue::text("A-B, B-C")), "m: allows at most 1 entries, got 2");
 }
 
+// Every entry is read before the entries are counted, so a list too long still names the
+// entry that cannot be read: a unit after each entry doubles the count.
+TEST(Coerce, EntriesAreReadBeforeTheyAreCounted) {
+  struct Case {
+    const char* type;
+    std::size_t most;
+    InputValue raw;
+    const char* message;
+  } cases[] = {
+      {"vector", 2, InputValue::text("0 MPa, 1 MPa"), "x: 'MPa' is not a number"},
+      {"vector", 2, json_input(R"(["0 MPa", "1 MPa", "2 MPa"])"), "x: '0 MPa' is not a number"},
+      {"vector", 3, InputValue::text("1 2 3 4"), "x: allows at most 3 entries, got 4"},
+      {"matrix", 2, InputValue::text("0 mm 0 mm; 1 mm 1 mm"), "x: 'mm' is not a number"},
+      {"matrix", 1, InputValue::text("0 0; 0 x"), "x: 'x' is not a number"},
+      {"matrix", 1, json_input("[[0], [1]]"), "x: allows at most 1 rows, got 2"},
+      {"matrix", 2, InputValue::text("1 2 3"), "x: allows at most 2 entries in a row, got 3"},
+      {"edges", 1, json_input(R"([["A", "B", "4 kN"], ["B", "C", "2 kN"]])"), "x: '4 kN' is not a number"},
+      {"edges", 1, InputValue::text("A-B, B-C 4"), "x: give a weight for every edge or for none"},
+      {"edges", 1, InputValue::text("A-B 4, B-C 2"), "x: allows at most 1 entries, got 2"},
+  };
+  for (const Case& c : cases) {
+    InputSpec s = spec("x", c.type);
+    s.max_length = c.most;
+    EXPECT_EQ(message(s, c.raw), c.message) << c.type << " " << input_repr(c.raw);
+  }
+}
+
 }  // namespace
 }  // namespace mk

@@ -124,59 +124,60 @@ std::optional<CoerceError> read_numbers(const Items& items, Read read, std::vect
   return std::nullopt;
 }
 
-// The count of items is checked against the bounds before any item is read, so a huge
-// list is refused at the cost of splitting it, not of converting it.
+// Every item is read before the count is checked, so an entry that is not a number is
+// named whatever the length: a unit written after each entry ("0 MPa, 1 MPa") makes twice
+// as many items, and the unit is what the user must hear about. The request's bound on its
+// size keeps that reading short.
 CoerceResult coerce_vector(const InputSpec& spec, const InputValue& raw) {
   std::vector<double> values;
   if (const std::string* t = raw.as_text()) {
-    if (auto e = check_length(spec, count_list_items(*t))) return *e;
     auto read = [&](std::string_view item) { return read_number_text(item, spec.symbol); };
     if (auto e = read_numbers(list_items(*t), read, values)) return *e;
   } else {
     auto items = items_of(raw);
     if (!items) return CoerceError::wrong_shape();
-    if (auto e = check_length(spec, items->size())) return *e;
     auto read = [&](const InputValue& item) { return read_number(item, spec.symbol); };
     if (auto e = read_numbers(*items, read, values)) return *e;
   }
+  if (auto e = check_length(spec, values.size())) return *e;
   return CoercedValue::vector(std::move(values));
 }
 
 // The most rows a matrix input may hold, and entries a row may hold, unless the input
 // declares its own bound: far above what any procedure accepts, so the procedure's own
-// sentence still answers a count a user may type, while a runaway text is refused before
-// it is converted.
+// sentence still answers a count a user may type, while a runaway text is refused.
 constexpr std::size_t kMatrixCeiling = 1000;
 
-std::optional<CoerceError> check_matrix_size(const InputSpec& spec, std::size_t count, const char* what) {
+std::optional<CoerceError> check_matrix_size(const InputSpec& spec, const Matrix& rows) {
   const std::size_t most = spec.max_length ? *spec.max_length : kMatrixCeiling;
-  if (count <= most) return std::nullopt;
-  return message(spec, ": allows at most " + std::to_string(most) + " " + what + ", got ", std::to_string(count));
+  const auto refuse = [&](const char* what, std::size_t count) {
+    return message(spec, ": allows at most " + std::to_string(most) + " " + what + ", got ", std::to_string(count));
+  };
+  if (rows.size() > most) return refuse("rows", rows.size());
+  for (const auto& row : rows)
+    if (row.size() > most) return refuse("entries in a row", row.size());
+  return std::nullopt;
 }
 
+// As for a vector, every entry is read before the rows and their entries are counted.
 CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& raw) {
   Matrix rows;
   if (const std::string* t = raw.as_text()) {
-    if (auto e = check_matrix_size(spec, count_matrix_rows(*t), "rows")) return *e;
     auto read = [&](std::string_view item) { return read_number_text(item, spec.symbol); };
     for (std::string_view row_text : matrix_rows(*t)) {
-      if (auto e = check_matrix_size(spec, count_list_items(row_text), "entries in a row")) return *e;
-      const std::vector<std::string_view> items = list_items(row_text);
       std::vector<double> row;
-      if (auto e = read_numbers(items, read, row)) return *e;
+      if (auto e = read_numbers(list_items(row_text), read, row)) return *e;
       rows.push_back(std::move(row));
     }
   } else {
     // Every row must have items before any entry is read.
     auto row_values = items_of(raw);
     if (!row_values) return CoerceError::wrong_shape();
-    if (auto e = check_matrix_size(spec, row_values->size(), "rows")) return *e;
     std::vector<std::vector<InputValue>> row_items;
     row_items.reserve(row_values->size());
     for (const InputValue& row_value : *row_values) {
       auto items = items_of(row_value);
       if (!items) return CoerceError::wrong_shape();
-      if (auto e = check_matrix_size(spec, items->size(), "entries in a row")) return *e;
       row_items.push_back(std::move(*items));
     }
     auto read = [&](const InputValue& item) { return read_number(item, spec.symbol); };
@@ -186,6 +187,7 @@ CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& raw) {
       rows.push_back(std::move(row));
     }
   }
+  if (auto e = check_matrix_size(spec, rows)) return *e;
   bool rectangular = !rows.empty() && !rows[0].empty();
   for (const auto& row : rows) rectangular = rectangular && row.size() == rows[0].size();
   if (!rectangular) return message(spec, ": expected a rectangular matrix (rows of equal length)");
@@ -215,7 +217,6 @@ CoerceResult finish_edges(const InputSpec& spec, std::vector<Edge> edges) {
 CoerceResult coerce_edge_text(const InputSpec& spec, std::string_view text) {
   auto texts = edge_texts(text, spec.symbol);
   if (!texts) return from(texts.failure());
-  if (auto e = check_length(spec, texts->size())) return *e;
   std::vector<Edge> edges;
   edges.reserve(texts->size());
   auto read = [&](std::string_view weight) { return read_number_text(weight, spec.symbol); };
@@ -231,7 +232,6 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& raw) {
   if (const std::string* t = raw.as_text()) return coerce_edge_text(spec, *t);
   auto elements = items_of(raw);
   if (!elements) return CoerceError::wrong_shape();
-  if (auto e = check_length(spec, elements->size())) return *e;
   std::vector<std::vector<InputValue>> edge_items;
   edge_items.reserve(elements->size());
   for (const InputValue& element : *elements) {

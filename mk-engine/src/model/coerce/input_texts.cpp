@@ -190,22 +190,13 @@ std::vector<std::string_view> collect(std::string_view text, Visit visit) {
   return pieces;
 }
 
-template <class Visit>
-std::size_t count(std::string_view text, Visit visit) {
-  std::size_t n = 0;
-  visit(text, [&](std::string_view) { ++n; });
-  return n;
-}
-
 auto list_visit = [](std::string_view text, auto&& item) { visit_list_items(text, item); };
 auto rows_visit = [](std::string_view text, auto&& row) { visit_matrix_rows(text, row); };
 
 }  // namespace
 
 std::vector<std::string_view> list_items(std::string_view text) { return collect(text, list_visit); }
-std::size_t count_list_items(std::string_view text) { return count(text, list_visit); }
 std::vector<std::string_view> matrix_rows(std::string_view text) { return collect(text, rows_visit); }
-std::size_t count_matrix_rows(std::string_view text) { return count(text, rows_visit); }
 
 std::optional<std::vector<InputValue>> items_of(const InputValue& input) {
   std::vector<InputValue> items;

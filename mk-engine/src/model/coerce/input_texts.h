@@ -26,10 +26,8 @@ std::string input_list_repr(const std::vector<InputValue>& items);
 
 // Item texts of a list text: one pair of brackets dropped, cut at ",", ";" and blanks.
 std::vector<std::string_view> list_items(std::string_view text);
-std::size_t count_list_items(std::string_view text);
 // Row texts of a matrix text: "[[1, 2], [3, 4]]" or "1 2; 3 4".
 std::vector<std::string_view> matrix_rows(std::string_view text);
-std::size_t count_matrix_rows(std::string_view text);
 // The items of a raw input (a text's characters, an array's elements, an object's keys).
 std::optional<std::vector<InputValue>> items_of(const InputValue& input);
 
