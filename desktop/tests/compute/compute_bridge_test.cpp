@@ -38,7 +38,7 @@ TEST(ComputeBridge, EveryWorkedExampleSolves) {
     EXPECT_GE(answer.result.ms, 0.0);
     for (const ValueRow& r : answer.result.rows) EXPECT_FALSE(r.meaning.empty()) << entry->key << " " << r.name;
   }
-  EXPECT_EQ(listed.size(), 90u);
+  EXPECT_EQ(listed.size(), builtin().model().procedures.size());
 }
 
 TEST(ComputeBridge, AnEngineRefusalIsCopiedThroughWithoutRows) {

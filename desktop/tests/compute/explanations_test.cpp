@@ -153,7 +153,7 @@ std::vector<std::string> unit_faults(const std::string& text, const std::vector<
 
 TEST(Explanations, EveryWorkedExampleIsExplainedWithItsUnitsOnce) {
   const ModelPack& pack = *model_pack("mechanical_engineering");
-  EXPECT_EQ(pack.caps.size(), 90u);
+  EXPECT_EQ(pack.caps.size(), BUILTIN_MODELS[0].model().procedures.size());
   std::size_t explained = 0;
   for (const auto& [key, cap] : pack.caps) {
     const std::optional<CapabilityForm> form = build_form(key);
@@ -170,7 +170,7 @@ TEST(Explanations, EveryWorkedExampleIsExplainedWithItsUnitsOnce) {
     const std::vector<Quantity> quantities = quantities_of(*form, cap, answer.result);
     for (const std::string& fault : unit_faults(text, quantities)) ADD_FAILURE() << key << ": " << fault << "\n  " << text;
   }
-  EXPECT_EQ(explained, 90u);
+  EXPECT_EQ(explained, pack.caps.size());
 }
 
 // The checker itself: it finds a value without its unit and a unit written twice.

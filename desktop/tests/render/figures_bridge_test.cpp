@@ -107,7 +107,7 @@ TEST(FiguresRequest, EveryFigureOfEveryExampleIsDrawnAndEveryKindTakesTheDarkGre
       ++seen;
     }
   }
-  EXPECT_GE(seen, 90u);  // every worked example has a figure
+  EXPECT_GE(seen, BUILTIN_MODELS[0].model().procedures.size());  // every worked example has a figure
 }
 
 }  // namespace figures_bridge_test

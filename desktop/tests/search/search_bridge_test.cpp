@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reader.h"
+#include "data/builtin_models.h"
 #include "data/model_pack.h"
 #include "lib/model.h"
 
@@ -226,7 +227,7 @@ TEST(QuestionHint, EveryExampleQuestionIsReadAsItsOwnCapability) {
     ASSERT_TRUE(std::holds_alternative<QuestionReading>(answer));
     EXPECT_EQ(std::get<QuestionReading>(answer).capability.key, key);
   }
-  EXPECT_EQ(examples, 90u);
+  EXPECT_EQ(examples, BUILTIN_MODELS[0].model().procedures.size());
 }
 
 }  // namespace search_bridge_test

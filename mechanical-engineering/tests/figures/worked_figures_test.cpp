@@ -15,6 +15,7 @@
 #include "json/reader.h"
 #include "lib/figures_json.h"
 #include "lib/solve_json.h"
+#include "procedures/procedure_table.h"
 #include "support/worked_examples.h"
 
 namespace me::test {
@@ -61,7 +62,7 @@ std::string request_of(std::string_view key) {
 
 TEST(WorkedFigures, EveryCapability) {
   const auto examples = worked_examples();
-  EXPECT_EQ(examples.size(), 90u);
+  EXPECT_EQ(examples.size(), procedure_table().size());
   for (const WorkedExample& w : examples) {
     SCOPED_TRACE(w.key);
     ASSERT_FALSE(w.request.empty());

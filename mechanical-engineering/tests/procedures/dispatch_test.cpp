@@ -1,8 +1,12 @@
 // Selecting a procedure by key and reading its inputs with their defaults.
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "procedures/dispatch.h"
 #include "procedures/term.h"
+#include "util/names_by_length.h"
 #include "values.h"
 
 namespace me::test {
@@ -14,13 +18,35 @@ TEST(Dispatch, KeysAreSelectedByLengthThenBytes) {
     ASSERT_NE(found, nullptr) << row.key;
     EXPECT_EQ(found->key, row.key);
   }
-  EXPECT_EQ(procedure_table().size(), 90u);
   for (std::string key : std::initializer_list<std::string>{"", "cantilever", "cantilever_udlx", "Cantilever_udl", "cantilever_UDL",
                           std::string(12, 'a'), std::string(36, 'a'), std::string(38, 'a'),
                           std::string("cantilever_udl\0", 15)})
     EXPECT_EQ(find_procedure_entry(key), nullptr) << key;
   EXPECT_NE(find_procedure_entry("sn_fatigue_life"), nullptr);                      // 15 bytes
   EXPECT_NE(find_procedure_entry("asme_elliptic_fatigue_safety_factor"), nullptr);  // 35 bytes
+}
+
+// The selection takes its count and its shortest and longest keys from the keys: a table of
+// any size, with keys of any length, finds each of them and nothing else.
+TEST(Dispatch, KeySelectionTakesItsBoundsFromTheKeys) {
+  static constexpr std::array<std::string_view, 7> kKeys = {
+      "beam", "b", "a_key_longer_than_any_capability_key_of_the_model_so_far", "bean", "", "beam", "column"};
+  constexpr mk::NamesByLength<kKeys.size()> keys{kKeys};
+  static_assert(keys.find("column") == 6);
+  const std::pair<std::string_view, std::size_t> cases[] = {
+      {"beam", 0}, {"b", 1}, {kKeys[2], 2}, {"bean", 3}, {"", 4}, {"column", 6},
+      {"beams", keys.npos}, {"a", keys.npos}, {"Beam", keys.npos}, {kKeys[2].substr(1), keys.npos},
+  };
+  for (const auto& [key, row] : cases) EXPECT_EQ(keys.find(key), row) << key;
+
+  // More keys than the model has, of every length from 1 to 120.
+  std::array<std::string, 120> texts;
+  std::array<std::string_view, 120> many{};
+  for (std::size_t i = 0; i < texts.size(); ++i) many[i] = texts[i] = std::string(i + 1, char('a' + i % 26));
+  const mk::NamesByLength<120> selection{many};
+  for (std::size_t i = 0; i < many.size(); ++i) EXPECT_EQ(selection.find(many[i]), i);
+  EXPECT_EQ(selection.find(std::string(121, 'a')), selection.npos);
+  EXPECT_EQ(selection.find(std::string(2, 'a')), selection.npos);
 }
 
 TEST(Dispatch, UnknownKeysAndProceduresNotBuiltAreNotHandled) {

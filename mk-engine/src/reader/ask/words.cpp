@@ -2,32 +2,12 @@
 
 #include "ask/token.h"
 #include "text/utf8.h"
+#include "util/names_by_length.h"
 
 namespace mk::ask {
 namespace {
 
-// STOP_WORDS grouped by length when compiled, so a word is compared only with the stop words
-// of its own length (none is empty): those of length n stand at [start[n], start[n + 1]).
-struct WordsByLength {
-  static constexpr std::size_t kLongest = 16;
-  std::array<std::string_view, STOP_WORDS.size()> words{};
-  std::array<std::size_t, kLongest + 2> start{};
-};
-
-constexpr WordsByLength stop_words_by_length() {
-  WordsByLength g;
-  std::size_t k = 0;
-  for (std::size_t n = 0; n <= WordsByLength::kLongest; ++n) {
-    g.start[n] = k;
-    for (std::string_view w : STOP_WORDS)
-      if (w.size() == n) g.words[k++] = w;
-  }
-  g.start[WordsByLength::kLongest + 1] = k;
-  return g;
-}
-
-constexpr WordsByLength kStopWordsByLength = stop_words_by_length();
-static_assert(kStopWordsByLength.start.back() == STOP_WORDS.size(), "a stop word longer than kLongest");
+constexpr NamesByLength<STOP_WORDS.size()> kStopWords{STOP_WORDS};
 
 }  // namespace
 
@@ -84,13 +64,7 @@ std::vector<std::string> greek_symbol_spellings(std::string_view written) {
   return out;
 }
 
-bool is_stop_word(std::string_view w) {
-  const WordsByLength& g = kStopWordsByLength;
-  if (w.size() > WordsByLength::kLongest) return false;
-  for (std::size_t i = g.start[w.size()]; i < g.start[w.size() + 1]; ++i)
-    if (g.words[i][0] == w[0] && g.words[i] == w) return true;
-  return false;
-}
+bool is_stop_word(std::string_view w) { return kStopWords.find(w) != kStopWords.npos; }
 
 std::string fold_word(std::string_view word) {
   if (std::string_view name = greek_name(word); !name.empty()) word = name;
