@@ -13,6 +13,7 @@ struct Applier {
     page.figures_dark = dark;
     page.figures_scale = scale;
     page.redrawing = false;  // a redraw of the figures replaced is dropped when it comes
+    page.failed_redraw.reset();
   }
 
   void operator()(Computed& m) {
@@ -26,6 +27,11 @@ struct Applier {
 
   void operator()(Redrawn& m) {
     if (m.generation != app.generation || m.figure_set != page.figure_set) return;
+    if (m.figures.empty()) {
+      page.redrawing = false;
+      page.failed_redraw = std::pair{m.dark, m.scale};
+      return;
+    }
     replace_figures(std::move(m.figures), m.dark, m.scale);
   }
 };

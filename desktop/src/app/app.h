@@ -35,6 +35,8 @@ struct CapabilityPage {
   bool figures_dark = false;
   float figures_scale = 2.0f;  // the scale the figures shown were drawn at
   bool redrawing = false;      // the figures shown are being drawn again
+  // The theme and scale a redraw of the figures shown failed in: not tried again.
+  std::optional<std::pair<bool, float>> failed_redraw;
   bool busy = false;
   std::uint64_t figure_set = 0;  // names the figures shown; a redraw of another set is dropped
 };

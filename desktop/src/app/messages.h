@@ -36,7 +36,8 @@ struct Computed {
 };
 
 // A page's figures drawn again after a theme switch or at a new width. `figure_set` names
-// the set of figures it redrew, so it never replaces figures of a newer answer.
+// the set of figures it redrew, so it never replaces figures of a newer answer. No figures
+// when the drawing failed: the page keeps those it shows.
 struct Redrawn {
   std::vector<ShownFigure> figures;
   std::uint64_t generation = 0;

@@ -147,7 +147,9 @@ float figure_shown_width(float available) { return std::max(std::min(available, 
 float figure_scale(float shown, float pixels_per_point) { return shown * pixels_per_point / kFigureUnits; }
 
 float page_figure_scale(float page_width, float pixels_per_point) {
-  return figure_scale(figure_shown_width(figure_card_inside(page_width)), pixels_per_point > 0.0f ? pixels_per_point : 1.0f);
+  const float exact =
+      figure_scale(figure_shown_width(figure_card_inside(page_width)), pixels_per_point > 0.0f ? pixels_per_point : 1.0f);
+  return std::ceil(exact / kFigureScaleStep) * kFigureScaleStep;
 }
 
 FigureSize figure_display_size(float pixels_wide, float pixels_high, float available) {

@@ -98,7 +98,12 @@ float figure_shown_width(float available);
 // The scale that draws a figure `shown` points wide in pixels, on a screen of
 // `pixels_per_point`: the figure is drawn at the size it is shown, never larger.
 float figure_scale(float shown, float pixels_per_point);
-// The page column's figure scale, `pixels_per_point` taken as 1 when not positive.
+// Figures are drawn at a scale rounded up to a multiple of this step (65 pixels of width):
+// resizing the window by a few points redraws no figure, and none is drawn with fewer
+// pixels than it is shown with.
+inline constexpr float kFigureScaleStep = 0.125f;
+// The page column's figure scale, `pixels_per_point` taken as 1 when not positive, rounded
+// up to the step.
 float page_figure_scale(float page_width, float pixels_per_point);
 
 // Display size of a figure texture where `available` points are offered: as wide as the

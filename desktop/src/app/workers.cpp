@@ -37,6 +37,7 @@ void start_redraw(App& app) {
   CapabilityPage* page = app.capability_page();
   if (page == nullptr || page->figures.empty() || page->redrawing) return;
   if (page->figures_dark == app.dark && page->figures_scale == app.figure_scale) return;
+  if (page->failed_redraw == std::pair{app.dark, app.figure_scale}) return;
   RedrawJob job{app.results.sender(), {}, app.repaint, app.generation, page->figure_set, app.dark, app.figure_scale};
   for (const PageFigure& f : page->figures) job.figures.push_back(f.figure);
   page->redrawing = start(app, [job = std::move(job)]() mutable { rerender_thread(std::move(job)); });
@@ -75,12 +76,11 @@ void rerender_thread(RedrawJob job) {
   message.dark = job.dark;
   message.scale = job.scale;
   try {
-    for (ShownFigure& figure : job.figures) figure.image = render_figure(figure.svg, job.dark, job.scale);
+    for (ShownFigure& figure : job.figures) figure.image = job.draw(figure.svg, job.dark, job.scale);
     message.figures = std::move(job.figures);
   } catch (...) {
-    // The figures keep their old theme; nothing is sent that could replace them.
-    repaint(job.repaint);
-    return;
+    // No figures: the page keeps the ones it shows, and knows the redraw is over.
+    message.figures.clear();
   }
   job.results.send(std::move(message));
   repaint(job.repaint);

@@ -159,10 +159,24 @@ TEST(Figures, ScaleOfThePageColumn) {
   EXPECT_FLOAT_EQ(figure_card_inside(899.0f), 867.0f);
   EXPECT_FLOAT_EQ(figure_shown_width(867.0f), 832.0f);
   EXPECT_FLOAT_EQ(figure_shown_width(414.0f), 414.0f);
-  EXPECT_FLOAT_EQ(page_figure_scale(900.0f, 1.0f), 414.0f / 520.0f);
-  EXPECT_FLOAT_EQ(page_figure_scale(899.0f, 1.5f), 1.5f * 1.6f);
-  EXPECT_FLOAT_EQ(page_figure_scale(899.0f, 0.0f), 1.6f);
-  EXPECT_FLOAT_EQ(page_figure_scale(0.0f, 1.0f), 1.0f / 520.0f);  // never nothing
+  // Scales are rounded up to eighths: 414 / 520 is drawn at 0.875, 2.4 at 2.5.
+  EXPECT_FLOAT_EQ(page_figure_scale(900.0f, 1.0f), 0.875f);
+  EXPECT_FLOAT_EQ(page_figure_scale(899.0f, 1.5f), 2.5f);
+  EXPECT_FLOAT_EQ(page_figure_scale(899.0f, 0.0f), 1.625f);
+  EXPECT_FLOAT_EQ(page_figure_scale(0.0f, 1.0f), 0.125f);  // never nothing
+}
+
+TEST(Figures, AResizeByAFewPointsKeepsTheScale) {
+  // Page columns of the window at its opening size, at the smallest size, with one and with
+  // two figure cards, on screens of one and two pixels a point.
+  for (float width : {922.0f, 600.0f, 880.0f, 1000.0f, 1180.0f})
+    for (float pixels_per_point : {1.0f, 2.0f}) {
+      const float scale = page_figure_scale(width, pixels_per_point);
+      EXPECT_EQ(page_figure_scale(width - 1.0f, pixels_per_point), scale) << width << " at " << pixels_per_point;
+      EXPECT_EQ(page_figure_scale(width + 1.0f, pixels_per_point), scale) << width << " at " << pixels_per_point;
+      // Never fewer pixels than shown.
+      EXPECT_GE(scale * kFigureUnits, figure_shown_width(figure_card_inside(width)) * pixels_per_point);
+    }
 }
 
 TEST(Figures, DisplaySize) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -184,7 +186,7 @@ TEST_F(UpdateRule, ThemeSwitchRedrawsOnlyFiguresOfTheOtherTheme) {
 TEST_F(UpdateRule, FiguresAreDrawnAtTheSizeThePageShowsThem) {
   CapabilityPage& page = open_page();
   follow_page_width(app, 1000.0f, 1.0f);  // two cards, each 496 wide with 464 inside
-  EXPECT_FLOAT_EQ(app.figure_scale, 464.0f / 520.0f);
+  EXPECT_FLOAT_EQ(app.figure_scale, 1.0f);  // 464 / 520 rounded up to eighths
   start_compute(app);
   ASSERT_EQ(pending().size(), 1u);
   pending().clear();
@@ -197,11 +199,11 @@ TEST_F(UpdateRule, FiguresAreDrawnAtTheSizeThePageShowsThem) {
   // A narrower window shows one figure a row, at most 832 wide; a screen of two pixels a
   // point draws it with twice the pixels. One redraw at a time, the latest scale next.
   follow_page_width(app, 880.0f, 2.0f);
-  EXPECT_FLOAT_EQ(app.figure_scale, 2.0f * 832.0f / 520.0f);
+  EXPECT_FLOAT_EQ(app.figure_scale, 3.25f);  // 2 x 832 / 520 rounded up
   ASSERT_EQ(pending().size(), 1u);
   follow_page_width(app, 700.0f, 2.0f);
   ASSERT_EQ(pending().size(), 1u) << "a redraw is already on its way";
-  send(Redrawn{{figure("a-wide")}, app.generation, page.figure_set, app.dark, 2.0f * 832.0f / 520.0f});
+  send(Redrawn{{figure("a-wide")}, app.generation, page.figure_set, app.dark, 3.25f});
   drain();
   EXPECT_EQ(page.figures.at(0).figure.slug, "a-wide");
   follow_page_width(app, 700.0f, 2.0f);
@@ -237,6 +239,38 @@ TEST_F(UpdateRule, AFigureThatCannotBeDrawnIsRedrawnWithoutAnImage) {
   auto message = app.results.try_receive();
   ASSERT_TRUE(message.has_value());
   EXPECT_FALSE(std::get<Redrawn>(*message).figures.at(0).image);
+}
+
+std::shared_ptr<const FigureImage> failing_draw(std::string_view, bool, float) { throw std::bad_alloc(); }
+
+TEST_F(UpdateRule, ARedrawThatFailsKeepsTheFiguresAndLetsTheNextOneStart) {
+  CapabilityPage& page = open_page();
+  app.dark = true;
+  start_compute(app);
+  pending().clear();
+  send(computed(app.generation, "answer", {figure("a")}));
+  drain();
+  app.dark = false;
+  start_redraw(app);
+  ASSERT_EQ(pending().size(), 1u);
+  ASSERT_TRUE(page.redrawing);
+  pending().clear();
+  // The worker's drawing throws: it still sends its message, without figures.
+  rerender_thread(RedrawJob{app.results.sender(), {figure("a")}, nullptr, app.generation, page.figure_set, false,
+                            app.figure_scale, failing_draw});
+  drain();
+  EXPECT_FALSE(page.redrawing);
+  ASSERT_EQ(page.figures.size(), 1u);
+  EXPECT_EQ(page.figures[0].figure.slug, "a");
+  EXPECT_TRUE(page.figures_dark);
+  // The same theme and scale are not tried again on every frame; another theme or another
+  // width redraws.
+  start_redraw(app);
+  EXPECT_TRUE(pending().empty());
+  app.dark = true;
+  app.figure_scale = 1.0f;
+  start_redraw(app);
+  EXPECT_EQ(pending().size(), 1u);
 }
 
 // Opening pages over the built-in model.
