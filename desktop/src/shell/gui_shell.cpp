@@ -1,6 +1,7 @@
 #include "shell/gui_shell.h"
 
 #include "shell/gui_shell_fonts.h"
+#include "shell/window_frame.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -108,6 +109,18 @@ bool create_gl_context(Window& w) {
   return false;
 }
 
+// The window's frame on the first display: inside its usable area (the screen less its
+// panels), or the window's size centred when the display cannot say.
+ScreenRect window_frame(const WindowOptions& options) {
+  const int width = static_cast<int>(std::lround(options.width));
+  const int height = static_cast<int>(std::lround(options.height));
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+  return opening_frame(width, height, static_cast<int>(std::lround(options.min_width)),
+                       static_cast<int>(std::lround(options.min_height)), {usable.x, usable.y, usable.w, usable.h});
+}
+
 std::optional<std::string> open_window(const WindowOptions& options, Window& w) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -115,9 +128,8 @@ std::optional<std::string> open_window(const WindowOptions& options, Window& w) 
   // The toolkit clips with scissors: no stencil, and no buffer for one.
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   auto flags = static_cast<SDL_WindowFlags>(SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              static_cast<int>(std::lround(options.width)), static_cast<int>(std::lround(options.height)),
-                              flags);
+  const ScreenRect frame = window_frame(options);
+  w.window = SDL_CreateWindow(options.title.c_str(), frame.x, frame.y, frame.width, frame.height, flags);
   if (!w.window) return std::string(SDL_GetError());
   SDL_SetWindowMinimumSize(w.window, static_cast<int>(std::lround(options.min_width)),
                            static_cast<int>(std::lround(options.min_height)));
