@@ -165,6 +165,11 @@ TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
        "m^4: critical speed?",
        "shaft_critical_speed_single_disk", R"({"m":"40 kg","E":"210 GPa","I":"5e-7 m^4","L":"1 m","a":"750 mm"})",
        "SOLVED", "", 473.2863826479693},
+      // "to the left of B" measures from B, into the span: a = 8 m - 3 m; M = P a b / L
+      {"Simply supported beam, 8 m span, 16 kN point load 3 m to the left of support B, E = 200 GPa, I = 6e-5 m^4: "
+       "maximum bending moment?",
+       "simply_supported_beam_point_load", R"({"L":"8 m","P":"16 kN","a":"5 m","E":"200 GPa","I":"6e-5 m^4"})",
+       "SOLVED", "M_max", 30000.0},
       // a list of positions: each one taken from the left bearing
       {"Dunkerley critical speed, masses [15, 25, 10] kg at [0.3, 0.6, 0.9] m from the right bearing, L = 1.2 m, E = "
        "200 GPa, I = 3e-7 m^4",
@@ -192,6 +197,11 @@ TEST(WordedValues, APositionFromAnUnrelatedPointIsRefusedAndNotPrefilled) {
       {"Simply supported beam of span 8 m with a 20 kN point load at 1 m from midspan, E = 200 GPa, I = 1e-4 m^4: maximum moment?",
        "simply_supported_beam_point_load", R"({"L":"8 m","P":"20 kN","E":"200 GPa","I":"1e-4 m^4"})", "NEEDS_INPUT",
        "a is measured from the left support A, not from midspan", kRefused},
+      // to the right of the right support is off the span
+      {"Simply supported beam, 8 m span, 16 kN point load 1 m to the right of B, E = 200 GPa, I = 6e-5 m^4: maximum "
+       "bending moment?",
+       "simply_supported_beam_point_load", R"({"L":"8 m","P":"16 kN","E":"200 GPa","I":"6e-5 m^4"})", "NEEDS_INPUT",
+       "a is measured from the left support A, not from B", kRefused},
   });
 }
 

@@ -267,6 +267,19 @@ bool convert_across_axes(FitState& s, const InputSpec& in, const InputPoints& ow
   return true;
 }
 
+// "2 m to the left of support B", "1 m short of the free end": a distance from the point named
+// after "of". Moves `p` onto the "of" and gives the direction word.
+bool offset_of_point(const std::vector<Token>& t, std::size_t& p, std::string& direction) {
+  std::size_t q = p;
+  if (q < t.size() && t[q].lower == "to") ++q;
+  if (q < t.size() && t[q].lower == "the") ++q;
+  if (q + 1 >= t.size() || t[q + 1].lower != "of") return false;
+  if (t[q].lower != "left" && t[q].lower != "right" && t[q].lower != "short") return false;
+  direction = t[q].lower;
+  p = q + 1;
+  return true;
+}
+
 }  // namespace
 
 const InputSpec* span_input(const Procedure& p) {
@@ -293,8 +306,10 @@ std::optional<QuestionPoint> question_point(const std::vector<Token>& t, std::si
        ++skip)
     ++p;
   if (p >= t.size() || t[p].kind != TokenKind::Word) return std::nullopt;
-  const bool axis_only = in_word_list(t[p].lower, AXIS_WORDS);
-  if (!axis_only && !in_word_list(t[p].lower, FROM_WORDS)) return std::nullopt;
+  std::string direction;
+  const bool side_of_point = offset_of_point(t, p, direction);
+  const bool axis_only = !side_of_point && in_word_list(t[p].lower, AXIS_WORDS);
+  if (!side_of_point && !axis_only && !in_word_list(t[p].lower, FROM_WORDS)) return std::nullopt;
   const std::size_t from = p;
   const std::size_t start = ++p;
   while (p < t.size() && t[p].kind == TokenKind::Word && (t[p].lower == "the" || t[p].lower == "its")) ++p;
@@ -313,6 +328,9 @@ std::optional<QuestionPoint> question_point(const std::vector<Token>& t, std::si
   QuestionPoint q{point_words(t, p, end), written_text(t, start, end), from};
   if (q.words.empty()) return std::nullopt;
   if (axis_only && !(sides_of(q.words) & (kHorizontal | kVertical))) return std::nullopt;
+  // "to the right of B", "to the left of A": beyond the span's end, where no input measures.
+  const unsigned own_side = direction == "left" ? kLeft : direction == "right" ? kRight : 0;
+  if (sides_of(q.words) & own_side) q.words.push_back("beyond");
   return q;
 }
 
