@@ -116,11 +116,16 @@ std::string shape_letter(std::string_view lower_word) {
   return text::count_chars(lead) == 1 ? std::string(lead) : std::string();
 }
 
-// The shape letter of the capability's own name ("i" of "a symmetric I-section"), or empty.
+bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The shape letter of a capability's name, lower-cased: a letter standing alone before a hyphen
+// and a word ("i" of "a symmetric I-section"), or empty. Read from the text, not its tokens: it
+// is asked of every candidate.
 std::string own_shape_letter(const Procedure& p) {
-  for (const Token& t : tokenize(p.name))
-    if (t.kind == TokenKind::Word)
-      if (std::string letter = shape_letter(t.lower); !letter.empty()) return letter;
+  const std::string& n = p.name;
+  for (std::size_t i = 0; i + 2 < n.size(); ++i)
+    if (is_ascii_alpha(n[i]) && n[i + 1] == '-' && is_ascii_alpha(n[i + 2]) && (i == 0 || n[i - 1] == ' ' || n[i - 1] == '('))
+      return std::string(1, static_cast<char>(n[i] | 0x20));
   return {};
 }
 
@@ -225,14 +230,13 @@ bool said_by_shape_letter(const FitState& s, const Procedure& other) {
 // "I-beam" asked of the T-section: the question writes before a hyphen the shape letter of
 // another capability's name, where this capability's name has a shape letter of its own.
 void check_shape_letter(FitState& s) {
-  std::string own;
-  for (const std::string& lead : hyphen_leads(tokenize(s.procedure.name)))
-    if (text::count_chars(lead) == 1) own = lead;
+  const std::string own = own_shape_letter(s.procedure);
   if (own.empty()) return;
-  for (const std::string& lead : hyphen_leads(s.words)) {
-    if (text::count_chars(lead) != 1 || lead == own) continue;
+  for (const Token& t : s.words) {
+    const std::string lead = t.kind == TokenKind::Word ? shape_letter(t.lower) : std::string();
+    if (lead.empty() || lead == own) continue;
     for (const Procedure& other : s.model.procedures)
-      if (hyphen_leads(tokenize(other.name)).contains(lead)) {
+      if (own_shape_letter(other) == lead) {
         s.reading.problems.push_back("the question names the shape of another capability (" + other.name + ")");
         return;
       }

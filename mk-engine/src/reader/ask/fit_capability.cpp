@@ -48,7 +48,6 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
 void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity) {
   // A word of an input the question gives ("shaft" of the shaft's stiffness) is said of that input.
   WordSet given_words;
-  const WordSet own_name_words = word_set(index_words(s.procedure.name));
   for (const InputSpec& in : s.procedure.inputs)
     if (s.placed.contains(in.symbol))
       add_index_words(given_words, in.meaning);
@@ -65,7 +64,7 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
         if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.index, w, rarity)) continue;
         if (asked_result_words.contains(w) || given_words.contains(w)) continue;
         // "belt" of "Belt or rope friction": a word of the capability's own name names it.
-        if (own_name_words.contains(w)) continue;
+        if (word_set(index_words(s.procedure.name)).contains(w)) continue;
         s.reading.problems.push_back("the question mentions '" + w + "' of the optional input " + in.symbol +
                                      ", which is not read");
         break;

@@ -132,6 +132,13 @@ std::optional<std::string> case_mended(std::string_view letters) {
   return out;
 }
 
+// Whether a word may write a unit the short way at all: only one with a capital, a digit or a
+// hyphen does (a cheap test before the unit parser is asked).
+bool may_be_written_short(std::string_view word) {
+  return std::any_of(word.begin(), word.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'; });
+}
+
 // The unit a word writes the short way, or none: glued factors, a power without its caret,
 // factors joined by a hyphen.
 std::optional<std::string> respelled_unit_word(std::string_view word) {
@@ -309,8 +316,10 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
     if (spaced_factor) joined += '*', respelled += '*';
     joined += piece;
     if (t.kind == TokenKind::Word && names_a_value(tokens, p + i)) break;
-    const std::optional<std::string> spelt =
-        t.kind == TokenKind::Word && !parse_unit(t.text).ok() ? respelled_unit_word(t.text) : std::nullopt;
+    const std::optional<std::string> spelt = t.kind == TokenKind::Word && may_be_written_short(t.text) &&
+                                                     !parse_unit(t.text).ok()
+                                                 ? respelled_unit_word(t.text)
+                                                 : std::nullopt;
     respelled += spelt ? std::string_view(*spelt) : piece;
     const char last = joined.back();
     if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;

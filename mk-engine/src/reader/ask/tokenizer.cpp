@@ -247,6 +247,12 @@ std::size_t times_ten_to_the(const std::vector<Token>& t, std::size_t at) {
 // "8x10^6", "8 × 10^-6", "2.5*10^3": a number written with a power of ten is one number, as
 // "8e6" is; so is a number glued to pi ("2π").
 std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
+  const bool any = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+    const char first = t.lower.empty() ? '\0' : t.lower[0];
+    if (first != 'z' && first != 'x' && first != '*' && first != '\xCF') return false;  // U+03C0 starts 0xCF
+    return t.lower == "zero" || t.text == "\u03c0" || t.text == "*" || t.lower == "x" || t.lower == "x10";
+  });
+  if (!any) return tokens;
   std::vector<Token> out;
   out.reserve(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
