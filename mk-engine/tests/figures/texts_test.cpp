@@ -147,8 +147,8 @@ TEST(CaptionTexts, QuantityLabelForms) {
   const LabelForms tip = series_label_forms(a, SeriesRef::output("tip_deflection_mm"));
   EXPECT_EQ(tip.forms, (std::vector<std::string>{"Deflection of the free end in mm", "Deflection of the free end (mm)",
                                                  "tip_deflection (mm)"}));
-  EXPECT_EQ(title_forms(tip), (std::vector<std::string>{"Deflection of the free end in mm",
-                                                        "Deflection of the free end", "tip_deflection"}));
+  EXPECT_EQ(title_forms(tip), (std::vector<std::string>{"Deflection of the free end", "Deflection of the free end",
+                                                        "tip_deflection"}));
   EXPECT_EQ(series_label_forms(a, SeriesRef::entry("omega", 0)).forms,
             (std::vector<std::string>{"Natural circular frequencies in rad/s, ascending, entry 1",
                                       "Natural circular frequencies, ascending, entry 1 (rad/s)", "omega[1] (rad/s)"}));

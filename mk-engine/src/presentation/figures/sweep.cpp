@@ -105,7 +105,7 @@ LabelForms input_axis_label(const SweepCandidate& c) {
 }
 
 std::vector<std::string> input_title_forms(const SweepCandidate& c) {
-  std::vector<std::string> forms{c.label};
+  std::vector<std::string> forms{without_unit_phrase(c.label)};
   for (std::string form : {plain_words(c.label), candidate_name(c)})
     if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
   return forms;

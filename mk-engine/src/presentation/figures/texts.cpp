@@ -269,9 +269,14 @@ std::string name_without_unit(std::string_view name) {
   return std::string(name.substr(0, name.size() - suffix.size() - 1));
 }
 
-std::string plain_words(std::string_view meaning) {
+std::string without_unit_phrase(std::string_view meaning) {
   std::string text(meaning);
   if (const auto phrase = unit_phrase(text)) text.erase(phrase->begin, phrase->end - phrase->begin);
+  return tidied(text);
+}
+
+std::string plain_words(std::string_view meaning) {
+  std::string text = without_unit_phrase(meaning);
   // Asides: " (...)" with its nested parentheses.
   for (std::size_t open = text.find(" ("); open != std::string::npos; open = text.find(" (", open)) {
     int depth = 0;
@@ -301,7 +306,8 @@ LabelForms quantity_label(std::string_view words, std::string_view place, std::s
   label.add(plain + unit_part);
   label.add(std::string(symbol) + unit_part);
   // One title form per level, so that the parts of a title shorten together.
-  label.words = {full, plain.empty() ? full : plain, symbol.empty() ? full : std::string(symbol)};
+  const std::string titled = without_unit_phrase(words) + std::string(place);
+  label.words = {titled, plain.empty() ? titled : plain, symbol.empty() ? titled : std::string(symbol)};
   return label;
 }
 

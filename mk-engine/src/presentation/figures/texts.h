@@ -76,6 +76,9 @@ std::string stated_unit(std::string_view name, std::string_view meaning);
 std::string shown_unit(std::string_view unit, std::string_view name, std::string_view meaning);
 // The name without the unit it ends in: "tip_deflection_mm" gives "tip_deflection".
 std::string name_without_unit(std::string_view name);
+// The words of a meaning without the phrase that states its unit: "hoop (circumferential)
+// stress, MPa" gives "hoop (circumferential) stress".
+std::string without_unit_phrase(std::string_view meaning);
 // The words of a meaning without its asides in parentheses and without the phrase that states
 // its unit: "hoop (circumferential) stress, MPa" gives "hoop stress".
 std::string plain_words(std::string_view meaning);
@@ -100,7 +103,7 @@ LabelForms quantity_label(std::string_view words, std::string_view place, std::s
                           std::string_view unit);
 // The label of a plotted answer quantity, its first form `series_label`'s text.
 LabelForms series_label_forms(const std::vector<AnswerValue>& answers, const SeriesRef& ref);
-// The forms of a label without the unit part, for a title: "Deflection of the free end in mm",
+// The forms of a label without its unit, for a title: "Deflection of the free end",
 // "Deflection of the free end", "tip_deflection"; a label of other texts loses its trailing
 // parenthetical.
 std::vector<std::string> title_forms(const LabelForms& label);
