@@ -1,13 +1,21 @@
 #include "selftest/selftest.h"
 
+#include <execinfo.h>
+#include <malloc.h>
+#include <pthread.h>
 #include <sched.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
+#include <new>
 
+#include "render/svg_render.h"
 #include "selftest/formula_check.h"
 #include "shell/command_line.h"
 #include "shell/threads.h"
@@ -19,6 +27,64 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kMaxWorkers = 8;
 constexpr std::size_t kListedFindings = 40;
 constexpr std::size_t kListedFormulaFailures = 20;
+
+// Why a part of the run stopped, in a few words (no text is built: memory may be short).
+const char* failure_reason(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+    return "out of memory";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return "an unknown failure";
+}
+
+// What kept parts of the run from being done: noted by any thread, printed after them,
+// each a line of the report. A note that cannot be kept for want of memory still fails the run.
+class Stops {
+ public:
+  // Runs `body` (at a thread's boundary); a failure that escapes it is noted as
+  // "stopped: {what} ({reason})".
+  template <class Body>
+  void guard(std::string_view what, Body&& body) noexcept {
+    try {
+      body();
+    } catch (...) {
+      const char* reason = failure_reason(std::current_exception());
+      note([&] { return "stopped: " + std::string(what) + " (" + reason + ")"; });
+    }
+  }
+  template <class Line>
+  void note(Line line) noexcept {
+    any_ = true;
+    try {
+      std::lock_guard lock(mutex_);
+      lines_.push_back(line());
+    } catch (...) {
+    }
+  }
+  bool any() const { return any_; }
+  void print(std::FILE* out) {
+    std::lock_guard lock(mutex_);
+    for (const std::string& line : lines_) std::fprintf(out, "  %s\n", line.c_str());
+    if (any_ && lines_.empty()) std::fprintf(out, "  stopped: a part of the run (out of memory)\n");
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+  std::atomic<bool> any_{false};
+};
+
+// glibc opens its own link to the unwinder the first time an exception leaves one of its
+// C functions (std::call_once's, when a once-only build fails); opening it takes memory, and
+// without it the process aborts. A backtrace opens it now, while there is memory to spare.
+void load_unwinder() {
+  void* frame = nullptr;
+  backtrace(&frame, 1);
+}
 
 double ms_since(Clock::time_point start) {
   auto elapsed = Clock::now() - start;
@@ -142,14 +208,24 @@ JobResult run_job(const SelftestSetup& setup, const Job& job) {
 
 // The workers take capabilities, not whole models, from the shared counter, so one model's
 // capabilities spread over every worker; the reports are put together in catalog order.
-std::vector<ModelReport> run_workers(const SelftestSetup& setup) {
+// A worker that stops leaves its capability unchecked; a worker not started is noted too.
+std::vector<ModelReport> run_workers(const SelftestSetup& setup, Stops& stops) {
   const std::vector<Job> jobs = jobs_of(setup);
   std::vector<JobResult> results(jobs.size());
   std::atomic<std::size_t> next{0};
-  run_scoped_threads(setup.threads, [&](std::size_t) {
-    if (setup.warm_up) setup.warm_up();
-    for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) results[i] = run_job(setup, jobs[i]);
+  const std::size_t fitting = setup.workers_that_fit ? setup.workers_that_fit(setup.threads) : setup.threads;
+  const std::size_t started = run_scoped_threads(fitting, [&](std::size_t) {
+    stops.guard("a worker", [&] {
+      if (setup.warm_up) setup.warm_up();
+      for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) results[i] = run_job(setup, jobs[i]);
+    });
   });
+  if (started < setup.threads) {
+    stops.note([&] {
+      return "not started: " + std::to_string(setup.threads - started) + " of " + std::to_string(setup.threads) +
+             " workers (too little memory for them)";
+    });
+  }
   std::vector<ModelReport> reports;
   for (std::size_t m = 0; m < setup.models.size(); ++m) {
     ModelReport report;
@@ -245,6 +321,53 @@ void warm_up_worker() {
   }
 }
 
+// Address space a worker takes: its stack, the memory allocator's arena of its own, and the
+// stacks of the threads the renderer's libraries start for it.
+constexpr std::size_t kLibraryThreadStackBytes = std::size_t{1} << 20;
+constexpr std::size_t kWorkerBytes = kThreadStackBytes + (std::size_t{64} << 20) + 4 * kLibraryThreadStackBytes;
+// Address space left over for the renderer's libraries, which start threads of their own
+// and stop the process when they cannot.
+constexpr std::size_t kLibraryBytes = std::size_t{160} << 20;
+
+// The data every check reads, built once for the process: the model, its pack, the family
+// catalog and the renderer with its fonts.
+void prepare_builtin_data() {
+  // Threads share the allocator's arenas beyond one for each thread of the run's own, rather
+  // than each reserving one of its own (the renderer's libraries start threads by the dozen).
+  mallopt(M_ARENA_MAX, static_cast<int>(kMaxWorkers + 4));
+  // The threads those libraries start (a font sort each) take a small stack, not the 8 MiB of
+  // the default: a library stops the process when its thread cannot start.
+  pthread_attr_t small_stack;
+  if (pthread_attr_init(&small_stack) == 0) {
+    pthread_attr_setstacksize(&small_stack, kLibraryThreadStackBytes);
+    pthread_setattr_default_np(&small_stack);
+    pthread_attr_destroy(&small_stack);
+  }
+  for (const BuiltinModel& model : BUILTIN_MODELS) {
+    model.model();
+    model_pack(model.id);
+    catalog_model(model.id);
+  }
+  svg_options();
+}
+
+bool can_reserve(std::size_t bytes) {
+  void* p = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) return false;
+  munmap(p, bytes);
+  return true;
+}
+
+// Under a limit on the address space (ulimit -v), as many workers as fit in what is left,
+// with room to spare for the libraries; all of them without a limit.
+std::size_t workers_within_address_space(std::size_t wanted) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+  std::size_t n = wanted;
+  while (n > 0 && !can_reserve(kLibraryBytes + n * kWorkerBytes)) --n;
+  return n;
+}
+
 }  // namespace
 
 std::size_t selftest_thread_count() {
@@ -267,23 +390,30 @@ SelftestSetup builtin_selftest_setup() {
   };
   setup.read_question = [](std::string_view q) { return read_question(q); };
   setup.warm_up = [] { warm_up_worker(); };
+  setup.prepare = [] { prepare_builtin_data(); };
+  setup.workers_that_fit = [](std::size_t threads) { return workers_within_address_space(threads); };
   setup.threads = selftest_thread_count();
   setup.verbose = std::getenv("MORKAT_SELFTEST_VERBOSE") != nullptr;
   return setup;
 }
 
-int run_selftest(const SelftestSetup& setup, std::FILE* out) {
-  const auto start = Clock::now();
+namespace {
+
+int checked_run(const SelftestSetup& setup, std::FILE* out, Clock::time_point start) {
   std::fprintf(out, "%s %s self-test: %zu models\n", setup.title.c_str(), kAppVersion, setup.models.size());
   std::fflush(out);
   // The questions and formulas need none of the workers' results: they are checked
   // alongside them (laying out the fonts alone takes a good part of the run) and reported
-  // after them.
+  // after them. Each part is guarded where its thread starts: a part that stops is reported.
+  Stops stops;
   std::vector<ModelReport> reports;
   QuestionCounts questions;
   FormulaCheck formulas;
-  run_together({[&] { reports = run_workers(setup); }, [&] { questions = check_questions(setup); },
-                [&] { formulas = check_formulas(setup); }});
+  if (setup.prepare) stops.guard("reading the program's data", setup.prepare);
+  if (!stops.any())
+    run_together({[&] { stops.guard("the capabilities", [&] { reports = run_workers(setup, stops); }); },
+                  [&] { stops.guard("the questions", [&] { questions = check_questions(setup); }); },
+                  [&] { stops.guard("the formulas", [&] { formulas = check_formulas(setup); }); }});
 
   std::fprintf(out, "%-26s %5s %7s %8s %8s %9s\n", "model", "caps", "solved", "figures", "explain", "ms");
   ModelReport totals;
@@ -298,11 +428,12 @@ int run_selftest(const SelftestSetup& setup, std::FILE* out) {
   // is a failed run, not an empty one.
   const std::size_t listed = listed_capabilities(setup);
   if (totals.caps < listed) std::fprintf(out, "  not checked: %zu of %zu capabilities\n", listed - totals.caps, listed);
+  stops.print(out);
   print_questions(out, questions);
   print_formulas(out, formulas);
 
-  const bool pass = totals.caps >= listed && totals.solved == totals.caps && totals.not_answered.empty() && totals.crashed.empty() &&
-                    totals.figures_not_drawn.empty() && formulas.failures.empty();
+  const bool pass = !stops.any() && totals.caps >= listed && totals.solved == totals.caps && totals.not_answered.empty() &&
+                    totals.crashed.empty() && totals.figures_not_drawn.empty() && formulas.failures.empty();
   std::fprintf(out,
                "SUMMARY models=%zu capabilities=%zu solved=%zu not_answered=%zu crashed=%zu figures=%zu "
                "(capabilities with figures %zu) figures_not_drawn=%zu explained=%zu slowest=%.0fms (%s) "
@@ -313,6 +444,22 @@ int run_selftest(const SelftestSetup& setup, std::FILE* out) {
                pass ? "PASS" : "FAIL");
   std::fflush(out);
   return pass ? 0 : 1;
+}
+
+}  // namespace
+
+// Whatever stops the run on this thread (memory running out while the report is put
+// together) still ends it with a verdict and its reason on one line.
+int run_selftest(const SelftestSetup& setup, std::FILE* out) {
+  load_unwinder();
+  const auto start = Clock::now();
+  try {
+    return checked_run(setup, out, start);
+  } catch (...) {
+    std::fprintf(out, "SUMMARY self-test stopped: %s => FAIL\n", failure_reason(std::current_exception()));
+    std::fflush(out);
+    return 1;
+  }
 }
 
 int run_selftest() { return run_selftest(builtin_selftest_setup(), stdout); }

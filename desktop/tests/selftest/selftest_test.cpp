@@ -5,6 +5,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "data/builtin_models.h"
 #include "selftest/formula_check.h"
@@ -137,6 +140,29 @@ TEST(SelfTest, WorkersThatCannotStartFail) {
   EXPECT_TRUE(r.has_line("  not checked: 2 of 2 capabilities")) << r.report;
   EXPECT_NE(r.summary().find("capabilities=0 solved=0 "), std::string::npos) << r.summary();
   EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos);
+}
+
+// What keeps a part of the run from being done ends it in FAIL with the reason on a line.
+TEST(SelfTest, APartThatCannotBeDoneFailsWithItsReason) {
+  struct Case {
+    std::function<void(SelftestSetup&)> change;
+    const char* line;
+  } cases[] = {
+      {[](SelftestSetup& s) { s.prepare = [] { throw std::bad_alloc(); }; },
+       "  stopped: reading the program's data (out of memory)"},
+      {[](SelftestSetup& s) { s.warm_up = [] { throw std::runtime_error("no fonts"); }; },
+       "  stopped: a worker (no fonts)"},
+      {[](SelftestSetup& s) { s.workers_that_fit = [](std::size_t) { return std::size_t{1}; }; },
+       "  not started: 1 of 2 workers (too little memory for them)"},
+  };
+  for (const Case& c : cases) {
+    SmallRun small({"cantilever_point_load"});
+    c.change(small.setup);
+    Report r = run(small.setup);
+    EXPECT_EQ(r.status, 1) << r.report;
+    EXPECT_TRUE(r.has_line(c.line)) << r.report;
+    EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos) << r.summary();
+  }
 }
 
 TEST(SelfTest, ACrashIsCountedAndTheRunGoesOn) {
