@@ -296,6 +296,24 @@ const std::vector<Typed>& table() {
       {"Continuous beam, spans [4, 6] m, w = 8 kN/m on both spans. Find the reactions.",
        "continuous_beam_three_moment", R"({"spans":[4,6],"w":[8,8]})", "SOLVED", false, "reactions_kN",
        "[9, 51.6666666667, 19.3333333333]"},
+      // lists with their unit written once after them, and points written as pairs
+      {"A simply supported beam of span 6 m carries point loads [10, 20, 30] kN at [1, 3, 5] m. Find the maximum "
+       "bending moment.",
+       "simply_supported_beam_point_loads", R"({"L":"6 m","x":[1,3,5],"P":[10,20,30]})", "SOLVED", false, "M_max",
+       "50"},
+      {"Simply supported beam, L = 6 m, loads [10, 20, 30] kN at positions [1000, 3000, 5000] mm. Max bending "
+       "moment?",
+       "simply_supported_beam_point_loads", R"({"L":"6 m","x":[1,3,5],"P":[10,20,30]})", "SOLVED", false, "M_max",
+       "50"},
+      {"Dunkerley critical speed: masses [10, 20] kg at [300, 700] mm, L = 1 m, E = 200 GPa, I = 5e-7 m^4",
+       "dunkerley_critical_speed", R"({"masses":[10,20],"positions":[0.3,0.7],"L":"1 m","E":"200 GPa","I":"5e-7 m^4"})",
+       "SOLVED", false, "omega_cr", "476.190476190"},
+      {"Magnitude of the resultant of forces [1, 2] kN at angles [0, 90] deg", "resultant_of_concurrent_forces",
+       R"({"F":[1000,2000],"theta":[0,90]})", "SOLVED", false, "R", "2236.06797750"},
+      {"Eccentric bolt group with bolts at (0,0), (0,100), (100,0), (100,100) mm, P = 20 kN, e = 200 mm. Max bolt "
+       "force?",
+       "eccentric_bolt_group", R"({"bolts":[[0,0],[0,100],[100,0],[100,100]],"P":"20 kN","e":"200 mm"})", "SOLVED",
+       false, "max_bolt_force_kN", "18.0277563773"},
       // the unit asked for names the output given in it
       {"A 10 kg mass hangs from a spring of stiffness 4000 N/m. Natural frequency in Hz?", "sdof_natural_frequency",
        R"({"m":"10 kg","k":"4000 N/m"})", "SOLVED", false, "f_n", "3.18309886184"},

@@ -122,18 +122,11 @@ std::optional<Unit> list_unit(const InputSpec& in) {
     const std::size_t start = at + 4;
     std::size_t end = start;
     while (end < m.size() && m[end] != ' ' && m[end] != ',' && m[end] != ')' && m[end] != '(') ++end;
-    if (auto unit = parse_unit(m.substr(start, end - start)); unit.ok()) return *unit;
+    std::string word = m.substr(start, end - start);
+    if (word == "degrees") word = "deg";
+    if (auto unit = parse_unit(word); unit.ok()) return *unit;
   }
   return std::nullopt;
-}
-
-// The value in the list input's own unit, or nothing when the units do not agree.
-std::optional<double> in_list_unit(const InputSpec& in, double x, const std::optional<UnitReading>& written) {
-  const std::optional<Unit> own = list_unit(in);
-  if (!written) return own ? std::nullopt : std::optional<double>(x);
-  if (!own || !(own->dim == written->unit.dim)) return std::nullopt;
-  const double scaled = x * written->unit.scale / own->scale;
-  return std::strtod(num::format_significant(scaled, 12).c_str(), nullptr);
 }
 
 // "w = 8 kN/m on both spans": the list input the value is written against.
@@ -210,6 +203,14 @@ bool says_series(const std::vector<Token>& t) {
 }
 
 }  // namespace
+
+std::optional<double> in_list_unit(const InputSpec& in, double x, const std::optional<UnitReading>& written) {
+  const std::optional<Unit> own = list_unit(in);
+  if (!written) return own ? std::nullopt : std::optional<double>(x);
+  if (!own || !(own->dim == written->unit.dim)) return std::nullopt;
+  const double scaled = x * written->unit.scale / own->scale;
+  return std::strtod(num::format_significant(scaled, 12).c_str(), nullptr);
+}
 
 std::optional<CountedParts> counted_parts(const std::vector<Token>& tokens, std::size_t value, std::size_t span) {
   if (auto before = count_before(tokens, value, span)) return before;

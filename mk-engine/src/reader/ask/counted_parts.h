@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ask/fit_stage.h"
+#include "ask/text_readers.h"
 #include "ask/token.h"
 
 namespace mk::ask {
@@ -17,6 +18,10 @@ struct CountedParts {
   std::string noun;     // the parts' noun, folded ("spring", "span"); empty when not written
   std::string written;  // how the question counts them ("four springs", "both spans")
 };
+
+// The number x, written in `written` (or with no unit), in the unit the entries of the list input
+// are written in ("span lengths in m"); nothing when the units do not agree.
+std::optional<double> in_list_unit(const InputSpec& in, double x, const std::optional<UnitReading>& written);
 
 // The parts the value at `value` (with `span` unit tokens after it) is given for each of.
 std::optional<CountedParts> counted_parts(const std::vector<Token>& tokens, std::size_t value, std::size_t span);

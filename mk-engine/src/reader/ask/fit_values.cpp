@@ -30,6 +30,13 @@ constexpr float kListPairRatio = 1.25f;
 // a closer call is left unread (the reading is then incomplete) rather than guessed.
 constexpr float kNumberPairRatio = 1.5f;
 
+// A number with a unit that fits exactly one of the empty inputs, and that no other free number
+// with a unit fits, belongs to that input even when no word of the question names it ("with 5 kN
+// at the tip" for the only force input): its entry gets at least a small score, so the words
+// decide only between numbers that could be the same input. A list with its unit written after
+// it gets the same on each input whose entries are in a unit of that kind.
+constexpr float kUnitPairScore = 0.01f;
+
 void add_problem(FitState& s, std::string text) { s.reading.problems.push_back(std::move(text)); }
 
 void place(FitState& s, const InputSpec& in, InputValue value, std::size_t at) {
@@ -175,14 +182,46 @@ void read_symbol_values(FitState& s) {
 
 // ---- lists ----
 
-struct ListValue {
-  std::size_t token;
-  json::Value value;
-};
-
 bool takes_depth(const InputSpec& in, std::size_t depth) {
   return in.type == "vector" ? depth == 1 : depth == 2;
 }
+
+struct ListValue {
+  std::size_t token;
+  json::Value value;
+  std::optional<UnitReading> unit;  // written once after the list ("[10, 20, 30] kN")
+};
+
+// The list's numbers in the unit of the input's entries: converted for a list of one quantity,
+// taken as written for rows whose unit is the input's own; nothing when the units disagree.
+std::optional<json::Value> list_in_input_unit(const InputSpec& in, const ListValue& l) {
+  if (!l.unit) return l.value;
+  const json::Array* entries = l.value.as_array();
+  if (!entries) return std::nullopt;
+  json::Array out;
+  for (const json::Value& e : *entries) {
+    const auto x = json::finite_number(e);
+    const auto y = x ? in_list_unit(in, *x, l.unit) : std::nullopt;
+    if (e.is_array()) {
+      if (!in_list_unit(in, 1.0, l.unit).has_value() || *in_list_unit(in, 1.0, l.unit) != 1.0) return std::nullopt;
+      out.push_back(e);
+    } else if (y) {
+      out.push_back(json::Value::real(*y));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return json::Value::array(std::move(out));
+}
+
+bool takes_list(const InputSpec& in, const ListValue& l) {
+  return takes_depth(in, list_depth(l.value)) && list_in_input_unit(in, l).has_value();
+}
+
+void place_list(FitState& s, const InputSpec& in, const ListValue& l) {
+  place(s, in, InputValue::json(*list_in_input_unit(in, l)), l.token);
+}
+
 
 // The written run of numbers ("10, 20, 30 and 40") that starts at k.
 std::vector<std::size_t> number_run(const FitState& s, std::size_t k) {
@@ -210,6 +249,42 @@ std::size_t paren_lists(const std::vector<Token>& tokens) {
   return n;
 }
 
+// The unit written once after a list, taken with it.
+std::optional<UnitReading> take_list_unit(FitState& s, std::size_t last) {
+  auto unit = read_unit_after(s.tokens, last);
+  if (unit)
+    for (std::size_t k = 1; k <= unit->tokens; ++k) s.used[last + k] = true;
+  return unit;
+}
+
+// A point written as a pair of numbers in parentheses.
+std::optional<json::Value> point_pair(const Token& t) {
+  if (t.kind != TokenKind::List || !t.text.starts_with("(")) return std::nullopt;
+  auto v = read_list_value(t.text);
+  if (!v || list_depth(*v) != 1 || v->as_array()->size() != 2) return std::nullopt;
+  return v;
+}
+
+// "(0,0), (4,0) and (2,3)": points written as pairs one after another are one list of rows. Gives
+// the position of the last pair taken, or `k` when fewer than two pairs stand there.
+std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>& lists) {
+  json::Array rows;
+  std::size_t last = k;
+  for (std::size_t p = k; p < s.tokens.size() && !s.used[p];) {
+    auto pair = point_pair(s.tokens[p]);
+    if (!pair) break;
+    rows.push_back(std::move(*pair));
+    last = p;
+    if (p + 2 >= s.tokens.size() || (s.tokens[p + 1].text != "," && s.tokens[p + 1].lower != "and")) break;
+    p += 2;
+    if (s.tokens[p].lower == "and" && s.tokens[p - 1].text == ",") ++p;
+  }
+  if (rows.size() < 2) return k;
+  for (std::size_t p = k; p <= last; ++p) s.used[p] = true;
+  lists.push_back({k, json::Value::array(std::move(rows)), take_list_unit(s, last)});
+  return last;
+}
+
 std::vector<ListValue> read_lists(FitState& s) {
   std::vector<ListValue> lists;
   bool has_list_input = false;
@@ -218,10 +293,14 @@ std::vector<ListValue> read_lists(FitState& s) {
     if (s.used[k]) continue;
     const Token& t = s.tokens[k];
     if (t.kind == TokenKind::List) {
+      if (const std::size_t last = read_point_pairs(s, k, lists); last != k) {
+        k = last;
+        continue;
+      }
       if (t.text.starts_with("(") && paren_lists(s.tokens) >= 2)
         add_problem(s, "points written as pairs are read only by a documented form");
       if (auto v = read_list_value(t.text))
-        lists.push_back({k, std::move(*v)});
+        lists.push_back({k, std::move(*v), take_list_unit(s, k)});
       else
         add_problem(s, "a list that is not a list of numbers");
       s.used[k] = true;
@@ -235,7 +314,7 @@ std::vector<ListValue> read_lists(FitState& s) {
         numbers.push_back(std::isfinite(x) ? json::Value::real(x) : json::Value::null());
         s.used[p] = true;
       }
-      lists.push_back({k, json::Value::array(std::move(numbers))});
+      lists.push_back({k, json::Value::array(std::move(numbers)), take_list_unit(s, run.back())});
       k = run.back();
     }
   }
@@ -245,11 +324,10 @@ std::vector<ListValue> read_lists(FitState& s) {
 void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std::vector<const InputSpec*>& free) {
   std::size_t c = 0;
   for (ListValue& l : lists) {
-    const std::size_t depth = list_depth(l.value);
     bool placed = false;
     while (c < free.size()) {
-      if (takes_depth(*free[c], depth)) {
-        place(s, *free[c], InputValue::json(std::move(l.value)), l.token);
+      if (takes_list(*free[c], l)) {
+        place_list(s, *free[c], l);
         ++c;
         placed = true;
         break;
@@ -271,7 +349,7 @@ void pair_last_list(const std::vector<ListValue>& lists, const std::vector<const
   const std::size_t r = a.rows_left[0];
   std::vector<std::size_t> taking;
   for (std::size_t c : a.columns_left)
-    if (takes_depth(*free[c], list_depth(lists[r].value))) taking.push_back(c);
+    if (takes_list(*free[c], lists[r])) taking.push_back(c);
   if (taking.size() != 1) return;
   a.pairs.emplace_back(r, taking[0]);
   a.rows_left.clear();
@@ -289,16 +367,17 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
       const auto unit = read_unit_after(s.tokens, lists[r].token);
       const auto point = question_point(s.tokens, lists[r].token, unit ? unit->tokens : 0);
       for (std::size_t c = 0; c < free.size(); ++c) {
-        if (!takes_depth(*free[c], list_depth(lists[r].value))) continue;
+        if (!takes_list(*free[c], lists[r])) continue;
         if (point && !is_position_input(*free[c])) continue;
-        m[r][c] = context_score(words, input_words(*free[c]), s.index.idf) + (point ? kPositionListScore : 0.0f);
+        m[r][c] = context_score(words, input_words(*free[c]), s.index.idf) + (point ? kPositionListScore : 0.0f) +
+                  (lists[r].unit ? kUnitPairScore : 0.0f);
         any = any || m[r][c] > 0.0f;
       }
     }
     PairAssignment a = assign_clear_pairs(m, kListPairRatio);
     pair_last_list(lists, free, a);
     if (a.rows_left.empty()) {
-      for (const auto& [r, c] : a.pairs) place(s, *free[c], InputValue::json(lists[r].value), lists[r].token);
+      for (const auto& [r, c] : a.pairs) place_list(s, *free[c], lists[r]);
       return;
     }
     if (any) add_problem(s, "which list is which is not clear from the words before them");
@@ -504,11 +583,6 @@ bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& o
   return number == output_dimension(s.model, out);
 }
 
-// A number with a unit that fits exactly one of the empty inputs, and that no other free number
-// with a unit fits, belongs to that input even when no word of the question names it ("with 5 kN
-// at the tip" for the only force input): its entry gets at least a small score, so the words
-// decide only between numbers that could be the same input.
-constexpr float kUnitPairScore = 0.01f;
 
 // "L = 2 kN": a number meant for the symbol before it, which its unit does not fit.
 bool written_against_symbol(const std::vector<Token>& t, std::size_t r) {
