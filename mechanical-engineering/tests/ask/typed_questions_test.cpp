@@ -314,6 +314,10 @@ const std::vector<Typed>& table() {
        "force?",
        "eccentric_bolt_group", R"({"bolts":[[0,0],[0,100],[100,0],[100,100]],"P":"20 kN","e":"200 mm"})", "SOLVED",
        false, "max_bolt_force_kN", "18.0277563773"},
+      {"Polygon section with vertices (0,0), (40,0), (40,60), (0,60) in mm. Find Ix.", "polygon_section_properties",
+       R"({"vertices":[[0,0],[40,0],[40,60],[0,60]]})", "SOLVED", false, "Ix", "720000"},
+      {"Find the area of a polygon section with vertices (0,0), (40,0), (0,30) mm.", "polygon_section_properties",
+       R"({"vertices":[[0,0],[40,0],[0,30]]})", "SOLVED", false, "A", "600"},
       // the unit asked for names the output given in it
       {"A 10 kg mass hangs from a spring of stiffness 4000 N/m. Natural frequency in Hz?", "sdof_natural_frequency",
        R"({"m":"10 kg","k":"4000 N/m"})", "SOLVED", false, "f_n", "3.18309886184"},

@@ -254,13 +254,14 @@ constexpr std::array<std::string_view, 5> MINIMUM_WORDS = {"min", "minimum", "sm
 constexpr std::array<std::string_view, 6> UNIFORM_LOAD_WORDS = {"uniform", "uniformly", "evenly",
                                                                 "spread",  "distributed", "udl"};
 // (adjective, noun) of the shapes engineers name either way.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> SHAPE_ADJECTIVES = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SHAPE_ADJECTIVES = {{
     {"rectangular", "rectangle"},
     {"circular", "circle"},
     {"triangular", "triangle"},
     {"cylindrical", "cylinder"},
     {"spherical", "sphere"},
     {"tubular", "tube"},
+    {"polygonal", "polygon"},
 }};
 
 }  // namespace
