@@ -95,6 +95,9 @@ void reading_view(const ui::FontSet& fonts, const CapabilityPage& page, const Pa
   question_label(fonts, question, palette);
   if (own && !reading.has_answer && !reading.message.empty()) label(fonts, reading.message, role_size::kBody, palette.bad);
   if (own && !reading.inputs.empty()) label(fonts, read_inputs_text(reading.inputs), role_size::kSmall, palette.muted);
+  if (own) {
+    for (const std::string& note : reading.notes) label(fonts, "Read " + note + ".", role_size::kBody, palette.text);
+  }
   const std::string_view model = page_model(page);
   const std::vector<SearchRow> others = other_readings(reading, model, page.key);
   if (others.empty()) return;

@@ -13,6 +13,7 @@
 #include "lib/model.h"
 #include "lib/question_answer.h"
 #include "text/utf8.h"
+#include "util/join.h"
 
 namespace {
 
@@ -133,6 +134,17 @@ std::vector<SearchRow> alternative_rows(const Value& response) {
 
 bool same_capability(const SearchRow& a, const SearchRow& b) { return a.model == b.model && a.key == b.key; }
 
+// The reader's message repeats its notes as one sentence ("... Read a = L - 0.4 m = 1.6 m: ...;
+// w = .... Check the inputs ..."); the reading card shows each note on a line of its own, so
+// that sentence leaves the message.
+std::string without_notes(std::string message, const std::vector<std::string>& notes) {
+  if (notes.empty()) return message;
+  const std::string sentence = " Read " + mk::joined(notes, "; ") + ".";
+  const std::size_t at = message.find(sentence);
+  if (at != std::string::npos) message.erase(at, sentence.size());
+  return message;
+}
+
 QuestionReading reading_of(std::string_view question, const std::string& key, const Value& response,
                            FindCapabilities find) {
   QuestionReading reading;
@@ -151,7 +163,8 @@ QuestionReading reading_of(std::string_view question, const std::string& key, co
   reading.outcome = outcome_of(response);
   const Value* answer = response.find("answer");
   reading.has_answer = reading.outcome != mk::Outcome::Ambiguous && answer && !answer->is_null();
-  reading.message = text_field(response, "message");
+  reading.notes = text_items(response, "notes");
+  reading.message = without_notes(text_field(response, "message"), reading.notes);
   reading.needs = text_items(response, "needs");
   return reading;
 }

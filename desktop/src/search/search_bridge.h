@@ -39,7 +39,8 @@ struct QuestionReading {
   std::vector<ReadInput> inputs;
   std::vector<SearchRow> alternatives;  // at most 6, never the capability itself
   std::optional<mk::Outcome> outcome;  // none when the reader's answer names none it writes
-  std::string message;
+  std::string message;                // without the sentence that repeats the notes
+  std::vector<std::string> notes;     // how a value was taken other than as written, one each
   std::vector<std::string> needs;
   std::optional<std::string> target;
   bool has_answer = false;

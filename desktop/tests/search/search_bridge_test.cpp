@@ -195,6 +195,34 @@ TEST(ReadQuestion, ADocumentedQuestionReadsAsItsCapability) {
   for (const SearchRow& alt : r.alternatives) EXPECT_NE(alt.key, "cantilever_point_load");
 }
 
+// A value the reader converts comes with its note, answered or not; the message the card shows
+// for an unanswered reading no longer repeats it.
+TEST(ReadQuestion, AConvertedValueCarriesItsNote) {
+  struct Case {
+    const char* question;
+    const char* note;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"cantilever 2 m long, E 200 GPa, I 8e-6 m^4, 5 kN load 0.5 m from the free end: tip deflection?",
+       "a = L - 0.5 m = 1.5 m: the question measures from the free end, a from the fixed end", true},
+      {"cantilever 2 m long, 5 kN load 0.5 m from the free end: tip deflection?",
+       "a = L - 0.5 m = 1.5 m: the question measures from the free end, a from the fixed end", false},
+      {"a 15 kN total load spread evenly over a 3 m cantilever, E 200 GPa, I 8e-6 m^4: tip deflection?",
+       "w = 15 kN / 3 m = 5 kN/m: the total load spread over L", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    const QuestionAnswer answer = read_question(c.question);
+    ASSERT_TRUE(std::holds_alternative<QuestionReading>(answer));
+    const QuestionReading& r = std::get<QuestionReading>(answer);
+    EXPECT_EQ(r.has_answer, c.answered);
+    EXPECT_EQ(r.notes, (std::vector<std::string>{c.note}));
+    EXPECT_EQ(r.message.find(c.note), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Cantilever"), std::string::npos) << r.message;
+  }
+}
+
 // The hint of the question box is a documented question of the model that the reader answers.
 TEST(QuestionHint, IsADocumentedQuestionTheModelAnswers) {
   const std::string_view hint = kQuestionHint;

@@ -28,6 +28,12 @@ expect_screen reading-again "Read as: Euler buckling load of a column with given
 expect_gone reading-again-own "your choice"
 stop_app
 
+# A value the reader converted is said so in the reading, on an answered question too.
+launch --theme light --ask "cantilever 2 m long, E 200 GPa, I 8e-6 m^4, 5 kN load 0.5 m from the free end: tip deflection?"
+expect_screen converted "Read as: Cantilever with a point load" "a ?= ?1\\.5 ?m\\." \
+  "Read a ?= ?L.*= ?1\\.5 ?m: the question measures from the free end, a from the fixed end"
+stop_app
+
 # Not read: the closest capabilities as links, each with its model's name.
 launch --theme light --ask "colum bucklng"
 expect_screen not-read "Not read" "Your question: colum buck" "No model reads this question" \
@@ -37,4 +43,4 @@ click_word closest-choose "^Eccentrically$"
 expect_screen closest-opened "Eccentrically loaded column \\(secant formula\\)" "Holds when"
 expect_gone closest-gone "Not read"
 scroll_to closest-computed "Computed in .* on this computer"
-echo "PASS: a reading with its values and other readings, another reading opened, closest links opened"
+echo "PASS: a reading with its values, its converted value and other readings, another reading opened, closest links opened"
