@@ -254,8 +254,12 @@ void combine_counted_values(FitState& s) {
       value->second = InputValue::text(total);
       continue;
     }
+    // The part's value is not the input's: the input stays empty, so a form filled from this
+    // reading never shows one part's value as the whole.
     s.reading.problems.push_back("the question gives " + as_written(s, r) + " " + parts->written + ", and " +
                                  in.symbol + " is not read as made up of them");
+    s.placed.erase(value);
+    s.value_at.erase(at);
   }
 }
 
