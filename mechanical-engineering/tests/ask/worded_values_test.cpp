@@ -136,6 +136,12 @@ TEST(WordedValues, TheOnlyInputAValueCanBeIsItsOwn) {
       // "2 m long" is the length, so 50 mm can only be the diameter
       {"A 50 mm solid shaft 2 m long, T = 1.5 kN*m, G = 79 GPa: max shear stress?", "solid_shaft_torsion",
        R"({"T":"1.5 kN*m","d":"50 mm","L":"2 m","G":"79 GPa"})", "SOLVED", "", 61.1154981472878},
+      // a wall thickness is no inner diameter, though it is the only length left for one
+      {"tube OD 60 mm, wall thickness 4 mm: second moment of area?", "hollow_circular_section_properties",
+       R"({"D":"60 mm"})", "NEEDS_INPUT", "it needs: d", kRefused},
+      {"hollow circular section, outside diameter 90 mm with a 3 mm wall: polar moment J?",
+       "hollow_circular_section_properties",
+       R"({"D":"90 mm"})", "NEEDS_INPUT", "it needs: d", kRefused},
   });
 }
 

@@ -639,6 +639,8 @@ float position_score(const FitState& s, const FreeNumber& f, const std::vector<C
 // A number left over that fits exactly one required input left over, which no other number left
 // over fits, is that input's value when its unit or its words say so: "a 40 mm solid shaft" once
 // "a length of 1.5 m" has its own input; "sun gear 30 teeth" once the ring's teeth have theirs.
+// A unit alone never places a number whose words name another measure: "wall 5 mm" of a tube
+// given by its outside diameter is no inner diameter.
 void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
                        const std::vector<const InputSpec*>& inputs, const ScoreMatrix& m, PairAssignment& a) {
   std::vector<std::pair<std::size_t, std::size_t>> found;
@@ -650,7 +652,8 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
     if (fitting != 1) continue;
     bool rival = false;
     for (std::size_t k : a.rows_left) rival = rival || (k != r && fits(s, numbers[k], *inputs[column]));
-    if (!rival && (!unit_is_plain(numbers[r]) || m[r][column] > 0.0f)) found.emplace_back(r, column);
+    const bool by_unit = !unit_is_plain(numbers[r]) && !names_a_measure(numbers[r].context);
+    if (!rival && (by_unit || m[r][column] > 0.0f)) found.emplace_back(r, column);
   }
   for (const auto& [r, c] : found) {
     a.pairs.emplace_back(r, c);

@@ -15,7 +15,7 @@ struct MeasureWord {
   std::array<std::string_view, 2> nouns;
 };
 
-constexpr std::array<MeasureWord, 20> MEASURE_WORDS = {{
+constexpr std::array<MeasureWord, 21> MEASURE_WORDS = {{
     {"long", {"length", "span"}},
     {"apart", {"span", ""}},
     {"wide", {"width", ""}},
@@ -36,7 +36,12 @@ constexpr std::array<MeasureWord, 20> MEASURE_WORDS = {{
     {"tooth", {"teeth", ""}},
     {"turn", {"coil", ""}},
     {"bore", {"inner", "diameter"}},
+    {"wall", {"thickness", ""}},
 }};
+
+// The measures those words stand for, and the nouns that name them outright.
+constexpr std::array<std::string_view, 9> MEASURE_NOUNS = {
+    "length", "span", "width", "depth", "thickness", "height", "diameter", "radius", "teeth"};
 
 bool said_of(const InputSpec& in, std::string_view word) {
   for (const std::string& w : index_words(meaning_without_default(in.meaning)))
@@ -53,6 +58,13 @@ void add_measure_nouns(std::vector<ContextWord>& words) {
       if (words[i].word == m.word)
         for (std::string_view noun : m.nouns)
           if (!noun.empty()) words.push_back({std::string(noun), words[i].weight});
+}
+
+bool names_a_measure(const std::vector<ContextWord>& words) {
+  for (const ContextWord& w : words)
+    for (std::string_view noun : MEASURE_NOUNS)
+      if (w.word == noun) return true;
+  return false;
 }
 
 SizeName size_name(const std::vector<ContextWord>& written) {

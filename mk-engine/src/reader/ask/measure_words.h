@@ -13,6 +13,10 @@ namespace mk::ask {
 // the word it stands for.
 void add_measure_nouns(std::vector<ContextWord>& words);
 
+// Whether a value's words name which measure it is (a length, a thickness, a diameter …), after
+// add_measure_nouns: such a number is never placed on an input its words do not describe.
+bool names_a_measure(const std::vector<ContextWord>& words);
+
 // Whether a value's words, as written, name it a diameter or a radius.
 enum class SizeName { None, Diameter, Radius };
 SizeName size_name(const std::vector<ContextWord>& written);
