@@ -166,18 +166,20 @@ TEST(StatedValues, SymbolsThatDifferOnlyInCase) {
 
 TEST(StatedValues, Lists) {
   expect_cases({
-      {"lists", "masses 10, 20 and 30 kg", "masses=[10.0,20.0,30.0]", 0, {}},
+      // a unit written after a list places it only on a list whose entries take that unit
+      {"lists", "masses 10, 20 and 30 kg", "", 1, {}},
       {"lists", "masses 10, 20, and 30", "masses=[10.0,20.0,30.0]", 0, {}},
       {"lists", "masses 1, 2, 3, 4", "masses=[1.0,2.0,3.0,4.0]", 0, {}},
       {"lists", "masses 1, 2, and 3, 4", "", 4, {}},
-      {"lists", "points (0, 0), (3, 0)", "masses=[0,0] x=[3,0]", 0,
-       {"points written as pairs are read only by a documented form"}},
+      // pairs one after another are one list of rows, which no list of numbers takes
+      {"lists", "points (0, 0), (3, 0)", "", 1, {}},
       {"lists", "masses [1, 2] and the grid [[0, 0], [1, 1]]", "masses=[1,2] grid=[[0,0],[1,1]]", 0, {}},
       {"lists", "masses [a, b]", "", 0, {"a list that is not a list of numbers"}},
       {"cantilever_point_load", "[1, 2]", "", 1, {}},
   });
   const CandidateReading r = fit("lists", "(0, 0), (3, 0)");
-  EXPECT_EQ(std::count(r.problems.begin(), r.problems.end(), "points written as pairs are read only by a documented form"), 2);
+  EXPECT_EQ(r.unread, 1u);
+  EXPECT_FALSE(has_problem(r, "points written as pairs are read only by a documented form"));
 }
 
 TEST(NumbersByWords, Table) {
