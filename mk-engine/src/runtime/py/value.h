@@ -218,50 +218,34 @@ struct RuntimeDefect : std::exception {
   const char* what() const noexcept override { return "runtime defect: conflicting borrow"; }
 };
 
-// Scoped borrows. Hold them for one step only. A read borrow gives the items to read, a
-// write borrow to change.
-template <class Data, bool kWrite>
-class Borrow {
+// Scoped borrows. Hold them for one step only.
+template <class Data>
+class ReadBorrow {
  public:
-  explicit Borrow(Data& d) : d_(d) {
-    if constexpr (kWrite)
-      d_.borrow.begin_write();
-    else
-      d_.borrow.begin_read();
-  }
-  ~Borrow() {
-    if constexpr (kWrite)
-      d_.borrow.end_write();
-    else
-      d_.borrow.end_read();
-  }
-  Borrow(const Borrow&) = delete;
-  Borrow& operator=(const Borrow&) = delete;
-  auto& items() const noexcept {
-    if constexpr (kWrite)
-      return d_.items;
-    else
-      return std::as_const(d_.items);
-  }
-  auto* operator->() const noexcept { return &items(); }
+  explicit ReadBorrow(Data& d) : d_(d) { d_.borrow.begin_read(); }
+  ~ReadBorrow() { d_.borrow.end_read(); }
+  ReadBorrow(const ReadBorrow&) = delete;
+  ReadBorrow& operator=(const ReadBorrow&) = delete;
+  const auto& items() const noexcept { return d_.items; }
+  const auto* operator->() const noexcept { return &d_.items; }
 
  private:
   Data& d_;
 };
 
 template <class Data>
-struct ReadBorrow : Borrow<Data, false> {
-  using Borrow<Data, false>::Borrow;
-};
-template <class Data>
-ReadBorrow(Data&) -> ReadBorrow<Data>;
+class WriteBorrow {
+ public:
+  explicit WriteBorrow(Data& d) : d_(d) { d_.borrow.begin_write(); }
+  ~WriteBorrow() { d_.borrow.end_write(); }
+  WriteBorrow(const WriteBorrow&) = delete;
+  WriteBorrow& operator=(const WriteBorrow&) = delete;
+  auto& items() const noexcept { return d_.items; }
+  auto* operator->() const noexcept { return &d_.items; }
 
-template <class Data>
-struct WriteBorrow : Borrow<Data, true> {
-  using Borrow<Data, true>::Borrow;
+ private:
+  Data& d_;
 };
-template <class Data>
-WriteBorrow(Data&) -> WriteBorrow<Data>;
 
 // ---- Payloads ---------------------------------------------------------------------------
 struct BigIntData : Shared {
