@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "py/unicode.h"
+#include "text/case.h"
 
 namespace mk::text::utf8_cases {
 
@@ -86,7 +86,7 @@ TEST(Utf8, WellFormedAndIllFormedTextsReadAlikeEverywhere) {
     EXPECT_EQ(char_offset(r.bytes, pieces.size()), r.bytes.size());
     EXPECT_EQ(char_offset(r.bytes, pieces.size() + 5), r.bytes.size());
     EXPECT_EQ(joined, r.bytes);
-    EXPECT_EQ(to_lower(r.bytes), py::utf8_lower(to_valid_utf8(r.bytes)));
+    EXPECT_EQ(to_lower(r.bytes), utf8_lower(to_valid_utf8(r.bytes)));
   }
 }
 

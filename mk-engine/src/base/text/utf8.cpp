@@ -1,6 +1,6 @@
 #include "text/utf8.h"
 
-#include "py/unicode.h"
+#include "text/case.h"
 
 #include <unicode/uchar.h>
 
@@ -118,7 +118,7 @@ std::string ascii_lower(std::string_view s) {
 
 std::string to_lower(std::string_view s) {
   for (char ch : s)
-    if (static_cast<unsigned char>(ch) >= 0x80) return py::utf8_lower(s);
+    if (static_cast<unsigned char>(ch) >= 0x80) return utf8_lower(s);
   return ascii_lower(s);
 }
 

@@ -6,7 +6,7 @@
 #include "figures/answers.h"
 #include "figures/bar_rows.h"
 #include "figures/texts.h"
-#include "py/unicode.h"
+#include "text/case.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
@@ -21,9 +21,9 @@ struct ChoiceValues {
 ChoiceValues values_for(SolveBudget& b, const FigureContext& ctx, const SeriesRef& main, const std::string& name,
                         const InputValue& entered, const std::vector<std::string>& choices) {
   ChoiceValues out;
-  const std::string text = py::utf8_lower(text::trim(input_value_text(entered).value_or("")));
+  const std::string text = text::utf8_lower(text::trim(input_value_text(entered).value_or("")));
   for (std::size_t i = 0; i < choices.size(); ++i) {
-    if (py::utf8_lower(choices[i]) == text) {
+    if (text::utf8_lower(choices[i]) == text) {
       out.values.push_back(series_number(ctx.answers, main));
       out.highlighted = i;
       continue;

@@ -8,7 +8,7 @@
 #include "figures/line_chart.h"
 #include "figures/svg_number.h"
 #include "figures/texts.h"
-#include "py/unicode.h"
+#include "text/case.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
@@ -34,7 +34,7 @@ std::optional<std::vector<std::vector<double>>> number_rows(const json::Value& v
 
 std::string computed_phrase(std::string_view meaning) {
   const std::string m(meaning);
-  const std::string lower = py::utf8_lower(m);
+  const std::string lower = text::utf8_lower(m);
   if (lower.size() > 3 && lower.compare(0, 4, "the ") == 0) return capitalize_first(m) + ", as computed";
   return "The computed " + phrase_in_sentence(m);
 }

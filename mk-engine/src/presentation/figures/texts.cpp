@@ -8,7 +8,7 @@
 
 #include "figures/number_reading.h"
 #include "num/number_text.h"
-#include "py/unicode.h"
+#include "text/case.h"
 #include "text/utf8.h"
 #include "util/find.h"
 
@@ -128,7 +128,7 @@ std::string capitalize_first(std::string_view text) {
   if (text.empty()) return {};
   auto [first, rest] = split_first(text);
   std::size_t i = 0;
-  std::string out = py::char_upper(text::next_code_point(first, i));
+  std::string out = text::char_upper(text::next_code_point(first, i));
   out += rest;
   return out;
 }
@@ -146,7 +146,7 @@ bool first_of_two_names(std::string_view text) {
 std::string phrase_in_sentence(std::string_view text) {
   if (!is_sentence_word(first_word(text)) || first_of_two_names(text)) return std::string(text);
   auto [first, rest] = split_first(text);
-  std::string out = py::utf8_lower(first);
+  std::string out = text::utf8_lower(first);
   out += rest;
   return out;
 }

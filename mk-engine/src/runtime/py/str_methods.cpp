@@ -7,13 +7,16 @@
 #include "py/method_sets.h"
 #include "py/methods.h"
 #include "py/named_select.h"
-#include "py/unicode.h"
+#include "text/case.h"
 
 namespace py {
 namespace {
 
+using mk::text::char_upper;
 using mk::text::count_chars;
 using mk::text::next_code_point;
+using mk::text::utf8_lower;
+using mk::text::utf8_upper;
 
 // Padding beyond this many characters is refused rather than attempted.
 constexpr int64_t max_padded_chars = int64_t(1) << 26;

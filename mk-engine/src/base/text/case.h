@@ -1,5 +1,5 @@
-// The Unicode case mappings the runtime's text operations use. Texts are walked by the one
-// UTF-8 codec in text/utf8.h.
+// Full Unicode case mappings, for the runtime's text operations and every reader that folds
+// case. Texts are walked by the one UTF-8 codec in text/utf8.h.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "text/utf8.h"
 
-namespace py {
+namespace mk::text {
 
 // Full Unicode case mappings (one character may become several: "ß" upper is "SS";
 // a capital sigma ending a word lower-cases to the final sigma).
@@ -16,4 +16,4 @@ std::string utf8_lower(std::string_view s);
 // The full uppercase mapping of one character.
 std::string char_upper(char32_t cp);
 
-}  // namespace py
+}  // namespace mk::text

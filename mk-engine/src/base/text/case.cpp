@@ -1,10 +1,10 @@
-#include "py/unicode.h"
+#include "text/case.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
-namespace py {
+namespace mk::text {
 
 namespace {
 
@@ -15,7 +15,7 @@ std::string map_case(std::string_view s, CaseMap map) {
   std::u16string in;
   in.reserve(s.size());
   for (size_t pos = 0; pos < s.size();) {
-    const char32_t cp = mk::text::next_code_point(s, pos);
+    const char32_t cp = next_code_point(s, pos);
     if (cp < 0x10000) {
       in += char16_t(cp);
     } else {
@@ -37,7 +37,7 @@ std::string map_case(std::string_view s, CaseMap map) {
   for (int32_t i = 0; i < len;) {
     UChar32 c;
     U16_NEXT(out.data(), i, len, c);
-    mk::text::append_utf8(result, char32_t(c));
+    append_utf8(result, char32_t(c));
   }
   return result;
 }
@@ -49,8 +49,8 @@ std::string utf8_lower(std::string_view s) { return map_case(s, u_strToLower); }
 
 std::string char_upper(char32_t cp) {
   std::string one;
-  mk::text::append_utf8(one, cp);
+  append_utf8(one, cp);
   return utf8_upper(one);
 }
 
-}  // namespace py
+}  // namespace mk::text

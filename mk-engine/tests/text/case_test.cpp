@@ -1,8 +1,8 @@
-#include "py/unicode.h"
+#include "text/case.h"
 
 #include <gtest/gtest.h>
 
-namespace py::unicode_cases {
+namespace mk::text::case_cases {
 
 TEST(Unicode, FullCaseMappings) {
   struct Row {
@@ -25,4 +25,4 @@ TEST(Unicode, FullCaseMappings) {
   EXPECT_EQ(char_upper(U'\u00df'), "SS");
 }
 
-}  // namespace py::unicode_cases
+}  // namespace mk::text::case_cases
