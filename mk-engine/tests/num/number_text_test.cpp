@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "py/text.h"
+
 namespace num {
 namespace {
 
@@ -131,25 +133,27 @@ TEST(BigIntDecimalText, DigitLimit) {
   ASSERT_EQ(mpz_sizeinbase(ten4300.get_mpz_t(), 2), 14285u);
 
   auto nines = bigint_decimal_text(all_nines);
-  ASSERT_TRUE(nines.ok());
+  ASSERT_TRUE(nines);
   EXPECT_EQ(nines->size(), 4300u);
   EXPECT_EQ(nines->find_first_not_of('9'), std::string::npos);
 
   auto negative = bigint_decimal_text(-all_nines);
-  ASSERT_TRUE(negative.ok());
+  ASSERT_TRUE(negative);
   EXPECT_EQ(negative->size(), 4301u);
   EXPECT_EQ((*negative)[0], '-');
 
   for (const mpz_class& refused : {ten4300, mpz_class(-ten4300), mpz_class(mpz_class(1) << 14288),
                                    mpz_class(mpz_class(1) << 20000)}) {
-    auto r = bigint_decimal_text(refused);
+    EXPECT_FALSE(bigint_decimal_text(refused));
+    // The runtime's text of such an integer is this Value error.
+    auto r = py::bigint_text(refused);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), py::value_error(kLimitMessage));
   }
 
   mpz_class widest_sure = (mpz_class(1) << 14284) - 1;
   auto sure = bigint_decimal_text(widest_sure);
-  ASSERT_TRUE(sure.ok());
+  ASSERT_TRUE(sure);
   EXPECT_EQ(sure->size(), 4300u);
   EXPECT_EQ(*bigint_decimal_text(mpz_class(0)), "0");
   EXPECT_EQ(*bigint_decimal_text(mpz_class("-123456789012345678901234567890")),

@@ -5,13 +5,44 @@
 
 #include "json/number_text.h"
 #include "json/styled_text.h"
-#include "py/text.h"
 
 namespace mk::json {
 
-void append_str_repr(std::string& out, std::string_view s) { out += py::str_repr(s); }
+void append_str_repr(std::string& out, std::string_view s) {
+  const bool has_apostrophe = s.find('\'') != std::string_view::npos;
+  const bool has_double = s.find('"') != std::string_view::npos;
+  const char quote = has_apostrophe && !has_double ? '"' : '\'';
+  out += quote;
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (ch == quote) {
+          out += '\\';
+          out += ch;
+        } else if (c < 0x20 || c == 0x7f) {
+          static constexpr char kHex[] = "0123456789abcdef";
+          out += "\\x";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += ch;  // non-ASCII bytes pass through whole characters unchanged
+        }
+    }
+  }
+  out += quote;
+}
 
-std::string str_repr(std::string_view s) { return py::str_repr(s); }
+std::string str_repr(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  append_str_repr(out, s);
+  return out;
+}
 
 namespace {
 

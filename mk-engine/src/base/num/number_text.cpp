@@ -71,20 +71,15 @@ std::string int_repr(int64_t n) {
   return out;
 }
 
-py::Result<std::string> bigint_decimal_text(const mpz_class& n) {
+std::optional<std::string> bigint_decimal_text(const mpz_class& n) {
   constexpr size_t kAlwaysFits = 14284;   // every integer of at most this many bits fits
   constexpr size_t kNeverFits = 14289;    // every integer of this many bits or more is too long
   size_t bits = sgn(n) == 0 ? 0 : mpz_sizeinbase(n.get_mpz_t(), 2);
-  auto too_long = [] {
-    return py::value_error("Exceeds the limit (" + std::to_string(kIntMaxStrDigits) +
-                           " digits) for integer string conversion; use "
-                           "sys.set_int_max_str_digits() to increase the limit");
-  };
-  if (bits >= kNeverFits) return too_long();
+  if (bits >= kNeverFits) return std::nullopt;
   std::string text = n.get_str(10);
   if (bits > kAlwaysFits) {
     size_t digits = text.size() - (text[0] == '-' ? 1 : 0);
-    if (digits > size_t(kIntMaxStrDigits)) return too_long();
+    if (digits > size_t(kIntMaxStrDigits)) return std::nullopt;
   }
   return text;
 }

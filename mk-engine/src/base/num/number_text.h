@@ -4,9 +4,8 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
-
-#include "py/value.h"
 
 namespace num {
 
@@ -16,8 +15,8 @@ inline constexpr int kIntMaxStrDigits = 4300;
 // Decimal text of a 64-bit integer; the most negative value prints whole.
 std::string int_repr(int64_t n);
 
-// Decimal text of an integer of any size, or a Value error beyond 4300 digits.
-py::Result<std::string> bigint_decimal_text(const mpz_class& n);
+// Decimal text of an integer of any size; none beyond kIntMaxStrDigits digits.
+std::optional<std::string> bigint_decimal_text(const mpz_class& n);
 
 // The shortest text that reads back to the same double, in Python's repr layout:
 // exponent form below 1e-4 and from 1e16 up ("1e+16", "1.5e-07"), else fixed ("100.0").

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "json/repr.h"
 #include "num/number_text.h"
 #include "pympf/mpf.h"
 #include "pyre/regex_values.h"
@@ -12,36 +13,9 @@
 
 namespace py {
 
-namespace {
+using mk::json::append_str_repr;
 
-void append_str_repr(std::string& out, std::string_view s) {
-  const bool has_apostrophe = s.find('\'') != std::string_view::npos;
-  const bool has_double = s.find('"') != std::string_view::npos;
-  const char quote = has_apostrophe && !has_double ? '"' : '\'';
-  out += quote;
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (ch == quote) {
-          out += '\\';
-          out += ch;
-        } else if (c < 0x20 || c == 0x7f) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          out += "\\x";
-          out += kHex[c >> 4];
-          out += kHex[c & 15];
-        } else {
-          out += ch;  // non-ASCII bytes pass through whole characters unchanged
-        }
-    }
-  }
-  out += quote;
-}
+namespace {
 
 void append_joined(std::string& out, std::span<const Value> items) {
   for (size_t i = 0; i < items.size(); ++i) {
@@ -51,8 +25,7 @@ void append_joined(std::string& out, std::span<const Value> items) {
 }
 
 void append_bigint_repr(std::string& out, const mpz_class& n) {
-  auto text = num::bigint_decimal_text(n);
-  if (text.ok()) {
+  if (auto text = num::bigint_decimal_text(n)) {
     out += *text;
   } else {
     out += "<int of ";
@@ -90,11 +63,11 @@ void append_match_repr(std::string& out, const MatchData& m) {
 
 }  // namespace
 
-std::string str_repr(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 2);
-  append_str_repr(out, s);
-  return out;
+Result<std::string> bigint_text(const mpz_class& n) {
+  if (auto text = num::bigint_decimal_text(n)) return std::move(*text);
+  return value_error("Exceeds the limit (" + std::to_string(num::kIntMaxStrDigits) +
+                     " digits) for integer string conversion; use "
+                     "sys.set_int_max_str_digits() to increase the limit");
 }
 
 std::string complex_part_text(double x) {

@@ -15,8 +15,8 @@ std::string value_repr(const Value& v);
 void append_str(std::string& out, const Value& v);
 void append_repr(std::string& out, const Value& v);
 
-// A text as a quoted, escaped literal: 'a\tb', "it's".
-std::string str_repr(std::string_view s);
+// Decimal text of an integer of any size, or a Value error beyond num::kIntMaxStrDigits digits.
+Result<std::string> bigint_text(const mpz_class& n);
 // One part of a complex number: float_repr without a final ".0"; "nan", "inf", "-inf".
 std::string complex_part_text(double x);
 // The text of a Str value; empty for every other kind.

@@ -78,9 +78,9 @@ PyResult format_value(const Value& v, std::string_view spec) {
     case Kind::Int:
       return format_integer(mpz_class(static_cast<signed long>(v.as_int())), spec);
     case Kind::BigInt: {
-      if (spec.empty() || spec == "d") return text_result(num::bigint_decimal_text(v.bigint()));
+      if (spec.empty() || spec == "d") return text_result(py::bigint_text(v.bigint()));
       if (spec == "," || spec == ",d") {
-        auto r = num::bigint_decimal_text(v.bigint());
+        auto r = py::bigint_text(v.bigint());
         if (!r.ok()) return std::move(r).error();
         return py::new_str(group_thousands(r.value()));
       }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "num/number_text.h"
+#include "py/text.h"
 #include "pyfmt/format_spec.h"
 #include "text/utf8.h"
 
@@ -176,7 +177,7 @@ std::optional<py::Result<std::string>> format_int_spec(const mpz_class& n, std::
   const mpz_class magnitude = abs(n);
   std::string digits;
   if (radix == 10) {
-    auto decimal = num::bigint_decimal_text(magnitude);
+    auto decimal = py::bigint_text(magnitude);
     if (!decimal.ok()) return Text(std::move(decimal).error());
     digits = std::move(decimal).value();
   } else {

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "num/number_text.h"
+#include "json/repr.h"
 #include "py/text.h"
 #include "sym/canonical.h"
 #include "sym/evaluate.h"
@@ -21,13 +22,13 @@ using Converted = std::variant<Expr, std::string>;
 
 constexpr double kMaxConstantExponent = 64.0;
 
-std::string unsupported(std::string_view text) { return "unsupported syntax in " + py::str_repr(text); }
+std::string unsupported(std::string_view text) { return "unsupported syntax in " + mk::json::str_repr(text); }
 
 Converted name_expr(const std::string& name) {
   if (name == "pi") return Expr::pi();
   if (name == "e") return Expr::e();
   if (name == "x" || name == "y" || name == "z" || name == "t") return Expr::symbol(name);
-  return "unknown name " + py::str_repr(name) + " (this capability uses x, y, z, t)";
+  return "unknown name " + mk::json::str_repr(name) + " (this capability uses x, y, z, t)";
 }
 
 // A constant exponent must stay within 64 in size; exponents with symbols, or without a

@@ -1,5 +1,5 @@
 // The one entry that reads an expression typed by hand.
-#include "py/text.h"
+#include "json/repr.h"
 #include "sym/limits.h"
 #include "symparse/convert.h"
 #include "symparse/entry.h"
@@ -25,7 +25,7 @@ std::variant<sym::Expr, std::string> parse_expr(std::string_view text) {
   const std::optional<std::string> rewritten = rewrite_expression_text(text);
   if (!rewritten) return std::string("the expression is missing or too long");
   const SyntaxPtr tree = parse_text(*rewritten);
-  if (!tree) return "cannot read the expression " + py::str_repr(text);
+  if (!tree) return "cannot read the expression " + mk::json::str_repr(text);
   if (syntax_complexity(*tree) >= kMaxExpressionWeight) return std::string("the expression is too complex");
   const sym::RefusalScope scope;
   auto converted = syntax_to_expr(*tree, text);
