@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "bridge/engine_data.h"
 #include "py/builtins.h"
 #include "py/compare.h"
 #include "py/convert.h"
-#include "py/engine_data.h"
 #include "py/methods.h"
 #include "py/operators.h"
 #include "py/power.h"

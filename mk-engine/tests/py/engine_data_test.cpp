@@ -1,4 +1,4 @@
-#include "py/engine_data.h"
+#include "bridge/engine_data.h"
 
 #include <gtest/gtest.h>
 

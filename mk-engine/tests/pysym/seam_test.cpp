@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "bridge/engine_data.h"
 #include "json/writer.h"
 #include "py/compare.h"
 #include "py/convert.h"
-#include "py/engine_data.h"
 #include "py/methods.h"
 #include "py/operators.h"
 #include "py/text.h"

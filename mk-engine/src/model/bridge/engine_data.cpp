@@ -1,4 +1,4 @@
-#include "py/engine_data.h"
+#include "bridge/engine_data.h"
 
 #include <cmath>
 #include <vector>
@@ -78,8 +78,8 @@ mk::json::Value value_to_json(const Value& v) {
     case Kind::Int: return Value::integer(v.as_int());
     case Kind::BigInt: {
       auto text = num::bigint_decimal_text(v.bigint());
-      if (!text.ok()) return Value::null();
-      return Value::number(mk::json::Number::from_text(std::move(text).value()));
+      if (!text) return Value::null();
+      return Value::number(mk::json::Number::from_text(std::move(*text)));
     }
     case Kind::Float: return json_float(v.as_float());
     case Kind::Complex: {
