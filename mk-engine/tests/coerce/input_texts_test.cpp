@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "coerce/input_texts.h"
+#include "json/decimal.h"
 #include "json/reader.h"
 
 namespace mk {
@@ -21,18 +22,18 @@ TEST(ParseFloatText, Numbers) {
       {"0.1", 0.1},           {"-2.5e-3", -0.0025},
   };
   for (const Case& c : cases) {
-    auto x = parse_float_text(c.text);
+    auto x = json::parse_float_text(c.text);
     ASSERT_TRUE(x) << c.text;
     EXPECT_EQ(*x, c.value) << c.text;
     EXPECT_EQ(std::signbit(*x), std::signbit(c.value)) << c.text;
   }
-  auto nan = parse_float_text("-nan");
+  auto nan = json::parse_float_text("-nan");
   ASSERT_TRUE(nan);
   EXPECT_TRUE(std::isnan(*nan));
   EXPECT_FALSE(std::signbit(*nan));
   for (const char* bad : {"1__0", "_1", "1_", "1_.5", "1._5", "--5", "+-5", "e5", ".", "0x10", "", "  ", "+",
                           "1e", "1.2.3", "1e5.0", "1+2", "\xD9\xA3", "1 2", "infinite", "1,5"})
-    EXPECT_FALSE(parse_float_text(bad)) << bad;
+    EXPECT_FALSE(json::parse_float_text(bad)) << bad;
 }
 
 TEST(ReadNumber, ValuesAndMessages) {

@@ -6,6 +6,7 @@
 #include "coerce/coerce.h"
 #include "coerce/input_texts.h"
 #include "expr/expr_node.h"
+#include "json/decimal.h"
 #include "json/reader.h"
 #include "json/repr.h"
 #include "json/writer.h"
@@ -80,7 +81,7 @@ TEST(Robustness, ReadersAnswerEveryText) {
     (void)parse_unit(t);
     (void)split_quantity(InputValue::text(t), "m");
     (void)parse_exponent(t);
-    (void)parse_float_text(t);
+    (void)json::parse_float_text(t);
     (void)list_items(t);
     (void)matrix_rows(t);
     (void)edge_texts(t, "m");

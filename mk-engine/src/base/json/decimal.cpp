@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace mk::json {
 
@@ -104,6 +105,34 @@ std::optional<double> decimal_to_double(std::string_view s) {
     return std::nullopt;
   }
   return negative ? -value : value;
+}
+
+std::optional<double> parse_float_text(std::string_view text) {
+  std::string_view s = text::trim(text);
+  if (s.empty()) return std::nullopt;
+  if (auto word = non_finite_word(s)) return word;
+  const bool negative = text::take_sign(s);
+  if (s.empty()) return std::nullopt;
+
+  std::string plain;
+  if (s.find('_') != std::string_view::npos) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s[i] != '_') continue;
+      if (i == 0 || i + 1 == s.size() || !is_ascii_digit(s[i - 1]) || !is_ascii_digit(s[i + 1])) return std::nullopt;
+    }
+    for (char c : s)
+      if (c != '_') plain += c;
+    s = plain;
+  }
+  bool any_digit = false;
+  for (char c : s) {
+    if (is_ascii_digit(c)) any_digit = true;
+    else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return std::nullopt;
+  }
+  if (!any_digit || s[0] == 'e' || s[0] == 'E' || s[0] == '+' || s[0] == '-') return std::nullopt;
+  auto value = decimal_to_double(s);
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
 }
 
 }  // namespace mk::json

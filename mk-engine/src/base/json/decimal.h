@@ -21,4 +21,8 @@ std::optional<double> decimal_to_double(std::string_view s);
 // or NaN. None for any other text.
 std::optional<double> non_finite_word(std::string_view s);
 
+// Python's float() text rules: blanks around, a sign, inf/infinity/nan, underscores between
+// digits, a decimal in the standard form. None when the text is not a number.
+std::optional<double> parse_float_text(std::string_view text);
+
 }  // namespace mk::json

@@ -31,38 +31,10 @@ OrError<double> not_finite(std::string_view symbol, const std::string& repr) {
 
 }  // namespace
 
-std::optional<double> parse_float_text(std::string_view text) {
-  std::string_view s = text::trim(text);
-  if (s.empty()) return std::nullopt;
-  if (auto word = json::non_finite_word(s)) return word;
-  const bool negative = text::take_sign(s);
-  if (s.empty()) return std::nullopt;
-
-  std::string plain;
-  if (s.find('_') != std::string_view::npos) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      if (s[i] != '_') continue;
-      if (i == 0 || i + 1 == s.size() || !is_ascii_digit(s[i - 1]) || !is_ascii_digit(s[i + 1])) return std::nullopt;
-    }
-    for (char c : s)
-      if (c != '_') plain += c;
-    s = plain;
-  }
-  bool any_digit = false;
-  for (char c : s) {
-    if (is_ascii_digit(c)) any_digit = true;
-    else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return std::nullopt;
-  }
-  if (!any_digit || s[0] == 'e' || s[0] == 'E' || s[0] == '+' || s[0] == '-') return std::nullopt;
-  auto value = json::decimal_to_double(s);
-  if (!value) return std::nullopt;
-  return negative ? -*value : *value;
-}
-
 OrError<double> read_number_text(std::string_view text, std::string_view symbol) {
   std::optional<double> x;
   if (text.find(',') == std::string_view::npos && text.find(kMinusSign) == std::string_view::npos) {
-    x = parse_float_text(text);
+    x = json::parse_float_text(text);
   } else {
     std::string cleaned;
     cleaned.reserve(text.size());
@@ -75,7 +47,7 @@ OrError<double> read_number_text(std::string_view text, std::string_view symbol)
         ++i;
       }
     }
-    x = parse_float_text(cleaned);
+    x = json::parse_float_text(cleaned);
   }
   if (!x) return fail(symbol_message(symbol, ": ", json::quoted_excerpt(text), " is not a number"));
   if (!std::isfinite(*x)) return not_finite(symbol, json::quoted_excerpt(text));

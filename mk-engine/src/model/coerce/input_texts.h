@@ -11,10 +11,6 @@
 
 namespace mk {
 
-// Python's float() text rules: blanks around, a sign, inf/infinity/nan, underscores between
-// digits, a decimal in the standard form. None when the text is not a number.
-std::optional<double> parse_float_text(std::string_view text);
-
 // A raw input read as a finite number on behalf of the input `symbol`, or the message why not.
 OrError<double> read_number(const InputValue& input, std::string_view symbol);
 // The same for a text item (minus signs and grouping commas allowed).

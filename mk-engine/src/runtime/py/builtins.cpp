@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "coerce/input_texts.h"
+#include "json/decimal.h"
 #include "py/convert.h"
 #include "py/text.h"
 #include "text/utf8.h"
@@ -118,7 +118,7 @@ PyResult builtin_int(const Value& x) {
 
 PyResult builtin_float(const Value& x) {
   if (x.is_str()) {
-    if (auto d = mk::parse_float_text(x.str())) return Value(*d);
+    if (auto d = mk::json::parse_float_text(x.str())) return Value(*d);
     return value_error("could not convert string to float: " + value_repr(x));
   }
   MK_TRY(d, value_to_float(x));
