@@ -100,10 +100,11 @@ TEST(ExplanationSentences, SayOnlyWhatTheAnswerHolds) {
   for (const Sentence& s : kSentences) {
     std::optional<CapabilityForm> form = build_form(s.key);
     ASSERT_TRUE(form) << s.key;
-    for (const auto& [name, value] : s.inputs) {
+    for (const auto& input : s.inputs) {
+      const std::string_view name = input.first;
       auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.name == name; });
       ASSERT_NE(row, form->rows.end()) << described(s) << ": no input " << name;
-      row->value = value;
+      row->value = input.second;
     }
     const ComputeResult result = compute_request(BUILTIN_MODELS[0], *form).result;
     ASSERT_TRUE(result.solved()) << described(s) << ": " << result.message;
