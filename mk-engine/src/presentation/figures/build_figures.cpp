@@ -48,8 +48,7 @@ const AnswerValue& headline_subject(const std::vector<AnswerValue>& answers, std
   for (const AnswerValue& a : answers)
     if (a.name == main_output && answer_summary(a)) return a;
   if (!series.empty() && !series[0].is_entry())
-    for (const AnswerValue& a : answers)
-      if (a.name == series[0].name) return a;
+    if (const AnswerValue* a = find_answer(answers, series[0].name)) return *a;
   return answers[0];
 }
 

@@ -39,9 +39,8 @@ struct Baseline {
 };
 
 std::optional<std::string> first_short_text(const std::vector<AnswerValue>& answers, const std::string& name) {
-  for (const AnswerValue& a : answers)
-    if (a.name == name) return short_value_text(a.value);
-  return std::nullopt;
+  const AnswerValue* a = find_answer(answers, name);
+  return a != nullptr ? short_value_text(a->value) : std::nullopt;
 }
 
 Baseline baseline_of(const FigureContext& ctx) {

@@ -19,9 +19,8 @@ namespace {
 bool complex_shaped(const json::Value& v) { return v.find("re") != nullptr && v.find("im") != nullptr; }
 
 std::optional<std::pair<double, double>> first_complex(const std::vector<AnswerValue>& answers, std::string_view name) {
-  for (const AnswerValue& a : answers)
-    if (a.name == name) return complex_of(a.value);
-  return std::nullopt;
+  const AnswerValue* a = find_answer(answers, name);
+  return a != nullptr ? complex_of(a->value) : std::nullopt;
 }
 
 struct CurrentPoint {

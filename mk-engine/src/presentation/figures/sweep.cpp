@@ -122,17 +122,15 @@ std::string candidate_name(const SweepCandidate& c) {
 }
 
 std::string answer_label_text(const std::vector<AnswerValue>& answers, std::string_view name) {
-  for (const AnswerValue& a : answers)
-    if (a.name == name) return a.meaning.empty() ? a.name : a.meaning;
-  return std::string(name);
+  const AnswerValue* a = find_answer(answers, name);
+  if (a == nullptr) return std::string(name);
+  return a->meaning.empty() ? a->name : a->meaning;
 }
 
 std::optional<std::string> answer_short_text(const std::vector<AnswerValue>& answers,
                                              const std::optional<std::string>& name) {
-  if (!name) return std::nullopt;
-  for (const AnswerValue& a : answers)
-    if (a.name == *name) return short_value_text(a.value);
-  return std::nullopt;
+  const AnswerValue* a = name ? find_answer(answers, *name) : nullptr;
+  return a != nullptr ? short_value_text(a->value) : std::nullopt;
 }
 
 }  // namespace mk::figures

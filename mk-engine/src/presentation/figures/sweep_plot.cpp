@@ -106,11 +106,7 @@ class Sampler {
     s.x = x;
     for (const SeriesRef& ref : c_.series) s.values.push_back(series_number(answers, ref));
     if (c_.shade_by)
-      for (const AnswerValue& a : answers)
-        if (a.name == *c_.shade_by) {
-          s.label = short_value_text(a.value);
-          break;
-        }
+      if (const AnswerValue* a = find_answer(answers, *c_.shade_by)) s.label = short_value_text(a->value);
     return s;
   }
 

@@ -21,7 +21,7 @@ std::string value_text(double x, std::string_view unit) { return sig4(x) + unit_
 std::string answer_unit(const AnswerValue& a) { return shown_unit(a.unit, a.name, a.meaning); }
 
 std::string answer_unit(const std::vector<AnswerValue>& answers, std::string_view name) {
-  const AnswerValue* a = find_by(answers, &AnswerValue::name, name);
+  const AnswerValue* a = find_answer(answers, name);
   return a != nullptr ? answer_unit(*a) : std::string();
 }
 
@@ -157,13 +157,9 @@ std::string strip_parenthetical(std::string_view text) {
   return std::string(text.substr(0, at));
 }
 
-namespace {
-
 const AnswerValue* find_answer(const std::vector<AnswerValue>& answers, std::string_view name) {
   return find_by(answers, &AnswerValue::name, name);
 }
-
-}  // namespace
 
 namespace {
 

@@ -34,6 +34,8 @@ std::string phrase_in_sentence(std::string_view text);
 // Drops a trailing " (...)": "Deflection (mm)" gives "Deflection".
 std::string strip_parenthetical(std::string_view text);
 
+// The first answer of this name; none when no answer has it.
+const AnswerValue* find_answer(const std::vector<AnswerValue>& answers, std::string_view name);
 std::string series_label(const std::vector<AnswerValue>& answers, const SeriesRef& ref);
 std::optional<std::string> short_value_text(const json::Value& v);
 std::optional<std::string> answer_summary(const AnswerValue& a);

@@ -30,9 +30,8 @@ std::optional<double> usable(const json::Value& v) {
 }
 
 std::optional<double> usable_named(const std::vector<AnswerValue>& answers, std::string_view name) {
-  for (const AnswerValue& a : answers)
-    if (a.name == name) return usable(a.value);
-  return std::nullopt;
+  const AnswerValue* a = find_answer(answers, name);
+  return a != nullptr ? usable(a->value) : std::nullopt;
 }
 
 template <class Accept>
