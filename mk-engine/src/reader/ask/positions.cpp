@@ -83,7 +83,8 @@ std::vector<std::string> point_words(const std::vector<Token>& t, std::size_t fr
       out.push_back(t[p].lower);
       continue;
     }
-    for (std::string_view piece : split_pieces(bare_lower(t[p]), '-')) {
+    const std::string word = bare_lower(t[p]);  // the pieces are views into it
+    for (std::string_view piece : split_pieces(word, '-')) {
       std::string f = fold_word(piece);
       if (!is_stop_word(f)) out.push_back(std::move(f));
     }
