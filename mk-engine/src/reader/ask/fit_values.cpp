@@ -622,15 +622,22 @@ std::vector<ContextWord> telling_words(const FitState& s, const FreeNumber& f,
   return out;
 }
 
+// A position measured from the very point an input is measured from fits it best.
+constexpr float kSamePointScore = 1.5f;
+// From the opposite point (the other end or support) it still fits, read from the other side.
+constexpr float kOppositePointScore = 1.0f;
+// From any other point it fits least, though still more than an input of no position.
+constexpr float kOtherPointScore = 0.5f;
+
 // A number measured from a point ("2 m from the right support") is a position: it goes only to an
 // input measured from a point, the more readily the nearer that point is to the question's.
 float position_score(const FitState& s, const FreeNumber& f, const std::vector<ContextWord>& telling,
                      const InputSpec& in, const WordSet& words) {
   if (!is_position_input(in)) return 0.0f;
-  float base = 0.5f;
+  float base = kOtherPointScore;
   switch (point_relation(*f.point, in)) {
-    case PointRelation::Same: base = 1.5f; break;
-    case PointRelation::Opposite: base = 1.0f; break;
+    case PointRelation::Same: base = kSamePointScore; break;
+    case PointRelation::Opposite: base = kOppositePointScore; break;
     case PointRelation::Other: break;
   }
   return base + context_score(telling, words, s.index.idf);
