@@ -11,6 +11,19 @@ namespace {
 
 constexpr std::size_t kWordsBefore = 6;
 constexpr std::size_t kWordsAfter = 3;
+// The words just before a value name it most surely ("a span of 3 m"); this many count in full.
+constexpr std::size_t kNearWordsBefore = 2;
+constexpr float kNearBeforeWeight = 1.0f;
+// Words further back may belong to an earlier phrase, so they count a little less.
+constexpr float kFarBeforeWeight = 0.8f;
+// The one word right after a value is most often its noun ("30 teeth"), so it counts most.
+constexpr float kFirstAfterWeight = 1.5f;
+// Later words after a value more often start the next phrase, so they count half.
+constexpr float kLaterAfterWeight = 0.5f;
+// A word the index does not know is weighed as an ordinary word.
+constexpr float kUnknownWordWeight = 1.0f;
+// However common a known word, it counts at least this much where an input holds it.
+constexpr float kMinWordWeight = 0.5f;
 
 bool stops_context(const Token& t) {
   return t.kind == TokenKind::Number || t.kind == TokenKind::List || ends_value_words(t);
@@ -65,7 +78,7 @@ std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::si
     if (stops_context(t) || (p == at && opens_phrase(t))) break;
     if (t.kind != TokenKind::Word) continue;
     ++taken;
-    append_word(out, t, taken <= 2 ? 1.0f : 0.8f);
+    append_word(out, t, taken <= kNearWordsBefore ? kNearBeforeWeight : kFarBeforeWeight);
   }
   taken = 0;
   for (std::size_t p = at + span + 1; p < std::min(tokens.size(), last) && taken < kWordsAfter; ++p) {
@@ -73,7 +86,7 @@ std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::si
     if (stops_context(t) || opens_next_value(t)) break;
     if (t.kind != TokenKind::Word) continue;
     ++taken;
-    append_word(out, t, taken == 1 ? 1.5f : 0.5f);
+    append_word(out, t, taken == 1 ? kFirstAfterWeight : kLaterAfterWeight);
   }
   return out;
 }
@@ -86,8 +99,8 @@ float context_score(const std::vector<ContextWord>& words, const WordSet& set, c
     if (!set.contains(w.word)) continue;
     if (std::find(counted.begin(), counted.end(), w.word) != counted.end()) continue;
     counted.push_back(w.word);
-    float f = 1.0f;
-    if (auto it = weights.find(w.word); it != weights.end()) f = std::max(it->second, 0.5f);
+    float f = kUnknownWordWeight;
+    if (auto it = weights.find(w.word); it != weights.end()) f = std::max(it->second, kMinWordWeight);
     score = score + w.weight * f;
   }
   return score;
