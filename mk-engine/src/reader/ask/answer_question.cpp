@@ -229,7 +229,7 @@ Query exact_word_terms(const std::vector<Token>& tokens, std::size_t start, std:
     std::string w = fold_word(bare_lower(tokens[i]));
     if (is_stop_word(w) || std::find(seen.begin(), seen.end(), w) != seen.end()) continue;
     seen.push_back(w);
-    query.push_back({TermMatch{std::move(w), 1.0f}});
+    query.push_back({TermMatch{std::move(w), kExactMatchWeight}});
   }
   return query;
 }

@@ -5,6 +5,10 @@
 namespace mk::ask {
 namespace {
 
+// Times the share of a document's title (by rarity) that the query's own words spell out: a
+// question that writes the title's words means that document over one that merely shares fields.
+constexpr float kTitleWordsBonus = 4.0f;
+
 // The base score of every document: for each query word, the best pairing of one of its
 // matches with a field that holds it, summed over the query words in order.
 std::vector<float> base_scores(const QuestionIndex& index, const Query& query) {
@@ -29,7 +33,7 @@ WordSet exact_words(const Query& query) {
   WordSet out;
   for (const auto& matches : query)
     for (const TermMatch& m : matches)
-      if (m.weight >= 1.0f) out.insert(m.word);
+      if (m.weight >= kExactMatchWeight) out.insert(m.word);
   return out;
 }
 
@@ -56,7 +60,7 @@ std::vector<DocScore> score_documents(const QuestionIndex& index, const Query& q
     float matched = 0.0f;
     for (const std::string& w : t.words)
       if (exact.contains(w)) matched += index.idf_of(w);
-    s.score = s.score + (matched * 4.0f) / t.idf_sum;
+    s.score = s.score + (matched * kTitleWordsBonus) / t.idf_sum;
   }
   sort_doc_scores(index, out);
   return out;

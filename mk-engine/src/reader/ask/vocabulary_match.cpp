@@ -54,7 +54,7 @@ void sort_term_matches(std::vector<TermMatch>& matches) {
 std::vector<TermMatch> expand_word(const std::vector<std::string>& vocabulary, std::string_view word,
                                    bool partial) {
   const std::size_t n = text::count_chars(word);
-  const float prefix_weight = partial ? 0.85f : 0.7f;
+  const float prefix_weight = partial ? kPartialPrefixWeight : kPrefixWeight;
   const std::size_t limit = n < 7 ? 1 : 2;
   const bool prefixes = n >= 3 || (n == 2 && partial);
   std::u32string a, b;
@@ -63,7 +63,7 @@ std::vector<TermMatch> expand_word(const std::vector<std::string>& vocabulary, s
   std::vector<TermMatch> out;
   for (const std::string& entry : vocabulary) {
     if (entry == word) {
-      out.push_back({entry, 1.0f});
+      out.push_back({entry, kExactMatchWeight});
     } else if (prefixes && entry.starts_with(word)) {
       out.push_back({entry, prefix_weight});
     } else if (n >= 4) {
@@ -71,7 +71,7 @@ std::vector<TermMatch> expand_word(const std::vector<std::string>& vocabulary, s
       if ((a.size() > lb ? a.size() - lb : lb - a.size()) > limit) continue;
       first_chars(entry, kEditChars, b);
       const std::size_t d = distance(a, b, limit);
-      if (d <= limit) out.push_back({entry, d < 2 ? 0.65f : 0.5f});
+      if (d <= limit) out.push_back({entry, d < 2 ? kOneEditWeight : kTwoEditsWeight});
     }
   }
   sort_term_matches(out);
