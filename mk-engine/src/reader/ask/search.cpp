@@ -12,6 +12,16 @@
 namespace mk::ask {
 namespace {
 
+// Times the mean match weight of a document's title words: a search that spells the title ranks
+// that document first among those sharing its words.
+constexpr float kTitleMatchBonus = 3.0f;
+// Added when the search is the document's key itself: asking for it by name brings it to the top.
+constexpr float kKeyBonus = 10.0f;
+// Added when the document's name holds the search text, once the text is this many characters
+// long (fewer would be found inside too many names to tell anything).
+constexpr float kNameBonus = 3.0f;
+constexpr std::size_t kNameMatchChars = 3;
+
 std::string_view first_chars(std::string_view s, std::size_t n) {
   std::size_t i = 0;
   for (std::size_t k = 0; k < n && i < s.size(); ++k) text::next_code_point(s, i);
@@ -62,18 +72,18 @@ float best_weight(const Query& query, std::string_view word) {
 void add_bonuses(const QuestionIndex& index, const Query& query, std::string_view q, std::vector<DocScore>& hits) {
   std::string q_key(q);
   std::replace(q_key.begin(), q_key.end(), ' ', '_');
-  const bool long_enough = text::count_chars(q) >= 3;
+  const bool long_enough = text::count_chars(q) >= kNameMatchChars;
   for (DocScore& hit : hits) {
     const IndexDoc& d = index.docs[hit.doc];
     const TitleWords& t = index.title_words[hit.doc];
     if (!t.words.empty()) {
       float sum = 0.0f;
       for (const std::string& w : t.words) sum += best_weight(query, w);
-      hit.score = hit.score + (sum * 3.0f) / static_cast<float>(t.words.size());
+      hit.score = hit.score + (sum * kTitleMatchBonus) / static_cast<float>(t.words.size());
     }
     if (q.empty()) continue;
-    if (text::to_lower(d.key) == q_key) hit.score = hit.score + 10.0f;
-    else if (long_enough && text::to_lower(d.name).find(q) != std::string::npos) hit.score = hit.score + 3.0f;
+    if (text::to_lower(d.key) == q_key) hit.score = hit.score + kKeyBonus;
+    else if (long_enough && text::to_lower(d.name).find(q) != std::string::npos) hit.score = hit.score + kNameBonus;
   }
 }
 
