@@ -11,6 +11,22 @@
 namespace mk::ask {
 namespace {
 
+// How much a word weighs by the field of a document it is found in, most telling first.
+// The name is what the document is called, and what a question most often says.
+constexpr float kNameWeight = 4.0f;
+// The key, its words spaced: nearly the name, but written by the program, not for readers.
+constexpr float kKeyWeight = 3.5f;
+// The words a capability is chosen to be found by.
+constexpr float kKeywordsWeight = 3.0f;
+// The family or topic: shared by many documents, so it groups more than it tells apart.
+constexpr float kGroupWeight = 2.0f;
+// What each symbol, input or output means: the measures a question gives or asks for.
+constexpr float kMeaningsWeight = 1.5f;
+// Worked examples and typed questions: whole sentences, many of their words incidental.
+constexpr float kExamplesWeight = 1.0f;
+// Assumptions and method: background that names much the document is not about.
+constexpr float kBackgroundWeight = 0.7f;
+
 std::string topic_or(const std::string& topic, const char* fallback) {
   return topic.empty() ? std::string(fallback) : with_blanks(topic);
 }
@@ -24,30 +40,30 @@ std::vector<std::string> concatenated(const Lists&... lists) {
 
 IndexDoc relation_doc(const Relation& r) {
   IndexDoc d{r.key, r.name, topic_or(r.family, "formulas"), {}, {}, {}, r.equation, "formula"};
-  add_field(d.fields, {r.name}, 4.0f);
-  add_field(d.fields, {with_blanks(r.key)}, 3.5f);
-  add_field(d.fields, {with_blanks(r.family)}, 2.0f);
+  add_field(d.fields, {r.name}, kNameWeight);
+  add_field(d.fields, {with_blanks(r.key)}, kKeyWeight);
+  add_field(d.fields, {with_blanks(r.family)}, kGroupWeight);
   std::vector<std::string> symbols;
   for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + with_blanks(s.kind));
-  add_field(d.fields, symbols, 1.5f);
-  add_field(d.fields, r.examples, 1.0f);
-  add_field(d.fields, r.assumptions, 0.7f);
+  add_field(d.fields, symbols, kMeaningsWeight);
+  add_field(d.fields, r.examples, kExamplesWeight);
+  add_field(d.fields, r.assumptions, kBackgroundWeight);
   d.sentences = concatenated(r.examples, std::vector<std::string>{r.equation});
   return d;
 }
 
 IndexDoc procedure_doc(const Procedure& p) {
   IndexDoc d{p.key, p.name, topic_or(p.topic, "other"), {}, {}, {}, p.method, "procedure"};
-  add_field(d.fields, {p.name}, 4.0f);
-  add_field(d.fields, {with_blanks(p.key)}, 3.5f);
-  add_field(d.fields, p.keywords, 3.0f);
-  add_field(d.fields, {with_blanks(p.topic)}, 2.0f);
+  add_field(d.fields, {p.name}, kNameWeight);
+  add_field(d.fields, {with_blanks(p.key)}, kKeyWeight);
+  add_field(d.fields, p.keywords, kKeywordsWeight);
+  add_field(d.fields, {with_blanks(p.topic)}, kGroupWeight);
   std::vector<std::string> meanings;
   for (const InputSpec& in : p.inputs) meanings.push_back(in.meaning);
   for (const OutputSpec& out : p.outputs) meanings.push_back(out.meaning);
-  add_field(d.fields, meanings, 1.5f);
-  add_field(d.fields, concatenated(p.templates, p.questions), 1.0f);
-  add_field(d.fields, {p.method}, 0.7f);
+  add_field(d.fields, meanings, kMeaningsWeight);
+  add_field(d.fields, concatenated(p.templates, p.questions), kExamplesWeight);
+  add_field(d.fields, {p.method}, kBackgroundWeight);
   d.sentences = concatenated(p.templates, p.questions, std::vector<std::string>{p.method});
   return d;
 }
