@@ -15,6 +15,8 @@ namespace mk::ask {
 namespace {
 
 constexpr std::size_t kMaxSiblings = 64;
+// A word shorter than this is a symbol or an abbreviation ("Mt", "σx"), not a word of its own.
+constexpr std::size_t kWordChars = 3;
 
 constexpr std::array<std::string_view, 30> ARITHMETIC_WORDS = {
     "divided", "divide", "ratio", "times", "plus", "minus", "multiplied", "multiply", "product", "squared",
@@ -180,7 +182,7 @@ std::vector<std::string> sibling_keys(const FitState& s) {
 }
 
 bool is_harmless_part(std::string_view part, const WordSet& own) {
-  return text::count_chars(part) < 3 || is_stop_word(part) || is_list_noun(part) || own.contains(part);
+  return text::count_chars(part) < kWordChars || is_stop_word(part) || is_list_noun(part) || own.contains(part);
 }
 
 }  // namespace
@@ -311,7 +313,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   for (const std::string& word : asked.head) {
     const std::string f = fold_word(word);
     if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
-    if (text::count_chars(f) < 3) {
+    if (text::count_chars(f) < kWordChars) {
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
       return;
     }

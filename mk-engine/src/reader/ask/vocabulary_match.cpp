@@ -8,6 +8,14 @@ namespace mk::ask {
 namespace {
 
 constexpr std::size_t kEditChars = 40;
+// A finished word this long or longer also matches the longer words it begins; a shorter one
+// begins too many words to mean any of them (one being typed may, from two characters on).
+constexpr std::size_t kPrefixChars = 3;
+// A word this long or longer also matches words an edit or two away; a shorter one is one edit
+// from too many other words.
+constexpr std::size_t kEditMatchChars = 4;
+// A word this long or longer may be two edits off; a shorter one only one.
+constexpr std::size_t kTwoEditsChars = 7;
 
 void first_chars(std::string_view s, std::size_t limit, std::u32string& out) {
   out.clear();
@@ -55,10 +63,10 @@ std::vector<TermMatch> expand_word(const std::vector<std::string>& vocabulary, s
                                    bool partial) {
   const std::size_t n = text::count_chars(word);
   const float prefix_weight = partial ? kPartialPrefixWeight : kPrefixWeight;
-  const std::size_t limit = n < 7 ? 1 : 2;
-  const bool prefixes = n >= 3 || (n == 2 && partial);
+  const std::size_t limit = n < kTwoEditsChars ? 1 : 2;
+  const bool prefixes = n >= kPrefixChars || (n == 2 && partial);
   std::u32string a, b;
-  if (n >= 4) first_chars(word, kEditChars, a);
+  if (n >= kEditMatchChars) first_chars(word, kEditChars, a);
   BoundedDistance distance;
   std::vector<TermMatch> out;
   for (const std::string& entry : vocabulary) {
@@ -66,7 +74,7 @@ std::vector<TermMatch> expand_word(const std::vector<std::string>& vocabulary, s
       out.push_back({entry, kExactMatchWeight});
     } else if (prefixes && entry.starts_with(word)) {
       out.push_back({entry, prefix_weight});
-    } else if (n >= 4) {
+    } else if (n >= kEditMatchChars) {
       const std::size_t lb = std::min(text::count_chars(entry), kEditChars);
       if ((a.size() > lb ? a.size() - lb : lb - a.size()) > limit) continue;
       first_chars(entry, kEditChars, b);
