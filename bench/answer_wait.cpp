@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/page_logic.h"
 #include "capability_times.h"
 #include "compute/compute_bridge.h"
 #include "compute/form.h"
@@ -25,6 +24,7 @@
 #include "data/catalog.h"
 #include "render/figures_bridge.h"
 #include "render/svg_render.h"
+#include "state/page_logic.h"
 
 namespace {
 

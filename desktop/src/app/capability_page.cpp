@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/page_cards.h"
-#include "app/pages.h"
 #include "app/views.h"
 #include "app/widgets.h"
-#include "app/workers.h"
+#include "state/pages.h"
+#include "state/workers.h"
 
 namespace {
 

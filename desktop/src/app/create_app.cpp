@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "app/pages.h"
 #include "app/views.h"
 #include "app/widgets.h"
 #include "shell/launch.h"
 #include "shell/theme.h"
 #include "shell/threads.h"
+#include "state/pages.h"
 
 FrameUpdate create_app(const LaunchValues& launch, const ui::FontSet& fonts) {
   auto app = std::make_shared<App>();

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "app/page_logic.h"
-#include "app/pages.h"
 #include "app/views.h"
 #include "app/widgets.h"
 #include "data/catalog.h"
 #include "shell/command_line.h"
+#include "state/page_logic.h"
+#include "state/pages.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <imgui.h>
 
-#include "app/app.h"
-#include "app/page_logic.h"
-#include "app/palette.h"
+#include "state/app.h"
+#include "state/page_logic.h"
+#include "state/palette.h"
 
 // A small bold heading ("Holds when", "Figures for these inputs").
 void section_heading(const ui::FontSet& fonts, std::string_view text, ImU32 colour);

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "app/pages.h"
 #include "app/views.h"
 #include "app/widgets.h"
-#include "shell/theme.h"
 #include "data/catalog.h"
+#include "shell/theme.h"
+#include "state/pages.h"
 #include "text/utf8.h"
 
 namespace {

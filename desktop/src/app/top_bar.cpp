@@ -4,12 +4,12 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
-#include "app/pages.h"
 #include "app/views.h"
 #include "app/widgets.h"
-#include "app/workers.h"
 #include "search/search_bridge.h"
 #include "shell/theme.h"
+#include "state/pages.h"
+#include "state/workers.h"
 #include "text/utf8.h"
 
 namespace {

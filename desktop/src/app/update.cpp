@@ -5,12 +5,12 @@
 #include <cfloat>
 #include <utility>
 
-#include "app/pages.h"
 #include "app/views.h"
-#include "app/workers.h"
 #include "app/widgets.h"
 #include "data/catalog.h"
 #include "shell/gui_shell.h"
+#include "state/pages.h"
+#include "state/workers.h"
 
 namespace {
 

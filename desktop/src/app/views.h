@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.h"
-#include "app/palette.h"
+#include "state/app.h"
+#include "state/palette.h"
 
 // Draws one frame: applies the workers' results, handles the shortcuts, lays out the
 // panels, the page and the About window.

@@ -1,6 +1,6 @@
 // The capability page's decisions without a window: form columns and rows, Reset, the
 // answer card's texts and the reading card's other readings.
-#include "app/page_logic.h"
+#include "state/page_logic.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/page_logic.h"
-#include "app/pages.h"
-#include "app/workers.h"
+#include "state/app.h"
+#include "state/page_logic.h"
+#include "state/pages.h"
+#include "state/workers.h"
 
 namespace update_rule_test {
 

@@ -1,4 +1,4 @@
-#include "app/page_logic.h"
+#include "state/page_logic.h"
 
 #include <algorithm>
 #include <cmath>

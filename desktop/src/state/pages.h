@@ -3,7 +3,7 @@
 // was read as with the question's values, and a question in words.
 #include <string_view>
 
-#include "app/app.h"
+#include "state/app.h"
 
 inline constexpr std::string_view kBuiltinModelId = "mechanical_engineering";
 

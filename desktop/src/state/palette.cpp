@@ -1,4 +1,4 @@
-#include "app/palette.h"
+#include "state/palette.h"
 
 #include <cmath>
 

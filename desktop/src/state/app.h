@@ -12,13 +12,13 @@
 #include <variant>
 #include <vector>
 
-#include "app/messages.h"
-#include "app/result_channel.h"
 #include "compute/form.h"
 #include "data/builtin_models.h"
 #include "data/model_pack.h"
 #include "search/search_bridge.h"
 #include "shell/launch.h"
+#include "state/messages.h"
+#include "state/result_channel.h"
 #include "ui/font_set.h"
 
 // An open capability page.

@@ -1,8 +1,8 @@
-#include "app/workers.h"
+#include "state/workers.h"
 
 #include <utility>
 
-#include "app/page_logic.h"
+#include "state/page_logic.h"
 
 namespace {
 

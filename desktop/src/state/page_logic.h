@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.h"
 #include "engine/solve_result.h"
+#include "state/app.h"
 
 // What the user asked for while the page was drawn; carried out after its cards.
 struct PageRequests {

@@ -1,10 +1,10 @@
-#include "app/pages.h"
+#include "state/pages.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "app/workers.h"
 #include "data/catalog.h"
+#include "state/workers.h"
 #include "text/utf8.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.h"
+#include "state/app.h"
 
 struct ComputeJob {
   Channel<ResultMessage>::Sender results;
