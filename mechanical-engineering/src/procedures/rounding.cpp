@@ -84,7 +84,7 @@ PyResult snap_zero(Value x, Value scale) {
 }
 
 PyResult to_radians(Value x) {
-  return (Term(x) * 3.141592653589793 / 180.0).result();
+  return (Term(x) * kPi / 180.0).result();
 }
 
 }  // namespace me

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "bridge/engine_data.h"
+#include "num/constants.h"
 #include "py/builtins.h"
 #include "py/compare.h"
 #include "py/convert.h"
@@ -28,7 +29,7 @@ using py::Value;
 inline Value int_value(int64_t n) { return Value(n); }
 
 // Constants the formulas share.
-inline constexpr double kPi = 3.141592653589793;
+using num::kPi;
 inline constexpr double kMega = 1000000.0;  // Pa per MPa
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 

@@ -54,7 +54,7 @@ PyResult bisect(CharacteristicFn g, const Term& x0) {
 }  // namespace
 
 PyResult beam_frequency_root(Value ends, Value n) {
-  const Term pi = kVibrationPi;
+  const Term pi = kPi;
   if (py::value_eq(ends, py::new_str("simply-supported"))) return (Term(n) * pi).result();
   if (py::value_eq(ends, py::new_str("cantilever"))) return bisect(clamped_free, (2 * Term(n) - 1) * pi / 2);
   if (py::value_eq(ends, py::new_str("fixed-fixed")) || py::value_eq(ends, py::new_str("free-free")))
@@ -81,7 +81,7 @@ PyResult beam_natural_frequency(Value E, Value I, Value rho, Value A, Value L, V
   Outputs out;
   MK_CHECK(out.add("beta_L", beta_L));
   MK_CHECK(out.add("omega", omega));
-  MK_CHECK(out.add("f", omega / (2 * Term(kVibrationPi))));
+  MK_CHECK(out.add("f", omega / (2 * Term(kPi))));
   return std::move(out).rounded();
 }
 

@@ -6,8 +6,6 @@
 
 namespace me {
 
-inline constexpr double kVibrationPi = 3.141592653589793;
-
 // Standard gravity in m/s^2.
 PyResult standard_gravity();
 // Revolutions per minute in one rad/s.
@@ -17,6 +15,6 @@ PyResult rpm_per_rad_s();
 Term static_deflection_mm(const Value& m, const Value& k);
 
 // 2 * pi, the Int 2 times the Float pi.
-inline Term two_pi() { return Term(2) * kVibrationPi; }
+inline Term two_pi() { return Term(2) * kPi; }
 
 }  // namespace me

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "json/number_text.h"
+#include "num/constants.h"
 
 namespace mk {
 
@@ -111,7 +112,7 @@ OrError<ExprNode> read_expr(const json::Value& node) {
   if (const json::Value* k = node.find("k"); k != nullptr && k->is_string()) {
     const std::string& name = *k->as_string();
     if (name == "e") return ExprNode::constant(2.718281828459045);
-    if (name == "pi") return ExprNode::constant(3.141592653589793);
+    if (name == "pi") return ExprNode::constant(num::kPi);
     return fail("unknown constant " + name);
   }
   if (const json::Value* q = node.find("q"); q != nullptr && q->is_array()) {

@@ -1,5 +1,7 @@
 #include "units/base_units.h"
 
+#include "num/constants.h"
+
 namespace mk {
 
 namespace {
@@ -127,7 +129,7 @@ std::optional<Unit> special_symbol(std::string_view s) {
     case 2: if (s == "\xC2\xB0") return angle(kDegree); break;  // °
     case 3:
       if (s == "deg") return angle(kDegree);
-      if (s == "rev") return angle(6.283185307179586);
+      if (s == "rev") return angle(2 * num::kPi);
       if (s == "\xC2\xB0" "C") return celsius();  // °C
       break;
     case 4: if (s == "degC") return celsius(); break;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "figures/svg_number.h"
 #include "figures/texts.h"
 #include "json/writer.h"
+#include "num/constants.h"
 #include "num/number_text.h"
 #include "text/utf8.h"
 #include "util/join.h"
@@ -131,7 +131,7 @@ std::optional<std::vector<Pixel>> coordinates(const FigureContext& ctx, const st
 std::vector<Pixel> ellipse(std::size_t n) {
   std::vector<Pixel> out;
   for (std::size_t i = 0; i < n; ++i) {
-    const double a = 2 * std::numbers::pi * double(i) / double(n) - std::numbers::pi / 2;
+    const double a = 2 * num::kPi * double(i) / double(n) - num::kPi / 2;
     out.push_back({300 + 136.25 * std::cos(a), 165 + 109 * std::sin(a)});
   }
   return out;

@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <utility>
 
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
+#include "num/constants.h"
 #include "num/number_text.h"
 #include "units/unit.h"
 #include "util/join.h"
@@ -260,7 +260,7 @@ bool convert_across_axes(FitState& s, const InputSpec& in, const InputPoints& ow
   InputValue& value = s.placed.find(in.symbol)->second;
   const auto x = si_quantity(value);
   if (!x) return false;
-  const double quarter = std::numbers::pi / 2.0;
+  const double quarter = num::kPi / 2.0;
   const std::string converted = x->with(quarter - x->si());
   s.reading.notes.push_back(in.symbol + " = " + x->with(quarter) + " - " + x->with(x->si()) + " = " + converted +
                             ": " + measured_text(in, own, q));

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <unicode/uchar.h>
 
 #include "ask/token.h"
 #include "json/decimal.h"
+#include "num/constants.h"
 #include "num/float_limits.h"
 #include "num/number_text.h"
 #include "text/ascii.h"
@@ -274,8 +274,8 @@ std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
     if (a.kind == TokenKind::Number && i + 1 < tokens.size() && tokens[i + 1].text == "\u03c0" &&
         !tokens[i + 1].space_before) {
       // "2π rad": the number times pi.
-      const std::string text = num::float_repr(a.number * std::numbers::pi);
-      out.push_back(Token{text, text, a.number * std::numbers::pi, a.space_before, TokenKind::Number});
+      const std::string text = num::float_repr(a.number * num::kPi);
+      out.push_back(Token{text, text, a.number * num::kPi, a.space_before, TokenKind::Number});
       ++i;
       continue;
     }

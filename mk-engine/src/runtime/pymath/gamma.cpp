@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "num/constants.h"
 #include "pymath/kernels.h"
 
 namespace pymath {
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr double lanczos_g = 6.024680040776729583740234375;
 constexpr double lanczos_g_minus_half = 5.524680040776729583740234375;
 constexpr double ln_pi = 1.1447298858494002;
@@ -59,11 +59,11 @@ double sinpi(double x) {
   const long n = std::lround(2.0 * y);
   double r = 0.0;
   switch (n) {
-    case 0: r = std::sin(pi * y); break;
-    case 1: r = std::cos(pi * (y - 0.5)); break;
-    case 2: r = std::sin(pi * (1.0 - y)); break;
-    case 3: r = -std::cos(pi * (y - 1.5)); break;
-    default: r = std::sin(pi * (y - 2.0)); break;
+    case 0: r = std::sin(num::kPi * y); break;
+    case 1: r = std::cos(num::kPi * (y - 0.5)); break;
+    case 2: r = std::sin(num::kPi * (1.0 - y)); break;
+    case 3: r = -std::cos(num::kPi * (y - 1.5)); break;
+    default: r = std::sin(num::kPi * (y - 2.0)); break;
   }
   return std::copysign(1.0, x) * r;
 }
@@ -89,7 +89,7 @@ py::Result<double> gamma_f64(double x) {
   const double z = q * lanczos_g / y;
   double r;
   if (x < 0.0) {
-    r = exp_f64(y) * ((-pi / sinpi(a)) / a) / lanczos_sum(a);
+    r = exp_f64(y) * ((-num::kPi / sinpi(a)) / a) / lanczos_sum(a);
     r = r - z * r;
     if (a < 140.0) {
       r = r / pow_f64(y, a - 0.5);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "num/constants.h"
 #include "py/convert.h"
 #include "pymath/kernels.h"
 
@@ -22,7 +23,6 @@ double int_power(double b, int64_t n) {
   return n < 0 ? 1.0 / result : result;
 }
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kE = 2.718281828459045;
 
 // One walk serves both evaluators; `strict` fails wherever the value is not a finite real.
@@ -43,7 +43,7 @@ class Evaluator {
   Evalf node(const Expr& x) {
     switch (x.kind()) {
       case ExprKind::Rational: return val(py::rational_to_double(x.rational()));
-      case ExprKind::Pi: return val(kPi);
+      case ExprKind::Pi: return val(num::kPi);
       case ExprKind::E: return val(kE);
       case ExprKind::Symbol: {
         std::optional<double> v = values_ ? values_(x.name()) : std::nullopt;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "num/constants.h"
 #include "num/float_limits.h"
 #include "pymath/kernels.h"
 
@@ -126,7 +127,7 @@ Complex complex_asin(Complex z) {
 Complex complex_acos(Complex z) {
   if (z.im == 0.0 && std::fabs(z.re) <= 1.0) return {std::acos(z.re), 0.0};
   Complex l = asin_log(z);
-  return {1.5707963267948966 - l.im, l.re};
+  return {num::kPi / 2 - l.im, l.re};
 }
 
 namespace {

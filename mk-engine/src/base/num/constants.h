@@ -1,0 +1,9 @@
+#pragma once
+// The mathematical constants the engine and the model share, each defined once.
+
+namespace num {
+
+// The double nearest pi.
+inline constexpr double kPi = 3.141592653589793;
+
+}  // namespace num
