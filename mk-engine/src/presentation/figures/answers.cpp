@@ -5,6 +5,7 @@
 
 #include "figures/texts.h"
 #include "num/number_text.h"
+#include "num/saturate.h"
 
 namespace mk::figures {
 
@@ -25,11 +26,7 @@ std::string relation_meaning(const Model& model, std::string_view key, std::stri
 
 // x rounded half away from zero as a 64-bit integer, saturating; NaN gives 0.
 std::int64_t rounded_integer(double x) {
-  if (std::isnan(x)) return 0;
-  const double r = std::round(x);
-  if (r <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-  if (r >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
-  return std::int64_t(r);
+  return num::saturated_int64(std::round(x));
 }
 
 std::string entry_text(const SweepCandidate& c, double x) {

@@ -16,6 +16,7 @@
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "num/number_text.h"
+#include "num/saturate.h"
 #include "text/utf8.h"
 #include "util/find.h"
 
@@ -534,12 +535,6 @@ bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vecto
   return true;
 }
 
-std::int64_t saturated_int(double x) {
-  if (x >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
-  if (x <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(x);
-}
-
 InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   const Token& t = s.tokens[f.token];
   if (f.spread) s.spread_totals.insert(in.symbol);  // divided by the span once every value is placed
@@ -555,7 +550,7 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   }
   if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)
     return InputValue::real(t.number / 100.0);
-  if (in.type == "integer") return InputValue::integer(saturated_int(t.number));
+  if (in.type == "integer") return InputValue::integer(num::saturated_int64(t.number));
   return InputValue::real(t.number);
 }
 

@@ -5,6 +5,7 @@
 
 #include "coerce/input_texts.h"
 #include "num/number_text.h"
+#include "num/saturate.h"
 
 namespace mk {
 
@@ -16,10 +17,7 @@ std::string with_blanks(std::string_view text) {
 }
 
 std::string whole_number_text(double x) {
-  if (std::isnan(x)) return "0";
-  if (x >= 9223372036854775807.0) return num::int_repr(INT64_MAX);
-  if (x <= -9223372036854775808.0) return num::int_repr(INT64_MIN);
-  return num::int_repr(static_cast<std::int64_t>(x));
+  return num::int_repr(num::saturated_int64(x));
 }
 
 std::string below_smallest_number(std::string_view who, double exponent) {
