@@ -1,7 +1,7 @@
 #include "compute/form.h"
 
 #include "data/model_pack.h"
-#include "engine/outcome.h"
+#include "engine/result_builders.h"
 #include "lib/model.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/outcome.h"
+#include "engine/result_builders.h"
 #include "procedures/residual.h"
 #include "procedures/runtime.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/outcome.h"
+#include "engine/result_builders.h"
 #include "engine/solve.h"
 #include "json/reader.h"
 #include "json/writer.h"

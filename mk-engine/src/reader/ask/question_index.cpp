@@ -5,7 +5,7 @@
 
 #include "ask/read_form.h"
 #include "ask/words.h"
-#include "engine/outcome.h"
+#include "engine/result_builders.h"
 #include "text/utf8.h"
 
 namespace mk::ask {

@@ -11,7 +11,7 @@
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
-#include "engine/outcome.h"
+#include "engine/result_builders.h"
 #include "num/number_text.h"
 
 namespace mk::ask {

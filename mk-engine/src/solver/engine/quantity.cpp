@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/outcome.h"
+#include "engine/result_builders.h"
 #include "units/unit.h"
 
 namespace mk {

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "engine/eval.h"
-#include "engine/outcome.h"
+#include "engine/result_builders.h"
 #include "num/float_limits.h"
 #include "num/number_text.h"
 #include "pymath/kernels.h"
 #include "text/utf8.h"
 #include "units/unit.h"
-#include "util/join.h"
 #include "util/find.h"
+#include "util/join.h"
 
 namespace mk {
 namespace {

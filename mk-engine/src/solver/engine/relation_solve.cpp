@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/outcome.h"
 #include "engine/quantity.h"
 #include "engine/relation_road.h"
+#include "engine/result_builders.h"
 #include "json/repr.h"
 #include "num/number_text.h"
 #include "pymath/kernels.h"

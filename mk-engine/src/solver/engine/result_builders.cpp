@@ -1,4 +1,4 @@
-#include "engine/outcome.h"
+#include "engine/result_builders.h"
 
 #include <cmath>
 #include <cstdint>
