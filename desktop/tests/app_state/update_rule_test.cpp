@@ -75,6 +75,17 @@ class UpdateRule : public ::testing::Test {
                     app.dark};
   }
 
+  // An open page showing an answer with one figure, "a", drawn in the dark theme.
+  CapabilityPage& page_with_dark_figure() {
+    CapabilityPage& page = open_page();
+    app.dark = true;
+    start_compute(app);
+    pending().clear();
+    send(computed(app.generation, "answer", {figure("a")}));
+    drain();
+    return page;
+  }
+
   App app;
 };
 
@@ -164,12 +175,7 @@ TEST_F(UpdateRule, RedrawnReplacesOnlyTheFiguresAndArrivalOrderDecides) {
 }
 
 TEST_F(UpdateRule, ThemeSwitchRedrawsOnlyFiguresOfTheOtherTheme) {
-  CapabilityPage& page = open_page();
-  app.dark = true;
-  start_compute(app);
-  pending().clear();
-  send(computed(app.generation, "answer", {figure("a")}));
-  drain();
+  CapabilityPage& page = page_with_dark_figure();
   start_redraw(app);
   EXPECT_TRUE(pending().empty()) << "figures already in this theme";
   app.dark = false;
@@ -244,12 +250,7 @@ TEST_F(UpdateRule, AFigureThatCannotBeDrawnIsRedrawnWithoutAnImage) {
 std::shared_ptr<const FigureImage> failing_draw(std::string_view, bool, float) { throw std::bad_alloc(); }
 
 TEST_F(UpdateRule, ARedrawThatFailsKeepsTheFiguresAndLetsTheNextOneStart) {
-  CapabilityPage& page = open_page();
-  app.dark = true;
-  start_compute(app);
-  pending().clear();
-  send(computed(app.generation, "answer", {figure("a")}));
-  drain();
+  CapabilityPage& page = page_with_dark_figure();
   app.dark = false;
   start_redraw(app);
   ASSERT_EQ(pending().size(), 1u);
