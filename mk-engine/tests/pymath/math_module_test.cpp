@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "py/text.h"
+#include "support/repr_of.h"
 #include "support/special_doubles.h"
 
 namespace pymath::math_module_cases {
@@ -18,10 +19,7 @@ using py::Value;
 using mk::test_support::kInf;
 using mk::test_support::kNaN;
 
-std::string repr_of(const PyResult& r) {
-  if (!r.ok()) return r.error().debug_text();
-  return py::value_repr(r.value());
-}
+using mk::test_support::repr_of;
 
 Value pow10(unsigned e, bool negative = false) {
   mpz_class n;

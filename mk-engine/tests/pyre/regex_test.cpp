@@ -7,6 +7,7 @@
 #include "pyre/methods.h"
 #include "pyre/regex.h"
 #include "support/method_rows.h"
+#include "support/repr_of.h"
 
 namespace py::regex_cases {
 
@@ -18,14 +19,14 @@ Value compile(const char* text, int64_t flags = 0) {
   return r.ok() ? r.value() : Value();
 }
 
-std::string shown(const PyResult& r) { return r.ok() ? value_repr(r.value()) : r.error().debug_text(); }
+using mk::test_support::repr_of;
 
 std::string call(const Value& pattern, const char* name, std::vector<Value> args) {
-  return shown(call_pattern_method(pattern, name, args));
+  return repr_of(call_pattern_method(pattern, name, args));
 }
 
 std::string on_match(const Value& match, const char* name, std::vector<Value> args) {
-  return shown(call_match_method(match, name, args));
+  return repr_of(call_match_method(match, name, args));
 }
 
 // The span of a match as "(start, end)", or "None".
@@ -58,8 +59,8 @@ TEST(ReCompile, Errors) {
   };
   for (const auto& c : cases) {
     // A failure is not cached: the second call fails the same way.
-    EXPECT_EQ(shown(re_compile(c.text, c.flags)), c.error);
-    EXPECT_EQ(shown(re_compile(c.text, c.flags)), c.error);
+    EXPECT_EQ(repr_of(re_compile(c.text, c.flags)), c.error);
+    EXPECT_EQ(repr_of(re_compile(c.text, c.flags)), c.error);
   }
 }
 
@@ -170,7 +171,7 @@ TEST(PatternSplit, Table) {
       {"z", "abc", 0, "['abc']"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(shown(pattern_split(compile(c.pattern), Value(c.text), c.maxsplit)), c.want) << c.pattern;
+    EXPECT_EQ(repr_of(pattern_split(compile(c.pattern), Value(c.text), c.maxsplit)), c.want) << c.pattern;
 }
 
 TEST(PatternSub, TemplatesAndReplacements) {
@@ -204,7 +205,7 @@ TEST(PatternSub, TemplatesAndReplacements) {
       {"", Value("|"), "éa", "'|é|a|'"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(shown(pattern_sub(compile(c.pattern), c.repl, Value(c.text))), c.want) << c.pattern;
+    EXPECT_EQ(repr_of(pattern_sub(compile(c.pattern), c.repl, Value(c.text))), c.want) << c.pattern;
 }
 
 TEST(PatternMethods, ArgumentsAndErrors) {
@@ -238,10 +239,10 @@ TEST(PatternMethods, ArgumentsAndErrors) {
 TEST(PatternMethods, ReachedThroughMethodCalls) {
   Value p = compile("(b)");
   Value m = pattern_search(p, Value("ab")).value();
-  EXPECT_EQ(shown(call_method(p, "sub", std::vector<Value>{Value("<\\1>"), Value("abc")})), "'a<b>c'");
-  EXPECT_EQ(shown(call_method(p, "purge", {})), "Unsupported(\"re.purge\")");
-  EXPECT_EQ(shown(call_method(m, "span", std::vector<Value>{Value(1)})), "(1, 2)");
-  EXPECT_EQ(shown(call_method(m, "lastindex", {})), "Unsupported(\"Match.lastindex\")");
+  EXPECT_EQ(repr_of(call_method(p, "sub", std::vector<Value>{Value("<\\1>"), Value("abc")})), "'a<b>c'");
+  EXPECT_EQ(repr_of(call_method(p, "purge", {})), "Unsupported(\"re.purge\")");
+  EXPECT_EQ(repr_of(call_method(m, "span", std::vector<Value>{Value(1)})), "(1, 2)");
+  EXPECT_EQ(repr_of(call_method(m, "lastindex", {})), "Unsupported(\"Match.lastindex\")");
 }
 
 }  // namespace py::regex_cases

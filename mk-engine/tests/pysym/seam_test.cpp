@@ -13,6 +13,7 @@
 #include "py/text.h"
 #include "pysym/seam.h"
 #include "seam_test_support.h"
+#include "support/repr_of.h"
 
 namespace py::seam_cases {
 using sym::make_pow;
@@ -26,8 +27,7 @@ const Expr x = Expr::symbol("x"), y = Expr::symbol("y");
 Value sym_value(Expr e) { return expr_to_value(std::move(e)); }
 Expr integer(long n) { return Expr::integer(n); }
 
-// The repr of the value, or the error's debug text.
-std::string shown(const PyResult& r) { return r.ok() ? value_repr(r.value()) : r.error().debug_text(); }
+using mk::test_support::repr_of;
 
 Value poly(std::vector<mpq_class> coeffs) { return poly_to_value(sym::poly_from_coeffs("x", std::move(coeffs))); }
 
@@ -54,7 +54,7 @@ TEST(SymValues, TextsEqualityNegationAndTruth) {
   const Value irr = poly_to_value(irrational);
   EXPECT_EQ(value_repr(irr), "Poly(x*sqrt(2) + pi, x, domain='QQ')");
   EXPECT_EQ(json_text(irr), "\"x*sqrt(2) + pi\"");
-  EXPECT_EQ(shown(method(irr, "degree", {})), "1");
+  EXPECT_EQ(repr_of(method(irr, "degree", {})), "1");
   EXPECT_TRUE(value_truth(irr));
   EXPECT_FALSE(value_truth(poly({})));
 }
@@ -93,30 +93,30 @@ TEST(SymValues, MethodsReachTheAlgebra) {
       {nested, "has", {Value("x")}, "False"},
       {sym_value(sym::mul2(y, make_pow(sym::add2(x, integer(1)), integer(2)))), "expand", {}, "y*x**2 + 2*x*y + y"},
   };
-  for (const auto& c : cases) EXPECT_EQ(shown(method(c.receiver, c.name, c.args)), c.want) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(repr_of(method(c.receiver, c.name, c.args)), c.want) << c.name;
 }
 
 TEST(SymValues, WorkBeyondTheAlgebrasSizesIsRefused) {
   // exp(x) never becomes 0: a repetition count beyond the stated one is refused, at once.
   const Value e = sym_value(sym::make_func(sym::FuncKind::Exp, x));
-  EXPECT_EQ(shown(method(e, "diff", {Value("x"), Value(1000)})), "exp(x)");
-  EXPECT_EQ(shown(method(e, "diff", {Value("x"), Value(1e300)})),
+  EXPECT_EQ(repr_of(method(e, "diff", {Value("x"), Value(1000)})), "exp(x)");
+  EXPECT_EQ(repr_of(method(e, "diff", {Value("x"), Value(1e300)})),
             "Unsupported(\"a derivative repeated beyond 1000 times\")");
   // x**3 reaches 0 after four walks, so any count answers.
-  EXPECT_EQ(shown(method(sym_value(make_pow(x, integer(3))), "diff", {Value("x"), Value(1e300)})), "0");
+  EXPECT_EQ(repr_of(method(sym_value(make_pow(x, integer(3))), "diff", {Value("x"), Value(1e300)})), "0");
 
   // Each walk counts against the thread's work budget.
   const uint64_t before = work_counter();
   set_work_limit(before + 5);
-  EXPECT_EQ(shown(method(e, "diff", {Value("x"), Value(10)})), "Unsupported(\"work limit\")");
+  EXPECT_EQ(repr_of(method(e, "diff", {Value("x"), Value(10)})), "Unsupported(\"work limit\")");
   set_work_limit(UINT64_MAX);
   EXPECT_TRUE(take_work_refused());
 
   // An exact power beyond the exact-size ceiling, reached by substitution, stays a power.
   const Value huge = sym_value(make_pow(x, integer(1000000000)));
-  EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(2)})), "2**1000000000");
-  EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(1)})), "1");
-  EXPECT_EQ(shown(method(huge, "subs", {Value("x"), Value(-1)})), "1");
+  EXPECT_EQ(repr_of(method(huge, "subs", {Value("x"), Value(2)})), "2**1000000000");
+  EXPECT_EQ(repr_of(method(huge, "subs", {Value("x"), Value(1)})), "1");
+  EXPECT_EQ(repr_of(method(huge, "subs", {Value("x"), Value(-1)})), "1");
 
   // An expansion counts its work: squaring a sum of 1024 terms forms over a million products,
   // more than an entry's steps (here under a sixteenth of its limits, which it keeps to).
@@ -125,21 +125,21 @@ TEST(SymValues, WorkBeyondTheAlgebrasSizesIsRefused) {
   const Value wide = sym_value(make_pow(sym::make_add(terms), integer(2)));
   {
     sym::RefusalScope smaller(sym::kMaxWorkSteps / 16, sym::kMaxHeldBytes / 16);
-    EXPECT_EQ(shown(method(wide, "expand", {})), "Unsupported(\"symbolic work beyond 524288 steps\")");
+    EXPECT_EQ(repr_of(method(wide, "expand", {})), "Unsupported(\"symbolic work beyond 524288 steps\")");
   }
 
   // An exact polynomial value beyond the ceiling.
   const Value x512 = poly_to_value(sym::poly_pow(sym::poly_from_coeffs("x", {0, 1}), 512));
-  EXPECT_EQ(shown(method(x512, "eval", {bigint_to_value(mpz_class(1) << 65536)})),
+  EXPECT_EQ(repr_of(method(x512, "eval", {bigint_to_value(mpz_class(1) << 65536)})),
             "Unsupported(\"an exact rational beyond 4194304 bits\")");
 
   // Negating an expression nested to the limit would nest it one level deeper.
   Expr deep = x;
   for (uint32_t i = 1; i < sym::kMaxNesting; ++i) deep = sym::make_func(sym::FuncKind::Sin, deep);
-  EXPECT_EQ(shown(op_neg(sym_value(deep))), "Unsupported(\"an expression nested beyond 2000 levels\")");
+  EXPECT_EQ(repr_of(op_neg(sym_value(deep))), "Unsupported(\"an expression nested beyond 2000 levels\")");
 
   // After a refusal the next call starts clean.
-  EXPECT_EQ(shown(method(sym_value(x), "expand", {})), "x");
+  EXPECT_EQ(repr_of(method(sym_value(x), "expand", {})), "x");
 }
 
 }  // namespace py::seam_cases
