@@ -13,22 +13,21 @@
 #include "py/text.h"
 #include "py/value.h"
 #include "pympf/mpf.h"
+#include "support/mpf_value.h"
+#include "support/repr_of.h"
 #include "support/special_doubles.h"
 
 namespace py::testing {
 
 using mk::test_support::kInf;
 using mk::test_support::kNaN;
+using mk::test_support::mpf;
+using mk::test_support::repr_of;
 
 inline Value str(const char* s) { return new_str(s); }
 inline Value list(std::vector<Value> v) { return new_list(std::move(v)); }
 inline Value big(const std::string& digits) { return bigint_to_value(mpz_class(digits)); }
 inline Value frac(long n, long d) { return new_fraction(mpq_class(n, d)); }
-inline Value mpf(double x) {
-  MpfNum n(64);
-  mpfr_set_d(n.get(), x, MPFR_RNDN);
-  return new_mpf(std::move(n));
-}
 
 inline const char* kind_name(Kind k) {
   static const char* const names[] = {"None",  "Bool",     "Int",     "BigInt", "Float", "Complex",
@@ -42,12 +41,6 @@ inline const char* kind_name(Kind k) {
 inline std::string outcome(const PyResult& r) {
   if (!r.ok()) return r.error().debug_text();
   return std::string(kind_name(r->kind())) + " " + value_repr(*r);
-}
-
-// The value's repr, or the error's debug text.
-inline std::string repr_of(const PyResult& r) {
-  if (!r.ok()) return r.error().debug_text();
-  return value_repr(r.value());
 }
 
 // One operation's result against the outcome it should have.

@@ -5,16 +5,13 @@
 
 #include "py/text.h"
 #include "pympf/mpf_ops.h"
+#include "support/mpf_value.h"
 
 namespace py::mpf_ops_cases {
 
 namespace {
 
-Value mpf(double d) {
-  MpfNum n(64);
-  mpfr_set_d(n.get(), d, MPFR_RNDN);
-  return new_mpf(std::move(n));
-}
+using mk::test_support::mpf;
 
 Value mpf_text(const char* text, mpfr_prec_t bits = 64) { return new_mpf(mpf_from_decimal(text, bits)); }
 

@@ -14,10 +14,10 @@
 namespace py::module_cases {
 
 using testing::method;
+using testing::S;
 
 namespace {
 
-Value S(const char* text) { return sympy_call("S", std::vector<Value>{new_str(text)}).value(); }
 Value poly_in(const char* text, const char* generator) {
   return sympy_call("Poly", std::vector<Value>{S(text), new_str(generator)}).value();
 }

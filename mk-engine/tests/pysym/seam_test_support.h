@@ -13,6 +13,9 @@ using mk::test_support::MethodRow;
 
 inline Value symbol(const char* name) { return expr_to_value(sym::Expr::symbol(name)); }
 
+// The symbolic module's S() of a text: the expression the text reads as.
+inline Value S(const char* text) { return sympy_call("S", std::vector<Value>{new_str(text)}).value(); }
+
 inline PyResult method(const Value& receiver, const char* name, std::vector<Value> args) {
   return call_method(receiver, name, args);
 }

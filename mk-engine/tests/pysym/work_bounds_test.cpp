@@ -12,13 +12,14 @@
 #include "py/operators.h"
 #include "py/text.h"
 #include "pysym/seam.h"
+#include "seam_test_support.h"
+#include "support/repr_of.h"
 
 namespace py::work_bounds_cases {
 namespace {
 
-Value S(const char* text) { return sympy_call("S", std::vector<Value>{new_str(text)}).value(); }
-
-std::string shown(const PyResult& r) { return r.ok() ? value_repr(r.value()) : r.error().debug_text(); }
+using testing::S;
+using mk::test_support::repr_of;
 
 // e = (e + 1)*(e + 2), `times` times from x: each step doubles the tree and shares its halves.
 PyResult doubled(int times) {
@@ -59,19 +60,20 @@ TEST(WorkBounds, LargestInputsAnswerOrAreRefusedWithinTheLimits) {
   };
   const Case cases[] = {
       {"Poly((x+y+1)**24, x)",
-       [] { return shown(sympy_call("Poly", std::vector<Value>{S("(x+y+1)**24"), S("x")})); },
+       [] { return repr_of(sympy_call("Poly", std::vector<Value>{S("(x+y+1)**24"), S("x")})); },
        "Unsupported(\"an expression beyond 1048576 nodes\")"},
-      {"((x+y+z+t)**64).expand()", [] { return shown(call_method(S("(x+y+z+t)**64"), "expand", {})); },
+      {"((x+y+z+t)**64).expand()", [] { return repr_of(call_method(S("(x+y+z+t)**64"), "expand", {})); },
        "Unsupported(\"symbolic work beyond 524288 steps\")"},
       {"((x+1)**64*(y+1)**64*(z+1)**64).expand()",
-       [] { return shown(call_method(S("(x+1)**64*(y+1)**64*(z+1)**64"), "expand", {})); },
+       [] { return repr_of(call_method(S("(x+1)**64*(y+1)**64*(z+1)**64"), "expand", {})); },
        "Unsupported(\"symbolic work beyond 524288 steps\")"},
       {"diff(tan(x)*exp(x**2)/(1+x), x, 40)",
        [] {
-         return shown(sympy_call("diff", std::vector<Value>{S("tan(x)*exp(x**2)/(1+x)"), S("x"), Value(int64_t(40))}));
+         return repr_of(
+             sympy_call("diff", std::vector<Value>{S("tan(x)*exp(x**2)/(1+x)"), S("x"), Value(int64_t(40))}));
        },
        "Unsupported(\"symbolic work beyond 524288 steps\")"},
-      {"e = (e+1)*(e+2), 23 times", [] { return shown(doubled(23)); },
+      {"e = (e+1)*(e+2), 23 times", [] { return repr_of(doubled(23)); },
        "Unsupported(\"an expression beyond 1048576 nodes\")"},
       // The largest such expression that is built prints and compares within the limits.
       {"e = (e+1)*(e+2), 16 times, printed", [] { return std::to_string(value_repr(doubled(16).value()).size()); },
@@ -79,11 +81,11 @@ TEST(WorkBounds, LargestInputsAnswerOrAreRefusedWithinTheLimits) {
       {"e = (e+1)*(e+2), 16 times, == a copy",
        [] { return std::string(value_eq(doubled(16).value(), doubled(16).value()) ? "equal" : "different"); },
        "equal"},
-      {"((x+1)**64).expand()", [] { return shown(call_method(S("(x+1)**64"), "expand", {})); },
+      {"((x+1)**64).expand()", [] { return repr_of(call_method(S("(x+1)**64"), "expand", {})); },
        "x**64 + 64*x**63 + 2016*x**62"},
       {"diff(tan(x)*exp(x**2)/(1+x), x, 3)",
        [] {
-         return shown(sympy_call("diff", std::vector<Value>{S("tan(x)*exp(x**2)/(1+x)"), S("x"), Value(int64_t(3))}));
+         return repr_of(sympy_call("diff", std::vector<Value>{S("tan(x)*exp(x**2)/(1+x)"), S("x"), Value(int64_t(3))}));
        },
        "8*x**3*tan(x)*exp(x**2)/(x + 1) - 12*x**2*tan(x)*exp(x**2)/("},
   };

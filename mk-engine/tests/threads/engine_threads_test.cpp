@@ -15,6 +15,7 @@
 #include "pympf/mpf_ops.h"
 #include "pyre/regex.h"
 #include "solver/test_model.h"
+#include "support/mpf_value.h"
 
 namespace mk {
 namespace {
@@ -32,11 +33,7 @@ TEST(QuestionIndexCache, ThreadsShareOneIndexOnceBuilt) {
 }
 
 TEST(MpfOps, ConstantsTableIsBuiltPerThreadOnFirstNeed) {
-  auto mpf = [](double d) {
-    py::MpfNum n(64);
-    mpfr_set_d(n.get(), d, MPFR_RNDN);
-    return py::new_mpf(std::move(n));
-  };
+  using mk::test_support::mpf;
   bool before = true, after_product = true, after_power = false;
   std::thread([&] {
     before = py::mpf_constants_built();
