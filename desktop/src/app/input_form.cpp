@@ -123,10 +123,7 @@ void form_view(const ui::FontSet& fonts, CapabilityPage& page, const Palette& pa
                const std::optional<std::string>& focus_input, PageRequests& requests) {
   CapabilityForm& form = page.form;
   label(fonts, "Compute", role_size::kCardHeading, palette.text, FontFamily::Bold);
-  label(fonts,
-        form.relation ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
-                      : "Fill in the inputs (prefilled with a worked example), then press Compute.",
-        role_size::kSmall, palette.muted);
+  label(fonts, form_intro(form), role_size::kSmall, palette.muted);
   vertical_gap(gap::kSection);
   if (form.relation) {
     target_row(fonts, form, palette);

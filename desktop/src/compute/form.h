@@ -43,6 +43,7 @@ struct CapabilityForm {
   std::optional<std::string> target_default;  // the target as built
   std::string model = "mechanical_engineering";
   bool relation = false;
+  bool from_question = false;  // the values are a question's, not the worked example's
 };
 
 // The form of a relation or procedure of the built-in model; none for any other key.

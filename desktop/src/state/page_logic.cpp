@@ -58,6 +58,14 @@ void restore_example(CapabilityForm& form) {
     row.unit = row.example_unit;
   }
   form.target = form.target_default;
+  form.from_question = false;
+}
+
+std::string_view form_intro(const CapabilityForm& form) {
+  if (form.relation)
+    return "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute.";
+  return form.from_question ? "Fill in the inputs (prefilled from your question), then press Compute."
+                            : "Fill in the inputs (prefilled with a worked example), then press Compute.";
 }
 
 std::string target_item(const FormRow& row) { return row.name + " \u2014 " + row.label; }

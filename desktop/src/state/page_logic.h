@@ -52,6 +52,9 @@ std::vector<std::size_t> visible_rows(const CapabilityForm& form);
 // Every value, unit and the target back to the worked example.
 void restore_example(CapabilityForm& form);
 
+// The sentence under the form's heading: how to use it and where its values came from.
+std::string_view form_intro(const CapabilityForm& form);
+
 // The "Find" combo's text: "name — label" for a target row, the target text when no row has
 // that name, empty without a target.
 std::string target_preview(const CapabilityForm& form);

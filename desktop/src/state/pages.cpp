@@ -41,6 +41,7 @@ void fill_from_reading(CapabilityForm& form, const QuestionReading& reading) {
       row.value.clear();
     }
   }
+  form.from_question = true;
 }
 
 // The first required row, the target's excepted, that the user still has to fill.

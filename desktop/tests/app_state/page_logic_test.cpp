@@ -66,7 +66,10 @@ TEST(FormLayout, TargetIsNeverAnInputAndResetRestoresTheWorkedExample) {
   form.target = "nobody";
   EXPECT_EQ(visible_rows(form).size(), 3u);
   EXPECT_EQ(target_preview(form), "nobody");
+  form.from_question = true;
+  EXPECT_EQ(form_intro(form), "Fill in the inputs (prefilled from your question), then press Compute.");
   restore_example(form);
+  EXPECT_EQ(form_intro(form), "Fill in the inputs (prefilled with a worked example), then press Compute.");
   EXPECT_EQ(form.target, std::optional<std::string>("c"));
   EXPECT_EQ(target_preview(form), "c \u2014 c words");
   for (const FormRow& r : form.rows) {

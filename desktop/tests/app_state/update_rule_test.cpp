@@ -368,6 +368,7 @@ TEST_F(Opening, AReadingFillsTheFormAndEmptiesWhatTheQuestionDidNotGive) {
       EXPECT_EQ(row.value, "") << row.name;
     }
   }
+  EXPECT_TRUE(page->form.from_question) << "the form no longer shows the worked example";
   EXPECT_FALSE(page->busy) << "an unanswered reading waits for the missing inputs";
   EXPECT_TRUE(app.focus_input.has_value());
   EXPECT_EQ(app.opened_from_reading, (CapabilityRef{kBuiltinModelId, "cantilever_point_load"}));

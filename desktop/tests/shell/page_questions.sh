@@ -32,6 +32,8 @@ stop_app
 launch --theme light --ask "cantilever 2 m long, E 200 GPa, I 8e-6 m^4, 5 kN load 0.5 m from the free end: tip deflection?"
 expect_screen converted "Read as: Cantilever with a point load" "a ?= ?1\\.5 ?m\\." \
   "Read a ?= ?L.*= ?1\\.5 ?m: the question measures from the free end, a from the fixed end"
+# The form holds the question's values, and says so.
+scroll_to converted-form "prefilled from your question"
 stop_app
 
 # Not read: the closest capabilities as links, each with its model's name.
@@ -43,4 +45,4 @@ click_word closest-choose "^Eccentrically$"
 expect_screen closest-opened "Eccentrically loaded column \\(secant formula\\)" "Holds when"
 expect_gone closest-gone "Not read"
 scroll_to closest-computed "Computed in .* on this computer"
-echo "PASS: a reading with its values, its converted value and other readings, another reading opened, closest links opened"
+echo "PASS: a reading with its values, its converted value, its form said to hold them, other readings, another reading opened, closest links opened"
