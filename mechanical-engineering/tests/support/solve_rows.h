@@ -58,12 +58,21 @@ inline void expect_answer_outputs(const Response& r, const Expected& expected) {
   }
 }
 
-// The request is answered SOLVED with exactly these outputs, in this order, to the last bit.
-inline void expect_solves(const std::string& request_text, const Expected& expected) {
+// The request is answered SOLVED with exactly these outputs, in this order, to the last bit;
+// where `primary` names one of them, the answer's value repeats it.
+inline void expect_solves(const std::string& request_text, const Expected& expected, const char* primary) {
   SCOPED_TRACE(request_text);
   Response r = solve(request_text);
   ASSERT_EQ(r.outcome, "SOLVED") << r.message;
   expect_answer_outputs(r, expected);
+  for (const ExpectedOutput& want : expected)
+    if (primary && std::string_view(want.name) == primary) {
+      EXPECT_EQ(r.value, want.number);
+    }
+}
+
+inline void expect_solves(const std::string& request_text, const Expected& expected) {
+  expect_solves(request_text, expected, nullptr);
 }
 
 // The request is answered INVALID_INPUT with exactly this message.
@@ -86,17 +95,9 @@ struct SolveRow {
 using RequestSolves = SolveRow<std::string>;
 using Solves = SolveRow<Inputs>;
 
-// The answer is SOLVED with exactly these outputs, in this order, to the last bit.
 template <class In>
 void expect_solves_of(const SolveRow<In>& row) {
-  SCOPED_TRACE(request(row.key, row.inputs));
-  Response r = solve(request(row.key, row.inputs));
-  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
-  expect_answer_outputs(r, row.values);
-  for (const ExpectedOutput& want : row.values)
-    if (row.primary && std::string_view(want.name) == row.primary) {
-      EXPECT_EQ(r.value, want.number);
-    }
+  expect_solves(request(row.key, row.inputs), row.values, row.primary);
 }
 inline void expect_solves(const RequestSolves& row) { expect_solves_of(row); }
 inline void expect_solves(const Solves& row) { expect_solves_of(row); }
@@ -139,15 +140,17 @@ struct DocumentedForm {
 // The form solves; each check solves to other outputs, each of same_outputs to the same.
 template <class In>
 void expect_form_of(const DocumentedForm<In>& form) {
-  SCOPED_TRACE(request(form.key, form.inputs));
-  Response base = solve(request(form.key, form.inputs));
+  const std::string form_request = request(form.key, form.inputs);
+  SCOPED_TRACE(form_request);
+  Response base = solve(form_request);
   ASSERT_EQ(base.outcome, "SOLVED") << base.message;
   if (!form.primary_is_list) {
     ASSERT_TRUE(base.value.has_value());
   }
   for (const In& check : form.checks) {
-    SCOPED_TRACE(request(form.key, check));
-    Response changed = solve(request(form.key, check));
+    const std::string check_request = request(form.key, check);
+    SCOPED_TRACE(check_request);
+    Response changed = solve(check_request);
     if (form.may_refuse && changed.outcome == "INVALID_INPUT") {
       EXPECT_NE(changed.message.find(form.may_refuse), std::string::npos) << changed.message;
       continue;
@@ -156,8 +159,9 @@ void expect_form_of(const DocumentedForm<In>& form) {
     EXPECT_NE(output_texts(changed), output_texts(base));
   }
   for (const In& check : form.same_outputs) {
-    SCOPED_TRACE(request(form.key, check));
-    Response changed = solve(request(form.key, check));
+    const std::string check_request = request(form.key, check);
+    SCOPED_TRACE(check_request);
+    Response changed = solve(check_request);
     ASSERT_EQ(changed.outcome, "SOLVED") << changed.message;
     EXPECT_EQ(output_texts(changed), output_texts(base));
   }
