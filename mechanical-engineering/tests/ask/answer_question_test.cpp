@@ -13,6 +13,7 @@
 #include "lib/model.h"
 #include "lib/question_answer.h"
 #include "support/question_inputs.h"
+#include "support/response_field.h"
 
 namespace answer_question_test {
 
@@ -20,12 +21,7 @@ using mk::json::Value;
 
 Value ask(std::string_view q) { return me::answer_question(q); }
 
-std::string text_of(const Value& response, std::string_view key) {
-  const Value* v = response.find(key);
-  if (!v) return "<absent>";
-  if (const std::string* s = v->as_string()) return *s;
-  return mk::json::to_text(*v);
-}
+using mk::test_support::response_field;
 
 std::string form_text(const Value& form, std::string_view key) {
   const Value* v = form.find(key);
@@ -64,10 +60,10 @@ TEST(DocumentedQuestions, EveryFormGivesItsDocumentedOutcome) {
     const std::string q = form_text(form, "q");
     SCOPED_TRACE(q);
     const Value r = me::answer_question(q);
-    EXPECT_EQ(text_of(r, "reading"), "form");
-    EXPECT_EQ(text_of(r, "outcome"), form_text(form, "outcome")) << mk::json::to_text(r);
+    EXPECT_EQ(response_field(r, "reading"), "form");
+    EXPECT_EQ(response_field(r, "outcome"), form_text(form, "outcome")) << mk::json::to_text(r);
     if (form_text(form, "outcome") != "SOLVED") continue;
-    EXPECT_EQ(text_of(r, "capability"), form_text(form, "key"));
+    EXPECT_EQ(response_field(r, "capability"), form_text(form, "key"));
     EXPECT_EQ(inputs_of(r), inputs_of(form));
   }
 }
@@ -85,9 +81,9 @@ TEST(DocumentedQuestions, ChecksReadTheirOwnValues) {
       ++checks;
       // A check whose changed value the form's checks did not confirm as a slot is read by words;
       // either way it reads the check's own values, whatever the outcome.
-      by_words += text_of(r, "reading") != "form";
-      EXPECT_EQ(text_of(r, "capability"), key) << mk::json::to_text(r);
-      if (text_of(r, "reading") != "form") {
+      by_words += response_field(r, "reading") != "form";
+      EXPECT_EQ(response_field(r, "capability"), key) << mk::json::to_text(r);
+      if (response_field(r, "reading") != "form") {
         const Value* read = r.find("inputs");
         EXPECT_EQ(read ? me::test::input_difference(*read, *check.find("inputs")) : "no inputs", "")
             << mk::json::to_text(r);
@@ -96,7 +92,7 @@ TEST(DocumentedQuestions, ChecksReadTheirOwnValues) {
       EXPECT_EQ(inputs_of(r), inputs_of(check));
       const std::string expected = direct_outcome(key, *check.find("inputs"));
       refused += expected != "SOLVED";
-      EXPECT_EQ(text_of(r, "outcome"), expected) << mk::json::to_text(r);
+      EXPECT_EQ(response_field(r, "outcome"), expected) << mk::json::to_text(r);
     }
   }
   std::cout << checks << " checks, " << by_words << " read by words, " << refused << " refused by their procedure\n";
@@ -118,10 +114,10 @@ void expect_answers(const std::vector<Asked>& table) {
   for (const Asked& a : table) {
     SCOPED_TRACE(a.question);
     const Value r = ask(a.question);
-    EXPECT_EQ(text_of(r, "capability"), a.capability) << mk::json::to_text(r);
-    EXPECT_EQ(text_of(r, "inputs"), a.inputs);
-    EXPECT_EQ(text_of(r, "target"), a.target);
-    EXPECT_EQ(text_of(r, "outcome"), a.outcome) << text_of(r, "message");
+    EXPECT_EQ(response_field(r, "capability"), a.capability) << mk::json::to_text(r);
+    EXPECT_EQ(response_field(r, "inputs"), a.inputs);
+    EXPECT_EQ(response_field(r, "target"), a.target);
+    EXPECT_EQ(response_field(r, "outcome"), a.outcome) << response_field(r, "message");
   }
 }
 
@@ -180,7 +176,7 @@ TEST(AnswerQuestion, SymbolsThatDifferOnlyInCaseReachTheirOwnInputs) {
     SCOPED_TRACE(q);
     const Value r = ask(q);
     EXPECT_EQ(inputs_of(r), inputs);
-    EXPECT_EQ(text_of(r, "message").find("given twice"), std::string::npos) << text_of(r, "message");
+    EXPECT_EQ(response_field(r, "message").find("given twice"), std::string::npos) << response_field(r, "message");
   }
   // The von Mises stress of a plane stress state is not answered with sy taken for the yield strength.
   const Value r = ask("sx = 120 MPa, sy = 40 MPa, txy = 60 MPa: what is the von Mises stress?");
@@ -209,36 +205,37 @@ TEST(AnswerQuestion, QuestionsThatCannotBeAnsweredAlone) {
        "UNRECOGNIZED_FORMAT"},
   });
   const Value r = ask("What is the tip deflection of a cantilever, which doesn't sway, L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4?");
-  EXPECT_NE(text_of(r, "message").find("the word 'doesnt' changes the meaning"), std::string::npos) << text_of(r, "message");
+  EXPECT_NE(response_field(r, "message").find("the word 'doesnt' changes the meaning"), std::string::npos)
+      << response_field(r, "message");
 }
 
 TEST(AnswerQuestion, DocumentedQuestionsAgreeingOrNot) {
   // A documented question answered: its values, and the asked output found in its words.
   Value r = ask("Cantilever with end load: L = 2.5 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4");
-  EXPECT_EQ(text_of(r, "reading"), "form");
-  EXPECT_EQ(text_of(r, "alternatives"), "<absent>");
-  EXPECT_EQ(text_of(r, "inputs"), R"({"E":"200 GPa","I":"8e-6 m^4","L":"2.5 m","P":"5 kN"})");
-  EXPECT_EQ(text_of(r, "outcome"), "SOLVED");
+  EXPECT_EQ(response_field(r, "reading"), "form");
+  EXPECT_EQ(response_field(r, "alternatives"), "<absent>");
+  EXPECT_EQ(response_field(r, "inputs"), R"({"E":"200 GPa","I":"8e-6 m^4","L":"2.5 m","P":"5 kN"})");
+  EXPECT_EQ(response_field(r, "outcome"), "SOLVED");
   // The refused form of a capability gives the procedure's own refusal.
   r = ask("Cantilever with point load: L = 3 m, P = 4 kN, a = 4 m, E = 70 GPa, I = 2e-5 m^4");
-  EXPECT_EQ(text_of(r, "capability"), "cantilever_point_load");
-  EXPECT_EQ(text_of(r, "outcome"), "INVALID_INPUT");
-  EXPECT_EQ(text_of(r, "message"), text_of(*r.find("answer"), "message"));
+  EXPECT_EQ(response_field(r, "capability"), "cantilever_point_load");
+  EXPECT_EQ(response_field(r, "outcome"), "INVALID_INPUT");
+  EXPECT_EQ(response_field(r, "message"), response_field(*r.find("answer"), "message"));
 }
 
 TEST(AnswerQuestion, Limits) {
   const std::string long_text(2001, 'x');
-  EXPECT_EQ(text_of(ask(long_text), "message"), "The question is longer than 2000 characters.");
+  EXPECT_EQ(response_field(ask(long_text), "message"), "The question is longer than 2000 characters.");
   std::string words;
   for (int i = 0; i < 1000; ++i) words += i ? " a" : "a";
   ASSERT_EQ(words.size(), 1999u);
   const Value many = ask(words);
-  EXPECT_EQ(text_of(many, "outcome"), "INVALID_INPUT");
-  EXPECT_EQ(text_of(many, "message"), "The question is too long to read.");
+  EXPECT_EQ(response_field(many, "outcome"), "INVALID_INPUT");
+  EXPECT_EQ(response_field(many, "message"), "The question is too long to read.");
   // Exactly 2000 characters go on to be read.
   std::string edge = "What is the tip deflection of a cantilever?";
   edge.append(2000 - edge.size(), ' ');
-  EXPECT_EQ(text_of(ask(edge), "capability"), "cantilever_point_load");
+  EXPECT_EQ(response_field(ask(edge), "capability"), "cantilever_point_load");
 }
 
 TEST(AnswerQuestion, PlainResponses) {
@@ -246,13 +243,13 @@ TEST(AnswerQuestion, PlainResponses) {
   EXPECT_EQ(mk::json::to_text(empty),
             R"({"outcome":"UNRECOGNIZED_FORMAT","capability":null,"inputs":{},"target":null,)"
             R"("message":"Type a question, e.g. one of the documented examples."})");
-  EXPECT_EQ(text_of(ask("   "), "message"), "Type a question, e.g. one of the documented examples.");
+  EXPECT_EQ(response_field(ask("   "), "message"), "Type a question, e.g. one of the documented examples.");
   const char* no_match =
       "No capability of this model matches these words. Search the capabilities or use one of the documented examples.";
   for (const char* q : {"?", "what is the", "Please, what is the?", "zzzz qqqq"}) {
     SCOPED_TRACE(q);
-    EXPECT_EQ(text_of(ask(q), "outcome"), "UNRECOGNIZED_FORMAT");
-    EXPECT_EQ(text_of(ask(q), "message"), no_match);
+    EXPECT_EQ(response_field(ask(q), "outcome"), "UNRECOGNIZED_FORMAT");
+    EXPECT_EQ(response_field(ask(q), "message"), no_match);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "json/writer.h"
 #include "lib/question_answer.h"
 #include "support/question_inputs.h"
+#include "support/response_field.h"
 
 namespace typed_answers_test {
 
@@ -22,12 +23,7 @@ struct Worked {
   double value;  // the primary output, worked by hand (to four or more figures)
 };
 
-std::string text_of(const Value& response, std::string_view key) {
-  const Value* v = response.find(key);
-  if (!v) return "<absent>";
-  if (const std::string* s = v->as_string()) return *s;
-  return mk::json::to_text(*v);
-}
+using mk::test_support::response_field;
 
 double answer_value(const Value& response) {
   const Value* answer = response.find("answer");
@@ -130,8 +126,8 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
   for (const Worked& w : rows) {
     SCOPED_TRACE(w.question);
     const Value r = me::answer_question(w.question);
-    EXPECT_EQ(text_of(r, "capability"), w.capability);
-    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
+    EXPECT_EQ(response_field(r, "capability"), w.capability);
+    EXPECT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
     EXPECT_NEAR(answer_value(r), w.value, 1e-4 * std::fabs(w.value));
   }
 }
@@ -140,10 +136,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
 TEST(TypedAnswers, AnUnclearAskIsNotAMissingValue) {
   const Value r =
       me::answer_question("For a cantilever with L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4, what is the stiffness?");
-  EXPECT_EQ(text_of(r, "capability"), "cantilever_point_load");
-  EXPECT_EQ(text_of(r, "outcome"), "UNRECOGNIZED_FORMAT");
-  EXPECT_EQ(text_of(r, "needs"), "[]");
-  EXPECT_NE(text_of(r, "message").find("'stiffness'"), std::string::npos) << text_of(r, "message");
+  EXPECT_EQ(response_field(r, "capability"), "cantilever_point_load");
+  EXPECT_EQ(response_field(r, "outcome"), "UNRECOGNIZED_FORMAT");
+  EXPECT_EQ(response_field(r, "needs"), "[]");
+  EXPECT_NE(response_field(r, "message").find("'stiffness'"), std::string::npos) << response_field(r, "message");
 }
 
 // The shape letter a question writes ("I-beam", "T-beam") picks the section even when its values
@@ -162,9 +158,9 @@ TEST(TypedAnswers, TheShapeLetterPicksTheSection) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
     const Value r = me::answer_question(row.question);
-    EXPECT_EQ(text_of(r, "capability"), row.capability);
-    EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");
-    EXPECT_EQ(text_of(r, "needs"), row.needs);
+    EXPECT_EQ(response_field(r, "capability"), row.capability);
+    EXPECT_EQ(response_field(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(response_field(r, "needs"), row.needs);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "json/writer.h"
 #include "lib/question_answer.h"
 #include "support/question_inputs.h"
+#include "support/response_field.h"
 
 namespace typed_questions_test {
 
@@ -32,12 +33,7 @@ struct Typed {
 
 constexpr bool kOpen = true;
 
-std::string text_of(const Value& response, std::string_view key) {
-  const Value* v = response.find(key);
-  if (!v) return "<absent>";
-  if (const std::string* s = v->as_string()) return *s;
-  return mk::json::to_text(*v);
-}
+using mk::test_support::response_field;
 
 // The value the answer gives for one output.
 const Value* answer_value(const Value& response, std::string_view output) {
@@ -65,12 +61,12 @@ bool read_right(const Typed& t, const Value& r, std::string& why) {
     why = "bad expected inputs";
     return false;
   }
-  if (text_of(r, "capability") != t.capability) why += " capability " + text_of(r, "capability") + ";";
+  if (response_field(r, "capability") != t.capability) why += " capability " + response_field(r, "capability") + ";";
   if (const Value* inputs = r.find("inputs")) why += me::test::input_difference(*inputs, *expected);
-  if (text_of(r, "outcome") != t.outcome)
-    why += " outcome " + text_of(r, "outcome") + ": " + text_of(r, "message") + ";";
-  if (text_of(r, "outcome") == "SOLVED" && !finite_answer(r)) why += " SOLVED without a finite value;";
-  if (t.target && text_of(r, "target") != t.target) why += " target " + text_of(r, "target") + ";";
+  if (response_field(r, "outcome") != t.outcome)
+    why += " outcome " + response_field(r, "outcome") + ": " + response_field(r, "message") + ";";
+  if (response_field(r, "outcome") == "SOLVED" && !finite_answer(r)) why += " SOLVED without a finite value;";
+  if (t.target && response_field(r, "target") != t.target) why += " target " + response_field(r, "target") + ";";
   if (t.target && t.answer) {
     const Value* got = answer_value(r, t.target);
     const auto want = mk::json::parse(t.answer);

@@ -18,6 +18,7 @@
 #include "json/writer.h"
 #include "lib/question_answer.h"
 #include "support/question_inputs.h"
+#include "support/response_field.h"
 
 namespace worded_values_test {
 
@@ -34,12 +35,7 @@ struct Worded {
   double value;         // worked by hand, in the unit the answer gives the output in; kRefused for a refusal
 };
 
-std::string text_of(const Value& response, std::string_view key) {
-  const Value* v = response.find(key);
-  if (!v) return "<absent>";
-  if (const std::string* s = v->as_string()) return *s;
-  return mk::json::to_text(*v);
-}
+using mk::test_support::response_field;
 
 // The answer's value of one output: the primary "value", or the entry of "values" so named.
 double answer_value(const Value& response, std::string_view output) {
@@ -63,17 +59,18 @@ std::string difference(const Worded& w, const Value& r) {
   std::string why;
   const auto expected = mk::json::parse(w.inputs);
   if (!expected.ok()) return "bad expected inputs";
-  if (text_of(r, "capability") != w.capability) why += " capability " + text_of(r, "capability") + ";";
+  if (response_field(r, "capability") != w.capability) why += " capability " + response_field(r, "capability") + ";";
   if (const Value* inputs = r.find("inputs")) why += me::test::input_difference(*inputs, *expected);
-  if (text_of(r, "outcome") != w.outcome) why += " outcome " + text_of(r, "outcome") + ";";
+  if (response_field(r, "outcome") != w.outcome) why += " outcome " + response_field(r, "outcome") + ";";
   if (std::isnan(w.value)) {
-    if (text_of(r, "message").find(w.output) == std::string::npos) why += " message does not say '" + std::string(w.output) + "';";
+    if (response_field(r, "message").find(w.output) == std::string::npos)
+      why += " message does not say '" + std::string(w.output) + "';";
   } else {
     const double got = answer_value(r, w.output);
     if (!(std::fabs(got - w.value) <= 1e-6 * std::fabs(w.value)))
       why += " " + std::string(*w.output ? w.output : "value") + " " + std::to_string(got) + ";";
   }
-  if (!why.empty()) why += " message: " + text_of(r, "message");
+  if (!why.empty()) why += " message: " + response_field(r, "message");
   return why;
 }
 
