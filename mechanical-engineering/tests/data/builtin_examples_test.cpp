@@ -11,6 +11,7 @@
 #include "json/writer.h"
 #include "lib/model.h"
 #include "lib/solve_json.h"
+#include "support/request_text.h"
 
 namespace me::test {
 namespace builtin_examples_test {
@@ -41,19 +42,6 @@ std::vector<std::pair<std::string, std::string>> example_arguments(std::string_v
   return args;
 }
 
-std::string request(const std::string& key, const std::vector<std::pair<std::string, std::string>>& inputs) {
-  std::string text = "{\"key\":";
-  mk::json::write_string(text, key);
-  text += ",\"inputs\":{";
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    if (i) text += ',';
-    mk::json::write_string(text, inputs[i].first);
-    text += ':';
-    mk::json::write_string(text, inputs[i].second);
-  }
-  return text + "}}";
-}
-
 // A number, a text, or a list of such: never null, which is how a non-finite double is
 // written.
 bool is_finite_output(const mk::json::Value& v) {
@@ -80,7 +68,7 @@ TEST(BuiltinData, EveryStructuredExampleSolves) {
   for (const mk::Procedure& procedure : model.procedures) {
     auto args = example_arguments(procedure.structured_example);
     ASSERT_FALSE(args.empty()) << procedure.structured_example;
-    expect_solved_finite(request(procedure.key, args));
+    expect_solved_finite(request_text(procedure.key, args));
   }
 }
 
@@ -95,7 +83,7 @@ TEST(BuiltinData, EveryDocumentedSolvedFormSolves) {
       const mk::json::Value& v = member.value;
       inputs.emplace_back(member.key, v.is_string() ? *v.as_string() : mk::json::to_text(v));
     }
-    expect_solved_finite(request(*form.find("key")->as_string(), inputs));
+    expect_solved_finite(request_text(*form.find("key")->as_string(), inputs));
   }
   EXPECT_EQ(solved_forms, 127);
 }
