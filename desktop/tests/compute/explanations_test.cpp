@@ -33,11 +33,6 @@ const std::map<std::string, std::vector<std::string>> kUnitWords = {
     {"kg", {"kilogram"}},              {"kW", {"kilowatt"}},                 {"W", {"watt"}},
     {"degrees", {"degrees"}}};
 
-std::string lower(std::string text) {
-  for (char& c : text) c = mk::text::ascii_lower(c);
-  return text;
-}
-
 std::string suffix_unit(const std::string& symbol) {
   for (const auto& [suffix, unit] : kSuffixUnits) {
     if (symbol.size() > suffix.size() && symbol.ends_with(suffix)) return unit;
@@ -139,7 +134,8 @@ std::vector<std::string> unit_faults(const std::string& text, const std::vector<
             bool twice = false;
             for (const std::string& unit : units) twice = twice || next == " " + unit || next.starts_with(" " + unit + " ");
             if (const auto words = kUnitWords.find(other.unit); words != kUnitWords.end()) {
-              for (const std::string& word : words->second) twice = twice || lower(next).find(" " + word) != std::string::npos;
+              for (const std::string& word : words->second)
+                twice = twice || mk::text::ascii_lower(next).find(" " + word) != std::string::npos;
             }
             if (twice) faults.push_back("unit twice: " + text.substr(at, after - at) + next);
           }

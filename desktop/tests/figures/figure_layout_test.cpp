@@ -21,6 +21,7 @@
 #include "lib/figures_json.h"
 #include "render/figure_attributes.h"
 #include "render/svg_render.h"
+#include "text/utf8.h"
 #include "units/unit.h"
 
 namespace figure_layout_test {
@@ -96,12 +97,6 @@ std::vector<std::pair<std::string, std::string>> request_texts(const std::string
   return out;
 }
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 const mk::InputSpec* input_spec(const std::string& key, std::string_view name) {
   const mk::Procedure* p = mk::find_procedure(BUILTIN_MODELS[0].model().procedures, key);
   if (p == nullptr) return nullptr;
@@ -131,10 +126,10 @@ mk::figures::testing::FigureQuantities quantities_of(const ExampleFigure& f) {
     return !word.empty() && (mk::parse_unit(word).ok() || !unit_named_in(", " + word).empty());
   };
   q.output_named = [&f](std::string_view words) {
-    std::string w = lower(words);
+    std::string w = mk::text::ascii_lower(words);
     if (w.ends_with("...")) w.resize(w.size() - 3);
     for (const ValueRow& r : f.answer)
-      if (lower(r.meaning.empty() ? r.name : r.meaning).starts_with(w)) return r.name;
+      if (mk::text::ascii_lower(r.meaning.empty() ? r.name : r.meaning).starts_with(w)) return r.name;
     return std::string();
   };
   return q;
