@@ -6,16 +6,13 @@
 #include "ask/text_readers.h"
 #include "json/reader.h"
 #include "json/writer.h"
+#include "support/json_of.h"
 
 #include <cmath>
 
 namespace mk::ask::documented_cases {
 
-json::Value j(std::string_view text) {
-  auto v = json::parse(text);
-  EXPECT_TRUE(v.ok()) << text;
-  return v.ok() ? *v : json::Value();
-}
+json::Value j(std::string_view text) { return test_support::json_of(text); }
 
 std::vector<Token> question(std::string_view text) {
   const auto all = tokenize(text);

@@ -5,15 +5,12 @@
 
 #include "explain/explain.h"
 #include "json/reader.h"
+#include "support/json_of.h"
 
 namespace mk::explain {
 namespace {
 
-json::Value json_of(std::string_view text) {
-  auto r = json::parse(text);
-  EXPECT_TRUE(r.ok()) << text;
-  return r.ok() ? *r : json::Value();
-}
+using test_support::json_of;
 
 // A small pack of templates over one values object: inputs L, P, x, s and outputs x, d, M.
 const char* const kValues = R"({

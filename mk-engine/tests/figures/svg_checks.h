@@ -12,6 +12,7 @@
 #include "json/reader.h"
 #include "json/value.h"
 #include "well_formed_xml.h"
+#include "../support/json_of.h"
 #include "../support/matches.h"
 
 namespace mk::figures::testing {
@@ -52,9 +53,6 @@ inline ::testing::AssertionResult drawn(const std::optional<FigureDraft>& d) {
   return ::testing::AssertionSuccess();
 }
 
-inline json::Value json_of(std::string_view text) {
-  auto r = json::parse(text);
-  return r.ok() ? *r : json::Value();
-}
+using test_support::json_of;
 
 }  // namespace mk::figures::testing

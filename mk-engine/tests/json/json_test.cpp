@@ -8,15 +8,12 @@
 #include "json/reader.h"
 #include "json/repr.h"
 #include "json/writer.h"
+#include "support/json_of.h"
 
 namespace mk::json {
 namespace {
 
-Value parsed(std::string_view text) {
-  auto r = parse(text);
-  EXPECT_TRUE(r.ok()) << text << ": " << (r.ok() ? "" : r.error());
-  return r.ok() ? *r : Value();
-}
+Value parsed(std::string_view text) { return test_support::json_of(text); }
 
 TEST(JsonReader, KeepsKeyOrderAndNumberTexts) {
   const Value v = parsed(R"({"z": 1, "a": [1.50, -0, 1e999, 12345678901234567890], "m": {"k": null}})");
