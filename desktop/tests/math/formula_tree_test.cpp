@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "json/reader.h"
 #include "json/writer.h"
+#include "support/json_of.h"
 
 namespace formula_tree_test {
 
 using math::MathNode;
 
-MathNode parse(std::string_view text) {
-  auto value = mk::json::parse(text);
-  EXPECT_TRUE(value.ok()) << text;
-  return value.ok() ? *value : MathNode();
-}
+MathNode parse(std::string_view text) { return mk::test_support::json_of(text); }
 
 std::string check(std::string_view text) {
   const auto error = math::check_math_node(parse(text));

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "json/reader.h"
 #include "math/layout.h"
+#include "support/json_of.h"
 #include "ui/font_set.h"
 
 namespace math_test {
@@ -23,11 +23,7 @@ inline const ui::FontSet& fonts() { return headless().fonts(); }
 
 inline math::MathContext context() { return math::MathContext{fonts(), IM_COL32_WHITE, IM_COL32_WHITE}; }
 
-inline math::MathNode tree(std::string_view text) {
-  auto value = mk::json::parse(text);
-  EXPECT_TRUE(value.ok()) << text;
-  return value.ok() ? *value : math::MathNode();
-}
+inline math::MathNode tree(std::string_view text) { return mk::test_support::json_of(text); }
 
 inline math::MathBox lay(std::string_view text, float size, bool display) {
   return math::layout_node(context(), tree(text), math::MathStyle{size, size, display});
