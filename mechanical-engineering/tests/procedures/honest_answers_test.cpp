@@ -12,12 +12,6 @@ const Inputs kShaftDiameter = {{"n", "1.5"},    {"Ma", "150 N*m"},  {"Mm", "0 N*
                                {"Ta", "0 N*m"},  {"Tm", "200 N*m"},  {"Kf", "1.6"},
                                {"Kfs", "1.4"},   {"Se", "2e+08 Pa"}, {"Sut", "7e+08 Pa"}};
 
-Inputs with(Inputs inputs, const char* symbol, const char* text) {
-  for (auto& [s, v] : inputs)
-    if (std::string_view(s) == symbol) v = text;
-  return inputs;
-}
-
 TEST(HonestAnswers, AnOutputOutsideTheNumbersIsRefusedByName) {
   const std::pair<Refuses, const char*> rows[] = {
       {{"bolt_preload_torque", {{"K", "0.5"}, {"d", "1e10 m"}, {"F", "1e300 N"}}}, "T"},
@@ -75,13 +69,13 @@ TEST(HonestAnswers, ArithmeticBeyondTheDoublesIsTheUsersSentence) {
 
 TEST(HonestAnswers, ComparedInputsAreCheckedFinite) {
   const std::string name = "Shaft diameter for a design factor (DE-Goodman): ";
-  expect_refuses({"shaft_diameter_de_goodman", with(kShaftDiameter, "Kf", "1e400"),
+  expect_refuses({"shaft_diameter_de_goodman", replaced(kShaftDiameter, {{"Kf", "1e400"}}),
                   (name + "Kf and Kfs must be a finite number.").c_str()});
-  expect_refuses({"shaft_diameter_de_goodman", with(kShaftDiameter, "Kfs", "1e400"),
+  expect_refuses({"shaft_diameter_de_goodman", replaced(kShaftDiameter, {{"Kfs", "1e400"}}),
                   (name + "Kf and Kfs must be a finite number.").c_str()});
-  expect_refuses({"shaft_diameter_de_goodman", with(kShaftDiameter, "n", "1e400"),
+  expect_refuses({"shaft_diameter_de_goodman", replaced(kShaftDiameter, {{"n", "1e400"}}),
                   (name + "the design factor n must be a finite number.").c_str()});
-  Inputs shaft = with(kShaftDiameter, "Kf", "1e400");
+  Inputs shaft = replaced(kShaftDiameter, {{"Kf", "1e400"}});
   shaft[0] = {"d", "0.04 m"};
   expect_refuses({"shaft_fatigue_safety_factor", shaft,
                   "Shaft fatigue safety factor (DE-Goodman): Kf and Kfs must be a finite number."});

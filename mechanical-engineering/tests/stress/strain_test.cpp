@@ -12,12 +12,9 @@ constexpr const char* kSegments = "axial_bar_segments";
 
 // The worked example's inputs with some of them replaced.
 Inputs hooke_inputs(const Inputs& changes) {
-  Inputs in = {{"sx", "100 MPa"}, {"sy", "50 MPa"}, {"sz", "0 MPa"}, {"txy", "30 MPa"},
-               {"tyz", "0 MPa"},  {"tzx", "0 MPa"}, {"E", "200 GPa"}, {"nu", "0.3"}};
-  for (const auto& [symbol, value] : changes)
-    for (auto& input : in)
-      if (std::string(input.first) == symbol) input.second = value;
-  return in;
+  return replaced({{"sx", "100 MPa"}, {"sy", "50 MPa"}, {"sz", "0 MPa"}, {"txy", "30 MPa"}, {"tyz", "0 MPa"},
+                   {"tzx", "0 MPa"}, {"E", "200 GPa"}, {"nu", "0.3"}},
+                  changes);
 }
 
 Solves hooke(const Inputs& changes, double ex, double ey, double ez, double gxy, double gyz, double gzx,

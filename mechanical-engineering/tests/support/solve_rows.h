@@ -25,6 +25,14 @@ inline std::string request(const char* key, const std::string& inputs) {
 // One input: its symbol and its text as the user writes it ("50 MPa", "0.3", "300, 500").
 using Inputs = std::vector<std::pair<const char*, const char*>>;
 
+// The inputs with each change's text in place of the text of the input of its symbol.
+inline Inputs replaced(Inputs inputs, const Inputs& changes) {
+  for (const auto& [symbol, text] : changes)
+    for (auto& input : inputs)
+      if (std::string_view(input.first) == symbol) input.second = text;
+  return inputs;
+}
+
 inline std::string request(const char* key, const Inputs& inputs) { return request_text(key, inputs); }
 
 inline Response solve(const char* key, const Inputs& inputs) { return solve(request(key, inputs)); }
