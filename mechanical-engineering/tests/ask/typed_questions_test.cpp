@@ -117,6 +117,18 @@ const std::vector<Typed>& table() {
       {"ASME elliptic factor of safety with sa = 100 MPa, sm = 60 MPa, Se = 220 MPa, Sy = 450 MPa, Sut = 600 MPa",
        "asme_elliptic_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"60 MPa","Se":"220 MPa","Sy":"450 MPa"})",
        "NEEDS_INPUT"},
+      // a symbol with a subscript keeps the case of its meaning: sy is a normal stress, Sy a yield
+      // strength; Kf the notch factor, kf the Marin factor
+      {"Goodman fatigue check: sa = 70 MPa, sm = 140 MPa, Se = 210 MPa, Sut = 620 MPa, sy = -200 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"70 MPa","sm":"140 MPa","Se":"210 MPa","Sut":"620 MPa"})",
+       "NEEDS_INPUT"},
+      {"Plane stress sx = 50 MPa, Sy = -20 MPa, txy = 40 MPa: principal stresses?", "principal_stresses_2d",
+       R"({"sx":"50 MPa","txy":"40 MPa"})", "NEEDS_INPUT"},
+      {"Marin endurance limit, Sut = 600 MPa, machined surface, bending, d = 30 mm, Kf = 1.3", "marin_endurance_limit",
+       R"({"Sut":"600 MPa","surface":"machined","load":"bending","d":"30 mm"})", "NEEDS_INPUT"},
+      // written in neither case, a negative value is no strength's
+      {"Soderberg factor of safety, sa = 50 MPa, sm = 80 MPa, Se = 190 MPa, SY = -300 MPa",
+       "soderberg_fatigue_safety_factor", R"({"sa":"50 MPa","sm":"80 MPa","Se":"190 MPa"})", "NEEDS_INPUT"},
       // stress and strain
       {"Strains by Hooke's law: sx = 100 MPa, sy = 50 MPa, sz = 0 MPa, txy = 30 MPa, tyz = 0 MPa, tzx = 0 MPa, E = 200 "
        "GPa, nu = 0.3",

@@ -55,7 +55,18 @@ struct SymbolMatch {
   std::vector<const InputSpec*> case_blind;
 };
 
-SymbolMatch input_by_symbol(const Procedure& p, const Token& name) {
+// A symbol of a letter and a subscript is written in the case of its meaning throughout the
+// model: "sy" is a normal stress and "Sy" a yield strength, "kf" the Marin factor and "Kf" the
+// notch factor. Written as some input of the model spells it, it is that quantity and no input
+// spelt in another case takes it. A lone letter's case is often habit ("l = 2 m", "e = 200 GPa"),
+// and the unit written with it tells such quantities apart.
+bool spelt_as_another_input(const QuestionIndex& index, const Token& name) {
+  if (text::count_chars(name.text) < 2) return false;
+  const auto it = index.symbol_spellings.find(name.lower);
+  return it != index.symbol_spellings.end() && std::ranges::find(it->second, name.text) != it->second.end();
+}
+
+SymbolMatch input_by_symbol(const QuestionIndex& index, const Procedure& p, const Token& name) {
   SymbolMatch m;
   for (const InputSpec& in : p.inputs) {
     if (in.symbol == name.text) {
@@ -64,6 +75,7 @@ SymbolMatch input_by_symbol(const Procedure& p, const Token& name) {
     }
     if (text::to_lower(in.symbol) == name.lower) m.case_blind.push_back(&in);
   }
+  if (!m.case_blind.empty() && spelt_as_another_input(index, name)) return {};
   if (m.case_blind.size() == 1) m.input = m.case_blind[0];
   if (m.input || !m.case_blind.empty()) return m;
   // "σx", "τ_xy", "ω": the symbol as the page typesets it; "p_i", "N_a": its subscript written
@@ -76,6 +88,19 @@ SymbolMatch input_by_symbol(const Procedure& p, const Token& name) {
       return m;
     }
   return m;
+}
+
+// "SY = -200 MPa": a symbol written in a case no input has, which the model spells in two cases
+// (the strength Sy and the stress sy), fits the one input of its letters a capability has only
+// while its value could be that input's. A negative value is a signed stress's, never a
+// strength's, limit's or factor's; the spellings are then named so the question can say which.
+std::optional<std::string> doubtful_case(const QuestionIndex& index, const InputSpec& in, const Token& name,
+                                         const Token& value) {
+  if (in.symbol == name.text || text::count_chars(name.text) < 2) return std::nullopt;
+  if (value.kind != TokenKind::Number || !(value.number < 0.0)) return std::nullopt;
+  const auto it = index.symbol_spellings.find(name.lower);
+  if (it == index.symbol_spellings.end() || it->second.size() < 2) return std::nullopt;
+  return "'" + name.text + "' could be " + it->second[0] + " or " + it->second[1] + ": write the symbol in its own case";
 }
 
 bool ends_word_value(const std::vector<Token>& tokens, std::size_t v) {
@@ -157,7 +182,7 @@ void read_symbol_values(FitState& s) {
   for (std::size_t i = 0; i + 2 < n; ++i) {
     const Token& name = s.tokens[i];
     if (name.kind != TokenKind::Word || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
-    const SymbolMatch match = input_by_symbol(s.procedure, name);
+    const SymbolMatch match = input_by_symbol(s.index, s.procedure, name);
     const InputSpec* in = match.input;
     if (match.case_blind.size() >= 2 && !in) {
       add_problem(s, "'" + name.text + "' could be " + match.case_blind[0]->symbol + " or " +
@@ -165,6 +190,12 @@ void read_symbol_values(FitState& s) {
       s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
       continue;
     }
+    if (in)
+      if (auto doubt = doubtful_case(s.index, *in, name, s.tokens[i + 2])) {
+        add_problem(s, std::move(*doubt));
+        s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+        continue;
+      }
     if (!in) {
       const TokenKind k = s.tokens[i + 2].kind;
       if (is_some_input_symbol(s.index, name) && (k == TokenKind::Number || k == TokenKind::List)) {

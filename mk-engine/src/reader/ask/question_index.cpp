@@ -135,7 +135,11 @@ QuestionIndex build_question_index(const Model& model) {
   for (const Relation& r : model.relations)
     for (const RelationSymbol& s : r.symbols) index.input_symbols.insert(text::to_lower(s.name));
   for (const Procedure& p : model.procedures)
-    for (const InputSpec& in : p.inputs) index.input_symbols.insert(text::to_lower(in.symbol));
+    for (const InputSpec& in : p.inputs) {
+      index.input_symbols.insert(text::to_lower(in.symbol));
+      std::vector<std::string>& spelt = index.symbol_spellings[text::to_lower(in.symbol)];
+      if (std::find(spelt.begin(), spelt.end(), in.symbol) == spelt.end()) spelt.push_back(in.symbol);
+    }
   add_title_words(index);
   for (const Procedure& p : model.procedures) {
     index.input_signatures[input_signature(p.inputs, true)].push_back(p.key);

@@ -62,6 +62,8 @@ struct QuestionIndex {
   std::vector<TitleWords> title_words;  // one per document
   WordMap<float> idf;
   WordSet input_symbols;
+  // The spellings of the inputs' symbols, keyed by their lower case: "sy" holds "Sy" and "sy".
+  WordMap<std::vector<std::string>> symbol_spellings;
   std::map<InputSignature, std::vector<std::string>> input_signatures;
   // For each vocabulary word, the fields that hold it, in document then field order.
   WordMap<std::vector<Posting>> postings;
