@@ -133,12 +133,39 @@ TEST(WordedValues, TheOnlyInputAValueCanBeIsItsOwn) {
       // "2 m long" is the length, so 50 mm can only be the diameter
       {"A 50 mm solid shaft 2 m long, T = 1.5 kN*m, G = 79 GPa: max shear stress?", "solid_shaft_torsion",
        R"({"T":"1.5 kN*m","d":"50 mm","L":"2 m","G":"79 GPa"})", "SOLVED", "", 61.1154981472878},
-      // a wall thickness is no inner diameter, though it is the only length left for one
+  });
+}
+
+TEST(WordedValues, AWallGivesATubeItsOtherSize) {
+  expect_read_right({
+      // a wall thickness is no inner diameter: d = D - 2 t; I = pi (D^4 - d^4) / 64
       {"tube OD 60 mm, wall thickness 4 mm: second moment of area?", "hollow_circular_section_properties",
-       R"({"D":"60 mm"})", "NEEDS_INPUT", "it needs: d", kRefused},
+       R"({"D":"60 mm","d":"52 mm"})", "SOLVED", "", 2.772644012352208e-07},
+      // J = pi (90^4 - 84^4) / 32 mm^4
       {"hollow circular section, outside diameter 90 mm with a 3 mm wall: polar moment J?",
-       "hollow_circular_section_properties",
-       R"({"D":"90 mm"})", "NEEDS_INPUT", "it needs: d", kRefused},
+       "hollow_circular_section_properties", R"({"D":"90 mm","d":"84 mm"})", "SOLVED", "J", 1.5534060406609503e-06},
+      // tau = T (D/2) / J with d = 40 mm, J = pi (50^4 - 40^4) / 32 = 362265 mm^4
+      {"A hollow shaft 50 mm outside diameter with 5 mm wall carries a torque of 2 kN m over 1.5 m, G = 80 GPa. What "
+       "is the maximum shear stress?",
+       "hollow_shaft_torsion", R"({"T":"2 kN*m","D":"50 mm","d":"40 mm","L":"1.5 m","G":"80 GPa"})", "SOLVED", "",
+       138.0205468547602},
+      // phi = T L / (G J), J = pi (60^4 - 52^4) / 32
+      {"Tube 60 mm outside diameter, 4 mm wall, 2 m long, carrying 1.5 kN m torque with G = 79 GPa: angle of twist in "
+       "degrees?",
+       "hollow_shaft_torsion", R"({"T":"1.5 kN*m","D":"60 mm","d":"52 mm","L":"2 m","G":"79 GPa"})", "SOLVED",
+       "twist_deg", 3.923671927842708},
+      // the outer size from the inner one: D = d + 2 t
+      {"A tube with an inside diameter of 40 mm and a 5 mm wall: second moment of area?",
+       "hollow_circular_section_properties", R"({"D":"50 mm","d":"40 mm"})", "SOLVED", "", 1.811324514335365e-07},
+      // radii: b = a + t; hoop stress at the bore pi (b^2 + a^2) / (b^2 - a^2)
+      {"Thick-walled cylinder with 50 mm inner radius and 30 mm wall, internal pressure 100 MPa, external pressure 0: "
+       "hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"100 MPa","po":"0 MPa","a":"50 mm","b":"80 mm"})", "SOLVED", "",
+       228.2051282051282},
+      // a wall thicker than the radius: refused, and no inner diameter prefilled
+      {"Hollow shaft OD 40 mm, wall 25 mm, T = 1 kN m, L = 1 m, G = 80 GPa: max shear stress?", "hollow_shaft_torsion",
+       R"({"T":"1 kN*m","D":"40 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "d = D - 2 x 25 mm is not positive: the wall is too thick for D = 40 mm", kRefused},
   });
 }
 

@@ -54,16 +54,14 @@ std::vector<const InputSpec*> free_inputs(const std::vector<InputSpec>& inputs, 
   return out;
 }
 
-// "a frequency ratio of 3 with (or for) damping ratio 0.05": a word that opens a clause after a value
-// begins the words of what follows, not more words of that value.
+}  // namespace
+
 bool opens_next_value(const Token& t) {
   if (t.kind == TokenKind::Symbol && t.text == ":") return true;  // "r of 2: transmissibility?"
   static constexpr std::array<std::string_view, 9> kOpeners = {"with", "for", "where", "when", "while",
                                                               "given", "if", "using", "assuming"};
   return t.kind == TokenKind::Word && in_word_list(t.lower, kOpeners);
 }
-
-}  // namespace
 
 bool ends_value_words(const Token& t) {
   return (t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS)) || t.lower == "and";

@@ -20,6 +20,11 @@ namespace mk::ask {
 // The marks that end the words written about one value.
 inline constexpr std::array<std::string_view, 5> VALUE_END_MARKS = {".", "?", "!", ";", ","};
 
+// Whether a token opens a clause that begins the words of the next value ("a frequency ratio of
+// 3 with damping ratio 0.05", "50 mm outside diameter with 5 mm wall"), not more words of the
+// value before it.
+bool opens_next_value(const Token& token);
+
 // Whether a token ends the words written about one value: one of those marks, or "and".
 bool ends_value_words(const Token& token);
 

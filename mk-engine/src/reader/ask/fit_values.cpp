@@ -13,6 +13,7 @@
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
+#include "ask/walls.h"
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "num/number_text.h"
@@ -503,6 +504,15 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
     const std::size_t left = numbers[k], right = numbers[k + 1];
     const std::size_t gap = left + value_span(s.tokens, left) + 1;
     if (gap >= right) continue;
+    // "50 mm outside diameter with 5 mm wall": a label and then a clause opener; the label is the
+    // first value's, the clause the second's.
+    std::size_t opener = right;
+    for (std::size_t p = gap; p < right && p <= gap + kMaxLabelWords; ++p)
+      if (opens_next_value(s.words[p])) {
+        opener = p;
+        break;
+      }
+    if (opener > gap && opener < right && opener + 1 == right) bounds[k + 1].first = right;
     bool label_only = right - gap <= kMaxLabelWords;
     for (std::size_t p = gap; p < right; ++p)
       label_only = label_only && s.words[p].kind == TokenKind::Word && !ends_value_words(s.words[p]) &&
@@ -695,6 +705,40 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
   }
 }
 
+// "tube OD 60 mm, wall 4 mm": a thickness left over, when one size of a tube is read, is the wall
+// between its two sizes; the other size is derived from the two once the numbers are placed, so it
+// is no input left for a number of its own. Gives the wall's row, taken out of the rows left.
+std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNumber>& numbers,
+                                     const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
+  const auto sizes = tube_sizes(s.procedure);
+  if (!sizes) return std::nullopt;
+  auto column_of = [&](const InputSpec* in) -> std::optional<std::size_t> {
+    for (std::size_t c = 0; c < inputs.size(); ++c)
+      if (inputs[c] == in) return c;
+    return std::nullopt;
+  };
+  auto read = [&](const InputSpec* in) {
+    const auto c = column_of(in);
+    if (!c) return s.placed.contains(in->symbol);
+    return std::any_of(a.pairs.begin(), a.pairs.end(), [&](const auto& p) { return p.second == *c; });
+  };
+  const bool outer = read(sizes->outer), inner = read(sizes->inner);
+  if (outer == inner) return std::nullopt;
+  const auto other = column_of(outer ? sizes->inner : sizes->outer);
+  if (!other || std::find(a.columns_left.begin(), a.columns_left.end(), *other) == a.columns_left.end())
+    return std::nullopt;
+  for (std::size_t r : a.rows_left) {
+    const auto& words = numbers[r].context;
+    if (!numbers[r].unit || !fits(s, numbers[r], *inputs[*other]) ||
+        std::none_of(words.begin(), words.end(), [](const ContextWord& w) { return w.word == "thickness"; }))
+      continue;
+    std::erase(a.rows_left, r);
+    std::erase(a.columns_left, *other);
+    return r;
+  }
+  return std::nullopt;
+}
+
 // A number left over whose words fit only one input left over goes to it, unless another number
 // left over fits only that input too: "ring 90 teeth" takes the ring's teeth though "sun gear 30
 // teeth" fitted both counts, which then leaves the sun's to 30.
@@ -752,6 +796,7 @@ void place_numbers(FitState& s) {
   pair_by_unit(s, numbers, inputs, m);
   PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
   pair_forced(m, a);
+  const std::optional<std::size_t> wall = take_wall(s, numbers, inputs, a);
   pair_last_by_unit(s, numbers, inputs, m, a);
 
   std::vector<std::size_t> required_left;
@@ -776,6 +821,7 @@ void place_numbers(FitState& s) {
       }
   }
   for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
+  if (wall && !place_across_wall(s, numbers[*wall].token)) ++s.reading.unread;
   s.reading.unread += a.rows_left.size();
 }
 

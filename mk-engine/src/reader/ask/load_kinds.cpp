@@ -5,6 +5,7 @@
 
 #include "ask/positions.h"
 #include "ask/reader_words.h"
+#include "ask/text_readers.h"
 #include "ask/words.h"
 #include "num/number_text.h"
 #include "units/unit.h"
@@ -14,22 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 7> SPREAD_WORDS = {"uniform", "uniformly", "evenly",     "distributed",
                                                           "spread",  "udl",       "distribution"};
-
-// A value's number and unit in SI, and back in that unit.
-struct WrittenQuantity {
-  double number;
-  std::string unit_text;
-  Unit unit;
-  double si() const { return number * unit.scale + unit.offset; }
-};
-
-std::optional<WrittenQuantity> written_quantity(const InputValue& v) {
-  const auto q = split_quantity(v, "");
-  if (!q || q->unit.empty()) return std::nullopt;
-  auto unit = parse_unit(q->unit);
-  if (!unit.ok()) return std::nullopt;
-  return WrittenQuantity{q->number, q->unit, *unit};
-}
 
 void refuse(FitState& s, const InputSpec& in, std::string problem) {
   s.reading.problems.push_back(std::move(problem));
@@ -61,10 +46,12 @@ void read_spread_loads(FitState& s) {
     const auto placed = s.placed.find(symbol);
     const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
     if (placed == s.placed.end() || !in) continue;
-    const auto total = written_quantity(placed->second);
+    auto total = written_quantity(placed->second);
+    if (total && total->unit_text.empty()) total.reset();
     const InputSpec* span = span_input(s.procedure);
     const auto span_value = span ? s.placed.find(span->symbol) : s.placed.end();
-    const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+    auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+    if (length && length->unit_text.empty()) length.reset();
     if (!total || !length) {
       refuse(s, *in,
              symbol + " is a load per unit length; the question gives a total load" +

@@ -179,24 +179,6 @@ std::size_t unit_span(const std::vector<Token>& tokens, std::size_t at) {
   return u ? u->tokens : 0;
 }
 
-struct SiQuantity {
-  double number;
-  std::string unit_text;
-  Unit unit;
-  double si() const { return number * unit.scale + unit.offset; }
-  std::string with(double si_value) const {
-    return num::format_significant((si_value - unit.offset) / unit.scale, 12) + unit_suffix(unit_text);
-  }
-};
-
-std::optional<SiQuantity> si_quantity(const InputValue& v) {
-  const auto q = split_quantity(v, "");
-  if (!q) return std::nullopt;
-  auto unit = parse_unit(q->unit.empty() ? std::string("1") : q->unit);
-  if (!unit.ok()) return std::nullopt;
-  return SiQuantity{q->number, q->unit, *unit};
-}
-
 // The unit a list input's numbers are written in, from its meaning ("in m").
 std::optional<Unit> list_unit(const InputSpec& in) {
   const std::vector<Token> t = tokenize(in.meaning);
@@ -219,7 +201,7 @@ bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& ow
     return false;
   }
   const auto span_value = s.placed.find(span->symbol);
-  const auto length = span_value == s.placed.end() ? std::nullopt : si_quantity(span_value->second);
+  const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
   if (!length) {
     s.reading.problems.push_back(in.symbol + " is measured from " + own.written + "; the question gives it from " +
                                  q.written + ", and " + span->symbol + " is needed to convert it");
@@ -246,7 +228,7 @@ bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& ow
     value = InputValue::json(json::Value::array(std::move(converted)));
     return true;
   }
-  const auto x = si_quantity(value);
+  const auto x = written_quantity(value);
   if (!x) return false;
   const std::string converted = x->with(length->si() - x->si());
   s.reading.notes.push_back(in.symbol + " = " + span->symbol + " - " + x->with(x->si()) + " = " + converted + ": " +
@@ -258,7 +240,7 @@ bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& ow
 // 90 deg - x: an angle measured from the other axis.
 bool convert_across_axes(FitState& s, const InputSpec& in, const InputPoints& own, const QuestionPoint& q) {
   InputValue& value = s.placed.find(in.symbol)->second;
-  const auto x = si_quantity(value);
+  const auto x = written_quantity(value);
   if (!x) return false;
   const double quarter = num::kPi / 2.0;
   const std::string converted = x->with(quarter - x->si());

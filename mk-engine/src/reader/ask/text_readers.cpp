@@ -7,6 +7,7 @@
 #include "ask/words.h"
 #include "json/decimal.h"
 #include "json/reader.h"
+#include "num/number_text.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
@@ -365,6 +366,18 @@ bool lists_agree(const json::Value& a, const json::Value& b) {
   }
   auto na = finite_number(a), nb = finite_number(b);
   return na && nb && numbers_agree(*na, *nb, 1e-9);
+}
+
+std::string WrittenQuantity::with(double in_si) const {
+  return num::format_significant((in_si - unit.offset) / unit.scale, 12) + unit_suffix(unit_text);
+}
+
+std::optional<WrittenQuantity> written_quantity(const InputValue& value) {
+  const auto q = split_quantity(value, "");
+  if (!q) return std::nullopt;
+  auto unit = parse_unit(q->unit.empty() ? std::string("1") : q->unit);
+  if (!unit.ok()) return std::nullopt;
+  return WrittenQuantity{q->number, q->unit, *unit};
 }
 
 }  // namespace mk::ask

@@ -50,4 +50,16 @@ bool numbers_agree(double a, double b, double tolerance);
 
 using json::finite_number;
 
+// A placed value read back as its number and unit ("60 mm"), to compute another value from it
+// in the unit it was written in.
+struct WrittenQuantity {
+  double number;
+  std::string unit_text;  // as written; empty for a pure number
+  Unit unit;
+  double si() const { return number * unit.scale + unit.offset; }
+  // The SI value as a text in this quantity's unit ("52 mm").
+  std::string with(double in_si) const;
+};
+std::optional<WrittenQuantity> written_quantity(const InputValue& value);
+
 }  // namespace mk::ask

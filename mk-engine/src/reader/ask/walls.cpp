@@ -1,0 +1,108 @@
+#include "ask/walls.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/reader_words.h"
+#include "ask/text_readers.h"
+#include "ask/words.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::array<std::string_view, 2> OUTER_WORDS = {"outer", "outside"};
+constexpr std::array<std::string_view, 3> INNER_WORDS = {"inner", "inside", "bore"};
+constexpr std::array<std::string_view, 2> WALL_WORDS = {"thickness", "wall"};
+
+template <std::size_t N>
+bool among(const std::array<std::string_view, N>& list, std::string_view w) {
+  return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+// The words of an input's meaning without those that say which side it is on, sorted, so two
+// sizes of one body compare equal ("outer diameter" and "inner diameter" are both "diameter";
+// "outer radius of the hub" and "bore radius of a hollow shaft" are two bodies).
+std::vector<std::string> body_words(const InputSpec& in) {
+  std::vector<std::string> out;
+  for (std::string& w : index_words(meaning_without_default(in.meaning)))
+    if (!among(OUTER_WORDS, w) && !among(INNER_WORDS, w)) out.push_back(std::move(w));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool says(const InputSpec& in, const auto& list) {
+  for (const std::string& w : index_words(meaning_without_default(in.meaning)))
+    if (among(list, w)) return true;
+  return false;
+}
+
+bool has_own_thickness(const Procedure& p) {
+  return std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputSpec& in) { return says(in, WALL_WORDS); });
+}
+
+std::string walls_text(double walls, const std::string& thickness) {
+  return walls == 1.0 ? thickness : "2 x " + thickness;
+}
+
+}  // namespace
+
+std::optional<TubeSizes> tube_sizes(const Procedure& p) {
+  if (has_own_thickness(p)) return std::nullopt;
+  std::optional<TubeSizes> found;
+  for (const InputSpec& outer : p.inputs) {
+    if (!is_number_input(outer) || !says(outer, OUTER_WORDS)) continue;
+    for (const InputSpec& inner : p.inputs) {
+      if (&inner == &outer || !is_number_input(inner) || inner.kind != outer.kind || !says(inner, INNER_WORDS)) continue;
+      const std::vector<std::string> body = body_words(outer);
+      if (body != body_words(inner)) continue;
+      const bool diameter = std::find(body.begin(), body.end(), "diameter") != body.end();
+      const bool radius = std::find(body.begin(), body.end(), "radius") != body.end();
+      if (diameter == radius) continue;
+      if (found) return std::nullopt;
+      found = TubeSizes{&outer, &inner, diameter ? 2.0 : 1.0};
+    }
+  }
+  return found;
+}
+
+bool place_across_wall(FitState& s, std::size_t at) {
+  const auto unit = read_unit_after(s.tokens, at);
+  if (!unit) return false;
+  const auto pair = tube_sizes(s.procedure);
+  if (!pair) return false;
+  const Dimension* dim = measured_dimension(s.model, pair->outer->kind);
+  if (!dim || !(unit->unit.dim == *dim)) return false;
+  const bool outer_given = s.placed.contains(pair->outer->symbol);
+  if (outer_given == s.placed.contains(pair->inner->symbol)) return false;
+  const InputSpec& given = outer_given ? *pair->outer : *pair->inner;
+  const InputSpec& derived = outer_given ? *pair->inner : *pair->outer;
+  if (s.refused.contains(derived.symbol)) return false;
+  const auto size = written_quantity(s.placed.find(given.symbol)->second);
+  if (!size || size->unit_text.empty()) return false;
+
+  const double thickness = s.tokens[at].number * unit->unit.scale;
+  if (!(thickness > 0.0)) return false;
+  const double value = size->si() + (outer_given ? -1.0 : 1.0) * pair->walls * thickness;
+  const std::string wall = s.tokens[at].text + " " + unit->text;
+  const std::string formula = derived.symbol + " = " + given.symbol + (outer_given ? " - " : " + ") +
+                              walls_text(pair->walls, wall);
+  if (!std::isfinite(value) || !(value > 0.0)) {
+    s.reading.problems.push_back(formula + " is not positive: the wall is too thick for " + given.symbol + " = " +
+                                 size->with(size->si()));
+    s.refused.insert(derived.symbol);
+    return true;
+  }
+  const std::string text = size->with(value);
+  s.reading.notes.push_back(formula + " = " + text + ": the question gives the wall thickness, not the " +
+                            meaning_without_default(derived.meaning));
+  s.placed.insert_or_assign(derived.symbol, InputValue::text(text));
+  s.value_at.insert_or_assign(derived.symbol, at);
+  return true;
+}
+
+}  // namespace mk::ask

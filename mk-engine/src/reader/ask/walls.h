@@ -1,0 +1,27 @@
+#pragma once
+// A tube or a hollow cylinder given by one of its diameters (or radii) and its wall ("tube OD 60
+// mm, wall 4 mm", "50 mm inner radius and a 30 mm wall"): the other size is the first less or plus
+// the wall on each side, d = D - 2 t, D = d + 2 t (b = a + t for radii), and the reading says so.
+// A wall too thick for the outer size leaves the inner one empty, with the reason.
+#include <cstddef>
+#include <optional>
+
+#include "ask/fit_stage.h"
+
+namespace mk::ask {
+
+// The outer and inner size of one body, both diameters or both radii, of a capability that has
+// no thickness of its own: what a wall stands between.
+struct TubeSizes {
+  const InputSpec* outer;
+  const InputSpec* inner;
+  double walls;  // how many walls lie between the two: 2 across a diameter, 1 along a radius
+};
+std::optional<TubeSizes> tube_sizes(const Procedure& procedure);
+
+// The number at `at`, whose words name a thickness, taken as the wall between an inner and an
+// outer size of the capability when one of the two is placed and the other is empty, and the
+// capability has no thickness of its own. Gives whether the number was taken so.
+bool place_across_wall(FitState& state, std::size_t at);
+
+}  // namespace mk::ask
