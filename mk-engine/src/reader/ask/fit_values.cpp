@@ -710,6 +710,11 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
 // is no input left for a number of its own. Gives the wall's row, taken out of the rows left.
 std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNumber>& numbers,
                                      const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
+  auto names_thickness = [&](std::size_t r) {
+    const auto& words = numbers[r].context;
+    return numbers[r].unit && std::any_of(words.begin(), words.end(), [](const ContextWord& w) { return w.word == "thickness"; });
+  };
+  if (std::none_of(a.rows_left.begin(), a.rows_left.end(), names_thickness)) return std::nullopt;
   const auto sizes = tube_sizes(s.procedure);
   if (!sizes) return std::nullopt;
   auto column_of = [&](const InputSpec* in) -> std::optional<std::size_t> {
@@ -728,10 +733,7 @@ std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNu
   if (!other || std::find(a.columns_left.begin(), a.columns_left.end(), *other) == a.columns_left.end())
     return std::nullopt;
   for (std::size_t r : a.rows_left) {
-    const auto& words = numbers[r].context;
-    if (!numbers[r].unit || !fits(s, numbers[r], *inputs[*other]) ||
-        std::none_of(words.begin(), words.end(), [](const ContextWord& w) { return w.word == "thickness"; }))
-      continue;
+    if (!names_thickness(r) || !fits(s, numbers[r], *inputs[*other])) continue;
     std::erase(a.rows_left, r);
     std::erase(a.columns_left, *other);
     return r;
