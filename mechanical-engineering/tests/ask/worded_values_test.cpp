@@ -102,6 +102,17 @@ TEST(WordedValues, ASizeIsPlacedByItsOwnWord) {
   });
 }
 
+TEST(WordedValues, TwoMeasuresOfOneSubjectShareIt) {
+  expect_read_right({
+      // the legs' one length is each leg's: b = h = 80 mm; A = 924 mm^2, r_min = sqrt(I2 / A)
+      {"Equal angle with legs 80 mm long and 6 mm thick: least radius of gyration?", "angle_section_properties",
+       R"({"b":"80 mm","h":"80 mm","t":"6 mm"})", "SOLVED", "r_min", 0.0158363492939},
+      // each thickness goes to its own part, and the stem's depth is no overall depth
+      {"T-section with a stem 130 mm deep and 8 mm thick, flange 120 mm wide and 10 mm thick: Ix?",
+       "t_section_properties", R"({"bf":"120 mm","tf":"10 mm","tw":"8 mm"})", "NEEDS_INPUT", "it needs: h", kRefused},
+  });
+}
+
 TEST(WordedValues, ACountIsPlacedOnTheThingItCounts) {
   expect_read_right({
       // the words before "a 45-tooth gear" are said of the pinion, not of the gear's count

@@ -428,6 +428,8 @@ struct FreeNumber {
   SizeName size = SizeName::None;    // whether its words name it a diameter or a radius
   std::optional<QuestionPoint> point;  // the point it is measured from ("0.4 m from the free end")
   bool spread = false;                 // a total force its words spread over a length
+  std::string part;                    // the part it measures: "web" of "web 280 mm deep"
+  bool parts = false;                  // that part written in the plural: "legs 80 mm long"
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -526,6 +528,47 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
   return bounds;
 }
 
+bool is_size_token(const Token& t) { return t.kind == TokenKind::Word && is_size_word(fold_word(bare_lower(t))); }
+
+// "web 280 mm deep": the part a measure word after a value says the value measures, folded; empty
+// when the value is not written so.
+std::string measured_part(const FitState& s, std::size_t r, std::size_t span) {
+  const auto& w = s.words;
+  if (r == 0 || r + span + 1 >= w.size() || !is_size_token(w[r + span + 1])) return {};
+  const Token& part = w[r - 1];
+  if (part.kind != TokenKind::Word || is_size_token(part)) return {};
+  std::string folded = fold_word(bare_lower(part));
+  if (is_stop_word(folded)) return {};
+  return folded;
+}
+
+// "legs 80 mm long and 6 mm thick", "flange width 120 mm and thickness 10 mm": two measures of one
+// subject joined by "and". The words before the first value name the subject of both, so the
+// second value, whose own words are only its measure and stop at the "and", takes them too (all but
+// the first value's own measure words).
+struct SharedSubject {
+  std::vector<ContextWord> words;
+  std::string part;
+};
+
+SharedSubject shared_subject(const FitState& s, const std::vector<std::size_t>& positions,
+                             const std::vector<ContextBounds>& bounds, std::size_t k) {
+  if (k == 0) return {};
+  const auto& w = s.words;
+  std::size_t p = positions[k];
+  for (std::size_t label = 0; label < kMaxLabelWords && p > 0 && is_size_token(w[p - 1]); ++label) --p;
+  if (p == 0 || w[p - 1].lower != "and") return {};
+  const std::size_t joint = p - 1;
+  const std::size_t q = positions[k - 1];
+  const std::size_t span = value_span(s.tokens, q);
+  const std::size_t after = q + span + 1;
+  if (joint != after && !(joint == after + 1 && is_size_token(w[after]))) return {};
+  SharedSubject subject{{}, measured_part(s, q, span)};
+  for (ContextWord& c : context_words(w, q, span, bounds[k - 1].first, q))
+    if (!is_size_word(c.word)) subject.words.push_back(std::move(c));
+  return subject;
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.tokens;
@@ -543,6 +586,11 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     FreeNumber f{r, r + 1 < t.size() && t[r + 1].text == "%", read_unit_after(t, r), {}};
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
+    f.part = measured_part(s, r, span);
+    f.parts = !f.part.empty() && s.words[r - 1].lower != f.part;
+    SharedSubject subject = shared_subject(s, positions, bounds, k);
+    for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
+    if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.words[r + span + 1])) f.part = subject.part;
     f.size = size_name(f.context);
     f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(f.context);
     add_measure_nouns(f.context);
@@ -771,6 +819,46 @@ void pair_forced(const ScoreMatrix& m, PairAssignment& a) {
   }
 }
 
+// "web 280 mm deep" of an I-section is no overall depth: a measure of a part some input of the
+// capability is said of goes only to an input of that part.
+bool of_named_part(const FitState& s, const FreeNumber& f) {
+  if (f.part.empty()) return false;
+  for (const InputSpec& in : s.procedure.inputs)
+    if (is_number_input(in) && input_words(in).contains(f.part)) return true;
+  return false;
+}
+
+// "an angle with legs 80 mm long": one measure given for a part written in the plural is the
+// measure of each input of that part ("horizontal leg length", "vertical leg length"), when the
+// words tell those inputs apart no further and no other number left could be theirs.
+void pair_each_part(FitState& s, const std::vector<FreeNumber>& numbers, const std::vector<const InputSpec*>& inputs,
+                    const std::vector<WordSet>& words, const ScoreMatrix& m, PairAssignment& a) {
+  for (std::size_t r : a.rows_left) {
+    const FreeNumber& f = numbers[r];
+    if (!f.parts) continue;
+    std::vector<std::size_t> each;
+    for (std::size_t c : a.columns_left)
+      if (m[r][c] > 0.0f && words[c].contains(f.part)) each.push_back(c);
+    if (each.size() < 2) continue;
+    bool alike = true, rival = false;
+    for (std::size_t c : each) alike = alike && m[r][c] == m[r][each[0]];
+    for (std::size_t k : a.rows_left)
+      for (std::size_t c : each) rival = rival || (k != r && fits(s, numbers[k], *inputs[c]));
+    if (!alike || rival) continue;
+    std::string symbols;
+    for (std::size_t c : each) {
+      a.pairs.emplace_back(r, c);
+      std::erase(a.columns_left, c);
+      symbols += inputs[c]->symbol + " = ";
+    }
+    const Token& t = s.tokens[f.token];
+    s.reading.notes.push_back(symbols + t.text + (f.unit ? " " + f.unit->text : "") + ": the question gives one value for the " +
+                              s.words[f.token - 1].text);
+    std::erase(a.rows_left, r);
+    return;
+  }
+}
+
 void place_numbers(FitState& s) {
   const std::vector<FreeNumber> numbers = free_numbers(s);
   const std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
@@ -780,8 +868,10 @@ void place_numbers(FitState& s) {
   ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
   for (std::size_t r = 0; r < numbers.size(); ++r) {
     const std::vector<ContextWord> telling = telling_words(s, numbers[r], inputs, words);
+    const bool part_named = of_named_part(s, numbers[r]);
     for (std::size_t c = 0; c < inputs.size(); ++c) {
       if (!fits(s, numbers[r], *inputs[c])) continue;
+      if (part_named && !words[c].contains(numbers[r].part)) continue;
       if (numbers[r].point) {
         m[r][c] = position_score(s, numbers[r], telling, *inputs[c], words[c]);
         continue;
@@ -798,6 +888,7 @@ void place_numbers(FitState& s) {
   pair_by_unit(s, numbers, inputs, m);
   PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
   pair_forced(m, a);
+  pair_each_part(s, numbers, inputs, words, m, a);
   const std::optional<std::size_t> wall = take_wall(s, numbers, inputs, a);
   pair_last_by_unit(s, numbers, inputs, m, a);
 

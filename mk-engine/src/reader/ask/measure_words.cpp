@@ -1,5 +1,6 @@
 #include "ask/measure_words.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -58,6 +59,13 @@ void add_measure_nouns(std::vector<ContextWord>& words) {
       if (words[i].word == m.word)
         for (std::string_view noun : m.nouns)
           if (!noun.empty()) words.push_back({std::string(noun), words[i].weight});
+}
+
+bool is_size_word(std::string_view word) {
+  if (word == "tooth" || word == "teeth" || word == "turn") return false;
+  for (const MeasureWord& m : MEASURE_WORDS)
+    if (m.word == word) return true;
+  return std::find(MEASURE_NOUNS.begin(), MEASURE_NOUNS.end(), word) != MEASURE_NOUNS.end();
 }
 
 bool names_a_measure(const std::vector<ContextWord>& words) {

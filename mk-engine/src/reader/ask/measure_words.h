@@ -17,6 +17,10 @@ void add_measure_nouns(std::vector<ContextWord>& words);
 // add_measure_nouns: such a number is never placed on an input its words do not describe.
 bool names_a_measure(const std::vector<ContextWord>& words);
 
+// Whether a folded word says which size a value is: a measure word of a size ("long", "thick",
+// "across") or the noun of one ("length", "thickness"); not a count ("teeth", "turns").
+bool is_size_word(std::string_view word);
+
 // Whether a value's words, as written, name it a diameter or a radius.
 enum class SizeName { None, Diameter, Radius };
 SizeName size_name(const std::vector<ContextWord>& written);
