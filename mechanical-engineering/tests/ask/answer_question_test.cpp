@@ -144,7 +144,7 @@ TEST(AnswerQuestion, QuestionsWrittenInOtherWords) {
        "SOLVED"},
       // Percentages, lists written as runs of numbers, and choices read from their words.
       {"A ball bearing has C = 30 kN, F = 4 kN, n = 3000 rpm and R = 99%. What is the life at reliability R in hours?",
-       "bearing_life_reliability", R"({"C":"30 kN","F":"4 kN","n":"3000 rpm","R":0.99,"kind":"ball"})", "null",
+       "bearing_life_reliability", R"({"C":"30 kN","F":"4 kN","n":"3000 rpm","R":0.99,"kind":"ball"})", "L_hours",
        "SOLVED"},
       {"Rainflow counting of the history 0, 100, -50, 80, -20, 60, 0", "rainflow_counting",
        R"({"history":[0.0,100.0,-50.0,80.0,-20.0,60.0,0.0]})", "total_cycles", "SOLVED"},

@@ -350,8 +350,8 @@ TEST(AskedOutput, Table) {
   EXPECT_EQ(find_asked_output(shaft, tokenize("Find the values")).value_or("-"), "-");
 }
 
-// A question may ask for several outputs at once: each is named, and the reading needs no single
-// target to be complete.
+// A question may ask for several outputs at once: each is named, and the reading is complete,
+// led by the first.
 TEST(AskedOutput, SeveralAskedAtOnce) {
   const Procedure& angle = *find_procedure(model().procedures, "angle");
   using Symbols = std::vector<std::string>;
@@ -365,8 +365,9 @@ TEST(AskedOutput, SeveralAskedAtOnce) {
   const Procedure& shaft = *find_procedure(model().procedures, "shaft");
   EXPECT_EQ(find_asked_outputs(shaft, tokenize("What is the solid of d = 40 mm?")), Symbols{"tau"});
 
+  // The answer shows them all, led by the one asked first.
   const CandidateReading r = fit("angle", "t = 5 mm: what are the area and the least radius of gyration?");
-  EXPECT_FALSE(r.target);
+  EXPECT_EQ(r.target, "A");
   EXPECT_TRUE(r.complete()) << ::testing::PrintToString(r.problems);
   EXPECT_TRUE(has_problem(fit("angle", "t = 5 mm: what is the colour?"),
                           "the question does not name a result this capability gives"));

@@ -84,9 +84,9 @@ WordSet asked_head_words(const FitState& s) {
 // uniformly distributed load, "OD" of an outside diameter), with the words they stand for.
 struct Abbreviation {
   std::string_view written;
-  std::array<std::string_view, 3> words;
+  std::array<std::string_view, 4> words;
 };
-constexpr std::array<Abbreviation, 8> ABBREVIATIONS = {{
+constexpr std::array<Abbreviation, 10> ABBREVIATIONS = {{
     {"udl", {"uniform", "distributed", "load"}},
     {"od", {"outside", "outer", "diameter"}},
     {"id", {"inside", "inner", "diameter"}},
@@ -95,6 +95,9 @@ constexpr std::array<Abbreviation, 8> ABBREVIATIONS = {{
     {"uts", {"ultimate", "tensile", "strength"}},
     {"bm", {"bending", "moment", ""}},
     {"sf", {"shear", "force", ""}},
+    {"ss", {"simply", "supported", ""}},
+    // A single degree of freedom: one mass on a spring and a damper, or the isolator it stands on.
+    {"sdof", {"mass", "stiffness", "damping", "isolator"}},
 }};
 
 // Whether the word is an abbreviation of two or more words of the capability's document.

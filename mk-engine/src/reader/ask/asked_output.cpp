@@ -1,6 +1,7 @@
 #include "ask/asked_output.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ask/reader_words.h"
 #include "ask/words.h"
@@ -62,18 +63,23 @@ std::optional<std::string> by_sentence_words(const Procedure& p, const std::vect
   return std::nullopt;
 }
 
-// Of outputs the asked words name equally, the one whose meaning says least beyond them ("natural
-// frequency" is the natural frequency, not the natural circular frequency); on a further tie the
-// main result when it is among them, else none.
-std::optional<std::string> closest_named(const Procedure& p, const std::vector<std::string>& named,
-                                         const std::vector<std::string>& terms) {
+// Whether one of the asked terms is the word in one of its forms ("largest" for "larger").
+bool said_in(const std::vector<std::string>& terms, std::string_view word) {
+  const WordSet forms = word_set(word_forms(word));
+  return std::any_of(terms.begin(), terms.end(), [&](const std::string& t) { return forms.contains(t); });
+}
+
+// Of outputs the asked words name equally, those whose meaning says least beyond them ("natural
+// frequency" is the natural frequency, not the natural circular frequency).
+std::vector<std::string> closest_named(const Procedure& p, const std::vector<std::string>& named,
+                                       const std::vector<std::string>& terms) {
   std::vector<std::string> closest;
   std::size_t fewest = 0;
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
     std::size_t beyond = 0;
     for (const std::string& w : index_words(out ? out->meaning : std::string()))
-      beyond += std::find(terms.begin(), terms.end(), w) == terms.end() ? 1 : 0;
+      beyond += said_in(terms, w) ? 0 : 1;
     if (closest.empty() || beyond < fewest) {
       closest = {symbol};
       fewest = beyond;
@@ -81,9 +87,105 @@ std::optional<std::string> closest_named(const Procedure& p, const std::vector<s
       closest.push_back(symbol);
     }
   }
-  if (closest.size() == 1) return closest[0];
-  if (std::find(closest.begin(), closest.end(), p.primary) != closest.end()) return p.primary;
-  return std::nullopt;
+  return closest;
+}
+
+// Words that end the words said of where an asked result is ("the reaction at A of a beam with
+// ..."): what follows describes the object and its values, not the result.
+constexpr std::array<std::string_view, 14> PLACE_ENDS = {"with", "given", "when", "if", "where", "using", "assuming",
+                                                         "for", "from", "under", "having", "carrying", "which", "that"};
+
+bool is_capital_letter(std::string_view text) { return text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z'; }
+
+// A point named by its letter ("at A", "end B") as a word of its own: upper case, so no folded
+// word meets it. A lower-case "a" is the article; another lower-case letter is its capital.
+std::optional<std::string> point_letter(const Token& t) {
+  if (t.text.size() != 1 || !((t.text[0] >= 'A' && t.text[0] <= 'Z') || (t.text[0] >= 'b' && t.text[0] <= 'z')))
+    return std::nullopt;
+  return std::string(1, static_cast<char>(t.text[0] & ~0x20));
+}
+
+// The words said after the asked noun of where the result is ("at the left support", "at A",
+// "at the outer surface"), up to the first value or the words that describe the object.
+WordSet place_words(const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
+  const NounPhrase np = read_noun_phrase(tokens, from, end);
+  std::size_t i = from;
+  for (std::size_t seen = 0; i < end && i < tokens.size() && seen < np.head.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && !in_word_list(bare_lower(tokens[i]), LEAD_FILLER_WORDS)) ++seen;
+  WordSet words;
+  for (; i < end && i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List) break;
+    if (t.kind != TokenKind::Word) continue;
+    if (in_word_list(bare_lower(t), PLACE_ENDS)) break;
+    if (auto letter = point_letter(t)) {
+      words.insert(std::move(*letter));
+      continue;
+    }
+    for (std::string_view piece : split_pieces(bare_lower(t), '-'))
+      if (std::string w = fold_word(piece); !is_stop_word(w)) words.insert(std::move(w));
+  }
+  return words;
+}
+
+// The words of an output's meaning and the letters of the points it names ("support A").
+WordSet output_place_words(const OutputSpec& out) {
+  WordSet words = output_words(out, false);
+  for (const Token& t : tokenize(out.meaning))
+    if (is_capital_letter(t.text)) words.insert(t.text);
+  return words;
+}
+
+// Of outputs the asked words name equally, those whose meaning holds most of the place words,
+// when that tells some apart; otherwise all of them.
+std::vector<std::string> narrowed_by_place(const Procedure& p, const std::vector<std::string>& named,
+                                           const WordSet& place) {
+  if (named.size() < 2 || place.empty()) return named;
+  std::vector<std::size_t> counts;
+  for (const std::string& symbol : named) {
+    const OutputSpec* out = find_output(p, symbol);
+    const WordSet held = out ? output_place_words(*out) : WordSet{};
+    std::size_t n = 0;
+    for (const std::string& w : place) n += has_word_form(held, w) ? 1 : 0;
+    counts.push_back(n);
+  }
+  const std::size_t most = *std::max_element(counts.begin(), counts.end());
+  if (most == 0) return named;
+  std::vector<std::string> kept;
+  for (std::size_t i = 0; i < named.size(); ++i)
+    if (counts[i] == most) kept.push_back(named[i]);
+  return kept;
+}
+
+// Of outputs named equally, the one whose whole symbol is written among the asked words ("T1?"
+// is the tension T1, not the tension ratio T1/T2 that also names it), when there is one.
+std::vector<std::string> narrowed_by_symbol(const std::vector<std::string>& named, const std::vector<std::string>& terms) {
+  for (const std::string& symbol : named)
+    if (std::find(terms.begin(), terms.end(), symbol_word(symbol)) != terms.end()) return {symbol};
+  return named;
+}
+
+// Outputs named equally, told apart by their symbol written whole, then by where the question
+// says the result is.
+std::vector<std::string> told_apart(const Procedure& p, const std::vector<std::string>& named,
+                                    const std::vector<std::string>& terms, const WordSet& place) {
+  if (named.size() < 2) return named;
+  return narrowed_by_place(p, narrowed_by_symbol(named, terms), place);
+}
+
+// The start and end of the words that name the asked quantity.
+std::pair<std::size_t, std::size_t> asked_span(const std::vector<Token>& tokens) {
+  const auto [verb, end] = find_question_verb(tokens);
+  return {question_verb_at(tokens, verb) ? verb + 1 : verb, end};
+}
+
+// Whether the asked noun is written in the plural ("the reactions"): it asks for all the outputs
+// it names.
+bool asked_in_plural(const std::vector<Token>& tokens) {
+  const std::vector<std::string> words = asked_words(tokens);
+  for (auto it = words.rbegin(); it != words.rend(); ++it)
+    if (text::count_chars(*it) >= 2) return fold_word(*it) != *it;
+  return false;
 }
 
 // The key term: the only asked term, else the last one of at least two characters.
@@ -109,7 +211,7 @@ std::vector<std::string> best_named_outputs(const Procedure& p, const std::vecto
     const WordSet set = output_words(*o, true);
     if (!set.contains(key)) continue;
     std::size_t count = 0;
-    for (const std::string& t : terms) count += set.contains(t) ? 1 : 0;
+    for (const std::string& t : terms) count += has_word_form(set, t) ? 1 : 0;
     if (answer.empty() || count > best) {
       best = count;
       answer = {o->symbol};
@@ -120,22 +222,12 @@ std::vector<std::string> best_named_outputs(const Procedure& p, const std::vecto
   return answer;
 }
 
-}  // namespace
-
-std::optional<std::string> find_asked_output(const Procedure& p, const std::vector<Token>& tokens) {
-  const std::vector<std::string> terms = asked_terms(tokens);
-  const std::string* key = key_term(terms);
-  if (!key) return by_sentence_words(p, tokens);
-  const std::vector<std::string> named = best_named_outputs(p, terms, *key);
-  if (named.size() == 1) return named[0];
-  if (!named.empty()) return closest_named(p, named, terms);
-  return by_capability_name(p, *key);
-}
-
-std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vector<Token>& tokens) {
+// The outputs each part of the asked words names, part by part, up to the first part that names
+// none.
+std::vector<std::vector<std::string>> asked_parts(const Procedure& p, const std::vector<Token>& tokens) {
   const auto [verb, end] = find_question_verb(tokens);
   const Token what{"what", "what", 0.0, true, TokenKind::Word};
-  std::vector<std::string> out;
+  std::vector<std::vector<std::string>> parts;
   std::size_t from = question_verb_at(tokens, verb) ? verb + 1 : verb;
   for (std::size_t i = from; i <= end && i <= tokens.size(); ++i) {
     if (i < end && i < tokens.size() && tokens[i].lower != "and" && tokens[i].text != ",") continue;
@@ -147,6 +239,9 @@ std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vecto
     const std::string* key = key_term(terms);
     std::vector<std::string> named;
     if (key) named = best_named_outputs(p, terms, *key);
+    // Outputs named equally are told apart by their symbol or by where the part says the result
+    // is ("the reaction at A"); those still alike are all asked ("the reactions").
+    named = told_apart(p, named, terms, place_words(part, 1, part.size()));
     if (key && named.empty())
       if (auto primary = by_capability_name(p, *key)) named.push_back(std::move(*primary));
     // A part that asks for what the capability's name says it gives ("the stresses" of a plane
@@ -154,10 +249,55 @@ std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vecto
     if (key && named.empty() && names_the_capability(p, *key))
       for (const OutputSpec& o : p.outputs) named.push_back(o.symbol);
     if (named.empty()) break;
-    for (std::string& symbol : named)
-      if (std::find(out.begin(), out.end(), symbol) == out.end()) out.push_back(std::move(symbol));
+    parts.push_back(std::move(named));
   }
+  return parts;
+}
+
+}  // namespace
+
+std::optional<std::string> find_asked_output(const Procedure& p, const std::vector<Token>& tokens) {
+  const std::vector<std::string> terms = asked_terms(tokens);
+  const std::string* key = key_term(terms);
+  if (!key) return by_sentence_words(p, tokens);
+  std::vector<std::string> named = best_named_outputs(p, terms, *key);
+  if (named.empty()) return by_capability_name(p, *key);
+  const auto [from, end] = asked_span(tokens);
+  named = told_apart(p, named, terms, place_words(tokens, from, end));
+  if (named.size() > 1) named = closest_named(p, named, terms);
+  if (named.size() == 1) return named[0];
+  // On a further tie, the main result when it is among them.
+  if (std::find(named.begin(), named.end(), p.primary) != named.end()) return p.primary;
+  return std::nullopt;
+}
+
+std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vector<Token>& tokens) {
+  std::vector<std::string> out;
+  for (std::vector<std::string>& part : asked_parts(p, tokens))
+    for (std::string& symbol : part)
+      if (std::find(out.begin(), out.end(), symbol) == out.end()) out.push_back(std::move(symbol));
   return out;
+}
+
+std::optional<std::string> leading_output(const Procedure& p, const std::vector<Token>& tokens,
+                                          const std::vector<std::string>& several) {
+  if (several.empty()) return std::nullopt;
+  if (several.size() == 1 || asked_in_plural(tokens) || asked_parts(p, tokens).size() >= 2) return several.front();
+  const std::vector<std::string> closest = closest_named(p, several, asked_terms(tokens));
+  if (closest.size() == 1) return closest.front();
+  return std::nullopt;
+}
+
+std::optional<std::string> asked_target(const Procedure& p, const std::vector<Token>& tokens) {
+  const std::vector<std::string> several = find_asked_outputs(p, tokens);
+  if (several.size() >= 2) return leading_output(p, tokens, several);
+  return find_asked_output(p, tokens);
+}
+
+bool names_no_output(const Procedure& p, const std::vector<Token>& tokens) {
+  const std::vector<std::string> terms = asked_terms(tokens);
+  const std::string* key = key_term(terms);
+  return !key || best_named_outputs(p, terms, *key).empty();
 }
 
 }  // namespace mk::ask

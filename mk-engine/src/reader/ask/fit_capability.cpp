@@ -122,16 +122,38 @@ std::size_t target_common_words(const FitState& s, const WordSet& asked) {
   return target ? count_common_words(output_words(*target, false), asked) : 0;
 }
 
-// "Thin cylinder p=1.2MPa r=400mm t=6mm hoop stress": the words that close a question after its
-// last value name what it asks when its opening words name no result.
+// Marks that may stand between a question's last value and the words that close it.
+constexpr std::array<std::string_view, 5> CLOSING_MARKS = {":", ",", ";", ".", "-"};
+
+// "Thin cylinder p=1.2MPa r=400mm t=6mm hoop stress", "..., I = 8e-5 m^4: left support reaction":
+// the words that close a question after its last value (and a mark) name what it asks when its
+// opening words name no result, or only the capability itself.
 std::vector<Token> closing_words(const std::vector<Token>& words) {
   std::size_t end = words.size();
   while (end > 0 && words[end - 1].kind == TokenKind::Symbol) --end;
   std::size_t start = end;
   while (start > 0 && words[start - 1].kind == TokenKind::Word) --start;
-  if (start == end || start == 0 || words[start - 1].kind != TokenKind::Number) return {};
+  if (start == end || start == 0) return {};
+  std::size_t before = start - 1;
+  if (words[before].kind == TokenKind::Symbol && in_word_list(words[before].text, CLOSING_MARKS) && before > 0) --before;
+  if (words[before].kind != TokenKind::Number) return {};
   return std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(start),
                             words.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+// The output or outputs the question asks for. A question that asks for several results at once
+// has no single one: its answer shows them all, led by the first (set once the reading is scored).
+void read_asked_outputs(FitState& s) {
+  const std::vector<Token> closing = closing_words(s.words);
+  const bool opening_names_result = !names_no_output(s.procedure, s.words);
+  const std::vector<Token>& asked = closing.empty() || opening_names_result || names_no_output(s.procedure, closing)
+                                        ? s.words
+                                        : closing;
+  s.asked_outputs = find_asked_outputs(s.procedure, asked);
+  if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.procedure, asked, s.asked_outputs);
+  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.procedure, asked);
+  if (!s.reading.target && s.asked_outputs.size() < 2 && !closing.empty())
+    s.reading.target = find_asked_output(s.procedure, closing);
 }
 
 // Words that say a load per unit length varies along the span.
@@ -178,7 +200,7 @@ void take_wanted_unit(FitState& s) {
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
-  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}, {}, {}};
+  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));
@@ -186,12 +208,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   for (const std::string& w : question_words(s.words)) question_word_set.insert(fold_word(w));
   const float rarity = std::log(static_cast<float>(index.docs.size()) / kRareWordDocs + 1.0f);
 
-  // A question that asks for several results at once has no single target: its answer shows them all.
-  s.asked_outputs = find_asked_outputs(procedure, s.words);
-  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(procedure, s.words);
-  if (!s.reading.target && s.asked_outputs.size() < 2)
-    if (const std::vector<Token> closing = closing_words(s.words); !closing.empty())
-      s.reading.target = find_asked_output(procedure, closing);
+  read_asked_outputs(s);
   take_wanted_unit(s);
   take_inputs(s, question_word_set, asked_result_words(s), rarity);
   if (s.reading.target)
@@ -210,6 +227,8 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   check_asked_against_inputs(s, asked, common);
   check_asked_head(s, asked);
   check_asked_complement(s, asked);
+  // Several results asked at once: the answer shows them all, led by the one asked first.
+  if (!s.reading.target && s.asked_outputs.size() >= 2) s.reading.target = s.leading_output;
   return std::move(s.reading);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The working state shared by the two stages of a capability fit.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ask/context_words.h"
@@ -27,6 +29,7 @@ struct FitState {
   std::vector<Token> words;
   // The outputs asked for when the question asks for several at once (then there is no target).
   std::vector<std::string> asked_outputs;
+  std::optional<std::string> leading_output;  // the one of those the answer leads with
 };
 
 // The first stage: values written against a symbol, lists, and numbers placed by their words.

@@ -247,9 +247,15 @@ bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view 
 
 namespace {
 
-constexpr std::array<std::string_view, 7> MAXIMUM_WORDS = {"max",     "maximum", "largest", "greatest",
-                                                           "biggest", "highest", "peak"};
-constexpr std::array<std::string_view, 5> MINIMUM_WORDS = {"min", "minimum", "smallest", "least", "lowest"};
+// The larger of two ("the larger principal strain") is the largest of them.
+constexpr std::array<std::string_view, 10> MAXIMUM_WORDS = {"max",     "maximum", "largest", "greatest", "biggest",
+                                                            "highest", "peak",    "larger",  "greater",  "bigger"};
+constexpr std::array<std::string_view, 7> MINIMUM_WORDS = {"min",   "minimum", "smallest", "least",
+                                                           "lowest", "smaller", "lesser"};
+// Two spellings of one word.
+constexpr std::array<std::string_view, 2> DISK_WORDS = {"disk", "disc"};
+// The pressure where two parts bear on each other, by either name.
+constexpr std::array<std::string_view, 2> CONTACT_WORDS = {"contact", "interface"};
 // A load spread evenly along a length, however it is said.
 constexpr std::array<std::string_view, 6> UNIFORM_LOAD_WORDS = {"uniform", "uniformly", "evenly",
                                                                 "spread",  "distributed", "udl"};
@@ -276,6 +282,8 @@ std::vector<std::string> word_forms(std::string_view word) {
   add_group(MAXIMUM_WORDS);
   add_group(MINIMUM_WORDS);
   add_group(UNIFORM_LOAD_WORDS);
+  add_group(DISK_WORDS);
+  add_group(CONTACT_WORDS);
   for (const auto& [adjective, noun] : SHAPE_ADJECTIVES) {
     if (word == adjective) forms.emplace_back(noun);
     if (word == noun) forms.emplace_back(adjective);

@@ -136,7 +136,8 @@ bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view 
 
 // The forms of a folded word that name the same thing in a question: the word itself; "max",
 // "largest", "greatest", "highest", "peak" for "maximum" (and the other way), and so for
-// "minimum"; the noun of a shape's adjective ("rectangular", "rectangle"); an adverb without
+// "minimum"; "larger" and "smaller" of two; "disc" and "disk"; "contact" and "interface"; the
+// noun of a shape's adjective ("rectangular", "rectangle"); an adverb without
 // its "ly" ("uniformly", "uniform").
 std::vector<std::string> word_forms(std::string_view word);
 bool has_word_form(const WordSet& set, std::string_view word);
