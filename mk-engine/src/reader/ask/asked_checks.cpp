@@ -112,6 +112,14 @@ bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::str
   return false;
 }
 
+// Whether the question writes an abbreviation of the word ("SS" of "simply").
+bool said_by_abbreviation(const WordSet& question_word_set, std::string_view word) {
+  for (const Abbreviation& a : ABBREVIATIONS)
+    if (question_word_set.contains(a.written) && std::find(a.words.begin(), a.words.end(), word) != a.words.end())
+      return true;
+  return false;
+}
+
 // The first word of the asked span that the capability's document does not hold, if any.
 // The letter of a shape written before a hyphen ("i" of "I-beam", "t" of "T-section"), or empty.
 std::string shape_letter(std::string_view lower_word) {
@@ -153,6 +161,9 @@ bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_
     }
     if (t.kind != TokenKind::Word) continue;
     if (!own_shape.empty() && shape_letter(t.lower) == own_shape) continue;  // "I-beam" names the I-section
+    if (i + 1 < end && i + 1 < s.words.size() && s.words[i + 1].kind == TokenKind::Word &&
+        names_support_of(bare_lower(t), bare_lower(s.words[i + 1])))
+      continue;
     const bool capitals = written_in_capitals(t.text);
     for (std::string_view piece : split_pieces(t.lower, '-')) {
       const std::string written = without_apostrophes(piece);
@@ -268,7 +279,8 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
     if (differing.empty()) continue;
     std::sort(differing.begin(), differing.end());
     bool said = said_by_shape_letter(s, *other);
-    for (const std::string& w : differing) said = said || has_word_form(question_word_set, w);
+    for (const std::string& w : differing)
+      said = said || has_word_form(question_word_set, w) || said_by_abbreviation(question_word_set, w);
     if (said) continue;
     s.reading.problems.push_back("the question does not say '" + differing[0] + "', which tells this capability from " +
                                  other->name);
@@ -313,9 +325,11 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   WordSet asked_symbols;
   for (const OutputSpec& o : p.outputs)
     if (is_asked_output(s, o)) asked_symbols.insert(text::to_lower(o.symbol));
-  for (const std::string& word : asked.head) {
+  for (std::size_t i = 0; i < asked.head.size(); ++i) {
+    const std::string& word = asked.head[i];
     const std::string f = fold_word(word);
     if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
+    if (i + 1 < asked.head.size() && names_support_of(word, asked.head[i + 1])) continue;
     if (text::count_chars(f) < kWordChars) {
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
       return;

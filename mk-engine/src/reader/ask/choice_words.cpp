@@ -146,4 +146,44 @@ void read_held_members(FitState& s) {
   }
 }
 
+namespace {
+
+// The words after "undamped" that make it name a result ("the undamped natural frequency"), not
+// the system the question is about.
+constexpr std::array<std::string_view, 2> RESULT_AFTER_UNDAMPED = {"natural", "frequency"};
+
+// Whether the question says the system it is about has no damping: "an undamped isolator", "an
+// undamped spring-mass system".
+bool says_undamped(const std::vector<Token>& t) {
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].kind != TokenKind::Word || bare_lower(t[i]) != "undamped") continue;
+    const bool names_result = i + 1 < t.size() && t[i + 1].kind == TokenKind::Word &&
+                              in_word_list(bare_lower(t[i + 1]), RESULT_AFTER_UNDAMPED);
+    if (!names_result) return true;
+  }
+  return false;
+}
+
+// Whether an output of the capability is an undamped result, which the word may name instead.
+bool gives_undamped_result(const Procedure& p) {
+  for (const OutputSpec& o : p.outputs)
+    for (const std::string& w : index_words(o.meaning))
+      if (w == "undamped") return true;
+  return false;
+}
+
+}  // namespace
+
+void read_undamped(FitState& s) {
+  if (!says_undamped(s.tokens) || gives_undamped_result(s.procedure)) return;
+  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
+    const std::vector<std::string> words = index_words(meaning_without_default(in->meaning));
+    if (std::find(words.begin(), words.end(), "damping") == words.end()) continue;
+    const Kind* kind = find_kind(s.model, in->kind);
+    const std::string unit = kind && !kind->unit.empty() ? " " + kind->unit : std::string();
+    s.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
+    s.reading.notes.push_back(in->symbol + " = 0" + unit + ": the question says undamped");
+  }
+}
+
 }  // namespace mk::ask

@@ -17,4 +17,8 @@ std::optional<std::string> choice_said_otherwise(const InputSpec& input, const s
 // Optional speeds of members the question says are held still ("ring held fixed"): zero.
 void read_held_members(FitState& s);
 
+// The damping of a system the question says is undamped ("an undamped isolator"): zero, for each
+// damping input (a damping ratio or coefficient) without a value.
+void read_undamped(FitState& s);
+
 }  // namespace mk::ask

@@ -43,6 +43,7 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
       s.placed.insert_or_assign(in->symbol, InputValue::text(*said));
   }
   read_held_members(s);
+  read_undamped(s);
 }
 
 void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity) {
@@ -98,9 +99,12 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
       told_apart = told_apart || (has_word_form(question_word_set, w) && !has_word_form(other_words, w));
     if (!told_apart) rivals.push_back(word_set(other));
   }
+  // The moment at a support ("fixed end moment") is the hogging one.
+  const bool hogging_said = asks_support_moment(s.words);
   for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
     for (const std::string& part : hyphen_parts(np.head[i])) {
       if (!is_distinctive_word(part, question_word_set) || has_word_form(question_word_set, part)) continue;
+      if (hogging_said && part == "hogging") continue;
       for (const WordSet& rival : rivals)
         if (!rival.contains(part)) {
           s.reading.problems.push_back("the result is the '" + part + "' one, which the question does not say");

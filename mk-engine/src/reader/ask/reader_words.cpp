@@ -311,4 +311,22 @@ bool is_rare(const QuestionIndex& index, std::string_view word, float threshold)
 
 WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
+namespace {
+
+constexpr std::array<std::string_view, 3> SUPPORT_WORDS = {"support", "end", "wall"};
+constexpr std::array<std::string_view, 2> SUPPORT_RESULTS = {"reaction", "moment"};
+
+}  // namespace
+
+bool names_support_of(std::string_view word, std::string_view next) {
+  return in_word_list(fold_word(word), SUPPORT_WORDS) && in_word_list(fold_word(next), SUPPORT_RESULTS);
+}
+
+bool asks_support_moment(const std::vector<Token>& tokens) {
+  const std::vector<std::string> words = asked_words(tokens);
+  for (std::size_t i = 0; i + 1 < words.size(); ++i)
+    if (names_support_of(words[i], words[i + 1]) && fold_word(words[i + 1]) == "moment") return true;
+  return false;
+}
+
 }  // namespace mk::ask

@@ -123,6 +123,15 @@ WordSet input_words(const InputSpec& input);
 // solid)"): those words describe the input's absence, not the input.
 std::string meaning_without_default(std::string_view meaning);
 
+// Whether the word names the support a reaction or a moment acts at, said just before that noun
+// ("support reactions", "end reactions", "fixed end moment"): every reaction and end moment acts
+// at a support, so the word adds no result of its own. `next` is the word after it.
+bool names_support_of(std::string_view word, std::string_view next);
+
+// Whether the question asks for a moment at a support ("fixed end moment", "support moment"):
+// the hogging one.
+bool asks_support_moment(const std::vector<Token>& tokens);
+
 // A whole symbol as a word of a question: in lower case, folded ("Zx": "zx").
 std::string symbol_word(std::string_view symbol);
 
