@@ -95,8 +95,6 @@ std::vector<std::string> closest_named(const Procedure& p, const std::vector<std
 constexpr std::array<std::string_view, 14> PLACE_ENDS = {"with", "given", "when", "if", "where", "using", "assuming",
                                                          "for", "from", "under", "having", "carrying", "which", "that"};
 
-bool is_capital_letter(std::string_view text) { return text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z'; }
-
 // A point named by its letter ("at A", "end B") as a word of its own: upper case, so no folded
 // word meets it. A lower-case "a" is the article; another lower-case letter is its capital.
 std::optional<std::string> point_letter(const Token& t) {
@@ -128,11 +126,11 @@ WordSet place_words(const std::vector<Token>& tokens, std::size_t from, std::siz
   return words;
 }
 
-// The words of an output's meaning and the letters of the points it names ("support A").
+// The words of an output's meaning and the letters of the points it names ("support A", "at r").
 WordSet output_place_words(const OutputSpec& out) {
   WordSet words = output_words(out, false);
   for (const Token& t : tokenize(out.meaning))
-    if (is_capital_letter(t.text)) words.insert(t.text);
+    if (auto letter = point_letter(t)) words.insert(std::move(*letter));
   return words;
 }
 

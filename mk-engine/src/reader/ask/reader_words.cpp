@@ -319,6 +319,8 @@ constexpr std::array<std::string_view, 2> SUPPORT_RESULTS = {"reaction", "moment
 }  // namespace
 
 bool names_support_of(std::string_view word, std::string_view next) {
+  const std::size_t dash = word.rfind('-');  // "fixed-end"
+  if (dash != std::string_view::npos) word = word.substr(dash + 1);
   return in_word_list(fold_word(word), SUPPORT_WORDS) && in_word_list(fold_word(next), SUPPORT_RESULTS);
 }
 
