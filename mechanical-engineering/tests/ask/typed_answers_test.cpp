@@ -31,6 +31,19 @@ double answer_value(const Value& response) {
   return value ? me::test::json_number(*value) : std::nan("");
 }
 
+// The answer's value of one output.
+double output_value(const Value& response, std::string_view output) {
+  const Value* answer = response.find("answer");
+  const Value* values = answer ? answer->find("values") : nullptr;
+  if (!values || !values->as_array()) return std::nan("");
+  for (const Value& entry : *values->as_array()) {
+    const mk::json::Array* e = entry.as_array();
+    if (e && e->size() >= 2 && (*e)[0].as_string() && *(*e)[0].as_string() == output)
+      return me::test::json_number((*e)[1]);
+  }
+  return std::nan("");
+}
+
 TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
   const Worked rows[] = {
       // a unit glued to its number, written the short way, or a power without its caret
@@ -129,6 +142,83 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
     EXPECT_EQ(response_field(r, "capability"), w.capability);
     EXPECT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
     EXPECT_NEAR(answer_value(r), w.value, 1e-4 * std::fabs(w.value));
+  }
+}
+
+// The result a question names leads its answer: the reading's target is that output, and the
+// answer gives it the hand-worked value. Results named as engineers name them ("the reaction at
+// the left support", "fixed end moment", "contact pressure"), several asked at once in the plural
+// ("the reactions", led by the first), words of the system ("SDOF", "disk") and an undamped system.
+TEST(TypedAnswers, TheAskedResultLeads) {
+  const struct {
+    const char* question;
+    const char* capability;
+    const char* target;
+    double value;  // the target's value worked by hand, in the unit the answer gives it
+  } rows[] = {
+      // reactions: the one named by its point or its side, or all of them led by the first
+      {"A 6 m simply supported beam carries a 30 kN point load 2 m from the left support; E = 200 GPa, I = 8e-5 "
+       "m^4. What are the reactions?",
+       "simply_supported_beam_point_load", "RA", 20000.0},  // P b / L
+      {"Simply supported beam L = 8 m under a uniform load of 5 kN/m, E = 210 GPa, I = 6e-5 m^4. Find the reaction "
+       "at A.",
+       "simply_supported_beam_udl", "RA", 20000.0},  // w L / 2
+      {"Fixed-fixed beam, span 4 m, 12 kN point load 1 m from end A, E = 200 GPa, I = 2e-5 m^4: reaction at B?",
+       "fixed_fixed_beam_point_load", "RB", 1875.0},  // P a^2 (3b + a) / L^3
+      {"SS beam, span 6 m, 20 kN point load at 2 m from the left support, E = 200 GPa, I = 8e-5 m^4. Reaction at the "
+       "right support?",
+       "simply_supported_beam_point_load", "RB", 6666.66666667},  // P a / L
+      {"simply supported beam with a UDL of 10 kN/m over 6 m, E=200 GPa, I=8e-5 m^4: left support reaction",
+       "simply_supported_beam_udl", "RA", 30000.0},
+      {"Propped cantilever, L = 5 m, UDL 6 kN/m, E = 200 GPa, I = 4e-5 m^4. Determine the support reactions.",
+       "propped_cantilever_udl", "RA", 18750.0},  // 5 w L / 8
+      {"Fixed-fixed beam with a uniform load of 8 kN/m on a 6 m span, E = 200 GPa, I = 5e-5 m^4: find the end "
+       "reactions.",
+       "fixed_fixed_beam_udl", "RA", 24000.0},  // w L / 2
+      {"A 6 m simply supported beam carries point loads [10, 20] kN at [2, 4] m. Find the reaction at B.",
+       "simply_supported_beam_point_loads", "RB", 16.6666666667},  // (10 * 2 + 20 * 4) / 6 kN
+      {"Shaft fixed at both ends with a 1 kN m torque applied between them: a = 0.4 m, b = 0.6 m, d1 = 40 mm, d2 = "
+       "40 mm, G = 80 GPa. Reaction torque at B?",
+       "statically_indeterminate_shaft", "TB", 400.0},  // T0 a / (a + b) for equal diameters
+      // results by their plain names
+      {"Fixed-fixed beam, L = 4 m, 12 kN point load at a = 2 m, E = 200 GPa, I = 2e-5 m^4: fixed end moment?",
+       "fixed_fixed_beam_point_load", "MA", 6000.0},  // P a b^2 / L^2
+      {"Propped cantilever with a 10 kN point load 2 m from the fixed end, span 5 m, E = 200 GPa, I = 4e-5 m^4: "
+       "moment at the fixed end?",
+       "propped_cantilever_point_load", "MA", 9600.0},  // P a b (L + b) / (2 L^2)
+      {"Thick cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm: hoop stress at the outer surface?",
+       "thick_walled_cylinder", "st_outer_MPa", 96.0},  // 2 pi a^2 / (b^2 - a^2)
+      {"Rectangular strain rosette: ea = 400, eb = 200, ec = -100, E = 200 GPa, nu = 0.3. Largest principal strain?",
+       "strain_rosette", "e1", 404.950975680},  // 150 + sqrt(250^2 + 50^2) microstrain
+      {"strain rosette, rectangular, ea = 400, eb = 200, ec = -100, E = 200 GPa, nu = 0.3: smallest principal "
+       "strain?",
+       "strain_rosette", "e2", -104.950975680},  // 150 - sqrt(250^2 + 50^2)
+      {"Shrink fit: delta = 0.05 mm, R = 50 mm, ro = 100 mm, E = 200 GPa. Contact pressure?", "shrink_fit_pressure",
+       "p_MPa", 75.0},  // E delta / (2 R) (1 - R^2 / ro^2)
+      // words of the system
+      {"SDOF system with m = 5 kg and k = 2 kN/m: natural frequency?", "sdof_natural_frequency", "f_n",
+       3.18309886184},  // sqrt(k / m) / 2 pi
+      {"SDOF system m = 10 kg, k = 4 kN/m, c = 50 N s/m driven by F0 = 100 N at 15 rad/s: amplitude?",
+       "forced_vibration_amplitude", "X_mm", 52.5225731439},  // F0 / sqrt((k - m w^2)^2 + (c w)^2)
+      {"An SDOF isolator has damping ratio 0.1 and runs at a frequency ratio of 2. Transmissibility?",
+       "vibration_transmissibility", "TR", 0.355861707107},  // sqrt((1 + 0.16) / (9 + 0.16))
+      {"disk brake torque: F = 5 kN, f = 0.3, D = 200 mm, d = 100 mm, uniform wear", "disc_clutch_torque", "T",
+       112.5},  // f F (D + d) / 4
+      // an undamped system has no damping
+      {"Transmissibility of an undamped isolator at a frequency ratio of 3", "vibration_transmissibility", "TR",
+       0.125},  // 1 / |1 - 9|
+      {"Undamped forced vibration: m = 10 kg, k = 4000 N/m, F0 = 100 N at 15 rad/s. Amplitude?",
+       "forced_vibration_amplitude", "X_mm", 57.1428571429},  // F0 / k / |1 - 0.75^2|
+      {"Undamped spring-mass: m = 4 kg, k = 400 N/m, x0 = 20 mm, v0 = 0, t = 0.1 s. Displacement?",
+       "sdof_free_response", "x", 0.0108060461174},  // x0 cos(wn t), wn = 10 rad/s
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(text_of(r, "capability"), row.capability);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), row.target);
+    EXPECT_NEAR(output_value(r, row.target), row.value, 1e-6 * std::fabs(row.value));
   }
 }
 

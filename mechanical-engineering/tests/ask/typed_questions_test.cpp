@@ -333,6 +333,21 @@ const std::vector<Typed>& table() {
        "speed in rpm?",
        "shaft_critical_speed_single_disk", R"({"m":"20 kg","E":"200 GPa","I":"4e-7 m^4","L":"1 m","a":"0.5 m"})",
        "SOLVED", false, "N_cr_rpm", "4184.29211855"},
+      // where the question says the result is tells apart outputs of one name
+      {"Thick cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm, r = 100 mm: hoop stress at r?",
+       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 MPa","a":"80 mm","b":"120 mm","r":"100 mm"})", "SOLVED",
+       false, "st_MPa", "117.12"},  // pi a^2 / (b^2 - a^2) (1 + b^2 / r^2)
+      {"Fixed-fixed beam L = 6 m, P = 30 kN, a = 2 m, E = 200 GPa, I = 5e-5 m^4: what is the fixed-end moment at B?",
+       "fixed_fixed_beam_point_load", R"({"L":"6 m","P":"30 kN","a":"2 m","E":"200 GPa","I":"5e-5 m^4"})", "SOLVED",
+       false, "MB", "13333.3333333"},  // P a^2 b / L^2
+      {"Rotating disk with ri = 50 mm, ro = 250 mm, rho = 7800 kg/m^3, nu = 0.3, omega = 300 rad/s: hoop stress at "
+       "the rim?",
+       "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"300 rad/s","nu":0.3,"ro":"250 mm","ri":"50 mm"})",
+       "SOLVED", false, "hoop_rim_MPa", "9.126"},  // (3 + nu)/4 rho w^2 (ri^2 + (1 - nu)/(3 + nu) ro^2)
+      {"Critical speed of a shaft carrying a single 30 kg disc 0.4 m from the left bearing, L = 1.2 m, E = 200 GPa, "
+       "I = 2e-7 m^4",
+       "shaft_critical_speed_single_disk", R"({"m":"30 kg","E":"200 GPa","I":"2e-7 m^4","L":"1.2 m","a":"0.4 m"})",
+       "SOLVED", false, "omega_cr", "216.506350946"},  // sqrt(k / m), k = 3 E I L / (a^2 b^2)
   };
   return rows;
 }

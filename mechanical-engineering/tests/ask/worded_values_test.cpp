@@ -296,4 +296,22 @@ TEST(WordedValues, AChoiceSaidInOrdinaryWordsIsThatChoice) {
   });
 }
 
+// A system the question calls undamped has zero damping, placed on the damping ratio or the
+// damping coefficient and said in the reading.
+TEST(WordedValues, AnUndampedSystemHasNoDamping) {
+  expect_read_right({
+      // 1 / |1 - r^2|
+      {"Undamped system at frequency ratio r = 2: what is the transmissibility?", "vibration_transmissibility",
+       R"({"zeta":0,"r":2})", "SOLVED", "TR", 1.0 / 3.0},
+      // m e w^2 / |k - M w^2| with mu = 2 kg, e = 50 mm, w = 50 rad/s
+      {"Undamped machine on mounts: M = 100 kg, unbalanced mass 2 kg at e = 50 mm, k = 100 kN/m, omega = 50 rad/s. "
+       "Amplitude?",
+       "rotating_unbalance_response",
+       R"({"M":"100 kg","mu":"2 kg","e":"50 mm","k":"100 kN/m","c":"0 N*s/m","omega":"50 rad/s"})", "SOLVED", "X",
+       0.00166666666667},
+  });
+  const Value r = me::answer_question("Transmissibility of an undamped isolator at a frequency ratio of 3");
+  EXPECT_EQ(text_of(r, "notes"), R"(["zeta = 0: the question says undamped"])");
+}
+
 }  // namespace worded_values_test
