@@ -31,19 +31,6 @@ double answer_value(const Value& response) {
   return value ? me::test::json_number(*value) : std::nan("");
 }
 
-// The answer's value of one output.
-double output_value(const Value& response, std::string_view output) {
-  const Value* answer = response.find("answer");
-  const Value* values = answer ? answer->find("values") : nullptr;
-  if (!values || !values->as_array()) return std::nan("");
-  for (const Value& entry : *values->as_array()) {
-    const mk::json::Array* e = entry.as_array();
-    if (e && e->size() >= 2 && (*e)[0].as_string() && *(*e)[0].as_string() == output)
-      return me::test::json_number((*e)[1]);
-  }
-  return std::nan("");
-}
-
 TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
   const Worked rows[] = {
       // a unit glued to its number, written the short way, or a power without its caret
@@ -215,10 +202,11 @@ TEST(TypedAnswers, TheAskedResultLeads) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
     const Value r = me::answer_question(row.question);
-    EXPECT_EQ(text_of(r, "capability"), row.capability);
-    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
-    EXPECT_EQ(text_of(r, "target"), row.target);
-    EXPECT_NEAR(output_value(r, row.target), row.value, 1e-6 * std::fabs(row.value));
+    EXPECT_EQ(response_field(r, "capability"), row.capability);
+    EXPECT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
+    EXPECT_EQ(response_field(r, "target"), row.target);
+    const Value* got = me::test::answer_output(r, row.target);
+    EXPECT_NEAR(got ? me::test::json_number(*got) : std::nan(""), row.value, 1e-6 * std::fabs(row.value));
   }
 }
 

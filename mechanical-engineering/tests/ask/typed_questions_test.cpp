@@ -35,19 +35,6 @@ constexpr bool kOpen = true;
 
 using mk::test_support::response_field;
 
-// The value the answer gives for one output.
-const Value* answer_value(const Value& response, std::string_view output) {
-  const Value* answer = response.find("answer");
-  const Value* values = answer ? answer->find("values") : nullptr;
-  if (!values || !values->as_array()) return nullptr;
-  for (const Value& row : *values->as_array()) {
-    const auto* cells = row.as_array();
-    if (cells && cells->size() >= 2 && (*cells)[0].as_string() && *(*cells)[0].as_string() == output)
-      return &(*cells)[1];
-  }
-  return nullptr;
-}
-
 bool finite_answer(const Value& response) {
   const Value* answer = response.find("answer");
   const Value* value = answer ? answer->find("value") : nullptr;
@@ -68,7 +55,7 @@ bool read_right(const Typed& t, const Value& r, std::string& why) {
   if (response_field(r, "outcome") == "SOLVED" && !finite_answer(r)) why += " SOLVED without a finite value;";
   if (t.target && response_field(r, "target") != t.target) why += " target " + response_field(r, "target") + ";";
   if (t.target && t.answer) {
-    const Value* got = answer_value(r, t.target);
+    const Value* got = me::test::answer_output(r, t.target);
     const auto want = mk::json::parse(t.answer);
     if (!got || !want.ok() || !me::test::same_input(*got, *want))
       why += std::string(" ") + t.target + " answered as " + (got ? mk::json::to_text(*got) : "<absent>") + ";";

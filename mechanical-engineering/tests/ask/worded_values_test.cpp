@@ -311,7 +311,7 @@ TEST(WordedValues, AnUndampedSystemHasNoDamping) {
        0.00166666666667},
   });
   const Value r = me::answer_question("Transmissibility of an undamped isolator at a frequency ratio of 3");
-  EXPECT_EQ(text_of(r, "notes"), R"(["zeta = 0: the question says undamped"])");
+  EXPECT_EQ(response_field(r, "notes"), R"(["zeta = 0: the question says undamped"])");
 }
 
 }  // namespace worded_values_test

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "json/reader.h"
 #include "json/value.h"
@@ -17,6 +18,19 @@ namespace me::test {
 inline double json_number(const mk::json::Value& v) {
   const auto x = v.as_number() ? v.as_number()->as_f64() : std::nullopt;
   return x.value_or(std::nan(""));
+}
+
+// The value a reader's answer gives one output (an entry of its "values"), or none.
+inline const mk::json::Value* answer_output(const mk::json::Value& response, std::string_view output) {
+  const mk::json::Value* answer = response.find("answer");
+  const mk::json::Value* values = answer ? answer->find("values") : nullptr;
+  if (!values || !values->as_array()) return nullptr;
+  for (const mk::json::Value& row : *values->as_array()) {
+    const auto* cells = row.as_array();
+    if (cells && cells->size() >= 2 && (*cells)[0].as_string() && *(*cells)[0].as_string() == output)
+      return &(*cells)[1];
+  }
+  return nullptr;
 }
 
 // A quantity text as its SI number, a text of numbers as a list; any other value as it stands.
