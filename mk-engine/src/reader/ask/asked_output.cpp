@@ -65,8 +65,10 @@ std::optional<std::string> by_sentence_words(const Procedure& p, const std::vect
 
 // Whether one of the asked terms is the word in one of its forms ("largest" for "larger").
 bool said_in(const std::vector<std::string>& terms, std::string_view word) {
-  const WordSet forms = word_set(word_forms(word));
-  return std::any_of(terms.begin(), terms.end(), [&](const std::string& t) { return forms.contains(t); });
+  if (std::find(terms.begin(), terms.end(), word) != terms.end()) return true;
+  for (const std::string& form : word_forms(word))
+    if (std::find(terms.begin(), terms.end(), form) != terms.end()) return true;
+  return false;
 }
 
 // Of outputs the asked words name equally, those whose meaning says least beyond them ("natural
@@ -126,11 +128,17 @@ WordSet place_words(const std::vector<Token>& tokens, std::size_t from, std::siz
   return words;
 }
 
+bool is_ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
 // The words of an output's meaning and the letters of the points it names ("support A", "at r").
 WordSet output_place_words(const OutputSpec& out) {
   WordSet words = output_words(out, false);
-  for (const Token& t : tokenize(out.meaning))
-    if (auto letter = point_letter(t)) words.insert(std::move(*letter));
+  const std::string& m = out.meaning;
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    const bool alone = (i == 0 || !is_ascii_alnum(m[i - 1])) && (i + 1 == m.size() || !is_ascii_alnum(m[i + 1]));
+    if (!alone || !is_ascii_alnum(m[i]) || m[i] == 'a' || (m[i] >= '0' && m[i] <= '9')) continue;
+    words.insert(std::string(1, static_cast<char>(m[i] & ~0x20)));
+  }
   return words;
 }
 
@@ -209,7 +217,7 @@ std::vector<std::string> best_named_outputs(const Procedure& p, const std::vecto
     const WordSet set = output_words(*o, true);
     if (!set.contains(key)) continue;
     std::size_t count = 0;
-    for (const std::string& t : terms) count += has_word_form(set, t) ? 1 : 0;
+    for (const std::string& t : terms) count += set.contains(t) || has_word_form(set, t) ? 1 : 0;
     if (answer.empty() || count > best) {
       best = count;
       answer = {o->symbol};
@@ -220,8 +228,23 @@ std::vector<std::string> best_named_outputs(const Procedure& p, const std::vecto
   return answer;
 }
 
-// The outputs each part of the asked words names, part by part, up to the first part that names
-// none.
+}  // namespace
+
+std::optional<std::string> find_asked_output(const Procedure& p, const std::vector<Token>& tokens) {
+  const std::vector<std::string> terms = asked_terms(tokens);
+  const std::string* key = key_term(terms);
+  if (!key) return by_sentence_words(p, tokens);
+  std::vector<std::string> named = best_named_outputs(p, terms, *key);
+  if (named.empty()) return by_capability_name(p, *key);
+  const auto [from, end] = asked_span(tokens);
+  named = told_apart(p, named, terms, place_words(tokens, from, end));
+  if (named.size() > 1) named = closest_named(p, named, terms);
+  if (named.size() == 1) return named[0];
+  // On a further tie, the main result when it is among them.
+  if (std::find(named.begin(), named.end(), p.primary) != named.end()) return p.primary;
+  return std::nullopt;
+}
+
 std::vector<std::vector<std::string>> asked_parts(const Procedure& p, const std::vector<Token>& tokens) {
   const auto [verb, end] = find_question_verb(tokens);
   const Token what{"what", "what", 0.0, true, TokenKind::Word};
@@ -252,43 +275,31 @@ std::vector<std::vector<std::string>> asked_parts(const Procedure& p, const std:
   return parts;
 }
 
-}  // namespace
-
-std::optional<std::string> find_asked_output(const Procedure& p, const std::vector<Token>& tokens) {
-  const std::vector<std::string> terms = asked_terms(tokens);
-  const std::string* key = key_term(terms);
-  if (!key) return by_sentence_words(p, tokens);
-  std::vector<std::string> named = best_named_outputs(p, terms, *key);
-  if (named.empty()) return by_capability_name(p, *key);
-  const auto [from, end] = asked_span(tokens);
-  named = told_apart(p, named, terms, place_words(tokens, from, end));
-  if (named.size() > 1) named = closest_named(p, named, terms);
-  if (named.size() == 1) return named[0];
-  // On a further tie, the main result when it is among them.
-  if (std::find(named.begin(), named.end(), p.primary) != named.end()) return p.primary;
-  return std::nullopt;
-}
-
-std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vector<Token>& tokens) {
+std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& parts) {
   std::vector<std::string> out;
-  for (std::vector<std::string>& part : asked_parts(p, tokens))
-    for (std::string& symbol : part)
-      if (std::find(out.begin(), out.end(), symbol) == out.end()) out.push_back(std::move(symbol));
+  for (const std::vector<std::string>& part : parts)
+    for (const std::string& symbol : part)
+      if (std::find(out.begin(), out.end(), symbol) == out.end()) out.push_back(symbol);
   return out;
 }
 
+std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vector<Token>& tokens) {
+  return all_asked(asked_parts(p, tokens));
+}
+
 std::optional<std::string> leading_output(const Procedure& p, const std::vector<Token>& tokens,
-                                          const std::vector<std::string>& several) {
+                                          const std::vector<std::vector<std::string>>& parts) {
+  const std::vector<std::string> several = all_asked(parts);
   if (several.empty()) return std::nullopt;
-  if (several.size() == 1 || asked_in_plural(tokens) || asked_parts(p, tokens).size() >= 2) return several.front();
+  if (several.size() == 1 || parts.size() >= 2 || asked_in_plural(tokens)) return several.front();
   const std::vector<std::string> closest = closest_named(p, several, asked_terms(tokens));
   if (closest.size() == 1) return closest.front();
   return std::nullopt;
 }
 
 std::optional<std::string> asked_target(const Procedure& p, const std::vector<Token>& tokens) {
-  const std::vector<std::string> several = find_asked_outputs(p, tokens);
-  if (several.size() >= 2) return leading_output(p, tokens, several);
+  const std::vector<std::vector<std::string>> parts = asked_parts(p, tokens);
+  if (all_asked(parts).size() >= 2) return leading_output(p, tokens, parts);
   return find_asked_output(p, tokens);
 }
 

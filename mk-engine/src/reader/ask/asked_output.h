@@ -18,11 +18,17 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const s
 // ("the centroid distances") names them all. In the order named, each symbol once.
 std::vector<std::string> find_asked_outputs(const Procedure& procedure, const std::vector<Token>& tokens);
 
+// The same, part by part: the outputs each part of the asked words names, up to the first part
+// that names none.
+std::vector<std::vector<std::string>> asked_parts(const Procedure& procedure, const std::vector<Token>& tokens);
+// Every output of the parts, in the order named, each once.
+std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& parts);
+
 // The output an answer to several asked at once leads with: the first, when they are asked in
 // the plural ("the reactions": the reaction at A) or one by one ("the area and the radius of
 // gyration"); else the one whose meaning fits the asked words most closely, if one does.
 std::optional<std::string> leading_output(const Procedure& procedure, const std::vector<Token>& tokens,
-                                          const std::vector<std::string>& several);
+                                          const std::vector<std::vector<std::string>>& parts);
 
 // The output a question leads with: the one it names, or the lead of several it asks at once.
 std::optional<std::string> asked_target(const Procedure& procedure, const std::vector<Token>& tokens);

@@ -99,12 +99,10 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
       told_apart = told_apart || (has_word_form(question_word_set, w) && !has_word_form(other_words, w));
     if (!told_apart) rivals.push_back(word_set(other));
   }
-  // The moment at a support ("fixed end moment") is the hogging one.
-  const bool hogging_said = asks_support_moment(s.words);
   for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
     for (const std::string& part : hyphen_parts(np.head[i])) {
       if (!is_distinctive_word(part, question_word_set) || has_word_form(question_word_set, part)) continue;
-      if (hogging_said && part == "hogging") continue;
+      if (part == "hogging" && asks_support_moment(s.words)) continue;  // "fixed end moment"
       for (const WordSet& rival : rivals)
         if (!rival.contains(part)) {
           s.reading.problems.push_back("the result is the '" + part + "' one, which the question does not say");
@@ -149,12 +147,12 @@ std::vector<Token> closing_words(const std::vector<Token>& words) {
 // has no single one: its answer shows them all, led by the first (set once the reading is scored).
 void read_asked_outputs(FitState& s) {
   const std::vector<Token> closing = closing_words(s.words);
-  const bool opening_names_result = !names_no_output(s.procedure, s.words);
-  const std::vector<Token>& asked = closing.empty() || opening_names_result || names_no_output(s.procedure, closing)
-                                        ? s.words
-                                        : closing;
-  s.asked_outputs = find_asked_outputs(s.procedure, asked);
-  if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.procedure, asked, s.asked_outputs);
+  const bool closing_asks = !closing.empty() && names_no_output(s.procedure, s.words) &&
+                            !names_no_output(s.procedure, closing);
+  const std::vector<Token>& asked = closing_asks ? closing : s.words;
+  const std::vector<std::vector<std::string>> parts = asked_parts(s.procedure, asked);
+  s.asked_outputs = all_asked(parts);
+  if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.procedure, asked, parts);
   if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.procedure, asked);
   if (!s.reading.target && s.asked_outputs.size() < 2 && !closing.empty())
     s.reading.target = find_asked_output(s.procedure, closing);
