@@ -122,6 +122,12 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",
        "i_section_properties", 2.77596e-4},  // (200 * 400^3 - 190 * 368^3) / 12 mm^4
+      // a tube by its outside diameter and wall: d = D - 2 t
+      {"Hollow circular section, outside diameter 120 mm and wall thickness 10 mm: second moment of area?",
+       "hollow_circular_section_properties", 5.27002e-6},  // pi (120^4 - 100^4) / 64 mm^4
+      // one length for both legs; two measures of the legs joined by "and"
+      {"Equal angle with legs 80 mm long and 6 mm thick: minor principal second moment?", "angle_section_properties",
+       2.31724e-7},  // Ix - |Ixy| = 573089 - 341365 mm^4 (A = 924 mm^2, centroid 22.22 mm from each back)
   };
   for (const Worked& w : rows) {
     SCOPED_TRACE(w.question);
