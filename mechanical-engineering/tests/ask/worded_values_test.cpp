@@ -136,6 +136,17 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
       // refused for want of inputs, the form prefilled right: no value on the hole
       {"A solid disc 500 mm across spinning at 2000 rpm: hoop stress?", "rotating_disk_stresses",
        R"({"omega":"2000 rpm","ro":"250 mm"})", "NEEDS_INPUT", "it needs: rho, nu", kRefused},
+      // a hole is sized by its diameter: ri = 50 mm; hoop stress at the bore
+      // (3 + nu) / 4 rho omega^2 (ro^2 + (1 - nu) / (3 + nu) ri^2)
+      {"Rotating disc 500 mm outside diameter with a 100 mm hole at 3000 rpm, rho = 7800 kg/m^3, nu = 0.3: maximum "
+       "hoop stress?",
+       "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"3000 rpm","nu":0.3,"ro":"250 mm","ri":"50 mm"})",
+       "SOLVED", "", 40.03111545},
+      // a shaft's radius is no bore of a hollow shaft: refused, and no bore prefilled
+      {"Shrink fit: a hub of 80 mm outer radius on a solid shaft of 40 mm radius, radial interference 0.04 mm, E = 200 "
+       "GPa: interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.04 mm","ro":"80 mm","E":"200 GPa"})", "NEEDS_INPUT", "it needs: R",
+       kRefused},
   });
 }
 

@@ -437,6 +437,7 @@ bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
 bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.unit->unit.dim); }
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (is_void_input(s.procedure, in) && !names_the_void(f.context)) return false;
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
     if (f.spread) return takes_spread_total(in, *dim, f.unit->unit.dim);
@@ -781,7 +782,7 @@ std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNu
   if (!other || std::find(a.columns_left.begin(), a.columns_left.end(), *other) == a.columns_left.end())
     return std::nullopt;
   for (std::size_t r : a.rows_left) {
-    if (!names_thickness(r) || !fits(s, numbers[r], *inputs[*other])) continue;
+    if (!names_thickness(r) || !fits(s, numbers[r], *sizes->outer)) continue;
     std::erase(a.rows_left, r);
     std::erase(a.columns_left, *other);
     return r;

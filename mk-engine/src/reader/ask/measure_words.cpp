@@ -16,7 +16,7 @@ struct MeasureWord {
   std::array<std::string_view, 2> nouns;
 };
 
-constexpr std::array<MeasureWord, 21> MEASURE_WORDS = {{
+constexpr std::array<MeasureWord, 22> MEASURE_WORDS = {{
     {"long", {"length", "span"}},
     {"apart", {"span", ""}},
     {"wide", {"width", ""}},
@@ -37,6 +37,7 @@ constexpr std::array<MeasureWord, 21> MEASURE_WORDS = {{
     {"tooth", {"teeth", ""}},
     {"turn", {"coil", ""}},
     {"bore", {"inner", "diameter"}},
+    {"hole", {"inner", "diameter"}},
     {"wall", {"thickness", ""}},
 }};
 
@@ -59,6 +60,39 @@ void add_measure_nouns(std::vector<ContextWord>& words) {
       if (words[i].word == m.word)
         for (std::string_view noun : m.nouns)
           if (!noun.empty()) words.push_back({std::string(noun), words[i].weight});
+}
+
+// Words that say a size is the hollow inside of a part, not the part itself.
+constexpr std::array<std::string_view, 5> VOID_WORDS = {"inner", "bore", "hole", "hollow", "inside"};
+
+bool is_void_word(std::string_view word) {
+  return std::find(VOID_WORDS.begin(), VOID_WORDS.end(), word) != VOID_WORDS.end();
+}
+
+// The words of an input's meaning before any remark in parentheses.
+std::vector<std::string> head_meaning_words(const InputSpec& in) {
+  return index_words(std::string_view(in.meaning).substr(0, in.meaning.find('(')));
+}
+
+bool is_size_of_void(const InputSpec& in, bool hollow) {
+  bool size = false, void_word = false;
+  for (const std::string& w : head_meaning_words(in)) {
+    size = size || w == "diameter" || w == "radius";
+    void_word = void_word || is_void_word(w);
+  }
+  return size && void_word == hollow;
+}
+
+bool is_void_input(const Procedure& p, const InputSpec& in) {
+  if (!is_size_of_void(in, true)) return false;
+  // The one size of a part ("inner radius" of a thin vessel) is its size, hollow or not.
+  return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& other) {
+    return &other != &in && other.kind == in.kind && is_size_of_void(other, false);
+  });
+}
+
+bool names_the_void(const std::vector<ContextWord>& words) {
+  return std::any_of(words.begin(), words.end(), [](const ContextWord& w) { return is_void_word(w.word); });
 }
 
 bool is_size_word(std::string_view word) {

@@ -17,6 +17,14 @@ void add_measure_nouns(std::vector<ContextWord>& words);
 // add_measure_nouns: such a number is never placed on an input its words do not describe.
 bool names_a_measure(const std::vector<ContextWord>& words);
 
+// Whether the input is a size of the hollow inside of a part beside a size of the part itself
+// ("inner diameter" beside "outer diameter", "bore radius of a hollow shaft" beside "nominal
+// interface radius"), and whether a value's words, after add_measure_nouns, say it is one ("ID",
+// "bore", "inside", "a 40 mm hole"). A hollow's size is never taken from a number that does not say
+// so: "a 40 mm radius shaft" is no bore.
+bool is_void_input(const Procedure& procedure, const InputSpec& input);
+bool names_the_void(const std::vector<ContextWord>& words);
+
 // Whether a folded word says which size a value is: a measure word of a size ("long", "thick",
 // "across") or the noun of one ("length", "thickness"); not a count ("teeth", "turns").
 bool is_size_word(std::string_view word);
