@@ -325,4 +325,26 @@ TEST(WordedValues, AnUndampedSystemHasNoDamping) {
   EXPECT_EQ(response_field(r, "notes"), R"(["zeta = 0: the question says undamped"])");
 }
 
+TEST(WordedValues, AUnitWrittenByItsNameIsThatUnit) {
+  expect_read_right({
+      // T1 = W cos(beta) / sin(alpha + beta) = 2 kN * 0.5 / 1
+      {"A 2 kN weight hangs from two cables; the left cable makes 30 degrees with the horizontal and the right cable "
+       "60 degrees. Tension in the left cable?",
+       "two_cable_equilibrium", R"({"W":"2 kN","alpha":"30 deg","beta":"60 deg"})", "SOLVED", "", 1000.0},
+      // T2 e^(mu theta) = 200 e^(0.25 * 3 pi)
+      {"Rope on a bollard: slack side 200 N, friction coefficient 0.25, wrapped 540 degrees. Tight side tension?",
+       "belt_friction_capstan", R"({"T2":"200 N","mu":0.25,"theta":"540 deg"})", "SOLVED", "", 2110.1448148},
+  });
+}
+
+TEST(WordedValues, AThreadSizeNamesTheNominalDiameter) {
+  expect_read_right({
+      // F = T / (K d) = 60 / (0.2 * 0.012)
+      {"An M12 bolt is tightened with a torque of 60 Nm, nut factor 0.2. What is the preload?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"12 mm","T":"60 N*m"})", "SOLVED", "F", 25000.0},
+      {"M20 bolt, nut factor 0.15, tightening torque 250 N m: bolt preload?", "bolt_preload_torque",
+       R"({"K":0.15,"d":"20 mm","T":"250 N*m"})", "SOLVED", "F", 83333.3333333},
+  });
+}
+
 }  // namespace worded_values_test

@@ -168,21 +168,32 @@ std::optional<std::string> respelled_unit_word(std::string_view word) {
   return *base + "^" + std::string(power);
 }
 
-// A unit's name written out ("metre") as its symbol.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> UNIT_NAMES = {{
-    {"metre", "m"},       {"meter", "m"},        {"metres", "m"},        {"meters", "m"},
-    {"millimetre", "mm"}, {"millimeter", "mm"},  {"millimetres", "mm"},  {"millimeters", "mm"},
-    {"second", "s"},      {"seconds", "s"},      {"minute", "min"},      {"minutes", "min"},
-    {"hour", "h"},        {"hours", "h"},        {"foot", "ft"},         {"inch", "in"},
+// A unit's name written out ("metre", "degrees") as its symbol.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 42> UNIT_NAMES = {{
+    {"metre", "m"},        {"meter", "m"},         {"metres", "m"},         {"meters", "m"},
+    {"millimetre", "mm"},  {"millimeter", "mm"},   {"millimetres", "mm"},   {"millimeters", "mm"},
+    {"centimetre", "cm"},  {"centimeter", "cm"},   {"centimetres", "cm"},   {"centimeters", "cm"},
+    {"second", "s"},       {"seconds", "s"},       {"minute", "min"},       {"minutes", "min"},
+    {"hour", "h"},         {"hours", "h"},         {"foot", "ft"},          {"inch", "in"},
+    {"degree", "deg"},     {"degrees", "deg"},     {"radian", "rad"},       {"radians", "rad"},
+    {"newton", "N"},       {"newtons", "N"},       {"kilonewton", "kN"},    {"kilonewtons", "kN"},
+    {"kilogram", "kg"},    {"kilograms", "kg"},    {"watt", "W"},           {"watts", "W"},
+    {"kilowatt", "kW"},    {"kilowatts", "kW"},    {"hertz", "Hz"},         {"pascal", "Pa"},
+    {"kilopascal", "kPa"}, {"kilopascals", "kPa"}, {"megapascal", "MPa"},   {"megapascals", "MPa"},
+    {"gigapascal", "GPa"}, {"gigapascals", "GPa"},
 }};
+
+std::optional<std::string_view> unit_of_name(std::string_view lower) {
+  for (const auto& [name, symbol] : UNIT_NAMES)
+    if (lower == name) return symbol;
+  return std::nullopt;
+}
 
 // "4 kN per metre", "20 N per mm": a unit per another, written with "per".
 std::optional<UnitReading> unit_per(const std::vector<Token>& tokens, std::size_t p, const UnitReading& first) {
   const std::size_t k = p + first.tokens + 1;
   if (k + 1 >= tokens.size() || tokens[k].lower != "per" || tokens[k + 1].kind != TokenKind::Word) return std::nullopt;
-  std::string per = tokens[k + 1].text;
-  for (const auto& [name, symbol] : UNIT_NAMES)
-    if (tokens[k + 1].lower == name) per = symbol;
+  std::string per(unit_of_name(tokens[k + 1].lower).value_or(tokens[k + 1].text));
   const std::string text = first.text + "/" + per;
   auto unit = parse_unit(text);
   if (!unit.ok()) return std::nullopt;
@@ -317,10 +328,13 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
     if (spaced_factor) joined += '*', respelled += '*';
     joined += piece;
     if (t.kind == TokenKind::Word && names_a_value(tokens, p + i)) break;
-    const std::optional<std::string> spelt = t.kind == TokenKind::Word && may_be_written_short(t.text) &&
-                                                     !parse_unit(t.text).ok()
-                                                 ? respelled_unit_word(t.text)
-                                                 : std::nullopt;
+    std::optional<std::string> spelt = t.kind == TokenKind::Word && may_be_written_short(t.text) &&
+                                               !parse_unit(t.text).ok()
+                                           ? respelled_unit_word(t.text)
+                                           : std::nullopt;
+    // "180 degrees", "500 newtons": a unit written by its name, the first word after the number.
+    if (t.kind == TokenKind::Word && i == 1 && !spelt)
+      if (auto symbol = unit_of_name(t.lower)) spelt = std::string(*symbol);
     respelled += spelt ? std::string_view(*spelt) : piece;
     const char last = joined.back();
     if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
