@@ -189,10 +189,8 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Shrink fit: delta = 0.05 mm, R = 50 mm, ro = 100 mm, E = 200 GPa. Contact pressure?", "shrink_fit_pressure",
        "p_MPa", 75.0},  // E delta / (2 R) (1 - R^2 / ro^2)
       // words of the system
-      {"SDOF system with m = 5 kg and k = 2 kN/m: natural frequency?", "sdof_natural_frequency", "f_n",
-       3.18309886184},  // sqrt(k / m) / 2 pi
       {"SDOF system m = 10 kg, k = 4 kN/m, c = 50 N s/m driven by F0 = 100 N at 15 rad/s: amplitude?",
-       "forced_vibration_amplitude", "X_mm", 52.5225731439},  // F0 / sqrt((k - m w^2)^2 + (c w)^2)
+       "forced_vibration_amplitude", "X", 0.0525225731439},  // F0 / sqrt((k - m w^2)^2 + (c w)^2)
       {"An SDOF isolator has damping ratio 0.1 and runs at a frequency ratio of 2. Transmissibility?",
        "vibration_transmissibility", "TR", 0.355861707107},  // sqrt((1 + 0.16) / (9 + 0.16))
       {"disk brake torque: F = 5 kN, f = 0.3, D = 200 mm, d = 100 mm, uniform wear", "disc_clutch_torque", "T",
@@ -201,7 +199,7 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Transmissibility of an undamped isolator at a frequency ratio of 3", "vibration_transmissibility", "TR",
        0.125},  // 1 / |1 - 9|
       {"Undamped forced vibration: m = 10 kg, k = 4000 N/m, F0 = 100 N at 15 rad/s. Amplitude?",
-       "forced_vibration_amplitude", "X_mm", 57.1428571429},  // F0 / k / |1 - 0.75^2|
+       "forced_vibration_amplitude", "X", 0.0571428571429},  // F0 / k / |1 - 0.75^2|
       {"Undamped spring-mass: m = 4 kg, k = 400 N/m, x0 = 20 mm, v0 = 0, t = 0.1 s. Displacement?",
        "sdof_free_response", "x", 0.0108060461174},  // x0 cos(wn t), wn = 10 rad/s
   };

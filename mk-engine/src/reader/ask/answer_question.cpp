@@ -140,7 +140,7 @@ json::Value documented_answer(const Model& model, const std::vector<DocumentedMa
   reading.key = first.question->key;
   reading.inputs = clone_named_inputs(first.values);
   reading.target = first.question->target;
-  if (const Procedure* p = find_procedure(model.procedures, reading.key)) reading.target = asked_target(*p, tokens);
+  if (const Procedure* p = find_procedure(model.procedures, reading.key)) reading.target = find_asked_output(*p, tokens);
   return build_answer(model, reading, "form", {});
 }
 

@@ -105,6 +105,9 @@ std::optional<std::string> point_letter(const Token& t) {
   return std::string(1, static_cast<char>(t.text[0] & ~0x20));
 }
 
+// The words that open where a result is, after its noun: "at A", "on the outer surface".
+constexpr std::array<std::string_view, 4> PLACE_OPENERS = {"at", "on", "in", "of"};
+
 // The words said after the asked noun of where the result is ("at the left support", "at A",
 // "at the outer surface"), up to the first value or the words that describe the object.
 WordSet place_words(const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
@@ -113,9 +116,12 @@ WordSet place_words(const std::vector<Token>& tokens, std::size_t from, std::siz
   for (std::size_t seen = 0; i < end && i < tokens.size() && seen < np.head.size(); ++i)
     if (tokens[i].kind == TokenKind::Word && !in_word_list(bare_lower(tokens[i]), LEAD_FILLER_WORDS)) ++seen;
   WordSet words;
+  if (i >= end || i >= tokens.size() || tokens[i].kind != TokenKind::Word ||
+      !in_word_list(tokens[i].lower, PLACE_OPENERS))
+    return words;
   for (; i < end && i < tokens.size(); ++i) {
     const Token& t = tokens[i];
-    if (t.kind == TokenKind::Number || t.kind == TokenKind::List) break;
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=") break;
     if (t.kind != TokenKind::Word) continue;
     if (in_word_list(bare_lower(t), PLACE_ENDS)) break;
     if (auto letter = point_letter(t)) {
@@ -291,16 +297,19 @@ std::optional<std::string> leading_output(const Procedure& p, const std::vector<
                                           const std::vector<std::vector<std::string>>& parts) {
   const std::vector<std::string> several = all_asked(parts);
   if (several.empty()) return std::nullopt;
-  if (several.size() == 1 || parts.size() >= 2 || asked_in_plural(tokens)) return several.front();
-  const std::vector<std::string> closest = closest_named(p, several, asked_terms(tokens));
+  if (parts.size() >= 2 || asked_in_plural(tokens)) return several.front();
+  // One name that fits several alike ("displacement": x and x in mm): the main result when it
+  // is one of them, as the answer shows it first; else, unless the name is one of the
+  // capability's own name ("Rectangular section: ..."), the one whose meaning fits most closely.
+  // A name that fits every output ("Four-bar linkage: ...") asks for none of them.
+  if (several.size() == p.outputs.size()) return std::nullopt;
+  if (std::find(several.begin(), several.end(), p.primary) != several.end()) return p.primary;
+  const std::vector<std::string> terms = asked_terms(tokens);
+  const std::string* key = key_term(terms);
+  if (!key || names_the_capability(p, *key)) return std::nullopt;
+  const std::vector<std::string> closest = closest_named(p, several, terms);
   if (closest.size() == 1) return closest.front();
   return std::nullopt;
-}
-
-std::optional<std::string> asked_target(const Procedure& p, const std::vector<Token>& tokens) {
-  const std::vector<std::vector<std::string>> parts = asked_parts(p, tokens);
-  if (all_asked(parts).size() >= 2) return leading_output(p, tokens, parts);
-  return find_asked_output(p, tokens);
 }
 
 bool names_no_output(const Procedure& p, const std::vector<Token>& tokens) {

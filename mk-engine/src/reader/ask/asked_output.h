@@ -26,12 +26,10 @@ std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& 
 
 // The output an answer to several asked at once leads with: the first, when they are asked in
 // the plural ("the reactions": the reaction at A) or one by one ("the area and the radius of
-// gyration"); else the one whose meaning fits the asked words most closely, if one does.
+// gyration"); when one name fits several alike, the main result if it is one of them, else the
+// one whose meaning fits the name most closely, if one does.
 std::optional<std::string> leading_output(const Procedure& procedure, const std::vector<Token>& tokens,
                                           const std::vector<std::vector<std::string>>& parts);
-
-// The output a question leads with: the one it names, or the lead of several it asks at once.
-std::optional<std::string> asked_target(const Procedure& procedure, const std::vector<Token>& tokens);
 
 // Whether the words that name the asked quantity name none of the capability's outputs: they
 // name nothing, or only the capability itself ("Simply supported beam, L = 6 m, ...").
