@@ -118,6 +118,14 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        63.2456},  // sqrt(k/m) rad/s; "total" is said of the stiffness given
       {"Angle of twist of a 2 m long solid shaft of 50 mm diameter under a torque of 1.2 kN m, G = 80 GPa",
        "solid_shaft_torsion", 48.8924},  // the solid shaft, not the stepped one: 16 T / (pi d^3)
+      // a member in two parts, each part's values said of it in words: TA = T0 k1 / (k1 + k2), k = J / length
+      {"A shaft fixed at both ends carries a torque of 2 kN m at its step. The left part is 0.4 m long and 40 mm in "
+       "diameter, the right part 0.6 m long and 30 mm; G = 80 GPa. Reaction torque at the left end?",
+       "statically_indeterminate_shaft", 1651.6129},  // J1 / 0.4 = 6.2832e-7, J2 / 0.6 = 1.3254e-7
+      {"A bar fixed at both ends takes a 50 kN axial load at its step. The left part is 300 mm long with an area of "
+       "800 mm^2 and the right part 200 mm long with an area of 400 mm^2; both are steel with E = 200 GPa. Reaction "
+       "at the left end?",
+       "bar_fixed_at_both_ends", 28571.43},  // P k1 / (k1 + k2), k = A / L: 50 kN * 2.667 / 4.667
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

@@ -347,4 +347,20 @@ TEST(WordedValues, AThreadSizeNamesTheNominalDiameter) {
   });
 }
 
+TEST(WordedValues, AValueIsSaidOfThePartItsWordsName) {
+  expect_read_right({
+      // TB = T0 k2 / (k1 + k2), k = d^4 / length: 1.2 kN m * 5.0021e-6 / 1.75021e-5
+      {"Shaft built in at both ends, 1.2 kN m applied where segment 1 (0.5 m long, 50 mm diameter) meets segment 2 "
+       "(0.3 m long, 35 mm diameter), G = 77 GPa: reaction torque TB?",
+       "statically_indeterminate_shaft", R"({"T0":"1.2 kN*m","a":"0.5 m","b":"0.3 m","d1":"50 mm","d2":"35 mm","G":"77 GPa"})",
+       "SOLVED", "TB", 342.959171527},
+      // a symbol written in a part's words is that part's; one said of both parts is each part's
+      {"Bar fixed at both ends, P = 30 kN at the joint, part 1 is 250 mm long with A = 600 mm^2, part 2 is 350 mm long "
+       "with A = 300 mm^2, same E = 70 GPa throughout: reaction RA?",
+       "bar_fixed_at_both_ends",
+       R"({"P":"30 kN","L1":"250 mm","A1":"600 mm^2","E1":"70 GPa","L2":"350 mm","A2":"300 mm^2","E2":"70 GPa"})",
+       "SOLVED", "RA", 22105.2631579},
+  });
+}
+
 }  // namespace worded_values_test

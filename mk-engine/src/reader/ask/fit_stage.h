@@ -30,6 +30,7 @@ struct FitState {
   // The outputs asked for when the question asks for several at once (then there is no target).
   std::vector<std::string> asked_outputs;
   std::optional<std::string> leading_output;  // the one of those the answer leads with
+  std::vector<int> input_segments;             // per input: the part of a member it is said of, or 0
 };
 
 // The first stage: values written against a symbol, lists, and numbers placed by their words.

@@ -12,6 +12,7 @@
 #include "ask/measure_words.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
+#include "ask/segments.h"
 #include "ask/text_readers.h"
 #include "ask/walls.h"
 #include "ask/wanted_unit.h"
@@ -178,6 +179,76 @@ bool is_some_input_symbol(const QuestionIndex& index, const Token& name) {
   return false;
 }
 
+// The inputs numbered after a symbol the capability does not have: E1 and E2 of "E".
+std::vector<const InputSpec*> numbered_inputs(const Procedure& p, const Token& name) {
+  std::vector<const InputSpec*> out;
+  for (const InputSpec& in : p.inputs) {
+    const std::string lower = text::to_lower(in.symbol);
+    if (is_number_input(in) && lower.size() == name.lower.size() + 1 && lower.starts_with(name.lower) &&
+        lower.back() >= '1' && lower.back() <= '9')
+      out.push_back(&in);
+  }
+  return out;
+}
+
+// Whether the sentence holding the token says its value is shared by the parts ("both are steel
+// with E = 200 GPa", "the same G throughout").
+bool says_shared(const std::vector<Token>& tokens, std::size_t at) {
+  auto ends = [&](std::size_t p) {
+    const Token& t = tokens[p];
+    return t.kind == TokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!");
+  };
+  std::size_t first = at, last = at;
+  while (first > 0 && !ends(first - 1)) --first;
+  while (last + 1 < tokens.size() && !ends(last + 1)) ++last;
+  for (std::size_t p = first; p <= last; ++p)
+    if (tokens[p].kind == TokenKind::Word &&
+        (tokens[p].lower == "both" || tokens[p].lower == "same" || tokens[p].lower == "throughout"))
+      return true;
+  return false;
+}
+
+// How many times the question writes a value against the symbol.
+std::size_t times_written(const std::vector<Token>& tokens, const Token& name) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    n += tokens[i].kind == TokenKind::Word && tokens[i].lower == name.lower &&
+         (tokens[i + 1].text == "=" || tokens[i + 1].text == ":");
+  return n;
+}
+
+// A symbol the capability has only numbered by part: "A = 600 mm^2" said of part 1 is A1; the one
+// value the question gives both parts ("both are steel with E = 200 GPa") is the value of each.
+bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
+  std::vector<const InputSpec*> inputs = numbered_inputs(s.procedure, name);
+  if (inputs.size() < 2) return false;
+  const bool shared = times_written(s.tokens, name) == 1 && says_shared(s.tokens, i);
+  const int segment = segment_scopes(s.tokens)[i];
+  if (!shared && segment == 0) return false;
+  if (!shared) {
+    std::erase_if(inputs, [&](const InputSpec* in) {
+      return s.input_segments[static_cast<std::size_t>(in - s.procedure.inputs.data())] != segment;
+    });
+    if (inputs.size() != 1) return false;
+  }
+  for (const InputSpec* in : inputs)
+    if (s.placed.contains(in->symbol)) return false;
+  auto value = value_against_symbol(s, *inputs[0], i + 2);
+  if (!value) return false;
+  std::string symbols;
+  for (const InputSpec* in : inputs) {
+    place(s, *in, *value, i + 2);
+    symbols += in->symbol + " = ";
+  }
+  if (inputs.size() >= 2) {
+    const std::string* written = value->as_text();
+    s.reading.notes.push_back(symbols + (written ? *written : s.tokens[i + 2].text) + ": the question gives one " +
+                              name.text + " for both parts");
+  }
+  s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+  return true;
+}
+
 void read_symbol_values(FitState& s) {
   const std::size_t n = s.tokens.size();
   if (n < 3) return;
@@ -198,6 +269,7 @@ void read_symbol_values(FitState& s) {
         s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
         continue;
       }
+    if (!in && read_shared_value(s, name, i)) continue;
     if (!in) {
       const TokenKind k = s.tokens[i + 2].kind;
       if (is_some_input_symbol(s.index, name) && (k == TokenKind::Number || k == TokenKind::List)) {
@@ -480,6 +552,7 @@ struct FreeNumber {
   bool spread = false;                 // a total force its words spread over a length
   std::string part;                    // the part it measures: "web" of "web 280 mm deep"
   bool parts = false;                  // that part written in the plural: "legs 80 mm long"
+  int segment = 0;                     // the part of a member it is said of: "the left part is 0.4 m long"
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -488,6 +561,10 @@ bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.u
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (is_void_input(s.procedure, in) && !names_the_void(f.context)) return false;
+  if (f.segment != 0) {
+    const int own = s.input_segments[static_cast<std::size_t>(&in - s.procedure.inputs.data())];
+    if (own != 0 && own != f.segment) return false;
+  }
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
     if (f.spread) return takes_spread_total(in, *dim, f.unit->unit.dim);
@@ -626,8 +703,12 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (t[r].kind != TokenKind::Number || s.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
     if (!read_unit_after(t, r) && glued_to_a_name(t, r)) continue;
+    if (numbers_a_segment(t, r)) continue;
     positions.push_back(r);
   }
+  bool in_segments = false;
+  for (int part : s.input_segments) in_segments = in_segments || part != 0;
+  const std::vector<int> segments = in_segments ? segment_scopes(t) : std::vector<int>(t.size(), 0);
   const std::vector<ContextBounds> bounds = context_bounds(s, positions);
   bool has_position = false;
   for (const InputSpec& in : s.procedure.inputs) has_position = has_position || is_position_input(in);
@@ -638,6 +719,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
     f.part = measured_part(s, r, span);
+    f.segment = segments[r];
     f.parts = !f.part.empty() && s.words[r - 1].lower != f.part;
     SharedSubject subject = shared_subject(s, positions, bounds, k);
     for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
@@ -974,6 +1056,7 @@ void place_numbers(FitState& s) {
 void place_stated_values(FitState& s) {
   s.reading.key = s.procedure.key;
   s.used.assign(s.tokens.size(), false);
+  s.input_segments = input_segments(s.procedure);
   read_symbol_values(s);
   place_lists(s, read_lists(s));
   place_counted_lists(s);

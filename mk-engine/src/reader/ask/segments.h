@@ -1,0 +1,25 @@
+#pragma once
+// A member in two parts: a capability describes its inputs by the part they belong to ("length
+// of part 1", "diameter of part 2"); a question names the part its values are said of ("the left
+// part is 0.4 m long and 40 mm in diameter, the right part 0.6 m long"). Part 1 runs from end A,
+// the left end; part 2 to end B, the right end.
+#include <cstddef>
+#include <vector>
+
+#include "ask/token.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// Per input of the procedure: 1 or 2 for an input said of that part, 0 for any other.
+std::vector<int> input_segments(const Procedure& procedure);
+
+// Per token of the question: the part its sentence is speaking of there (1 or 2), from the words
+// that name the part ("the left part", "segment 2", "the second portion") up to the next such
+// words or the end of the sentence; 0 where no part is named.
+std::vector<int> segment_scopes(const std::vector<Token>& tokens);
+
+// Whether the number at `at` is the number of a part ("part 1"), not a value.
+bool numbers_a_segment(const std::vector<Token>& tokens, std::size_t at);
+
+}  // namespace mk::ask
