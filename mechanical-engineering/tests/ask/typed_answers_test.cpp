@@ -126,6 +126,12 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        "800 mm^2 and the right part 200 mm long with an area of 400 mm^2; both are steel with E = 200 GPa. Reaction "
        "at the left end?",
        "bar_fixed_at_both_ends", 28571.43},  // P k1 / (k1 + k2), k = A / L: 50 kN * 2.667 / 4.667
+      // a value in a unit the input states its numbers in ("..., MPa"): the curve's stress range, not its cycles
+      {"Miner's rule: stress ranges of 120, 80 and 60 MPa applied for 2e5, 5e5 and 1e6 cycles, on an S-N curve of "
+       "slope 3 through 90 MPa at 2e6 cycles. Damage sum?",
+       "miner_damage_sn_curve", 0.5607682},  // sum n (S / 90)^3 / 2e6 = (474074 + 351166 + 296296) / 2e6
+      {"Eurocode damage for stress ranges 100, 60 and 40 MPa with 1e5, 1e6 and 1e7 cycles, detail category 71 MPa",
+       "eurocode_fatigue_damage", 0.964173},  // 0.13970 + 0.30174 (slope 3) + 0.52273 (slope 5 below 52.3 MPa)
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

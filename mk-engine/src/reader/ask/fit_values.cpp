@@ -136,6 +136,10 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
     return std::nullopt;
   }
   if (u && !is_dimensionless(u->unit.dim)) {
+    if (auto x = in_stated_unit(in, t.number, *u)) {
+      for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
+      return InputValue::real(*x);
+    }
     add_problem(s, in.symbol + " is a pure number, but a unit is written after it");
     return std::nullopt;
   }
@@ -569,7 +573,7 @@ bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
     if (f.spread) return takes_spread_total(in, *dim, f.unit->unit.dim);
     if (!f.unit || !(f.unit->unit.dim == *dim)) return false;
-  } else if (!unit_is_plain(f)) {
+  } else if (!unit_is_plain(f) && !in_stated_unit(in, s.tokens[f.token].number, *f.unit)) {
     return false;
   }
   if (in.type == "integer") return is_integral(s.tokens[f.token].number) && !f.percent;
@@ -770,6 +774,7 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
                               t.text + " " + f.unit->text);
     return InputValue::text(value);
   }
+  if (!unit_is_plain(f)) return InputValue::real(*in_stated_unit(in, t.number, *f.unit));
   if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)
     return InputValue::real(t.number / 100.0);
   if (in.type == "integer") return InputValue::integer(num::saturated_int64(t.number));
