@@ -320,6 +320,13 @@ const std::vector<Typed>& table() {
        "speed in rpm?",
        "shaft_critical_speed_single_disk", R"({"m":"20 kg","E":"200 GPa","I":"4e-7 m^4","L":"1 m","a":"0.5 m"})",
        "SOLVED", false, "N_cr_rpm", "4184.29211855"},
+      // a value missing: the reading that places every stated value is the one shown, not a
+      // capability of lists that places none of them
+      {"Simply supported beam 6 m long with a 30 kN load 2 m from the left support: what are the reactions?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"30 kN","a":"2 m"})", "NEEDS_INPUT"},
+      {"What is the largest bending moment in a simply supported beam of 8 m span with a 25 kN load at midspan, E = "
+       "200 GPa, I = 1e-4 m^4?",
+       "simply_supported_beam_point_load", R"({"L":"8 m","P":"25 kN","E":"200 GPa","I":"1e-4 m^4"})", "NEEDS_INPUT"},
       // where the question says the result is tells apart outputs of one name
       {"Thick cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm, r = 100 mm: hoop stress at r?",
        "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 MPa","a":"80 mm","b":"120 mm","r":"100 mm"})", "SOLVED",

@@ -19,6 +19,19 @@ constexpr float kSameAskedRivalRatio = 2.0f;
 constexpr float kFarAheadRatio = 1.5f;
 constexpr std::size_t kOutOfScopeAlternatives = 4;
 
+// Of incomplete readings, the top one; but when it leaves values the question states unplaced
+// and a reading close behind places them all, doubting nothing, that one: it lacks only values
+// the question does not give, and its form opens with every stated value in place.
+const CandidateReading& reading_that_places_all(const std::vector<CandidateReading>& readings) {
+  const CandidateReading& top = readings[0];
+  if (top.unread == 0) return top;
+  for (const CandidateReading& r : readings) {
+    if (r.score * kRivalRatio < top.score) break;
+    if (r.unread == 0 && r.problems.empty()) return r;
+  }
+  return top;
+}
+
 bool ask_the_same(const CandidateReading& a, const CandidateReading& b, const Model& model) {
   if (!a.target || !b.target) return false;
   if (*a.target == *b.target) return true;
@@ -70,10 +83,11 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, const
     if (r.complete()) complete.push_back(&r);
 
   if (complete.empty()) {
+    const CandidateReading& shown = reading_that_places_all(readings);
     std::vector<std::string> others;
     for (const CandidateReading& r : readings)
-      if (r.key != top.key) others.push_back(r.key);
-    return build_answer(model, top, "reader", alternatives_list(model, others));
+      if (r.key != shown.key) others.push_back(r.key);
+    return build_answer(model, shown, "reader", alternatives_list(model, others));
   }
 
   const CandidateReading& best = *complete[0];
