@@ -557,14 +557,20 @@ struct FreeNumber {
   std::string part;                    // the part it measures: "web" of "web 280 mm deep"
   bool parts = false;                  // that part written in the plural: "legs 80 mm long"
   int segment = 0;                     // the part of a member it is said of: "the left part is 0.4 m long"
+  bool hollow = false;                 // its words say it sizes a hollow: "ID", "bore", "a 40 mm hole"
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
 
 bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.unit->unit.dim); }
 
+bool is_hollow_size(const FitState& s, const InputSpec& in) {
+  const auto it = s.index.hollow_sizes.find(s.procedure.key);
+  return it != s.index.hollow_sizes.end() && it->second.contains(in.symbol);
+}
+
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  if (is_void_input(s.procedure, in) && !names_the_void(f.context)) return false;
+  if (!f.hollow && is_hollow_size(s, in)) return false;
   if (f.segment != 0) {
     const int own = s.input_segments[static_cast<std::size_t>(&in - s.procedure.inputs.data())];
     if (own != 0 && own != f.segment) return false;
@@ -731,6 +737,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.size = size_name(f.context);
     f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(f.context);
     add_measure_nouns(f.context);
+    f.hollow = names_the_void(f.context);
     if (has_position && f.unit) f.point = question_point(s.words, r, span);
     // The words naming the point a number is measured from say where it is measured from, not
     // what it is: "0.4 m from the free end" is no free-end quantity.

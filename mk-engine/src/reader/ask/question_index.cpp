@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/measure_words.h"
 #include "ask/read_form.h"
 #include "ask/words.h"
 #include "engine/result_builders.h"
@@ -140,6 +141,9 @@ QuestionIndex build_question_index(const Model& model) {
       std::vector<std::string>& spelt = index.symbol_spellings[text::to_lower(in.symbol)];
       if (std::find(spelt.begin(), spelt.end(), in.symbol) == spelt.end()) spelt.push_back(in.symbol);
     }
+  for (const Procedure& p : model.procedures)
+    for (const InputSpec& in : p.inputs)
+      if (is_void_input(p, in)) index.hollow_sizes[p.key].insert(in.symbol);
   add_title_words(index);
   for (const Procedure& p : model.procedures) {
     index.input_signatures[input_signature(p.inputs, true)].push_back(p.key);

@@ -64,6 +64,9 @@ struct QuestionIndex {
   WordSet input_symbols;
   // The spellings of the inputs' symbols, keyed by their lower case: "sy" holds "Sy" and "sy".
   WordMap<std::vector<std::string>> symbol_spellings;
+  // For each procedure, the symbols of its inputs that size a hollow beside the part's own size
+  // ("d", the inner diameter beside the outer D).
+  WordMap<WordSet> hollow_sizes;
   std::map<InputSignature, std::vector<std::string>> input_signatures;
   // For each vocabulary word, the fields that hold it, in document then field order.
   WordMap<std::vector<Posting>> postings;
