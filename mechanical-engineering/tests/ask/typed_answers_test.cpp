@@ -209,7 +209,9 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "vibration_transmissibility", "TR", 0.355861707107},  // sqrt((1 + 0.16) / (9 + 0.16))
       {"disk brake torque: F = 5 kN, f = 0.3, D = 200 mm, d = 100 mm, uniform wear", "disc_clutch_torque", "T",
        112.5},  // f F (D + d) / 4
-      // an undamped system has no damping
+      // an undamped system has no damping; a spring and a mass alone vibrate undamped
+      {"Undamped natural frequency of a 10 kg mass on a 4 kN/m spring", "sdof_natural_frequency", "omega_n",
+       20.0},  // sqrt(k / m) rad/s
       {"Transmissibility of an undamped isolator at a frequency ratio of 3", "vibration_transmissibility", "TR",
        0.125},  // 1 / |1 - 9|
       {"Undamped forced vibration: m = 10 kg, k = 4000 N/m, F0 = 100 N at 15 rad/s. Amplitude?",

@@ -52,8 +52,22 @@ void asks_about(FitState& s, std::string_view what) {
 
 // Words the capability reads that its document need not hold: the lower-case symbols of its
 // inputs and outputs ("zx", "rb", "t1" asked as symbols) and the words of its choices.
+// Whether the capability gives the free vibration of a system it takes no damping for: its
+// natural frequencies and critical speeds are the undamped ones.
+bool vibrates_undamped(const Procedure& p) {
+  bool vibrates = false;
+  for (const OutputSpec& o : p.outputs)
+    for (const std::string& w : index_words(o.meaning)) vibrates = vibrates || w == "frequency" || w == "critical";
+  if (!vibrates) return false;
+  for (const InputSpec& in : p.inputs)
+    for (const std::string& w : index_words(in.meaning))
+      if (w == "damping") return false;
+  return true;
+}
+
 WordSet capability_own_words(const Procedure& p) {
   WordSet own;
+  if (vibrates_undamped(p)) own.insert("undamped");
   for (const InputSpec& in : p.inputs) {
     own.insert(text::to_lower(in.symbol));
     for (const std::string& choice : in.choices)
@@ -316,6 +330,7 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
   WordSet own = word_set(index_words(p.name));
+  if (vibrates_undamped(p)) own.insert("undamped");
   add_index_words(own, p.topic);
   for (const std::string& k : p.keywords) add_index_words(own, k);
   // The asked output's words: the target's, or those of every output asked for at once.
