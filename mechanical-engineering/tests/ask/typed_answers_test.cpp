@@ -132,6 +132,20 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        "miner_damage_sn_curve", 0.5607682},  // sum n (S / 90)^3 / 2e6 = (474074 + 351166 + 296296) / 2e6
       {"Eurocode damage for stress ranges 100, 60 and 40 MPa with 1e5, 1e6 and 1e7 cycles, detail category 71 MPa",
        "eurocode_fatigue_damage", 0.964173},  // 0.13970 + 0.30174 (slope 3) + 0.52273 (slope 5 below 52.3 MPa)
+      // values listed one after another for inputs told apart only by their order: theirs in that order
+      {"Cast iron with an ultimate tensile strength of 200 MPa and an ultimate compressive strength of 700 MPa sees "
+       "principal stresses of 80 MPa and -150 MPa. Coulomb-Mohr safety factor?",
+       "brittle_failure_mohr", 1.627907},  // 1 / (sA / Sut - sB / Suc) = 1 / (0.4 + 0.2143)
+      {"Two rotors with moments of inertia of 2 kg m^2 and 6 kg m^2 are joined by a shaft of torsional stiffness 15 kN "
+       "m/rad. Torsional natural frequency?",
+       "two_rotor_torsional_vibration", 100.0},  // sqrt(kt (J1 + J2) / (J1 J2)) = sqrt(15000 * 8 / 12)
+      {"A rectangular rosette reads 400, 300 and -100 microstrain on gauges a, b and c; E = 200 GPa and Poisson's "
+       "ratio 0.3. Largest principal strain?",
+       "strain_rosette", 441.5476},  // ex = 400, ey = -100, gxy = 2 * 300 - 300 = 300: 150 + sqrt(250^2 + 150^2)
+      // the component a stress input's subscript names, said in words after the value
+      {"Principal stresses at a point where the normal stresses are 80 MPa in x and 20 MPa in y with a shear stress of "
+       "30 MPa?",
+       "principal_stresses_2d", 92.42641},  // (80 + 20) / 2 + sqrt(30^2 + 30^2)
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

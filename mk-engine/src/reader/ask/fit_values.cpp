@@ -934,6 +934,79 @@ std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNu
   return std::nullopt;
 }
 
+// Whether the inputs, in declaration order, are told apart only by a last letter or digit that
+// counts up: J1 and J2, sA and sB, ea, eb and ec, sx and sy.
+bool numbered_in_order(const std::vector<const InputSpec*>& inputs) {
+  static constexpr std::array<std::string_view, 4> kSeries = {"123456789", "abcdefgh", "ABCDEFGH", "xyz"};
+  const std::string& first = inputs[0]->symbol;
+  if (first.size() < 2) return false;
+  const std::string_view stem(first.data(), first.size() - 1);
+  for (std::string_view series : kSeries) {
+    const std::size_t at = series.find(first.back());
+    if (at == std::string_view::npos || at + inputs.size() > series.size()) continue;
+    bool counts_up = true;
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+      const std::string& symbol = inputs[k]->symbol;
+      counts_up = counts_up && symbol.size() == first.size() && symbol.starts_with(stem) && symbol.back() == series[at + k];
+    }
+    if (counts_up) return true;
+  }
+  return false;
+}
+
+// The numbers left over written one after another with only "," or "and" between them.
+std::vector<std::vector<std::size_t>> listed_runs(const FitState& s, const std::vector<FreeNumber>& numbers,
+                                                  std::vector<std::size_t> rows) {
+  std::sort(rows.begin(), rows.end(), [&](std::size_t x, std::size_t y) { return numbers[x].token < numbers[y].token; });
+  std::vector<std::vector<std::size_t>> runs;
+  for (std::size_t r : rows) {
+    bool joined = false;
+    if (!runs.empty()) {
+      const FreeNumber& before = numbers[runs.back().back()];
+      std::size_t p = before.token + value_span(s.tokens, before.token) + 1;
+      if (p < s.tokens.size() && s.tokens[p].text == ",") ++p;
+      if (p < s.tokens.size() && s.tokens[p].lower == "and") ++p;
+      joined = p == numbers[r].token && p > before.token + value_span(s.tokens, before.token) + 1;
+    }
+    if (joined)
+      runs.back().push_back(r);
+    else
+      runs.push_back({r});
+  }
+  return runs;
+}
+
+// "moments of inertia of 2 kg m^2 and 6 kg m^2", "principal stresses of 80 MPa and -150 MPa",
+// "reads 400, 300 and -100 microstrain": values listed one after another under words that fit as
+// many inputs told apart only by their order are those inputs' values, in that order.
+void pair_in_listed_order(const FitState& s, const std::vector<FreeNumber>& numbers,
+                          const std::vector<const InputSpec*>& inputs, const std::vector<WordSet>& words,
+                          PairAssignment& a) {
+  for (const std::vector<std::size_t>& run : listed_runs(s, numbers, a.rows_left)) {
+    if (run.size() < 2) continue;
+    std::vector<ContextWord> said = numbers[run.front()].context;
+    for (const ContextWord& w : numbers[run.back()].context) said.push_back(w);
+    float best = 0.0f;
+    std::vector<std::size_t> tied;
+    for (std::size_t c : a.columns_left) {
+      bool all_fit = true;
+      for (std::size_t r : run) all_fit = all_fit && fits(s, numbers[r], *inputs[c]);
+      const float score = all_fit ? context_score(said, words[c], s.index.idf) : 0.0f;
+      if (score > best) best = score, tied.clear();
+      if (score == best && score > 0.0f) tied.push_back(c);
+    }
+    if (tied.size() != run.size()) continue;
+    std::vector<const InputSpec*> listed;
+    for (std::size_t c : tied) listed.push_back(inputs[c]);
+    if (!numbered_in_order(listed)) continue;
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      a.pairs.emplace_back(run[k], tied[k]);
+      std::erase(a.rows_left, run[k]);
+      std::erase(a.columns_left, tied[k]);
+    }
+  }
+}
+
 // A number left over whose words fit only one input left over goes to it, unless another number
 // left over fits only that input too: "ring 90 teeth" takes the ring's teeth though "sun gear 30
 // teeth" fitted both counts, which then leaves the sun's to 30.
@@ -1034,6 +1107,7 @@ void place_numbers(FitState& s) {
   PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
   pair_forced(m, a);
   pair_each_part(s, numbers, inputs, words, m, a);
+  pair_in_listed_order(s, numbers, inputs, words, a);
   const std::optional<std::size_t> wall = take_wall(s, numbers, inputs, a);
   pair_last_by_unit(s, numbers, inputs, m, a);
 

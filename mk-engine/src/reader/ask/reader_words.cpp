@@ -222,7 +222,12 @@ WordSet described_words(std::string_view meaning, std::string_view symbol) {
 }
 
 WordSet input_words(const InputSpec& input) {
-  return described_words(meaning_without_default(input.meaning), input.symbol);
+  const std::string meaning = meaning_without_default(input.meaning);
+  WordSet set = described_words(meaning, input.symbol);
+  // "normal stress sigma_x": the component its subscript names is a word of the input ("80 MPa in x")
+  for (const std::string& w : index_words(meaning))
+    if (w.find('_') != std::string::npos) add_symbol_pieces(set, w);
+  return set;
 }
 
 WordSet output_words(const OutputSpec& out, bool pieces) {
