@@ -55,14 +55,12 @@ void asks_about(FitState& s, std::string_view what) {
 // Whether the capability gives the free vibration of a system it takes no damping for: its
 // natural frequencies and critical speeds are the undamped ones.
 bool vibrates_undamped(const Procedure& p) {
-  bool vibrates = false;
-  for (const OutputSpec& o : p.outputs)
-    for (const std::string& w : index_words(o.meaning)) vibrates = vibrates || w == "frequency" || w == "critical";
-  if (!vibrates) return false;
-  for (const InputSpec& in : p.inputs)
-    for (const std::string& w : index_words(in.meaning))
-      if (w == "damping") return false;
-  return true;
+  const bool vibrates = std::any_of(p.outputs.begin(), p.outputs.end(), [](const OutputSpec& o) {
+    return o.meaning.find("frequenc") != std::string::npos || o.meaning.find("critical") != std::string::npos;
+  });
+  return vibrates && std::none_of(p.inputs.begin(), p.inputs.end(), [](const InputSpec& in) {
+           return in.meaning.find("damping") != std::string::npos;
+         });
 }
 
 WordSet capability_own_words(const Procedure& p) {
