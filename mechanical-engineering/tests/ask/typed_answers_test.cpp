@@ -146,6 +146,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Principal stresses at a point where the normal stresses are 80 MPa in x and 20 MPa in y with a shear stress of "
        "30 MPa?",
        "principal_stresses_2d", 92.42641},  // (80 + 20) / 2 + sqrt(30^2 + 30^2)
+      // sizes said once in words and again against their symbols are the same values, not two more
+      {"A 100 mm by 200 mm rectangular section (b = 100 mm, h = 200 mm) carries an axial force of -500 kN with Mx = 20 "
+       "kN m and My = 0. Largest stress?",
+       "combined_axial_and_bending_stress", 5.0},  // N / (b h) + 6 Mx / (b h^2) = -25 + 30 MPa
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

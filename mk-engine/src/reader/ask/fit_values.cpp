@@ -1077,6 +1077,27 @@ void pair_each_part(FitState& s, const std::vector<FreeNumber>& numbers, const s
   }
 }
 
+// "A 100 mm by 200 mm section (b = 100 mm, h = 200 mm)": a number left over that states again the
+// value an input of its kind already holds is that value said twice, not a value of its own.
+// A number that an input still empty could take stays unread: the question may mean it there.
+void drop_restated(const FitState& s, const std::vector<FreeNumber>& numbers,
+                   const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
+  std::erase_if(a.rows_left, [&](std::size_t r) {
+    const FreeNumber& f = numbers[r];
+    if (unit_is_plain(f)) return false;
+    for (std::size_t c : a.columns_left)
+      if (fits(s, f, *inputs[c])) return false;
+    const double si = s.tokens[f.token].number * f.unit->unit.scale + f.unit->unit.offset;
+    for (const InputSpec& in : s.procedure.inputs) {
+      const auto held = s.placed.find(in.symbol);
+      if (held == s.placed.end() || !fits(s, f, in)) continue;
+      const auto q = written_quantity(held->second);
+      if (q && numbers_agree(si, q->si(), 1e-9)) return true;
+    }
+    return false;
+  });
+}
+
 void place_numbers(FitState& s) {
   const std::vector<FreeNumber> numbers = free_numbers(s);
   const std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
@@ -1110,6 +1131,7 @@ void place_numbers(FitState& s) {
   pair_in_listed_order(s, numbers, inputs, words, a);
   const std::optional<std::size_t> wall = take_wall(s, numbers, inputs, a);
   pair_last_by_unit(s, numbers, inputs, m, a);
+  drop_restated(s, numbers, inputs, a);
 
   std::vector<std::size_t> required_left;
   for (std::size_t c : a.columns_left)
