@@ -217,13 +217,16 @@ std::vector<std::string> best_named_outputs(const Procedure& p, const std::vecto
   if (candidates.empty())
     for (const OutputSpec& o : p.outputs) candidates.push_back(&o);
 
+  std::vector<std::vector<std::string>> forms;  // each term's forms ("largest": "larger", ...)
+  for (const std::string& t : terms) forms.push_back(word_forms(t));
   std::size_t best = 0;
   std::vector<std::string> answer;
   for (const OutputSpec* o : candidates) {
     const WordSet set = output_words(*o, true);
     if (!set.contains(key)) continue;
     std::size_t count = 0;
-    for (const std::string& t : terms) count += set.contains(t) || has_word_form(set, t) ? 1 : 0;
+    for (const std::vector<std::string>& f : forms)
+      count += std::any_of(f.begin(), f.end(), [&](const std::string& w) { return set.contains(w); }) ? 1 : 0;
     if (answer.empty() || count > best) {
       best = count;
       answer = {o->symbol};
