@@ -11,8 +11,8 @@
 #include "py/key_index.h"
 #include "py/method_sets.h"
 #include "py/methods.h"
-#include "py/named_select.h"
 #include "py/text.h"
+#include "util/find.h"
 
 namespace py {
 namespace {
@@ -20,29 +20,16 @@ namespace {
 enum class ListFn { append, extend, insert, remove, pop, copy, clear, add, update };
 enum class DictFn { get, pop, keys, values, items, copy, clear, update };
 
-std::optional<ListFn> select_list_fn(std::string_view name) {
-  using enum ListFn;
-  switch (name.size()) {
-    case 3: return find_in<ListFn>(name, {{"pop", pop}, {"add", add}});
-    case 4: return find_in<ListFn>(name, {{"copy", copy}});
-    case 5: return find_in<ListFn>(name, {{"clear", clear}});
-    case 6:
-      return find_in<ListFn>(name, {{"append", append}, {"extend", extend}, {"insert", insert},
-                                    {"remove", remove}, {"update", update}});
-    default: return std::nullopt;
-  }
-}
+constexpr mk::Named<ListFn> kListFns[] = {
+    {"append", ListFn::append}, {"extend", ListFn::extend}, {"insert", ListFn::insert},
+    {"remove", ListFn::remove}, {"pop", ListFn::pop},       {"copy", ListFn::copy},
+    {"clear", ListFn::clear},   {"add", ListFn::add},       {"update", ListFn::update},
+};
 
-std::optional<DictFn> select_dict_fn(std::string_view name) {
-  using enum DictFn;
-  switch (name.size()) {
-    case 3: return find_in<DictFn>(name, {{"get", get}, {"pop", pop}});
-    case 4: return find_in<DictFn>(name, {{"keys", keys}, {"copy", copy}});
-    case 5: return find_in<DictFn>(name, {{"items", items}, {"clear", clear}});
-    case 6: return find_in<DictFn>(name, {{"values", values}, {"update", update}});
-    default: return std::nullopt;
-  }
-}
+constexpr mk::Named<DictFn> kDictFns[] = {
+    {"get", DictFn::get},     {"pop", DictFn::pop},   {"keys", DictFn::keys},   {"values", DictFn::values},
+    {"items", DictFn::items}, {"copy", DictFn::copy}, {"clear", DictFn::clear}, {"update", DictFn::update},
+};
 
 std::vector<Value> list_snapshot(const Value& list) { return ReadBorrow(list.list()).items(); }
 std::vector<DictItem> dict_snapshot(const Value& dict) { return ReadBorrow(dict.dict()).items(); }
@@ -172,7 +159,7 @@ PyResult sequence_method(const Value& seq, std::string_view name, std::span<cons
 }
 
 PyResult list_method(const Value& list, std::string_view name, std::span<const Value> args) {
-  const std::optional<ListFn> fn = select_list_fn(name);
+  const std::optional<ListFn> fn = mk::value_named(kListFns, name);
   if (!fn) return no_such_method("method .", name);
   switch (*fn) {
     case ListFn::append: {
@@ -210,7 +197,7 @@ PyResult list_method(const Value& list, std::string_view name, std::span<const V
 }
 
 PyResult dict_method(const Value& dict, std::string_view name, std::span<const Value> args) {
-  const std::optional<DictFn> fn = select_dict_fn(name);
+  const std::optional<DictFn> fn = mk::value_named(kDictFns, name);
   if (!fn) return no_such_method("method .", name);
   switch (*fn) {
     case DictFn::get: return dict_get(dict, args);

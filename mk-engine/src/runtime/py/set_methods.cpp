@@ -9,8 +9,8 @@
 #include "py/key_index.h"
 #include "py/method_sets.h"
 #include "py/methods.h"
-#include "py/named_select.h"
 #include "py/text.h"
+#include "util/find.h"
 
 namespace py {
 namespace {
@@ -21,24 +21,21 @@ enum class SetFn {
 };
 
 // The names that take iterables (add, remove and discard are selected before).
-std::optional<SetFn> select_set_fn(std::string_view name) {
-  using enum SetFn;
-  switch (name.size()) {
-    case 3: return find_in<SetFn>(name, {{"pop", pop}});
-    case 4: return find_in<SetFn>(name, {{"copy", copy}});
-    case 5: return find_in<SetFn>(name, {{"clear", clear}, {"union", union_}});
-    case 6: return find_in<SetFn>(name, {{"update", update}});
-    case 8: return find_in<SetFn>(name, {{"issubset", issubset}});
-    case 10:
-      return find_in<SetFn>(name, {{"difference", difference}, {"issuperset", issuperset},
-                                   {"isdisjoint", isdisjoint}});
-    case 12: return find_in<SetFn>(name, {{"intersection", intersection}});
-    case 17: return find_in<SetFn>(name, {{"difference_update", difference_update}});
-    case 19: return find_in<SetFn>(name, {{"intersection_update", intersection_update}});
-    case 20: return find_in<SetFn>(name, {{"symmetric_difference", symmetric_difference}});
-    default: return std::nullopt;
-  }
-}
+constexpr mk::Named<SetFn> kSetFns[] = {
+    {"pop", SetFn::pop},
+    {"copy", SetFn::copy},
+    {"clear", SetFn::clear},
+    {"union", SetFn::union_},
+    {"update", SetFn::update},
+    {"intersection", SetFn::intersection},
+    {"intersection_update", SetFn::intersection_update},
+    {"difference", SetFn::difference},
+    {"difference_update", SetFn::difference_update},
+    {"symmetric_difference", SetFn::symmetric_difference},
+    {"issubset", SetFn::issubset},
+    {"issuperset", SetFn::issuperset},
+    {"isdisjoint", SetFn::isdisjoint},
+};
 
 using Elements = std::vector<Value>;
 
@@ -183,7 +180,7 @@ PyResult set_method(const Value& set, std::string_view name, std::span<const Val
     MK_TRY(items, value_to_vec(arg));
     others.push_back(std::move(items));
   }
-  const std::optional<SetFn> fn = select_set_fn(name);
+  const std::optional<SetFn> fn = mk::value_named(kSetFns, name);
   if (!fn) return no_such_method("method set.", name);
   return iterable_method(set, *fn, name, std::move(snapshot), std::move(others));
 }

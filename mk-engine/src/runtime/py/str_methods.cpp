@@ -6,8 +6,8 @@
 #include "py/convert.h"
 #include "py/method_sets.h"
 #include "py/methods.h"
-#include "py/named_select.h"
 #include "text/case.h"
+#include "util/find.h"
 
 namespace py {
 namespace {
@@ -26,18 +26,13 @@ enum class StrFn {
   rjust, center
 };
 
-std::optional<StrFn> select_str_fn(std::string_view name) {
-  using enum StrFn;
-  switch (name.size()) {
-    case 4: return find_in<StrFn>(name, {{"join", join}, {"find", find}});
-    case 5:
-      return find_in<StrFn>(name, {{"upper", upper}, {"lower", lower}, {"title", title}, {"strip", strip},
-                                   {"split", split}, {"index", index}, {"count", count}, {"zfill", zfill},
-                                   {"ljust", ljust}, {"rjust", rjust}});
-    case 6: return find_in<StrFn>(name, {{"lstrip", lstrip}, {"rstrip", rstrip}, {"center", center}});
-    default: return std::nullopt;
-  }
-}
+constexpr mk::Named<StrFn> kStrFns[] = {
+    {"upper", StrFn::upper}, {"lower", StrFn::lower},   {"title", StrFn::title},
+    {"strip", StrFn::strip}, {"lstrip", StrFn::lstrip}, {"rstrip", StrFn::rstrip},
+    {"split", StrFn::split}, {"join", StrFn::join},     {"find", StrFn::find},
+    {"index", StrFn::index}, {"count", StrFn::count},   {"zfill", StrFn::zfill},
+    {"ljust", StrFn::ljust}, {"rjust", StrFn::rjust},   {"center", StrFn::center},
+};
 
 PyResult too_long() {
   return unsupported_error("a text longer than " + std::to_string(max_padded_chars) + " characters");
@@ -236,7 +231,7 @@ PyResult justify(StrFn fn, std::string_view s, std::span<const Value> args) {
 }  // namespace
 
 PyResult str_method(const Value& receiver, std::string_view name, std::span<const Value> args) {
-  const std::optional<StrFn> fn = select_str_fn(name);
+  const std::optional<StrFn> fn = mk::value_named(kStrFns, name);
   if (!fn) return no_such_method("str.", name);
   const std::string_view s = receiver.str();
   switch (*fn) {

@@ -1,4 +1,3 @@
-#include "py/named_select.h"
 #include "pymath/math_module.h"
 
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "pymath/exact_sum.h"
 #include "pymath/gamma.h"
 #include "pymath/kernels.h"
+#include "util/find.h"
 
 namespace pymath {
 namespace {
@@ -24,32 +24,19 @@ enum class MathFn {
   isfinite, floor, ceil, trunc
 };
 
-// The fixed set of names, selected by length and then by bytes.
-std::optional<MathFn> select_math_fn(std::string_view name) {
-  using enum MathFn;
-  switch (name.size()) {
-    case 3:
-      return py::find_in<MathFn>(name, {{"exp", exp}, {"log", log}, {"sin", sin}, {"cos", cos},
-                                        {"tan", tan}, {"erf", erf}});
-    case 4:
-      return py::find_in<MathFn>(name, {{"sqrt", sqrt}, {"log2", log2}, {"asin", asin}, {"acos", acos},
-                                        {"atan", atan}, {"sinh", sinh}, {"cosh", cosh}, {"tanh", tanh},
-                                        {"erfc", erfc}, {"fabs", fabs}, {"ceil", ceil}});
-    case 5:
-      return py::find_in<MathFn>(name, {{"expm1", expm1}, {"log10", log10}, {"log1p", log1p},
-                                        {"asinh", asinh}, {"acosh", acosh}, {"atanh", atanh},
-                                        {"gamma", gamma}, {"isnan", isnan}, {"isinf", isinf},
-                                        {"floor", floor}, {"trunc", trunc}});
-    case 6:
-      return py::find_in<MathFn>(name, {{"lgamma", lgamma}});
-    case 7:
-      return py::find_in<MathFn>(name, {{"radians", radians}, {"degrees", degrees}});
-    case 8:
-      return py::find_in<MathFn>(name, {{"isfinite", isfinite}});
-    default:
-      return std::nullopt;
-  }
-}
+constexpr mk::Named<MathFn> kMathFns[] = {
+    {"sqrt", MathFn::sqrt},       {"exp", MathFn::exp},         {"expm1", MathFn::expm1},
+    {"log", MathFn::log},         {"log2", MathFn::log2},       {"log10", MathFn::log10},
+    {"log1p", MathFn::log1p},     {"sin", MathFn::sin},         {"cos", MathFn::cos},
+    {"tan", MathFn::tan},         {"asin", MathFn::asin},       {"acos", MathFn::acos},
+    {"atan", MathFn::atan},       {"sinh", MathFn::sinh},       {"cosh", MathFn::cosh},
+    {"tanh", MathFn::tanh},       {"asinh", MathFn::asinh},     {"acosh", MathFn::acosh},
+    {"atanh", MathFn::atanh},     {"erf", MathFn::erf},         {"erfc", MathFn::erfc},
+    {"gamma", MathFn::gamma},     {"lgamma", MathFn::lgamma},   {"fabs", MathFn::fabs},
+    {"radians", MathFn::radians}, {"degrees", MathFn::degrees}, {"isnan", MathFn::isnan},
+    {"isinf", MathFn::isinf},     {"isfinite", MathFn::isfinite}, {"floor", MathFn::floor},
+    {"ceil", MathFn::ceil},       {"trunc", MathFn::trunc},
+};
 
 PyResult domain_error() { return py::value_error("math domain error"); }
 
@@ -154,7 +141,7 @@ bool is_logarithm(MathFn fn) { return fn == MathFn::log || fn == MathFn::log2 ||
 }  // namespace
 
 PyResult math_call(std::string_view name, const Value& arg) {
-  const std::optional<MathFn> fn = select_math_fn(name);
+  const std::optional<MathFn> fn = mk::value_named(kMathFns, name);
   if (!fn) return py::unsupported_error("math." + std::string(name));
   if (is_rounding(*fn)) {
     if (auto exact = exact_rounding(*fn, arg)) return std::move(*exact);
