@@ -8,6 +8,7 @@
 #include "json/number_text.h"
 #include "json/repr.h"
 #include "text/utf8.h"
+#include "util/find.h"
 
 namespace mk {
 
@@ -15,23 +16,10 @@ namespace {
 
 enum class Type : std::uint8_t { Text, Boolean, Choice, Integer, Vector, Matrix, Edges, Unknown };
 
-Type type_named(std::string_view t) {
-  switch (t.size()) {
-    case 4: if (t == "text") return Type::Text; break;
-    case 5: if (t == "edges") return Type::Edges; break;
-    case 6:
-      if (t == "vector") return Type::Vector;
-      if (t == "matrix") return Type::Matrix;
-      if (t == "choice") return Type::Choice;
-      break;
-    case 7:
-      if (t == "integer") return Type::Integer;
-      if (t == "boolean") return Type::Boolean;
-      break;
-    default: break;
-  }
-  return Type::Unknown;
-}
+constexpr Named<Type> kTypes[] = {
+    {"text", Type::Text},     {"boolean", Type::Boolean}, {"choice", Type::Choice}, {"integer", Type::Integer},
+    {"vector", Type::Vector}, {"matrix", Type::Matrix},   {"edges", Type::Edges},
+};
 
 CoerceError message(const InputSpec& spec, std::string_view middle, std::string_view tail = {}) {
   std::string m = spec.symbol;
@@ -257,7 +245,7 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& raw) {
 }  // namespace
 
 CoerceResult coerce_input(const InputSpec& spec, const InputValue& raw) {
-  switch (type_named(spec.type)) {
+  switch (value_named(kTypes, spec.type).value_or(Type::Unknown)) {
     case Type::Text: return coerce_text(spec, raw);
     case Type::Boolean: return coerce_boolean(spec, raw);
     case Type::Choice: return coerce_choice(spec, raw);

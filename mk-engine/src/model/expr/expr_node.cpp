@@ -4,6 +4,7 @@
 
 #include "json/number_text.h"
 #include "num/constants.h"
+#include "util/find.h"
 
 namespace mk {
 
@@ -27,32 +28,13 @@ double pair_element(const json::Array& a, std::size_t k, double fallback) {
   return finite_number(&a[k]).value_or(fallback);
 }
 
-std::optional<ExprFunc> function_named(std::string_view f) {
-  switch (f.size()) {
-    case 3:
-      if (f == "sin") return ExprFunc::Sin;
-      if (f == "cos") return ExprFunc::Cos;
-      if (f == "tan") return ExprFunc::Tan;
-      if (f == "exp") return ExprFunc::Exp;
-      if (f == "log") return ExprFunc::Log;
-      if (f == "Abs") return ExprFunc::Abs;
-      break;
-    case 4:
-      if (f == "asin") return ExprFunc::Asin;
-      if (f == "acos") return ExprFunc::Acos;
-      if (f == "atan") return ExprFunc::Atan;
-      if (f == "sinh") return ExprFunc::Sinh;
-      if (f == "cosh") return ExprFunc::Cosh;
-      if (f == "tanh") return ExprFunc::Tanh;
-      break;
-    case 5:
-      if (f == "expm1") return ExprFunc::Expm1;
-      if (f == "log1p") return ExprFunc::Log1p;
-      break;
-    default: break;
-  }
-  return std::nullopt;
-}
+constexpr Named<ExprFunc> kFunctions[] = {
+    {"sin", ExprFunc::Sin},     {"cos", ExprFunc::Cos},     {"tan", ExprFunc::Tan},
+    {"asin", ExprFunc::Asin},   {"acos", ExprFunc::Acos},   {"atan", ExprFunc::Atan},
+    {"sinh", ExprFunc::Sinh},   {"cosh", ExprFunc::Cosh},   {"tanh", ExprFunc::Tanh},
+    {"exp", ExprFunc::Exp},     {"expm1", ExprFunc::Expm1}, {"log", ExprFunc::Log},
+    {"log1p", ExprFunc::Log1p}, {"Abs", ExprFunc::Abs},
+};
 
 // The shortest round-trip decimal of a branch number, written without an exponent.
 std::string plain_decimal(double x) {
@@ -93,7 +75,7 @@ OrError<ExprNode> read_call(const json::Value& f, const json::Value& a) {
     if (!list) return list.failure();
     return ExprNode::call(code, std::move(*list));
   }
-  auto code = name != nullptr ? function_named(*name) : std::nullopt;
+  auto code = name != nullptr ? value_named(kFunctions, *name) : std::nullopt;
   if (!code) return fail("unsupported function " + (name != nullptr ? *name : std::string()));
   auto list = read_expr_list(a);
   if (!list) return list.failure();
