@@ -8,6 +8,7 @@
 #include "pysym/seam.h"
 #include "sym/derivative.h"
 #include "symparse/entry.h"
+#include "util/find.h"
 
 namespace py {
 namespace {
@@ -121,21 +122,14 @@ PyResult module_prod(const Value& x) {
 
 enum class Function : uint8_t { N, S, Func, Sqrt, Diff, Poly, Sign, Prod };
 
-// The module's function of that name (matched by length, then bytes), or none.
+constexpr mk::Named<Function> kFunctions[] = {
+    {"N", Function::N},       {"S", Function::S},       {"sqrt", Function::Sqrt}, {"diff", Function::Diff},
+    {"Poly", Function::Poly}, {"sign", Function::Sign}, {"prod", Function::Prod},
+};
+
+// The module's function of that name, or none.
 std::optional<Function> function_named(std::string_view name) {
-  switch (name.size()) {
-    case 1:
-      if (name == "N") return Function::N;
-      if (name == "S") return Function::S;
-      break;
-    case 4:
-      if (name == "sqrt") return Function::Sqrt;
-      if (name == "diff") return Function::Diff;
-      if (name == "Poly") return Function::Poly;
-      if (name == "sign") return Function::Sign;
-      if (name == "prod") return Function::Prod;
-      break;
-  }
+  if (auto f = mk::value_named(kFunctions, name)) return f;
   if (sym::func_named(name)) return Function::Func;
   return std::nullopt;
 }

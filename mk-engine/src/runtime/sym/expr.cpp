@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "sym/limits.h"
+#include "util/find.h"
 
 namespace sym {
 
@@ -60,25 +61,25 @@ void count_leaf(Node* n, uint64_t words) {
 }  // namespace
 
 namespace {
-constexpr std::string_view kFuncNames[kFuncKindCount] = {
-    "sin", "cos", "tan", "sec", "csc", "cot", "asin", "acos", "atan", "sinh", "cosh", "tanh", "exp", "log", "Abs"};
+using F = FuncKind;
+// In the order of FuncKind, so a kind's row is at its index.
+constexpr mk::Named<FuncKind> kFuncs[kFuncKindCount] = {
+    {"sin", F::Sin},   {"cos", F::Cos},   {"tan", F::Tan},   {"sec", F::Sec},   {"csc", F::Csc},
+    {"cot", F::Cot},   {"asin", F::Asin}, {"acos", F::Acos}, {"atan", F::Atan}, {"sinh", F::Sinh},
+    {"cosh", F::Cosh}, {"tanh", F::Tanh}, {"exp", F::Exp},   {"log", F::Log},   {"Abs", F::Abs},
+};
+
+constexpr bool rows_in_kind_order() {
+  for (int k = 0; k < kFuncKindCount; ++k)
+    if (int(kFuncs[k].value) != k) return false;
+  return true;
+}
+static_assert(rows_in_kind_order());
 }  // namespace
 
-std::string_view func_name(FuncKind k) { return kFuncNames[int(k)]; }
+std::string_view func_name(FuncKind k) { return kFuncs[int(k)].name; }
 
-std::optional<FuncKind> func_named(std::string_view name) {
-  auto pick = [&](std::initializer_list<FuncKind> ks) -> std::optional<FuncKind> {
-    for (FuncKind k : ks)
-      if (kFuncNames[int(k)] == name) return k;
-    return std::nullopt;
-  };
-  using F = FuncKind;
-  switch (name.size()) {
-    case 3: return pick({F::Sin, F::Cos, F::Tan, F::Sec, F::Csc, F::Cot, F::Exp, F::Log, F::Abs});
-    case 4: return pick({F::Asin, F::Acos, F::Atan, F::Sinh, F::Cosh, F::Tanh});
-    default: return std::nullopt;
-  }
-}
+std::optional<FuncKind> func_named(std::string_view name) { return mk::value_named(kFuncs, name); }
 
 // ---- Handles --------------------------------------------------------------------------------
 Expr Expr::rational(mpq_class q) {
