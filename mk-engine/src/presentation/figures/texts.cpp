@@ -164,41 +164,25 @@ const AnswerValue* find_answer(const std::vector<AnswerValue>& answers, std::str
 namespace {
 
 // The unit texts of the units output names end in ("sigma_max_MPa"), by their spelling there.
+constexpr Named<std::string_view> kNameSuffixUnits[] = {
+    {"mm", "mm"},   {"mm2", "mm^2"}, {"kN", "kN"},   {"kNm", "kN*m"}, {"MPa", "MPa"},
+    {"kW", "kW"},   {"Hz", "Hz"},    {"rpm", "rpm"}, {"rev", "rev"},  {"deg", "deg"},
+    {"rad", "rad"}, {"hours", "h"},  {"percent", "%"},
+};
+
 std::string_view unit_of_name_suffix(std::string_view suffix) {
-  switch (suffix.size()) {
-    case 2:
-      if (suffix == "mm") return "mm";
-      if (suffix == "kN") return "kN";
-      if (suffix == "kW") return "kW";
-      if (suffix == "Hz") return "Hz";
-      break;
-    case 3:
-      if (suffix == "MPa") return "MPa";
-      if (suffix == "kNm") return "kN*m";
-      if (suffix == "mm2") return "mm^2";
-      if (suffix == "deg") return "deg";
-      if (suffix == "rad") return "rad";
-      if (suffix == "rpm") return "rpm";
-      if (suffix == "rev") return "rev";
-      break;
-    case 5:
-      if (suffix == "hours") return "h";
-      break;
-    case 7:
-      if (suffix == "percent") return "%";
-      break;
-  }
-  return {};
+  return value_named(kNameSuffixUnits, suffix).value_or(std::string_view());
 }
+
+// The unit words meanings spell out, with the unit texts they stand for.
+constexpr Named<std::string_view> kUnitWords[] = {
+    {"degrees", "deg"}, {"revolutions", "rev"}, {"hours", "h"}, {"percent", "%"}, {"microstrain", "microstrain"},
+};
 
 // A word of a meaning read as the unit it names: a unit text with a dimension ("mm^4",
 // "rad/s"), or one of the unit words meanings spell out.
 std::optional<std::string> unit_word(std::string_view word) {
-  if (word == "degrees") return "deg";
-  if (word == "revolutions") return "rev";
-  if (word == "hours") return "h";
-  if (word == "percent") return "%";
-  if (word == "microstrain") return "microstrain";
+  if (auto spelt = value_named(kUnitWords, word)) return std::string(*spelt);
   if (word.empty() || !std::isalpha(static_cast<unsigned char>(word[0]))) return std::nullopt;
   const auto unit = parse_unit(word);
   if (!unit.ok() || is_dimensionless(unit->dim)) return std::nullopt;
