@@ -2,7 +2,6 @@
 // A capability's input form: one row per declared input, in the engine's order, prefilled
 // with the worked example of the model pack. The window edits the rows' value and unit
 // texts; the compute bridge turns them into a solve request.
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "data/model_pack.h"
 #include "pack/model.h"
 #include "units/unit.h"
+#include "util/find.h"
 
 struct FormRow {
   std::string name;       // the input's symbol
@@ -29,8 +29,7 @@ struct FormRow {
 // form's rows, the inputs read from a question, a relation's symbols, an answer's values).
 template <class Row>
 const Row* find_row(const std::vector<Row>& rows, std::string_view name) {
-  const auto found = std::find_if(rows.begin(), rows.end(), [name](const Row& row) { return row.name == name; });
-  return found == rows.end() ? nullptr : &*found;
+  return mk::find_by(rows, &Row::name, name);
 }
 
 // Whether the row's kind has a unit, so its value carries a unit box.
