@@ -109,7 +109,8 @@ TEST(WordedValues, TwoMeasuresOfOneSubjectShareIt) {
        R"({"b":"80 mm","h":"80 mm","t":"6 mm"})", "SOLVED", "r_min", 0.0158363492939},
       // each thickness goes to its own part, and the stem's depth is no overall depth
       {"T-section with a stem 130 mm deep and 8 mm thick, flange 120 mm wide and 10 mm thick: Ix?",
-       "t_section_properties", R"({"bf":"120 mm","tf":"10 mm","tw":"8 mm"})", "NEEDS_INPUT", "it needs: h", kRefused},
+       "t_section_properties", R"({"bf":"120 mm","tf":"10 mm","tw":"8 mm"})", "NEEDS_INPUT",
+       "1 stated value(s) could not be placed (130 mm), so no value is read for h", kRefused},
   });
 }
 
@@ -145,8 +146,8 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
       // a shaft's radius is no bore of a hollow shaft: refused, and no bore prefilled
       {"Shrink fit: a hub of 80 mm outer radius on a solid shaft of 40 mm radius, radial interference 0.04 mm, E = 200 "
        "GPa: interface pressure?",
-       "shrink_fit_pressure", R"({"delta":"0.04 mm","ro":"80 mm","E":"200 GPa"})", "NEEDS_INPUT", "it needs: R",
-       kRefused},
+       "shrink_fit_pressure", R"({"delta":"0.04 mm","ro":"80 mm","E":"200 GPa"})", "NEEDS_INPUT",
+       "1 stated value(s) could not be placed (40 mm), so no value is read for R", kRefused},
   });
 }
 

@@ -1157,6 +1157,13 @@ void place_numbers(FitState& s) {
   for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
   if (wall && !place_across_wall(s, numbers[*wall].token)) ++s.reading.unread;
   s.reading.unread += a.rows_left.size();
+  for (std::size_t r : a.rows_left) {
+    const FreeNumber& f = numbers[r];
+    UnplacedValue u{s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + f.unit->text : ""), {}};
+    for (std::size_t c : a.columns_left)
+      if (fits(s, f, *inputs[c])) u.could_be.push_back(inputs[c]->symbol);
+    s.reading.unplaced.push_back(std::move(u));
+  }
 }
 
 }  // namespace

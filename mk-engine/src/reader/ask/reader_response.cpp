@@ -1,5 +1,7 @@
 #include "ask/reader_response.h"
 
+#include <algorithm>
+
 #include "ask/documented_match.h"
 #include "json/reader.h"
 #include "lib/solve_json.h"
@@ -23,14 +25,35 @@ std::string needed_input(const Procedure* procedure, const std::string& symbol) 
   return symbol + " (one of " + joined(in->choices, ", ") + ")";
 }
 
+// The needed inputs that a stated value left unplaced could be: the question may well give them,
+// so the message names the values instead of saying the inputs are missing.
+std::vector<std::string> needs_a_stated_value_may_fill(const CandidateReading& reading) {
+  std::vector<std::string> out;
+  for (const std::string& symbol : reading.needs)
+    for (const UnplacedValue& u : reading.unplaced)
+      if (std::find(u.could_be.begin(), u.could_be.end(), symbol) != u.could_be.end()) {
+        out.push_back(symbol);
+        break;
+      }
+  return out;
+}
+
 std::string incomplete_message(const std::string& name, const Procedure* procedure, const CandidateReading& reading) {
   std::vector<std::string> explanations;
-  if (!reading.needs.empty()) {
-    std::vector<std::string> needed;
-    for (const std::string& symbol : reading.needs) needed.push_back(needed_input(procedure, symbol));
-    explanations.push_back("it needs: " + joined(needed, ", "));
+  const std::vector<std::string> maybe_stated = needs_a_stated_value_may_fill(reading);
+  std::vector<std::string> needed;
+  for (const std::string& symbol : reading.needs)
+    if (std::find(maybe_stated.begin(), maybe_stated.end(), symbol) == maybe_stated.end())
+      needed.push_back(needed_input(procedure, symbol));
+  if (!needed.empty()) explanations.push_back("it needs: " + joined(needed, ", "));
+  if (reading.unread != 0) {
+    std::string unread = std::to_string(reading.unread) + " stated value(s) could not be placed";
+    std::vector<std::string> written;
+    for (const UnplacedValue& u : reading.unplaced) written.push_back(u.written);
+    if (!written.empty()) unread += " (" + joined(written, ", ") + ")";
+    if (!maybe_stated.empty()) unread += ", so no value is read for " + joined(maybe_stated, ", ");
+    explanations.push_back(unread);
   }
-  if (reading.unread != 0) explanations.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
   explanations.insert(explanations.end(), reading.problems.begin(), reading.problems.end());
   const std::string read = reading.notes.empty() ? "" : " Read " + joined(reading.notes, "; ") + ".";
   return "This looks like " + name + ", but the question could not be read completely (" +

@@ -10,6 +10,12 @@
 
 namespace mk::ask {
 
+// A stated value the reading could place on no input, with the empty inputs its unit would fit.
+struct UnplacedValue {
+  std::string written;                 // as the question writes it: "80 MPa"
+  std::vector<std::string> could_be;   // symbols of the inputs left empty that could take it
+};
+
 struct CandidateReading {
   std::string key;
   InputList inputs;                     // in the capability's input order
@@ -18,6 +24,7 @@ struct CandidateReading {
   std::vector<std::string> notes;       // how a value was taken other than as written, one sentence each
   std::optional<std::string> target;    // the output asked for
   std::size_t unread = 0;               // stated values placed on no input
+  std::vector<UnplacedValue> unplaced;  // those of them the reader can name, in question order
   float score = 0.0f;
   float fit = 0.0f;
 
