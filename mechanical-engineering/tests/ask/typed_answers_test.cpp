@@ -150,6 +150,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"A 100 mm by 200 mm rectangular section (b = 100 mm, h = 200 mm) carries an axial force of -500 kN with Mx = 20 "
        "kN m and My = 0. Largest stress?",
        "combined_axial_and_bending_stress", 5.0},  // N / (b h) + 6 Mx / (b h^2) = -25 + 30 MPa
+      // the words that ask for the result stand before a value without describing it
+      {"A ball bearing with a catalogue rating of 30 kN carries an equivalent radial load of 5 kN at 1200 rpm. What "
+       "life in hours can be expected at 95% reliability?",
+       "bearing_life_reliability", 1857.1688},  // (C/F)^3 1e6 rev (0.02 + 4.439 ln(1/0.95)^(1/1.483)) / 72000 rev/h
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

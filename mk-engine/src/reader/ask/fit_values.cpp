@@ -1144,11 +1144,19 @@ void place_numbers(FitState& s) {
     }
   }
 
+  // "What life in hours can be expected at 95% reliability?": the words that ask for the result
+  // stand before the value but do not describe it.
+  WordSet asked;
+  const NounPhrase asked_for = asked_phrase(s.words);
+  for (const std::string& w : asked_for.head) asked.insert(fold_word(w));
+  for (const std::string& w : asked_for.complement) asked.insert(fold_word(w));
   for (const auto& [r, c] : a.pairs) {
     const float own = context_score(numbers[r].context, words[c], s.index.idf);
+    std::vector<ContextWord> describing = numbers[r].context;
+    std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word); });
     for (const OutputSpec& o : s.procedure.outputs)
       if (could_be_output(s, numbers[r], o) &&
-          own < context_score(numbers[r].context, described_words(o.meaning, o.symbol), s.index.idf)) {
+          own < context_score(describing, described_words(o.meaning, o.symbol), s.index.idf)) {
         add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
         break;
