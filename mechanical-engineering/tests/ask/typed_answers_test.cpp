@@ -154,6 +154,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"A ball bearing with a catalogue rating of 30 kN carries an equivalent radial load of 5 kN at 1200 rpm. What "
        "life in hours can be expected at 95% reliability?",
        "bearing_life_reliability", 1857.1688},  // (C/F)^3 1e6 rev (0.02 + 4.439 ln(1/0.95)^(1/1.483)) / 72000 rev/h
+      // the first critical speed of a shaft with one disc is the one it has
+      {"A shaft on bearings 800 mm apart carries a 20 kg disc 300 mm from the left bearing; E = 200 GPa, I = 2e-7 m^4. "
+       "First critical speed?",
+       "shaft_critical_speed_single_disk", 461.8802},  // sqrt(k / m), k = 3 E I L / (a^2 b^2) = 4.2667e6 N/m
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

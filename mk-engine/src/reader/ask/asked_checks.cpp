@@ -63,9 +63,24 @@ bool vibrates_undamped(const Procedure& p) {
          });
 }
 
+// Whether the capability gives one natural frequency or critical speed, not those of every mode:
+// the first, fundamental or lowest one is the one it gives ("first critical speed" of one disk).
+bool gives_the_lowest_frequency(const Procedure& p) {
+  const auto says = [](const OutputSpec& o, std::string_view w) { return o.meaning.find(w) != std::string::npos; };
+  return std::any_of(p.outputs.begin(), p.outputs.end(),
+                     [&](const OutputSpec& o) { return says(o, "frequenc") || says(o, "critical"); }) &&
+         std::none_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return says(o, "ascending"); });
+}
+
+void add_vibration_words(WordSet& own, const Procedure& p) {
+  if (vibrates_undamped(p)) own.insert("undamped");
+  if (gives_the_lowest_frequency(p))
+    for (std::string_view w : {"first", "fundamental", "lowest"}) own.insert(std::string(w));
+}
+
 WordSet capability_own_words(const Procedure& p) {
   WordSet own;
-  if (vibrates_undamped(p)) own.insert("undamped");
+  add_vibration_words(own, p);
   for (const InputSpec& in : p.inputs) {
     own.insert(text::to_lower(in.symbol));
     for (const std::string& choice : in.choices)
@@ -328,7 +343,7 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
   WordSet own = word_set(index_words(p.name));
-  if (vibrates_undamped(p)) own.insert("undamped");
+  add_vibration_words(own, p);
   add_index_words(own, p.topic);
   for (const std::string& k : p.keywords) add_index_words(own, k);
   // The asked output's words: the target's, or those of every output asked for at once.
