@@ -204,12 +204,17 @@ bool says_series(const std::vector<Token>& t) {
 
 }  // namespace
 
-std::optional<double> in_stated_unit(const InputSpec& in, double x, const UnitReading& written) {
+std::optional<Unit> stated_unit(const InputSpec& in) {
   std::optional<Unit> own = list_unit(in);
   // "reference stress range at Nc cycles, MPa": the unit named last, after a comma
   if (const std::size_t comma = in.meaning.rfind(", "); !own && comma != std::string::npos)
     if (auto unit = parse_unit(in.meaning.substr(comma + 2)); unit.ok()) own = *unit;
-  if (!own || is_dimensionless(own->dim) || !(own->dim == written.unit.dim)) return std::nullopt;
+  if (own && is_dimensionless(own->dim)) return std::nullopt;
+  return own;
+}
+
+std::optional<double> in_stated_unit(const std::optional<Unit>& own, double x, const UnitReading& written) {
+  if (!own || !(own->dim == written.unit.dim)) return std::nullopt;
   const double scaled = x * written.unit.scale / own->scale;
   return std::strtod(num::format_significant(scaled, 12).c_str(), nullptr);
 }

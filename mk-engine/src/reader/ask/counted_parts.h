@@ -19,9 +19,11 @@ struct CountedParts {
   std::string written;  // how the question counts them ("four springs", "both spans")
 };
 
-// The number x, written in `written`, in the unit a plain input's meaning states ("stress range
+// The unit a plain input's meaning states its numbers in, and the number x, written in `written`,
+// in that unit ("stress range
 // in MPa", "..., MPa"); nothing when the meaning states none or one of another kind.
-std::optional<double> in_stated_unit(const InputSpec& in, double x, const UnitReading& written);
+std::optional<Unit> stated_unit(const InputSpec& in);
+std::optional<double> in_stated_unit(const std::optional<Unit>& stated, double x, const UnitReading& written);
 
 // The number x, written in `written` (or with no unit), in the unit the entries of the list input
 // are written in ("span lengths in m"); nothing when the units do not agree.

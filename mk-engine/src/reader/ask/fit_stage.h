@@ -9,6 +9,7 @@
 #include "ask/reading.h"
 #include "ask/token.h"
 #include "pack/model.h"
+#include "units/unit.h"
 
 namespace mk::ask {
 
@@ -31,6 +32,7 @@ struct FitState {
   std::vector<std::string> asked_outputs;
   std::optional<std::string> leading_output;  // the one of those the answer leads with
   std::vector<int> input_segments;             // per input: the part of a member it is said of, or 0
+  std::vector<std::optional<Unit>> stated_units;  // per input: the unit a plain input states its numbers in
 };
 
 // The first stage: values written against a symbol, lists, and numbers placed by their words.

@@ -136,7 +136,7 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
     return std::nullopt;
   }
   if (u && !is_dimensionless(u->unit.dim)) {
-    if (auto x = in_stated_unit(in, t.number, *u)) {
+    if (auto x = in_stated_unit(stated_unit(in), t.number, *u)) {
       for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
       return InputValue::real(*x);
     }
@@ -569,17 +569,22 @@ bool is_hollow_size(const FitState& s, const InputSpec& in) {
   return it != s.index.hollow_sizes.end() && it->second.contains(in.symbol);
 }
 
+// The position of an input of the procedure being read.
+std::size_t input_index(const FitState& s, const InputSpec& in) {
+  return static_cast<std::size_t>(&in - s.procedure.inputs.data());
+}
+
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!f.hollow && is_hollow_size(s, in)) return false;
   if (f.segment != 0) {
-    const int own = s.input_segments[static_cast<std::size_t>(&in - s.procedure.inputs.data())];
+    const int own = s.input_segments[input_index(s, in)];
     if (own != 0 && own != f.segment) return false;
   }
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
     if (f.spread) return takes_spread_total(in, *dim, f.unit->unit.dim);
     if (!f.unit || !(f.unit->unit.dim == *dim)) return false;
-  } else if (!unit_is_plain(f) && !in_stated_unit(in, s.tokens[f.token].number, *f.unit)) {
+  } else if (!unit_is_plain(f) && !in_stated_unit(s.stated_units[input_index(s, in)], s.tokens[f.token].number, *f.unit)) {
     return false;
   }
   if (in.type == "integer") return is_integral(s.tokens[f.token].number) && !f.percent;
@@ -781,7 +786,7 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
                               t.text + " " + f.unit->text);
     return InputValue::text(value);
   }
-  if (!unit_is_plain(f)) return InputValue::real(*in_stated_unit(in, t.number, *f.unit));
+  if (!unit_is_plain(f)) return InputValue::real(*in_stated_unit(s.stated_units[input_index(s, in)], t.number, *f.unit));
   if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)
     return InputValue::real(t.number / 100.0);
   if (in.type == "integer") return InputValue::integer(num::saturated_int64(t.number));
@@ -1180,6 +1185,9 @@ void place_stated_values(FitState& s) {
   s.reading.key = s.procedure.key;
   s.used.assign(s.tokens.size(), false);
   s.input_segments = input_segments(s.procedure);
+  for (const InputSpec& in : s.procedure.inputs)
+    s.stated_units.push_back(is_number_input(in) && !measured_dimension(s.model, in.kind) ? stated_unit(in)
+                                                                                         : std::nullopt);
   read_symbol_values(s);
   place_lists(s, read_lists(s));
   place_counted_lists(s);

@@ -225,8 +225,9 @@ WordSet input_words(const InputSpec& input) {
   const std::string meaning = meaning_without_default(input.meaning);
   WordSet set = described_words(meaning, input.symbol);
   // "normal stress sigma_x": the component its subscript names is a word of the input ("80 MPa in x")
-  for (const std::string& w : index_words(meaning))
-    if (w.find('_') != std::string::npos) add_symbol_pieces(set, w);
+  if (meaning.find('_') != std::string::npos)
+    for (const std::string& w : index_words(meaning))
+      if (w.find('_') != std::string::npos) add_symbol_pieces(set, w);
   return set;
 }
 

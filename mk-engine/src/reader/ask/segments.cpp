@@ -38,6 +38,10 @@ std::vector<int> input_segments(const Procedure& procedure) {
   std::vector<int> out;
   out.reserve(procedure.inputs.size());
   for (const InputSpec& in : procedure.inputs) {
+    if (in.meaning.find("part ") == std::string::npos) {
+      out.push_back(0);
+      continue;
+    }
     const std::vector<Token> t = tokenize(in.meaning);
     int part = 0;
     for (std::size_t i = 0; i + 1 < t.size() && part == 0; ++i)
