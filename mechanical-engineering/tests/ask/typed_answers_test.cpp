@@ -158,6 +158,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"A shaft on bearings 800 mm apart carries a 20 kg disc 300 mm from the left bearing; E = 200 GPa, I = 2e-7 m^4. "
        "First critical speed?",
        "shaft_critical_speed_single_disk", 461.8802},  // sqrt(k / m), k = 3 E I L / (a^2 b^2) = 4.2667e6 N/m
+      // the words after a list and its unit say what it is: "300, 400 and 200 mm long" are the lengths
+      {"A stepped shaft carries 1 kN m through three segments 300, 400 and 200 mm long with diameters of 50, 40 and 30 "
+       "mm; G = 80 GPa. Total angle of twist in degrees?",
+       "stepped_shaft_twist", 3.291295},  // 32 T / (pi G) sum L / d^4 = 1.27324e-7 * 451163.6 rad
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

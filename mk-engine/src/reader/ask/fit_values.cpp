@@ -349,6 +349,7 @@ struct ListValue {
   std::size_t token;
   json::Value value;
   std::optional<UnitReading> unit;  // written once after the list ("[10, 20, 30] kN")
+  std::size_t last = token;         // the list's last token: the last number of a written run
 };
 
 // The list's numbers in the unit of the input's entries: converted for a list of one quantity,
@@ -440,7 +441,7 @@ std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>&
   }
   if (rows.size() < 2) return k;
   for (std::size_t p = k; p <= last; ++p) s.used[p] = true;
-  lists.push_back({k, json::Value::array(std::move(rows)), take_list_unit(s, last)});
+  lists.push_back({k, json::Value::array(std::move(rows)), take_list_unit(s, last), last});
   return last;
 }
 
@@ -473,7 +474,7 @@ std::vector<ListValue> read_lists(FitState& s) {
         numbers.push_back(std::isfinite(x) ? json::Value::real(x) : json::Value::null());
         s.used[p] = true;
       }
-      lists.push_back({k, json::Value::array(std::move(numbers)), take_list_unit(s, run.back())});
+      lists.push_back({k, json::Value::array(std::move(numbers)), take_list_unit(s, run.back()), run.back()});
       k = run.back();
     }
   }
@@ -521,7 +522,12 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
     ScoreMatrix m(lists.size(), std::vector<float>(free.size(), 0.0f));
     bool any = false;
     for (std::size_t r = 0; r < lists.size(); ++r) {
-      const auto words = context_words(s.tokens, lists[r].token, 0);
+      // the words before the list, and those after it and its unit ("300, 400 and 200 mm long")
+      auto words = context_words(s.tokens, lists[r].token, 0);
+      for (ContextWord& w : context_words(s.tokens, lists[r].last, lists[r].unit ? lists[r].unit->tokens : 0,
+                                          lists[r].last, SIZE_MAX))
+        words.push_back(std::move(w));
+      add_measure_nouns(words);
       // "[0.3, 0.6] m from the right bearing": positions, which go only to inputs of positions
       const auto unit = read_unit_after(s.tokens, lists[r].token);
       const auto point = question_point(s.tokens, lists[r].token, unit ? unit->tokens : 0);
