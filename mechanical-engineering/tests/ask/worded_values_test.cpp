@@ -361,6 +361,12 @@ TEST(WordedValues, AValueIsSaidOfThePartItsWordsName) {
        "bar_fixed_at_both_ends",
        R"({"P":"30 kN","L1":"250 mm","A1":"600 mm^2","E1":"70 GPa","L2":"350 mm","A2":"300 mm^2","E2":"70 GPa"})",
        "SOLVED", "RA", 22105.2631579},
+      // the unit written once after two values named together is each one's; in order, part 1's first
+      {"Bar fixed at both ends, P = 50 kN at the step, lengths of 300 and 200 mm, areas of 800 and 400 mm^2, both "
+       "parts steel with E = 200 GPa: reaction RA?",
+       "bar_fixed_at_both_ends",
+       R"({"P":"50 kN","L1":"300 mm","A1":"800 mm^2","E1":"200 GPa","L2":"200 mm","A2":"400 mm^2","E2":"200 GPa"})",
+       "SOLVED", "RA", 28571.4285714},
   });
 }
 

@@ -718,6 +718,21 @@ SharedSubject shared_subject(const FitState& s, const std::vector<std::size_t>& 
   return subject;
 }
 
+// "diameters of 60 and 40 mm", "moments of inertia of 2 and 6 kg m^2": a number that a plural noun
+// names together with the next one, with only "and" between them, is in the unit written after
+// that one.
+std::optional<UnitReading> unit_written_after_the_next(const FitState& s, std::size_t r) {
+  const auto& t = s.tokens;
+  if (r + 2 >= t.size() || t[r + 1].lower != "and" || t[r + 2].kind != TokenKind::Number || s.used[r + 2])
+    return std::nullopt;
+  std::size_t p = r;
+  if (p > 0 && t[p - 1].lower == "of") --p;
+  if (p == 0 || t[p - 1].kind != TokenKind::Word) return std::nullopt;
+  const std::string noun = bare_lower(t[p - 1]);
+  if (fold_word(noun) == noun || !noun.ends_with("s")) return std::nullopt;
+  return read_unit_after(t, r + 2);
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.tokens;
@@ -738,6 +753,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     const std::size_t r = positions[k];
     FreeNumber f{r, r + 1 < t.size() && t[r + 1].text == "%", read_unit_after(t, r), {}};
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
+    if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
     f.part = measured_part(s, r, span);
     f.segment = segments[r];
