@@ -162,6 +162,9 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"A stepped shaft carries 1 kN m through three segments 300, 400 and 200 mm long with diameters of 50, 40 and 30 "
        "mm; G = 80 GPa. Total angle of twist in degrees?",
        "stepped_shaft_twist", 3.291295},  // 32 T / (pi G) sum L / d^4 = 1.27324e-7 * 451163.6 rad
+      // symbols set equal in a chain each take the value at its end
+      {"Two rotors J1 = J2 = 4 kg m^2 on a shaft of torsional stiffness 8 kN m/rad: natural frequency?",
+       "two_rotor_torsional_vibration", 63.245553},  // sqrt(kt (J1 + J2) / (J1 J2)) = sqrt(8000 * 8 / 16)
       // the shape the question names: an I-beam is no T-section
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",

@@ -253,6 +253,15 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
   return true;
 }
 
+// "E1 = E2 = 200 GPa": the value at the end of a chain of symbols set equal, from the token
+// after the first "=".
+std::size_t chained_value(const std::vector<Token>& t, std::size_t v) {
+  while (v + 2 < t.size() && t[v].kind == TokenKind::Word && t[v + 1].text == "=" &&
+         (t[v + 2].kind == TokenKind::Number || t[v + 2].kind == TokenKind::Word))
+    v += 2;
+  return v;
+}
+
 void read_symbol_values(FitState& s) {
   const std::size_t n = s.tokens.size();
   if (n < 3) return;
@@ -282,11 +291,12 @@ void read_symbol_values(FitState& s) {
       }
       continue;
     }
-    auto value = value_against_symbol(s, *in, i + 2);
+    const std::size_t v = chained_value(s.tokens, i + 2);
+    auto value = value_against_symbol(s, *in, v);
     if (!value) continue;
     if (s.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
-    place(s, *in, std::move(*value), i + 2);
-    s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+    place(s, *in, std::move(*value), v);
+    for (std::size_t k = i; k <= v; ++k) s.used[k] = true;
   }
 }
 
