@@ -6,22 +6,21 @@
 #include "figures/texts.h"
 #include "num/number_text.h"
 #include "num/saturate.h"
+#include "util/find.h"
 
 namespace mk::figures {
 
 namespace {
 
 std::string meaning_of(const Procedure& p, std::string_view symbol) {
-  for (const OutputSpec& o : p.outputs)
-    if (o.symbol == symbol) return o.meaning;
-  return {};
+  const OutputSpec* o = find_output(p, symbol);
+  return o ? o->meaning : std::string();
 }
 
 std::string relation_meaning(const Model& model, std::string_view key, std::string_view symbol) {
-  if (const Relation* r = find_relation(model.relations, key))
-    for (const RelationSymbol& s : r->symbols)
-      if (s.name == symbol) return s.desc;
-  return {};
+  const Relation* r = find_relation(model.relations, key);
+  const RelationSymbol* s = r ? find_by(r->symbols, &RelationSymbol::name, symbol) : nullptr;
+  return s ? s->desc : std::string();
 }
 
 // x rounded half away from zero as a 64-bit integer, saturating; NaN gives 0.
