@@ -128,7 +128,8 @@ WordSet place_words(const std::vector<Token>& tokens, std::size_t from, std::siz
       words.insert(std::move(*letter));
       continue;
     }
-    for (std::string_view piece : split_pieces(bare_lower(t), '-'))
+    const std::string lower = bare_lower(t);
+    for (std::string_view piece : split_pieces(lower, '-'))
       if (std::string w = fold_word(piece); !is_stop_word(w)) words.insert(std::move(w));
   }
   return words;

@@ -64,4 +64,9 @@ std::vector<std::string_view> cut_at(std::string_view text, char mark);
 // The non-empty pieces of a text cut at `mark`.
 std::vector<std::string_view> split_pieces(std::string_view text, char mark);
 
+// The pieces view the text they cut: a temporary string would be gone before they are read
+// (in a range-for, only the vector outlives the statement), so the compiler refuses one.
+std::vector<std::string_view> cut_at(std::string&& text, char mark) = delete;
+std::vector<std::string_view> split_pieces(std::string&& text, char mark) = delete;
+
 }  // namespace mk::ask
