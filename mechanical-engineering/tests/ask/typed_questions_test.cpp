@@ -327,6 +327,17 @@ const std::vector<Typed>& table() {
       {"What is the largest bending moment in a simply supported beam of 8 m span with a 25 kN load at midspan, E = "
        "200 GPa, I = 1e-4 m^4?",
        "simply_supported_beam_point_load", R"({"L":"8 m","P":"25 kN","E":"200 GPa","I":"1e-4 m^4"})", "NEEDS_INPUT"},
+      // a word that tells another capability of the family from this one ("hollow" of the solid
+      // shaft, "propped" of the cantilever) keeps this one from answering
+      {"hollow shaft, outer diameter 60 mm, 1 m long, T = 2 kN m, G = 80 GPa. Max shear stress?",
+       "hollow_shaft_torsion", R"({"T":"2 kN*m","D":"60 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT"},
+      {"A hollow shaft with 60 mm outside diameter and 1 m length carries 2 kN m of torque, G = 80 GPa. What is the "
+       "maximum shear stress?",
+       "hollow_shaft_torsion", R"({"T":"2 kN*m","D":"60 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT"},
+      {"Hollow circular shaft 50 mm outside, torque 1 kN m, length 2 m, G 80 GPa: angle of twist?",
+       "hollow_shaft_torsion", R"({"T":"1 kN*m","D":"50 mm","L":"2 m","G":"80 GPa"})", "NEEDS_INPUT"},
+      {"Tube, outside diameter 50 mm. Second moment of area?", "hollow_circular_section_properties",
+       R"({"D":"50 mm"})", "NEEDS_INPUT"},
       // where the question says the result is tells apart outputs of one name
       {"Thick cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm, r = 100 mm: hoop stress at r?",
        "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 MPa","a":"80 mm","b":"120 mm","r":"100 mm"})", "SOLVED",

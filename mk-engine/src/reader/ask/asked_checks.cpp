@@ -286,10 +286,58 @@ void check_shape_letter(FitState& s) {
   }
 }
 
+// The head of a topic, before its " / " ("beams" of "beams / cantilevers").
+std::string_view topic_head(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
+
+// Whether two names of one topic name variants of one thing: they share at least half the
+// distinctive words of the shorter ("a solid circular shaft", "a hollow circular shaft").
+bool variant_names(std::string_view a, std::string_view b) {
+  const WordSet x = distinctive_words(a), y = distinctive_words(b);
+  return 2 * count_common_words(x, y) >= std::min(x.size(), y.size());
+}
+
+// The words of one name that the other capability's document never holds.
+std::vector<std::string> words_unknown_to(const QuestionIndex& index, std::string_view name, std::string_view key) {
+  std::vector<std::string> words;
+  const auto doc = document_of(index, key);
+  if (!doc) return words;
+  for (const std::string& w : distinctive_words(name))
+    if (!doc_has_word_form(index, *doc, w)) words.push_back(w);
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+// The first of the words the question says, in full or by an abbreviation, if any.
+std::optional<std::string> first_said(const WordSet& question_word_set, const std::vector<std::string>& words) {
+  for (const std::string& w : words)
+    if (has_word_form(question_word_set, w) || said_by_abbreviation(question_word_set, w)) return w;
+  return std::nullopt;
+}
+
+// "a hollow shaft" read by the solid shaft, "a thick cylinder" by the thin-walled vessel: the
+// question says a word by which a capability of the same family tells itself from this one, and
+// none by which this one tells itself from it. The two need not read the same inputs (the hollow
+// shaft has an inner diameter the solid one lacks): they are variants of one topic's head.
+bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
+  const std::string_view family = topic_head(s.procedure.topic);
+  for (const Procedure& other : s.model.procedures) {
+    if (other.key == s.procedure.key || topic_head(other.topic) != family ||
+        !variant_names(s.procedure.name, other.name))
+      continue;
+    const std::optional<std::string> said = first_said(question_word_set, words_unknown_to(s.index, other.name, s.procedure.key));
+    if (!said || first_said(question_word_set, words_unknown_to(s.index, s.procedure.name, other.key))) continue;
+    s.reading.problems.push_back("the question says '" + *said + "', which tells " + other.name +
+                                 " from this capability");
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
   check_shape_letter(s);
+  if (check_contradicting_words(s, question_word_set)) return;
   const std::vector<std::string> siblings = sibling_keys(s);
   if (siblings.size() < 2) return;
   const WordSet own = distinctive_words(s.procedure.name);
