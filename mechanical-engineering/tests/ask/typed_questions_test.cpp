@@ -326,7 +326,8 @@ const std::vector<Typed>& table() {
        "simply_supported_beam_point_load", R"({"L":"6 m","P":"30 kN","a":"2 m"})", "NEEDS_INPUT"},
       {"What is the largest bending moment in a simply supported beam of 8 m span with a 25 kN load at midspan, E = "
        "200 GPa, I = 1e-4 m^4?",
-       "simply_supported_beam_point_load", R"({"L":"8 m","P":"25 kN","E":"200 GPa","I":"1e-4 m^4"})", "NEEDS_INPUT"},
+       "simply_supported_beam_point_load", R"({"L":"8 m","P":"25 kN","a":"4 m","E":"200 GPa","I":"1e-4 m^4"})",
+       "SOLVED", false, "M_max", "50000"},  // P L / 4
       // a word that tells another capability of the family from this one ("hollow" of the solid
       // shaft, "propped" of the cantilever) keeps this one from answering
       {"hollow shaft, outer diameter 60 mm, 1 m long, T = 2 kN m, G = 80 GPa. Max shear stress?",
@@ -338,6 +339,25 @@ const std::vector<Typed>& table() {
        "hollow_shaft_torsion", R"({"T":"1 kN*m","D":"50 mm","L":"2 m","G":"80 GPa"})", "NEEDS_INPUT"},
       {"Tube, outside diameter 50 mm. Second moment of area?", "hollow_circular_section_properties",
        R"({"D":"50 mm"})", "NEEDS_INPUT"},
+      {"Propped cantilever 4 m long, 10 kN at mid-span, E = 200 GPa, I = 8e-6 m^4; find the reaction at the prop",
+       "propped_cantilever_point_load", R"({"L":"4 m","P":"10 kN","a":"2 m","E":"200 GPa","I":"8e-6 m^4"})",
+       "SOLVED", false, "RB", "3125"},  // 5 P / 16 with the load at midspan
+      // a load at midspan is half the span from either end
+      {"Simply supported beam 5 m long with a point load of 8 kN at the centre of the span, E = 200 GPa, "
+       "I = 4e-5 m^4. Max bending moment?",
+       "simply_supported_beam_point_load", R"({"L":"5 m","P":"8 kN","a":"2.5 m","E":"200 GPa","I":"4e-5 m^4"})",
+       "SOLVED", false, "M_max", "10000"},  // P L / 4
+      {"Point load of 20 kN at the middle of the beam, simply supported, span 8 m, E = 200 GPa, I = 8e-5 m^4. Max "
+       "moment?",
+       "simply_supported_beam_point_load", R"({"L":"8 m","P":"20 kN","a":"4 m","E":"200 GPa","I":"8e-5 m^4"})",
+       "SOLVED", false, "M_max", "40000"},  // P L / 4
+      {"Cantilever 3 m long with a 6 kN load at midspan, E=200 GPa, I=1e-5 m^4, tip deflection?",
+       "cantilever_point_load", R"({"L":"3 m","P":"6 kN","a":"1.5 m","E":"200 GPa","I":"1e-5 m^4"})", "SOLVED", false,
+       "tip_deflection_mm", "8.4375"},  // P a^2 (3 L - a) / 6 E I, not the end load's 27 mm
+      {"simply supported shaft between bearings 1.2 m apart, a 30 kg disc at midspan, E = 200 GPa, I = 2e-7 m^4: "
+       "critical speed?",
+       "shaft_critical_speed_single_disk", R"({"m":"30 kg","E":"200 GPa","I":"2e-7 m^4","L":"1.2 m","a":"0.6 m"})",
+       "SOLVED", false, "omega_cr", "192.450089730"},  // sqrt(48 E I / (m L^3))
       // where the question says the result is tells apart outputs of one name
       {"Thick cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm, r = 100 mm: hoop stress at r?",
        "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 MPa","a":"80 mm","b":"120 mm","r":"100 mm"})", "SOLVED",

@@ -1227,6 +1227,7 @@ void place_stated_values(FitState& s) {
   blank_stated_values(s);
   place_numbers(s);
   read_positions(s);
+  read_midspan(s);
   read_spread_loads(s);
   combine_counted_values(s);
 }

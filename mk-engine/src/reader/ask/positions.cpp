@@ -263,6 +263,51 @@ bool offset_of_point(const std::vector<Token>& t, std::size_t& p, std::string& d
   return true;
 }
 
+// Words that name the middle of a span: "at midspan", "at mid-span", "at mid span".
+constexpr std::array<std::string_view, 3> MIDDLE_WORDS = {"midspan", "midlength", "midpoint"};
+constexpr std::array<std::string_view, 3> CENTRE_WORDS = {"centre", "center", "middle"};
+// What a centre is the centre of, when it is the middle of the span.
+constexpr std::array<std::string_view, 6> SPAN_WORDS = {"span", "beam", "length", "shaft", "bar", "cantilever"};
+
+std::string word_at(const std::vector<Token>& t, std::size_t p) {
+  return p < t.size() && t[p].kind == TokenKind::Word ? bare_lower(t[p]) : std::string();
+}
+
+// Where the question places something at the middle of the span: the tokens [from, to) of
+// "midspan", "mid-span", "mid span", "the centre of the span", "the middle of the beam" or "at
+// the centre" (not "the centre of gravity").
+std::optional<std::pair<std::size_t, std::size_t>> midspan_words(const std::vector<Token>& t) {
+  for (std::size_t p = 0; p < t.size(); ++p) {
+    std::string w = word_at(t, p);
+    std::erase(w, '-');
+    if (in_word_list(w, MIDDLE_WORDS)) return std::pair{p, p + 1};
+    if (w == "mid" && (word_at(t, p + 1) == "span" || word_at(t, p + 1) == "length")) return std::pair{p, p + 2};
+    if (!in_word_list(w, CENTRE_WORDS)) continue;
+    const bool article = p >= 1 && (word_at(t, p - 1) == "the" || word_at(t, p - 1) == "its");
+    const std::size_t from = article ? p - 1 : p;
+    if (word_at(t, p + 1) == "of") {
+      std::size_t q = p + 2;
+      if (word_at(t, q) == "the" || word_at(t, q) == "its") ++q;
+      if (in_word_list(fold_word(word_at(t, q)), SPAN_WORDS)) return std::pair{from, q + 1};
+      continue;
+    }
+    if (article && p >= 2 && word_at(t, p - 2) == "at") return std::pair{from, p + 1};
+  }
+  return std::nullopt;
+}
+
+// The one position of a number the capability reads, measured along its span; none when it has
+// no span or several positions.
+const InputSpec* lone_position(const Procedure& procedure) {
+  const InputSpec* found = nullptr;
+  for (const InputSpec& in : procedure.inputs) {
+    if (!is_position_input(in) || !is_number_input(in) || in.kind != "length") continue;
+    if (found) return nullptr;
+    found = &in;
+  }
+  return found;
+}
+
 }  // namespace
 
 const InputSpec* span_input(const Procedure& p) {
@@ -355,6 +400,25 @@ void read_positions(FitState& s) {
     s.placed.erase(in.symbol);
     s.refused.insert(in.symbol);
   }
+}
+
+void read_midspan(FitState& s) {
+  const InputSpec* position = lone_position(s.procedure);
+  const InputSpec* span = span_input(s.procedure);
+  if (!position || !span || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;
+  const auto words = midspan_words(s.tokens);
+  if (!words) return;
+  const std::string said = "the question puts it at " + written_text(s.tokens, words->first, words->second);
+  const auto span_value = s.placed.find(span->symbol);
+  const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+  if (!length) {
+    s.reading.notes.push_back(position->symbol + " is half of " + span->symbol + ", which the question does not give: " +
+                              said);
+    return;
+  }
+  const std::string half = length->with(length->si() / 2.0);
+  s.reading.notes.push_back(position->symbol + " = " + span->symbol + "/2 = " + half + ": " + said);
+  s.placed.insert_or_assign(position->symbol, InputValue::text(half));
 }
 
 }  // namespace mk::ask

@@ -40,4 +40,8 @@ PointRelation point_relation(const QuestionPoint& point, const InputSpec& input)
 // input's own is converted or refused (its value taken away, so no form shows it).
 void read_positions(FitState& s);
 
+// "a 10 kN load at midspan": the one position the capability reads along its span is half the
+// span, and the reading says so; without the span it is not read, and the reading says why.
+void read_midspan(FitState& s);
+
 }  // namespace mk::ask
