@@ -317,14 +317,18 @@ std::optional<std::string> first_said(const WordSet& question_word_set, const st
 // "a hollow shaft" read by the solid shaft, "a thick cylinder" by the thin-walled vessel: the
 // question says a word by which a capability of the same family tells itself from this one, and
 // none by which this one tells itself from it. The two need not read the same inputs (the hollow
-// shaft has an inner diameter the solid one lacks): they are variants of one topic's head.
+// shaft has an inner diameter the solid one lacks): they are variants of one topic's head. Words
+// of the asked quantity ("first" of "first critical speed") say what is asked, not what it is of.
 bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
   const std::string_view family = topic_head(s.procedure.topic);
+  const WordSet asked = asked_head_words(s);
   for (const Procedure& other : s.model.procedures) {
     if (other.key == s.procedure.key || topic_head(other.topic) != family ||
         !variant_names(s.procedure.name, other.name))
       continue;
-    const std::optional<std::string> said = first_said(question_word_set, words_unknown_to(s.index, other.name, s.procedure.key));
+    std::vector<std::string> theirs = words_unknown_to(s.index, other.name, s.procedure.key);
+    std::erase_if(theirs, [&](const std::string& w) { return asked.contains(w); });
+    const std::optional<std::string> said = first_said(question_word_set, theirs);
     if (!said || first_said(question_word_set, words_unknown_to(s.index, s.procedure.name, other.key))) continue;
     s.reading.problems.push_back("the question says '" + *said + "', which tells " + other.name +
                                  " from this capability");
