@@ -286,27 +286,6 @@ void check_shape_letter(FitState& s) {
   }
 }
 
-// The head of a topic, before its " / " ("beams" of "beams / cantilevers").
-std::string_view topic_head(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
-
-// Whether two names of one topic name variants of one thing: they share at least half the
-// distinctive words of the shorter ("a solid circular shaft", "a hollow circular shaft").
-bool variant_names(std::string_view a, std::string_view b) {
-  const WordSet x = distinctive_words(a), y = distinctive_words(b);
-  return 2 * count_common_words(x, y) >= std::min(x.size(), y.size());
-}
-
-// The words of one name that the other capability's document never holds.
-std::vector<std::string> words_unknown_to(const QuestionIndex& index, std::string_view name, std::string_view key) {
-  std::vector<std::string> words;
-  const auto doc = document_of(index, key);
-  if (!doc) return words;
-  for (const std::string& w : distinctive_words(name))
-    if (!doc_has_word_form(index, *doc, w)) words.push_back(w);
-  std::sort(words.begin(), words.end());
-  return words;
-}
-
 // The first of the words the question says, in full or by an abbreviation, if any.
 std::optional<std::string> first_said(const WordSet& question_word_set, const std::vector<std::string>& words) {
   for (const std::string& w : words)
@@ -315,21 +294,18 @@ std::optional<std::string> first_said(const WordSet& question_word_set, const st
 }
 
 // "a hollow shaft" read by the solid shaft, "a thick cylinder" by the thin-walled vessel: the
-// question says a word by which a capability of the same family tells itself from this one, and
-// none by which this one tells itself from it. The two need not read the same inputs (the hollow
-// shaft has an inner diameter the solid one lacks): they are variants of one topic's head. Words
-// of the asked quantity ("first" of "first critical speed") say what is asked, not what it is of.
+// question says a word by which a variant tells itself from this capability, and none by which
+// this one tells itself from it. Words of the asked quantity ("first" of "first critical speed")
+// say what is asked, not what it is of.
 bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
-  const std::string_view family = topic_head(s.procedure.topic);
+  const auto variants = s.index.variants.find(s.procedure.key);
+  if (variants == s.index.variants.end()) return false;
   const WordSet asked = asked_head_words(s);
-  for (const Procedure& other : s.model.procedures) {
-    if (other.key == s.procedure.key || topic_head(other.topic) != family ||
-        !variant_names(s.procedure.name, other.name))
-      continue;
-    std::vector<std::string> theirs = words_unknown_to(s.index, other.name, s.procedure.key);
+  for (const Variant& other : variants->second) {
+    std::vector<std::string> theirs = other.theirs;
     std::erase_if(theirs, [&](const std::string& w) { return asked.contains(w); });
     const std::optional<std::string> said = first_said(question_word_set, theirs);
-    if (!said || first_said(question_word_set, words_unknown_to(s.index, s.procedure.name, other.key))) continue;
+    if (!said || first_said(question_word_set, other.ours)) continue;
     s.reading.problems.push_back("the question says '" + *said + "', which tells " + other.name +
                                  " from this capability");
     return true;

@@ -5,6 +5,7 @@
 
 #include "ask/measure_words.h"
 #include "ask/read_form.h"
+#include "ask/reader_words.h"
 #include "ask/words.h"
 #include "engine/result_builders.h"
 #include "text/utf8.h"
@@ -123,6 +124,45 @@ InputSignature input_signature(const std::vector<InputSpec>& inputs, bool requir
   return out;
 }
 
+namespace {
+
+// The head of a topic, before its " / " ("beams" of "beams / cantilevers").
+std::string_view topic_head(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
+
+// Whether two names of one topic name variants of one thing, by their distinctive words: they
+// share at least half the words of the shorter ("a solid circular shaft", "a hollow circular
+// shaft"). The two need not read the same inputs: the hollow shaft has an inner diameter the
+// solid one lacks.
+bool variant_names(const WordSet& a, const WordSet& b) {
+  return 2 * count_common_words(a, b) >= std::min(a.size(), b.size());
+}
+
+// The words of a name that a document never holds, sorted.
+std::vector<std::string> words_unknown_to(const QuestionIndex& index, const WordSet& name, std::size_t doc) {
+  std::vector<std::string> words;
+  for (const std::string& w : name)
+    if (!doc_has_word_form(index, doc, w)) words.push_back(w);
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+void add_variants(QuestionIndex& index, const Model& model) {
+  const std::size_t first_procedure = model.relations.size();
+  std::vector<WordSet> names;
+  for (const Procedure& p : model.procedures) names.push_back(distinctive_words(p.name));
+  for (std::size_t i = 0; i < model.procedures.size(); ++i)
+    for (std::size_t j = 0; j < model.procedures.size(); ++j) {
+      const Procedure& p = model.procedures[i];
+      const Procedure& other = model.procedures[j];
+      if (i == j || topic_head(p.topic) != topic_head(other.topic) || !variant_names(names[i], names[j])) continue;
+      Variant v{other.name, words_unknown_to(index, names[j], first_procedure + i),
+                words_unknown_to(index, names[i], first_procedure + j)};
+      if (!v.theirs.empty()) index.variants[p.key].push_back(std::move(v));
+    }
+}
+
+}  // namespace
+
 QuestionIndex build_question_index(const Model& model) {
   QuestionIndex index;
   for (const Relation& r : model.relations) index.docs.push_back(relation_doc(r));
@@ -151,6 +191,7 @@ QuestionIndex build_question_index(const Model& model) {
     all.emplace_back("*", "all");
     index.input_signatures[std::move(all)].push_back(p.key);
   }
+  add_variants(index, model);
   return index;
 }
 

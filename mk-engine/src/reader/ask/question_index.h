@@ -55,6 +55,14 @@ struct Posting {
   std::uint32_t field;
 };
 
+// Another capability of the same family whose name tells it from one ("a hollow circular
+// shaft" beside "a solid circular shaft"): the words of each name the other's document never holds.
+struct Variant {
+  std::string name;
+  std::vector<std::string> theirs;  // of its name, sorted
+  std::vector<std::string> ours;    // of this capability's name, sorted
+};
+
 struct QuestionIndex {
   std::vector<IndexDoc> docs;  // relations first, then procedures, in model order
   std::vector<std::string> vocabulary;
@@ -68,6 +76,8 @@ struct QuestionIndex {
   // ("d", the inner diameter beside the outer D).
   WordMap<WordSet> hollow_sizes;
   std::map<InputSignature, std::vector<std::string>> input_signatures;
+  // For each procedure, its variants in model order.
+  WordMap<std::vector<Variant>> variants;
   // For each vocabulary word, the fields that hold it, in document then field order.
   WordMap<std::vector<Posting>> postings;
 
