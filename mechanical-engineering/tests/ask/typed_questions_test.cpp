@@ -337,6 +337,8 @@ const std::vector<Typed>& table() {
        "hollow_shaft_torsion", R"({"T":"2 kN*m","D":"60 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT"},
       {"Hollow circular shaft 50 mm outside, torque 1 kN m, length 2 m, G 80 GPa: angle of twist?",
        "hollow_shaft_torsion", R"({"T":"1 kN*m","D":"50 mm","L":"2 m","G":"80 GPa"})", "NEEDS_INPUT"},
+      {"A steel pipe 60 mm OD carries a torque of 2 kN m over 1 m, G = 80 GPa. Max shear stress?",
+       "hollow_shaft_torsion", R"({"T":"2 kN*m","D":"60 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT"},
       {"Tube, outside diameter 50 mm. Second moment of area?", "hollow_circular_section_properties",
        R"({"D":"50 mm"})", "NEEDS_INPUT"},
       {"Propped cantilever 4 m long, 10 kN at mid-span, E = 200 GPa, I = 8e-6 m^4; find the reaction at the prop",

@@ -107,13 +107,14 @@ WordSet asked_head_words(const FitState& s) {
   return head;
 }
 
-// Abbreviations engineers write for a thing the capability already names in full ("UDL" of a
-// uniformly distributed load, "OD" of an outside diameter), with the words they stand for.
+// Abbreviations and short words engineers write for a thing the capability already names in full
+// ("UDL" of a uniformly distributed load, "OD" of an outside diameter, "tube" of a hollow shaft),
+// with the words they stand for.
 struct Abbreviation {
   std::string_view written;
   std::array<std::string_view, 4> words;
 };
-constexpr std::array<Abbreviation, 10> ABBREVIATIONS = {{
+constexpr std::array<Abbreviation, 13> ABBREVIATIONS = {{
     {"udl", {"uniform", "distributed", "load"}},
     {"od", {"outside", "outer", "diameter"}},
     {"id", {"inside", "inner", "diameter"}},
@@ -125,6 +126,9 @@ constexpr std::array<Abbreviation, 10> ABBREVIATIONS = {{
     {"ss", {"simply", "supported", ""}},
     // A single degree of freedom: one mass on a spring and a damper, or the isolator it stands on.
     {"sdof", {"mass", "stiffness", "damping", "isolator"}},
+    {"tube", {"hollow", "", "", ""}},
+    {"tubular", {"hollow", "", "", ""}},
+    {"pipe", {"hollow", "", "", ""}},
 }};
 
 // Whether the word is an abbreviation of two or more words of the capability's document.
@@ -139,12 +143,16 @@ bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::str
   return false;
 }
 
-// Whether the question writes an abbreviation of the word ("SS" of "simply").
-bool said_by_abbreviation(const WordSet& question_word_set, std::string_view word) {
+// The abbreviation of the word the question writes ("ss" of "simply"), if any.
+std::optional<std::string_view> abbreviation_said(const WordSet& question_word_set, std::string_view word) {
   for (const Abbreviation& a : ABBREVIATIONS)
     if (question_word_set.contains(a.written) && std::find(a.words.begin(), a.words.end(), word) != a.words.end())
-      return true;
-  return false;
+      return a.written;
+  return std::nullopt;
+}
+
+bool said_by_abbreviation(const WordSet& question_word_set, std::string_view word) {
+  return abbreviation_said(question_word_set, word).has_value();
 }
 
 // The first word of the asked span that the capability's document does not hold, if any.
@@ -286,10 +294,12 @@ void check_shape_letter(FitState& s) {
   }
 }
 
-// The first of the words the question says, in full or by an abbreviation, if any.
+// The first of the words the question says, as it says it: in full or by an abbreviation.
 std::optional<std::string> first_said(const WordSet& question_word_set, const std::vector<std::string>& words) {
-  for (const std::string& w : words)
-    if (has_word_form(question_word_set, w) || said_by_abbreviation(question_word_set, w)) return w;
+  for (const std::string& w : words) {
+    if (has_word_form(question_word_set, w)) return w;
+    if (const auto written = abbreviation_said(question_word_set, w)) return std::string(*written);
+  }
   return std::nullopt;
 }
 
