@@ -412,8 +412,8 @@ void read_midspan(FitState& s) {
   const auto span_value = s.placed.find(span->symbol);
   const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
   if (!length) {
-    s.reading.notes.push_back(position->symbol + " is half of " + span->symbol + ", which the question does not give: " +
-                              said);
+    s.reading.notes.push_back(position->symbol + " = " + span->symbol + "/2, and the question does not give " +
+                              span->symbol + ": " + said);
     return;
   }
   const std::string half = length->with(length->si() / 2.0);
