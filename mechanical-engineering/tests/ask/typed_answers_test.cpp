@@ -120,7 +120,7 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        "solid_shaft_torsion", 48.8924},  // the solid shaft, not the stepped one: 16 T / (pi d^3)
       // a member in two parts, each part's values said of it in words: TA = T0 k1 / (k1 + k2), k = J / length
       {"A shaft fixed at both ends carries a torque of 2 kN m at its step. The left part is 0.4 m long and 40 mm in "
-       "diameter, the right part 0.6 m long and 30 mm; G = 80 GPa. Reaction torque at the left end?",
+       "diameter, the right part is 0.6 m long and 30 mm; G = 80 GPa. Reaction torque at the left end?",
        "statically_indeterminate_shaft", 1651.6129},  // J1 / 0.4 = 6.2832e-7, J2 / 0.6 = 1.3254e-7
       {"A bar fixed at both ends takes a 50 kN axial load at its step. The left part is 300 mm long with an area of "
        "800 mm^2 and the right part 200 mm long with an area of 400 mm^2; both are steel with E = 200 GPa. Reaction "

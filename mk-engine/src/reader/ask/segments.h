@@ -1,8 +1,8 @@
 #pragma once
 // A member in two parts: a capability describes its inputs by the part they belong to ("length
 // of part 1", "diameter of part 2"); a question names the part its values are said of ("the left
-// part is 0.4 m long and 40 mm in diameter, the right part 0.6 m long"). Part 1 runs from end A,
-// the left end; part 2 to end B, the right end.
+// part is 0.4 m long and 40 mm in diameter, the right one is 0.6 m long"). The first part runs
+// from end A, the left end; the second to end B, the right end.
 #include <cstddef>
 #include <vector>
 
