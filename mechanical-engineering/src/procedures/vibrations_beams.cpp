@@ -81,7 +81,7 @@ PyResult beam_natural_frequency(Value E, Value I, Value rho, Value A, Value L, V
   Outputs out;
   MK_CHECK(out.add("beta_L", beta_L));
   MK_CHECK(out.add("omega", omega));
-  MK_CHECK(out.add("f", omega / (2 * Term(kPi))));
+  MK_CHECK(out.add("f", omega / two_pi()));
   return std::move(out).rounded();
 }
 

@@ -42,7 +42,7 @@ PyResult vibration_isolator_design(Value m, Value omega, Value TR) {
   MK_TRY(r, sqrt(1 + Term(1) / TR));
   MK_TRY(omega_n, omega / Term(r));
   MK_TRY(k, m * pow(omega_n, 2));
-  MK_TRY(f_n, omega_n / (2 * Term(kPi)));
+  MK_TRY(f_n, omega_n / two_pi());
 
   Outputs out;
   MK_CHECK(out.add("k", k));

@@ -45,14 +45,8 @@ double answer_value(const Value& response, std::string_view output) {
     const Value* v = answer->find("value");
     return v ? me::test::json_number(*v) : std::nan("");
   }
-  const Value* values = answer->find("values");
-  if (!values || !values->as_array()) return std::nan("");
-  for (const Value& entry : *values->as_array()) {
-    const mk::json::Array* e = entry.as_array();
-    if (e && e->size() >= 2 && (*e)[0].as_string() && *(*e)[0].as_string() == output)
-      return me::test::json_number((*e)[1]);
-  }
-  return std::nan("");
+  const Value* v = me::test::answer_output(response, output);
+  return v ? me::test::json_number(*v) : std::nan("");
 }
 
 std::string difference(const Worded& w, const Value& r) {

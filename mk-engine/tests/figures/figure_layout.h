@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "figures/text_metrics.h"
+#include "text/utf8.h"
 #include "units/unit.h"
 
 namespace mk::figures::testing {
@@ -380,12 +381,6 @@ struct KnownQuantity {
   std::string name, meaning, unit;
 };
 
-inline std::string lower_case(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The quantity a label or name stands for: its text without a trailing unit in parentheses and
 // an entry's place ("omega[1] (rad/s)" and "Ix" name omega and Ix).
 inline std::string named_part(std::string text) {
@@ -398,10 +393,10 @@ inline std::string named_part(std::string text) {
 // How well a label names the quantity: by its name or its name without the unit it ends in
 // (best), by its meaning written out (the longer the meaning the better), or not at all (0).
 inline std::size_t naming_score(const std::string& label, const KnownQuantity& q) {
-  const std::string part = lower_case(named_part(label)), name = lower_case(q.name);
+  const std::string part = mk::text::ascii_lower(named_part(label)), name = mk::text::ascii_lower(q.name);
   const std::size_t cut = name.rfind('_');
   if (part == name || (cut != std::string::npos && part == name.substr(0, cut))) return std::string::npos;
-  return !q.meaning.empty() && lower_case(label).starts_with(lower_case(q.meaning)) ? q.meaning.size() : 0;
+  return !q.meaning.empty() && mk::text::ascii_lower(label).starts_with(mk::text::ascii_lower(q.meaning)) ? q.meaning.size() : 0;
 }
 
 // The axis labels, a label on two lines read as one.

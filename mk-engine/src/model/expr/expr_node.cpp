@@ -93,7 +93,7 @@ OrError<ExprNode> read_expr(const json::Value& node) {
   }
   if (const json::Value* k = node.find("k"); k != nullptr && k->is_string()) {
     const std::string& name = *k->as_string();
-    if (name == "e") return ExprNode::constant(2.718281828459045);
+    if (name == "e") return ExprNode::constant(num::kE);
     if (name == "pi") return ExprNode::constant(num::kPi);
     return fail("unknown constant " + name);
   }

@@ -23,7 +23,7 @@ double int_power(double b, int64_t n) {
   return n < 0 ? 1.0 / result : result;
 }
 
-constexpr double kE = 2.718281828459045;
+using num::kE;
 
 // One walk serves both evaluators; `strict` fails wherever the value is not a finite real.
 class Evaluator {

@@ -153,7 +153,7 @@ double lambert_start(bool lower, double x, double p) {
 
 OrError<double> lambert_w(bool lower, double x) {
   if (std::isnan(x)) return fail("LambertW of NaN");
-  double t = (2.718281828459045 * x + 1.0) + 1.4456468917292502e-16 * x;
+  double t = (num::kE * x + 1.0) + 1.4456468917292502e-16 * x;
   if (t < 0.0) {
     if (t >= -0x1p-49) return -1.0;
     return fail("LambertW below -1/e has no real value");
