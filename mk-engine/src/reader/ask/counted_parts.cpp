@@ -26,11 +26,6 @@ constexpr std::array<std::string_view, 6> OVER_WORDS = {"on", "for", "over", "ac
 constexpr std::size_t kMaxCountDistance = 8;
 constexpr double kMaxCount = 1000.0;
 
-template <std::size_t N>
-bool among(const std::array<std::string_view, N>& list, std::string_view w) {
-  return std::find(list.begin(), list.end(), w) != list.end();
-}
-
 bool is_word(const Token& t) { return t.kind == TokenKind::Word; }
 
 std::size_t count_word_value(std::string_view w) {
@@ -50,7 +45,7 @@ bool is_count_number(const std::vector<Token>& t, std::size_t p) {
 
 bool ends_phrase(const Token& t) {
   if (t.kind == TokenKind::Symbol) return t.text != "," && t.text != "-";
-  return is_word(t) && among(CLAUSE_WORDS, t.lower);
+  return is_word(t) && in_word_list(t.lower, CLAUSE_WORDS);
 }
 
 // A plural noun ("springs", "spans", "bolts"), read plainly by its ending.
@@ -76,10 +71,10 @@ std::optional<CountedParts> count_before(const std::vector<Token>& t, std::size_
   if (count == 0) return std::nullopt;
   // The counted noun: the first plural word after the count, past the words that say they are alike.
   std::size_t noun = c + 1;
-  while (noun < value && is_word(t[noun]) && among(ALIKE_WORDS, t[noun].lower)) ++noun;
+  while (noun < value && is_word(t[noun]) && in_word_list(t[noun].lower, ALIKE_WORDS)) ++noun;
   if (noun >= value || !is_plural_noun(t[noun])) return std::nullopt;
   bool alike = value + span + 1 < t.size() && t[value + span + 1].lower == "each";
-  for (std::size_t p = c + 1; p < value; ++p) alike = alike || among(ALIKE_WORDS, t[p].lower);
+  for (std::size_t p = c + 1; p < value; ++p) alike = alike || in_word_list(t[p].lower, ALIKE_WORDS);
   // "four springs of 20 kN/m", "two springs of stiffness 10 kN/m": the value is the parts' own.
   const bool of_each = noun + 1 < value && t[noun + 1].lower == "of" && value - (noun + 1) <= 3;
   if (!alike && !of_each) return std::nullopt;
@@ -94,7 +89,7 @@ std::optional<CountedParts> parts_after(const std::vector<Token>& t, std::size_t
   const std::size_t p = value + span + 1;
   if (p >= t.size()) return std::nullopt;
   if (t[p].lower == "each") return CountedParts{0, std::nullopt, "", "each"};
-  if (!among(OVER_WORDS, t[p].lower) || p + 2 >= t.size()) return std::nullopt;
+  if (!in_word_list(t[p].lower, OVER_WORDS) || p + 2 >= t.size()) return std::nullopt;
   const std::string& which = t[p + 1].lower;
   std::size_t noun = p + 2, count = 0;
   if (which == "both") {

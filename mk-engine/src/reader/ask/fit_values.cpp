@@ -122,6 +122,11 @@ std::optional<InputValue> unitless_zero(const FitState& s, const Token& t, const
   return InputValue::text(t.text + " " + kind->unit);
 }
 
+// The position of an input of the procedure being read.
+std::size_t input_index(const FitState& s, const InputSpec& in) {
+  return static_cast<std::size_t>(&in - s.procedure.inputs.data());
+}
+
 std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
   const Token& t = s.tokens[v];
   const auto u = read_unit_after(s.tokens, v);
@@ -136,7 +141,7 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
     return std::nullopt;
   }
   if (u && !is_dimensionless(u->unit.dim)) {
-    if (auto x = in_stated_unit(stated_unit(in), t.number, *u)) {
+    if (auto x = in_stated_unit(s.stated_units[input_index(s, in)], t.number, *u)) {
       for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
       return InputValue::real(*x);
     }
@@ -231,7 +236,7 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
   if (!shared && segment == 0) return false;
   if (!shared) {
     std::erase_if(inputs, [&](const InputSpec* in) {
-      return s.input_segments[static_cast<std::size_t>(in - s.procedure.inputs.data())] != segment;
+      return s.input_segments[input_index(s, *in)] != segment;
     });
     if (inputs.size() != 1) return false;
   }
@@ -583,11 +588,6 @@ bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.u
 bool is_hollow_size(const FitState& s, const InputSpec& in) {
   const auto it = s.index.hollow_sizes.find(s.procedure.key);
   return it != s.index.hollow_sizes.end() && it->second.contains(in.symbol);
-}
-
-// The position of an input of the procedure being read.
-std::size_t input_index(const FitState& s, const InputSpec& in) {
-  return static_cast<std::size_t>(&in - s.procedure.inputs.data());
 }
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {

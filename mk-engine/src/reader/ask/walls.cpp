@@ -19,25 +19,20 @@ constexpr std::array<std::string_view, 2> OUTER_WORDS = {"outer", "outside"};
 constexpr std::array<std::string_view, 3> INNER_WORDS = {"inner", "inside", "bore"};
 constexpr std::array<std::string_view, 2> WALL_WORDS = {"thickness", "wall"};
 
-template <std::size_t N>
-bool among(const std::array<std::string_view, N>& list, std::string_view w) {
-  return std::find(list.begin(), list.end(), w) != list.end();
-}
-
 // The words of an input's meaning without those that say which side it is on, sorted, so two
 // sizes of one body compare equal ("outer diameter" and "inner diameter" are both "diameter";
 // "outer radius of the hub" and "bore radius of a hollow shaft" are two bodies).
 std::vector<std::string> body_words(const InputSpec& in) {
   std::vector<std::string> out;
   for (std::string& w : index_words(meaning_without_default(in.meaning)))
-    if (!among(OUTER_WORDS, w) && !among(INNER_WORDS, w)) out.push_back(std::move(w));
+    if (!in_word_list(w, OUTER_WORDS) && !in_word_list(w, INNER_WORDS)) out.push_back(std::move(w));
   std::sort(out.begin(), out.end());
   return out;
 }
 
 bool says(const InputSpec& in, const auto& list) {
   for (const std::string& w : index_words(meaning_without_default(in.meaning)))
-    if (among(list, w)) return true;
+    if (in_word_list(w, list)) return true;
   return false;
 }
 
