@@ -11,6 +11,7 @@
 #include "num/constants.h"
 #include "num/number_text.h"
 #include "units/unit.h"
+#include "util/find.h"
 #include "util/join.h"
 
 namespace mk::ask {
@@ -27,7 +28,7 @@ enum Side : unsigned {
   kVertical = 64,
 };
 
-constexpr std::array<std::pair<std::string_view, unsigned>, 27> SIDE_WORDS = {{
+constexpr mk::Named<unsigned> SIDE_WORDS[] = {
     {"left", kLeft},         {"a", kLeft},         {"right", kRight},      {"b", kRight},
     {"fixed", kFixed},       {"wall", kFixed},     {"built", kFixed},      {"builtin", kFixed},
     {"clamped", kFixed},     {"clamp", kFixed},    {"root", kFixed},       {"encastre", kFixed},
@@ -35,7 +36,7 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 27> SIDE_WORDS = {{
     {"prop", kProp},         {"propped", kProp},   {"roller", kProp},      {"simply", kProp},
     {"pinned", kProp},       {"pin", kProp},       {"hinge", kProp},       {"hinged", kProp},
     {"horizontal", kHorizontal}, {"level", kHorizontal}, {"vertical", kVertical},
-}};
+};
 
 // Words that name a point without saying which ("the support", "the end").
 constexpr std::array<std::string_view, 10> GENERIC_POINT_WORDS = {
@@ -55,11 +56,7 @@ constexpr std::array<std::string_view, 2> AXIS_WORDS = {"with", "to"};
 
 constexpr std::size_t kMaxPointWords = 4;
 
-unsigned side_of(std::string_view word) {
-  for (const auto& [w, side] : SIDE_WORDS)
-    if (w == word) return side;
-  return 0;
-}
+unsigned side_of(std::string_view word) { return mk::value_named(SIDE_WORDS, word).value_or(0u); }
 
 unsigned opposite_of(unsigned sides) {
   unsigned out = 0;

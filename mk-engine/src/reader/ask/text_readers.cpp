@@ -9,6 +9,7 @@
 #include "json/reader.h"
 #include "num/number_text.h"
 #include "text/utf8.h"
+#include "util/find.h"
 
 namespace mk::ask {
 namespace {
@@ -169,7 +170,7 @@ std::optional<std::string> respelled_unit_word(std::string_view word) {
 }
 
 // A unit's name written out ("metre", "degrees") as its symbol.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 42> UNIT_NAMES = {{
+constexpr mk::Named<std::string_view> UNIT_NAMES[] = {
     {"metre", "m"},        {"meter", "m"},         {"metres", "m"},         {"meters", "m"},
     {"millimetre", "mm"},  {"millimeter", "mm"},   {"millimetres", "mm"},   {"millimeters", "mm"},
     {"centimetre", "cm"},  {"centimeter", "cm"},   {"centimetres", "cm"},   {"centimeters", "cm"},
@@ -181,13 +182,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 42> UNIT_NAM
     {"kilowatt", "kW"},    {"kilowatts", "kW"},    {"hertz", "Hz"},         {"pascal", "Pa"},
     {"kilopascal", "kPa"}, {"kilopascals", "kPa"}, {"megapascal", "MPa"},   {"megapascals", "MPa"},
     {"gigapascal", "GPa"}, {"gigapascals", "GPa"},
-}};
+};
 
-std::optional<std::string_view> unit_of_name(std::string_view lower) {
-  for (const auto& [name, symbol] : UNIT_NAMES)
-    if (lower == name) return symbol;
-  return std::nullopt;
-}
+std::optional<std::string_view> unit_of_name(std::string_view lower) { return mk::value_named(UNIT_NAMES, lower); }
 
 // "4 kN per metre", "20 N per mm": a unit per another, written with "per".
 std::optional<UnitReading> unit_per(const std::vector<Token>& tokens, std::size_t p, const UnitReading& first) {
