@@ -37,6 +37,30 @@ Prev prev_kind(const MathNode& node) {
   return takes_word_space(kind) ? Prev::Spaced : Prev::Other;
 }
 
+// The items a row's first or last place holds: a group's own first or last item, and a
+// script's base on its left side.
+const MathNode* edge_item(const MathNode& node, bool left) {
+  const std::string_view kind = node_kind(node);
+  if (kind == "g") {
+    const MathNode* list = node_arg(node, 1);
+    const Array* items = list ? list->as_array() : nullptr;
+    if (items == nullptr || items->empty()) return nullptr;
+    return left ? &items->front() : &items->back();
+  }
+  if (left && (kind == "^" || kind == "_" || kind == "^_")) return node_arg(node, 1);
+  return nullptr;
+}
+
+// The node shows a fraction at its left (or right) edge, with nothing beside it.
+bool fraction_at_edge(const MathNode& node, bool left) {
+  const MathNode* at = &node;
+  while (at != nullptr && node_kind(*at) != "f") at = edge_item(*at, left);
+  return at != nullptr;
+}
+
+// The space between two fractions side by side, in ems, over the bars' own insets.
+constexpr float kFractionGap = 0.2f;
+
 class RowBuilder {
  public:
   RowBuilder(const MathContext& cx, MathStyle style)
@@ -47,6 +71,8 @@ class RowBuilder {
     const std::string_view kind = node_kind(node);
     const bool word = kind == "r" && is_word(node_text(node, 1));
     if (word && (prev_ == Prev::Close || prev_ == Prev::Spaced)) row_.skip(0.2f * S);
+    // Fractions side by side would draw their bars as one line: a product keeps them apart.
+    if (prev_ends_in_fraction_ && fraction_at_edge(node, true)) row_.skip(kFractionGap * S);
     if (kind == "o") {
       add_operator(node_text(node, 1), first);
     } else {
@@ -55,6 +81,7 @@ class RowBuilder {
     if (kind == "p") row_.skip(0.17f * S);
     if (word && next != nullptr && takes_word_space(node_kind(*next))) row_.skip(0.2f * S);
     prev_ = prev_kind(node);
+    prev_ends_in_fraction_ = fraction_at_edge(node, false);
   }
 
   MathBox finish() { return row_.finish(); }
@@ -76,6 +103,7 @@ class RowBuilder {
   bool full_spacing_;
   BoxRow row_;
   Prev prev_ = Prev::None;
+  bool prev_ends_in_fraction_ = false;
 };
 
 // A prime superscript: a prime leaf, or a group that starts with one.

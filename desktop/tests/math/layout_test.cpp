@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "layout_fixture.h"
@@ -286,6 +287,48 @@ TEST(Fractions, DisplayAndTextStyle) {
   const MathBox small = lay(R"(["f",["n","1"],["n","2"]])", 10.0f, true);
   const auto bar = items_of<math::RectItem>(small);
   EXPECT_NEAR(bar[0]->max.y - bar[0]->min.y, 1.0f, kTol);
+}
+
+// The room between each fraction bar and the next one to its right, left to right.
+std::vector<float> bar_gaps(const MathBox& box) {
+  std::vector<const math::RectItem*> bars = items_of<math::RectItem>(box);
+  std::sort(bars.begin(), bars.end(), [](auto* a, auto* b) { return a->min.x < b->min.x; });
+  std::vector<float> gaps;
+  for (std::size_t i = 1; i < bars.size(); ++i) gaps.push_back(bars[i]->min.x - bars[i - 1]->max.x);
+  return gaps;
+}
+
+TEST(Fractions, SideBySideKeepTheirBarsApart) {
+  const float insets = 0.12f * S;  // each bar stops 0.06 S short of its fraction's side
+  const float apart = insets + 0.2f * S;
+  struct Case {
+    const char* tree;
+    bool display;
+    float gap;
+  };
+  const Case cases[] = {
+      // a product of two fractions, as in F f / 3 · (D³ − d³) / (D² − d²)
+      {R"(["g",[["f",["g",[["i","F"],["i","f"]]],["n","3"]],["f",["i","a"],["i","b"]]]])", true, apart},
+      {R"(["g",[["f",["n","1"],["n","2"]],["f",["n","3"],["n","4"]]]])", false, apart},
+      // a fraction at the edge of a group, or the base of a script, is beside the other
+      {R"(["g",[["g",[["i","x"],["f",["n","1"],["n","2"]]]],["f",["n","3"],["n","4"]]]])", true, apart},
+      {R"(["g",[["f",["n","1"],["n","2"]],["g",[["f",["n","3"],["n","4"]],["i","x"]]]]])", true, apart},
+      {R"(["g",[["f",["n","1"],["n","2"]],["^",["f",["n","3"],["n","4"]],["n","2"]]]])", true, apart},
+      // an operator or a space of the formula's own already parts them
+      {R"(["g",[["f",["n","1"],["n","2"]],["o","·"],["f",["n","3"],["n","4"]]]])", true,
+       insets + 0.44f * S + up("·", S)},
+      {R"(["g",[["f",["n","1"],["n","2"]],["s",0.5],["f",["n","3"],["n","4"]]]])", true, insets + 0.5f * S},
+  };
+  for (const Case& c : cases) {
+    const std::vector<float> gaps = bar_gaps(lay(c.tree, S, c.display));
+    ASSERT_EQ(gaps.size(), 1u) << c.tree;
+    EXPECT_NEAR(gaps[0], c.gap, kTol) << c.tree;
+  }
+  // the fraction's own box is unchanged: the room is between the two
+  const MathBox pair = lay(R"(["g",[["f",["n","1"],["n","2"]],["f",["n","3"],["n","4"]]]])", S, true);
+  const MathBox one = lay(R"(["f",["n","1"],["n","2"]])", S, true);
+  const MathBox other = lay(R"(["f",["n","3"],["n","4"]])", S, true);
+  EXPECT_NEAR(pair.width, one.width + 0.2f * S + other.width, kTol);
 }
 
 TEST(Roots, SignOverTheBody) {
