@@ -1,0 +1,44 @@
+#pragma once
+// The readers of a capability fit's first stage, one per way a question states a value, and the
+// small helpers they share. place_stated_values (fit_stage.h) runs them in order.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "ask/fit_stage.h"
+
+namespace mk::ask {
+
+// A number with a unit that fits exactly one of the empty inputs, and that no other free number
+// with a unit fits, belongs to that input even when no word of the question names it ("with 5 kN
+// at the tip" for the only force input): its entry gets at least a small score, so the words
+// decide only between numbers that could be the same input. A list with its unit written after
+// it gets the same on each input whose entries are in a unit of that kind.
+inline constexpr float kUnitPairScore = 0.01f;
+
+void add_problem(FitState& s, std::string text);
+void place(FitState& s, const InputSpec& in, InputValue value, std::size_t at);
+
+// A zero written without a unit ("po = 0") is zero in every unit of a kind whose units share
+// their zero: the value in the kind's SI unit. A temperature's zero depends on its scale.
+std::optional<InputValue> unitless_zero(const FitState& s, const Token& t, const InputSpec& in);
+
+// The position of an input of the procedure being read.
+std::size_t input_index(const FitState& s, const InputSpec& in);
+
+// Values written against a symbol: "L = 2 m", "E1 = E2 = 200 GPa".
+void read_symbol_values(FitState& s);
+
+// Lists written as lists ("[10, 20, 30] kN"), as runs of numbers, or as points in pairs.
+void read_and_place_lists(FitState& s);
+
+// "an M12 bolt": the thread size names the nominal diameter, 12 mm.
+void read_thread_sizes(FitState& s);
+
+// The question as words: every value read so far and every number's unit blanked.
+void blank_stated_values(FitState& s);
+
+// The numbers left, placed on the numeric inputs by the words written around them.
+void place_numbers(FitState& s);
+
+}  // namespace mk::ask

@@ -1,0 +1,682 @@
+// The numbers left once symbols, lists and thread sizes are read, placed on the numeric inputs
+// by the words written around each: its label, its measure words, the part of a member and the
+// point it is said of.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "ask/context_words.h"
+#include "ask/counted_parts.h"
+#include "ask/fit_values.h"
+#include "ask/load_kinds.h"
+#include "ask/measure_words.h"
+#include "ask/positions.h"
+#include "ask/reader_words.h"
+#include "ask/segments.h"
+#include "ask/text_readers.h"
+#include "ask/walls.h"
+#include "ask/wanted_unit.h"
+#include "ask/words.h"
+#include "num/number_text.h"
+#include "num/saturate.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+// A number goes to an input by its words only when they fit it half again better than any rival;
+// a closer call is left unread (the reading is then incomplete) rather than guessed.
+constexpr float kNumberPairRatio = 1.5f;
+
+struct FreeNumber {
+  std::size_t token;
+  bool percent;
+  std::optional<UnitReading> unit;
+  std::vector<ContextWord> context;  // with the nouns its measure words stand for
+  SizeName size = SizeName::None;    // whether its words name it a diameter or a radius
+  std::optional<QuestionPoint> point;  // the point it is measured from ("0.4 m from the free end")
+  bool spread = false;                 // a total force its words spread over a length
+  std::string part;                    // the part it measures: "web" of "web 280 mm deep"
+  bool parts = false;                  // that part written in the plural: "legs 80 mm long"
+  int segment = 0;                     // the part of a member it is said of: "the left part is 0.4 m long"
+  bool hollow = false;                 // its words say it sizes a hollow: "ID", "bore", "a 40 mm hole"
+};
+
+bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
+
+bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.unit->unit.dim); }
+
+bool is_hollow_size(const FitState& s, const InputSpec& in) {
+  const auto it = s.index.hollow_sizes.find(s.procedure.key);
+  return it != s.index.hollow_sizes.end() && it->second.contains(in.symbol);
+}
+
+bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (!f.hollow && is_hollow_size(s, in)) return false;
+  if (f.segment != 0) {
+    const int own = s.input_segments[input_index(s, in)];
+    if (own != 0 && own != f.segment) return false;
+  }
+  if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
+    if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
+    if (f.spread) return takes_spread_total(in, *dim, f.unit->unit.dim);
+    if (!f.unit || !(f.unit->unit.dim == *dim)) return false;
+  } else if (!unit_is_plain(f) && !in_stated_unit(s.stated_units[input_index(s, in)], s.tokens[f.token].number, *f.unit)) {
+    return false;
+  }
+  if (in.type == "integer") return is_integral(s.tokens[f.token].number) && !f.percent;
+  return true;
+}
+
+// kg m / s^2: the dimension of a load that may be a total spread over a length.
+Dimension force_dimension() {
+  Dimension d;
+  d.exp[0] = Rational{1, 1};
+  d.exp[1] = Rational{1, 1};
+  d.exp[2] = Rational{-2, 1};
+  return d;
+}
+
+// A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a
+// stated value.
+bool glued_to_a_name(const std::vector<Token>& t, std::size_t r) {
+  if (r + 1 >= t.size() || t[r + 1].kind != TokenKind::Word || t[r + 1].space_before) return false;
+  const std::string& w = t[r + 1].text;
+  if (w.size() > 2 || !is_integral(t[r].number)) return false;
+  for (char c : w)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
+}
+
+std::size_t value_span(const std::vector<Token>& t, std::size_t r) {
+  if (r + 1 < t.size() && t[r + 1].text == "%") return 1;
+  const auto u = read_unit_after(t, r);
+  return u ? u->tokens : 0;
+}
+
+// Whether the number's own label stands just before it ("OD 60 mm", "length 2 m", "d = 40 mm"):
+// a word of an input of the capability, or a measure word, with at most "=" or ":" between.
+bool labelled_before(const FitState& s, const WordSet& input_vocabulary, std::size_t r) {
+  std::size_t p = r;
+  while (p > 0 && (s.words[p - 1].text == "=" || s.words[p - 1].text == ":")) --p;
+  if (p == 0 || s.words[p - 1].kind != TokenKind::Word) return false;
+  std::vector<ContextWord> label = context_words(s.words, p, 0, p - 1, p);
+  if (label.empty()) return false;
+  add_measure_nouns(label);
+  for (const ContextWord& w : label)
+    if (input_vocabulary.contains(w.word)) return true;
+  return false;
+}
+
+// The bounds of each number's context: a label of one or two words written between two numbers
+// with nothing else between them is said of one of the two, of the next when the question writes each label
+// before its value ("OD 60 mm ID 50 mm"), else of the previous ("2 m long 40 mm in diameter").
+constexpr std::size_t kMaxLabelWords = 2;
+
+struct ContextBounds {
+  std::size_t first = 0, last = SIZE_MAX;
+};
+
+std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<std::size_t>& numbers) {
+  WordSet vocabulary;
+  for (const InputSpec& in : s.procedure.inputs)
+    if (is_number_input(in)) vocabulary.merge(input_words(in));
+  std::vector<ContextBounds> bounds(numbers.size());
+  for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
+    const std::size_t left = numbers[k], right = numbers[k + 1];
+    const std::size_t gap = left + value_span(s.tokens, left) + 1;
+    if (gap >= right) continue;
+    // "50 mm outside diameter with 5 mm wall": a label and then a clause opener; the label is the
+    // first value's, the clause the second's.
+    std::size_t opener = right;
+    for (std::size_t p = gap; p < right && p <= gap + kMaxLabelWords; ++p)
+      if (opens_next_value(s.words[p])) {
+        opener = p;
+        break;
+      }
+    if (opener > gap && opener < right && opener + 1 == right) bounds[k + 1].first = right;
+    bool label_only = right - gap <= kMaxLabelWords;
+    for (std::size_t p = gap; p < right; ++p)
+      label_only = label_only && s.words[p].kind == TokenKind::Word && !ends_value_words(s.words[p]) &&
+                   !is_stop_word(fold_word(bare_lower(s.words[p])));
+    if (!label_only) continue;
+    if (labelled_before(s, vocabulary, left))
+      bounds[k].last = gap;
+    else
+      bounds[k + 1].first = right;
+  }
+  return bounds;
+}
+
+bool is_size_token(const Token& t) { return t.kind == TokenKind::Word && is_size_word(fold_word(bare_lower(t))); }
+
+// "web 280 mm deep": the part a measure word after a value says the value measures, folded; empty
+// when the value is not written so.
+std::string measured_part(const FitState& s, std::size_t r, std::size_t span) {
+  const auto& w = s.words;
+  if (r == 0 || r + span + 1 >= w.size() || !is_size_token(w[r + span + 1])) return {};
+  const Token& part = w[r - 1];
+  if (part.kind != TokenKind::Word || is_size_token(part)) return {};
+  std::string folded = fold_word(bare_lower(part));
+  if (is_stop_word(folded)) return {};
+  return folded;
+}
+
+// "legs 80 mm long and 6 mm thick", "flange width 120 mm and thickness 10 mm": two measures of one
+// subject joined by "and". The words before the first value name the subject of both, so the
+// second value, whose own words are only its measure and stop at the "and", takes them too (all but
+// the first value's own measure words).
+struct SharedSubject {
+  std::vector<ContextWord> words;
+  std::string part;
+};
+
+SharedSubject shared_subject(const FitState& s, const std::vector<std::size_t>& positions,
+                             const std::vector<ContextBounds>& bounds, std::size_t k) {
+  if (k == 0) return {};
+  const auto& w = s.words;
+  std::size_t p = positions[k];
+  for (std::size_t label = 0; label < kMaxLabelWords && p > 0 && is_size_token(w[p - 1]); ++label) --p;
+  if (p == 0 || w[p - 1].lower != "and") return {};
+  const std::size_t joint = p - 1;
+  const std::size_t q = positions[k - 1];
+  const std::size_t span = value_span(s.tokens, q);
+  const std::size_t after = q + span + 1;
+  if (joint != after && !(joint == after + 1 && is_size_token(w[after]))) return {};
+  SharedSubject subject{{}, measured_part(s, q, span)};
+  for (ContextWord& c : context_words(w, q, span, bounds[k - 1].first, q))
+    if (!is_size_word(c.word)) subject.words.push_back(std::move(c));
+  return subject;
+}
+
+// "diameters of 60 and 40 mm", "moments of inertia of 2 and 6 kg m^2": a number that a plural noun
+// names together with the next one, with only "and" between them, is in the unit written after
+// that one.
+std::optional<UnitReading> unit_written_after_the_next(const FitState& s, std::size_t r) {
+  const auto& t = s.tokens;
+  if (r + 2 >= t.size() || t[r + 1].lower != "and" || t[r + 2].kind != TokenKind::Number || s.used[r + 2])
+    return std::nullopt;
+  std::size_t p = r;
+  if (p > 0 && t[p - 1].lower == "of") --p;
+  if (p == 0 || t[p - 1].kind != TokenKind::Word) return std::nullopt;
+  const std::string noun = bare_lower(t[p - 1]);
+  if (fold_word(noun) == noun || !noun.ends_with("s")) return std::nullopt;
+  return read_unit_after(t, r + 2);
+}
+
+std::vector<FreeNumber> free_numbers(const FitState& s) {
+  std::vector<std::size_t> positions;
+  const auto& t = s.tokens;
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    if (t[r].kind != TokenKind::Number || s.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
+    if (!read_unit_after(t, r) && glued_to_a_name(t, r)) continue;
+    if (numbers_a_segment(t, r)) continue;
+    positions.push_back(r);
+  }
+  bool in_segments = false;
+  for (int part : s.input_segments) in_segments = in_segments || part != 0;
+  const std::vector<int> segments = in_segments ? segment_scopes(t) : std::vector<int>(t.size(), 0);
+  const std::vector<ContextBounds> bounds = context_bounds(s, positions);
+  bool has_position = false;
+  for (const InputSpec& in : s.procedure.inputs) has_position = has_position || is_position_input(in);
+  std::vector<FreeNumber> out;
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    const std::size_t r = positions[k];
+    FreeNumber f{r, r + 1 < t.size() && t[r + 1].text == "%", read_unit_after(t, r), {}};
+    const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
+    if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
+    f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
+    f.part = measured_part(s, r, span);
+    f.segment = segments[r];
+    f.parts = !f.part.empty() && s.words[r - 1].lower != f.part;
+    SharedSubject subject = shared_subject(s, positions, bounds, k);
+    for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
+    if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.words[r + span + 1])) f.part = subject.part;
+    f.size = size_name(f.context);
+    f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(f.context);
+    add_measure_nouns(f.context);
+    f.hollow = names_the_void(f.context);
+    if (has_position && f.unit) f.point = question_point(s.words, r, span);
+    // The words naming the point a number is measured from say where it is measured from, not
+    // what it is: "0.4 m from the free end" is no free-end quantity.
+    if (f.point) {
+      f.context = context_words(s.words, r, span, bounds[k].first, std::min(bounds[k].last, f.point->from));
+      add_measure_nouns(f.context);
+    }
+    out.push_back(std::move(f));
+  }
+  return out;
+}
+
+bool described_by_no_word(const InputSpec& in) {
+  for (const std::string& w : index_words(in.meaning))
+    if (!is_list_noun(w) && text::count_chars(w) > 1) return false;
+  return true;
+}
+
+// A lone number left with a lone required input that no word describes.
+bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vector<float>& row, const InputSpec& in) {
+  for (float x : row)
+    if (x != 0.0f) return false;
+  if (measured_dimension(s.model, in.kind)) return false;
+  if (in.type == "integer" && !is_integral(s.tokens[f.token].number)) return false;
+  if (!unit_is_plain(f) || !described_by_no_word(in)) return false;
+  for (const OutputSpec& o : s.procedure.outputs)
+    if (context_score(f.context, word_set(index_words(o.meaning)), s.index.idf) > 0.0f) return false;
+  return true;
+}
+
+InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
+  const Token& t = s.tokens[f.token];
+  if (f.spread) s.spread_totals.insert(in.symbol);  // divided by the span once every value is placed
+  if (measured_dimension(s.model, in.kind)) {
+    if (!f.unit) return *unitless_zero(s, t, in);
+    const double factor = size_factor(f.size, in);
+    if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
+    // "400 mm across" for an outer radius: half of it, and the reading says so.
+    const std::string value = num::format_significant(t.number * factor, 12) + " " + f.unit->text;
+    s.reading.notes.push_back(in.symbol + " = " + value + (factor < 1.0 ? ", half the diameter " : ", twice the radius ") +
+                              t.text + " " + f.unit->text);
+    return InputValue::text(value);
+  }
+  if (!unit_is_plain(f)) return InputValue::real(*in_stated_unit(s.stated_units[input_index(s, in)], t.number, *f.unit));
+  if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)
+    return InputValue::real(t.number / 100.0);
+  if (in.type == "integer") return InputValue::integer(num::saturated_int64(t.number));
+  return InputValue::real(t.number);
+}
+
+// Whether a number, by its unit, could be the value of an output at all.
+bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& out) {
+  const Dimension number = f.unit ? f.unit->unit.dim : Dimension{};
+  return number == output_dimension(s.model, out);
+}
+
+
+// "L = 2 kN": a number meant for the symbol before it, which its unit does not fit.
+bool written_against_symbol(const std::vector<Token>& t, std::size_t r) {
+  return r >= 2 && (t[r - 1].text == "=" || t[r - 1].text == ":") && t[r - 2].kind == TokenKind::Word;
+}
+
+void pair_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
+                  const std::vector<const InputSpec*>& inputs, ScoreMatrix& m) {
+  for (std::size_t r = 0; r < numbers.size(); ++r) {
+    if (unit_is_plain(numbers[r]) || written_against_symbol(s.tokens, numbers[r].token)) continue;
+    std::size_t fitting = 0, column = 0;
+    for (std::size_t c = 0; c < inputs.size(); ++c)
+      if (fits(s, numbers[r], *inputs[c])) ++fitting, column = c;
+    if (fitting != 1) continue;
+    std::size_t rivals = 0;
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+      if (k != r && !unit_is_plain(numbers[k]) && fits(s, numbers[k], *inputs[column])) ++rivals;
+    if (rivals == 0) m[r][column] = std::max(m[r][column], kUnitPairScore);
+  }
+}
+
+// The words of a number that tell apart the inputs it fits: a word every one of them shares ("teeth"
+// of the teeth on the pinion and on the gear) adds the same to each and decides nothing.
+std::vector<ContextWord> telling_words(const FitState& s, const FreeNumber& f,
+                                       const std::vector<const InputSpec*>& inputs,
+                                       const std::vector<WordSet>& words) {
+  std::vector<std::size_t> fitting;
+  for (std::size_t c = 0; c < inputs.size(); ++c)
+    if (fits(s, f, *inputs[c])) fitting.push_back(c);
+  if (fitting.size() < 2) return f.context;
+  std::vector<ContextWord> out;
+  for (const ContextWord& w : f.context) {
+    bool shared = true;
+    for (std::size_t c : fitting) shared = shared && words[c].contains(w.word);
+    if (!shared) out.push_back(w);
+  }
+  return out;
+}
+
+// A position measured from the very point an input is measured from fits it best.
+constexpr float kSamePointScore = 1.5f;
+// From the opposite point (the other end or support) it still fits, read from the other side.
+constexpr float kOppositePointScore = 1.0f;
+// From any other point it fits least, though still more than an input of no position.
+constexpr float kOtherPointScore = 0.5f;
+
+// A number measured from a point ("2 m from the right support") is a position: it goes only to an
+// input measured from a point, the more readily the nearer that point is to the question's.
+float position_score(const FitState& s, const FreeNumber& f, const std::vector<ContextWord>& telling,
+                     const InputSpec& in, const WordSet& words) {
+  if (!is_position_input(in)) return 0.0f;
+  float base = kOtherPointScore;
+  switch (point_relation(*f.point, in)) {
+    case PointRelation::Same: base = kSamePointScore; break;
+    case PointRelation::Opposite: base = kOppositePointScore; break;
+    case PointRelation::Other: break;
+  }
+  return base + context_score(telling, words, s.index.idf);
+}
+
+// A number left over that fits exactly one required input left over, which no other number left
+// over fits, is that input's value when its unit or its words say so: "a 40 mm solid shaft" once
+// "a length of 1.5 m" has its own input; "sun gear 30 teeth" once the ring's teeth have theirs.
+// A unit alone never places a number whose words name another measure: "wall 5 mm" of a tube
+// given by its outside diameter is no inner diameter.
+void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
+                       const std::vector<const InputSpec*>& inputs, const ScoreMatrix& m, PairAssignment& a) {
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (std::size_t r : a.rows_left) {
+    if (written_against_symbol(s.tokens, numbers[r].token)) continue;
+    std::size_t fitting = 0, column = 0;
+    for (std::size_t c : a.columns_left)
+      if (inputs[c]->required && fits(s, numbers[r], *inputs[c])) ++fitting, column = c;
+    if (fitting != 1) continue;
+    bool rival = false;
+    for (std::size_t k : a.rows_left) rival = rival || (k != r && fits(s, numbers[k], *inputs[column]));
+    const bool by_unit = !unit_is_plain(numbers[r]) && !names_a_measure(numbers[r].context);
+    if (!rival && (by_unit || m[r][column] > 0.0f)) found.emplace_back(r, column);
+  }
+  for (const auto& [r, c] : found) {
+    a.pairs.emplace_back(r, c);
+    std::erase(a.rows_left, r);
+    std::erase(a.columns_left, c);
+  }
+}
+
+// "tube OD 60 mm, wall 4 mm": a thickness left over, when one size of a tube is read, is the wall
+// between its two sizes; the other size is derived from the two once the numbers are placed, so it
+// is no input left for a number of its own. Gives the wall's row, taken out of the rows left.
+std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNumber>& numbers,
+                                     const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
+  auto names_thickness = [&](std::size_t r) {
+    const auto& words = numbers[r].context;
+    return numbers[r].unit && std::any_of(words.begin(), words.end(), [](const ContextWord& w) { return w.word == "thickness"; });
+  };
+  if (std::none_of(a.rows_left.begin(), a.rows_left.end(), names_thickness)) return std::nullopt;
+  const auto sizes = tube_sizes(s.procedure);
+  if (!sizes) return std::nullopt;
+  auto column_of = [&](const InputSpec* in) -> std::optional<std::size_t> {
+    for (std::size_t c = 0; c < inputs.size(); ++c)
+      if (inputs[c] == in) return c;
+    return std::nullopt;
+  };
+  auto read = [&](const InputSpec* in) {
+    const auto c = column_of(in);
+    if (!c) return s.placed.contains(in->symbol);
+    return std::any_of(a.pairs.begin(), a.pairs.end(), [&](const auto& p) { return p.second == *c; });
+  };
+  const bool outer = read(sizes->outer), inner = read(sizes->inner);
+  if (outer == inner) return std::nullopt;
+  const auto other = column_of(outer ? sizes->inner : sizes->outer);
+  if (!other || std::find(a.columns_left.begin(), a.columns_left.end(), *other) == a.columns_left.end())
+    return std::nullopt;
+  for (std::size_t r : a.rows_left) {
+    if (!names_thickness(r) || !fits(s, numbers[r], *sizes->outer)) continue;
+    std::erase(a.rows_left, r);
+    std::erase(a.columns_left, *other);
+    return r;
+  }
+  return std::nullopt;
+}
+
+// Whether the inputs, in declaration order, are told apart only by a last letter or digit that
+// counts up: J1 and J2, sA and sB, ea, eb and ec, sx and sy.
+bool numbered_in_order(const std::vector<const InputSpec*>& inputs) {
+  static constexpr std::array<std::string_view, 4> kSeries = {"123456789", "abcdefgh", "ABCDEFGH", "xyz"};
+  const std::string& first = inputs[0]->symbol;
+  if (first.size() < 2) return false;
+  const std::string_view stem(first.data(), first.size() - 1);
+  for (std::string_view series : kSeries) {
+    const std::size_t at = series.find(first.back());
+    if (at == std::string_view::npos || at + inputs.size() > series.size()) continue;
+    bool counts_up = true;
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+      const std::string& symbol = inputs[k]->symbol;
+      counts_up = counts_up && symbol.size() == first.size() && symbol.starts_with(stem) && symbol.back() == series[at + k];
+    }
+    if (counts_up) return true;
+  }
+  return false;
+}
+
+// The numbers left over written one after another with only "," or "and" between them.
+std::vector<std::vector<std::size_t>> listed_runs(const FitState& s, const std::vector<FreeNumber>& numbers,
+                                                  std::vector<std::size_t> rows) {
+  std::sort(rows.begin(), rows.end(), [&](std::size_t x, std::size_t y) { return numbers[x].token < numbers[y].token; });
+  std::vector<std::vector<std::size_t>> runs;
+  for (std::size_t r : rows) {
+    bool joined = false;
+    if (!runs.empty()) {
+      const FreeNumber& before = numbers[runs.back().back()];
+      std::size_t p = before.token + value_span(s.tokens, before.token) + 1;
+      if (p < s.tokens.size() && s.tokens[p].text == ",") ++p;
+      if (p < s.tokens.size() && s.tokens[p].lower == "and") ++p;
+      joined = p == numbers[r].token && p > before.token + value_span(s.tokens, before.token) + 1;
+    }
+    if (joined)
+      runs.back().push_back(r);
+    else
+      runs.push_back({r});
+  }
+  return runs;
+}
+
+// "moments of inertia of 2 kg m^2 and 6 kg m^2", "principal stresses of 80 MPa and -150 MPa",
+// "reads 400, 300 and -100 microstrain": values listed one after another under words that fit as
+// many inputs told apart only by their order are those inputs' values, in that order.
+void pair_in_listed_order(const FitState& s, const std::vector<FreeNumber>& numbers,
+                          const std::vector<const InputSpec*>& inputs, const std::vector<WordSet>& words,
+                          PairAssignment& a) {
+  for (const std::vector<std::size_t>& run : listed_runs(s, numbers, a.rows_left)) {
+    if (run.size() < 2) continue;
+    std::vector<ContextWord> said = numbers[run.front()].context;
+    for (const ContextWord& w : numbers[run.back()].context) said.push_back(w);
+    float best = 0.0f;
+    std::vector<std::size_t> tied;
+    for (std::size_t c : a.columns_left) {
+      bool all_fit = true;
+      for (std::size_t r : run) all_fit = all_fit && fits(s, numbers[r], *inputs[c]);
+      const float score = all_fit ? context_score(said, words[c], s.index.idf) : 0.0f;
+      if (score > best) best = score, tied.clear();
+      if (score == best && score > 0.0f) tied.push_back(c);
+    }
+    if (tied.size() != run.size()) continue;
+    std::vector<const InputSpec*> listed;
+    for (std::size_t c : tied) listed.push_back(inputs[c]);
+    if (!numbered_in_order(listed)) continue;
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      a.pairs.emplace_back(run[k], tied[k]);
+      std::erase(a.rows_left, run[k]);
+      std::erase(a.columns_left, tied[k]);
+    }
+  }
+}
+
+// A number left over whose words fit only one input left over goes to it, unless another number
+// left over fits only that input too: "ring 90 teeth" takes the ring's teeth though "sun gear 30
+// teeth" fitted both counts, which then leaves the sun's to 30.
+void pair_forced(const ScoreMatrix& m, PairAssignment& a) {
+  auto only_column = [&](std::size_t r) -> std::optional<std::size_t> {
+    std::optional<std::size_t> found;
+    for (std::size_t c : a.columns_left) {
+      if (!(m[r][c] > 0.0f)) continue;
+      if (found) return std::nullopt;
+      found = c;
+    }
+    return found;
+  };
+  for (bool paired = true; paired;) {
+    paired = false;
+    for (std::size_t r : a.rows_left) {
+      const auto c = only_column(r);
+      if (!c) continue;
+      bool contested = false;
+      for (std::size_t k : a.rows_left) contested = contested || (k != r && only_column(k) == c);
+      if (contested) continue;
+      a.pairs.emplace_back(r, *c);
+      std::erase(a.rows_left, r);
+      std::erase(a.columns_left, *c);
+      paired = true;
+      break;
+    }
+  }
+}
+
+// "web 280 mm deep" of an I-section is no overall depth: a measure of a part some input of the
+// capability is said of goes only to an input of that part.
+bool of_named_part(const FitState& s, const FreeNumber& f) {
+  if (f.part.empty()) return false;
+  for (const InputSpec& in : s.procedure.inputs)
+    if (is_number_input(in) && input_words(in).contains(f.part)) return true;
+  return false;
+}
+
+// "an angle with legs 80 mm long": one measure given for a part written in the plural is the
+// measure of each input of that part ("horizontal leg length", "vertical leg length"), when the
+// words tell those inputs apart no further and no other number left could be theirs.
+void pair_each_part(FitState& s, const std::vector<FreeNumber>& numbers, const std::vector<const InputSpec*>& inputs,
+                    const std::vector<WordSet>& words, const ScoreMatrix& m, PairAssignment& a) {
+  for (std::size_t r : a.rows_left) {
+    const FreeNumber& f = numbers[r];
+    if (!f.parts) continue;
+    std::vector<std::size_t> each;
+    for (std::size_t c : a.columns_left)
+      if (m[r][c] > 0.0f && words[c].contains(f.part)) each.push_back(c);
+    if (each.size() < 2) continue;
+    bool alike = true, rival = false;
+    for (std::size_t c : each) alike = alike && m[r][c] == m[r][each[0]];
+    for (std::size_t k : a.rows_left)
+      for (std::size_t c : each) rival = rival || (k != r && fits(s, numbers[k], *inputs[c]));
+    if (!alike || rival) continue;
+    std::string symbols;
+    for (std::size_t c : each) {
+      a.pairs.emplace_back(r, c);
+      std::erase(a.columns_left, c);
+      symbols += inputs[c]->symbol + " = ";
+    }
+    const Token& t = s.tokens[f.token];
+    s.reading.notes.push_back(symbols + t.text + (f.unit ? " " + f.unit->text : "") + ": the question gives one value for the " +
+                              s.words[f.token - 1].text);
+    std::erase(a.rows_left, r);
+    return;
+  }
+}
+
+// "A 100 mm by 200 mm section (b = 100 mm, h = 200 mm)": a number left over that states again the
+// value an input of its kind already holds is that value said twice, not a value of its own.
+// A number that an input still empty could take stays unread: the question may mean it there.
+void drop_restated(const FitState& s, const std::vector<FreeNumber>& numbers,
+                   const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
+  std::erase_if(a.rows_left, [&](std::size_t r) {
+    const FreeNumber& f = numbers[r];
+    if (unit_is_plain(f)) return false;
+    for (std::size_t c : a.columns_left)
+      if (fits(s, f, *inputs[c])) return false;
+    const double si = s.tokens[f.token].number * f.unit->unit.scale + f.unit->unit.offset;
+    for (const InputSpec& in : s.procedure.inputs) {
+      const auto held = s.placed.find(in.symbol);
+      if (held == s.placed.end() || !fits(s, f, in)) continue;
+      const auto q = written_quantity(held->second);
+      if (q && numbers_agree(si, q->si(), 1e-9)) return true;
+    }
+    return false;
+  });
+}
+
+// A token that stands for a value in the question as words.
+Token blank_number() { return Token{"", "", std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Number}; }
+
+}  // namespace
+
+void blank_stated_values(FitState& s) {
+  const auto& t = s.tokens;
+  s.words = t;
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    if (s.used[r]) s.words[r] = blank_number();
+    if (t[r].kind != TokenKind::Number) continue;
+    std::size_t span = 0;
+    if (r + 1 < t.size() && t[r + 1].text == "%")
+      span = 1;
+    else if (const auto u = read_unit_after(t, r))
+      span = u->tokens;
+    for (std::size_t k = r + 1; k <= r + span; ++k) s.words[k] = blank_number();
+  }
+}
+
+void place_numbers(FitState& s) {
+  const std::vector<FreeNumber> numbers = free_numbers(s);
+  const std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
+  std::vector<WordSet> words;
+  words.reserve(inputs.size());
+  for (const InputSpec* in : inputs) words.push_back(input_words(*in));
+  ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+  for (std::size_t r = 0; r < numbers.size(); ++r) {
+    const std::vector<ContextWord> telling = telling_words(s, numbers[r], inputs, words);
+    const bool part_named = of_named_part(s, numbers[r]);
+    for (std::size_t c = 0; c < inputs.size(); ++c) {
+      if (!fits(s, numbers[r], *inputs[c])) continue;
+      if (part_named && !words[c].contains(numbers[r].part)) continue;
+      if (numbers[r].point) {
+        m[r][c] = position_score(s, numbers[r], telling, *inputs[c], words[c]);
+        continue;
+      }
+      if (size_factor(numbers[r].size, *inputs[c]) == 1.0) {
+        m[r][c] = context_score(telling, words[c], s.index.idf);
+        continue;
+      }
+      WordSet either_size = words[c];
+      either_size.insert(numbers[r].size == SizeName::Diameter ? "diameter" : "radius");
+      m[r][c] = context_score(telling, either_size, s.index.idf);
+    }
+  }
+  pair_by_unit(s, numbers, inputs, m);
+  PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
+  pair_forced(m, a);
+  pair_each_part(s, numbers, inputs, words, m, a);
+  pair_in_listed_order(s, numbers, inputs, words, a);
+  const std::optional<std::size_t> wall = take_wall(s, numbers, inputs, a);
+  pair_last_by_unit(s, numbers, inputs, m, a);
+  drop_restated(s, numbers, inputs, a);
+
+  std::vector<std::size_t> required_left;
+  for (std::size_t c : a.columns_left)
+    if (inputs[c]->required) required_left.push_back(c);
+  if (a.rows_left.size() == 1 && required_left.size() == 1) {
+    const std::size_t r = a.rows_left[0], c = required_left[0];
+    if (lone_leftover_fits(s, numbers[r], m[r], *inputs[c])) {
+      a.pairs.emplace_back(r, c);
+      a.rows_left.clear();
+    }
+  }
+
+  // "What life in hours can be expected at 95% reliability?": the words that ask for the result
+  // stand before the value but do not describe it.
+  WordSet asked;
+  const NounPhrase asked_for = asked_phrase(s.words);
+  for (const std::string& w : asked_for.head) asked.insert(fold_word(w));
+  for (const std::string& w : asked_for.complement) asked.insert(fold_word(w));
+  for (const auto& [r, c] : a.pairs) {
+    const float own = context_score(numbers[r].context, words[c], s.index.idf);
+    std::vector<ContextWord> describing = numbers[r].context;
+    std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word); });
+    for (const OutputSpec& o : s.procedure.outputs)
+      if (could_be_output(s, numbers[r], o) &&
+          own < context_score(describing, described_words(o.meaning, o.symbol), s.index.idf)) {
+        add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
+                           inputs[c]->symbol);
+        break;
+      }
+  }
+  for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
+  if (wall && !place_across_wall(s, numbers[*wall].token)) ++s.reading.unread;
+  s.reading.unread += a.rows_left.size();
+  for (std::size_t r : a.rows_left) {
+    const FreeNumber& f = numbers[r];
+    UnplacedValue u{s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + f.unit->text : ""), {}};
+    for (std::size_t c : a.columns_left)
+      if (fits(s, f, *inputs[c])) u.could_be.push_back(inputs[c]->symbol);
+    s.reading.unplaced.push_back(std::move(u));
+  }
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,237 @@
+// Lists: written as lists ("[10, 20, 30] kN"), as runs of numbers ("10, 20, 30 and 40 mm"), or as
+// points in pairs ("(0,0), (4,0) and (2,3)"), placed on the list inputs by the words around them.
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ask/context_words.h"
+#include "ask/counted_parts.h"
+#include "ask/fit_values.h"
+#include "ask/measure_words.h"
+#include "ask/positions.h"
+#include "ask/reader_words.h"
+#include "ask/text_readers.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::size_t kMaxRunNumbers = 2000;
+// A list goes to the input its words fit best when they fit it this many times better than any
+// other: a smaller lead than a number's, since lists no clear lead places keep the declared order.
+constexpr float kListPairRatio = 1.25f;
+
+bool takes_depth(const InputSpec& in, std::size_t depth) {
+  return in.type == "vector" ? depth == 1 : depth == 2;
+}
+
+struct ListValue {
+  std::size_t token;
+  json::Value value;
+  std::optional<UnitReading> unit;  // written once after the list ("[10, 20, 30] kN")
+  std::size_t last = token;         // the list's last token: the last number of a written run
+};
+
+// The list's numbers in the unit of the input's entries: converted for a list of one quantity,
+// taken as written for rows whose unit is the input's own; nothing when the units disagree.
+std::optional<json::Value> list_in_input_unit(const InputSpec& in, const ListValue& l) {
+  if (!l.unit) return l.value;
+  const json::Array* entries = l.value.as_array();
+  if (!entries) return std::nullopt;
+  json::Array out;
+  for (const json::Value& e : *entries) {
+    const auto x = json::finite_number(e);
+    const auto y = x ? in_list_unit(in, *x, l.unit) : std::nullopt;
+    if (e.is_array()) {
+      if (!in_list_unit(in, 1.0, l.unit).has_value() || *in_list_unit(in, 1.0, l.unit) != 1.0) return std::nullopt;
+      out.push_back(e);
+    } else if (y) {
+      out.push_back(json::Value::real(*y));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return json::Value::array(std::move(out));
+}
+
+bool takes_list(const InputSpec& in, const ListValue& l) {
+  return takes_depth(in, list_depth(l.value)) && list_in_input_unit(in, l).has_value();
+}
+
+void place_list(FitState& s, const InputSpec& in, const ListValue& l) {
+  place(s, in, InputValue::json(*list_in_input_unit(in, l)), l.token);
+}
+
+
+// The written run of numbers ("10, 20, 30 and 40") that starts at k.
+std::vector<std::size_t> number_run(const FitState& s, std::size_t k) {
+  const auto& t = s.tokens;
+  std::vector<std::size_t> run{k};
+  for (;;) {
+    std::size_t p = run.back() + 1;
+    bool stepped = false, last = false;
+    if (p < t.size() && t[p].text == ",") ++p, stepped = true;
+    if (p < t.size() && t[p].lower == "and") {
+      ++p, stepped = true, last = true;
+      if (p + 1 < t.size() && t[p + 1].text == ",") break;
+    }
+    if (!stepped || p >= t.size() || t[p].kind != TokenKind::Number || s.used[p]) break;
+    if (run.size() == kMaxRunNumbers) break;
+    run.push_back(p);
+    if (last) break;
+  }
+  return run;
+}
+
+std::size_t paren_lists(const std::vector<Token>& tokens) {
+  std::size_t n = 0;
+  for (const Token& t : tokens) n += t.kind == TokenKind::List && t.text.starts_with("(") ? 1 : 0;
+  return n;
+}
+
+// The unit written once after a list, taken with it.
+std::optional<UnitReading> take_list_unit(FitState& s, std::size_t last) {
+  auto unit = read_unit_after(s.tokens, last);
+  if (unit)
+    for (std::size_t k = 1; k <= unit->tokens; ++k) s.used[last + k] = true;
+  return unit;
+}
+
+// A point written as a pair of numbers in parentheses.
+std::optional<json::Value> point_pair(const Token& t) {
+  if (t.kind != TokenKind::List || !t.text.starts_with("(")) return std::nullopt;
+  auto v = read_list_value(t.text);
+  if (!v || list_depth(*v) != 1 || v->as_array()->size() != 2) return std::nullopt;
+  return v;
+}
+
+// "(0,0), (4,0) and (2,3)": points written as pairs one after another are one list of rows. Gives
+// the position of the last pair taken, or `k` when fewer than two pairs stand there.
+std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>& lists) {
+  json::Array rows;
+  std::size_t last = k;
+  for (std::size_t p = k; p < s.tokens.size() && !s.used[p];) {
+    auto pair = point_pair(s.tokens[p]);
+    if (!pair) break;
+    rows.push_back(std::move(*pair));
+    last = p;
+    if (p + 2 >= s.tokens.size() || (s.tokens[p + 1].text != "," && s.tokens[p + 1].lower != "and")) break;
+    p += 2;
+    if (s.tokens[p].lower == "and" && s.tokens[p - 1].text == ",") ++p;
+  }
+  if (rows.size() < 2) return k;
+  for (std::size_t p = k; p <= last; ++p) s.used[p] = true;
+  lists.push_back({k, json::Value::array(std::move(rows)), take_list_unit(s, last), last});
+  return last;
+}
+
+std::vector<ListValue> read_lists(FitState& s) {
+  std::vector<ListValue> lists;
+  bool has_list_input = false;
+  for (const InputSpec& in : s.procedure.inputs) has_list_input = has_list_input || is_list_input(in);
+  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
+    if (s.used[k]) continue;
+    const Token& t = s.tokens[k];
+    if (t.kind == TokenKind::List) {
+      if (const std::size_t last = read_point_pairs(s, k, lists); last != k) {
+        k = last;
+        continue;
+      }
+      if (t.text.starts_with("(") && paren_lists(s.tokens) >= 2)
+        add_problem(s, "points written as pairs are read only by a documented form");
+      if (auto v = read_list_value(t.text))
+        lists.push_back({k, std::move(*v), take_list_unit(s, k)});
+      else
+        add_problem(s, "a list that is not a list of numbers");
+      s.used[k] = true;
+    } else if (t.kind == TokenKind::Number && has_list_input) {
+      const std::vector<std::size_t> run = number_run(s, k);
+      if (run.size() < 3) continue;
+      json::Array numbers;
+      numbers.reserve(run.size());
+      for (std::size_t p : run) {
+        const double x = s.tokens[p].number;
+        numbers.push_back(std::isfinite(x) ? json::Value::real(x) : json::Value::null());
+        s.used[p] = true;
+      }
+      lists.push_back({k, json::Value::array(std::move(numbers)), take_list_unit(s, run.back()), run.back()});
+      k = run.back();
+    }
+  }
+  return lists;
+}
+
+void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std::vector<const InputSpec*>& free) {
+  std::size_t c = 0;
+  for (ListValue& l : lists) {
+    bool placed = false;
+    while (c < free.size()) {
+      if (takes_list(*free[c], l)) {
+        place_list(s, *free[c], l);
+        ++c;
+        placed = true;
+        break;
+      }
+      if (free[c]->required) break;
+      ++c;
+    }
+    if (!placed) ++s.reading.unread;
+  }
+}
+
+// A list measured from a point scores this much on every input of positions it can go to.
+constexpr float kPositionListScore = 1.0f;
+
+// The last list left when every other found its input goes to the one input left that takes it.
+void pair_last_list(const std::vector<ListValue>& lists, const std::vector<const InputSpec*>& free,
+                    PairAssignment& a) {
+  if (a.rows_left.size() != 1) return;
+  const std::size_t r = a.rows_left[0];
+  std::vector<std::size_t> taking;
+  for (std::size_t c : a.columns_left)
+    if (takes_list(*free[c], lists[r])) taking.push_back(c);
+  if (taking.size() != 1) return;
+  a.pairs.emplace_back(r, taking[0]);
+  a.rows_left.clear();
+  std::erase(a.columns_left, taking[0]);
+}
+
+void place_lists(FitState& s, std::vector<ListValue> lists) {
+  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placed);
+  if (lists.size() >= 2 && free.size() >= 2) {
+    ScoreMatrix m(lists.size(), std::vector<float>(free.size(), 0.0f));
+    bool any = false;
+    for (std::size_t r = 0; r < lists.size(); ++r) {
+      // the words before the list, and those after it and its unit ("300, 400 and 200 mm long")
+      auto words = context_words(s.tokens, lists[r].token, 0);
+      for (ContextWord& w : context_words(s.tokens, lists[r].last, lists[r].unit ? lists[r].unit->tokens : 0,
+                                          lists[r].last, SIZE_MAX))
+        words.push_back(std::move(w));
+      add_measure_nouns(words);
+      // "[0.3, 0.6] m from the right bearing": positions, which go only to inputs of positions
+      const auto unit = read_unit_after(s.tokens, lists[r].token);
+      const auto point = question_point(s.tokens, lists[r].token, unit ? unit->tokens : 0);
+      for (std::size_t c = 0; c < free.size(); ++c) {
+        if (!takes_list(*free[c], lists[r])) continue;
+        if (point && !is_position_input(*free[c])) continue;
+        m[r][c] = context_score(words, input_words(*free[c]), s.index.idf) + (point ? kPositionListScore : 0.0f) +
+                  (lists[r].unit ? kUnitPairScore : 0.0f);
+        any = any || m[r][c] > 0.0f;
+      }
+    }
+    PairAssignment a = assign_clear_pairs(m, kListPairRatio);
+    pair_last_list(lists, free, a);
+    if (a.rows_left.empty()) {
+      for (const auto& [r, c] : a.pairs) place_list(s, *free[c], lists[r]);
+      return;
+    }
+    if (any) add_problem(s, "which list is which is not clear from the words before them");
+  }
+  place_lists_in_order(s, lists, free);
+}
+
+}  // namespace
+
+void read_and_place_lists(FitState& s) { place_lists(s, read_lists(s)); }
+
+}  // namespace mk::ask

@@ -1,0 +1,259 @@
+// Values written against a symbol: "L = 2 m", "E1 = E2 = 200 GPa", "A = 600 mm^2" said of one
+// part of a member, and a symbol whose case leaves it doubtful which input it is.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "ask/fit_values.h"
+#include "ask/counted_parts.h"
+#include "ask/segments.h"
+#include "ask/text_readers.h"
+#include "ask/words.h"
+#include "text/utf8.h"
+#include "util/find.h"
+
+namespace mk::ask {
+namespace {
+
+// The input written as the symbol: the one spelt exactly so, else the only one spelt so in
+// another case ("l = 2 m" for L). Two inputs that differ only in case ("D" and "d", "Sy" and
+// "sy") are told apart by their case; a symbol written in a third case fits neither of them.
+struct SymbolMatch {
+  const InputSpec* input = nullptr;
+  std::vector<const InputSpec*> case_blind;
+};
+
+// A symbol of a letter and a subscript is written in the case of its meaning throughout the
+// model: "sy" is a normal stress and "Sy" a yield strength, "kf" the Marin factor and "Kf" the
+// notch factor. Written as some input of the model spells it, it is that quantity and no input
+// spelt in another case takes it. A lone letter's case is often habit ("l = 2 m", "e = 200 GPa"),
+// and the unit written with it tells such quantities apart.
+bool spelt_as_another_input(const QuestionIndex& index, const Token& name) {
+  if (text::count_chars(name.text) < 2) return false;
+  const auto it = index.symbol_spellings.find(name.lower);
+  return it != index.symbol_spellings.end() && std::ranges::find(it->second, name.text) != it->second.end();
+}
+
+SymbolMatch input_by_symbol(const QuestionIndex& index, const Procedure& p, const Token& name) {
+  SymbolMatch m;
+  for (const InputSpec& in : p.inputs) {
+    if (in.symbol == name.text) {
+      m.input = &in;
+      return m;
+    }
+    if (text::to_lower(in.symbol) == name.lower) m.case_blind.push_back(&in);
+  }
+  if (!m.case_blind.empty() && spelt_as_another_input(index, name)) return {};
+  if (m.case_blind.size() == 1) m.input = m.case_blind[0];
+  if (m.input || !m.case_blind.empty()) return m;
+  // "σx", "τ_xy", "ω": the symbol as the page typesets it; "p_i", "N_a": its subscript written
+  // after "_". Only an input spelt exactly so: "σy" is the stress sy, never the strength Sy.
+  std::vector<std::string> spellings = greek_symbol_spellings(name.lower);
+  if (name.text.find('_') != std::string::npos) spellings.push_back(without_char(name.text, '_'));
+  for (const std::string& spelt : spellings)
+    if (const InputSpec* in = find_by(p.inputs, &InputSpec::symbol, spelt)) {
+      m.input = in;
+      return m;
+    }
+  return m;
+}
+
+// "SY = -200 MPa": a symbol written in a case no input has, which the model spells in two cases
+// (the strength Sy and the stress sy), fits the one input of its letters a capability has only
+// while its value could be that input's. A negative value is a signed stress's, never a
+// strength's, limit's or factor's; the spellings are then named so the question can say which.
+std::optional<std::string> doubtful_case(const QuestionIndex& index, const InputSpec& in, const Token& name,
+                                         const Token& value) {
+  if (in.symbol == name.text || text::count_chars(name.text) < 2) return std::nullopt;
+  if (value.kind != TokenKind::Number || !(value.number < 0.0)) return std::nullopt;
+  const auto it = index.symbol_spellings.find(name.lower);
+  if (it == index.symbol_spellings.end() || it->second.size() < 2) return std::nullopt;
+  return "'" + name.text + "' could be " + it->second[0] + " or " + it->second[1] + ": write the symbol in its own case";
+}
+
+bool ends_word_value(const std::vector<Token>& tokens, std::size_t v) {
+  return v + 1 >= tokens.size() || ends_value_words(tokens[v + 1]);
+}
+
+
+std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
+  const Token& t = s.tokens[v];
+  const auto u = read_unit_after(s.tokens, v);
+  if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
+    if (u && u->unit.dim == *dim) {
+      for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
+      return InputValue::text(t.text + " " + u->text);
+    }
+    if (!u)
+      if (auto zero = unitless_zero(s, t, in)) return zero;
+    add_problem(s, in.symbol + " needs a unit of its kind");
+    return std::nullopt;
+  }
+  if (u && !is_dimensionless(u->unit.dim)) {
+    if (auto x = in_stated_unit(s.stated_units[input_index(s, in)], t.number, *u)) {
+      for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
+      return InputValue::real(*x);
+    }
+    add_problem(s, in.symbol + " is a pure number, but a unit is written after it");
+    return std::nullopt;
+  }
+  if (v + 1 < s.tokens.size() && s.tokens[v + 1].text == "%") {
+    s.used[v + 1] = true;
+    return InputValue::real(t.number / 100.0);
+  }
+  return InputValue::real(t.number);
+}
+
+std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
+  const Token& t = s.tokens[v];
+  switch (t.kind) {
+    case TokenKind::Number:
+      if (!is_number_input(in)) return std::nullopt;
+      return number_against_symbol(s, in, v);
+    case TokenKind::Word:
+      if (!is_word_input(in)) return std::nullopt;
+      if (ends_word_value(s.tokens, v)) return InputValue::text(t.text);
+      add_problem(s, in.symbol + " is written as an expression this reader does not read");
+      return std::nullopt;
+    case TokenKind::List:
+      if (is_number_input(in)) return std::nullopt;
+      if (auto list = read_list_value(t.text)) return InputValue::json(std::move(*list));
+      // Rows written as "[0 0; 4 0; 2 3]" or members as "[1-2, 2-3]": the solver reads the text
+      // by the input's type, as it reads the documented forms.
+      if (is_list_input(in) && t.text.size() >= 2 && t.text.front() == '[' && t.text.back() == ']')
+        return InputValue::text(t.text.substr(1, t.text.size() - 2));
+      return std::nullopt;
+    case TokenKind::Symbol: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Whether the word is the symbol of an input of some capability, as written or as the page
+// typesets it.
+bool is_some_input_symbol(const QuestionIndex& index, const Token& name) {
+  if (index.input_symbols.contains(name.lower)) return true;
+  for (const std::string& spelt : greek_symbol_spellings(name.lower))
+    if (index.input_symbols.contains(spelt)) return true;
+  return false;
+}
+
+// The inputs numbered after a symbol the capability does not have: E1 and E2 of "E".
+std::vector<const InputSpec*> numbered_inputs(const Procedure& p, const Token& name) {
+  std::vector<const InputSpec*> out;
+  for (const InputSpec& in : p.inputs) {
+    const std::string lower = text::to_lower(in.symbol);
+    if (is_number_input(in) && lower.size() == name.lower.size() + 1 && lower.starts_with(name.lower) &&
+        lower.back() >= '1' && lower.back() <= '9')
+      out.push_back(&in);
+  }
+  return out;
+}
+
+// Whether the sentence holding the token says its value is shared by the parts ("both are steel
+// with E = 200 GPa", "the same G throughout").
+bool says_shared(const std::vector<Token>& tokens, std::size_t at) {
+  auto ends = [&](std::size_t p) {
+    const Token& t = tokens[p];
+    return t.kind == TokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!");
+  };
+  std::size_t first = at, last = at;
+  while (first > 0 && !ends(first - 1)) --first;
+  while (last + 1 < tokens.size() && !ends(last + 1)) ++last;
+  for (std::size_t p = first; p <= last; ++p)
+    if (tokens[p].kind == TokenKind::Word &&
+        (tokens[p].lower == "both" || tokens[p].lower == "same" || tokens[p].lower == "throughout"))
+      return true;
+  return false;
+}
+
+// How many times the question writes a value against the symbol.
+std::size_t times_written(const std::vector<Token>& tokens, const Token& name) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    n += tokens[i].kind == TokenKind::Word && tokens[i].lower == name.lower &&
+         (tokens[i + 1].text == "=" || tokens[i + 1].text == ":");
+  return n;
+}
+
+// A symbol the capability has only numbered by part: "A = 600 mm^2" said of part 1 is A1; the one
+// value the question gives both parts ("both are steel with E = 200 GPa") is the value of each.
+bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
+  std::vector<const InputSpec*> inputs = numbered_inputs(s.procedure, name);
+  if (inputs.size() < 2) return false;
+  const bool shared = times_written(s.tokens, name) == 1 && says_shared(s.tokens, i);
+  const int segment = segment_scopes(s.tokens)[i];
+  if (!shared && segment == 0) return false;
+  if (!shared) {
+    std::erase_if(inputs, [&](const InputSpec* in) {
+      return s.input_segments[input_index(s, *in)] != segment;
+    });
+    if (inputs.size() != 1) return false;
+  }
+  for (const InputSpec* in : inputs)
+    if (s.placed.contains(in->symbol)) return false;
+  auto value = value_against_symbol(s, *inputs[0], i + 2);
+  if (!value) return false;
+  std::string symbols;
+  for (const InputSpec* in : inputs) {
+    place(s, *in, *value, i + 2);
+    symbols += in->symbol + " = ";
+  }
+  if (inputs.size() >= 2) {
+    const std::string* written = value->as_text();
+    s.reading.notes.push_back(symbols + (written ? *written : s.tokens[i + 2].text) + ": the question gives one " +
+                              name.text + " for both parts");
+  }
+  s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+  return true;
+}
+
+// "E1 = E2 = 200 GPa": the value at the end of a chain of symbols set equal, from the token
+// after the first "=".
+std::size_t chained_value(const std::vector<Token>& t, std::size_t v) {
+  while (v + 2 < t.size() && t[v].kind == TokenKind::Word && t[v + 1].text == "=" &&
+         (t[v + 2].kind == TokenKind::Number || t[v + 2].kind == TokenKind::Word))
+    v += 2;
+  return v;
+}
+
+}  // namespace
+
+void read_symbol_values(FitState& s) {
+  const std::size_t n = s.tokens.size();
+  if (n < 3) return;
+  for (std::size_t i = 0; i + 2 < n; ++i) {
+    const Token& name = s.tokens[i];
+    if (name.kind != TokenKind::Word || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
+    const SymbolMatch match = input_by_symbol(s.index, s.procedure, name);
+    const InputSpec* in = match.input;
+    if (match.case_blind.size() >= 2 && !in) {
+      add_problem(s, "'" + name.text + "' could be " + match.case_blind[0]->symbol + " or " +
+                         match.case_blind[1]->symbol + ": write the symbol in its own case");
+      s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+      continue;
+    }
+    if (in)
+      if (auto doubt = doubtful_case(s.index, *in, name, s.tokens[i + 2])) {
+        add_problem(s, std::move(*doubt));
+        s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+        continue;
+      }
+    if (!in && read_shared_value(s, name, i)) continue;
+    if (!in) {
+      const TokenKind k = s.tokens[i + 2].kind;
+      if (is_some_input_symbol(s.index, name) && (k == TokenKind::Number || k == TokenKind::List)) {
+        s.used[i + 2] = true;
+        ++s.reading.unread;
+      }
+      continue;
+    }
+    const std::size_t v = chained_value(s.tokens, i + 2);
+    auto value = value_against_symbol(s, *in, v);
+    if (!value) continue;
+    if (s.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
+    place(s, *in, std::move(*value), v);
+    for (std::size_t k = i; k <= v; ++k) s.used[k] = true;
+  }
+}
+
+}  // namespace mk::ask
