@@ -122,16 +122,52 @@ TEST(BarRows, SimilarChoicesStayDistinct) {
   const std::string body = bar_rows_svg({"simply_supported", "cantilever", "fixed_fixed", "fixed_pinned", "free_free"},
                                         {{"s", {39.38, 14.03, 89.28, 61.53, 89.28}}}, {}, "End conditions", "", "");
   std::map<std::string, std::string> shown;  // x -> the lines under it
-  for (const auto& m : test_support::regex_matches(body, "<text class=\"mkp-t\" x=\"([0-9.]+)\" y=\"(298|312)\"[^>]*>([^<]*)</text>"))
+  for (const auto& m : test_support::regex_matches(body, "<text class=\"mkp-t\" x=\"([0-9.]+)\" y=\"(29[89]|3[0-9][0-9])\"[^>]*>([^<]*)</text>"))
     shown[m[1]] += std::string(m[3]) + "|";
   std::set<std::string> distinct;
   for (const auto& [x, lines] : shown) distinct.insert(lines);
   EXPECT_EQ(distinct.size(), 5u);
   EXPECT_EQ(distinct.count("fixed|_fixed|"), 1u);
   EXPECT_EQ(distinct.count("fixed|_pinned|"), 1u);
-  // A word too long for its slot is cut, not split with a letter left over ("cantileve", "r").
-  for (const auto& m : test_support::regex_matches(body, "<text class=\"mkp-t\" x=\"[0-9.]+\" y=\"(298|312)\"[^>]*>([^<]*)</text>"))
+  // A word is never split with a letter left over ("cantileve", "r").
+  for (const auto& m : test_support::regex_matches(body, "<text class=\"mkp-t\" x=\"[0-9.]+\" y=\"(29[89]|3[0-9][0-9])\"[^>]*>([^<]*)</text>"))
     EXPECT_GE(std::string(m[2]).size(), 3u) << m[2];
+}
+
+// A word too long for its slot at the tick labels' size makes every category label of the chart
+// a little smaller, down to 11 px, before any is cut; the labels of a chart share one size.
+TEST(BarRows, CategoryLabelsShrinkBeforeTheyAreCut) {
+  const struct {
+    std::vector<std::string> categories;
+    const char* size;  // the labels' font size; "" for the tick labels' own 14 px
+    bool cut;          // some label still ends in "..."
+  } cases[] = {
+      {{"simply-supported", "cantilever", "fixed-fixed", "fixed-pinned", "free-free"}, "12", false},
+      {{"pinned-pinned", "fixed-free", "fixed-fixed", "fixed-pinned"}, "", false},
+      {{"ground", "machined", "cold-drawn", "hot-rolled", "as-forged"}, "", false},
+      {{"a", "b", "c", "d", "e", "overlongwordwithoutanybreak"}, "11", true},
+  };
+  for (const auto& c : cases) {
+    const std::string body = bar_rows_svg(c.categories, {{"s", std::vector<std::optional<double>>(c.categories.size(), 1.0)}},
+                                          {}, "End conditions", "", "");
+    std::set<std::string> sizes;
+    std::string shown;
+    bool cut = false;
+    for (const auto& e : elements(body, "text")) {
+      if (attr(e, "class") != "mkp-t" || std::stod(attr(e, "y")) < 298) continue;
+      const std::string style = attr(e, "style");
+      sizes.insert(style.empty() ? "" : style.substr(style.find(':') + 1, style.find("px") - style.find(':') - 1));
+    }
+    for (const std::string& t : texts(body)) {
+      cut = cut || t.ends_with("...");
+      shown += t + "|";
+    }
+    EXPECT_EQ(sizes, std::set<std::string>{c.size}) << c.categories[1];
+    EXPECT_EQ(cut, c.cut) << shown;
+  }
+  const std::string beams = bar_rows_svg({"simply-supported", "cantilever", "fixed-fixed"}, {{"s", {1.0, 2.0, 3.0}}}, {},
+                                         "", "", "");
+  EXPECT_NE(beams.find(">cantilever</text>"), std::string::npos);
 }
 
 TEST(BarRows, HighlightingAndSeriesColours) {

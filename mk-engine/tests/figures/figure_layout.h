@@ -2,8 +2,8 @@
 // Reads a figure's SVG as the renderer will draw it and lists what an engineer could not
 // read: a text outside the canvas, two texts on top of each other, a text too faint against
 // what it stands on, a coordinate that is no finite number, the marked point's label lying
-// across a curve or standing away from its point with nothing joining them, and an axis label
-// or title cut short. Text extents come from the faces' advance widths.
+// across a curve or standing away from its point with nothing joining them, and an axis label,
+// category label or title cut short. Text extents come from the faces' advance widths.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -239,6 +239,15 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
   const auto rules = style_rules(svg);
   const std::vector<SvgElement> elements = svg_elements(svg);
   const auto css = [&](const SvgElement& e, const std::string& prop) {
+    // An inline style wins over the sheet, which wins over a presentation attribute.
+    const std::string inline_style = e.attr("style");
+    for (std::size_t at = 0; at < inline_style.size();) {
+      const std::size_t semi = std::min(inline_style.find(';', at), inline_style.size());
+      const std::string decl = inline_style.substr(at, semi - at);
+      const std::size_t colon = decl.find(':');
+      if (colon != std::string::npos && decl.substr(0, colon) == prop) return decl.substr(colon + 1);
+      at = semi + 1;
+    }
     auto it = rules.find(e.attr("class"));
     if (it != rules.end()) {
       auto p = it->second.find(prop);
@@ -340,6 +349,8 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
     if (worst < 4.5) out.faults.push_back("text '" + t.text + "' has a contrast of only " + std::to_string(worst));
     if ((t.cls == "mkp-l" || t.cls == "mkp-mt") && cut_text(t.text))
       out.faults.push_back(std::string(t.cls == "mkp-l" ? "axis label '" : "headline or marked label '") + t.text + "' is cut");
+    // Tick labels are numbers; a cut one is a category's name under its bar.
+    if (t.cls == "mkp-t" && cut_text(t.text)) out.faults.push_back("category label '" + t.text + "' is cut");
     // The marked point's label: a bold monospace text other than the headline on its top line.
     if (t.cls == "mkp-mt" && b.y1 > 30 && !markers.empty()) {
       // Its point is the nearest marker; standing more than a few pixels beyond the ring, it

@@ -35,48 +35,83 @@ std::string bar_class(const std::vector<BarSeries>& series, const std::vector<st
   return std::find(highlighted.begin(), highlighted.end(), k) != highlighted.end() ? "mkp-b" : "mkp-b4";
 }
 
-// Category labels are tick texts; a line keeps 2 px clear of each side of the room it has.
-constexpr double kLabelLineHeight = 14;
+// Category labels are tick texts, set a little smaller when a word would not fit its slot
+// otherwise; a line keeps 2 px clear of each side of the room it has.
+constexpr double kLabelSizes[] = {14, 13, 12, 11};
 
 // Where a line that must fit `room` best ends: before an underscore or after a blank or a
 // hyphen, as late as possible; where it stops fitting when there is no such place.
-std::size_t line_break(const std::vector<std::string_view>& chars, std::size_t from, double room) {
+std::size_t line_break(const std::vector<std::string_view>& chars, std::size_t from, double room, TextStyle style) {
   std::size_t fit = from;
   std::string line;
-  while (fit < chars.size() && text_width(line + std::string(chars[fit]), kTickStyle) <= room) line += chars[fit++];
+  while (fit < chars.size() && text_width(line + std::string(chars[fit]), style) <= room) line += chars[fit++];
   if (fit == chars.size()) return fit;
   for (std::size_t b = fit; b > from + 1; --b)
     if (chars[b] == "_" || chars[b - 1] == " " || chars[b - 1] == "-") return b;
   return std::max(fit, from + 1);
 }
 
-// A label as lines that fit the room, at most `most` of them, the last one cut.
-std::vector<std::string> label_lines(std::string_view label, double room, std::size_t most) {
+struct LabelLines {
+  std::vector<std::string> lines;
+  bool cut = false;  // the last line ends in "..."
+};
+
+// A label as lines that fit the room, at most `most` of them, the last one cut when it must be.
+LabelLines label_lines(std::string_view label, double room, std::size_t most, TextStyle style) {
   const std::vector<std::string_view> chars = text::split_chars(label);
   const auto join = [&](std::size_t a, std::size_t b) {
     std::string out;
     for (std::size_t i = a; i < b; ++i) out += chars[i];
     return std::string(text::trim(out));
   };
-  std::vector<std::string> lines;
+  LabelLines out;
   std::size_t at = 0;
-  while (lines.size() + 1 < most && at < chars.size()) {
-    const std::size_t b = line_break(chars, at, room);
+  while (out.lines.size() + 1 < most && at < chars.size()) {
+    const std::size_t b = line_break(chars, at, room, style);
     // A word split with only a letter or two left over ("cantileve", "r") reads worse than a cut.
     if (b == chars.size()) break;
     const bool mid_word = chars[b - 1] != " " && chars[b - 1] != "-" && chars[b] != " " && chars[b] != "_";
     if (mid_word && chars.size() - b < 3) break;
-    lines.push_back(join(at, b));
+    out.lines.push_back(join(at, b));
     at = b;
   }
-  lines.push_back(fit_width(join(at, chars.size()), kTickStyle, room));
-  return lines;
+  const std::string last = join(at, chars.size());
+  out.lines.push_back(fit_width(last, style, room));
+  out.cut = out.lines.back() != last;
+  return out;
 }
 
-void category_label(std::string& out, double centre, const std::vector<std::string>& lines) {
+// The labels under every step-th slot, all in one size: the largest at which none is cut, or
+// the smallest when some must be.
+struct CategoryLabels {
+  TextStyle style = kTickStyle;
+  std::vector<std::vector<std::string>> lines;  // per labelled slot
+  bool wrapped = false;                         // some label takes more than one line
+};
+
+CategoryLabels category_labels(const std::vector<std::string>& categories, std::size_t step, double room,
+                               std::size_t most) {
+  CategoryLabels labels;
+  for (const double size : kLabelSizes) {
+    labels = CategoryLabels{{kTickStyle.font, size}, {}, false};
+    bool cut = false;
+    for (std::size_t k = 0; k < categories.size(); k += step) {
+      LabelLines l = label_lines(categories[k], room, most, labels.style);
+      cut = cut || l.cut;
+      labels.wrapped = labels.wrapped || l.lines.size() > 1;
+      labels.lines.push_back(std::move(l.lines));
+    }
+    if (!cut) break;
+  }
+  return labels;
+}
+
+void category_label(std::string& out, double centre, const std::vector<std::string>& lines, TextStyle style) {
+  const std::string size = style.size == kTickStyle.size ? std::string()
+                                                          : " style=\"font-size:" + plain_number(style.size) + "px\"";
   for (std::size_t i = 0; i < lines.size(); ++i)
-    out += "<text class=\"mkp-t\" x=\"" + fixed1(centre) + "\" y=\"" + plain_number(298 + kLabelLineHeight * double(i)) +
-           "\" text-anchor=\"middle\">" + xml_escape(lines[i]) + "</text>";
+    out += "<text class=\"mkp-t\" x=\"" + fixed1(centre) + "\" y=\"" + plain_number(298 + style.size * double(i)) +
+           "\" text-anchor=\"middle\"" + size + ">" + xml_escape(lines[i]) + "</text>";
 }
 
 }  // namespace
@@ -109,14 +144,9 @@ std::string bar_rows_svg(const std::vector<std::string>& categories, const std::
   // A category label takes lines that fit the slots up to the next label: two of them above a
   // horizontal axis label (which then moves down a little), three without one.
   const double room = slot * double(label_step) - 4;
-  std::vector<std::vector<std::string>> labels;
-  bool wrapped = false;
-  for (std::size_t k = 0; k < n; k += label_step) {
-    labels.push_back(label_lines(categories[k], room, x_label.empty() ? 3 : 2));
-    wrapped = wrapped || labels.back().size() > 1;
-  }
+  const CategoryLabels labels = category_labels(categories, label_step, room, x_label.empty() ? 3 : 2);
   std::string out;
-  axes_svg(out, std::nullopt, axis, x_label, y_label, headline, wrapped ? kLowXLabel : kXLabelBaseline);
+  axes_svg(out, std::nullopt, axis, x_label, y_label, headline, labels.wrapped ? kLowXLabel : kXLabelBaseline);
   const double base = axis.log ? kPlotBottom : axis.pixel(0);
   for (std::size_t k = 0; k < n; ++k) {
     const double centre = kPlotLeft + (double(k) + 0.5) * slot;
@@ -135,7 +165,7 @@ std::string bar_rows_svg(const std::vector<std::string>& categories, const std::
       out += "<text class=\"mkp-bt\" x=\"" + fixed1(x + w / 2) + "\" y=\"" + fixed1(ty) +
              "\" text-anchor=\"middle\">" + xml_escape(sig4(v)) + "</text>";
     }
-    if (k % label_step == 0) category_label(out, centre, labels[k / label_step]);
+    if (k % label_step == 0) category_label(out, centre, labels.lines[k / label_step], labels.style);
   }
   if (series.size() > 1) {
     std::vector<LegendItem> items;
