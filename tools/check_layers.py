@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Checks that the engine's includes run one way: down its layers, never up.
 
-The engine's sources sit in src/<layer>/<module>/. Every layer folder is on the include
-path, so a source names a header by module ("py/value.h"). A source may include headers of
-its own layer and of the layers below it; an include of a higher layer's module is refused.
+The engine's sources sit in src/<layer>/<module>/, one library per layer, and a source names
+a header by module ("py/value.h"). A source may include headers of its own layer and of the
+layers below it; an include of a higher layer's module is refused. The build refuses it too
+(a layer's folder is not on the include path of the layers below), but only as a header not
+found: this check names the layer it comes from.
 
 usage: check_layers.py SRC_DIR LAYER... (the layers bottom up)
 Ends with status 0 when every include runs down, 1 with one line per include that does not.
