@@ -123,11 +123,11 @@ TEST(WorkedFigures, CantileverWithAPointLoad) {
     int most;  // points of the sweep when the budget's time does not cut them
   } expected[] = {
       {"Deflection of the free end as length of the cantilever varies",
-       "Deflection of the free end in mm as L runs from 0.5 to 3.5 m, every other input as you entered it "
+       "Deflection of the free end as L runs from 0.5 to 3.5 m, every other input as you entered it "
        "(N solutions). Marked: your L = 2 m gives tip_deflection_mm = 8.333 mm." + tail,
        41},
       {"Deflection of the free end as Young's modulus varies",
-       "Deflection of the free end in mm as E runs from 5e+10 to 3.5e+11 Pa, every other input as you entered it "
+       "Deflection of the free end as E runs from 5e+10 to 3.5e+11 Pa, every other input as you entered it "
        "(N solutions). Marked: your E = 2e+11 Pa gives tip_deflection_mm = 8.333 mm." + tail,
        29},
   };

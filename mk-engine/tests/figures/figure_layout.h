@@ -2,8 +2,9 @@
 // Reads a figure's SVG as the renderer will draw it and lists what an engineer could not
 // read: a text outside the canvas, two texts on top of each other, a text too faint against
 // what it stands on, a coordinate that is no finite number, the marked point's label lying
-// across a curve or standing away from its point with nothing joining them, and an axis label,
-// category label or title cut short. Text extents come from the faces' advance widths.
+// across a curve or standing away from its point with nothing joining them, an axis label,
+// category label or title cut short, and an axis label that says its unit twice or carries an
+// input's hint. Text extents come from the faces' advance widths.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -233,6 +234,61 @@ inline std::vector<std::string> non_finite_coordinates(const std::vector<SvgElem
   return faults;
 }
 
+// The axis labels, a label on two lines read as one.
+inline std::vector<std::string> axis_labels(const std::vector<SvgElement>& elements) {
+  std::vector<std::string> out;
+  double last_y = 0;
+  for (const SvgElement& e : elements) {
+    if (e.tag != "text" || e.attr("class") != "mkp-l") continue;
+    const double y = number_of(e.attr("y"));
+    if (!out.empty() && y > 300 && last_y > 300 && y > last_y) out.back() += " " + e.text;
+    else out.push_back(e.text);
+    last_y = y;
+  }
+  return out;
+}
+
+// A text that writes a unit: one the unit reader reads with a dimension ("MPa", "rad/s"), or
+// one of the unit words labels spell out.
+inline bool is_unit_text(std::string_view t) {
+  for (std::string_view word : {"microstrain", "degrees", "revolutions", "hours", "percent", "%", "rpm"})
+    if (t == word) return true;
+  if (t.empty() || !std::isalpha(static_cast<unsigned char>(t[0]))) return false;
+  const auto unit = parse_unit(t);
+  return unit.ok() && !is_dimensionless(unit->dim);
+}
+
+// The unit a label's words state after ", " or " in " ("Critical stress, MPa", "Deflection in
+// mm"); empty when they state none.
+inline std::string unit_in_words(std::string_view words) {
+  for (std::string_view lead : {", ", " in "})
+    for (std::size_t at = words.find(lead); at != std::string_view::npos; at = words.find(lead, at + 1)) {
+      const std::size_t from = at + lead.size();
+      const std::string_view word = words.substr(from, words.find_first_of(" ,)", from) - from);
+      if (is_unit_text(word)) return std::string(word);
+    }
+  return {};
+}
+
+// What is wrong with an axis label as the words of its quantity and its unit once: a unit in
+// the words as well as in parentheses, or in the words instead of in parentheses at the end, and
+// a parenthesis that holds no unit (a hint or remark of an input: "(e.g. 4 mm)", "(optional)").
+inline std::vector<std::string> axis_label_faults(const std::string& label) {
+  std::vector<std::string> faults;
+  const std::size_t open = label.find('(');
+  const std::string words = open == std::string::npos ? label : label.substr(0, open);
+  if (open != std::string::npos) {
+    const std::size_t close = label.find(')', open);
+    const std::string inside = close == std::string::npos ? std::string() : label.substr(open + 1, close - open - 1);
+    if (close != label.size() - 1 || label.find('(', open + 1) != std::string::npos || !is_unit_text(inside))
+      faults.push_back("axis label '" + label + "' holds a parenthesis that is not its unit");
+  }
+  if (const std::string stated = unit_in_words(words); !stated.empty())
+    faults.push_back("axis label '" + label + "' states its unit " + stated + " in its words" +
+                     (open == std::string::npos ? "" : ", and again in parentheses"));
+  return faults;
+}
+
 // Every fault of one figure drawn on a card of the given colour.
 inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
   FigureLayout out;
@@ -327,6 +383,8 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
     }
     out.texts.push_back(t);
   }
+  for (const std::string& label : axis_labels(elements))
+    for (std::string& fault : axis_label_faults(label)) out.faults.push_back(std::move(fault));
   for (std::size_t a = 0; a < out.texts.size(); ++a) {
     const DrawnText& t = out.texts[a];
     const Box& b = t.box;
@@ -408,20 +466,6 @@ inline std::size_t naming_score(const std::string& label, const KnownQuantity& q
   const std::size_t cut = name.rfind('_');
   if (part == name || (cut != std::string::npos && part == name.substr(0, cut))) return std::string::npos;
   return !q.meaning.empty() && mk::text::ascii_lower(label).starts_with(mk::text::ascii_lower(q.meaning)) ? q.meaning.size() : 0;
-}
-
-// The axis labels, a label on two lines read as one.
-inline std::vector<std::string> axis_labels(const std::vector<SvgElement>& elements) {
-  std::vector<std::string> out;
-  double last_y = 0;
-  for (const SvgElement& e : elements) {
-    if (e.tag != "text" || e.attr("class") != "mkp-l") continue;
-    const double y = number_of(e.attr("y"));
-    if (!out.empty() && y > 300 && last_y > 300 && y > last_y) out.back() += " " + e.text;
-    else out.push_back(e.text);
-    last_y = y;
-  }
-  return out;
 }
 
 // Whether a label shows a unit: the quantity's own, or another one in its closing parentheses

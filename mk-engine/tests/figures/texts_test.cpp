@@ -126,6 +126,11 @@ TEST(CaptionTexts, StatedUnits) {
       {"ends", "end conditions: pinned-pinned, fixed-free, fixed-fixed or fixed-pinned", "",
        "end conditions: pinned-pinned, fixed-free, fixed-fixed or fixed-pinned"},
       {"ranges", "distinct ranges, largest first (in the history's unit)", "", "distinct ranges, largest first"},
+      {"n", "speed (rpm)", "rpm", "speed"},
+      {"LD", "design life (hours)", "h", "design life"},
+      {"tau_max_MPa", "absolute maximum shear stress (s1 - s3)/2, MPa", "MPa", "absolute maximum shear stress (s1 - s3)/2"},
+      {"K_B", "Bergstrasser factor (4C + 2)/(4C - 3)", "", "Bergstrasser factor (4C + 2)/(4C - 3)"},
+      {"sigma_ar", "equivalent amplitude sa/sqrt(1 - (sm/Sy)^2) (with Sy)", "", "equivalent amplitude sa/sqrt(1 - (sm/Sy)^2)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(stated_unit(c.name, c.meaning), c.unit) << c.name;
@@ -137,23 +142,38 @@ TEST(CaptionTexts, StatedUnits) {
   EXPECT_EQ(name_without_unit("x_bar"), "x_bar");
 }
 
-// Every form of a quantity's label shows its unit, the fullest only when its words do not state
-// it already; the title forms drop the unit part.
+// Every form of a quantity's label names it and shows its unit once, in parentheses at the end:
+// the words' own unit phrase and their asides (an input's hints) are left out; the title forms
+// drop the unit part.
 TEST(CaptionTexts, QuantityLabelForms) {
   const std::vector<AnswerValue> a = {
       {"tip_deflection_mm", "1", "deflection of the free end in mm", json_of("8.3")},
       {"omega", "1", "natural circular frequencies in rad/s, ascending", json_of("[22.4, 44.7]")},
       {"sigma_h", "Pa", "hoop (circumferential) stress", json_of("1e8")}};
   const LabelForms tip = series_label_forms(a, SeriesRef::output("tip_deflection_mm"));
-  EXPECT_EQ(tip.forms, (std::vector<std::string>{"Deflection of the free end in mm", "Deflection of the free end (mm)",
-                                                 "tip_deflection (mm)"}));
+  EXPECT_EQ(tip.forms, (std::vector<std::string>{"Deflection of the free end (mm)", "tip_deflection (mm)"}));
   EXPECT_EQ(title_forms(tip), (std::vector<std::string>{"Deflection of the free end", "Deflection of the free end",
                                                         "tip_deflection"}));
   EXPECT_EQ(series_label_forms(a, SeriesRef::entry("omega", 0)).forms,
-            (std::vector<std::string>{"Natural circular frequencies in rad/s, ascending, entry 1",
-                                      "Natural circular frequencies, ascending, entry 1 (rad/s)", "omega[1] (rad/s)"}));
+            (std::vector<std::string>{"Natural circular frequencies, ascending, entry 1 (rad/s)", "omega[1] (rad/s)"}));
   EXPECT_EQ(series_label_forms(a, SeriesRef::output("sigma_h")).forms,
-            (std::vector<std::string>{"Hoop (circumferential) stress (Pa)", "Hoop stress (Pa)", "sigma_h (Pa)"}));
+            (std::vector<std::string>{"Hoop stress (Pa)", "sigma_h (Pa)"}));
+  // The labels of inputs whose meanings carry hints or state their unit.
+  const struct {
+    const char* meaning;
+    const char* unit;
+    const char* label;
+  } inputs[] = {
+      {"viscous damping coefficient (N*s/m)", "kg/s", "Viscous damping coefficient (kg/s)"},
+      {"angular speed (rpm or rad/s)", "rad/s", "Angular speed (rad/s)"},
+      {"module (e.g. 4 mm)", "m", "Module (m)"},
+      {"mean stress (>= 0)", "Pa", "Mean stress (Pa)"},
+      {"yield strength (optional: first-cycle yield check)", "Pa", "Yield strength (Pa)"},
+      {"stress ranges in MPa (a list), entry 1", "MPa", "Stress ranges, entry 1 (MPa)"},
+      {"speed (rpm)", "rpm", "Speed (rpm)"},
+      {"largest (most tensile) stress, MPa", "MPa", "Largest stress (MPa)"},
+  };
+  for (const auto& in : inputs) EXPECT_EQ(quantity_label(in.meaning, "", "x", in.unit).full(), in.label) << in.meaning;
 }
 
 TEST(CaptionTexts, AnswerSummary) {

@@ -98,7 +98,7 @@ std::optional<FigureDraft> named_values_figure(const FigureContext& context, std
     FigureDraft d;
     d.body = bar_rows_svg(categories, {series}, {}, "", label, context.headline);
     d.title = fitted_title([&](std::size_t level) { return computed_phrase(form_at(words, level)); });
-    d.caption = capitalize_first(strip_parenthetical(label.full())) + " for your inputs: " + items + ".";
+    d.caption = capitalize_first(label_words(label)) + " for your inputs: " + items + ".";
     return d;
   }
   return std::nullopt;

@@ -53,8 +53,9 @@ std::vector<std::string> choice_input_words(const FigureInput& input) {
 FigureDraft draw(const FigureContext& ctx, const SeriesRef& main, const FigureInput& input, const ChoiceValues& v) {
   const LabelForms label = series_label_forms(ctx.answers, main);
   const std::vector<std::string> input_words = choice_input_words(input);
+  // The axis names the input without its asides: the title keeps its full meaning.
   LabelForms input_label;
-  for (const std::string& w : input_words) input_label.add(capitalize_first(w));
+  for (std::size_t i = 1; i < input_words.size(); ++i) input_label.add(capitalize_first(input_words[i]));
   std::vector<std::size_t> highlighted;
   if (v.highlighted) highlighted.push_back(*v.highlighted);
   FigureDraft d;
@@ -65,7 +66,7 @@ FigureDraft draw(const FigureContext& ctx, const SeriesRef& main, const FigureIn
   });
   std::string listed;
   for (const std::string& t : choice_value_texts(input.choices, v.values, answer_unit(ctx.answers, main.name))) listed += (listed.empty() ? "" : "; ") + t;
-  d.caption = capitalize_first(strip_parenthetical(label.full())) + " for every choice of " + input.name +
+  d.caption = capitalize_first(label_words(label)) + " for every choice of " + input.name +
               ", every other input as you entered it (highlighted: your choice). " + listed + ".";
   return d;
 }

@@ -159,7 +159,7 @@ std::vector<FigureDraft> genotype_figures(SolveBudget& budget, const FigureConte
   Texts t;
   t.label = series_label_forms(context.answers, series);
   t.title_words = title_forms(t.label);
-  t.bare = strip_parenthetical(t.label.full());
+  t.bare = label_words(t.label);
   t.series = series.index ? series.name + "[" + std::to_string(*series.index + 1) + "]" : series.name;
   t.value = u ? value_text(*u, answer_unit(context.answers, series.name)) : std::string();
   if (auto d = gene_bars(budget, context, inputs.back(), u, t)) out.push_back(std::move(*d));

@@ -58,7 +58,7 @@ std::optional<FigureDraft> prefix_curve(SolveBudget& b, const FigureContext& ctx
                           std::pair{double(n), *mine}, "your full input", ctx.headline, true, false);
   const std::vector<std::string> words = title_forms(label);
   d.title = fitted_title([&](std::size_t level) { return form_at(words, level) + " for growing prefixes of " + src.name; });
-  d.caption = capitalize_first(strip_parenthetical(label.full())) + " for the first 1, 2, ... letters of " + src.name +
+  d.caption = capitalize_first(label_words(label)) + " for the first 1, 2, ... letters of " + src.name +
               "; the last point is your full input (" + series_ref_text(main) + " = " +
               value_text(*mine, answer_unit(ctx.answers, main.name)) + ").";
   return d;
@@ -80,14 +80,14 @@ std::optional<FigureDraft> prefix_grid(SolveBudget& b, const FigureContext& ctx,
         finite += std::isfinite(*v);
       }
   if (finite < 4) return std::nullopt;
-  const std::string label = series_label(ctx.answers, main);
   FigureDraft d;
   d.body = heat_map_svg(table, rows.size(), prefix_row_labels(rows, a.text), prefix_column_labels(columns, c.text),
                         ctx.headline);
-  const std::vector<std::string> words = title_forms(series_label_forms(ctx.answers, main));
+  const LabelForms label = series_label_forms(ctx.answers, main);
+  const std::vector<std::string> words = title_forms(label);
   d.title = fitted_title(
       [&](std::size_t level) { return form_at(words, level) + " for the prefixes of " + a.name + " and " + c.name; });
-  d.caption = "Each cell: " + phrase_in_sentence(strip_parenthetical(label)) + " for the first letters of " + a.name +
+  d.caption = "Each cell: " + phrase_in_sentence(label_words(label)) + " for the first letters of " + a.name +
               " (row, its last letters shown) and of " + c.name +
               " (column); the bottom-right cell is your full input.";
   return d;

@@ -303,13 +303,12 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
   const LabelForms q_forms = !c.series.empty() && !flat ? series_label_forms(ctx.answers, c.series[0])
                              : c.shade_by             ? LabelForms(answer_label_text(ctx.answers, *c.shade_by))
                                                       : LabelForms();
-  const std::string q = q_forms.empty() ? std::string() : q_forms.full();
   const std::vector<std::string> q_words = title_forms(q_forms), input_words = input_title_forms(c);
   d.title = fitted_title(q_words, input_words, [](const std::string& q, const std::string& input) {
     return capitalize_first(q) + " as " + phrase_in_sentence(input) + " varies";
   });
   const std::string suffix = unit_suffix(c.unit);
-  d.caption = capitalize_first(strip_parenthetical(q)) + " as " + candidate_name(c) + " runs from " +
+  d.caption = capitalize_first(q_forms.empty() ? std::string() : label_words(q_forms)) + " as " + candidate_name(c) + " runs from " +
               sig4(useful.front()->x) + " to " + sig4(useful.back()->x) + suffix +
               ", every other input as you entered it (" + std::to_string(useful.size()) + " solutions).";
   const std::size_t blank = std::size_t(std::count_if(kept.begin(), kept.end(), [](const SweepSample* s) {

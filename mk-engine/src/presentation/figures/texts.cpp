@@ -189,16 +189,28 @@ std::optional<std::string> unit_word(std::string_view word) {
   return std::string(word);
 }
 
-// Where a meaning states its unit: " in mm^4", ", MPa", ", in m", ", all in mm".
+// Where a meaning states its unit: " in mm^4", ", MPa", ", in m", ", all in mm", " (rpm)".
 struct UnitPhrase {
   std::size_t begin, end;
   std::string unit;
 };
 
+// Whether an aside's closing parenthesis at `close` ends it: the text ends there or goes on with a
+// new word or clause, not with the rest of a formula ("(s1 - s3)/2").
+bool closes_aside(std::string_view text, std::size_t close) {
+  return close + 1 == text.size() || text[close + 1] == ' ' || text[close + 1] == ',' || text[close + 1] == ';';
+}
+
 std::optional<UnitPhrase> unit_phrase(std::string_view meaning) {
   for (std::size_t at = 0; at < meaning.size(); ++at) {
     std::size_t word = 0;
     const std::string_view rest = meaning.substr(at);
+    if (rest.starts_with(" (")) {
+      const std::size_t close = meaning.find(')', at);
+      if (close == std::string_view::npos || !closes_aside(meaning, close)) continue;
+      if (auto unit = unit_word(meaning.substr(at + 2, close - at - 2))) return UnitPhrase{at, close + 1, std::move(*unit)};
+      continue;
+    }
     if (rest.starts_with(" in ")) {
       word = at + 4;
     } else if (rest.starts_with(", ")) {
@@ -257,7 +269,8 @@ std::string without_unit_phrase(std::string_view meaning) {
 
 std::string plain_words(std::string_view meaning) {
   std::string text = without_unit_phrase(meaning);
-  // Asides: " (...)" with its nested parentheses.
+  // Asides: " (...)" with its nested parentheses, ending where a word or clause follows; a
+  // bracket that is part of a formula ("(s1 - s3)/2") stays.
   for (std::size_t open = text.find(" ("); open != std::string::npos; open = text.find(" (", open)) {
     int depth = 0;
     std::size_t close = open + 1;
@@ -266,7 +279,10 @@ std::string plain_words(std::string_view meaning) {
       if (depth == 0) break;
     }
     if (close == text.size()) break;
-    text.erase(open, close + 1 - open);
+    if (closes_aside(text, close))
+      text.erase(open, close + 1 - open);
+    else
+      open = close;
   }
   return tidied(text);
 }
@@ -278,11 +294,8 @@ void LabelForms::add(std::string form) {
 LabelForms quantity_label(std::string_view words, std::string_view place, std::string_view symbol,
                           std::string_view unit) {
   const std::string unit_part = bracketed_unit(unit);
-  const bool stated = !unit_part.empty() && stated_unit(words, words) == unit;
-  const std::string full = std::string(words) + std::string(place);
   const std::string plain = capitalize_first(plain_words(words)) + std::string(place);
   LabelForms label;
-  label.add(full + (stated ? std::string() : unit_part));
   label.add(plain + unit_part);
   label.add(std::string(symbol) + unit_part);
   // One title form per level, so that the parts of a title shorten together.

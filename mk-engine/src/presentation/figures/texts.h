@@ -98,9 +98,10 @@ struct LabelForms {
   void add(std::string form);  // appended unless empty or already there
 };
 
-// A quantity's label: its words with the unit in parentheses (left out when the words state
-// it), then its plain words with the unit, then its symbol with the unit. `place` follows the
-// words (", entry 2"); the symbol carries its own ("omega[2]").
+// A quantity's label: its plain words with the unit once, in parentheses at the end, then its
+// symbol with the unit. The words' own unit phrase and their asides (an input's hints, "(e.g.
+// 4 mm)", "(rpm or rad/s)") are left out. `place` follows the words (", entry 2"); the symbol
+// carries its own ("omega[2]").
 LabelForms quantity_label(std::string_view words, std::string_view place, std::string_view symbol,
                           std::string_view unit);
 // The label of a plotted answer quantity, its first form `series_label`'s text.
@@ -109,6 +110,8 @@ LabelForms series_label_forms(const std::vector<AnswerValue>& answers, const Ser
 // "Deflection of the free end", "tip_deflection"; a label of other texts loses its trailing
 // parenthetical.
 std::vector<std::string> title_forms(const LabelForms& label);
+// The label's fullest words without its unit, as a caption's sentence names the quantity.
+inline std::string label_words(const LabelForms& label) { return title_forms(label).front(); }
 // Figure titles stay within about two lines of the window's figure title.
 inline constexpr std::size_t kTitleChars = 110;
 bool title_fits(std::string_view title);
