@@ -1,8 +1,8 @@
 #include "compute/form.h"
 
 #include "data/model_pack.h"
-#include "engine/result_builders.h"
 #include "lib/model.h"
+#include "text/ascii.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ FormRow procedure_row(const mk::Model& model, const mk::InputSpec& input, const 
 FormRow relation_row(const mk::Model& model, const mk::RelationSymbol& symbol, const CapData* cap) {
   FormRow row;
   row.name = symbol.name;
-  row.label = symbol.desc.empty() ? mk::with_blanks(symbol.kind) : symbol.desc;
+  row.label = symbol.desc.empty() ? mk::text::with_blanks(symbol.kind) : symbol.desc;
   row.unit_hint = kind_unit(model, symbol.kind);
   row.input_type = "number";
   row.required = !symbol.default_value.has_value();

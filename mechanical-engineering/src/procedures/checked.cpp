@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/result_builders.h"
+#include "num/number_text.h"
 #include "procedures/residual.h"
 #include "procedures/runtime.h"
 
@@ -64,7 +64,7 @@ std::optional<std::string> out_of_range(const Value& dict) {
       case Reach::Normal: continue;
       case Reach::Beyond:
         return "the inputs give a value of " + std::string(py::value_str(item.first)) + " beyond the range of numbers";
-      case Reach::Below: return mk::below_smallest_number(py::value_str(item.first), std::log10(std::fabs(tiny)));
+      case Reach::Below: return num::below_smallest_number(py::value_str(item.first), std::log10(std::fabs(tiny)));
     }
   }
   return std::nullopt;

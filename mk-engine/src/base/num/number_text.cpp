@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "num/saturate.h"
+
 namespace num {
 
 namespace {
@@ -175,6 +177,11 @@ std::string float32_text(float x) {
            s.digits.substr(static_cast<std::size_t>(s.exponent + 1));
   }
   return out;
+}
+
+std::string below_smallest_number(std::string_view who, double exponent) {
+  return "with these inputs, " + std::string(who) + " comes out at about 1e" + int_repr(saturated_int64(std::floor(exponent))) +
+         ", smaller than the smallest number this program can represent (about 1e-308): it is effectively zero";
 }
 
 }  // namespace num

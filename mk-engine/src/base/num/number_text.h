@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace num {
 
@@ -30,5 +31,10 @@ std::string format_significant(double x, unsigned digits);
 // never in exponent form ("0", "-0", "12.5", "0.0001"); "NaN", "inf" and "-inf" for the
 // special values. Measures of drawn shapes print with it.
 std::string float32_text(float x);
+
+// The sentence for a result of about 10^exponent, below the smallest normal double, which
+// keeps too few digits to be shown: "with these inputs, {who} comes out at about 1e{}, smaller
+// than the smallest number this program can represent (about 1e-308): it is effectively zero".
+std::string below_smallest_number(std::string_view who, double exponent);
 
 }  // namespace num

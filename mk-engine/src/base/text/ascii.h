@@ -1,8 +1,9 @@
 #pragma once
 // The ASCII letters and digits, for texts whose syntax is ASCII (numbers, names, format
 // specifications, patterns). Any other character, or a byte of a longer UTF-8 sequence, is
-// neither a letter nor a digit here.
+// neither a letter nor a digit here. Also how a name written with underscores is read.
 
+#include <string>
 #include <string_view>
 
 namespace mk::text {
@@ -18,6 +19,15 @@ constexpr bool take_sign(std::string_view& s) {
   const bool negative = s[0] == '-';
   s.remove_prefix(1);
   return negative;
+}
+
+// A name written with underscores as the user reads it: the kind "second_moment_of_area" is
+// "second moment of area".
+inline std::string with_blanks(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c == '_') c = ' ';
+  return out;
 }
 
 }  // namespace mk::text

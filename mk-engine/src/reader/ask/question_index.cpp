@@ -7,7 +7,7 @@
 #include "ask/read_form.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
-#include "engine/result_builders.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
@@ -30,7 +30,7 @@ constexpr float kExamplesWeight = 1.0f;
 constexpr float kBackgroundWeight = 0.7f;
 
 std::string topic_or(const std::string& topic, const char* fallback) {
-  return topic.empty() ? std::string(fallback) : with_blanks(topic);
+  return topic.empty() ? std::string(fallback) : text::with_blanks(topic);
 }
 
 template <class... Lists>
@@ -43,10 +43,10 @@ std::vector<std::string> concatenated(const Lists&... lists) {
 IndexDoc relation_doc(const Relation& r) {
   IndexDoc d{r.key, r.name, topic_or(r.family, "formulas"), {}, {}, {}, r.equation, "formula"};
   add_field(d.fields, {r.name}, kNameWeight);
-  add_field(d.fields, {with_blanks(r.key)}, kKeyWeight);
-  add_field(d.fields, {with_blanks(r.family)}, kGroupWeight);
+  add_field(d.fields, {text::with_blanks(r.key)}, kKeyWeight);
+  add_field(d.fields, {text::with_blanks(r.family)}, kGroupWeight);
   std::vector<std::string> symbols;
-  for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + with_blanks(s.kind));
+  for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + text::with_blanks(s.kind));
   add_field(d.fields, symbols, kMeaningsWeight);
   add_field(d.fields, r.examples, kExamplesWeight);
   add_field(d.fields, r.assumptions, kBackgroundWeight);
@@ -57,9 +57,9 @@ IndexDoc relation_doc(const Relation& r) {
 IndexDoc procedure_doc(const Procedure& p) {
   IndexDoc d{p.key, p.name, topic_or(p.topic, "other"), {}, {}, {}, p.method, "procedure"};
   add_field(d.fields, {p.name}, kNameWeight);
-  add_field(d.fields, {with_blanks(p.key)}, kKeyWeight);
+  add_field(d.fields, {text::with_blanks(p.key)}, kKeyWeight);
   add_field(d.fields, p.keywords, kKeywordsWeight);
-  add_field(d.fields, {with_blanks(p.topic)}, kGroupWeight);
+  add_field(d.fields, {text::with_blanks(p.topic)}, kGroupWeight);
   std::vector<std::string> meanings;
   for (const InputSpec& in : p.inputs) meanings.push_back(in.meaning);
   for (const OutputSpec& out : p.outputs) meanings.push_back(out.meaning);

@@ -11,8 +11,8 @@
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
-#include "engine/result_builders.h"
 #include "num/number_text.h"
+#include "text/ascii.h"
 
 namespace mk::ask {
 namespace {
@@ -244,7 +244,7 @@ std::optional<CandidateReading> read_relation(const Model& model, const Question
   reading.target = target->name;
   reading.score = score;
   for (const std::string& tag : relation.requires_words)
-    if (!s.tags.contains(tag)) reading.problems.push_back("the situation '" + with_blanks(tag) + "' is not stated");
+    if (!s.tags.contains(tag)) reading.problems.push_back("the situation '" + text::with_blanks(tag) + "' is not stated");
   for (const std::string& tag : relation.excludes)
     if (s.tags.contains(tag)) return std::nullopt;
 

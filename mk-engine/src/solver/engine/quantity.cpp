@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/result_builders.h"
+#include "text/ascii.h"
 #include "units/unit.h"
 
 namespace mk {
@@ -46,7 +47,7 @@ std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const In
   if (!(unit->dim == kind.dim)) {
     std::string m(name);
     m += " is a ";
-    m += with_blanks(kind.name);
+    m += text::with_blanks(kind.name);
     m += ": its unit must be like ";
     m += kind.unit;
     m += ", not '";

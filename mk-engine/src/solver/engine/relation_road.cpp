@@ -7,6 +7,7 @@
 #include "num/float_limits.h"
 #include "num/number_text.h"
 #include "pymath/kernels.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/find.h"
@@ -280,7 +281,7 @@ CandidateOutcome conclude(const Search& s, std::string_view target, std::string_
 }  // namespace
 
 std::string symbol_description(const RelationSymbol& symbol) {
-  return symbol.desc.empty() ? with_blanks(symbol.kind) : symbol.desc;
+  return symbol.desc.empty() ? text::with_blanks(symbol.kind) : symbol.desc;
 }
 
 std::string sign_phrase(std::string_view sign) {
@@ -457,7 +458,7 @@ std::vector<InputRecord> build_input_records(const std::vector<std::string>& nam
 std::vector<std::string> texts_with_blanks(const std::vector<std::string>& texts) {
   std::vector<std::string> out;
   out.reserve(texts.size());
-  for (const auto& t : texts) out.push_back(with_blanks(t));
+  for (const auto& t : texts) out.push_back(text::with_blanks(t));
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "json/repr.h"
 #include "num/number_text.h"
 #include "pymath/kernels.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/join.h"
@@ -39,7 +40,7 @@ struct Quantities {
 std::string quantity_list(const Model& model, const Relation& rel) {
   std::vector<std::string> parts;
   for (const auto& s : rel.symbols) {
-    std::string p = s.name + " (" + with_blanks(s.kind);
+    std::string p = s.name + " (" + text::with_blanks(s.kind);
     if (s.role != "plain") p += "/" + s.role;
     p += ", " + symbol_unit(model, s) + ")";
     parts.push_back(std::move(p));

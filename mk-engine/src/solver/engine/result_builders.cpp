@@ -6,23 +6,12 @@
 #include "coerce/input_texts.h"
 #include "num/number_text.h"
 #include "num/saturate.h"
+#include "text/ascii.h"
 
 namespace mk {
 
-std::string with_blanks(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c == '_') c = ' ';
-  return out;
-}
-
 std::string whole_number_text(double x) {
   return num::int_repr(num::saturated_int64(x));
-}
-
-std::string below_smallest_number(std::string_view who, double exponent) {
-  return "with these inputs, " + std::string(who) + " comes out at about 1e" + whole_number_text(std::floor(exponent)) +
-         ", smaller than the smallest number this program can represent (about 1e-308): it is effectively zero";
 }
 
 SolveResult new_result(Outcome outcome, std::string message) {
@@ -38,7 +27,7 @@ SolveResult unreadable_quantity_result(const InputValue& raw, const Kind& kind, 
   m += '=';
   m += input_repr(raw);
   m += ": give a number and a unit of ";
-  m += with_blanks(kind.name);
+  m += text::with_blanks(kind.name);
   m += " (e.g. '3 ";
   m += kind.unit;
   m += "').";

@@ -18,15 +18,8 @@ using SiList = std::vector<std::pair<std::string, double>>;
 // The largest self-check residual an answer may have and still be shown.
 inline constexpr double kResidualTolerance = 1e-9;
 
-// A kind's name as the user reads it: "second_moment_of_area" is "second moment of area".
-std::string with_blanks(std::string_view text);
 // A whole number written without a fraction; beyond 64 bits it saturates.
 std::string whole_number_text(double x);
-
-// The sentence for a result of about 10^exponent, below the smallest normal double, which
-// keeps too few digits to be shown: "with these inputs, {who} comes out at about 1e{}, smaller
-// than the smallest number this program can represent (about 1e-308): it is effectively zero".
-std::string below_smallest_number(std::string_view who, double exponent);
 
 SolveResult new_result(Outcome outcome, std::string message);
 SolveResult unreadable_quantity_result(const InputValue& raw, const Kind& kind, std::string_view name);

@@ -9,6 +9,7 @@
 #include "engine/relation_solve.h"
 #include "engine/result_builders.h"
 #include "json/decimal.h"
+#include "num/number_text.h"
 #include "text/utf8.h"
 #include "util/find.h"
 
@@ -214,7 +215,7 @@ SolveResult non_native_road(const Model& model, const Procedure& proc, Procedure
     if (z->re == 0.0 || std::fabs(z->re) < 2.2250738585072014e-308) {
       auto mag = log10_magnitude(*out.expr, in.read.numbers);
       if (mag && std::isfinite(*mag) && *mag < -307.0)
-        return invalid_input_result(proc, in.read.si, below_smallest_number(out.symbol, *mag));
+        return invalid_input_result(proc, in.read.si, num::below_smallest_number(out.symbol, *mag));
     }
     double x = z->re + 0.0;
     outputs.push_back(OutputValue{out.symbol, json::Value::real(x), kind_unit_text(model, out.kind)});
