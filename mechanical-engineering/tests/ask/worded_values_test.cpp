@@ -364,4 +364,25 @@ TEST(WordedValues, AValueIsSaidOfThePartItsWordsName) {
   });
 }
 
+// A value written against a symbol that is no number is stated, not missing: the question is not
+// solved (a default such as a = L or Kv = 1 is not put in its place), and the refusal quotes it.
+TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
+  expect_read_right({
+      {"L = 2 m, P = 3 kN, a = unknown, E = 200 GPa, I = 8e-6 m^4. Tip deflection of the cantilever?",
+       "cantilever_point_load", R"({"L":"2 m","P":"3 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "a = unknown, which is not a number", kRefused},
+      {"Lewis bending stress: Wt = 2 kN, F = 40 mm, m = 3 mm, Y = 0.32, Kv = n/a. Tooth bending stress?",
+       "lewis_gear_bending_stress", R"({"Wt":"2 kN","F":"40 mm","m":"3 mm","Y":0.32})", "NEEDS_INPUT",
+       "Kv = n/a, which is not a number", kRefused},
+      {"Free vibration: m = 2 kg, k = 800 N/m, c = 4 N*s/m, x0 = ?, v0 = 0.1 m/s, t = 0.5 s. Displacement at t?",
+       "sdof_free_response", R"({"m":"2 kg","c":"4 N*s/m","k":"800 N/m","v0":"0.1 m/s","t":"0.5 s"})", "NEEDS_INPUT",
+       "x0 = ?, which is not a number", kRefused},
+      {"Thin-walled cylinder with p = 2 MPa, r = inf mm, t = 10 mm. Hoop stress?", "thin_walled_pressure_vessel",
+       R"({"p":"2 MPa","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT", "r = inf mm, which is not a number", kRefused},
+      // an output's symbol written so asks for it: F = T/(K d) = 40 / (0.2 x 0.012)
+      {"Bolt: T = 40 N*m, K = 0.2, d = 12 mm, F = ?", "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"40 N*m"})",
+       "SOLVED", "F", 16666.6666667},
+  });
+}
+
 }  // namespace worded_values_test

@@ -132,7 +132,7 @@ TEST(StatedValues, BySymbol) {
       {"cantilever_point_load", "L = 2 m, l = 3 m", "L=\"3 m\"", 0, {"L is given twice"}},
       {"cantilever_point_load", "L = 2", "", 1, {"L needs a unit of its kind"}},
       {"cantilever_point_load", "L = 2 kN", "", 1, {"L needs a unit of its kind"}},
-      {"cantilever_point_load", "L = two", "", 0, {}},
+      {"cantilever_point_load", "L = two", "", 1, {}},
       {"cantilever_point_load", "L=2m, P=5kN, E=200GPa, I=8e-6 m^4",
        "L=\"2 m\" P=\"5 kN\" E=\"200 GPa\" I=\"8e-6 m^4\"", 0, {}},
       {"plain", "ratio = 3 mm", "", 1, {"ratio is a pure number, but a unit is written after it"}},
@@ -145,6 +145,40 @@ TEST(StatedValues, BySymbol) {
       {"plain", "ends = fixed free", "ends=\"fixed-free\"", 0, {"ends is written as an expression this reader does not read"}},
       {"lists", "x = [[1, 2], [3, 4]]", "x=[[1,2],[3,4]]", 0, {}},
   });
+}
+
+// A value stated against a symbol that does not read as a number is never dropped: the input
+// stays empty, is needed even when it has a default, and the reading quotes what was written.
+TEST(StatedValues, WrittenButNotANumber) {
+  struct Row {
+    const char* key;
+    const char* question;
+    const char* unplaced;  // "" when nothing is left unplaced
+  };
+  const std::vector<Row> rows = {
+      {"cantilever_point_load", "L = 2 m, P = 3 kN, a = unknown, E = 200 GPa, I = 8e-6 m^4",
+       "a = unknown, which is not a number"},
+      {"cantilever_point_load", "L = 2 m, P = 3 kN, E = 200 GPa, I = ?.", "I = ?, which is not a number"},
+      {"cantilever_point_load", "L = inf m, P = 3 kN", "L = inf m, which is not a number"},
+      {"cantilever_point_load", "L = n/a, P = 3 kN", "L = n/a, which is not a number"},
+      {"cantilever_point_load", "P = 3 kN, L = ?", "L = ?, which is not a number"},
+      // a label after ":" is no value
+      {"cantilever_point_load", "a: point load, P = 3 kN", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.question);
+    const CandidateReading r = fit(row.key, row.question);
+    if (!*row.unplaced) {
+      EXPECT_TRUE(r.unplaced.empty());
+      continue;
+    }
+    ASSERT_EQ(r.unplaced.size(), 1u);
+    EXPECT_EQ(r.unplaced[0].written, row.unplaced);
+    const std::string symbol(row.unplaced, std::string_view(row.unplaced).find(' '));
+    EXPECT_EQ(r.unplaced[0].could_be, std::vector<std::string>{symbol});
+    EXPECT_NE(std::find(r.needs.begin(), r.needs.end(), symbol), r.needs.end());
+    EXPECT_EQ(r.unread, 1u);
+  }
 }
 
 // Two inputs whose symbols differ only in case are each read by their own case, in any order;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ask/fit_values.h"
+#include "ask/reader_words.h"
 #include "ask/counted_parts.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
@@ -216,6 +217,47 @@ std::size_t chained_value(const std::vector<Token>& t, std::size_t v) {
   return v;
 }
 
+// How many tokens a value written against a symbol may take when it is no number ("n/a", "inf mm").
+constexpr std::size_t kMaxUnreadTokens = 4;
+
+bool ends_written_value(const Token& t) {
+  return ends_value_words(t) || (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS));
+}
+
+// "a = unknown", "I = ?", "t = n/a", "r = inf mm": what is written against the symbol of a
+// numeric input where its number belongs, when that is no number. An output's symbol so written
+// ("F = ?" of a capability that gives F or T) asks for it and is not read here; neither is a
+// word written after ":", which is as often a label as a value ("Shaft: solid"), unless it is "?".
+struct WrittenValue {
+  std::string text;
+  std::size_t last;  // its last token
+};
+
+std::optional<WrittenValue> not_a_number(const FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
+  const Token& t = s.tokens[v];
+  if (!is_number_input(in) || find_by(s.procedure.outputs, &OutputSpec::symbol, in.symbol)) return std::nullopt;
+  const bool asked_mark = t.kind == TokenKind::Symbol && t.text == "?";
+  if (!asked_mark && (t.kind != TokenKind::Word || s.tokens[i + 1].text != "=")) return std::nullopt;
+  WrittenValue written{t.text, v};
+  for (std::size_t k = v + 1; k < s.tokens.size() && k <= v + kMaxUnreadTokens && !asked_mark; ++k) {
+    const Token& next = s.tokens[k];
+    if (ends_written_value(next) || next.kind == TokenKind::Number || next.kind == TokenKind::List) break;
+    if (k + 1 < s.tokens.size() && (s.tokens[k + 1].text == "=" || s.tokens[k + 1].text == ":")) break;
+    written.text += (next.space_before ? " " : "") + next.text;
+    written.last = k;
+  }
+  return written;
+}
+
+// The input is stated, so it is neither missing nor given a default: the reading leaves it empty
+// and says what was written instead of a number.
+void refuse_unread_value(FitState& s, const InputSpec& in, std::size_t i, const WrittenValue& written) {
+  s.refused.insert(in.symbol);
+  for (std::size_t k = i; k <= written.last; ++k) s.used[k] = true;
+  ++s.reading.unread;
+  s.reading.unplaced.push_back({in.symbol + " = " + written.text + ", which is not a number", {in.symbol}});
+}
+
 }  // namespace
 
 void read_symbol_values(FitState& s) {
@@ -248,6 +290,10 @@ void read_symbol_values(FitState& s) {
       continue;
     }
     const std::size_t v = chained_value(s.tokens, i + 2);
+    if (auto written = not_a_number(s, *in, i, v)) {
+      refuse_unread_value(s, *in, i, *written);
+      continue;
+    }
     auto value = value_against_symbol(s, *in, v);
     if (!value) continue;
     if (s.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
