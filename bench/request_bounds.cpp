@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "entries/solve_json.h"
 #include "lib/model.h"
-#include "lib/solve_json.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // units, checking the inputs and writing the response.
 #include <benchmark/benchmark.h>
 
-#include "lib/solve_json.h"
+#include "entries/solve_json.h"
 #include "solver/test_model.h"
 
 namespace {

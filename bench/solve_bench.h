@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "entries/solve_json.h"
 #include "lib/model.h"
-#include "lib/solve_json.h"
 
 inline void BM_SolveJson(benchmark::State& state, const char* request) {
   const mk::Model& model = me::get_model();

@@ -15,10 +15,10 @@
 
 #include "../mechanical-engineering/tests/support/worked_examples.h"
 #include "capability_times.h"
+#include "entries/figures_json.h"
+#include "entries/solve_json.h"
 #include "explain/explain.h"
 #include "json/reader.h"
-#include "lib/figures_json.h"
-#include "lib/solve_json.h"
 
 namespace {
 

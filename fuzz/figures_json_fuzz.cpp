@@ -12,11 +12,11 @@
 
 #include "../mk-engine/tests/figures/figure_layout.h"
 #include "../mk-engine/tests/figures/well_formed_xml.h"
+#include "entries/figures_json.h"
+#include "entries/solve_json.h"
 #include "fuzz_model.h"
 #include "json/reader.h"
-#include "lib/figures_json.h"
 #include "lib/model.h"
-#include "lib/solve_json.h"
 
 namespace {
 

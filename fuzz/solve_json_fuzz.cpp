@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "engine/solve_result.h"
+#include "entries/solve_json.h"
 #include "finite_json.h"
 #include "json/reader.h"
 #include "lib/model.h"
-#include "lib/solve_json.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "render/figures_bridge.h"
 
 #include "compute/answer_fields.h"
+#include "entries/figures_json.h"
 #include "json/reader.h"
-#include "lib/figures_json.h"
 #include "render/figure_attributes.h"
 
 std::shared_ptr<const FigureImage> render_figure(std::string_view svg, bool dark, float scale) {

@@ -9,9 +9,9 @@
 #include "data/builtin_models.h"
 #include "data/catalog.h"
 #include "data/model_pack.h"
+#include "entries/solve_json.h"
 #include "json/reader.h"
 #include "json/writer.h"
-#include "lib/solve_json.h"
 #include "math/formula_tree.h"
 #include "support/matches.h"
 

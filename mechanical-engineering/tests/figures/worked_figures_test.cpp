@@ -11,10 +11,10 @@
 #include "../../../mk-engine/tests/figures/figure_layout.h"
 #include "../../../mk-engine/tests/figures/svg_checks.h"
 #include "engine/solve.h"
+#include "entries/figures_json.h"
+#include "entries/solve_json.h"
 #include "figures/build_figures.h"
 #include "json/reader.h"
-#include "lib/figures_json.h"
-#include "lib/solve_json.h"
 #include "procedures/procedure_table.h"
 #include "support/worked_examples.h"
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "lib/figures_json.h"
+#include "entries/figures_json.h"
+#include "entries/solve_json.h"
 #include "lib/model.h"
-#include "lib/solve_json.h"
 #include "support/solve_client.h"
 
 namespace me::test {

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "entries/solve_json.h"
 #include "json/reader.h"
 #include "lib/model.h"
-#include "lib/solve_json.h"
+#include "pack/native.h"
+#include "procedures/dispatch.h"
 #include "support/request_text.h"
 #include "support/solve_client.h"
 #include "support/solve_rows.h"
-#include "pack/native.h"
-#include "procedures/dispatch.h"
 
 namespace me::test {
 

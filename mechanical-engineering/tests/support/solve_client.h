@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "entries/solve_json.h"
 #include "json/reader.h"
 #include "lib/model.h"
-#include "lib/solve_json.h"
 
 namespace me::test {
 

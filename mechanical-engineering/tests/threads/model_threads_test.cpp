@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "entries/solve_json.h"
 #include "lib/model.h"
 #include "lib/once_record.h"
-#include "lib/solve_json.h"
 
 namespace me {
 namespace model_threads_test {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "entries/solve_json.h"
 #include "json/reader.h"
 #include "lib/model.h"
-#include "lib/solve_json.h"
 #include "support/solve_client.h"
 #include "support/solve_rows.h"
 

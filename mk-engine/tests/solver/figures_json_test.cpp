@@ -3,9 +3,9 @@
 #include <string>
 #include <thread>
 
+#include "entries/figures_json.h"
+#include "entries/solve_json.h"
 #include "json/reader.h"
-#include "lib/figures_json.h"
-#include "lib/solve_json.h"
 #include "solver/test_model.h"
 
 namespace mk::figures_json_cases {

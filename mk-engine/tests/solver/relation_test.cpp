@@ -5,7 +5,7 @@
 
 #include "engine/relation_road.h"
 #include "engine/solve.h"
-#include "lib/solve_json.h"
+#include "entries/solve_json.h"
 #include "support/text_model.h"
 #include "test_model.h"
 

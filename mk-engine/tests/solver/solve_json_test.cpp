@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/solve.h"
+#include "entries/solve_json.h"
 #include "json/reader.h"
-#include "lib/solve_json.h"
 #include "solver/test_model.h"
 
 namespace mk::solve_json_cases {

@@ -10,8 +10,8 @@
 
 #include "ask/index_cache.h"
 #include "ask/small_model.h"
+#include "entries/solve_json.h"
 #include "json/reader.h"
-#include "lib/solve_json.h"
 #include "pympf/mpf_ops.h"
 #include "pyre/regex.h"
 #include "solver/test_model.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ask/documented_match.h"
+#include "entries/solve_json.h"
 #include "json/reader.h"
-#include "lib/solve_json.h"
 #include "util/find.h"
 #include "util/join.h"
 

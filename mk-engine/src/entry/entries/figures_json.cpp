@@ -1,12 +1,12 @@
-#include "lib/figures_json.h"
+#include "entries/figures_json.h"
 
 #include <cmath>
 #include <optional>
 
+#include "entries/solve_json.h"
 #include "figures/build_figures.h"
 #include "json/reader.h"
 #include "json/writer.h"
-#include "lib/solve_json.h"
 
 namespace mk {
 

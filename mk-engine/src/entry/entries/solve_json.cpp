@@ -1,4 +1,4 @@
-#include "lib/solve_json.h"
+#include "entries/solve_json.h"
 
 #include <algorithm>
 #include <cmath>
