@@ -1,10 +1,12 @@
-// Every worked example's figures as the window shows them, in both themes: each text inside
-// the canvas, apart from the others and readable on what it stands on, every coordinate a
-// finite number, and the marked point's label clear of the curves. Texts are measured with
+// Every worked example's figures as the window shows them, and those of a few pages with other
+// inputs, in both themes: each text inside the canvas, apart from the others and readable on
+// what it stands on, every coordinate a finite number, the marked point's label clear of the
+// curves, legends off the data, and a category of one colour on a page. Texts are measured with
 // the advance widths of the faces the renderer draws them with, and those widths are held
 // against the renderer's own drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 #include "../../../mk-engine/tests/figures/figure_layout.h"
 #include "../../../mk-engine/tests/figures/figure_values.h"
 #include "compute/compute_bridge.h"
+#include "compute/form.h"
 #include "compute/quantity_unit.h"
 #include "data/model_pack.h"
 #include "entries/figures_json.h"
@@ -37,6 +40,7 @@ const Colour kDarkCard = colour_of("#1d1c25");
 
 struct ExampleFigure {
   std::string key;
+  std::string page;  // the capability and the inputs changed from its worked example
   std::string title;
   std::string svg;
   std::string caption;
@@ -44,22 +48,41 @@ struct ExampleFigure {
   std::vector<ValueRow> answer;  // its answer's values
 };
 
+using ChangedInputs = std::vector<std::pair<std::string, std::string>>;
+
+// Pages beyond the worked examples, whose figures show what theirs do not: a damped system past
+// critical damping (its regimes met in another order by each sweep, and a grid of them), and a
+// section under axial force alone (one stress over it).
+const std::pair<const char*, ChangedInputs> kMorePages[] = {
+    {"damped_sdof_parameters", {{"c", "500"}}},
+    {"combined_axial_and_bending_stress", {{"N", "50000"}, {"Mx", "0"}, {"My", "0"}}},
+};
+
+void add_page_figures(std::vector<ExampleFigure>& out, const std::string& key, const ChangedInputs& changed) {
+  std::optional<CapabilityForm> form = build_form(key);
+  if (!form) return;
+  std::string page = key;
+  for (const auto& [name, value] : changed) {
+    for (FormRow& row : form->rows)
+      if (row.name == name) row.value = value;
+    page += " " + name + "=" + value;
+  }
+  const ComputeAnswer answer = compute_request(BUILTIN_MODELS[0], *form);
+  if (!answer.result.solved()) return;
+  auto parsed = mk::json::parse(mk::figures_json(BUILTIN_MODELS[0].model(), answer.request));
+  if (!parsed.ok() || !parsed->as_array()) return;
+  for (const mk::json::Value& f : *parsed->as_array()) {
+    const mk::json::Object& o = *f.as_object();
+    out.push_back({key, page, *o[1].value.as_string(), *o[2].value.as_string(), *o[3].value.as_string(),
+                   answer.request, answer.result.rows});
+  }
+}
+
 std::vector<ExampleFigure> worked_example_figures() {
   std::vector<ExampleFigure> out;
   const ModelPack& pack = *model_pack("mechanical_engineering");
-  for (const auto& [key, cap] : pack.caps) {
-    const std::optional<CapabilityForm> form = build_form(key);
-    if (!form) continue;
-    const ComputeAnswer answer = compute_request(BUILTIN_MODELS[0], *form);
-    if (!answer.result.solved()) continue;
-    auto parsed = mk::json::parse(mk::figures_json(BUILTIN_MODELS[0].model(), answer.request));
-    if (!parsed.ok() || !parsed->as_array()) continue;
-    for (const mk::json::Value& f : *parsed->as_array()) {
-      const mk::json::Object& o = *f.as_object();
-      out.push_back({key, *o[1].value.as_string(), *o[2].value.as_string(), *o[3].value.as_string(), answer.request,
-                     answer.result.rows});
-    }
-  }
+  for (const auto& [key, cap] : pack.caps) add_page_figures(out, key, {});
+  for (const auto& [key, changed] : kMorePages) add_page_figures(out, key, changed);
   return out;
 }
 
@@ -70,7 +93,7 @@ TEST(WorkedExampleFigures, EveryTextFitsApartAndReadsInBothThemes) {
     for (bool dark : {false, true}) {
       const std::string svg = dark ? dark_greys(f.svg) : f.svg;
       for (const std::string& fault : mk::figures::testing::figure_layout(svg, dark ? kDarkCard : kLightCard).faults) {
-        ADD_FAILURE() << f.key << " \"" << f.title << "\"" << (dark ? " (dark)" : "") << ": " << fault;
+        ADD_FAILURE() << f.page << " \"" << f.title << "\"" << (dark ? " (dark)" : "") << ": " << fault;
         ++faults;
       }
     }
@@ -83,7 +106,28 @@ TEST(WorkedExampleFigures, EveryTextFitsApartAndReadsInBothThemes) {
 TEST(WorkedExampleFigures, TitlesOfOneAnswerDiffer) {
   std::map<std::string, std::set<std::string>> titles;
   for (const ExampleFigure& f : worked_example_figures())
-    EXPECT_TRUE(titles[f.key].insert(f.title).second) << f.key << ": \"" << f.title << "\" twice";
+    EXPECT_TRUE(titles[f.page].insert(f.title).second) << f.page << ": \"" << f.title << "\" twice";
+}
+
+// A category ("yes", "underdamped") has one colour in every figure of a page, whichever figure
+// shows it first, in both themes.
+TEST(WorkedExampleFigures, ACategoryKeepsItsColourOnAPage) {
+  using mk::figures::testing::Colour;
+  for (bool dark : {false, true}) {
+    std::map<std::string, std::map<std::string, std::pair<Colour, std::string>>> seen;  // page, label: colour, title
+    for (const ExampleFigure& f : worked_example_figures()) {
+      const std::string svg = dark ? dark_greys(f.svg) : f.svg;
+      const auto elements = mk::figures::testing::svg_elements(svg);
+      for (const auto& entry : mk::figures::testing::legend_entries(elements, mk::figures::testing::style_rules(svg))) {
+        const auto [at, fresh] = seen[f.page].try_emplace(entry.label, entry.colour, f.title);
+        const Colour& first = at->second.first;
+        const bool same = std::fabs(first.r - entry.colour.r) + std::fabs(first.g - entry.colour.g) +
+                              std::fabs(first.b - entry.colour.b) < 0.02;
+        EXPECT_TRUE(fresh || same) << f.page << (dark ? " (dark)" : "") << ": '" << entry.label << "' in \""
+                                   << f.title << "\" is not coloured as in \"" << at->second.second << "\"";
+      }
+    }
+  }
 }
 
 // The request's inputs as texts, in its order.
@@ -146,7 +190,7 @@ TEST(WorkedExampleFigures, EveryValueOfAQuantityWithAUnitCarriesIt) {
       if (e.tag == "text" && e.attr("class") == "mkp-mt") texts.push_back(e.text);
     for (const std::string& text : texts)
       for (const std::string& fault : mk::figures::testing::unitless_values(text, q)) {
-        ADD_FAILURE() << f.key << " \"" << f.title << "\": " << fault;
+        ADD_FAILURE() << f.page << " \"" << f.title << "\": " << fault;
         ++faults;
       }
   }
@@ -204,7 +248,7 @@ TEST(WorkedExampleFigures, ZeroInputsSweepOverTheirKindsRange) {
           z.kin = std::max(z.kin, std::fabs(value->number) * u->scale / own_unit->scale);
       }
     }
-    if (const auto fault = mk::figures::testing::narrow_zero_sweep(z)) ADD_FAILURE() << f.key << " \"" << f.title << "\": " << *fault;
+    if (const auto fault = mk::figures::testing::narrow_zero_sweep(z)) ADD_FAILURE() << f.page << " \"" << f.title << "\": " << *fault;
   }
 }
 
@@ -233,7 +277,7 @@ std::vector<mk::figures::testing::KnownQuantity> quantities_of(const std::string
 TEST(WorkedExampleFigures, AxesShowTheUnitOfTheirQuantity) {
   for (const ExampleFigure& f : worked_example_figures())
     for (const std::string& fault : mk::figures::testing::axes_without_units(f.svg, quantities_of(f.key)))
-      ADD_FAILURE() << f.key << " \"" << f.title << "\": " << fault;
+      ADD_FAILURE() << f.page << " \"" << f.title << "\": " << fault;
 }
 
 // Columns [first, last] holding ink.

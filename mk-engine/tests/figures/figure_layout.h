@@ -3,8 +3,9 @@
 // read: a text outside the canvas, two texts on top of each other, a text too faint against
 // what it stands on, a coordinate that is no finite number, the marked point's label lying
 // across a curve or standing away from its point with nothing joining them, an axis label,
-// category label or title cut short, and an axis label that says its unit twice or carries an
-// input's hint. Text extents come from the faces' advance widths.
+// category label or title cut short, an axis label that says its unit twice or carries an
+// input's hint, and a legend standing on the plotted data or with a swatch that hardly shows.
+// Text extents come from the faces' advance widths.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -289,28 +290,121 @@ inline std::vector<std::string> axis_label_faults(const std::string& label) {
   return faults;
 }
 
+using StyleRules = std::map<std::string, std::map<std::string, std::string>>;
+
+// A property of an element as the renderer reads it: an inline style wins over the sheet, which
+// wins over a presentation attribute.
+inline std::string style_of(const SvgElement& e, const StyleRules& rules, const std::string& prop) {
+  const std::string inline_style = e.attr("style");
+  for (std::size_t at = 0; at < inline_style.size();) {
+    const std::size_t semi = std::min(inline_style.find(';', at), inline_style.size());
+    const std::string decl = inline_style.substr(at, semi - at);
+    const std::size_t colon = decl.find(':');
+    if (colon != std::string::npos && decl.substr(0, colon) == prop) return decl.substr(colon + 1);
+    at = semi + 1;
+  }
+  auto it = rules.find(e.attr("class"));
+  if (it != rules.end()) {
+    auto p = it->second.find(prop);
+    if (p != it->second.end()) return p->second;
+  }
+  return e.attr(prop);
+}
+
+// One entry of a legend: its swatch (a 12 x 10 box, or a short stroke for a curve), its label,
+// where the two stand, and the swatch's colour.
+struct LegendEntry {
+  std::string label;
+  Box box;
+  Colour colour;
+  std::size_t swatch;  // the swatch's place among the elements
+};
+
+inline bool is_swatch_box(const SvgElement& e) {
+  return e.tag == "rect" && e.attr("width") == "12" && e.attr("height") == "10";
+}
+
+inline bool is_swatch_line(const SvgElement& e) {
+  return e.tag == "line" && e.attr("class").starts_with("mkp-c") && e.attr("y1") == e.attr("y2") &&
+         std::fabs(number_of(e.attr("x2")) - number_of(e.attr("x1"))) <= 16;
+}
+
+// The legend entries of a figure: each swatch followed by a light label.
+inline std::vector<LegendEntry> legend_entries(const std::vector<SvgElement>& elements, const StyleRules& rules) {
+  std::vector<LegendEntry> out;
+  for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+    const SvgElement& e = elements[i];
+    const SvgElement& label = elements[i + 1];
+    if (!(is_swatch_box(e) || is_swatch_line(e)) || label.tag != "text" || label.attr("class") != "mkp-lt") continue;
+    const bool line = e.tag == "line";
+    const double x0 = number_of(e.attr(line ? "x1" : "x")), y = number_of(e.attr(line ? "y1" : "y"));
+    const double tx = number_of(label.attr("x")), ty = number_of(label.attr("y"));
+    const double w = text_width(label.text, kLightStyle);
+    const Box box{std::min(x0, tx), std::min(line ? y - 5 : y, ty - kTextAscent * 13), tx + w,
+                  std::max(line ? y + 5 : y + 10, ty + kTextDescent * 13)};
+    out.push_back({label.text, box, colour_of(style_of(e, rules, line ? "stroke" : "fill")), i});
+  }
+  return out;
+}
+
+// The data a figure plots: its curves as segments, its dots and markers as circles, its bars,
+// cells and shaded bands as boxes.
+struct PlottedData {
+  std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> segments;
+  std::vector<std::pair<std::pair<double, double>, double>> circles;  // centre, radius
+  std::vector<Box> boxes;
+};
+
+inline PlottedData plotted_data(const std::vector<SvgElement>& elements) {
+  PlottedData d;
+  for (const SvgElement& e : elements) {
+    const std::string cls = e.attr("class");
+    if (e.in_clip_path) continue;
+    if (e.tag == "path" && cls.starts_with("mkp-c")) {
+      const std::vector<double> xy = numbers_in(e.attr("d"));
+      const std::string path = e.attr("d");
+      std::size_t k = 0;
+      for (std::size_t at = 0; at < path.size(); ++at) {
+        if (path[at] != 'M' && path[at] != 'L') continue;
+        if (path[at] == 'L' && k >= 2) d.segments.push_back({{xy[k - 2], xy[k - 1]}, {xy[k], xy[k + 1]}});
+        k += 2;
+      }
+    } else if (e.tag == "circle" && (cls.starts_with("mkp-d") || cls == "mkp-m")) {
+      d.circles.push_back({{number_of(e.attr("cx")), number_of(e.attr("cy"))}, number_of(e.attr("r"))});
+    } else if (e.tag == "rect" && (cls.starts_with("mkp-s") || cls.starts_with("mkp-b")) && !is_swatch_box(e)) {
+      const double x = number_of(e.attr("x")), y = number_of(e.attr("y"));
+      d.boxes.push_back({x, y, x + number_of(e.attr("width")), y + number_of(e.attr("height"))});
+    }
+  }
+  return d;
+}
+
+// A legend that stands on the plotted data, or whose swatch hardly shows on the card.
+inline std::vector<std::string> legend_faults(const std::vector<SvgElement>& elements, const StyleRules& rules,
+                                              const Colour& card) {
+  std::vector<std::string> faults;
+  const PlottedData data = plotted_data(elements);
+  for (const LegendEntry& entry : legend_entries(elements, rules)) {
+    const Box& b = entry.box;
+    bool on_data = std::any_of(data.boxes.begin(), data.boxes.end(), [&](const Box& d) { return d.overlaps(b); });
+    for (const auto& [p, q] : data.segments) on_data = on_data || segment_crosses(p.first, p.second, q.first, q.second, b);
+    for (const auto& [c, r] : data.circles) {
+      const double nx = std::clamp(c.first, b.x0, b.x1), ny = std::clamp(c.second, b.y0, b.y1);
+      on_data = on_data || std::hypot(nx - c.first, ny - c.second) < r;
+    }
+    if (on_data) faults.push_back("legend entry '" + entry.label + "' stands on the plotted data");
+    if (const double c = contrast(over(entry.colour, card), card); c < 1.5)
+      faults.push_back("legend swatch of '" + entry.label + "' hardly shows on the card (contrast " + std::to_string(c) + ")");
+  }
+  return faults;
+}
+
 // Every fault of one figure drawn on a card of the given colour.
 inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
   FigureLayout out;
   const auto rules = style_rules(svg);
   const std::vector<SvgElement> elements = svg_elements(svg);
-  const auto css = [&](const SvgElement& e, const std::string& prop) {
-    // An inline style wins over the sheet, which wins over a presentation attribute.
-    const std::string inline_style = e.attr("style");
-    for (std::size_t at = 0; at < inline_style.size();) {
-      const std::size_t semi = std::min(inline_style.find(';', at), inline_style.size());
-      const std::string decl = inline_style.substr(at, semi - at);
-      const std::size_t colon = decl.find(':');
-      if (colon != std::string::npos && decl.substr(0, colon) == prop) return decl.substr(colon + 1);
-      at = semi + 1;
-    }
-    auto it = rules.find(e.attr("class"));
-    if (it != rules.end()) {
-      auto p = it->second.find(prop);
-      if (p != it->second.end()) return p->second;
-    }
-    return e.attr(prop);
-  };
+  const auto css = [&](const SvgElement& e, const std::string& prop) { return style_of(e, rules, prop); };
   out.faults = non_finite_coordinates(elements);
   struct Shape {
     Box box;
@@ -385,6 +479,7 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
   }
   for (const std::string& label : axis_labels(elements))
     for (std::string& fault : axis_label_faults(label)) out.faults.push_back(std::move(fault));
+  for (std::string& fault : legend_faults(elements, rules, card)) out.faults.push_back(std::move(fault));
   for (std::size_t a = 0; a < out.texts.size(); ++a) {
     const DrawnText& t = out.texts[a];
     const Box& b = t.box;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -172,18 +173,22 @@ TEST(LineChart, DotsForFewOrSpacedPoints) {
   EXPECT_EQ(count_of(line_chart_svg(chart_of(std::vector<double>(70, 1.0), true)), "<circle"), 64u);
 }
 
+// Several curves get a legend above the plot, each entry a short stroke of its curve.
 TEST(LineChart, LegendOnlyForSeveralSeries) {
   LineChart c = chart_of({1, 2, 3});
   EXPECT_EQ(count_of(line_chart_svg(c), "mkp-lt"), 0u);
   c.series.push_back(c.series[0]);
   const std::string body = line_chart_svg(c);
   EXPECT_EQ(count_of(body, "class=\"mkp-lt\""), 2u);
-  EXPECT_EQ(count_of(body, "class=\"mkp-c2\""), 1u);
+  EXPECT_EQ(count_of(body, "<path class=\"mkp-c2\""), 1u);
+  EXPECT_EQ(count_of(body, "<line class=\"mkp-c2\""), 1u);
+  for (const std::string& e : elements(body, "line"))
+    if (attr(e, "class") == "mkp-c2") EXPECT_EQ(attr(e, "y1"), "33");
 }
 
 // The marked label takes the nearest place beside its point that lies in the plot area and
-// clear of every curve, dot and the band legend; where no place is clear it is left out (the
-// caption carries the value).
+// clear of every curve and dot; where no place is clear it is left out (the caption carries the
+// value).
 TEST(LineChart, MarkedPointLabelKeepsClearOfTheCurves) {
   const auto marked_label = [](const std::string& body) -> std::optional<std::string> {
     for (const std::string& e : elements(body, "text"))
@@ -254,10 +259,59 @@ TEST(LineChart, BandsByLabel) {
     EXPECT_EQ(attr(rects[i], "x"), fixed1(xs.pixel(bands[i].from)));
     EXPECT_EQ(attr(rects[i], "width"), fixed1(xs.pixel(bands[i].to) - xs.pixel(bands[i].from)));
   }
-  const std::string legend =
-            "<rect class=\"mkp-s\" x=\"104\" y=\"245.0\" width=\"12\" height=\"10\"/><text class=\"mkp-lt\" "
-            "x=\"120\" y=\"254.0\">A</text><rect class=\"mkp-s2\" x=\"104\" y=\"261.0\" width=\"12\" height=\"10\"/>";
-  EXPECT_EQ(body.substr(body.find("<rect class=\"mkp-s\" x=\"104\""), legend.size()), legend);
+  // The legend stands above the plot, its boxes in the bars' stronger shade of the bands' colours.
+  std::vector<std::string> legend;
+  for (const auto& m : test_support::regex_matches(body, "<rect class=\"(mkp-b[0-9]?)\" x=\"[0-9.]+\" y=\"28\" "
+                                                          "width=\"12\" height=\"10\"/><text class=\"mkp-lt\" "
+                                                          "x=\"[0-9.]+\" y=\"37\">([^<]*)</text>"))
+    legend.push_back(std::string(m[1]) + " " + std::string(m[2]));
+  std::sort(legend.begin(), legend.end());
+  EXPECT_EQ(legend, (std::vector<std::string>{"mkp-b A", "mkp-b2 B"}));
+}
+
+// A page's figures give a category the colour an earlier figure gave it: the bands' labels take
+// the colours of their place in the page's order, and a label new to the page the next one.
+TEST(LineChart, BandsTakeTheColoursOfThePage) {
+  const struct {
+    std::vector<std::string> order;
+    const char* a;
+    const char* b;
+  } cases[] = {{{}, "mkp-s", "mkp-s2"}, {{"B"}, "mkp-s2", "mkp-s"}, {{"C", "A", "B"}, "mkp-s2", "mkp-s3"}};
+  for (const auto& c : cases) {
+    LineChart chart = chart_of({1, 2, 3, 4, 5});
+    for (double x = 0; x < 5; ++x) chart.shades.push_back({x, x < 2 ? "A" : "B"});
+    chart.category_order = c.order;
+    const auto rects = elements(line_chart_svg(chart), "rect");
+    ASSERT_GE(rects.size(), 2u);
+    EXPECT_EQ(attr(rects[0], "class"), c.a) << c.order.size();
+    EXPECT_EQ(attr(rects[1], "class"), c.b) << c.order.size();
+  }
+}
+
+// The legend stands above the plot, never on the curves or bands: with three curves and four
+// bands of long labels every entry is shown, its label cut alike to share the row.
+TEST(LineChart, LegendKeepsOffTheData) {
+  const auto legend_faults = [](const std::string& body) {
+    std::vector<Figure> figures;
+    push_figure("", "k", figures, FigureDraft{"T", body, "C"});
+    std::vector<std::string> out;
+    for (const std::string& f : testing::figure_layout(figures[0].svg, testing::colour_of("#ffffff")).faults)
+      if (f.find("legend") != std::string::npos) out.push_back(f);
+    return out;
+  };
+  // A curve rising from the bottom left corner, where the bands' legend once stood.
+  LineChart c = chart_of({0, 1, 2, 3, 4});
+  for (double x = 0; x < 5; ++x) c.shades.push_back({x, x < 2 ? "underdamped" : "overdamped"});
+  EXPECT_EQ(legend_faults(line_chart_svg(c)), std::vector<std::string>{});
+  for (const char* name : {"second curve", "third curve"}) c.series.push_back({name, c.series[0].points});
+  const char* regimes[] = {"a rather long first regime", "a rather long second regime", "a third regime",
+                           "a fourth regime"};
+  for (std::size_t i = 0; i < c.shades.size(); ++i) c.shades[i].label = regimes[std::min<std::size_t>(i, 3)];
+  const std::string crowded = line_chart_svg(c);
+  EXPECT_EQ(legend_faults(crowded), std::vector<std::string>{});
+  EXPECT_EQ(count_of(crowded, "class=\"mkp-lt\""), 7u);
+  for (const std::string& e : elements(crowded, "text"))
+    if (attr(e, "class") == "mkp-lt") EXPECT_GE(std::stod(attr(e, "x")), 96.0 + 16);
 }
 
 TEST(LineChart, MarkedPointAloneSetsTheAxis) {

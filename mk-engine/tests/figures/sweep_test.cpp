@@ -312,7 +312,8 @@ TEST(SweepPlot, FlatGivesNoFigureUnlessShaded) {
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(count_of(d->body, "<path"), 0u);
   EXPECT_EQ(count_of(d->body, "class=\"mkp-m\""), 0u);
-  EXPECT_EQ(count_of(d->body, "class=\"mkp-s\""), 2u);  // one band and its legend box
+  EXPECT_EQ(count_of(d->body, "class=\"mkp-s\""), 1u);  // one band; its legend box in the bars' shade
+  EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b\" x=\""), 1u);
   EXPECT_EQ(d->title, "Mode of failure as length varies");
   EXPECT_NE(d->caption.find(" Shaded by mode of failure: elastic, plastic."), std::string::npos) << d->caption;
 }

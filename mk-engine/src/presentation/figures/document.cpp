@@ -106,8 +106,9 @@ std::string xml_escape(std::string_view text) {
 
 // The headline runs from x = 96 to 2 px short of the canvas's right edge.
 constexpr double kHeadlineRoom = 520 - 2 - 96;
-// A legend label is at most this wide, and the legend row keeps right of the plot's left edge.
-constexpr double kLegendLabelRoom = 150;
+// A legend label is at most this wide, and the legend row keeps right of the plot's left edge;
+// labels that must share a crowded row keep at least the narrower width.
+constexpr double kLegendLabelRoom = 150, kLeastLegendLabelRoom = 40;
 
 void headline_svg(std::string& out, std::string_view headline) {
   if (headline.empty()) return;
@@ -120,19 +121,39 @@ void headline_svg(std::string& out, std::string_view headline) {
   out += "</text>";
 }
 
-void legend_svg(std::string& out, const std::vector<LegendItem>& items) {
-  double x = 504;
-  int left = 4;
-  for (auto it = items.rbegin(); it != items.rend() && left > 0; ++it) {
-    if (it->label.empty()) continue;
-    const std::string label = fit_label(it->label, kLightStyle, kLegendLabelRoom);
-    const double step = text_width(label, kLightStyle) + 22;
-    if (x - step < 96) break;
+namespace {
+
+// An entry takes its label's width and this much for its swatch and the gap before the next;
+// the row runs along the plot's width.
+constexpr double kLegendEntryExtra = 22, kLegendLeft = 96, kLegendRight = 504;
+
+double legend_row_width(const std::vector<const LegendItem*>& items, double room) {
+  double width = 0;
+  for (const LegendItem* item : items)
+    width += text_width(fit_label(item->label, kLightStyle, room), kLightStyle) + kLegendEntryExtra;
+  return width;
+}
+
+}  // namespace
+
+void legend_svg(std::string& out, const std::vector<LegendItem>& items, std::size_t most) {
+  std::vector<const LegendItem*> shown;  // the last `most` labelled items, right to left
+  for (auto it = items.rbegin(); it != items.rend() && shown.size() < most; ++it)
+    if (!it->label.empty()) shown.push_back(&*it);
+  double room = kLegendLabelRoom;
+  while (room > kLeastLegendLabelRoom && legend_row_width(shown, room) > kLegendRight - kLegendLeft) room -= 2;
+  double x = kLegendRight;
+  for (const LegendItem* item : shown) {
+    const std::string label = fit_label(item->label, kLightStyle, room);
+    const double step = text_width(label, kLightStyle) + kLegendEntryExtra;
+    if (x - step < kLegendLeft) break;
     x -= step;
-    out += "<rect class=\"" + it->cls + "\" x=\"" + fixed1(x) +
-           "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"mkp-lt\" x=\"" + fixed1(x + 16) +
-           "\" y=\"37\">" + xml_escape(label) + "</text>";
-    --left;
+    if (item->curve)
+      out += "<line class=\"" + item->cls + "\" x1=\"" + fixed1(x) + "\" y1=\"33\" x2=\"" + fixed1(x + 12) +
+             "\" y2=\"33\"/>";
+    else
+      out += "<rect class=\"" + item->cls + "\" x=\"" + fixed1(x) + "\" y=\"28\" width=\"12\" height=\"10\"/>";
+    out += "<text class=\"mkp-lt\" x=\"" + fixed1(x + 16) + "\" y=\"37\">" + xml_escape(label) + "</text>";
   }
 }
 

@@ -23,8 +23,9 @@ struct Figure {
 };
 
 struct LegendItem {
-  std::string label;  // plain
-  std::string cls;    // a style class such as "mkp-b2"
+  std::string label;   // plain
+  std::string cls;     // a style class such as "mkp-b2"
+  bool curve = false;  // the swatch is a short stroke of a curve's class, not a filled box
 };
 
 inline constexpr std::size_t kMaxFigures = 4;
@@ -43,8 +44,9 @@ void push_figure(std::string_view caption_tail, std::string_view key, std::vecto
 
 std::string xml_escape(std::string_view text);
 void headline_svg(std::string& out, std::string_view headline);
-// Up to four entries along the top edge, the last item rightmost; empty labels take no place.
-void legend_svg(std::string& out, const std::vector<LegendItem>& items);
+// Up to `most` entries in the row above the plot, the last item rightmost; empty labels take no
+// place. Labels too long to share the row are cut alike.
+void legend_svg(std::string& out, const std::vector<LegendItem>& items, std::size_t most = 4);
 
 // The class of series i among four: base, base2, base3, base4 (the fifth takes base again).
 std::string series_class(std::string_view base, std::size_t i);

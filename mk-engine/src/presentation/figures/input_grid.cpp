@@ -76,6 +76,10 @@ std::optional<FigureDraft> input_grid_figure(SolveBudget& budget, const FigureCo
   }
   if (categories.size() < 2 || cells.size() < 8) return std::nullopt;
 
+  // Each category keeps the colour an earlier figure of the page gave it.
+  std::vector<std::string> colours;
+  for (const std::string& category : categories)
+    colours.push_back(series_class("mkp-b", ctx.category_colours.number_of(category)));
   const AxisScale sx = grid_axis(xs, kPlotLeft, kPlotRight), sy = grid_axis(ys, kPlotBottom, kPlotTop);
   FigureDraft d;
   for (const Cell& cell : cells) {
@@ -84,7 +88,7 @@ std::optional<FigureDraft> input_grid_figure(SolveBudget& budget, const FigureCo
     const double left = std::max(sx.pixel(x_lo), kPlotLeft), right = std::min(sx.pixel(x_hi), kPlotRight);
     const double top = std::max(sy.pixel(y_hi), kPlotTop), bottom = std::min(sy.pixel(y_lo), kPlotBottom);
     if (!(right > left) || !(bottom > top)) continue;
-    d.body += "<rect class=\"" + series_class("mkp-b", cell.category) + "\" x=\"" + fixed1(left) + "\" y=\"" +
+    d.body += "<rect class=\"" + colours[cell.category] + "\" x=\"" + fixed1(left) + "\" y=\"" +
               fixed1(top) + "\" width=\"" + fixed1(right - left) + "\" height=\"" + fixed1(bottom - top) + "\"/>";
   }
   axes_svg(d.body, sx, sy, input_axis_label(a), input_axis_label(b), ctx.headline);
@@ -92,7 +96,7 @@ std::optional<FigureDraft> input_grid_figure(SolveBudget& budget, const FigureCo
   d.body += "<circle class=\"mkp-k\" cx=\"" + px + "\" cy=\"" + py + "\" r=\"8\"/><circle class=\"mkp-m\" cx=\"" + px +
             "\" cy=\"" + py + "\" r=\"4\"/>";
   std::vector<LegendItem> items;
-  for (std::size_t i = 0; i < categories.size(); ++i) items.push_back({categories[i], series_class("mkp-b", i)});
+  for (std::size_t i = 0; i < categories.size(); ++i) items.push_back({categories[i], colours[i]});
   legend_svg(d.body, items);
 
   const std::string label = capitalize_first(answer_label_text(ctx.answers, *a.shade_by));

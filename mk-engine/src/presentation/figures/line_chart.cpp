@@ -46,8 +46,8 @@ std::string path_data(const std::vector<PlotPoint>& points, const AxisScale& x, 
 
 namespace {
 
-// A band legend label is at most this wide; the marked label keeps this far from a curve.
-constexpr double kBandLabelRoom = 240, kCurveClearance = 2;
+// The marked label keeps this far from a curve.
+constexpr double kCurveClearance = 2;
 
 AxisScale chart_x_scale(const LineChart& c) {
   const bool log_x = c.log_request && c.x_low > 0 && c.x_high > c.x_low;
@@ -110,14 +110,23 @@ std::optional<AxisScale> chart_y_scale(const LineChart& c) {
   return AxisScale{low - m, high + m, kPlotBottom, kPlotTop, false};
 }
 
-// The bands and their legend; the legend's box is returned, for the marked label to keep clear of.
-std::optional<TextBox> shade_bands(std::string& out, const std::vector<ShadeSample>& shades, const AxisScale& xs) {
-  std::vector<std::string> distinct;
-  const auto index_of = [&](const std::string& label) {
-    auto it = std::find(distinct.begin(), distinct.end(), label);
-    if (it != distinct.end()) return std::size_t(it - distinct.begin());
-    distinct.push_back(label);
-    return distinct.size() - 1;
+// A band's label and the number of its colour.
+struct Band {
+  std::string label;
+  std::size_t colour;
+};
+
+// The bands; their labels are returned in the order they first appear, with their colours.
+std::vector<Band> shade_bands(std::string& out, const std::vector<ShadeSample>& shades, const AxisScale& xs,
+                              std::vector<std::string> colour_order) {
+  std::vector<Band> distinct;
+  const auto colour_of = [&](const std::string& label) {
+    auto it = std::find(colour_order.begin(), colour_order.end(), label);
+    if (it == colour_order.end()) it = colour_order.insert(colour_order.end(), label);
+    const std::size_t colour = std::size_t(it - colour_order.begin());
+    if (std::none_of(distinct.begin(), distinct.end(), [&](const Band& b) { return b.label == label; }))
+      distinct.push_back({label, colour});
+    return colour;
   };
   const std::size_t n = shades.size();
   for (std::size_t i = 0; i < n;) {
@@ -128,28 +137,28 @@ std::optional<TextBox> shade_bands(std::string& out, const std::vector<ShadeSamp
     const std::string& label = *shades[i].label;
     std::size_t j = i;
     while (j + 1 < n && shades[j + 1].label && *shades[j + 1].label == label) ++j;
-    const std::size_t index = index_of(label);
+    const std::size_t colour = colour_of(label);
     const double start = i == 0 ? shades[0].x : (shades[i - 1].x + shades[i].x) / 2;
     const double end = j == n - 1 ? shades[n - 1].x : (shades[j].x + shades[j + 1].x) / 2;
     const double p0 = std::max(xs.pixel(start), kPlotLeft);
     const double p1 = std::min(xs.pixel(end), kPlotRight);
     if (p1 > p0)
-      out += "<rect class=\"" + series_class("mkp-s", index) + "\" x=\"" + fixed1(p0) + "\" y=\"44\" width=\"" +
+      out += "<rect class=\"" + series_class("mkp-s", colour) + "\" x=\"" + fixed1(p0) + "\" y=\"44\" width=\"" +
              fixed1(p1 - p0) + "\" height=\"234\"/>";
     i = j + 1;
   }
-  const std::size_t shown = std::min<std::size_t>(distinct.size(), 4);
-  if (shown == 0) return std::nullopt;
-  double y = 270 - 16 * (double(shown) - 1);
-  TextBox legend{104, y - 9 - 2, 104, 272};
-  for (std::size_t k = 0; k < shown; ++k, y += 16) {
-    const std::string label = fit_label(distinct[k], kLightStyle, kBandLabelRoom);
-    legend.x1 = std::max(legend.x1, 120 + text_width(label, kLightStyle) + 2);
-    out += "<rect class=\"" + series_class("mkp-s", k) + "\" x=\"104\" y=\"" + fixed1(y - 9) +
-           "\" width=\"12\" height=\"10\"/><text class=\"mkp-lt\" x=\"120\" y=\"" + fixed1(y) + "\">" +
-           xml_escape(label) + "</text>";
-  }
-  return legend;
+  return distinct;
+}
+
+// The legend above the plot: a stroke for each curve when there are several, then a box for
+// each of the first four bands, in the bars' stronger shade so that it shows on either card.
+void chart_legend(std::string& out, const std::vector<LineSeries>& series, const std::vector<Band>& bands) {
+  std::vector<LegendItem> items;
+  if (series.size() > 1)
+    for (std::size_t i = 0; i < series.size(); ++i) items.push_back({series[i].label, series_class("mkp-c", i), true});
+  for (std::size_t k = 0; k < bands.size() && k < 4; ++k)
+    items.push_back({bands[k].label, series_class("mkp-b", bands[k].colour)});
+  legend_svg(out, items, items.size());
 }
 
 void series_dots(std::string& out, const LineSeries& s, std::size_t i, const AxisScale& xs, const AxisScale& ys,
@@ -193,12 +202,10 @@ bool circle_meets(const PixelPoint& centre, double r, const TextBox& b) {
   return std::hypot(nx - centre.first, ny - centre.second) < r;
 }
 
-// What the marked label must keep clear of: the curves, their dots, the marker and the band
-// legend.
+// What the marked label must keep clear of: the curves, their dots and the marker.
 struct Obstacles {
   std::vector<std::vector<PixelPoint>> pieces;
   std::vector<PixelPoint> dots;
-  std::optional<TextBox> legend;
 
   bool clear(const TextBox& text, const PixelPoint& marker) const {
     const TextBox wide{text.x0 - kCurveClearance, text.y0 - kCurveClearance, text.x1 + kCurveClearance,
@@ -210,8 +217,7 @@ struct Obstacles {
     }
     for (const PixelPoint& d : dots)
       if (circle_meets(d, 3, wide)) return false;
-    if (circle_meets(marker, 6, wide)) return false;
-    return !legend || !legend->overlaps(text);
+    return !circle_meets(marker, 6, wide);
   }
 };
 
@@ -264,9 +270,12 @@ std::string line_chart_svg(const LineChart& c) {
   const AxisScale xs = chart_x_scale(c);
   const std::optional<AxisScale> ys = chart_y_scale(c);
   Obstacles obstacles;
-  if (!c.shades.empty()) obstacles.legend = shade_bands(out, c.shades, xs);
+  const std::vector<Band> bands = shade_bands(out, c.shades, xs, c.category_order);
   axes_svg(out, xs, ys, c.x_label, c.y_label, c.headline);
-  if (!ys) return out;
+  if (!ys) {
+    chart_legend(out, {}, bands);
+    return out;
+  }
   out += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g clip-path=\"url(#CLIPID)\">";
   for (std::size_t i = 0; i < c.series.size(); ++i) {
     const std::string d = path_data(c.series[i].points, xs, *ys);
@@ -275,11 +284,7 @@ std::string line_chart_svg(const LineChart& c) {
     for (auto& piece : curve_pieces(c.series[i].points, xs, *ys)) obstacles.pieces.push_back(std::move(piece));
   }
   out += "</g>";
-  if (c.series.size() > 1) {
-    std::vector<LegendItem> items;
-    for (std::size_t i = 0; i < c.series.size(); ++i) items.push_back({c.series[i].label, series_class("mkp-b", i)});
-    legend_svg(out, items);
-  }
+  chart_legend(out, c.series, bands);
   if (c.marked) marked_point(out, c, xs, *ys, std::move(obstacles));
   return out;
 }
@@ -289,7 +294,7 @@ std::string line_chart_svg(const std::vector<LineSeries>& series, const std::vec
                            std::optional<std::pair<double, double>> marked, const LabelForms& marked_label,
                            std::string_view headline, bool spaced, bool log_request, std::optional<double> y_cap) {
   return line_chart_svg(LineChart{series, shades, x_label, x_low, x_high, y_label, marked,
-                                  marked_label, std::string(headline), spaced, log_request, y_cap});
+                                  marked_label, std::string(headline), spaced, log_request, y_cap, {}});
 }
 
 void leader_svg(std::string& out, double px, double py, double r, const TextBox& label) {

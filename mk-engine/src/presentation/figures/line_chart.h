@@ -1,6 +1,6 @@
 #pragma once
 // Line charts: curves through path data clipped to the plot area, dots, shaded bands of the x
-// axis, a series legend and the user's marked point.
+// axis, a legend of the curves and bands above the plot and the user's marked point.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +44,9 @@ struct LineChart {
   // Values beyond this magnitude run off the plot instead of setting its range (the branches
   // of a curve near a pole).
   std::optional<double> y_cap;
+  // The band labels in the order of their colours on the page; a label not among them takes the
+  // next colour after them.
+  std::vector<std::string> category_order;
 };
 
 // A curve in pixels: the runs of drawable points that are joined, each run one piece.

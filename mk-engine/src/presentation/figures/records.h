@@ -82,6 +82,24 @@ struct SweepCandidate {
   double reach = 1;
 };
 
+// The colours of the categories a page's figures shade or fill by (the values of a text answer
+// such as "yes" and "no"): a category takes the next colour when a figure first shows it and
+// keeps that colour in every later figure of the page.
+class CategoryColours {
+ public:
+  // The category's colour number (0 for the first colour), given now when it is new.
+  std::size_t number_of(const std::string& category) {
+    for (std::size_t i = 0; i < categories_.size(); ++i)
+      if (categories_[i] == category) return i;
+    categories_.push_back(category);
+    return categories_.size() - 1;
+  }
+  const std::vector<std::string>& in_order() const { return categories_; }
+
+ private:
+  std::vector<std::string> categories_;
+};
+
 // What every figure kind reads about the request and its first solve.
 struct FigureContext {
   std::string main_output;
@@ -91,6 +109,8 @@ struct FigureContext {
   std::vector<FigureInput> inputs;
   std::optional<std::string> text_answer;
   RequestInputs request_inputs;
+  // Filled as the kinds draw, though they read the rest of the context only.
+  mutable CategoryColours category_colours;
 };
 
 }  // namespace mk::figures

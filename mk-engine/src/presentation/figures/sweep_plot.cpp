@@ -295,10 +295,14 @@ std::optional<FigureDraft> sweep_plot(SolveBudget& budget, const FigureContext& 
     marked_label = value + " at " + candidate_name(c) + " = " + entered;
     marked_label.add(value);
   }
+  // The bands' categories take their colours on the page as this figure first shows them.
+  if (shading)
+    for (const std::string& label : distinct) ctx.category_colours.number_of(label);
   FigureDraft d;
-  d.body = line_chart_svg(curves, shades, input_axis_label(c), lo, hi, y_label_of(ctx, c, curves.size()), marked,
-                          marked_label, ctx.headline, c.integer || c.step.has_value(), c.positive,
-                          poles.empty() ? std::nullopt : std::optional<double>(1.5 * sampled_height));
+  d.body = line_chart_svg(LineChart{curves, shades, input_axis_label(c), lo, hi, y_label_of(ctx, c, curves.size()),
+                                    marked, marked_label, ctx.headline, c.integer || c.step.has_value(), c.positive,
+                                    poles.empty() ? std::nullopt : std::optional<double>(1.5 * sampled_height),
+                                    ctx.category_colours.in_order()});
 
   const LabelForms q_forms = !c.series.empty() && !flat ? series_label_forms(ctx.answers, c.series[0])
                              : c.shade_by             ? LabelForms(answer_label_text(ctx.answers, *c.shade_by))
