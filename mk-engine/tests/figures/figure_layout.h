@@ -4,7 +4,8 @@
 // what it stands on, a coordinate that is no finite number, the marked point's label lying
 // across a curve or standing away from its point with nothing joining them, an axis label,
 // category label or title cut short, an axis label that says its unit twice or carries an
-// input's hint, and a legend standing on the plotted data or with a swatch that hardly shows.
+// input's hint, a legend standing on the plotted data or with a swatch that hardly shows, and a
+// line drawn through a text.
 // Text extents come from the faces' advance widths.
 #include <algorithm>
 #include <cctype>
@@ -526,6 +527,18 @@ inline FigureLayout figure_layout(std::string_view svg, const Colour& card) {
       });
       if (gap(point) > 6 + 12 && !joined)
         out.faults.push_back("marked label '" + t.text + "' stands away from its point with no line to it");
+    }
+    // A drawn line (a member, an edge, a ring's spoke) runs through the text; grid lines stay
+    // faint behind what is written on a plot.
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+      const SvgElement& l = elements[k];
+      if (l.tag != "line" || l.in_clip_path || l.attr("class") == "mkp-g") continue;
+      const Box inner{b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1};
+      if (segment_crosses(number_of(l.attr("x1")), number_of(l.attr("y1")), number_of(l.attr("x2")),
+                          number_of(l.attr("y2")), inner)) {
+        out.faults.push_back("a line runs through the text '" + t.text + "'");
+        break;
+      }
     }
     if (t.cls == "mkp-mt" && b.y1 > 30) {
       for (const auto& curve : curves)

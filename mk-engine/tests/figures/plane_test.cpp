@@ -5,6 +5,7 @@
 #include "figures/plane_points.h"
 #include "figures/text_metrics.h"
 #include "figures/svg_number.h"
+#include "figure_layout.h"
 #include "svg_checks.h"
 
 namespace mk::figures::plane_cases {
@@ -257,6 +258,26 @@ TEST(Network, Coordinates) {
                                          .ctx);
     ASSERT_TRUE(back) << far;
     EXPECT_NE(back->caption.find("on a circle"), std::string::npos) << far;
+  }
+}
+
+// Members and edges stop at the rim of the nodes (and of the rings around named ones), so no
+// line runs through a node's number or a value written on the drawing.
+TEST(Network, LinesStopShortOfTheNodes) {
+  const Builder graphs[] = {
+      Builder().input("G", "edges", "A-B, B-C, C-A"),
+      Builder().input("G", "edges", "A-B 4, B-C 5, C-A 6, A-D 2.5"),
+      Builder().input("members", "edges", "1-2, 2-3, 3-1").input("nodes", "matrix", "0 0; 4 0; 2 3").input("pin", "integer", "1").input("roller", "integer", "2"),
+      Builder().input("members", "edges", "1-2, 2-3, 3-4, 4-1, 1-3").input("nodes", "matrix", "0 0; 3 0; 3 3; 0 3").input("pin", "integer", "1"),
+      Builder().input("G", "edges", "A-B, B-C").answer("dist", "[0, 1.23456, 2]"),
+  };
+  for (const Builder& g : graphs) {
+    const auto d = network_figure(g.ctx);
+    ASSERT_TRUE(testing::drawn(d));
+    std::vector<Figure> figures;
+    push_figure("", "k", figures, *d);
+    for (const std::string& fault : testing::figure_layout(figures[0].svg, testing::colour_of("#ffffff")).faults)
+      ADD_FAILURE() << d->title << ": " << fault;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "coerce/coerce.h"
 #include "figures/plane_points.h"
 #include "figures/svg_number.h"
+#include "figures/text_metrics.h"
 #include "figures/texts.h"
 #include "json/writer.h"
 #include "num/constants.h"
@@ -224,6 +225,20 @@ void ringed_marks(const FigureContext& ctx, const Graph& g, const std::vector<st
   }
 }
 
+// An edge's weight beside its middle, on the side away from the line: above it, or right of an
+// upright one, as far out as the text's box reaches towards the line and 3 px more.
+void edge_weight(std::string& out, const Pixel& a, const Pixel& b, const std::string& text) {
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  double nx = (a.y - b.y) / length, ny = (b.x - a.x) / length;  // a normal of the edge
+  if (ny > 0 || (ny == 0 && nx < 0)) nx = -nx, ny = -ny;
+  const double w = text_width(text, kValueStyle), h = (kTextAscent + kTextDescent) * kValueStyle.size;
+  const double reach = std::fabs(nx) * w / 2 + std::fabs(ny) * h / 2 + 3;
+  const double cx = (a.x + b.x) / 2 + nx * reach, cy = (a.y + b.y) / 2 + ny * reach;
+  const double baseline = cy + h / 2 - kTextDescent * kValueStyle.size;
+  out += "<text class=\"mkp-vt\" x=\"" + fixed1(cx) + "\" y=\"" + fixed1(baseline) + "\" text-anchor=\"middle\">" +
+         xml_escape(text) + "</text>";
+}
+
 }  // namespace
 
 std::optional<FigureDraft> network_figure(const FigureContext& context) {
@@ -244,18 +259,21 @@ std::optional<FigureDraft> network_figure(const FigureContext& context) {
   answer_marks(context, nodes, graph->edges.size(), marks);
   ringed_marks(context, *graph, nodes, marks);
 
+  // An edge stops short of the rim of each node it joins, or of the ring around a named one.
+  const auto rim = [&](const std::string& name) { return contains(marks.ringed, name) ? r + 7 : r + 2; };
   FigureDraft d;
   std::string& out = d.body;
   headline_svg(out, context.headline);
   bool weighted = false;
   for (const Edge& e : graph->edges) {
-    const Pixel a = position(e.u), b = position(e.v);
-    out += "<line class=\"mkp-k\" x1=\"" + fixed1(a.x) + "\" y1=\"" + fixed1(a.y) + "\" x2=\"" + fixed1(b.x) +
-           "\" y2=\"" + fixed1(b.y) + "\"/>";
     weighted |= e.weight.has_value();
-    if (graph->edges.size() <= 30 && e.weight)
-      out += "<text class=\"mkp-vt\" x=\"" + fixed1((a.x + b.x) / 2 + 4) + "\" y=\"" + fixed1((a.y + b.y) / 2 - 4) +
-             "\" text-anchor=\"middle\">" + xml_escape(sig4(*e.weight)) + "</text>";
+    const Pixel a = position(e.u), b = position(e.v);
+    const double length = std::hypot(b.x - a.x, b.y - a.y), ra = rim(e.u), rb = rim(e.v);
+    if (!(length > ra + rb)) continue;
+    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+    out += "<line class=\"mkp-k\" x1=\"" + fixed1(a.x + ra * ux) + "\" y1=\"" + fixed1(a.y + ra * uy) + "\" x2=\"" +
+           fixed1(b.x - rb * ux) + "\" y2=\"" + fixed1(b.y - rb * uy) + "\"/>";
+    if (graph->edges.size() <= 30 && e.weight) edge_weight(out, a, b, sig4(*e.weight));
   }
   for (std::size_t i = 0; i < n; ++i) {
     const Pixel p = at[i];
