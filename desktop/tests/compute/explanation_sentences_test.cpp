@@ -36,9 +36,17 @@ const Sentence kSentences[] = {
     {"thick_walled_cylinder", {{"r", "0.075"}}, "At the radius 0.075 m, the radial stress is -25.9259 MPa and the hoop stress is 92.5926 MPa.", kSays},
     {"thick_walled_cylinder", {{"po", "20000000"}}, "an external pressure of 20000000 Pa", kSays},
 
+    // Beams
+    {"fixed_fixed_beam_point_load", {{"a", "3"}}, "the larger one at the end nearer the load", kNever},
+    {"fixed_fixed_beam_point_load", {{"a", "3"}}, "hogging moments of 22500 N*m at A and 22500 N*m at B, equal when the load is at midspan", kSays},
+    {"simply_supported_beam_point_load", {{"a", "3"}}, "the larger of them is the largest shear force", kNever},
+    {"simply_supported_beam_point_load", {{"a", "3"}}, "the larger of them, or either when the load is at midspan, is the largest shear force, 10000 N", kSays},
+
     // Columns
     {"euler_buckling", {{"A", "0.002"}}, "With the area 0.002 m^2, the critical stress is 493.48 MPa at a slenderness ratio of 63.2456.", kSays},
     {"johnson_column", {{"ends", "fixed-free"}, {"A", "0.001"}}, "With the area 0.001 m^2, the critical load is 87.7298 kN.", kSays},
+    {"secant_column", {{"e", "0"}}, "The eccentric load bends the column", kNever},
+    {"secant_column", {{"e", "0"}}, "which deflects 0 mm at midspan, so the largest bending moment, the load times the eccentricity and that deflection together, is 0 N*m; with no eccentricity both are 0 and the column stays straight.", kSays},
 
     // Section properties
     {"channel_section_properties", {}, "it indicates the shear center", kNever},
@@ -48,6 +56,12 @@ const Sentence kSentences[] = {
 
     // Stress analysis
     {"principal_stresses_3d", {{"sx", "-100000000"}}, "magnitudes", kNever},
+    {"combined_axial_and_bending_stress", {{"N", "50000"}, {"Mx", "0"}, {"My", "0"}}, "most compressive", kNever},
+    {"combined_axial_and_bending_stress", {{"N", "50000"}, {"Mx", "0"}, {"My", "0"}}, "the largest 2.5 MPa and the smallest 2.5 MPa; a positive stress is tension and a negative one compression. When the two are equal, the moments are zero and the whole section carries that one stress.", kSays},
+    {"combined_axial_and_bending_stress", {{"N", "-50000"}, {"Mx", "0"}, {"My", "0"}}, "most tensile", kNever},
+    {"combined_axial_and_bending_stress", {}, "the largest 15.5 MPa and the smallest -20.5 MPa", kSays},
+    {"principal_stresses_2d", {{"sx", "50000000"}, {"sy", "50000000"}, {"txy", "0"}}, "The larger principal stress is 50 MPa and the smaller", kNever},
+    {"principal_stresses_2d", {{"sx", "50000000"}, {"sy", "50000000"}, {"txy", "0"}}, "The principal stresses are 50 MPa and 50 MPa, the first never below the second.", kSays},
 
     // Stress and strain
     {"bar_fixed_at_both_ends", {}, "combined elongation or contraction", kNever},
@@ -60,6 +74,7 @@ const Sentence kSentences[] = {
 
     // Machine elements
     {"wahl_factor", {}, "maximum shear stress", kNever},
+    {"eccentric_bolt_group", {{"e", "0"}}, "when several bolts carry that force, the first of them is named", kSays},
     {"wahl_factor", {{"F", "100"}}, "Under the axial load 100 N, the corrected maximum shear stress reaches", kSays},
     {"power_screw_torque", {{"fc", ""}, {"dc", ""}}, "collar", kNever},
     {"power_screw_torque", {}, "The collar, with the friction coefficient 0.08 at the mean diameter 0.04 m,", kSays},
@@ -84,6 +99,8 @@ const Sentence kSentences[] = {
     {"rainflow_fatigue_damage", {}, "resulting in a cycle count of 1 per pass", kSays},
     {"goodman_fatigue_safety_factor", {}, "If yield strength", kNever},
     {"goodman_fatigue_safety_factor", {}, "With the yield strength 500000000 Pa, the first-cycle yield factor", kSays},
+    {"goodman_fatigue_safety_factor", {{"sm", "0"}}, "the tensile mean stress", kNever},
+    {"goodman_fatigue_safety_factor", {{"sm", "0"}}, "with a zero mean stress it equals the amplitude", kSays},
     {"marin_endurance_limit", {{"load", "axial"}}, "the size factor 1 adjusts for the diameter 0.032 m", kNever},
     {"marin_endurance_limit", {{"kd", "0.9"}, {"kf", "0.8"}}, "The temperature factor 0.9 enters the product as well. The miscellaneous-effects factor 0.8 enters the product as well.", kSays},
     {"eurocode_fatigue_damage", {{"ranges", "200, 50, 20"}, {"counts", "1000000, 2000000, 100"}}, "otherwise, the structure can withstand", kNever},
