@@ -1,18 +1,33 @@
 #include "selftest/formula_check.h"
 
+#include <new>
 #include <optional>
 
 #include "math/typeset.h"
+#include "selftest/address_space.h"
 #include "ui/font_set.h"
+#include "ui/toolkit_memory.h"
 
 namespace {
 
-// The window's fonts without a window, made for the first check and kept. Only the two
-// rasters the checked sizes are measured with: laying out every raster size the window
-// uses would take most of the self-test's time and measure nothing more.
-const ui::FontSet& headless_fonts() {
+// Address space the font build takes at its peak, with room to spare: the glyphs' outlines
+// and coverage, the packed rectangles and the atlas's pixels (some 10 MiB in all).
+constexpr std::size_t kFontBuildBytes = std::size_t{32} << 20;
+
+// The window's fonts without a window, made once and kept. Only the two rasters the checked
+// sizes are measured with: laying out every raster size the window uses would take most of
+// the self-test's time and measure nothing more.
+ui::HeadlessFonts* build_headless_fonts() {
+  // The glyph rasteriser stops the process when an allocation of its own is refused: the
+  // build starts only with room for all of it, and the toolkit's own allocations throw.
+  if (!can_reserve_address_space(kFontBuildBytes)) throw std::bad_alloc();
+  ui::use_checked_toolkit_memory();
   static constexpr float kSizes[] = {16.0f, math::kFormulaSize};
-  static ui::HeadlessFonts* fonts = new ui::HeadlessFonts(kSizes);
+  return new ui::HeadlessFonts(kSizes);
+}
+
+const ui::FontSet& headless_fonts() {
+  static ui::HeadlessFonts* fonts = build_headless_fonts();
   return fonts->fonts();
 }
 
@@ -24,6 +39,8 @@ std::optional<std::string> typeset_error(const mk::json::Value& tree, float size
 }
 
 }  // namespace
+
+void prepare_formula_fonts() { headless_fonts(); }
 
 void check_pack_formulas(std::string_view model_id, const ModelPack& pack, FormulaCheck& check) {
   const std::string prefix = std::string(model_id) + "/";

@@ -15,5 +15,10 @@ struct FormulaCheck {
   std::vector<std::string> failures;  // "{model}/{key}: {error}", "{model}/{key} (condition): {error}"
 };
 
+// Builds the fonts formulas are measured with, once for the process: call it while no
+// other thread allocates, so that the room checked for before the build is still there
+// during it. Throws std::bad_alloc when there is not room for the build.
+void prepare_formula_fonts();
+
 // Adds the pack's formulas and conditions to `check`; capabilities in the pack's order.
 void check_pack_formulas(std::string_view model_id, const ModelPack& pack, FormulaCheck& check);

@@ -4,7 +4,6 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <new>
 
 #include "render/svg_render.h"
+#include "selftest/address_space.h"
 #include "selftest/formula_check.h"
 #include "shell/command_line.h"
 #include "shell/threads.h"
@@ -209,11 +209,10 @@ JobResult run_job(const SelftestSetup& setup, const Job& job) {
 // The workers take capabilities, not whole models, from the shared counter, so one model's
 // capabilities spread over every worker; the reports are put together in catalog order.
 // A worker that stops leaves its capability unchecked; a worker not started is noted too.
-std::vector<ModelReport> run_workers(const SelftestSetup& setup, Stops& stops) {
+std::vector<ModelReport> run_workers(const SelftestSetup& setup, std::size_t fitting, Stops& stops) {
   const std::vector<Job> jobs = jobs_of(setup);
   std::vector<JobResult> results(jobs.size());
   std::atomic<std::size_t> next{0};
-  const std::size_t fitting = setup.workers_that_fit ? setup.workers_that_fit(setup.threads) : setup.threads;
   const std::size_t started = run_scoped_threads(fitting, [&](std::size_t) {
     stops.guard("a worker", [&] {
       if (setup.warm_up) setup.warm_up();
@@ -321,20 +320,25 @@ void warm_up_worker() {
   }
 }
 
-// Address space a worker takes: its stack, the memory allocator's arena of its own, and the
-// stacks of the threads the renderer's libraries start for it.
+// Address space a thread of the run's own takes: its stack and the memory allocator's arena
+// of its own.
+constexpr std::size_t kArenaBytes = std::size_t{64} << 20;
+constexpr std::size_t kOwnThreadBytes = kThreadStackBytes + kArenaBytes;
+// Beside the workers: the calling thread (the allocator's main arena), and the threads that
+// read the questions and check the formulas.
+constexpr std::size_t kThreadsBesideWorkers = 3;
+constexpr std::size_t kPartsBytes = 2 * kOwnThreadBytes;
+// Address space a worker takes: its own, and the stacks of the threads the renderer's
+// libraries start for it.
 constexpr std::size_t kLibraryThreadStackBytes = std::size_t{1} << 20;
-constexpr std::size_t kWorkerBytes = kThreadStackBytes + (std::size_t{64} << 20) + 4 * kLibraryThreadStackBytes;
+constexpr std::size_t kWorkerBytes = kOwnThreadBytes + 4 * kLibraryThreadStackBytes;
 // Address space left over for the renderer's libraries, which start threads of their own
 // and stop the process when they cannot.
 constexpr std::size_t kLibraryBytes = std::size_t{160} << 20;
 
 // The data every check reads, built once for the process: the model, its pack, the family
-// catalog and the renderer with its fonts.
+// catalog, the fonts formulas are measured with and the renderer with its fonts.
 void prepare_builtin_data() {
-  // Threads share the allocator's arenas beyond one for each thread of the run's own, rather
-  // than each reserving one of its own (the renderer's libraries start threads by the dozen).
-  mallopt(M_ARENA_MAX, static_cast<int>(kMaxWorkers + 4));
   // The threads those libraries start (a font sort each) take a small stack, not the 8 MiB of
   // the default: a library stops the process when its thread cannot start.
   pthread_attr_t small_stack;
@@ -348,23 +352,23 @@ void prepare_builtin_data() {
     model_pack(model.id);
     catalog_model(model.id);
   }
+  prepare_formula_fonts();
   svg_options();
 }
 
-bool can_reserve(std::size_t bytes) {
-  void* p = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (p == MAP_FAILED) return false;
-  munmap(p, bytes);
-  return true;
-}
-
-// Under a limit on the address space (ulimit -v), as many workers as fit in what is left,
-// with room to spare for the libraries; all of them without a limit.
-std::size_t workers_within_address_space(std::size_t wanted) {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+// Under a limit on the address space (ulimit -v), as many workers as fit in what is left
+// beside the run's other threads, with room to spare for the libraries; all of them without
+// a limit. Called before the run starts any thread. The threads share the allocator's
+// arenas beyond one for each thread of the run's own: the renderer's libraries start threads
+// by the dozen, and each would otherwise reserve an arena of its own, taking the room their
+// next threads need.
+std::size_t fit_workers_to_address_space(std::size_t wanted) {
   std::size_t n = wanted;
-  while (n > 0 && !can_reserve(kLibraryBytes + n * kWorkerBytes)) --n;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    while (n > 0 && !can_reserve_address_space(kLibraryBytes + kPartsBytes + n * kWorkerBytes)) --n;
+  }
+  mallopt(M_ARENA_MAX, static_cast<int>(n + kThreadsBesideWorkers));
   return n;
 }
 
@@ -391,7 +395,7 @@ SelftestSetup builtin_selftest_setup() {
   setup.read_question = [](std::string_view q) { return read_question(q); };
   setup.warm_up = [] { warm_up_worker(); };
   setup.prepare = [] { prepare_builtin_data(); };
-  setup.workers_that_fit = [](std::size_t threads) { return workers_within_address_space(threads); };
+  setup.workers_that_fit = [](std::size_t threads) { return fit_workers_to_address_space(threads); };
   setup.threads = selftest_thread_count();
   setup.verbose = std::getenv("MORKAT_SELFTEST_VERBOSE") != nullptr;
   return setup;
@@ -403,17 +407,19 @@ int checked_run(const SelftestSetup& setup, std::FILE* out, Clock::time_point st
   std::fprintf(out, "%s %s self-test: %zu models\n", setup.title.c_str(), kAppVersion, setup.models.size());
   std::fflush(out);
   // The questions and formulas need none of the workers' results: they are checked
-  // alongside them (laying out the fonts alone takes a good part of the run) and reported
-  // after them. Each part is guarded where its thread starts: a part that stops is reported.
+  // alongside them and reported after them. Each part is guarded where its thread starts: a part that stops is reported.
   Stops stops;
   std::vector<ModelReport> reports;
   QuestionCounts questions;
   FormulaCheck formulas;
   if (setup.prepare) stops.guard("reading the program's data", setup.prepare);
-  if (!stops.any())
-    run_together({[&] { stops.guard("the capabilities", [&] { reports = run_workers(setup, stops); }); },
-                  [&] { stops.guard("the questions", [&] { questions = check_questions(setup); }); },
+  if (!stops.any()) {
+    // Decided before the other parts start, whose threads then have the room counted for them.
+    const std::size_t workers = setup.workers_that_fit ? setup.workers_that_fit(setup.threads) : setup.threads;
+    run_together([&] { stops.guard("the capabilities", [&] { reports = run_workers(setup, workers, stops); }); },
+                 {[&] { stops.guard("the questions", [&] { questions = check_questions(setup); }); },
                   [&] { stops.guard("the formulas", [&] { formulas = check_formulas(setup); }); }});
+  }
 
   std::fprintf(out, "%-26s %5s %7s %8s %8s %9s\n", "model", "caps", "solved", "figures", "explain", "ms");
   ModelReport totals;

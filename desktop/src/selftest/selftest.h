@@ -41,11 +41,12 @@ struct SelftestSetup {
   // then never makes that capability the slowest. Nothing when empty.
   std::function<void()> warm_up;
   // Run once on the calling thread before any check: builds the data built once for the
-  // whole process that every check reads (model, pack, catalog, renderer), so that a
+  // whole process that every check reads (model, pack, catalog, fonts, renderer), so that a
   // failure to build it is told once, not met again by every capability. Nothing when empty.
   std::function<void()> prepare;
   // How many of `threads` workers to start (the others are reported as not started); all of
-  // them when empty.
+  // them when empty. Called on the calling thread after `prepare`, before the run starts any
+  // thread.
   std::function<std::size_t(std::size_t threads)> workers_that_fit;
   std::size_t threads = 2;
   bool verbose = false;

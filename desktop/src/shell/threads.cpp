@@ -57,10 +57,10 @@ std::size_t run_scoped_threads(std::size_t count, const std::function<void(std::
   return threads.size();
 }
 
-void run_together(const std::vector<std::function<void()>>& jobs) {
+void run_together(const std::function<void()>& here, const std::vector<std::function<void()>>& beside) {
   std::vector<pthread_t> threads;
   std::vector<const std::function<void()>*> left;
-  for (const std::function<void()>& job : jobs) {
+  for (const std::function<void()>& job : beside) {
     pthread_t thread;
     if (start_thread(thread, job)) {
       threads.push_back(thread);
@@ -68,6 +68,7 @@ void run_together(const std::vector<std::function<void()>>& jobs) {
       left.push_back(&job);
     }
   }
+  here();
   for (const std::function<void()>* job : left) (*job)();
   for (pthread_t thread : threads) pthread_join(thread, nullptr);
 }

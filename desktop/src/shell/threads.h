@@ -14,9 +14,10 @@ bool start_detached_thread(std::function<void()> body);
 // (it yields to the window's thread and the font build whenever they are running).
 void yield_to_other_threads();
 
-// Runs each job on a thread of its own, all at once, and waits for every one; a job whose
-// thread cannot be started runs on the calling thread after the others have started.
-void run_together(const std::vector<std::function<void()>>& jobs);
+// Runs `here` on the calling thread while each job of `beside` runs on a thread of its own,
+// and waits for every one; a job whose thread cannot be started runs on the calling thread
+// after `here`.
+void run_together(const std::function<void()>& here, const std::vector<std::function<void()>>& beside);
 
 // Runs `body` on `count` threads at once and waits for every one; gives how many started.
 // Each thread receives its index.

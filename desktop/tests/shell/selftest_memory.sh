@@ -9,7 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 reason='^  (stopped|not started|not checked|not answered|crashed|figure not drawn|formula not typeset): '
-for limit in 200000 400000 550000 800000; do
+# Limits in KiB: where the fonts, the renderer's threads or the workers' stacks ran short.
+for limit in 76800 102400 200000 230400 307200 332800 400000 550000 691200 800000 896000; do
   (ulimit -v "$limit" && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
     timeout 200 "$bin" --selftest) >"$work/out" 2>"$work/err"
   status=$?
