@@ -97,26 +97,12 @@ def remove_stale_output(args):
         os.remove(args.output)
 
 
-def figure_writer(out, name_width):
-    """Writes one figure as `name  found / expected  verdict`; only enforced ones mismatch."""
-    def line(name, have, want, enforced):
-        mark = 'ok' if have == want else ('MISMATCH' if enforced else 'differs')
-        out.write('  %-*s %7d / %-7d %s\n' % (name_width, name, have, want, mark))
-    return line
-
-
-def report_figures(out, name_width, found, totals, hints, written_after=()):
-    """Writes the totals, each enforced, then the figures only reported, each list under
-    its heading: `totals` and `hints` are (heading, figures expected by name) pairs, and the
-    hints named in `written_after` are left to the caller. Answers the figure writer for
-    what the caller adds after them."""
-    line = figure_writer(out, name_width)
-    for (heading, figures), enforced in ((totals, True), (hints, False)):
-        out.write(heading + ':\n')
-        for name, want in figures.items():
-            if enforced or name not in written_after:
-                line(name, found[name], want, enforced)
-    return line
+def report_figures(out, name_width, heading, found, expected):
+    """Writes each figure the data must show as `name  found / expected  verdict`."""
+    out.write(heading + ':\n')
+    for name, want in expected.items():
+        have = found[name]
+        out.write('  %-*s %7d / %-7d %s\n' % (name_width, name, have, want, 'ok' if have == want else 'MISMATCH'))
 
 
 def write_output(path, text, encoding):

@@ -42,24 +42,6 @@ DISPLAY_UNITS = ('kN*m', 'kN/m', 'kN', 'N/m', 'N', 'MPa', 'mm^4', 'mm^2', 'mm', 
                  'rpm', 'kW', 'degrees', 'microstrain', 'percent', 'hours', 'revolutions')
 PLACEHOLDER = re.compile(r'\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\}')
 
-# Figures of the pack as first written, reported but not enforced: the formula runs and
-# trees of the capabilities whose display data this project wrote itself differ.
-HINTS = {
-    'runs': 1247,
-    'runs.style0': 645,
-    'runs.style1': 180,
-    'runs.style2': 422,
-    'with_cond_math': 64,
-    'cond_trees': 85,
-    'cond_nulls': 77,
-    'placeholders.out': 531,
-    'placeholders.in': 164,
-    'placeholders.val': 23,
-    'text_bytes': 212009,
-    'nesting_depth': 16,
-}
-
-
 class Number(float):
     """A JSON number that keeps the text it was written with."""
 
@@ -364,18 +346,8 @@ def count(fragments):
         found['outputs'] += len(cap['outputs'])
         found['outputs.empty_unit'] += sum(1 for o in cap['outputs'] if o['unit'] == '')
         found['example_inputs'] += len(cap['example'])
-        for run in cap['eq']:
-            found['runs'] += 1
-            found['runs.style' + run[1].text] += 1
-        if 'cond_math' in cap:
-            found['with_cond_math'] += 1
-            found['cond_trees'] += sum(1 for t in cap['cond_math'] if t is not None)
-            found['cond_nulls'] += sum(1 for t in cap['cond_math'] if t is None)
         if fragment['explain'] is not None:
             found['explanations'] += 1
-            for text in fragment['explain'].values():
-                for prefix, _ in PLACEHOLDER.findall(text):
-                    found['placeholders.' + prefix] += 1
     return found
 
 
@@ -409,25 +381,6 @@ def check_catalog(c, model):
                  '%s: title and kind must be the procedure\'s name and "procedure"' % key)
 
 
-def report(found, expected, text, out):
-    line = assembly.report_figures(out, 22, found,
-                                   ('totals (found / expected from the distribution)', expected),
-                                   ('figures of the first pack (reported only)', HINTS),
-                                   written_after=('text_bytes', 'nesting_depth'))
-    if text is not None:
-        line('text bytes', len(text.encode('utf-8')), HINTS['text_bytes'], False)
-        line('nesting depth', nesting_depth(json.loads(text)), HINTS['nesting_depth'], False)
-
-
-def nesting_depth(value):
-    """How deep arrays and objects nest, the outermost counting 1."""
-    if isinstance(value, dict):
-        value = list(value.values())
-    if not isinstance(value, list):
-        return 0
-    return 1 + max((nesting_depth(v) for v in value), default=0)
-
-
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--pack', default=DEFAULT_PACK, help='folder of the pack fragments')
@@ -448,7 +401,7 @@ def main(argv):
     found = count(fragments)
     text = assemble(model, fragments) if not c.errors else None
     expected = expected_totals(model)
-    report(found, expected, text, sys.stdout)
+    assembly.report_figures(sys.stdout, 22, 'totals (found / expected from the distribution)', found, expected)
     return assembly.conclude(args, c, found, expected, text)
 
 

@@ -78,17 +78,13 @@ EXPECTED = {
     'forms.SOLVED': 127,
     'forms.INVALID_INPUT': 70,
     'forms.NEEDS_INPUT': 19,
-}
-
-# Figures the finished data is known to show, reported but not enforced.
-HINTS = {
     'checks': 592,
     'topics': 13,
     'subtopics': 55,
     'input_kinds_used': 24,
     'output_kinds_used': 17,
-    'text_bytes': 365028,
 }
+# Capabilities per topic, each a total the finished data must show too.
 TOPIC_SIZES = {
     'beams': 10, 'columns': 3, 'failure theories': 2, 'fatigue': 14, 'machine elements': 15,
     'pressure vessels': 4, 'section properties': 10, 'statics': 3, 'stress analysis': 5,
@@ -470,6 +466,8 @@ def count(data):
                 found['forms'] += 1
                 found['forms.%s' % form.get('outcome')] += 1
                 found['checks'] += len(form.get('checks') or [])
+    for topic, size in topics.items():
+        found['topic ' + topic] = size
     found['topics'] = len(topics)
     found['subtopics'] = len(subtopics)
     found['input_kinds_used'] = len(in_kinds)
@@ -494,15 +492,15 @@ def assemble(data):
     return text
 
 
-def report(found, topics, text, out):
-    line = assembly.report_figures(out, 26, found, ('totals (found / expected)', EXPECTED),
-                                   ('known figures (reported only)', HINTS), written_after=('text_bytes',))
-    for topic, want in TOPIC_SIZES.items():
-        line('topic ' + topic, topics[topic], want, False)
+def expected_totals(topics):
+    """EXPECTED with the capabilities of each topic: those of TOPIC_SIZES, and none of a
+    topic it does not name."""
+    expected = dict(EXPECTED)
+    for topic, size in TOPIC_SIZES.items():
+        expected['topic ' + topic] = size
     for topic in sorted(set(topics) - set(TOPIC_SIZES)):
-        line('topic ' + topic, topics[topic], 0, False)
-    if text is not None:
-        line('text bytes', len(text), HINTS['text_bytes'], False)
+        expected['topic ' + topic] = 0
+    return expected
 
 
 def main(argv):
@@ -517,8 +515,9 @@ def main(argv):
     check_all(data, c)
     found, topics = count(data)
     text = assemble(data) if not c.errors else None
-    report(found, topics, text, sys.stdout)
-    return assembly.conclude(args, c, found, EXPECTED, text, encoding='ascii')
+    expected = expected_totals(topics)
+    assembly.report_figures(sys.stdout, 26, 'totals (found / expected)', found, expected)
+    return assembly.conclude(args, c, found, expected, text, encoding='ascii')
 
 
 if __name__ == '__main__':

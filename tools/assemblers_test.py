@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The data assemblers on changed copies of the fragments: every figure they print is one
+the data must show, today's data shows each, and a change to any of them refuses the whole.
+
+usage: assemblers_test.py (from anywhere; it finds the fragments from its own place)
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, '..')
+DISTRIBUTION_ASSEMBLER = os.path.join(ROOT, 'mechanical-engineering', 'tools', 'assemble_distribution.py')
+PACK_ASSEMBLER = os.path.join(ROOT, 'desktop', 'tools', 'assemble_pack.py')
+DISTRIBUTION_DATA = os.path.join(ROOT, 'mechanical-engineering', 'src', 'lib', 'data')
+DESKTOP_DATA = os.path.join(ROOT, 'desktop', 'src', 'data')
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, HERE)
+import assembly  # noqa: E402
+
+# A figure line: "  name   found / expected  verdict".
+FIGURE_LINE = re.compile(r'^  (.+?) +(\d+) / (\d+) +(\S+)$')
+
+
+class Text:
+    """A JSON number kept as written, so that a rewritten fragment differs only where changed."""
+
+    def __init__(self, text):
+        self.text = text
+
+
+def edit_json(path, change):
+    value = assembly.load_json(path, number=Text)
+    change(value)
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(assembly.encode(value, sort_keys=False, ascii_only=False, item_separator=', ', key_separator=': '))
+
+
+def procedure(work, key):
+    return os.path.join(work, 'distribution', 'procedures', key + '.json')
+
+
+def set_topic(topic):
+    def change(fragment):
+        fragment['record']['topic'] = topic
+    return change
+
+
+def drop_first_check(fragment):
+    form = next(f for f in fragment['forms'] if f.get('checks'))
+    del form['checks'][0]
+
+
+# (what changes, assembler, extra arguments, the change, the exit status, the lines of the
+# report that must be there: standard error's refusal or standard output's figures)
+CASES = [
+    ('nothing', 'distribution', [], None, 0, []),
+    ('nothing', 'pack', [], None, 0, []),
+    ('a capability moved to another topic', 'distribution', [],
+     lambda w: edit_json(procedure(w, 'cantilever_point_load'), set_topic('columns / cantilevers')), 1,
+     ['error: total topic beams is 9, expected 10', 'error: total topic columns is 4, expected 3',
+      'error: total subtopics is 56, expected 55']),
+    ('a topic of its own', 'distribution', [],
+     lambda w: edit_json(procedure(w, 'cantilever_point_load'), set_topic('gears / spur gears')), 1,
+     ['error: total topic gears is 1, expected 0', 'error: total topics is 14, expected 13']),
+    ('a check of a form taken away', 'distribution', [],
+     lambda w: edit_json(procedure(w, 'cantilever_point_load'), drop_first_check), 1,
+     ['error: total checks is 591, expected 592']),
+    ('a capability moved, data still being written', 'distribution', ['--partial'],
+     lambda w: edit_json(procedure(w, 'cantilever_point_load'), set_topic('columns / cantilevers')), 0,
+     ['  topic beams                      9 / 10      MISMATCH']),
+    ('a capability without its pack fragment', 'pack', [],
+     lambda w: os.remove(os.path.join(w, 'pack', 'cantilever_point_load.json')), 1,
+     ['error: total capabilities is 89, expected 90', 'error: total explanations is 89, expected 90']),
+]
+
+
+def run(assembler, work, extra):
+    if assembler == 'distribution':
+        command = [DISTRIBUTION_ASSEMBLER, '--data', os.path.join(work, 'distribution')]
+    else:
+        command = [PACK_ASSEMBLER, '--pack', os.path.join(work, 'pack'), '--catalog', os.path.join(work, 'catalog.json'),
+                   '--distribution', os.path.join(work, 'distribution')]
+    return subprocess.run([sys.executable] + command + extra, capture_output=True, text=True)
+
+
+class Assemblers(unittest.TestCase):
+    def test_each_change_to_a_figure_refuses_the_whole(self):
+        for what, assembler, extra, change, status, lines in CASES:
+            with self.subTest(what=what, assembler=assembler), tempfile.TemporaryDirectory() as work:
+                shutil.copytree(DISTRIBUTION_DATA, os.path.join(work, 'distribution'))
+                shutil.copytree(os.path.join(DESKTOP_DATA, 'pack'), os.path.join(work, 'pack'))
+                shutil.copy(os.path.join(DESKTOP_DATA, 'catalog.json'), os.path.join(work, 'catalog.json'))
+                if change:
+                    change(work)
+                result = run(assembler, work, extra)
+                report = result.stdout + result.stderr
+                self.assertEqual(result.returncode, status, report)
+                for line in lines:
+                    self.assertIn(line, report.splitlines(), report)
+                figures = [FIGURE_LINE.match(line) for line in result.stdout.splitlines()]
+                figures = [m for m in figures if m]
+                self.assertTrue(figures, report)
+                # Every figure printed is checked: it holds, or the run refuses (or says the
+                # data is still being written).
+                for m in figures:
+                    holds = m.group(2) == m.group(3)
+                    self.assertEqual(m.group(4), 'ok' if holds else 'MISMATCH', m.group(0))
+                    if not holds and '--partial' not in extra:
+                        self.assertEqual(result.returncode, 1, report)
+
+
+if __name__ == '__main__':
+    unittest.main()
