@@ -5,6 +5,8 @@
 #include <cmath>
 #include <imgui.h>
 
+#include "ask/index_cache.h"
+#include "lib/model.h"
 #include "shell/theme.h"
 
 namespace launch_test {
@@ -95,8 +97,19 @@ TEST(Theme, AppliedToAStyleWithTheSharedTextSizes) {
 
 TEST(Launch, WarmUpBuildsTheModelAndTheSearchIndex) {
   warm_up();
-  warm_up();  // a second run finds both built
-  SUCCEED();
+  // the model's text is read once in the process, by the warm-up or before it
+  EXPECT_EQ(me::model_load_count(), 1);
+  // the model's question index is built: asking for it builds no other
+  auto& indexes = mk::ask::question_index_cache();
+  const std::size_t built = indexes.size();
+  ASSERT_GE(built, 1u);
+  const mk::ask::SharedIndex index = mk::ask::question_index(me::get_model());
+  EXPECT_EQ(indexes.size(), built);
+  // a second run finds both built
+  warm_up();
+  EXPECT_EQ(me::model_load_count(), 1);
+  EXPECT_EQ(indexes.size(), built);
+  EXPECT_EQ(mk::ask::question_index(me::get_model()), index);
 }
 
 }  // namespace launch_test

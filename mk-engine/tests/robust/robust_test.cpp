@@ -11,6 +11,7 @@
 #include "json/repr.h"
 #include "json/writer.h"
 #include "pack/model.h"
+#include "text/utf8.h"
 #include "units/unit.h"
 
 namespace mk {
@@ -69,7 +70,12 @@ TEST(Robustness, CoercionAnswersEveryJsonValue) {
     (void)coerce_input(spec, input_from_json(v));
     (void)coerce_input(spec, InputValue::json(v));
     (void)json::input_value_repr(v);
-    (void)json::parse(json::to_text(v)).ok();
+    // What the writer writes, the reader reads back as the same value, unless a text of the
+    // value was not UTF-8 (the reader's own values always are): such a text is refused.
+    const std::string text = json::to_text(v);
+    const auto back = json::parse(text);
+    ASSERT_EQ(back.ok(), text::is_valid_utf8(text)) << text;
+    if (back.ok()) EXPECT_EQ(json::to_text(*back), text);
   }
 }
 
@@ -89,7 +95,10 @@ TEST(Robustness, ReadersAnswerEveryText) {
     (void)json::str_repr(t);
     auto j = json::parse(t);
     if (j.ok()) {
-      (void)json::to_text(*j);
+      const std::string written = json::to_text(*j);
+      const auto back = json::parse(written);
+      ASSERT_TRUE(back.ok()) << written << ": " << back.error();
+      EXPECT_EQ(json::to_text(*back), written);
       (void)json::input_value_repr(*j);
       (void)read_expr(*j);
       (void)load_model(t);
