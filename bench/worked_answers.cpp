@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "../mechanical-engineering/tests/support/worked_examples.h"
 #include "capability_times.h"
 #include "entries/figures_json.h"
 #include "entries/solve_json.h"
 #include "explain/explain.h"
 #include "json/reader.h"
+#include "model_support/worked_examples.h"
 
 namespace {
 

@@ -46,7 +46,8 @@ endfunction()
 function(mk_test_program lib exe dir)
   add_executable(${exe} ${ARGN})
   target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gtest_main GTest::gmock)
-  # Every test program can include the engine's small test support headers ("support/…").
+  # Every test program can include the engine's small test support headers ("support/…");
+  # its own library's tests folder holds the folders it names beside them ("model_support/…").
   target_include_directories(${exe} PRIVATE "${dir}" "${PROJECT_SOURCE_DIR}/mk-engine/tests")
   mk_test_code_options(${exe})
   if(MK_PCH)

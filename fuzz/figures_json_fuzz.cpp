@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "../mk-engine/tests/figures/figure_layout.h"
-#include "../mk-engine/tests/figures/well_formed_xml.h"
 #include "entries/figures_json.h"
 #include "entries/solve_json.h"
 #include "fuzz_model.h"
 #include "json/reader.h"
 #include "lib/model.h"
+#include "support/figure_layout.h"
+#include "support/well_formed_xml.h"
 
 namespace {
 

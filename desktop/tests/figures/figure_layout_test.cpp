@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "../../../mk-engine/tests/figures/figure_layout.h"
-#include "../../../mk-engine/tests/figures/figure_values.h"
 #include "compute/compute_bridge.h"
 #include "compute/form.h"
 #include "compute/quantity_unit.h"
@@ -24,6 +22,8 @@
 #include "json/reader.h"
 #include "render/figure_attributes.h"
 #include "render/svg_render.h"
+#include "support/figure_layout.h"
+#include "support/figure_values.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 

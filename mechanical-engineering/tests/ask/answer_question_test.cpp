@@ -12,7 +12,7 @@
 #include "json/writer.h"
 #include "lib/model.h"
 #include "lib/question_answer.h"
-#include "support/question_inputs.h"
+#include "model_support/question_inputs.h"
 #include "support/response_field.h"
 
 namespace answer_question_test {

@@ -9,8 +9,8 @@
 #include "ask/text_readers.h"
 #include "json/reader.h"
 #include "json/writer.h"
+#include "model_support/distribution_text.h"
 #include "pack/model.h"
-#include "support/distribution_text.h"
 
 
 namespace mk::ask {

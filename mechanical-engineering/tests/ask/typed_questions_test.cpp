@@ -14,7 +14,7 @@
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/question_answer.h"
-#include "support/question_inputs.h"
+#include "model_support/question_inputs.h"
 #include "support/response_field.h"
 
 namespace typed_questions_test {

@@ -11,7 +11,7 @@
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/model.h"
-#include "support/request_text.h"
+#include "model_support/request_text.h"
 
 namespace me::test {
 namespace builtin_examples_test {

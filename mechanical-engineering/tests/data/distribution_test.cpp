@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "coerce/coerce.h"
+#include "model_support/distribution_text.h"
 #include "pack/model.h"
-#include "support/distribution_text.h"
 #include "units/unit.h"
 
 namespace distribution_test {

@@ -1,8 +1,9 @@
 // The Gerber and ASME-elliptic safety factors, the life with a mean-stress correction and
 // the detail-category damage through solve_json with the built-in model: worked examples,
 // documented edges and refusals in the order of the checks.
-#include "../procedures/values.h"
-#include "../stress/solve.h"
+#include "model_support/runtime_values.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 #include "procedures/fatigue_damage.h"
 
 namespace me::test {

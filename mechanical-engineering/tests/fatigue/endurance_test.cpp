@@ -1,8 +1,9 @@
 // The endurance limit with the Marin factors and the S-N line read both ways, through
 // solve_json with the built-in model: worked examples, the documented edges and the
 // refusals in the order of the checks.
-#include "../procedures/values.h"
-#include "../stress/solve.h"
+#include "model_support/runtime_values.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 #include "procedures/fatigue_endurance.h"
 
 namespace me::test {

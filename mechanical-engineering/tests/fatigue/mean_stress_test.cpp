@@ -1,7 +1,8 @@
 // The Soderberg and Goodman safety factors through solve_json with the built-in model,
 // and the optional yield strength called directly where None shows the case.
-#include "../procedures/values.h"
-#include "../stress/solve.h"
+#include "model_support/runtime_values.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 #include "procedures/fatigue_mean_stress.h"
 
 namespace me::test {

@@ -1,6 +1,7 @@
 // Shaft fatigue, rainflow counting and Miner damage through solve_json with the built-in
 // model: worked examples, documented edges and refusals in the order of the checks.
-#include "../stress/solve.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 
 namespace me::test {
 namespace shaft_damage_test {

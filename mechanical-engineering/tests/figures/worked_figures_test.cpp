@@ -8,15 +8,15 @@
 
 #include <regex>
 
-#include "../../../mk-engine/tests/figures/figure_layout.h"
-#include "../../../mk-engine/tests/figures/svg_checks.h"
 #include "engine/solve.h"
 #include "entries/figures_json.h"
 #include "entries/solve_json.h"
 #include "figures/build_figures.h"
 #include "json/reader.h"
+#include "model_support/worked_examples.h"
 #include "procedures/procedure_table.h"
-#include "support/worked_examples.h"
+#include "support/figure_layout.h"
+#include "support/svg_checks.h"
 
 namespace me::test {
 namespace worked_figures_test {

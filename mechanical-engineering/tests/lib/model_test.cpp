@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "lib/model.h"
+#include "model_support/distribution_text.h"
 #include "procedures/dispatch.h"
 #include "procedures/procedure_table.h"
-#include "support/distribution_text.h"
 
 namespace me {
 namespace model_test {

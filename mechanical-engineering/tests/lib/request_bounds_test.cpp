@@ -9,7 +9,7 @@
 #include "entries/figures_json.h"
 #include "entries/solve_json.h"
 #include "lib/model.h"
-#include "support/solve_client.h"
+#include "model_support/solve_client.h"
 
 namespace me::test {
 namespace request_bounds_test {

@@ -2,8 +2,9 @@
 // through the engine's JSON entry with the built-in model.
 #pragma once
 
-#include "support/direct_cases.h"
-#include "../stress/solve.h"
+#include "model_support/direct_cases.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 
 namespace me::test {
 

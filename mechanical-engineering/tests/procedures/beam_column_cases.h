@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "model_support/direct_cases.h"
+#include "model_support/runtime_values.h"
 #include "procedures/beams.h"
 #include "procedures/columns.h"
 #include "procedures/procedure_table.h"
-#include "support/direct_cases.h"
-#include "values.h"
 
 namespace me::test {
 

@@ -12,8 +12,8 @@
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/model.h"
-#include "support/solve_client.h"
-#include "support/solve_rows.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 
 namespace me::test {
 namespace beams_columns_solve_test {

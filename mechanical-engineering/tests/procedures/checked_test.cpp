@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "child_stderr.h"
+#include "model_support/runtime_values.h"
 #include "procedures/checked.h"
 #include "procedures/residual.h"
-#include "values.h"
 
 namespace me::test {
 namespace checked_test {

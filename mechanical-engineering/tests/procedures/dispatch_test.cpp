@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "model_support/runtime_values.h"
 #include "procedures/dispatch.h"
 #include "procedures/term.h"
 #include "util/names_by_length.h"
-#include "values.h"
 
 namespace me::test {
 namespace dispatch_test {

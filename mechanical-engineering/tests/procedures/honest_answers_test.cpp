@@ -1,7 +1,8 @@
 // Extreme but legal inputs through solve_json with the built-in model: an answer is SOLVED
 // only with finite values, arithmetic beyond the double range is the user's sentence and
 // not the engine-defect message, and no snap or unit conversion bends a result.
-#include "../stress/solve.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 
 namespace me::test {
 namespace honest_answers_test {

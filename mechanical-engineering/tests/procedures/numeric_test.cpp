@@ -1,11 +1,11 @@
 // Validators, rounding, linear systems, Jacobi eigenproblems and principal values.
 #include <cmath>
 
+#include "model_support/runtime_values.h"
 #include "procedures/jacobi.h"
 #include "procedures/linear.h"
 #include "procedures/rounding.h"
 #include "procedures/validators.h"
-#include "values.h"
 
 namespace me::test {
 namespace numeric_test {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <random>
 
+#include "model_support/runtime_values.h"
 #include "procedures/rounding.h"
-#include "values.h"
 
 namespace me::test {
 namespace rounding_agreement_test {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "../procedures/values.h"
+#include "model_support/runtime_values.h"
 #include "procedures/section_core.h"
 #include "procedures/sections.h"
 

@@ -11,11 +11,11 @@
 #include "entries/solve_json.h"
 #include "json/reader.h"
 #include "lib/model.h"
+#include "model_support/request_text.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 #include "pack/native.h"
 #include "procedures/dispatch.h"
-#include "support/request_text.h"
-#include "support/solve_client.h"
-#include "support/solve_rows.h"
 
 namespace me::test {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../procedures/values.h"
-#include "support/direct_cases.h"
+#include "model_support/direct_cases.h"
+#include "model_support/runtime_values.h"
 
 namespace me::test {
 

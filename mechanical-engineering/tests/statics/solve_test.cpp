@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../stress/solve.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 
 namespace me::test {
 namespace solve_test {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "model_support/direct_cases.h"
 #include "pack/native.h"
 #include "procedures/dispatch.h"
 #include "procedures/failure.h"
 #include "procedures/strain.h"
 #include "procedures/stress.h"
 #include "procedures/stress_common.h"
-#include "support/direct_cases.h"
 
 namespace me::test {
 namespace direct_test {

@@ -1,5 +1,6 @@
 // Yield criteria and brittle failure, through the engine's JSON entry.
-#include "solve.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 
 namespace me::test {
 namespace failure_test {

@@ -1,6 +1,7 @@
 // Strains of a stress state, strain rosettes and axially loaded bars, through the engine's
 // JSON entry.
-#include "solve.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 
 namespace me::test {
 namespace strain_test {

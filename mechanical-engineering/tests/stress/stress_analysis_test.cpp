@@ -1,7 +1,8 @@
 // Combined loading, plane stress and three-dimensional stress, through the engine's JSON entry.
 #include <cmath>
 
-#include "solve.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 
 namespace me::test {
 namespace stress_analysis_test {

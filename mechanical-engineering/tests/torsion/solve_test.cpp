@@ -10,8 +10,8 @@
 #include "entries/solve_json.h"
 #include "json/reader.h"
 #include "lib/model.h"
-#include "support/solve_client.h"
-#include "support/solve_rows.h"
+#include "model_support/solve_client.h"
+#include "model_support/solve_rows.h"
 
 namespace me::test {
 namespace solve_test {

@@ -1,4 +1,4 @@
 // The vibration procedures' tables use the shared direct-call cases.
 #pragma once
 
-#include "support/direct_cases.h"
+#include "model_support/direct_cases.h"

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "ask/index_cache.h"
-#include "small_model.h"
+#include "support/small_model.h"
 
 namespace mk::ask::index_cache_cases {
 

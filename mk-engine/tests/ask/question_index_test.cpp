@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ask/question_index.h"
-#include "small_model.h"
+#include "support/small_model.h"
 
 namespace mk::ask::question_index_cases {
 

@@ -10,7 +10,7 @@
 #include "ask/text_readers.h"
 #include "ask/words.h"
 #include "json/reader.h"
-#include "small_model.h"
+#include "support/small_model.h"
 
 namespace mk::ask::robustness_cases {
 

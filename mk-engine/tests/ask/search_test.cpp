@@ -3,7 +3,7 @@
 #include "ask/question_index.h"
 #include "ask/search.h"
 #include "json/reader.h"
-#include "small_model.h"
+#include "support/small_model.h"
 
 namespace mk::ask::search_cases {
 

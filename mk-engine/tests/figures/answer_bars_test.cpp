@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "figures/answer_bars.h"
-#include "figures/text_metrics.h"
-#include "figures/letter_shift.h"
 #include "answer_values.h"
-#include "svg_checks.h"
+#include "figures/answer_bars.h"
+#include "figures/letter_shift.h"
+#include "figures/text_metrics.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::answer_bars_cases {
 

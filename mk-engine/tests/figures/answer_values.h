@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "figures/records.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::testing {
 

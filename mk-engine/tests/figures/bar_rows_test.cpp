@@ -5,9 +5,9 @@
 
 
 #include "figures/bar_rows.h"
-#include "figures/text_metrics.h"
 #include "figures/svg_number.h"
-#include "svg_checks.h"
+#include "figures/text_metrics.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::bar_rows_cases {
 

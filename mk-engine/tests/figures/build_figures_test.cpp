@@ -5,7 +5,7 @@
 #include "answer_values.h"
 #include "fake_capability.h"
 #include "figures/build_figures.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::build_figures_cases {
 

@@ -3,7 +3,7 @@
 #include "answer_values.h"
 #include "figures/answers.h"
 #include "figures/candidates.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::candidates_cases {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "figures/computed_series.h"
 #include "answer_values.h"
-#include "svg_checks.h"
+#include "figures/computed_series.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::computed_series_cases {
 

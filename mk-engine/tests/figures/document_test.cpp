@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "figures/document.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::document_cases {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "figures/heat_map.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::heat_map_cases {
 

@@ -2,7 +2,7 @@
 // an engineer expects pass.
 #include <gtest/gtest.h>
 
-#include "figure_layout.h"
+#include "support/figure_layout.h"
 
 namespace mk::figures::layout_checks_cases {
 

@@ -9,8 +9,8 @@
 #include "figures/line_chart.h"
 #include "figures/svg_number.h"
 #include "figures/text_metrics.h"
-#include "figure_layout.h"
-#include "svg_checks.h"
+#include "support/figure_layout.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::line_chart_cases {
 

@@ -3,10 +3,10 @@
 
 #include "figures/network.h"
 #include "figures/plane_points.h"
-#include "figures/text_metrics.h"
 #include "figures/svg_number.h"
-#include "figure_layout.h"
-#include "svg_checks.h"
+#include "figures/text_metrics.h"
+#include "support/figure_layout.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::plane_cases {
 

@@ -6,7 +6,7 @@
 #include "figures/choice_bars.h"
 #include "figures/input_grid.h"
 #include "figures/svg_number.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::resolving_kinds_cases {
 

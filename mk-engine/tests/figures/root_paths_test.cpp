@@ -4,7 +4,7 @@
 #include "figures/axes.h"
 #include "figures/root_paths.h"
 #include "figures/svg_number.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::root_paths_cases {
 

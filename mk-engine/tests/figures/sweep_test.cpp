@@ -8,7 +8,7 @@
 #include "figures/solve_budget.h"
 #include "figures/sweep.h"
 #include "py/value.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::sweep_cases {
 

@@ -3,7 +3,7 @@
 #include "fake_capability.h"
 #include "figures/genotype.h"
 #include "figures/prefix.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::text_inputs_cases {
 

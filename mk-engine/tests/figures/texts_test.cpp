@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "figures/texts.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 #include "text/utf8.h"
 
 namespace mk::figures::texts_cases {

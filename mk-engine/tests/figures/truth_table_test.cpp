@@ -3,7 +3,7 @@
 #include "fake_capability.h"
 #include "figures/logic_readers.h"
 #include "figures/truth_table.h"
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::truth_table_cases {
 

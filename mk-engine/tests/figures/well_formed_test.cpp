@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "svg_checks.h"
+#include "support/svg_checks.h"
 
 namespace mk::figures::testing {
 namespace {

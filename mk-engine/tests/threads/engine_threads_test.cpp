@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "ask/index_cache.h"
-#include "ask/small_model.h"
 #include "entries/solve_json.h"
 #include "json/reader.h"
 #include "pympf/mpf_ops.h"
 #include "pyre/regex.h"
 #include "solver/test_model.h"
 #include "support/mpf_value.h"
+#include "support/small_model.h"
 
 namespace mk {
 namespace {

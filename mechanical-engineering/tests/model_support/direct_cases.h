@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model_support/expected_output.h"
+#include "model_support/runtime_values.h"
 #include "procedures/procedure_table.h"
 #include "procedures/procedures.h"
-#include "support/expected_output.h"
-#include "../procedures/values.h"
 
 namespace me::test {
 

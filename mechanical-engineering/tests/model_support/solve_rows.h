@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "json/writer.h"
-#include "support/expected_output.h"
-#include "support/request_text.h"
-#include "support/solve_client.h"
+#include "model_support/expected_output.h"
+#include "model_support/request_text.h"
+#include "model_support/solve_client.h"
 
 namespace me::test {
 

@@ -11,9 +11,9 @@
 #include "figures/document.h"
 #include "json/reader.h"
 #include "json/value.h"
-#include "well_formed_xml.h"
-#include "../support/json_of.h"
-#include "../support/matches.h"
+#include "support/json_of.h"
+#include "support/matches.h"
+#include "support/well_formed_xml.h"
 
 namespace mk::figures::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lib/model.h"
-#include "request_text.h"  // beside this header: the benchmarks include it by path
+#include "model_support/request_text.h"
 
 namespace me::test {
 
