@@ -42,7 +42,18 @@ OUTPUT_KEYS = {'expr', 'kind', 'meaning', 'symbol'}
 INPUT_TYPES = {'number', 'integer', 'boolean', 'text', 'choice', 'vector', 'matrix', 'edges'}
 OUTPUT_PLAIN_KINDS = {'number', 'text', 'integer'}
 OUTCOMES = ('SOLVED', 'INVALID_INPUT', 'NEEDS_INPUT')
-TERM_GROUPS = ('context', 'implied', 'kind_tags', 'refine', 'role_default_tags', 'sign', 'unsupported')
+TERM_GROUPS = ('context', 'implied', 'kind_tags', 'refine', 'role_default_tags', 'sign', 'unsupported',
+               'quantities', 'value_relations')
+QUANTITY_KEYS = {'kinds', 'name', 'phrases', 'symbol'}
+# The keys of a value relation by its rule: the rule itself, then those it needs and may take.
+RELATION_KEYS = {
+    'scale': ({'from', 'to', 'factor'}, {'when'}),
+    'twice_one_plus': ({'from', 'with', 'to'}, set()),
+    'half_over_one_plus': ({'from', 'with', 'to'}, set()),
+    'extremes': ({'to', 'maximum', 'minimum', 'cycling'}, set()),
+    'shared': ({'words', 'equally', 'between', 'per_part'}, set()),
+    'part_size': ({'nouns', 'size'}, set()),
+}
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
 
 # Totals the finished data must show.
@@ -56,6 +67,8 @@ EXPECTED = {
     'terms.role_default_tags': 16,
     'terms.sign': 7,
     'terms.unsupported': 0,
+    'terms.quantities': 14,
+    'terms.value_relations': 9,
     'procedures': 90,
     'inputs': 411,
     'inputs.type.number': 359,
@@ -199,6 +212,43 @@ def check_terms(c, terms, kinds):
         c.expect(is_text_list(terms.get(group, [])), where, '"%s" must be a list of texts' % group)
     for group in ('context', 'implied'):
         c.expect(isinstance(terms.get(group, []), list), where, '"%s" must be a list' % group)
+    check_value_terms(c, terms, kinds)
+
+
+def check_value_terms(c, terms, kinds):
+    where = 'terms.json'
+    names = set()
+    for i, entry in enumerate(terms.get('quantities', [])):
+        at = '%s quantities[%d]' % (where, i)
+        if not c.expect(isinstance(entry, dict) and set(entry) == QUANTITY_KEYS, at,
+                        'keys must be %s' % ', '.join(sorted(QUANTITY_KEYS))):
+            continue
+        c.expect(is_text(entry['name']) and is_text(entry['symbol'], allow_empty=True), at,
+                 '"name" and "symbol" must be texts')
+        c.expect(is_text_list(entry['phrases']) and entry['phrases'], at, '"phrases" must be a list of texts')
+        c.expect(is_text_list(entry['kinds']) and all(k in kinds for k in entry['kinds']), at,
+                 '"kinds" must list known kinds')
+        c.expect(entry['name'] not in names, at, 'quantity "%s" named twice' % entry['name'])
+        names.add(entry['name'])
+    for i, entry in enumerate(terms.get('value_relations', [])):
+        at = '%s value_relations[%d]' % (where, i)
+        rule = entry.get('rule') if isinstance(entry, dict) else None
+        if not c.expect(rule in RELATION_KEYS, at, '"rule" must be one of %s' % ', '.join(RELATION_KEYS)):
+            continue
+        needed, optional = RELATION_KEYS[rule]
+        keys = set(entry) - {'rule'}
+        c.expect(needed <= keys and keys <= needed | optional, at, 'keys must be rule, %s' % ', '.join(sorted(needed)))
+        for key in ('from', 'with'):
+            if key in entry:
+                c.expect(entry[key] in names, at, '"%s" must name a quantity' % key)
+        to = entry.get('to', [])
+        for name in (to if isinstance(to, list) else [to]):
+            c.expect(name in names, at, '"to" must name a quantity')
+        if 'factor' in entry:
+            c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
+        for key in ('when', 'maximum', 'minimum', 'cycling', 'words', 'equally', 'between', 'per_part', 'nouns'):
+            if key in entry:
+                c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
 
 
 def check_input(c, at, spec, kinds):

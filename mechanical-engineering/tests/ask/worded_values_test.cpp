@@ -385,4 +385,45 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
   });
 }
 
+// The words bound to a value name the quantity it is: a value named another quantity than an
+// input's is converted by a relation the model states, with a note, or goes to no input and the
+// refusal quotes its words. Its unit alone never places it.
+TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
+  expect_read_right({
+      // F0 = 300 N: X = 300 / sqrt((60000 - 25 x 30^2)^2 + (150 x 30)^2)
+      {"A 25 kg mass on a spring of 60 kN/m with damping 150 N*s/m is driven by a harmonic force 600 N peak-to-peak "
+       "at 30 rad/s. Steady-state amplitude?",
+       "forced_vibration_amplitude", R"({"m":"25 kg","c":"150 N*s/m","k":"60 kN/m","F0":"300 N","omega":"30 rad/s"})",
+       "SOLVED", "X_mm", 7.9430147079},
+      // delta = 0.03 mm, R = 40 mm, ro = 80 mm: p = E delta (ro^2 - R^2) / (2 R ro^2)
+      {"A solid 80 mm shaft is pressed into a hub of 160 mm outside diameter with a diametral interference of "
+       "0.06 mm, E = 200 GPa. Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.03 mm","R":"40 mm","ro":"80 mm","E":"200 GPa"})", "SOLVED", "p_MPa", 56.25},
+      // r = 60 mm, half the stroke
+      {"What is the slider velocity when a slider-crank with a 120 mm stroke and a 400 mm connecting rod runs at "
+       "3000 rpm and the crank angle is 60 degrees?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"400 mm","theta":"60 deg","omega":"3000 rpm"})", "SOLVED", "v",
+       -17.5589716103},
+      // sa = 120 MPa: n = 1 / (120/300 + 60/800)
+      {"Goodman: bending stress range 240 MPa, mean stress 60 MPa, Se = 300 MPa, Sut = 800 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"120 MPa","sm":"60 MPa","Se":"300 MPa","Sut":"800 MPa"})", "SOLVED",
+       "n_fatigue", 2.10526315789},
+      // J = 2 I for a round section: I = 1e-6 m^4, tip deflection P L^3 / (3 E I)
+      {"A cantilever of solid round bar (polar moment of inertia 2e-6 m^4) is 1.5 m long with 2 kN at the tip, "
+       "E = 200 GPa. Tip deflection?",
+       "cantilever_point_load", R"({"L":"1.5 m","P":"2 kN","E":"200 GPa","I":"1e-6 m^4"})", "SOLVED", "tip_deflection_mm",
+       11.25},
+      {"A cantilever 2 m long carries 4 kN at its free end; modulus of rigidity 77 GPa, I = 6e-6 m^4. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"4 kN","I":"6e-6 m^4"})", "NEEDS_INPUT",
+       "'modulus of rigidity 77 GPa' is the shear modulus G), so no value is read for E", kRefused},
+      {"Solid shaft: d = 50 mm, L = 1.2 m, T = 1 kN*m, Young's modulus 210 GPa. Angle of twist?", "solid_shaft_torsion",
+       R"({"T":"1 kN*m","d":"50 mm","L":"1.2 m"})", "NEEDS_INPUT",
+       "'Young's modulus 210 GPa' is the Young's modulus E), so no value is read for G", kRefused},
+      {"Simply supported beam, span 5 m, uniform load 8 kN/m, E = 200 GPa, polar moment of inertia 3e-5 m^4. Maximum "
+       "deflection?",
+       "simply_supported_beam_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa"})", "NEEDS_INPUT",
+       "'polar moment of inertia 3e-5 m^4' is the polar moment of inertia J), so no value is read for I", kRefused},
+  });
+}
+
 }  // namespace worded_values_test

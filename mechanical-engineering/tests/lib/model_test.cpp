@@ -35,7 +35,7 @@ TEST(Model, RecordHoldsTheModelsDataAndTheEntryPoint) {
   EXPECT_EQ(m.labels.size(), distribution_count("labels"));
   EXPECT_EQ(m.relations.size(), 0u);
   ASSERT_TRUE(m.terms.as_object());
-  EXPECT_EQ(m.terms.as_object()->size(), 7u);
+  EXPECT_EQ(m.terms.as_object()->size(), distribution_count("terms"));
   using Entry = mk::NativeOutcome (*)(std::string_view, const mk::NativeArgs&);
   ASSERT_TRUE(m.native_fn);
   const Entry* target = m.native_fn.target<Entry>();

@@ -202,7 +202,7 @@ void take_wanted_unit(FitState& s) {
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
-  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));

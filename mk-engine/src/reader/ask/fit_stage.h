@@ -8,6 +8,7 @@
 #include "ask/question_index.h"
 #include "ask/reading.h"
 #include "ask/token.h"
+#include "ask/value_phrases.h"
 #include "pack/model.h"
 #include "units/unit.h"
 
@@ -33,6 +34,7 @@ struct FitState {
   std::optional<std::string> leading_output;  // the one of those the answer leads with
   std::vector<int> input_segments;             // per input: the part of a member it is said of, or 0
   std::vector<std::optional<Unit>> stated_units;  // per input: the unit a plain input states its numbers in
+  ValuePhrases phrases;                           // the words bound to each stated value
 };
 
 // The first stage: values written against a symbol, lists, and numbers placed by their words.

@@ -10,6 +10,7 @@
 #include "ask/positions.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
+#include "num/number_text.h"
 #include "pack/model.h"
 
 namespace mk::ask {
@@ -35,10 +36,43 @@ std::size_t input_index(const FitState& s, const InputSpec& in) {
   return static_cast<std::size_t>(&in - s.procedure.inputs.data());
 }
 
+PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in) {
+  const ValuePhrase& phrase = s.phrases.of(value);
+  if (phrase.quantities.empty()) return {};
+  const auto own = s.index.input_quantities.find(s.procedure.key);
+  static const std::vector<std::size_t> kNone;
+  const std::size_t i = input_index(s, in);
+  const std::vector<std::size_t>& quantities =
+      own != s.index.input_quantities.end() && i < own->second.size() ? own->second[i] : kNone;
+  return phrase_agreement(s.index.value_terms, phrase, quantities, s.phrases.said);
+}
+
+ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, const QuantityRelation& relation,
+                         double x, const std::string& unit_text) {
+  const double y = x * relation.factor;
+  const std::string unit = unit_text.empty() ? "" : " " + unit_text;
+  const std::string from = num::format_significant(x, 12) + unit;
+  const std::string to = num::format_significant(y, 12) + unit;
+  const double f = relation.factor;
+  std::string how = f == 0.5 ? from + " / 2" : f == 2.0 ? "2 x " + from : num::format_significant(f, 12) + " x " + from;
+  const ValuePhrase& phrase = s.phrases.of(value);
+  const std::size_t span = read_unit_after(s.tokens, value) ? read_unit_after(s.tokens, value)->tokens : 0;
+  std::string note = in.symbol + " = " + how + " = " + to + ": the question gives '" +
+                     quoted_value(s.tokens, phrase, value, span) + "'";
+  for (const std::string& w : relation.when)
+    if (s.phrases.said.contains(w)) {
+      note += " and says '" + w + "'";
+      break;
+    }
+  s.reading.notes.push_back(std::move(note));
+  return {to, y};
+}
+
 void place_stated_values(FitState& s) {
   s.reading.key = s.procedure.key;
   s.used.assign(s.tokens.size(), false);
   s.input_segments = input_segments(s.procedure);
+  s.phrases = read_value_phrases(s.index.value_terms, s.tokens);
   for (const InputSpec& in : s.procedure.inputs)
     s.stated_units.push_back(is_number_input(in) && !measured_dimension(s.model, in.kind) ? stated_unit(in)
                                                                                          : std::nullopt);

@@ -26,6 +26,19 @@ std::optional<InputValue> unitless_zero(const FitState& s, const Token& t, const
 // The position of an input of the procedure being read.
 std::size_t input_index(const FitState& s, const InputSpec& in);
 
+// How the value at `value` goes to the input by the quantities its phrase names: as it is, through
+// a relation the model states, or not at all.
+PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in);
+
+// The value `x` (in the unit `unit_text`) an input takes through a scale relation, and the note that
+// says so: "F0 = 300 N, half the peak-to-peak 600 N".
+struct ScaledValue {
+  std::string text;  // the number and unit
+  double number;
+};
+ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, const QuantityRelation& relation,
+                         double x, const std::string& unit_text);
+
 // Values written against a symbol: "L = 2 m", "E1 = E2 = 200 GPa".
 void read_symbol_values(FitState& s);
 

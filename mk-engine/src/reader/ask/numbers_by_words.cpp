@@ -56,7 +56,9 @@ bool is_hollow_size(const FitState& s, const InputSpec& in) {
   return it != s.index.hollow_sizes.end() && it->second.contains(in.symbol);
 }
 
-bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+// Whether the number could be the input's value by its unit, its kind and the part it is said of,
+// whatever quantity its words name.
+bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!f.hollow && is_hollow_size(s, in)) return false;
   if (f.segment != 0) {
     const int own = s.input_segments[input_index(s, in)];
@@ -71,6 +73,12 @@ bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   }
   if (in.type == "integer") return is_integral(s.tokens[f.token].number) && !f.percent;
   return true;
+}
+
+// A number whose words name a quantity goes only to an input of that quantity, or of one the model
+// relates it to: "modulus of rigidity 77 GPa" is never a Young's modulus, whatever its unit.
+bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits;
 }
 
 // kg m / s^2: the dimension of a load that may be a total spread over a length.
@@ -209,6 +217,16 @@ std::optional<UnitReading> unit_written_after_the_next(const FitState& s, std::s
   return read_unit_after(t, r + 2);
 }
 
+// "a 150 mm stroke": the words of the quantities the model relates the value's quantity to ("crank
+// radius"), so the words tell which input it goes to as they would had the question named that one.
+void add_related_quantities(const FitState& s, std::size_t value, std::vector<ContextWord>& context) {
+  const ValueTerms& terms = s.index.value_terms;
+  for (std::size_t q : s.phrases.of(value).quantities)
+    for (const QuantityRelation& r : terms.relations)
+      if (r.from == q && r.rule == RelationRule::Scale)
+        for (std::string& w : index_words(terms.quantities[r.to].name)) context.push_back({std::move(w), 1.0f});
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.tokens;
@@ -238,8 +256,11 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
     if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.words[r + span + 1])) f.part = subject.part;
     f.size = size_name(f.context);
+    if (f.size == SizeName::None && !s.phrases.of(r).part_size.empty())
+      f.size = size_name({{s.phrases.of(r).part_size, 1.0f}});
     f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(f.context);
     add_measure_nouns(f.context);
+    add_related_quantities(s, f.token, f.context);
     f.hollow = names_the_void(f.context);
     if (has_position && f.unit) f.point = question_point(s.words, r, span);
     // The words naming the point a number is measured from say where it is measured from, not
@@ -261,6 +282,7 @@ bool described_by_no_word(const InputSpec& in) {
 
 // A lone number left with a lone required input that no word describes.
 bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vector<float>& row, const InputSpec& in) {
+  if (!agreement(s, f.token, in).fits) return false;
   for (float x : row)
     if (x != 0.0f) return false;
   if (measured_dimension(s.model, in.kind)) return false;
@@ -274,6 +296,12 @@ bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vecto
 InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   const Token& t = s.tokens[f.token];
   if (f.spread) s.spread_totals.insert(in.symbol);  // divided by the span once every value is placed
+  if (const QuantityRelation* relation = agreement(s, f.token, in).relation) {
+    const bool measured = measured_dimension(s.model, in.kind) != nullptr;
+    const std::string unit = f.unit && measured ? f.unit->text : "";
+    const ScaledValue v = scaled_value(s, in, f.token, *relation, t.number, unit);
+    return measured ? InputValue::text(v.text) : InputValue::real(v.number);
+  }
   if (measured_dimension(s.model, in.kind)) {
     if (!f.unit) return *unitless_zero(s, t, in);
     const double factor = size_factor(f.size, in);
@@ -673,8 +701,12 @@ void place_numbers(FitState& s) {
   for (std::size_t r : a.rows_left) {
     const FreeNumber& f = numbers[r];
     UnplacedValue u{s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + f.unit->text : ""), {}};
+    const ValuePhrase& phrase = s.phrases.of(f.token);
+    if (!phrase.quantities.empty())
+      u.written = named_as(s.index.value_terms, phrase,
+                           quoted_value(s.tokens, phrase, f.token, value_span(s.tokens, f.token)));
     for (std::size_t c : a.columns_left)
-      if (fits(s, f, *inputs[c])) u.could_be.push_back(inputs[c]->symbol);
+      if (fits_by_unit(s, f, *inputs[c])) u.could_be.push_back(inputs[c]->symbol);
     s.reading.unplaced.push_back(std::move(u));
   }
 }

@@ -6,6 +6,7 @@
 #include "ask/measure_words.h"
 #include "ask/read_form.h"
 #include "ask/reader_words.h"
+#include "ask/value_phrases.h"
 #include "ask/words.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
@@ -192,6 +193,11 @@ QuestionIndex build_question_index(const Model& model) {
     index.input_signatures[std::move(all)].push_back(p.key);
   }
   add_variants(index, model);
+  index.value_terms = read_value_terms(model.terms);
+  for (const Procedure& p : model.procedures) {
+    std::vector<std::vector<std::size_t>>& own = index.input_quantities[p.key];
+    for (const InputSpec& in : p.inputs) own.push_back(input_quantities(index.value_terms, in));
+  }
   return index;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ask/documented_question.h"
+#include "ask/value_terms.h"
 #include "pack/model.h"
 
 namespace mk::ask {
@@ -80,6 +81,10 @@ struct QuestionIndex {
   WordMap<std::vector<Variant>> variants;
   // For each vocabulary word, the fields that hold it, in document then field order.
   WordMap<std::vector<Posting>> postings;
+  // The model's words for the quantity a stated value is, and the relations between quantities.
+  ValueTerms value_terms;
+  // For each procedure, the quantities each of its inputs is, in input order.
+  WordMap<std::vector<std::vector<std::size_t>>> input_quantities;
 
   // The idf of a word, 0 when it is not in the vocabulary.
   float idf_of(std::string_view word) const {

@@ -258,6 +258,34 @@ void refuse_unread_value(FitState& s, const InputSpec& in, std::size_t i, const 
   s.reading.unplaced.push_back({in.symbol + " = " + written.text + ", which is not a number", {in.symbol}});
 }
 
+std::size_t unit_tokens(const std::vector<Token>& tokens, std::size_t v) {
+  const auto u = read_unit_after(tokens, v);
+  return u ? u->tokens : 0;
+}
+
+// "modulus of rigidity E = 77 GPa" for Young's modulus: the words name another quantity than the
+// symbol's input, and no relation the model states joins them, so the input stays empty and the
+// reading quotes them.
+void refuse_named_value(FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
+  const std::size_t span = unit_tokens(s.tokens, v);
+  const ValuePhrase& phrase = s.phrases.of(v);
+  s.refused.insert(in.symbol);
+  for (std::size_t k = i; k <= v + span; ++k) s.used[k] = true;
+  ++s.reading.unread;
+  s.reading.unplaced.push_back(
+      {named_as(s.index.value_terms, phrase, quoted_value(s.tokens, phrase, v, span)), {in.symbol}});
+}
+
+// "peak-to-peak force F0 = 600 N": the value of the input through the relation its words give.
+InputValue related_value(FitState& s, const InputSpec& in, std::size_t v, const QuantityRelation& relation,
+                         InputValue value) {
+  if (const auto q = written_quantity(value)) {
+    const ScaledValue scaled = scaled_value(s, in, v, relation, q->number, q->unit_text);
+    return q->unit_text.empty() ? InputValue::real(scaled.number) : InputValue::text(scaled.text);
+  }
+  return value;
+}
+
 }  // namespace
 
 void read_symbol_values(FitState& s) {
@@ -296,6 +324,12 @@ void read_symbol_values(FitState& s) {
     }
     auto value = value_against_symbol(s, *in, v);
     if (!value) continue;
+    const PhraseAgreement agreed = agreement(s, v, *in);
+    if (!agreed.fits) {
+      refuse_named_value(s, *in, i, v);
+      continue;
+    }
+    if (agreed.relation) value = related_value(s, *in, v, *agreed.relation, std::move(*value));
     if (s.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
     place(s, *in, std::move(*value), v);
     for (std::size_t k = i; k <= v; ++k) s.used[k] = true;

@@ -1,0 +1,57 @@
+#pragma once
+// Each stated value read with its own phrase: the words bound to it, before it back to a clause
+// boundary or the previous value, after it up to the next value or a clause word, and the noun it
+// stands in apposition to ("a solid shaft (radius 30 mm)"). A phrase names the quantities the
+// model's words give it ("modulus of rigidity", "peak-to-peak", "stroke"), or none ("E = 200 GPa").
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "ask/question_index.h"
+#include "ask/token.h"
+#include "ask/value_terms.h"
+
+namespace mk::ask {
+
+struct ValuePhrase {
+  std::vector<std::size_t> quantities;  // the quantities its words name, in question order
+  std::size_t first = 0, last = 0;      // the tokens of those words
+  std::string subject;                  // the folded noun the value is said of in apposition, or empty
+  std::string part_size;                // "diameter" of "an 80 mm shaft": the size a part's noun implies
+};
+
+struct ValuePhrases {
+  std::vector<ValuePhrase> at;  // one per token; a value's phrase at the value's token
+  WordSet said;                 // every folded word piece of the question
+
+  const ValuePhrase& of(std::size_t value) const;
+  bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }
+};
+
+ValuePhrases read_value_phrases(const ValueTerms& terms, const std::vector<Token>& tokens);
+
+// The value at `value` with the words of its phrase, as the question writes them: "modulus of
+// rigidity 77 GPa", "120 mm stroke". `span` is the number of unit tokens after the number.
+std::string quoted_value(const std::vector<Token>& tokens, const ValuePhrase& phrase, std::size_t value,
+                         std::size_t span);
+
+// How a value whose phrase names quantities goes to an input that is the quantities `own` (the
+// input's meaning and kind read with the same words): as it is, through a relation the model
+// states, or not at all.
+struct PhraseAgreement {
+  bool fits = true;
+  const QuantityRelation* relation = nullptr;  // a scale relation the value is converted by
+};
+PhraseAgreement phrase_agreement(const ValueTerms& terms, const ValuePhrase& phrase,
+                                 const std::vector<std::size_t>& own, const WordSet& said);
+
+// The quantities an input is, by the words of its meaning, else by its kind.
+std::vector<std::size_t> input_quantities(const ValueTerms& terms, const InputSpec& input);
+
+// "'modulus of rigidity 77 GPa' is the shear modulus G": what a value's words make it.
+std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const std::string& quoted);
+
+// "half", "twice" or "0.25 x": how a scale relation's factor reads in a note.
+std::string factor_words(double factor);
+
+}  // namespace mk::ask

@@ -1,0 +1,207 @@
+#include "ask/value_terms.h"
+
+#include <algorithm>
+
+#include "ask/words.h"
+#include "text/utf8.h"
+
+namespace mk::ask {
+namespace {
+
+const std::string* text_field(const json::Value& entry, std::string_view key) {
+  const json::Value* v = entry.find(key);
+  return v ? v->as_string() : nullptr;
+}
+
+std::vector<std::string> folded_list(const json::Value& entry, std::string_view key) {
+  std::vector<std::string> out;
+  const json::Value* v = entry.find(key);
+  const json::Array* a = v ? v->as_array() : nullptr;
+  if (!a) return out;
+  for (const json::Value& e : *a)
+    if (const std::string* s = e.as_string())
+      for (std::string& w : piece_words(text::to_lower(*s))) out.push_back(std::move(w));
+  return out;
+}
+
+std::vector<std::string> text_list(const json::Value& entry, std::string_view key) {
+  std::vector<std::string> out;
+  const json::Value* v = entry.find(key);
+  const json::Array* a = v ? v->as_array() : nullptr;
+  if (!a) return out;
+  for (const json::Value& e : *a)
+    if (const std::string* s = e.as_string()) out.push_back(*s);
+  return out;
+}
+
+std::optional<std::size_t> quantity_named(const ValueTerms& terms, const std::string* name) {
+  if (!name) return std::nullopt;
+  for (std::size_t q = 0; q < terms.quantities.size(); ++q)
+    if (terms.quantities[q].name == *name) return q;
+  return std::nullopt;
+}
+
+NamedQuantity read_quantity(const json::Value& entry) {
+  NamedQuantity q;
+  if (const std::string* name = text_field(entry, "name")) q.name = *name;
+  if (const std::string* symbol = text_field(entry, "symbol")) q.symbol = *symbol;
+  for (const std::string& phrase : text_list(entry, "phrases")) {
+    WordRun run = piece_words(text::to_lower(phrase));
+    if (!run.empty()) q.phrases.push_back(std::move(run));
+  }
+  q.kinds = text_list(entry, "kinds");
+  return q;
+}
+
+std::optional<RelationRule> rule_named(std::string_view rule) {
+  if (rule == "scale") return RelationRule::Scale;
+  if (rule == "twice_one_plus") return RelationRule::TwiceOnePlus;
+  if (rule == "half_over_one_plus") return RelationRule::HalfOverOnePlus;
+  return std::nullopt;
+}
+
+void read_value_relation(ValueTerms& terms, const json::Value& entry) {
+  const std::string* rule = text_field(entry, "rule");
+  if (!rule) return;
+  if (*rule == "extremes") {
+    const json::Value* to = entry.find("to");
+    const json::Array* pair = to ? to->as_array() : nullptr;
+    if (!pair || pair->size() != 2) return;
+    terms.extremes = {folded_list(entry, "maximum"), folded_list(entry, "minimum"), folded_list(entry, "cycling"),
+                      quantity_named(terms, (*pair)[0].as_string()), quantity_named(terms, (*pair)[1].as_string())};
+    return;
+  }
+  if (*rule == "shared") {
+    terms.shared = {folded_list(entry, "words"), folded_list(entry, "equally"), folded_list(entry, "between"),
+                    folded_list(entry, "per_part")};
+    return;
+  }
+  if (*rule == "part_size") {
+    const std::string* size = text_field(entry, "size");
+    terms.part_sizes = {folded_list(entry, "nouns"), size ? *size : ""};
+    return;
+  }
+  const auto kind = rule_named(*rule);
+  const auto from = quantity_named(terms, text_field(entry, "from"));
+  const auto to = quantity_named(terms, text_field(entry, "to"));
+  if (!kind || !from || !to) return;
+  const auto with = quantity_named(terms, text_field(entry, "with"));
+  QuantityRelation r{*from, *to, *kind, 1.0, with, folded_list(entry, "when")};
+  if (const json::Value* f = entry.find("factor"))
+    if (const auto x = json::finite_number(*f)) r.factor = *x;
+  if (r.rule != RelationRule::Scale && !r.with) return;
+  terms.relations.push_back(std::move(r));
+}
+
+// The longest phrase of any quantity that starts at piece `at` and ends at the end of a token.
+std::optional<std::pair<std::size_t, std::size_t>> longest_at(const ValueTerms& terms,
+                                                                const std::vector<WordPiece>& pieces, std::size_t at) {
+  std::optional<std::pair<std::size_t, std::size_t>> best;  // (quantity, pieces taken)
+  for (std::size_t q = 0; q < terms.quantities.size(); ++q)
+    for (const WordRun& phrase : terms.quantities[q].phrases) {
+      const std::size_t n = phrase.size();
+      if (at + n > pieces.size() || (best && n <= best->second)) continue;
+      bool same = true;
+      for (std::size_t k = 0; k < n && same; ++k) same = pieces[at + k].word == phrase[k];
+      const bool whole_token = at + n == pieces.size() || pieces[at + n].token != pieces[at + n - 1].token;
+      if (same && whole_token) best = std::make_pair(q, n);
+    }
+  return best;
+}
+
+struct PieceHit {
+  std::size_t quantity, first, count;  // pieces
+};
+
+std::vector<PieceHit> hits_in(const ValueTerms& terms, const std::vector<WordPiece>& pieces) {
+  std::vector<PieceHit> out;
+  for (std::size_t i = 0; i < pieces.size();) {
+    // a phrase starts only where a token does
+    const bool token_start = i == 0 || pieces[i].token != pieces[i - 1].token;
+    const auto hit = token_start ? longest_at(terms, pieces, i) : std::nullopt;
+    if (!hit) {
+      ++i;
+      continue;
+    }
+    out.push_back({hit->first, i, hit->second});
+    i += hit->second;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> piece_words(std::string_view lower) {
+  std::vector<std::string> out;
+  for (const Token& t : tokenize(lower)) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string bare = bare_lower(t);
+    for (std::string_view dash : split_pieces(bare, '-'))
+      for (std::string_view piece : split_pieces(dash, '_')) out.push_back(fold_word(piece));
+  }
+  return out;
+}
+
+std::vector<WordPiece> word_pieces(const std::vector<Token>& tokens, std::size_t first, std::size_t last) {
+  std::vector<WordPiece> out;
+  for (std::size_t i = first; i < last && i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word) continue;
+    const std::string bare = bare_lower(tokens[i]);
+    for (std::string_view dash : split_pieces(bare, '-'))
+      for (std::string_view piece : split_pieces(dash, '_')) out.push_back({fold_word(piece), i});
+  }
+  return out;
+}
+
+ValueTerms read_value_terms(const json::Value& terms) {
+  ValueTerms out;
+  if (const json::Value* list = terms.find("quantities"))
+    if (const json::Array* a = list->as_array())
+      for (const json::Value& entry : *a)
+        if (entry.is_object()) out.quantities.push_back(read_quantity(entry));
+  if (const json::Value* list = terms.find("value_relations"))
+    if (const json::Array* a = list->as_array())
+      for (const json::Value& entry : *a)
+        if (entry.is_object()) read_value_relation(out, entry);
+  return out;
+}
+
+std::vector<QuantityHit> named_quantities(const ValueTerms& terms, const std::vector<Token>& tokens) {
+  std::vector<QuantityHit> out;
+  if (terms.empty()) return out;
+  // Runs of consecutive Word tokens: a phrase never spans a mark or a number.
+  for (std::size_t i = 0; i < tokens.size();) {
+    if (tokens[i].kind != TokenKind::Word) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < tokens.size() && tokens[end].kind == TokenKind::Word) ++end;
+    const std::vector<WordPiece> pieces = word_pieces(tokens, i, end);
+    for (const PieceHit& h : hits_in(terms, pieces))
+      out.push_back({h.quantity, pieces[h.first].token, pieces[h.first + h.count - 1].token});
+    i = end;
+  }
+  return out;
+}
+
+std::vector<std::size_t> quantities_in_text(const ValueTerms& terms, std::string_view text) {
+  std::vector<std::size_t> out;
+  if (terms.empty()) return out;
+  const std::vector<Token> tokens = tokenize(text::to_lower(text));
+  for (const QuantityHit& h : named_quantities(terms, tokens))
+    if (std::find(out.begin(), out.end(), h.quantity) == out.end()) out.push_back(h.quantity);
+  return out;
+}
+
+const QuantityRelation* relation_between(const ValueTerms& terms, std::size_t from, std::size_t to) {
+  for (const QuantityRelation& r : terms.relations)
+    if (r.from == from && r.to == to) return &r;
+  return nullptr;
+}
+
+bool has_folded(const std::vector<std::string>& words, std::string_view word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+}  // namespace mk::ask

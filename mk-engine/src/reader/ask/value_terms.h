@@ -1,0 +1,99 @@
+#pragma once
+// The model's words for what a stated value is: the quantities a phrase can name ("modulus of
+// rigidity", "peak-to-peak", "stroke") and the sound relations that turn a value of one quantity
+// into another ("the crank radius is half the stroke"). They are the model's data, read once when
+// the question index is built; the reader holds only the mechanism.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/token.h"
+#include "json/value.h"
+
+namespace mk::ask {
+
+// A run of word pieces, each lower case, without apostrophes, cut at "-" and "_", folded.
+using WordRun = std::vector<std::string>;
+
+struct NamedQuantity {
+  std::string name;    // as a reading names it: "shear modulus"
+  std::string symbol;  // its usual symbol, "G"; empty when it has none
+  std::vector<WordRun> phrases;
+  std::vector<std::string> kinds;  // the model's kinds whose inputs are this quantity
+};
+
+enum class RelationRule {
+  Scale,           // to = factor x from
+  TwiceOnePlus,    // to = 2 from (1 + with)
+  HalfOverOnePlus  // to = from / (2 (1 + with))
+};
+
+struct QuantityRelation {
+  std::size_t from = 0, to = 0;    // positions in the quantities
+  RelationRule rule = RelationRule::Scale;
+  double factor = 1.0;
+  std::optional<std::size_t> with;  // the other stated quantity the rule takes
+  std::vector<std::string> when;    // folded words of which the question must say one; none: always
+};
+
+// A maximum and a minimum of one quantity stated together stand for an amplitude and a mean.
+struct ExtremeWords {
+  std::vector<std::string> maximum, minimum, cycling;  // folded
+  std::optional<std::size_t> amplitude, mean;          // the quantities they turn into
+};
+
+// "48 kN shared equally by four bolts": a whole carried by equal parts.
+struct SharedWords {
+  std::vector<std::string> words, equally, between, per_part;  // folded
+};
+
+// "an 80 mm shaft": a size written before the noun of a round part, with no measure word, is the
+// part's `size` ("diameter").
+struct PartSizes {
+  std::vector<std::string> nouns;  // folded
+  std::string size;
+};
+
+struct ValueTerms {
+  std::vector<NamedQuantity> quantities;
+  std::vector<QuantityRelation> relations;
+  ExtremeWords extremes;
+  SharedWords shared;
+  PartSizes part_sizes;
+  bool empty() const { return quantities.empty(); }
+};
+
+// Reads the "quantities" and "value_relations" groups of the model's terms; entries that do not
+// read are left out (the data assembler checks their shape).
+ValueTerms read_value_terms(const json::Value& terms);
+
+// The word pieces of a token, each with the position of its token.
+struct WordPiece {
+  std::string word;
+  std::size_t token;
+};
+std::vector<WordPiece> word_pieces(const std::vector<Token>& tokens, std::size_t first, std::size_t last);
+std::vector<std::string> piece_words(std::string_view lower);
+
+// One quantity named in a run of tokens: its position in the quantities and the tokens it spans.
+struct QuantityHit {
+  std::size_t quantity;
+  std::size_t first, last;
+};
+
+// The quantities the Word tokens name, at each place the longest phrase of any quantity, in token
+// order. Pieces of one token are named together: a phrase never ends inside a hyphenated word.
+std::vector<QuantityHit> named_quantities(const ValueTerms& terms, const std::vector<Token>& tokens);
+
+// The quantities a text names ("radial interference (shaft radius ...)"), each once, in order.
+std::vector<std::size_t> quantities_in_text(const ValueTerms& terms, std::string_view text);
+
+// The relation that turns a value of `from` into one of `to`, if the model states one.
+const QuantityRelation* relation_between(const ValueTerms& terms, std::size_t from, std::size_t to);
+
+// Whether the folded word is one of the words.
+bool has_folded(const std::vector<std::string>& words, std::string_view word);
+
+}  // namespace mk::ask

@@ -1,0 +1,177 @@
+// Each stated value read with its own phrase: which words are bound to a value, the quantity they
+// name, and how that decides the input it goes to, through a relation the model states or not at
+// all. The model here brings its own words for quantities, as any model may.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ask/documented_match.h"
+#include "ask/fit_capability.h"
+#include "ask/question_index.h"
+#include "ask/value_phrases.h"
+#include "json/writer.h"
+#include "support/text_model.h"
+
+namespace mk::ask::value_phrases_cases {
+
+constexpr const char* kPhraseModel = R"~({
+ "kinds": {
+  "length": {"unit": "m", "dim": ["0", "1"]},
+  "force": {"unit": "N", "dim": ["1", "1", "-2"]},
+  "elastic_modulus": {"unit": "Pa", "dim": ["1", "-1", "-2"]},
+  "shear_modulus": {"unit": "Pa", "dim": ["1", "-1", "-2"]},
+  "second_moment_of_area": {"unit": "m^4", "dim": ["0", "4"]}
+ },
+ "relations": [],
+ "terms": {
+  "quantities": [
+   {"name": "Young's modulus", "symbol": "E", "kinds": ["elastic_modulus"], "phrases": ["Young's modulus", "modulus of elasticity"]},
+   {"name": "shear modulus", "symbol": "G", "kinds": ["shear_modulus"], "phrases": ["shear modulus", "modulus of rigidity"]},
+   {"name": "second moment of area", "symbol": "I", "kinds": ["second_moment_of_area"], "phrases": ["second moment of area"]},
+   {"name": "polar moment of inertia", "symbol": "J", "kinds": [], "phrases": ["polar moment of inertia", "polar moment"]},
+   {"name": "range", "symbol": "", "kinds": [], "phrases": ["range", "peak-to-peak"]},
+   {"name": "amplitude", "symbol": "", "kinds": [], "phrases": ["amplitude"]},
+   {"name": "stroke", "symbol": "s", "kinds": [], "phrases": ["stroke"]},
+   {"name": "crank radius", "symbol": "r", "kinds": [], "phrases": ["crank radius"]}
+  ],
+  "value_relations": [
+   {"rule": "scale", "from": "range", "to": "amplitude", "factor": 0.5},
+   {"rule": "scale", "from": "stroke", "to": "crank radius", "factor": 0.5},
+   {"rule": "scale", "from": "polar moment of inertia", "to": "second moment of area", "factor": 0.5, "when": ["round"]}
+  ]
+ },
+ "procedures": [
+  {"key": "beam", "name": "Cantilever with a point load", "primary": "d", "native": true,
+   "inputs": [
+    {"symbol": "L", "kind": "length", "meaning": "length of the cantilever", "type": "number"},
+    {"symbol": "P", "kind": "force", "meaning": "point load", "type": "number"},
+    {"symbol": "E", "kind": "elastic_modulus", "meaning": "modulus of the material", "type": "number"},
+    {"symbol": "I", "kind": "second_moment_of_area", "meaning": "second moment of area", "type": "number"}],
+   "outputs": [{"symbol": "d", "kind": "length", "meaning": "deflection of the free end", "expr": null}]},
+  {"key": "shaker", "name": "Harmonic force on a mass", "primary": "X", "native": true,
+   "inputs": [
+    {"symbol": "F0", "kind": "force", "meaning": "force amplitude", "type": "number"},
+    {"symbol": "W", "kind": "force", "meaning": "weight", "type": "number", "required": false}],
+   "outputs": [{"symbol": "X", "kind": "length", "meaning": "amplitude of the motion", "expr": null}]},
+  {"key": "crank", "name": "Slider-crank", "primary": "x", "native": true,
+   "inputs": [
+    {"symbol": "r", "kind": "length", "meaning": "crank radius", "type": "number"},
+    {"symbol": "l", "kind": "length", "meaning": "connecting rod length", "type": "number"}],
+   "outputs": [{"symbol": "x", "kind": "length", "meaning": "slider position", "expr": null}]}
+ ]
+})~";
+
+const Model& model() {
+  static const Model m = mk::test_support::load_text_model("phrase model", kPhraseModel);
+  return m;
+}
+
+const QuestionIndex& index() {
+  static const QuestionIndex ix = build_question_index(model());
+  return ix;
+}
+
+CandidateReading fit(std::string_view key, std::string_view question) {
+  return fit_capability(index(), model(), *find_procedure(model().procedures, key), tokenize(question));
+}
+
+std::string inputs(const CandidateReading& r) {
+  std::string out;
+  for (const auto& [symbol, value] : r.inputs)
+    out += (out.empty() ? "" : " ") + symbol + "=" + json::to_text(input_value_to_json(value));
+  return out;
+}
+
+// The quantity names a value's phrase gives it, joined by "+".
+std::string named(std::string_view question, std::size_t value) {
+  const std::vector<Token> tokens = tokenize(question);
+  const ValuePhrases phrases = read_value_phrases(index().value_terms, tokens);
+  std::string out;
+  for (std::size_t q : phrases.of(value).quantities)
+    out += (out.empty() ? "" : "+") + index().value_terms.quantities[q].name;
+  return out;
+}
+
+TEST(ValuePhrases, WordsAreBoundToTheirOwnValue) {
+  struct Row {
+    const char* question;
+    std::size_t value;  // the value's token
+    const char* named;
+  };
+  const std::vector<Row> rows = {
+      {"modulus of rigidity 80 GPa", 3, "shear modulus"},
+      {"a modulus of rigidity of 80 GPa", 5, "shear modulus"},
+      {"modulus of rigidity E = 80 GPa", 5, "shear modulus"},
+      // the words after a value up to a connector are its own; those that run into the next value are that one's
+      {"600 N peak-to-peak at 30 rad/s", 0, "range"},
+      {"600 N peak-to-peak at 30 rad/s", 4, ""},
+      {"P = 5 kN shear modulus 80 GPa", 2, ""},
+      {"P = 5 kN shear modulus 80 GPa", 6, "shear modulus"},
+      {"a 120 mm stroke and a 300 mm rod", 1, "stroke"},
+      {"a 120 mm stroke and a 300 mm rod", 6, ""},
+      // a clause mark, "and" or a value before ends the words bound from before
+      {"shear modulus, 80 GPa", 3, ""},
+      {"shear modulus and 80 GPa", 3, ""},
+      // words that ask for a result are not a stated value's
+      {"What is the shear modulus of a 2 m bar?", 8, ""},
+      {"Polar moment of a shaft with d = 40 mm", 8, ""},
+      {"Polar moment 2e-6 m^4, L = 2 m", 2, "polar moment of inertia"},
+      {"Peak-to-peak force F0 = 600 N", 4, "range"},
+      {"Steady-state amplitude of m = 10 kg", 5, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.question);
+    EXPECT_EQ(named(row.question, row.value), row.named);
+  }
+}
+
+TEST(ValuePhrases, AQuantityNamedGoesOnlyToItsInputOrThroughARelation) {
+  struct Row {
+    const char* key;
+    const char* question;
+    const char* inputs;
+    const char* unplaced;  // the first unplaced value as the reading writes it, or ""
+    const char* note;      // the first note, or ""
+  };
+  const std::vector<Row> rows = {
+      {"beam", "L = 2 m, P = 5 kN, modulus of rigidity 80 GPa, I = 8e-6 m^4",
+       R"(L="2 m" P="5 kN" I="8e-6 m^4")", "'modulus of rigidity 80 GPa' is the shear modulus G", ""},
+      {"beam", "L = 2 m, P = 5 kN, modulus of rigidity E = 80 GPa", R"(L="2 m" P="5 kN")",
+       "'modulus of rigidity E = 80 GPa' is the shear modulus G", ""},
+      // the input's quantity by its kind when its meaning names none
+      {"beam", "L = 2 m, P = 5 kN, modulus of elasticity 200 GPa", R"(L="2 m" P="5 kN" E="200 GPa")", "", ""},
+      {"beam", "L = 2 m, P = 5 kN, E = 200 GPa", R"(L="2 m" P="5 kN" E="200 GPa")", "", ""},
+      // J = 2 I only where the question says the section is round
+      {"beam", "a round bar 2 m long, P = 5 kN, E = 200 GPa, polar moment of inertia 2e-6 m^4",
+       R"(L="2 m" P="5 kN" E="200 GPa" I="1e-06 m^4")", "",
+       "I = 2e-06 m^4 / 2 = 1e-06 m^4: the question gives 'polar moment of inertia 2e-6 m^4' and says 'round'"},
+      {"beam", "a bar 2 m long, P = 5 kN, E = 200 GPa, polar moment of inertia 2e-6 m^4", R"(L="2 m" P="5 kN" E="200 GPa")",
+       "'polar moment of inertia 2e-6 m^4' is the polar moment of inertia J", ""},
+      {"shaker", "a force of 600 N peak-to-peak at the rim", R"(F0="300 N")", "",
+       "F0 = 600 N / 2 = 300 N: the question gives '600 N peak-to-peak'"},
+      {"shaker", "peak-to-peak force F0 = 600 N", R"(F0="300 N")", "",
+       "F0 = 600 N / 2 = 300 N: the question gives 'peak-to-peak force F0 = 600 N'"},
+      {"crank", "a 120 mm stroke and a 300 mm connecting rod", R"(r="60 mm" l="300 mm")", "",
+       "r = 120 mm / 2 = 60 mm: the question gives '120 mm stroke'"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.question);
+    const CandidateReading r = fit(row.key, row.question);
+    EXPECT_EQ(inputs(r), row.inputs);
+    EXPECT_EQ(r.unplaced.empty() ? "" : r.unplaced[0].written, row.unplaced);
+    EXPECT_EQ(r.notes.empty() ? "" : r.notes[0], row.note);
+  }
+}
+
+// A value refused for its words is still a value the question states: the input it could have
+// been by its unit is named, so the reading does not call it missing.
+TEST(ValuePhrases, ARefusedValueNamesTheInputItLeavesEmpty) {
+  const CandidateReading r = fit("beam", "L = 2 m, P = 5 kN, shear modulus 80 GPa, I = 8e-6 m^4");
+  ASSERT_EQ(r.unplaced.size(), 1u);
+  EXPECT_EQ(r.unplaced[0].could_be, std::vector<std::string>{"E"});
+  EXPECT_EQ(r.unread, 1u);
+}
+
+}  // namespace mk::ask::value_phrases_cases
