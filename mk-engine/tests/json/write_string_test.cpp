@@ -51,18 +51,3 @@ TEST(WriteString, LoneSurrogatesGoOutAsTheirEscapes) {
 
 }  // namespace
 }  // namespace mk::json
-
-#include "json/number_text.h"
-#include "num/number_text.h"
-
-namespace mk::json {
-namespace {
-
-TEST(FloatText, WholeNumbersReadTheSameAsTheGeneralRule) {
-  const double xs[] = {1.0, -1.0, 2.0, 42.0, 5000.0, 2e11, 1e15, 9007199254740991.0, 9007199254740992.0,
-                       -9007199254740991.0, 1e16, 1e17, 0.0, -0.0, 0.5, 8e-06, 123456789012345.0};
-  for (double x : xs) EXPECT_EQ(float_text(x), num::float_repr(x)) << x;
-}
-
-}  // namespace
-}  // namespace mk::json

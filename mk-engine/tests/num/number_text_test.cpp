@@ -48,6 +48,36 @@ TEST(FloatRepr, PythonLayoutOfShortestDigits) {
   for (const auto& r : rows) EXPECT_EQ(float_repr(r.x), r.text) << r.text;
 }
 
+// Whole numbers below 2^53 take a shorter road to their digits; they, and the numbers at and
+// beyond that road's edges, read as the general rule writes them.
+TEST(FloatRepr, WholeNumbersReadTheSameAsTheGeneralRule) {
+  struct Row {
+    double x;
+    const char* text;
+  };
+  const Row rows[] = {
+      {1.0, "1.0"},
+      {-1.0, "-1.0"},
+      {2.0, "2.0"},
+      {42.0, "42.0"},
+      {5000.0, "5000.0"},
+      {2e11, "200000000000.0"},
+      {1e15, "1000000000000000.0"},
+      {123456789012345.0, "123456789012345.0"},
+      {9007199254740991.0, "9007199254740991.0"},
+      {-9007199254740991.0, "-9007199254740991.0"},
+      {9007199254740992.0, "9007199254740992.0"},
+      {-9007199254740992.0, "-9007199254740992.0"},
+      {1e16, "1e+16"},
+      {1e17, "1e+17"},
+      {0.0, "0.0"},
+      {-0.0, "-0.0"},
+      {0.5, "0.5"},
+      {8e-06, "8e-06"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(float_repr(r.x), r.text) << r.text;
+}
+
 TEST(Float32Text, ShortestSinglePrecisionDigitsWithoutExponent) {
   const std::pair<float, const char*> rows[] = {
       {0.0f, "0"},

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "json/number_text.h"
 #include "json/styled_text.h"
+#include "num/number_text.h"
 
 namespace mk::json {
 
@@ -97,11 +97,11 @@ struct ReprStyle {
 
   static void number(std::string& out, const Number& n) {
     if (auto i = n.as_i64()) {
-      out += int_text(*i);
+      out += num::int_repr(*i);
       return;
     }
     auto x = n.as_f64();
-    out += float_text(x && std::isfinite(*x) ? *x : std::numeric_limits<double>::quiet_NaN());
+    out += num::float_repr(x && std::isfinite(*x) ? *x : std::numeric_limits<double>::quiet_NaN());
   }
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "json/decimal.h"
-#include "json/number_text.h"
+#include "num/number_text.h"
 #include "util/find.h"
 
 namespace mk::json {
@@ -39,10 +39,10 @@ void Number::write(std::string& out) const {
   if (const auto* t = std::get_if<std::string>(&v_)) {
     out += *t;
   } else if (const auto* n = std::get_if<std::int64_t>(&v_)) {
-    out += int_text(*n);
+    out += num::int_repr(*n);
   } else {
     const double x = std::get<double>(v_);
-    out += std::isfinite(x) ? float_text(x) : "null";
+    out += std::isfinite(x) ? num::float_repr(x) : "null";
   }
 }
 

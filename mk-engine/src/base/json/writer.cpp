@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "json/number_text.h"
+#include "num/number_text.h"
 
 namespace mk::json {
 
@@ -75,7 +75,7 @@ void write_string(std::string& out, std::string_view s) {
   out += '"';
 }
 
-void write_double(std::string& out, double x) { out += std::isfinite(x) ? float_text(x) : "null"; }
+void write_double(std::string& out, double x) { out += std::isfinite(x) ? num::float_repr(x) : "null"; }
 
 void write_key(std::string& out, std::string_view key, bool first) {
   if (!first) out += ',';

@@ -87,6 +87,15 @@ std::optional<std::string> bigint_decimal_text(const mpz_class& n) {
 }
 
 std::string float_repr(double x) {
+  // Whole numbers below 2^53 are the commonest doubles in answers; their shortest text is their
+  // digits and ".0", so they skip the general search for the shortest digits.
+  if (x == std::trunc(x) && std::fabs(x) < 0x1p53 && x != 0.0) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(x));
+    std::string out(buf, r.ptr);
+    out += ".0";
+    return out;
+  }
   if (std::isnan(x)) return "nan";
   if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
   if (x == 0) return std::signbit(x) ? "-0.0" : "0.0";

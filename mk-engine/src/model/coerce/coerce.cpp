@@ -5,8 +5,8 @@
 
 #include "coerce/input_texts.h"
 #include "json/decimal.h"
-#include "json/number_text.h"
 #include "json/repr.h"
+#include "num/number_text.h"
 #include "text/utf8.h"
 #include "util/find.h"
 
@@ -94,9 +94,9 @@ CoerceResult coerce_integer(const InputSpec& spec, const InputValue& raw) {
   }
   const double as_double = static_cast<double>(n);
   if (spec.min && spec.min->value > as_double)
-    return message(spec, ": must be at least " + spec.min->text + ", got ", json::significant_text(as_double, 6));
+    return message(spec, ": must be at least " + spec.min->text + ", got ", num::format_significant(as_double, 6));
   if (spec.max && as_double > spec.max->value)
-    return message(spec, ": must be at most " + spec.max->text + ", got ", json::significant_text(as_double, 6));
+    return message(spec, ": must be at most " + spec.max->text + ", got ", num::format_significant(as_double, 6));
   return CoercedValue::integer(n);
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "json/decimal.h"
-#include "json/number_text.h"
 #include "json/repr.h"
+#include "num/number_text.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 
@@ -57,7 +57,7 @@ OrError<double> read_number_text(std::string_view text, std::string_view symbol)
 OrError<double> read_number(const InputValue& input, std::string_view symbol) {
   if (const auto* n = input.as_int()) return static_cast<double>(*n);
   if (const auto* x = input.as_float()) {
-    if (!std::isfinite(*x)) return not_finite(symbol, json::float_text(*x));
+    if (!std::isfinite(*x)) return not_finite(symbol, num::float_repr(*x));
     return *x;
   }
   if (const auto* t = input.as_text()) return read_number_text(*t, symbol);
@@ -69,8 +69,8 @@ OrError<double> read_number(const InputValue& input, std::string_view symbol) {
 
 std::string input_repr(const InputValue& input) {
   if (const auto* t = input.as_text()) return json::quoted_excerpt(*t);
-  if (const auto* n = input.as_int()) return json::int_text(*n);
-  if (const auto* x = input.as_float()) return json::float_text(*x);
+  if (const auto* n = input.as_int()) return num::int_repr(*n);
+  if (const auto* x = input.as_float()) return num::float_repr(*x);
   return json::repr_excerpt(json::input_value_repr(*input.as_json()));
 }
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "json/number_text.h"
 #include "num/constants.h"
+#include "num/number_text.h"
 #include "util/find.h"
 
 namespace mk {
@@ -38,7 +38,7 @@ constexpr Named<ExprFunc> kFunctions[] = {
 
 // The shortest round-trip decimal of a branch number, written without an exponent.
 std::string plain_decimal(double x) {
-  std::string t = json::float_text(x);
+  std::string t = num::float_repr(x);
   if (t.size() > 2 && t.ends_with(".0")) t.resize(t.size() - 2);
   const auto e = t.find('e');
   if (e == std::string::npos) return t;

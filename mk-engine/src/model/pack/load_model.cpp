@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "json/decimal.h"
-#include "json/number_text.h"
 #include "json/reader.h"
+#include "num/number_text.h"
 #include "pack/model.h"
 #include "text/utf8.h"
 #include "util/find.h"
@@ -33,10 +33,10 @@ const json::Array& array_field(const json::Value& object, std::string_view key) 
 std::optional<Bound> read_bound(const json::Value& v) {
   const json::Number* n = v.as_number();
   if (n == nullptr) return std::nullopt;
-  if (auto i = n->as_i64()) return Bound{static_cast<double>(*i), json::int_text(*i)};
+  if (auto i = n->as_i64()) return Bound{static_cast<double>(*i), num::int_repr(*i)};
   auto x = n->as_f64();
   if (!x || !std::isfinite(*x)) return std::nullopt;
-  return Bound{*x, json::float_text(*x)};
+  return Bound{*x, num::float_repr(*x)};
 }
 
 std::optional<std::uint64_t> read_length(const json::Value& v) {
