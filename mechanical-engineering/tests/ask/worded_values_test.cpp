@@ -426,4 +426,40 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
   });
 }
 
+// A maximum and a minimum stated together are an amplitude, half their difference, and a mean, half
+// their sum, of the quantity the clause names; a maximum alone is taken as written.
+TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
+  expect_read_right({
+      // sa = 200, sm = 100: n = 1 / (200/280 + 100/520)
+      {"Soderberg: maximum stress 300 MPa, minimum stress -100 MPa, endurance limit Se 280 MPa, yield strength "
+       "520 MPa. Find the fatigue safety factor.",
+       "soderberg_fatigue_safety_factor", R"({"sa":"200 MPa","sm":"100 MPa","Se":"280 MPa","Sy":"520 MPa"})", "SOLVED",
+       "n_fatigue", 1.10303030303},
+      {"The stress in a bracket cycles between 20 MPa and 180 MPa. With Se = 150 MPa and Sut = 550 MPa, what is the "
+       "Gerber fatigue safety factor?",
+       "gerber_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"100 MPa","Se":"150 MPa","Sut":"550 MPa"})", "SOLVED",
+       "n_fatigue", 1.69658643418},
+      // sa = sm = 200 MPa: Nf = ((200 / (1 - 200/900)) / 900)^(1/-0.1) / 2
+      {"Morrow mean-stress correction: the stress goes from 0 to a maximum of 400 MPa, fatigue strength coefficient "
+       "900 MPa, exponent b = -0.1. Cycles to failure?",
+       "fatigue_life_mean_stress_correction",
+       R"({"sa":"200 MPa","sm":"200 MPa","sf":"900 MPa","b":-0.1,"method":"morrow"})", "SOLVED", "Nf", 137927.367676},
+      {"Modified Goodman: the alternating load gives stresses between -60 MPa and 140 MPa; fully corrected endurance "
+       "limit 170 MPa, ultimate tensile strength 480 MPa. What is the safety factor against fatigue?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"40 MPa","Se":"170 MPa","Sut":"480 MPa"})", "SOLVED",
+       "n_fatigue", 1.48905109489},
+      // each pair to the amplitude and mean its clause names: Ma 200, Mm 400, Ta 50, Tm 100 N m
+      {"Shaft fatigue: d = 40 mm, the bending moment fluctuates between 200 N*m and 600 N*m and the torque varies "
+       "from 50 N*m to 150 N*m, Kf = 1.8, Kfs = 1.5, Se = 250 MPa, Sut = 700 MPa. Fatigue safety factor?",
+       "shaft_fatigue_safety_factor",
+       R"({"d":"40 mm","Ma":"200 N*m","Mm":"400 N*m","Ta":"50 N*m","Tm":"100 N*m","Kf":1.8,"Kfs":1.5,"Se":"250 MPa","Sut":"700 MPa"})",
+       "SOLVED", "n_fatigue", 2.50482959893},
+      // the peak of a harmonic force alone is its amplitude
+      {"A 20 kg mass on a 50 kN/m spring with damping 200 N*s/m is excited by a harmonic force with a maximum of "
+       "300 N at 40 rad/s. Amplitude?",
+       "forced_vibration_amplitude", R"({"m":"20 kg","c":"200 N*s/m","k":"50 kN/m","F0":"300 N","omega":"40 rad/s"})",
+       "SOLVED", "X_mm", 15.230192477},
+  });
+}
+
 }  // namespace worded_values_test

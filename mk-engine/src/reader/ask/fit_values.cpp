@@ -36,15 +36,17 @@ std::size_t input_index(const FitState& s, const InputSpec& in) {
   return static_cast<std::size_t>(&in - s.procedure.inputs.data());
 }
 
+const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec& in) {
+  static const std::vector<std::size_t> kNone;
+  const auto own = s.index.input_quantities.find(s.procedure.key);
+  const std::size_t i = input_index(s, in);
+  return own != s.index.input_quantities.end() && i < own->second.size() ? own->second[i] : kNone;
+}
+
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in) {
   const ValuePhrase& phrase = s.phrases.of(value);
   if (phrase.quantities.empty()) return {};
-  const auto own = s.index.input_quantities.find(s.procedure.key);
-  static const std::vector<std::size_t> kNone;
-  const std::size_t i = input_index(s, in);
-  const std::vector<std::size_t>& quantities =
-      own != s.index.input_quantities.end() && i < own->second.size() ? own->second[i] : kNone;
-  return phrase_agreement(s.index.value_terms, phrase, quantities, s.phrases.said);
+  return phrase_agreement(s.index.value_terms, phrase, quantities_of(s, in), s.phrases.said);
 }
 
 ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, const QuantityRelation& relation,
@@ -80,6 +82,7 @@ void place_stated_values(FitState& s) {
   read_and_place_lists(s);
   place_counted_lists(s);
   read_thread_sizes(s);
+  read_extremes(s);
   blank_stated_values(s);
   place_numbers(s);
   read_positions(s);

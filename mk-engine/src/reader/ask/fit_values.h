@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ask/fit_stage.h"
 
@@ -30,8 +31,11 @@ std::size_t input_index(const FitState& s, const InputSpec& in);
 // a relation the model states, or not at all.
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in);
 
+// The quantities an input of the procedure being read is, by its meaning or its kind.
+const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec& in);
+
 // The value `x` (in the unit `unit_text`) an input takes through a scale relation, and the note that
-// says so: "F0 = 300 N, half the peak-to-peak 600 N".
+// says so: "F0 = 600 N / 2 = 300 N: the question gives '600 N peak-to-peak'".
 struct ScaledValue {
   std::string text;  // the number and unit
   double number;
@@ -50,6 +54,10 @@ void read_thread_sizes(FitState& s);
 
 // The question as words: every value read so far and every number's unit blanked.
 void blank_stated_values(FitState& s);
+
+// A maximum and a minimum stated together ("varies from 40 MPa to 200 MPa") placed on an amplitude
+// and a mean of the capability.
+void read_extremes(FitState& s);
 
 // The numbers left, placed on the numeric inputs by the words written around them.
 void place_numbers(FitState& s);

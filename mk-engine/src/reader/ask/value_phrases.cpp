@@ -35,8 +35,8 @@ bool ends_words_after(const Token& t) {
   return t.kind == TokenKind::Word && (in_word_list(t.lower, CONNECTOR_WORDS) || opens_next_value(t));
 }
 
-// The first token of the words bound to the value from before: back to a clause mark, "and", a
-// closing parenthesis, another value or list, or a ":" that does not stand right before it.
+}  // namespace
+
 std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
   std::size_t p = value;
   while (p > 0) {
@@ -48,6 +48,8 @@ std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
   }
   return p;
 }
+
+namespace {
 
 // The position after the words written right after the value, and whether they end the value's
 // clause there (a connector, a mark, the end): words that run on into the next value are its own.

@@ -30,6 +30,10 @@ struct ValuePhrases {
 
 ValuePhrases read_value_phrases(const ValueTerms& terms, const std::vector<Token>& tokens);
 
+// The first token of the words bound to the value at `value` from before: back to a clause mark,
+// "and", a closing parenthesis, another value or list, or a ":" that does not stand right before it.
+std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value);
+
 // The value at `value` with the words of its phrase, as the question writes them: "modulus of
 // rigidity 77 GPa", "120 mm stroke". `span` is the number of unit tokens after the number.
 std::string quoted_value(const std::vector<Token>& tokens, const ValuePhrase& phrase, std::size_t value,

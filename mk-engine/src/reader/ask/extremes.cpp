@@ -1,0 +1,203 @@
+// A maximum and a minimum of one quantity stated together ("the stress varies from 40 MPa to 200
+// MPa", "maximum stress 300 MPa, minimum stress -100 MPa") stand for its amplitude, half their
+// difference, and its mean, half their sum. They are placed so on an amplitude and a mean input of
+// the capability, and the reading says so; neither is read as an input of its own.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "ask/context_words.h"
+#include "ask/fit_values.h"
+#include "ask/reader_words.h"
+#include "ask/text_readers.h"
+#include "ask/words.h"
+#include "num/number_text.h"
+
+namespace mk::ask {
+namespace {
+
+// Words that may stand between "to" or "and" and the second of two extremes: "to a maximum of".
+constexpr std::size_t kMaxLinkWords = 4;
+
+struct Extreme {
+  std::size_t token;
+  std::optional<UnitReading> unit;
+};
+
+struct ExtremePair {
+  Extreme high, low;
+  std::size_t clause;  // the first token of the clause that states them
+};
+
+bool folded_in(const Token& t, const std::vector<std::string>& words) {
+  if (t.kind != TokenKind::Word) return false;
+  for (const std::string& w : piece_words(t.lower))
+    if (has_folded(words, w)) return true;
+  return false;
+}
+
+bool free_number(const FitState& s, std::size_t p) {
+  return p < s.tokens.size() && s.tokens[p].kind == TokenKind::Number && !s.used[p];
+}
+
+std::size_t extreme_end(const FitState& s, std::size_t p) {
+  const auto unit = read_unit_after(s.tokens, p);
+  return p + (unit ? unit->tokens : 0);
+}
+
+// The first token of the sentence clause that holds `at`: back to a mark that ends it.
+std::size_t clause_start(const std::vector<Token>& t, std::size_t at) {
+  while (at > 0 && !(t[at - 1].kind == TokenKind::Symbol && in_word_list(t[at - 1].text, VALUE_END_MARKS))) --at;
+  return at;
+}
+
+bool says_cycling(const FitState& s, std::size_t first, std::size_t last) {
+  for (std::size_t p = first; p < last; ++p)
+    if (folded_in(s.tokens[p], s.index.value_terms.extremes.cycling)) return true;
+  return false;
+}
+
+// "cycles between 20 MPa and 180 MPa", "goes from 0 to a maximum of 400 MPa": two numbers spanned
+// by "between ... and" or "from ... to" in a clause that says the quantity cycles.
+// The position of the number after `p` past the words that may name it an extreme ("a maximum of").
+std::size_t past_extreme_words(const FitState& s, std::size_t p) {
+  const auto& t = s.tokens;
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  for (std::size_t links = 0; ++p < t.size() && t[p].kind == TokenKind::Word; ++links) {
+    const bool link = folded_in(t[p], words.maximum) || folded_in(t[p], words.minimum) || t[p].lower == "a" ||
+                      t[p].lower == "of" || t[p].lower == "the";
+    if (!link || links == kMaxLinkWords) return t.size();
+  }
+  return p;
+}
+
+std::optional<ExtremePair> spanned_extremes(const FitState& s, std::size_t k) {
+  const auto& t = s.tokens;
+  const bool between = t[k].lower == "between";
+  if (!between && t[k].lower != "from") return std::nullopt;
+  const std::size_t a = past_extreme_words(s, k);
+  if (!free_number(s, a)) return std::nullopt;
+  const std::size_t to = extreme_end(s, a) + 1;
+  if (to >= t.size() || t[to].lower != (between ? "and" : "to")) return std::nullopt;
+  const std::size_t b = past_extreme_words(s, to);
+  if (!free_number(s, b) || !says_cycling(s, clause_start(t, k), k)) return std::nullopt;
+  return ExtremePair{{b, read_unit_after(t, b)}, {a, read_unit_after(t, a)}, clause_start(t, k)};
+}
+
+// "maximum stress 300 MPa, minimum stress -100 MPa": one number named a maximum and one named a
+// minimum, by the words bound to each from before.
+std::optional<ExtremePair> named_extremes(const FitState& s) {
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  std::vector<std::size_t> highs, lows;
+  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
+    if (!free_number(s, r)) continue;
+    bool high = false, low = false;
+    for (std::size_t p = phrase_start(s.tokens, r); p < r; ++p) {
+      high = high || folded_in(s.tokens[p], words.maximum);
+      low = low || folded_in(s.tokens[p], words.minimum);
+    }
+    if (high != low) (high ? highs : lows).push_back(r);
+  }
+  if (highs.size() != 1 || lows.size() != 1) return std::nullopt;
+  const std::size_t first = std::min(highs[0], lows[0]);
+  return ExtremePair{{highs[0], read_unit_after(s.tokens, highs[0])},
+                     {lows[0], read_unit_after(s.tokens, lows[0])},
+                     clause_start(s.tokens, phrase_start(s.tokens, first))};
+}
+
+std::vector<ExtremePair> extreme_pairs(const FitState& s) {
+  std::vector<ExtremePair> out;
+  for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k)
+    if (auto pair = spanned_extremes(s, k)) out.push_back(*pair);
+  if (out.empty())
+    if (auto pair = named_extremes(s)) out.push_back(*pair);
+  return out;
+}
+
+// The amplitude and mean inputs of one quantity: "alternating bending moment" and "mean bending
+// moment", not the alternating torque.
+struct AmplitudeAndMean {
+  const InputSpec* amplitude;
+  const InputSpec* mean;
+};
+
+bool is_quantity(const FitState& s, const InputSpec& in, std::optional<std::size_t> q) {
+  const std::vector<std::size_t>& own = quantities_of(s, in);
+  return q && std::find(own.begin(), own.end(), *q) != own.end();
+}
+
+std::vector<AmplitudeAndMean> amplitude_and_mean_inputs(const FitState& s, const Dimension& dim) {
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  std::vector<AmplitudeAndMean> out;
+  const std::vector<const InputSpec*> free = free_number_inputs(s.procedure.inputs, s.placed);
+  for (const InputSpec* a : free)
+    for (const InputSpec* m : free) {
+      if (a->kind != m->kind || !is_quantity(s, *a, words.amplitude) || !is_quantity(s, *m, words.mean)) continue;
+      const Dimension* own = measured_dimension(s.model, a->kind);
+      if (!own || !(*own == dim) || count_common_words(input_words(*a), input_words(*m)) == 0) continue;
+      out.push_back({a, m});
+    }
+  return out;
+}
+
+// Of several quantities that have an amplitude and a mean, the one the clause's words name.
+std::optional<AmplitudeAndMean> named_pair(const FitState& s, const ExtremePair& pair,
+                                           const std::vector<AmplitudeAndMean>& candidates) {
+  if (candidates.size() == 1) return candidates[0];
+  const std::size_t last = std::max(pair.high.token, pair.low.token);
+  std::vector<ContextWord> said;
+  for (const WordPiece& w : word_pieces(s.tokens, pair.clause, last))
+    if (!is_stop_word(w.word)) said.push_back({w.word, 1.0f});
+  float best = 0.0f, second = 0.0f;
+  std::optional<AmplitudeAndMean> found;
+  for (const AmplitudeAndMean& c : candidates) {
+    WordSet words = input_words(*c.amplitude);
+    words.merge(input_words(*c.mean));
+    const float score = context_score(said, words, s.index.idf);
+    if (score > best) second = best, best = score, found = c;
+    else if (score > second) second = score;
+  }
+  return best > second ? found : std::nullopt;
+}
+
+std::string amount(double x, const std::string& unit) { return num::format_significant(x, 12) + " " + unit; }
+
+// An amount as a term of a sum: a negative one in parentheses, "(-100 MPa)".
+std::string term(double x, const std::string& unit) { return x < 0.0 ? "(" + amount(x, unit) + ")" : amount(x, unit); }
+
+void place_extremes(FitState& s, const ExtremePair& pair) {
+  const auto& hu = pair.high.unit;
+  const auto& lu = pair.low.unit;
+  const UnitReading* unit = hu ? &*hu : lu ? &*lu : nullptr;
+  if (!unit || (hu && lu && !(hu->unit.dim == lu->unit.dim)) || unit->unit.offset != 0.0) return;
+  const std::vector<AmplitudeAndMean> candidates = amplitude_and_mean_inputs(s, unit->unit.dim);
+  const auto inputs = named_pair(s, pair, candidates);
+  if (!inputs) return;
+  // both in the unit of the one that has it, the high one's first
+  const double scale_h = hu ? hu->unit.scale : unit->unit.scale, scale_l = lu ? lu->unit.scale : unit->unit.scale;
+  double high = s.tokens[pair.high.token].number * scale_h / unit->unit.scale;
+  double low = s.tokens[pair.low.token].number * scale_l / unit->unit.scale;
+  if (!std::isfinite(high) || !std::isfinite(low)) return;
+  if (high < low) std::swap(high, low);
+  const std::string& u = unit->text;
+  const std::string a = amount((high - low) / 2.0, u), m = amount((high + low) / 2.0, u);
+  place(s, *inputs->amplitude, InputValue::text(a), pair.high.token);
+  place(s, *inputs->mean, InputValue::text(m), pair.low.token);
+  const std::string h = amount(high, u), l = term(low, u);
+  s.reading.notes.push_back(inputs->amplitude->symbol + " = (" + h + " - " + l + ") / 2 = " + a + " and " +
+                            inputs->mean->symbol + " = (" + h + " + " + l + ") / 2 = " + m +
+                            ": the question gives the maximum and the minimum");
+  for (const Extreme& e : {pair.high, pair.low})
+    for (std::size_t p = e.token; p <= extreme_end(s, e.token); ++p) s.used[p] = true;
+}
+
+}  // namespace
+
+void read_extremes(FitState& s) {
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  if (!words.amplitude || !words.mean) return;
+  for (const ExtremePair& pair : extreme_pairs(s)) place_extremes(s, pair);
+}
+
+}  // namespace mk::ask
