@@ -104,6 +104,13 @@ TEST(NamedValues, QualifyingObjects) {
   ASSERT_TRUE(mixed);
   EXPECT_EQ(mixed->caption, "R for your inputs: A 1, C 2.");
 
+  // Each name stands whole under its bar where the chart can fit it.
+  const auto long_names = named_values_figure(
+      context({answer("R", "N", R"({"simply_supported": 1, "cantilever": 2, "fixed_fixed": 3})")}), 2);
+  ASSERT_TRUE(testing::drawn(long_names));
+  for (const std::string& t : testing::texts(long_names->body)) EXPECT_EQ(t.find("..."), std::string::npos) << t;
+  EXPECT_NE(long_names->body.find(">cantilever</text>"), std::string::npos);
+
   EXPECT_FALSE(named_values_figure(context({answer("z", "1", R"({"re": 1, "im": 2})")}), 1));
   EXPECT_TRUE(named_values_figure(context({answer("z", "1", R"({"re": 1, "x": 2})")}), 1));
 }
@@ -116,7 +123,7 @@ TEST(NamedValues, TooManyEntriesAndLongKeys) {
   ASSERT_TRUE(testing::drawn(d));
   EXPECT_EQ(d->caption, "Next for your inputs: fourteen chars 1, b 2.");
   const auto t = texts(d->body);
-  EXPECT_NE(std::find(t.begin(), t.end(), "fourtee..."), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "fourteen chars"), t.end());  // a long key whole where its slot holds it
 }
 
 FigureContext cipher(std::string in, std::vector<AnswerValue> answers) {

@@ -111,11 +111,12 @@ TEST(ComputedSeries, BarsUpToFortyEntriesThenALine) {
   EXPECT_NE(forty_one->body.find(">Entry</text>"), std::string::npos);
 }
 
+// A text list names the entries; the bar chart fits each name to its slot, whole where it can.
 TEST(ComputedSeries, TextListGivesCategories) {
   const auto d = computed_series_figure(
       context({list("f", "[1, 2]"), list("names", "[\"a very long member name\", \"b\"]")}));
   const auto t = testing::texts(d->body);
-  EXPECT_NE(std::find(t.begin(), t.end(), "a very ..."), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "a very long member name"), t.end());
 }
 
 }  // namespace mk::figures::computed_series_cases

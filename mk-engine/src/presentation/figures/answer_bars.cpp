@@ -91,7 +91,7 @@ std::optional<FigureDraft> named_values_figure(const FigureContext& context, std
     BarSeries series{a.name, {}};
     std::string items;
     for (const NamedNumber& n : *named) {
-      categories.push_back(truncate_chars(n.key, 10));
+      categories.push_back(n.key);  // the bar chart wraps, shrinks or cuts it to fit its slot
       series.values.push_back(n.value);
       items += (items.empty() ? "" : ", ") + n.key + " " + value_text(n.value, answer_unit(a));
     }

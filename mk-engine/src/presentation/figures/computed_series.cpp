@@ -165,7 +165,7 @@ FigureDraft entry_mode(const FigureContext& ctx, const std::vector<NumberList>& 
     if (items == nullptr || items->size() != n ||
         !std::all_of(items->begin(), items->end(), [](const json::Value& v) { return v.is_string(); }))
       continue;
-    for (const json::Value& v : *items) categories.push_back(truncate_chars(*v.as_string(), 10));
+    for (const json::Value& v : *items) categories.push_back(*v.as_string());
     break;
   }
   if (categories.empty())
