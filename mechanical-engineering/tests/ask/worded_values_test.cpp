@@ -462,4 +462,25 @@ TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
   });
 }
 
+// A whole shared equally by parts is each part's value divided by their number where the question
+// asks for each part; where it does not, the whole is read as no part's value.
+TEST(WordedValues, AWholeSharedEquallyIsDividedForEachPart) {
+  expect_read_right({
+      // F = 48 kN / 3 = 16 kN: T = 0.2 x 16 kN x 16 mm
+      {"Total tightening force 48 kN shared equally by three bolts, M16, K 0.2: torque for each bolt?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"16 mm","F":"16 kN"})", "SOLVED", "T", 51.2},
+      {"A flange joint has a total clamping force of 48 kN shared equally by four M12 bolts, nut factor K = 0.2. "
+       "Tightening torque for each bolt?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","F":"12 kN"})", "SOLVED", "T", 28.8},
+      // F = 300 N per spring: k = G d^4 / (8 D^3 Na), deflection F / k
+      {"Two identical helical springs side by side share a 600 N load equally. Each has wire diameter 5 mm, mean "
+       "coil diameter 40 mm, 10 active coils, G = 80 GPa. Deflection of each spring?",
+       "helical_compression_spring", R"({"d":"5 mm","D":"40 mm","Na":10,"G":"80 GPa","F":"300 N"})", "SOLVED",
+       "deflection_mm", 30.72},
+      {"A total clamping force of 48 kN is shared equally by 4 bolts, M12, K = 0.2. Tightening torque?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm"})", "UNRECOGNIZED_FORMAT",
+       "the question gives '48 kN is shared equally by 4 bolts' but does not ask for one of the bolts", kRefused},
+  });
+}
+
 }  // namespace worded_values_test

@@ -28,12 +28,6 @@ constexpr double kMaxCount = 1000.0;
 
 bool is_word(const Token& t) { return t.kind == TokenKind::Word; }
 
-std::size_t count_word_value(std::string_view w) {
-  if (w == "both") return 2;
-  for (std::size_t i = 0; i < COUNT_WORDS.size(); ++i)
-    if (COUNT_WORDS[i] == w) return i + 2;
-  return 0;
-}
 
 // "3 identical bolts": a whole number of at least 2 with no unit, a word after it.
 bool is_count_number(const std::vector<Token>& t, std::size_t p) {
@@ -48,11 +42,6 @@ bool ends_phrase(const Token& t) {
   return is_word(t) && in_word_list(t.lower, CLAUSE_WORDS);
 }
 
-// A plural noun ("springs", "spans", "bolts"), read plainly by its ending.
-bool is_plural_noun(const Token& t) {
-  const std::string& w = t.lower;
-  return is_word(t) && w.size() >= 3 && w.back() == 's' && w[w.size() - 2] != 's';
-}
 
 // The count written before the value ("four springs of 20 kN/m", "two equal spans of 4 m",
 // "3 identical springs, each with stiffness 15 kN/m").
@@ -198,6 +187,18 @@ bool says_series(const std::vector<Token>& t) {
 }
 
 }  // namespace
+
+std::size_t count_word_value(std::string_view w) {
+  if (w == "both") return 2;
+  for (std::size_t i = 0; i < COUNT_WORDS.size(); ++i)
+    if (COUNT_WORDS[i] == w) return i + 2;
+  return 0;
+}
+
+bool is_plural_noun(const Token& t) {
+  const std::string& w = t.lower;
+  return is_word(t) && w.size() >= 3 && w.back() == 's' && w[w.size() - 2] != 's';
+}
 
 std::optional<Unit> stated_unit(const InputSpec& in) {
   std::optional<Unit> own = list_unit(in);

@@ -19,6 +19,12 @@ struct CountedParts {
   std::string written;  // how the question counts them ("four springs", "both spans")
 };
 
+// How many a count word says: 2 for "two" or "both", ..., 12 for "twelve"; 0 for any other word.
+std::size_t count_word_value(std::string_view word);
+
+// A plural noun ("springs", "spans", "bolts"), read plainly by its ending.
+bool is_plural_noun(const Token& t);
+
 // The unit a plain input's meaning states its numbers in, and the number x, written in `written`,
 // in that unit ("stress range
 // in MPa", "..., MPa"); nothing when the meaning states none or one of another kind.

@@ -83,11 +83,13 @@ void place_stated_values(FitState& s) {
   place_counted_lists(s);
   read_thread_sizes(s);
   read_extremes(s);
+  mark_shared_counts(s);
   blank_stated_values(s);
   place_numbers(s);
   read_positions(s);
   read_midspan(s);
   read_spread_loads(s);
+  divide_shared_wholes(s);
   combine_counted_values(s);
 }
 

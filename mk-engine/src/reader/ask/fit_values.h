@@ -59,6 +59,13 @@ void blank_stated_values(FitState& s);
 // and a mean of the capability.
 void read_extremes(FitState& s);
 
+// "48 kN shared equally by four bolts": the number of the parts is no value of its own.
+void mark_shared_counts(FitState& s);
+
+// A whole shared equally by parts, placed on an input: the part's share where the question asks
+// for each part, else taken away with the reason.
+void divide_shared_wholes(FitState& s);
+
 // The numbers left, placed on the numeric inputs by the words written around them.
 void place_numbers(FitState& s);
 
