@@ -72,6 +72,10 @@ TEST(SelfTest, TheBuiltInDataPasses) {
   std::size_t assumptions = 0;
   for (const mk::Procedure& p : BUILTIN_MODELS[0].model().procedures) assumptions += p.assumptions.size();
   const std::string conditions = std::to_string(assumptions);
+  std::size_t condition_trees = 0;
+  for (const auto& [key, cap] : model_pack("mechanical_engineering")->caps) {
+    for (const auto& tree : cap.cond_math) condition_trees += tree.has_value();
+  }
   EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nmechanical_engineering        " + caps + "      " + caps +
                                                            " +[0-9]+ +[0-9]+ +[0-9]+\n"))
       << r.report;
@@ -80,7 +84,8 @@ TEST(SelfTest, TheBuiltInDataPasses) {
       << r.report;
   EXPECT_TRUE(mk::test_support::regex_search(r.report, "\nMATH formulas=" + caps + " typeset=" + caps +
                                                      " \\(100.00%\\) shown_as_text=0 conditions=" + conditions +
-                                                     " conditions_with_typeset_math=85 failed=0\n"))
+                                                     " conditions_with_typeset_math=" +
+                                                     std::to_string(condition_trees) + " failed=0\n"))
       << r.report;
   EXPECT_TRUE(mk::test_support::regex_match(r.summary(), "SUMMARY models=1 capabilities=" + caps + " solved=" + caps + " not_answered=0 "
                                                        "crashed=0 figures=[0-9]+ \\(capabilities with figures [0-9]+\\) "

@@ -1,6 +1,6 @@
 // The engine's state seen from several threads: what is shared once built (the question
 // index cache) and what each thread keeps for itself (the mpf constants, compiled
-// patterns, the last solved request), and solves running side by side.
+// patterns, the last solved request, which figures reuse), and solves running side by side.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ask/index_cache.h"
+#include "entries/figures_json.h"
 #include "entries/solve_json.h"
 #include "json/reader.h"
 #include "pympf/mpf_ops.h"
@@ -76,6 +77,26 @@ TEST(SolveJson, TheLastSolvedRequestIsKeptPerThreadUntilAFailure) {
 
   ask(R"~({"key":"beam","inputs":{}})~");
   EXPECT_FALSE(reuse_last_solved(same, kept, work));
+}
+
+TEST(FiguresJson, ReusesTheSolveOfTheSameRequestOnThisThreadOnly) {
+  const std::string request = R"~({"key":"beam",)~" + kBeamInputs + "}";
+  // The figures' headline shows the stress of the solve they draw: 42 from the one this
+  // thread remembers, 99 from a new one.
+  auto headline = [&] {
+    testing::stub_answer.stress = 99;
+    const std::string figures = figures_json(testing::test_model(), request);
+    testing::stub_answer.stress = 42;
+    return figures.find("stress_MPa = 42 Pa") != std::string::npos   ? 42
+           : figures.find("stress_MPa = 99 Pa") != std::string::npos ? 99
+                                                                     : 0;
+  };
+  ASSERT_NE(solve_json(testing::test_model(), request).find("SOLVED"), std::string::npos);
+  EXPECT_EQ(headline(), 42);
+  int other_thread = 0;
+  std::thread([&] { other_thread = headline(); }).join();
+  EXPECT_EQ(other_thread, 99);
+  EXPECT_EQ(headline(), 42);
 }
 
 TEST(SolveJson, ThreadsSolvingAtOnceEachGetTheirOwnAnswers) {
