@@ -107,6 +107,31 @@ std::optional<double> decimal_to_double(std::string_view s) {
   return negative ? -value : value;
 }
 
+std::size_t leading_decimal_length(std::string_view s) {
+  const auto digits_from = [s](std::size_t i) {
+    std::size_t end = i;
+    while (end < s.size() && is_ascii_digit(s[end])) ++end;
+    return end - i;
+  };
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t whole = digits_from(i);
+  i += whole;
+  if (i < s.size() && s[i] == '.') {
+    const std::size_t fraction = digits_from(i + 1);
+    if (whole == 0 && fraction == 0) return 0;
+    i += 1 + fraction;
+  } else if (whole == 0) {
+    return 0;
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (const std::size_t exponent = digits_from(j); exponent > 0) i = j + exponent;
+  }
+  return i;
+}
+
 std::optional<double> parse_float_text(std::string_view text) {
   std::string_view s = text::trim(text);
   if (s.empty()) return std::nullopt;

@@ -276,26 +276,11 @@ std::optional<Quantity> split_quantity(const InputValue& input, std::string_view
   const std::string* t = input.as_text();
   if (t == nullptr) return std::nullopt;
   const std::string_view s = text::trim_start(*t);
-  if (s.empty()) return std::nullopt;
-  auto digit_at = [&](std::size_t k) { return k < s.size() && text::is_ascii_digit(static_cast<unsigned char>(s[k])); };
-  std::size_t i = 0;
-  if (s[0] == '+' || s[0] == '-') ++i;
-  if (!skip_digits(s, i)) {
-    if (!(i < s.size() && s[i] == '.' && digit_at(i + 1))) return std::nullopt;
-    ++i;
-    skip_digits(s, i);
-  } else if (i < s.size() && s[i] == '.') {
-    ++i;
-    skip_digits(s, i);
-  }
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (skip_digits(s, j)) i = j;
-  }
-  auto number = json::decimal_to_double(s.substr(0, i));
+  const std::size_t length = json::leading_decimal_length(s);
+  if (length == 0) return std::nullopt;
+  auto number = json::decimal_to_double(s.substr(0, length));
   if (!number) return std::nullopt;
-  const std::string_view unit = text::trim(s.substr(i));
+  const std::string_view unit = text::trim(s.substr(length));
   return Quantity{*number, std::string(unit.empty() ? default_unit : unit)};
 }
 

@@ -1,10 +1,9 @@
 #include "figures/number_reading.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "figures/texts.h"
-#include "text/ascii.h"
+#include "json/decimal.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
@@ -21,8 +20,6 @@ std::optional<std::vector<double>> finite_numbers(const json::Array& items) {
 }
 
 namespace {
-
-using text::is_ascii_digit;
 
 // The text with every U+2212 minus sign written as "-".
 std::string ascii_minus(std::string_view text) {
@@ -42,26 +39,14 @@ std::string ascii_minus(std::string_view text) {
 
 std::optional<std::pair<double, std::string>> leading_number(std::string_view raw) {
   const std::string text = ascii_minus(text::trim(raw));
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  bool digits = false;
-  while (i < text.size() && (is_ascii_digit(text[i]) || text[i] == '.')) digits |= is_ascii_digit(text[i++]);
-  if (!digits) return std::nullopt;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && is_ascii_digit(text[j])) {
-      while (j < text.size() && is_ascii_digit(text[j])) ++j;
-      i = j;
-    }
-  }
-  const std::string number = text.substr(0, i);
-  char* end = nullptr;
-  const double x = std::strtod(number.c_str(), &end);
-  if (end != number.c_str() + number.size() || !std::isfinite(x)) return std::nullopt;
-  std::string rest(text::trim(std::string_view(text).substr(i)));
+  const std::size_t length = json::leading_decimal_length(text);
+  // A second point right after the number ("1.2.3") makes it no number at all.
+  if (length == 0 || (length < text.size() && text[length] == '.')) return std::nullopt;
+  const auto x = json::decimal_to_double(std::string_view(text).substr(0, length));
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  std::string rest(text::trim(std::string_view(text).substr(length)));
   if (!rest.empty() && std::string_view("(*+-/^").find(rest[0]) != std::string_view::npos) return std::nullopt;
-  return std::pair{x, std::move(rest)};
+  return std::pair{*x, std::move(rest)};
 }
 
 }  // namespace mk::figures
