@@ -483,4 +483,20 @@ TEST(WordedValues, AWholeSharedEquallyIsDividedForEachPart) {
   });
 }
 
+// A modulus stated with Poisson's ratio gives the other modulus of an isotropic material where the
+// capability takes that one: G = E / (2 (1 + nu)), E = 2 G (1 + nu).
+TEST(WordedValues, AModulusAndPoissonsRatioGiveTheOtherModulus) {
+  expect_read_right({
+      // G = 200 / 2.6 GPa: twist = T L / (G pi d^4 / 32)
+      {"Torsion of a solid shaft of diameter 30 mm and length 0.6 m under 200 N*m; the material has E = 200 GPa and "
+       "Poisson's ratio 0.3. Angle of twist in degrees?",
+       "solid_shaft_torsion", R"({"T":"200 N*m","d":"30 mm","L":"0.6 m","G":"76.9230769231 GPa"})", "SOLVED", "twist_deg",
+       1.12398966387},
+      // E = 2 x 80 GPa x 1.25 = 200 GPa: tip deflection P L^3 / (3 E I)
+      {"Cantilever, L = 2 m, P = 5 kN, I = 8e-6 m^4, G = 80 GPa and Poisson's ratio 0.25: tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED", "tip_deflection_mm",
+       8.33333333333},
+  });
+}
+
 }  // namespace worded_values_test

@@ -43,6 +43,10 @@ struct ScaledValue {
 ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, const QuantityRelation& relation,
                          double x, const std::string& unit_text);
 
+// "E = 200 GPa and Poisson's ratio 0.3" for a capability that takes G: the input a relation of two
+// stated values gives. Run first, so neither value is read as another capability's.
+void place_paired_relations(FitState& s);
+
 // Values written against a symbol: "L = 2 m", "E1 = E2 = 200 GPa".
 void read_symbol_values(FitState& s);
 

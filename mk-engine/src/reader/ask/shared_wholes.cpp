@@ -128,7 +128,8 @@ bool asks_for_each(const FitState& s, const SharedWhole& whole) {
   for (std::size_t p = 0; p + 1 < t.size(); ++p) {
     if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
     for (std::size_t k = p + 1; k < t.size() && k <= p + 2; ++k)
-      if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == whole.noun && (k < whole.first || k > whole.last))
+      if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == whole.noun &&
+          (k < whole.first || k > whole.last))
         return true;
   }
   return false;

@@ -291,9 +291,11 @@ InputValue related_value(FitState& s, const InputSpec& in, std::size_t v, const 
 void read_symbol_values(FitState& s) {
   const std::size_t n = s.tokens.size();
   if (n < 3) return;
+  const std::vector<bool> by_relation = s.used;  // values read with another by a relation
   for (std::size_t i = 0; i + 2 < n; ++i) {
     const Token& name = s.tokens[i];
     if (name.kind != TokenKind::Word || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
+    if (by_relation[i + 2]) continue;
     const SymbolMatch match = input_by_symbol(s.index, s.procedure, name);
     const InputSpec* in = match.input;
     if (match.case_blind.size() >= 2 && !in) {
