@@ -23,7 +23,7 @@ namespace {
 constexpr double kLeastRatio = -1.0;
 constexpr double kGreatestRatio = 0.5;
 
-struct StatedQuantity {
+struct StatedValue {
   std::size_t value;   // the number's token
   std::size_t first;   // the first token of what states it: its symbol, or the number
   std::size_t last;    // its last token: the number or its unit's last
@@ -40,9 +40,9 @@ bool is_symbol_of(const Token& t, const NamedQuantity& q) {
 // Where the question states a value of the quantity: written against its usual symbol ("E = 200
 // GPa", "ν = 0.3") when no input of the capability is spelt so, or named by its words
 // ("Poisson's ratio 0.3"). Nothing when it states none, or more than one.
-std::optional<StatedQuantity> stated(const FitState& s, std::size_t quantity) {
+std::optional<StatedValue> stated(const FitState& s, std::size_t quantity) {
   const NamedQuantity& q = s.index.value_terms.quantities[quantity];
-  std::vector<StatedQuantity> found;
+  std::vector<StatedValue> found;
   const auto& t = s.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (t[r].kind != TokenKind::Number || s.used[r]) continue;
@@ -80,7 +80,7 @@ const InputSpec* free_input_of(const FitState& s, std::size_t quantity) {
 }
 
 // How the question states it: "E = 200 GPa", "Poisson's ratio 0.3".
-std::string as_stated(const FitState& s, const StatedQuantity& q) {
+std::string as_stated(const FitState& s, const StatedValue& q) {
   if (q.first < q.value) {
     std::string out;
     for (std::size_t p = q.first; p <= q.last; ++p)
@@ -100,7 +100,7 @@ bool written_against(const FitState& s, const InputSpec& in) {
   return false;
 }
 
-void mark_used(FitState& s, const StatedQuantity& q) {
+void mark_used(FitState& s, const StatedValue& q) {
   for (std::size_t p = q.first; p <= q.last; ++p) s.used[p] = true;
 }
 
