@@ -43,7 +43,7 @@ INPUT_TYPES = {'number', 'integer', 'boolean', 'text', 'choice', 'vector', 'matr
 OUTPUT_PLAIN_KINDS = {'number', 'text', 'integer'}
 OUTCOMES = ('SOLVED', 'INVALID_INPUT', 'NEEDS_INPUT')
 TERM_GROUPS = ('context', 'implied', 'kind_tags', 'refine', 'role_default_tags', 'sign', 'unsupported',
-               'quantities', 'value_relations')
+               'quantities', 'value_relations', 'words')
 QUANTITY_KEYS = {'kinds', 'name', 'phrases', 'symbol'}
 # The keys of a value relation by its rule: the rule itself, then those it needs and may take.
 RELATION_KEYS = {
@@ -53,6 +53,14 @@ RELATION_KEYS = {
     'extremes': ({'to', 'maximum', 'minimum', 'cycling'}, set()),
     'shared': ({'words', 'equally', 'between', 'per_part'}, set()),
     'part_size': ({'nouns', 'size'}, set()),
+}
+COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
+
+# The shape of the reader's words ("words" of terms.json), key by key: 'list', a list of words or
+# phrases; 'groups', a list of lists of two or more words that name the same thing; an object,
+# keys of its own.
+WORD_SHAPES = {
+    'same': 'groups',
 }
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
 
@@ -69,6 +77,7 @@ EXPECTED = {
     'terms.unsupported': 0,
     'terms.quantities': 14,
     'terms.value_relations': 9,
+    'terms.words.same': 12,
     'procedures': 90,
     'inputs': 411,
     'inputs.type.number': 359,
@@ -191,6 +200,7 @@ def check_terms(c, terms, kinds):
     if not c.expect(isinstance(terms, dict), where, 'not an object'):
         return
     c.expect(set(terms) == set(TERM_GROUPS), where, 'groups must be %s' % ', '.join(TERM_GROUPS))
+    check_words(c, '%s words' % where, terms.get('words', {}), WORD_SHAPES)
     for i, entry in enumerate(terms.get('context', [])):
         c.expect(isinstance(entry, dict) and set(entry) == {'phrase', 'tag'}
                  and is_text(entry['phrase']) and is_text(entry['tag']),
@@ -249,6 +259,33 @@ def check_value_terms(c, terms, kinds):
         for key in ('when', 'maximum', 'minimum', 'cycling', 'words', 'equally', 'between', 'per_part', 'nouns'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
+
+
+def check_words(c, where, words, shapes):
+    if not c.expect(isinstance(words, dict), where, 'must be an object'):
+        return
+    c.expect(set(words) == set(shapes), where, 'keys must be %s' % ', '.join(sorted(shapes)))
+    for key, shape in shapes.items():
+        at = '%s "%s"' % (where, key)
+        value = words.get(key)
+        if isinstance(shape, dict):
+            check_words(c, at, value if value is not None else {}, shape)
+        elif shape == 'list':
+            c.expect(is_text_list(value) and all(value) and len(set(value)) == len(value), at,
+                     'must be a list of distinct words')
+        elif shape == 'groups':
+            c.expect(isinstance(value, list) and all(is_text_list(g) and len(g) >= 2 and all(g) for g in value),
+                     at, 'must be a list of groups of two or more words')
+
+
+def count_words(found, prefix, words, shapes):
+    """The number of entries of each list of the reader's words."""
+    for key, shape in shapes.items():
+        value = words.get(key) if isinstance(words, dict) else None
+        if isinstance(shape, dict):
+            count_words(found, '%s.%s' % (prefix, key), value, shape)
+        else:
+            found['%s.%s' % (prefix, key)] = len(value) if isinstance(value, list) else 0
 
 
 def check_input(c, at, spec, kinds):
@@ -479,8 +516,9 @@ def count(data):
     found['kinds'] = len(data.kinds or {})
     found['labels'] = len(data.labels or {})
     terms = data.terms if isinstance(data.terms, dict) else {}
-    for group in TERM_GROUPS:
+    for group in COUNTED_GROUPS:
         found['terms.' + group] = len(terms.get(group) or [])
+    count_words(found, 'terms.words', terms.get('words'), WORD_SHAPES)
     found['procedures'] = len(data.procedures)
     topics = Counter()
     subtopics = set()

@@ -295,9 +295,10 @@ void check_shape_letter(FitState& s) {
 }
 
 // The first of the words the question says, as it says it: in full or by an abbreviation.
-std::optional<std::string> first_said(const WordSet& question_word_set, const std::vector<std::string>& words) {
+std::optional<std::string> first_said(const ModelWords& model_words, const WordSet& question_word_set,
+                                      const std::vector<std::string>& words) {
   for (const std::string& w : words) {
-    if (has_word_form(question_word_set, w)) return w;
+    if (has_word_form(model_words, question_word_set, w)) return w;
     if (const auto written = abbreviation_said(question_word_set, w)) return std::string(*written);
   }
   return std::nullopt;
@@ -314,8 +315,8 @@ bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
   for (const Variant& other : variants->second) {
     std::vector<std::string> theirs = other.theirs;
     std::erase_if(theirs, [&](const std::string& w) { return asked.contains(w); });
-    const std::optional<std::string> said = first_said(question_word_set, theirs);
-    if (!said || first_said(question_word_set, other.ours)) continue;
+    const std::optional<std::string> said = first_said(s.index.words, question_word_set, theirs);
+    if (!said || first_said(s.index.words, question_word_set, other.ours)) continue;
     s.reading.problems.push_back("the question says '" + *said + "', which tells " + other.name +
                                  " from this capability");
     return true;
@@ -345,7 +346,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
     std::sort(differing.begin(), differing.end());
     bool said = said_by_shape_letter(s, *other);
     for (const std::string& w : differing)
-      said = said || has_word_form(question_word_set, w) || said_by_abbreviation(question_word_set, w);
+      said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(question_word_set, w);
     if (said) continue;
     s.reading.problems.push_back("the question does not say '" + differing[0] + "', which tells this capability from " +
                                  other->name);
@@ -400,7 +401,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
       return;
     }
-    if (has_word_form(own, f)) continue;
+    if (has_word_form(s.index.words, own, f)) continue;
     if (word.find('-') != std::string::npos) {
       bool harmless = true;
       for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
@@ -408,7 +409,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     }
     WordSet other_results;
     for (const OutputSpec& o : p.outputs) add_index_words(other_results, o.meaning);
-    if (has_word_form(other_results, f))
+    if (has_word_form(s.index.words, other_results, f))
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
     else
       s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
@@ -429,7 +430,7 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
     if (!own_shape.empty() && shape_letter(word) == own_shape) continue;
     for (const std::string& part : hyphen_parts(word)) {
       if (is_stop_word(part) || is_list_noun(part)) continue;
-      if (!has_word_form(result, part)) {
+      if (!has_word_form(s.index.words, result, part)) {
         s.reading.problems.push_back("the question asks about a result of '" + part +
                                      "', which this capability does not name");
         return;

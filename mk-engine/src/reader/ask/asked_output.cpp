@@ -64,16 +64,16 @@ std::optional<std::string> by_sentence_words(const Procedure& p, const std::vect
 }
 
 // Whether one of the asked terms is the word in one of its forms ("largest" for "larger").
-bool said_in(const std::vector<std::string>& terms, std::string_view word) {
+bool said_in(const ModelWords& words, const std::vector<std::string>& terms, std::string_view word) {
   if (std::find(terms.begin(), terms.end(), word) != terms.end()) return true;
-  for (const std::string& form : word_forms(word))
+  for (const std::string& form : word_forms(words, word))
     if (std::find(terms.begin(), terms.end(), form) != terms.end()) return true;
   return false;
 }
 
 // Of outputs the asked words name equally, those whose meaning says least beyond them ("natural
 // frequency" is the natural frequency, not the natural circular frequency).
-std::vector<std::string> closest_named(const Procedure& p, const std::vector<std::string>& named,
+std::vector<std::string> closest_named(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
                                        const std::vector<std::string>& terms) {
   std::vector<std::string> closest;
   std::size_t fewest = 0;
@@ -81,7 +81,7 @@ std::vector<std::string> closest_named(const Procedure& p, const std::vector<std
     const OutputSpec* out = find_output(p, symbol);
     std::size_t beyond = 0;
     for (const std::string& w : index_words(out ? out->meaning : std::string()))
-      beyond += said_in(terms, w) ? 0 : 1;
+      beyond += said_in(words, terms, w) ? 0 : 1;
     if (closest.empty() || beyond < fewest) {
       closest = {symbol};
       fewest = beyond;
@@ -151,7 +151,7 @@ WordSet output_place_words(const OutputSpec& out) {
 
 // Of outputs the asked words name equally, those whose meaning holds most of the place words,
 // when that tells some apart; otherwise all of them.
-std::vector<std::string> narrowed_by_place(const Procedure& p, const std::vector<std::string>& named,
+std::vector<std::string> narrowed_by_place(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
                                            const WordSet& place) {
   if (named.size() < 2 || place.empty()) return named;
   std::vector<std::size_t> counts;
@@ -159,7 +159,7 @@ std::vector<std::string> narrowed_by_place(const Procedure& p, const std::vector
     const OutputSpec* out = find_output(p, symbol);
     const WordSet held = out ? output_place_words(*out) : WordSet{};
     std::size_t n = 0;
-    for (const std::string& w : place) n += has_word_form(held, w) ? 1 : 0;
+    for (const std::string& w : place) n += has_word_form(words, held, w) ? 1 : 0;
     counts.push_back(n);
   }
   const std::size_t most = *std::max_element(counts.begin(), counts.end());
@@ -180,10 +180,10 @@ std::vector<std::string> narrowed_by_symbol(const std::vector<std::string>& name
 
 // Outputs named equally, told apart by their symbol written whole, then by where the question
 // says the result is.
-std::vector<std::string> told_apart(const Procedure& p, const std::vector<std::string>& named,
+std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
                                     const std::vector<std::string>& terms, const WordSet& place) {
   if (named.size() < 2) return named;
-  return narrowed_by_place(p, narrowed_by_symbol(named, terms), place);
+  return narrowed_by_place(words, p, narrowed_by_symbol(named, terms), place);
 }
 
 // The start and end of the words that name the asked quantity.
@@ -210,7 +210,7 @@ const std::string* key_term(const std::vector<std::string>& terms) {
 }
 
 // The outputs named by the key term that hold the most asked terms, in output order.
-std::vector<std::string> best_named_outputs(const Procedure& p, const std::vector<std::string>& terms,
+std::vector<std::string> best_named_outputs(const ModelWords& words, const Procedure& p, const std::vector<std::string>& terms,
                                             const std::string& key) {
   std::vector<const OutputSpec*> candidates;
   for (const OutputSpec& o : p.outputs)
@@ -219,7 +219,7 @@ std::vector<std::string> best_named_outputs(const Procedure& p, const std::vecto
     for (const OutputSpec& o : p.outputs) candidates.push_back(&o);
 
   std::vector<std::vector<std::string>> forms;  // each term's forms ("largest": "larger", ...)
-  for (const std::string& t : terms) forms.push_back(word_forms(t));
+  for (const std::string& t : terms) forms.push_back(word_forms(words, t));
   std::size_t best = 0;
   std::vector<std::string> answer;
   for (const OutputSpec* o : candidates) {
@@ -240,22 +240,22 @@ std::vector<std::string> best_named_outputs(const Procedure& p, const std::vecto
 
 }  // namespace
 
-std::optional<std::string> find_asked_output(const Procedure& p, const std::vector<Token>& tokens) {
+std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
   const std::vector<std::string> terms = asked_terms(tokens);
   const std::string* key = key_term(terms);
   if (!key) return by_sentence_words(p, tokens);
-  std::vector<std::string> named = best_named_outputs(p, terms, *key);
+  std::vector<std::string> named = best_named_outputs(words, p, terms, *key);
   if (named.empty()) return by_capability_name(p, *key);
   const auto [from, end] = asked_span(tokens);
-  named = told_apart(p, named, terms, place_words(tokens, from, end));
-  if (named.size() > 1) named = closest_named(p, named, terms);
+  named = told_apart(words, p, named, terms, place_words(tokens, from, end));
+  if (named.size() > 1) named = closest_named(words, p, named, terms);
   if (named.size() == 1) return named[0];
   // On a further tie, the main result when it is among them.
   if (std::find(named.begin(), named.end(), p.primary) != named.end()) return p.primary;
   return std::nullopt;
 }
 
-std::vector<std::vector<std::string>> asked_parts(const Procedure& p, const std::vector<Token>& tokens) {
+std::vector<std::vector<std::string>> asked_parts(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
   const auto [verb, end] = find_question_verb(tokens);
   const Token what{"what", "what", 0.0, true, TokenKind::Word};
   std::vector<std::vector<std::string>> parts;
@@ -269,10 +269,10 @@ std::vector<std::vector<std::string>> asked_parts(const Procedure& p, const std:
     const std::vector<std::string> terms = asked_terms(part);
     const std::string* key = key_term(terms);
     std::vector<std::string> named;
-    if (key) named = best_named_outputs(p, terms, *key);
+    if (key) named = best_named_outputs(words, p, terms, *key);
     // Outputs named equally are told apart by their symbol or by where the part says the result
     // is ("the reaction at A"); those still alike are all asked ("the reactions").
-    named = told_apart(p, named, terms, place_words(part, 1, part.size()));
+    named = told_apart(words, p, named, terms, place_words(part, 1, part.size()));
     if (key && named.empty())
       if (auto primary = by_capability_name(p, *key)) named.push_back(std::move(*primary));
     // A part that asks for what the capability's name says it gives ("the stresses" of a plane
@@ -293,12 +293,13 @@ std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& 
   return out;
 }
 
-std::vector<std::string> find_asked_outputs(const Procedure& p, const std::vector<Token>& tokens) {
-  return all_asked(asked_parts(p, tokens));
+std::vector<std::string> find_asked_outputs(const ModelWords& words, const Procedure& p,
+                                            const std::vector<Token>& tokens) {
+  return all_asked(asked_parts(words, p, tokens));
 }
 
-std::optional<std::string> leading_output(const Procedure& p, const std::vector<Token>& tokens,
-                                          const std::vector<std::vector<std::string>>& parts) {
+std::optional<std::string> leading_output(const ModelWords& words, const Procedure& p,
+                                          const std::vector<Token>& tokens, const std::vector<std::vector<std::string>>& parts) {
   const std::vector<std::string> several = all_asked(parts);
   if (several.empty()) return std::nullopt;
   if (parts.size() >= 2 || asked_in_plural(tokens)) return several.front();
@@ -311,15 +312,15 @@ std::optional<std::string> leading_output(const Procedure& p, const std::vector<
   const std::vector<std::string> terms = asked_terms(tokens);
   const std::string* key = key_term(terms);
   if (!key || names_the_capability(p, *key)) return std::nullopt;
-  const std::vector<std::string> closest = closest_named(p, several, terms);
+  const std::vector<std::string> closest = closest_named(words, p, several, terms);
   if (closest.size() == 1) return closest.front();
   return std::nullopt;
 }
 
-bool names_no_output(const Procedure& p, const std::vector<Token>& tokens) {
+bool names_no_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
   const std::vector<std::string> terms = asked_terms(tokens);
   const std::string* key = key_term(terms);
-  return !key || best_named_outputs(p, terms, *key).empty();
+  return !key || best_named_outputs(words, p, terms, *key).empty();
 }
 
 }  // namespace mk::ask

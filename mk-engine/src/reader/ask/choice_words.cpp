@@ -78,10 +78,11 @@ std::optional<EndPair> choice_ends(std::string_view choice) {
 }
 
 // A one-word choice said in another form of the word ("spherical" for sphere).
-bool said_in_another_form(std::string_view choice, const std::vector<std::string>& words) {
+bool said_in_another_form(const ModelWords& model_words, std::string_view choice,
+                          const std::vector<std::string>& words) {
   if (choice.find_first_of(" -_") != std::string_view::npos) return false;
   for (const std::string& w : words)
-    for (const std::string& form : word_forms(fold_word(w)))
+    for (const std::string& form : word_forms(model_words, fold_word(w)))
       if (form == choice) return true;
   return false;
 }
@@ -112,13 +113,13 @@ bool held_near(const std::vector<Token>& t, std::size_t i) {
 
 }  // namespace
 
-std::optional<std::string> choice_said_otherwise(const InputSpec& input, const std::vector<std::string>& words) {
+std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, const InputSpec& input, const std::vector<std::string>& words) {
   const std::string* found = nullptr;
   std::size_t count = 0;
   const std::optional<EndPair> ends = ends_in_words(words);
   for (const std::string& choice : input.choices) {
     const std::optional<EndPair> own = choice_ends(choice);
-    if ((ends && own && *own == *ends) || said_in_another_form(choice, words)) {
+    if ((ends && own && *own == *ends) || said_in_another_form(model_words, choice, words)) {
       found = &choice;
       ++count;
     }

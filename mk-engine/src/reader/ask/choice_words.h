@@ -12,7 +12,7 @@
 namespace mk::ask {
 
 // The one choice of `input` the question's words (question_words) say in other words, or none.
-std::optional<std::string> choice_said_otherwise(const InputSpec& input, const std::vector<std::string>& words);
+std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, const InputSpec& input, const std::vector<std::string>& words);
 
 // Optional speeds of members the question says are held still ("ring held fixed"): zero.
 void read_held_members(FitState& s);

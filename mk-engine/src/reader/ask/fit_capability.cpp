@@ -39,7 +39,7 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
       s.placed.insert_or_assign(in->symbol, InputValue::text(*written));
     else if (count > 1)
       s.reading.problems.push_back("several values of " + in->symbol + " are written");
-    else if (auto said = choice_said_otherwise(*in, words))
+    else if (auto said = choice_said_otherwise(s.index.words, *in, words))
       s.placed.insert_or_assign(in->symbol, InputValue::text(*said));
   }
   read_held_members(s);
@@ -96,12 +96,12 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
     const WordSet other_words = word_set(index_words(o.meaning));
     bool told_apart = false;
     for (const std::string& w : index_words(out->meaning))
-      told_apart = told_apart || (has_word_form(question_word_set, w) && !has_word_form(other_words, w));
+      told_apart = told_apart || (has_word_form(s.index.words, question_word_set, w) && !has_word_form(s.index.words, other_words, w));
     if (!told_apart) rivals.push_back(word_set(other));
   }
   for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
     for (const std::string& part : hyphen_parts(np.head[i])) {
-      if (!is_distinctive_word(part, question_word_set) || has_word_form(question_word_set, part)) continue;
+      if (!is_distinctive_word(part, question_word_set) || has_word_form(s.index.words, question_word_set, part)) continue;
       if (part == "hogging" && asks_support_moment(s.words)) continue;  // "fixed end moment"
       for (const WordSet& rival : rivals)
         if (!rival.contains(part)) {
@@ -147,15 +147,15 @@ std::vector<Token> closing_words(const std::vector<Token>& words) {
 // has no single one: its answer shows them all, led by the first (set once the reading is scored).
 void read_asked_outputs(FitState& s) {
   const std::vector<Token> closing = closing_words(s.words);
-  const bool closing_asks = !closing.empty() && names_no_output(s.procedure, s.words) &&
-                            !names_no_output(s.procedure, closing);
+  const bool closing_asks = !closing.empty() && names_no_output(s.index.words, s.procedure, s.words) &&
+                            !names_no_output(s.index.words, s.procedure, closing);
   const std::vector<Token>& asked = closing_asks ? closing : s.words;
-  const std::vector<std::vector<std::string>> parts = asked_parts(s.procedure, asked);
+  const std::vector<std::vector<std::string>> parts = asked_parts(s.index.words, s.procedure, asked);
   s.asked_outputs = all_asked(parts);
-  if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.procedure, asked, parts);
-  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.procedure, asked);
+  if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.index.words, s.procedure, asked, parts);
+  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index.words, s.procedure, asked);
   if (!s.reading.target && s.asked_outputs.size() < 2 && !closing.empty())
-    s.reading.target = find_asked_output(s.procedure, closing);
+    s.reading.target = find_asked_output(s.index.words, s.procedure, closing);
 }
 
 // Words that say a load per unit length varies along the span.

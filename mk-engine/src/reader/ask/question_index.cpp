@@ -166,6 +166,7 @@ void add_variants(QuestionIndex& index, const Model& model) {
 
 QuestionIndex build_question_index(const Model& model) {
   QuestionIndex index;
+  index.words = read_model_words(model.terms);
   for (const Relation& r : model.relations) index.docs.push_back(relation_doc(r));
   for (const Procedure& p : model.procedures) index.docs.push_back(procedure_doc(p));
   for (IndexDoc& d : index.docs)

@@ -6,25 +6,16 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "ask/documented_question.h"
+#include "ask/model_words.h"
 #include "ask/value_terms.h"
+#include "ask/word_set.h"
 #include "pack/model.h"
 
 namespace mk::ask {
-
-// Hash and equality that let the word sets be searched with a string_view.
-struct WordHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-using WordSet = std::unordered_set<std::string, WordHash, std::equal_to<>>;
-template <class T>
-using WordMap = std::unordered_map<std::string, T, WordHash, std::equal_to<>>;
 
 struct IndexField {
   float weight;
@@ -85,6 +76,8 @@ struct QuestionIndex {
   ValueTerms value_terms;
   // For each procedure, the quantities each of its inputs is, in input order.
   WordMap<std::vector<std::vector<std::size_t>>> input_quantities;
+  // The words the model teaches the reader.
+  ModelWords words;
 
   // The idf of a word, 0 when it is not in the vocabulary.
   float idf_of(std::string_view word) const {

@@ -251,61 +251,22 @@ bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view 
   return false;
 }
 
-namespace {
-
-// The larger of two ("the larger principal strain") is the largest of them.
-constexpr std::array<std::string_view, 10> MAXIMUM_WORDS = {"max",     "maximum", "largest", "greatest", "biggest",
-                                                            "highest", "peak",    "larger",  "greater",  "bigger"};
-constexpr std::array<std::string_view, 7> MINIMUM_WORDS = {"min",   "minimum", "smallest", "least",
-                                                           "lowest", "smaller", "lesser"};
-// Two spellings of one word.
-constexpr std::array<std::string_view, 2> DISK_WORDS = {"disk", "disc"};
-// The pressure where two parts bear on each other, by either name.
-constexpr std::array<std::string_view, 2> CONTACT_WORDS = {"contact", "interface"};
-// A load spread evenly along a length, however it is said.
-constexpr std::array<std::string_view, 6> UNIFORM_LOAD_WORDS = {"uniform", "uniformly", "evenly",
-                                                                "spread",  "distributed", "udl"};
-// (adjective, noun) of the shapes engineers name either way.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SHAPE_ADJECTIVES = {{
-    {"rectangular", "rectangle"},
-    {"circular", "circle"},
-    {"triangular", "triangle"},
-    {"cylindrical", "cylinder"},
-    {"spherical", "sphere"},
-    {"tubular", "tube"},
-    {"polygonal", "polygon"},
-}};
-
-}  // namespace
-
-std::vector<std::string> word_forms(std::string_view word) {
+std::vector<std::string> word_forms(const ModelWords& words, std::string_view word) {
   std::vector<std::string> forms{std::string(word)};
-  auto add_group = [&](const auto& group) {
-    if (!in_word_list(word, group)) return;
-    for (std::string_view w : group)
-      if (w != word) forms.emplace_back(w);
-  };
-  add_group(MAXIMUM_WORDS);
-  add_group(MINIMUM_WORDS);
-  add_group(UNIFORM_LOAD_WORDS);
-  add_group(DISK_WORDS);
-  add_group(CONTACT_WORDS);
-  for (const auto& [adjective, noun] : SHAPE_ADJECTIVES) {
-    if (word == adjective) forms.emplace_back(noun);
-    if (word == noun) forms.emplace_back(adjective);
-  }
+  if (const auto same = words.same.find(word); same != words.same.end())
+    forms.insert(forms.end(), same->second.begin(), same->second.end());
   if (word.size() >= 6 && word.ends_with("ly")) forms.emplace_back(word.substr(0, word.size() - 2));
   return forms;
 }
 
-bool has_word_form(const WordSet& set, std::string_view word) {
-  for (const std::string& f : word_forms(word))
+bool has_word_form(const ModelWords& words, const WordSet& set, std::string_view word) {
+  for (const std::string& f : word_forms(words, word))
     if (set.contains(f)) return true;
   return false;
 }
 
 bool doc_has_word_form(const QuestionIndex& index, std::size_t doc, std::string_view word) {
-  for (const std::string& f : word_forms(word))
+  for (const std::string& f : word_forms(index.words, word))
     if (doc_has_word(index, doc, f)) return true;
   return false;
 }

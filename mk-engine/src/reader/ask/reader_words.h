@@ -143,13 +143,11 @@ std::size_t count_common_words(const WordSet& a, const WordSet& b);
 
 bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view word);
 
-// The forms of a folded word that name the same thing in a question: the word itself; "max",
-// "largest", "greatest", "highest", "peak" for "maximum" (and the other way), and so for
-// "minimum"; "larger" and "smaller" of two; "disc" and "disk"; "contact" and "interface"; the
-// noun of a shape's adjective ("rectangular", "rectangle"); an adverb without
-// its "ly" ("uniformly", "uniform").
-std::vector<std::string> word_forms(std::string_view word);
-bool has_word_form(const WordSet& set, std::string_view word);
+// The forms of a folded word that name the same thing in a question: the word itself, the words
+// the model says name the same thing ("largest" for "maximum", "disc" for "disk"), and an adverb
+// without its "ly" ("uniformly", "uniform").
+std::vector<std::string> word_forms(const ModelWords& words, std::string_view word);
+bool has_word_form(const ModelWords& words, const WordSet& set, std::string_view word);
 bool doc_has_word_form(const QuestionIndex& index, std::size_t doc, std::string_view word);
 
 // A word whose idf entry reaches the threshold; a word outside the index is never rare.
