@@ -38,7 +38,7 @@ TEST(LeadingDecimalLength, TheLongestDecimalInTheStandardForm) {
       {"2.5 m", 3},   {"2.5e3 m", 5}, {"-.5", 3},   {"+5kN", 2},   {"5.", 2},       {"5.e3", 4},
       {"1e m", 1},    {"1e+ m", 1},   {"1E-7", 4},  {"1.2.3", 3},  {"1e5.5", 3},    {"0x10", 1},
       {"12,5 mm", 2}, {"", 0},        {".", 0},     {"-", 0},      {"+.e5", 0},     {"e5", 0},
-      {" 5", 0},      {"inf", 0},     {"â" "5", 0},  // U+2212 is the caller's to read
+      {" 5", 0},      {"inf", 0},     {"\xE2\x88\x92" "5", 0},  // U+2212 is the caller's to read
   };
   for (const auto& [text, length] : cases) EXPECT_EQ(json::leading_decimal_length(text), length) << text;
   // Every prefix it finds reads as a number.
