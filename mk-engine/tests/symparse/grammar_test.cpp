@@ -205,5 +205,30 @@ TEST(Grammar, TokensKeepTheirTexts) {
   EXPECT_EQ((*tokens)[6].kind, TokenKind::StringLiteral);
 }
 
+// A name starts with a letter of any script or "_" and goes on with letters, numerals of any
+// script and "_"; a digit does not start one, and a symbol neither starts nor continues one.
+TEST(Grammar, NamesAreLettersAndNumeralsOfAnyScript) {
+  struct Case {
+    const char* text;
+    std::vector<std::string_view> names;
+  };
+  const Case cases[] = {
+      {"\xCE\xB1 + \xCE\xB2" "2", {"\xCE\xB1", "\xCE\xB2" "2"}},  // α + β2
+      {"x\xC2\xB2 * _k", {"x\xC2\xB2", "_k"}},                   // x² * _k
+      {"\xD0\x96" "x\xD9\xA3", {"\xD0\x96" "x\xD9\xA3"}},         // Жx٣ (an Arabic-Indic three)
+      {"\xE2\x85\xA0" "a", {"\xE2\x85\xA0" "a"}},                 // Ⅰa: a letter number starts a name
+  };
+  for (const Case& c : cases) {
+    auto tokens = tokenize_expr(c.text);
+    ASSERT_TRUE(tokens) << c.text;
+    std::vector<std::string_view> names;
+    for (const auto& t : *tokens)
+      if (t.kind == TokenKind::Name) names.push_back(t.text);
+    EXPECT_EQ(names, c.names) << c.text;
+  }
+  for (const char* text : {"\xC2\xB2" "x", "x\xE2\x82\xAC", "\xE2\x82\xAC"})  // ²x, x€, €
+    EXPECT_FALSE(tokenize_expr(text)) << text;
+}
+
 }  // namespace
 }  // namespace symparse

@@ -1,7 +1,6 @@
 #include "ask/documented_match.h"
 
 #include <cmath>
-#include <unicode/uchar.h>
 
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -12,11 +11,6 @@ namespace mk::ask {
 namespace {
 
 constexpr double kMaxExactInteger = 9e15;
-
-bool is_upper(char32_t c) {
-  if (c < 0x80) return c >= 'A' && c <= 'Z';
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE);
-}
 
 std::string without_white_space(std::string_view s) {
   std::string out;
@@ -135,7 +129,7 @@ bool is_symbol_like(const Token& t) {
   bool upper_after_first = false;
   while (i < t.text.size()) {
     const char32_t c = text::next_code_point(t.text, i);
-    if (n > 0 && is_upper(c)) upper_after_first = true;
+    if (n > 0 && text::is_uppercase(c)) upper_after_first = true;
     ++n;
   }
   return n <= 2 || upper_after_first;

@@ -1,6 +1,4 @@
 // The lexical level of expression texts.
-#include <unicode/uchar.h>
-
 #include "symparse/syntax.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
@@ -11,14 +9,9 @@ namespace {
 using mk::text::is_ascii_digit;
 using mk::text::is_ascii_letter;
 
-bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }
-bool is_numeric(char32_t c) {
-  return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
-}
-bool starts_name(char32_t c) { return is_ascii_letter(c) || c == '_' || (c >= 0x80 && is_alphabetic(c)); }
-bool continues_name(char32_t c) {
-  return is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || (c >= 0x80 && (is_alphabetic(c) || is_numeric(c)));
-}
+// Names are letters of any script (the Alphabetic property), then also numerals, and "_".
+bool starts_name(char32_t c) { return c == '_' || mk::text::is_alphabetic(c); }
+bool continues_name(char32_t c) { return c == '_' || mk::text::is_alphabetic(c) || mk::text::is_numeric(c); }
 bool is_string_prefix(std::string_view name) {
   if (name.empty() || name.size() > 2) return false;
   for (char c : name)
