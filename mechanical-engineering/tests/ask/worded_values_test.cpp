@@ -499,4 +499,27 @@ TEST(WordedValues, AModulusAndPoissonsRatioGiveTheOtherModulus) {
   });
 }
 
+// A value in parentheses after a noun, or in a clause about it, is said of that thing: of a shaft it
+// is no size of the hub, of rotor 1 it is the symbol numbered 1.
+TEST(WordedValues, AValueInAppositionIsSaidOfItsNoun) {
+  expect_read_right({
+      // R = 30 mm, ro = 60 mm, delta = 0.02 mm: p = E delta (ro^2 - R^2) / (2 R ro^2)
+      {"a solid shaft (radius 30 mm) in a hub (outer radius 60 mm), interference 0.04 mm on the diameter, E = 200 GPa. "
+       "Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"30 mm","ro":"60 mm","E":"200 GPa"})", "SOLVED", "p_MPa", 50.0},
+      {"A hub (outer radius 75 mm) is shrunk onto a solid shaft (radius 40 mm) with a radial interference of 0.03 mm; "
+       "E = 200 GPa. Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.03 mm","R":"40 mm","ro":"75 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
+       53.6666666667},
+      {"Interference fit: the shaft is solid with radius 30 mm, the hub's outer radius is 60 mm, interference 0.04 mm "
+       "on the diameter, E = 210 GPa. Contact pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"30 mm","ro":"60 mm","E":"210 GPa"})", "SOLVED", "p_MPa", 52.5},
+      // omega^2 = kt (J1 + J2) / (J1 J2), f = omega / (2 pi)
+      {"Two rotors, rotor 1 (J = 3 kg*m^2) and rotor 2 (J = 5 kg*m^2), are joined by a shaft of torsional stiffness "
+       "40 kN*m/rad. Natural frequency in Hz?",
+       "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"5 kg*m^2","kt":"40 kN*m/rad"})", "SOLVED", "f",
+       23.2460673253},
+  });
+}
+
 }  // namespace worded_values_test

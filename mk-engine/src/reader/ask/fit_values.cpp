@@ -43,8 +43,27 @@ const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec
   return own != s.index.input_quantities.end() && i < own->second.size() ? own->second[i] : kNone;
 }
 
+const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in) {
+  static const std::vector<std::string> kNone;
+  const auto parts = s.index.input_parts.find(s.procedure.key);
+  const std::size_t i = input_index(s, in);
+  return parts != s.index.input_parts.end() && i < parts->second.size() ? parts->second[i] : kNone;
+}
+
+// "a hub (outer radius 75 mm) on a shaft (radius 40 mm)": a value said of one part of the capability
+// goes to no input said of another.
+bool said_of_another_part(const FitState& s, const std::string& subject, const InputSpec& in) {
+  if (subject.empty()) return false;
+  const std::vector<std::string>& own = parts_of(s, in);
+  if (own.empty() || has_folded(own, subject)) return false;
+  for (const InputSpec& other : s.procedure.inputs)
+    if (has_folded(parts_of(s, other), subject)) return true;
+  return false;
+}
+
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in) {
   const ValuePhrase& phrase = s.phrases.of(value);
+  if (said_of_another_part(s, phrase.subject, in)) return {false, nullptr};
   if (phrase.quantities.empty()) return {};
   return phrase_agreement(s.index.value_terms, phrase, quantities_of(s, in), s.phrases.said);
 }

@@ -102,6 +102,10 @@ bool is_size_word(std::string_view word) {
   return std::find(MEASURE_NOUNS.begin(), MEASURE_NOUNS.end(), word) != MEASURE_NOUNS.end();
 }
 
+bool is_measure_noun(std::string_view word) {
+  return std::find(MEASURE_NOUNS.begin(), MEASURE_NOUNS.end(), word) != MEASURE_NOUNS.end();
+}
+
 bool names_a_measure(const std::vector<ContextWord>& words) {
   for (const ContextWord& w : words)
     for (std::string_view noun : MEASURE_NOUNS)

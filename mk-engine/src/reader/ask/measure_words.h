@@ -13,6 +13,9 @@ namespace mk::ask {
 // the word it stands for.
 void add_measure_nouns(std::vector<ContextWord>& words);
 
+// Whether the folded word is the noun of a measure ("length", "radius", "thickness").
+bool is_measure_noun(std::string_view word);
+
 // Whether a value's words name which measure it is (a length, a thickness, a diameter …), after
 // add_measure_nouns: such a number is never placed on an input its words do not describe.
 bool names_a_measure(const std::vector<ContextWord>& words);

@@ -75,10 +75,23 @@ bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return true;
 }
 
+// "a solid shaft (radius 30 mm)" is no radial interference: a number whose words name a measure but
+// no quantity of the model goes to no input that is such a quantity, unless the input's own words
+// name that measure ("mean coil diameter").
+bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (!s.phrases.of(f.token).quantities.empty() || quantities_of(s, in).empty()) return false;
+  WordSet own;
+  for (const Token& t : meaning_tokens(in.meaning))
+    if (t.kind == TokenKind::Word) own.insert(fold_word(bare_lower(t)));
+  for (const ContextWord& w : f.context)
+    if (is_measure_noun(w.word) && !own.contains(w.word)) return true;
+  return false;
+}
+
 // A number whose words name a quantity goes only to an input of that quantity, or of one the model
 // relates it to: "modulus of rigidity 77 GPa" is never a Young's modulus, whatever its unit.
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits;
+  return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in);
 }
 
 // kg m / s^2: the dimension of a load that may be a total spread over a length.

@@ -198,6 +198,8 @@ QuestionIndex build_question_index(const Model& model) {
   for (const Procedure& p : model.procedures) {
     std::vector<std::vector<std::size_t>>& own = index.input_quantities[p.key];
     for (const InputSpec& in : p.inputs) own.push_back(input_quantities(index.value_terms, in));
+    std::vector<std::vector<std::string>>& parts = index.input_parts[p.key];
+    for (const InputSpec& in : p.inputs) parts.push_back(input_parts(in));
   }
   return index;
 }

@@ -176,6 +176,23 @@ std::size_t times_written(const std::vector<Token>& tokens, const Token& name) {
   return n;
 }
 
+// "rotor 1 (J = 3 kg*m^2)": a symbol the capability has only numbered, written in parentheses after
+// the thing it numbers, is the input of that number; the number names the thing and is no value.
+bool read_apposed_value(FitState& s, const std::vector<const InputSpec*>& inputs, std::size_t i) {
+  const auto& t = s.tokens;
+  if (i < 3 || t[i - 1].text != "(" || t[i - 2].kind != TokenKind::Number || t[i - 3].kind != TokenKind::Word)
+    return false;
+  const InputSpec* in = nullptr;
+  for (const InputSpec* numbered : inputs)
+    if (numbered->symbol.back() - '0' == t[i - 2].number) in = numbered;
+  if (!in || s.placed.contains(in->symbol)) return false;
+  auto value = value_against_symbol(s, *in, i + 2);
+  if (!value) return false;
+  place(s, *in, std::move(*value), i + 2);
+  s.used[i - 2] = s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+  return true;
+}
+
 // A symbol the capability has only numbered by part: "A = 600 mm^2" said of part 1 is A1; the one
 // value the question gives both parts ("both are steel with E = 200 GPa") is the value of each.
 bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
@@ -183,7 +200,7 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
   if (inputs.size() < 2) return false;
   const bool shared = times_written(s.tokens, name) == 1 && says_shared(s.tokens, i);
   const int segment = segment_scopes(s.tokens)[i];
-  if (!shared && segment == 0) return false;
+  if (!shared && segment == 0) return read_apposed_value(s, inputs, i);
   if (!shared) {
     std::erase_if(inputs, [&](const InputSpec* in) {
       return s.input_segments[input_index(s, *in)] != segment;

@@ -102,9 +102,19 @@ bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit
   return false;
 }
 
-// The noun a value in parentheses stands in apposition to ("shaft" of "a shaft (radius 30 mm)",
-// "rotor" of "rotor 1 (J = 3 kg m^2)"), or the owner a possessive names ("the hub's outer radius").
+constexpr std::array<std::string_view, 3> kArticles = {"a", "an", "the"};
+constexpr std::array<std::string_view, 5> kSubjectVerbs = {"is", "are", "has", "have", "was"};
+
+// The noun a value is said of: the subject of its clause ("the shaft is solid with radius 30 mm"),
+// the noun it stands in parentheses after ("shaft" of "a shaft (radius 30 mm)", "rotor" of "rotor 1
+// (J = 3 kg m^2)"), or the owner a possessive names ("the hub's outer radius").
 std::string subject_of(const std::vector<Token>& tokens, std::size_t start, std::size_t value) {
+  // "the shaft is solid with radius 30 mm": the clause's subject
+  std::size_t first = start;
+  while (first < value && tokens[first].kind == TokenKind::Word && in_word_list(tokens[first].lower, kArticles)) ++first;
+  if (first + 1 < value && tokens[first].kind == TokenKind::Word && tokens[first + 1].kind == TokenKind::Word &&
+      in_word_list(tokens[first + 1].lower, kSubjectVerbs))
+    return fold_word(bare_lower(tokens[first]));
   for (std::size_t p = value; p > start; --p) {
     const Token& t = tokens[p - 1];
     if (t.kind == TokenKind::Word && t.lower.size() > 2 && t.lower.ends_with("'s"))
@@ -204,6 +214,16 @@ PhraseAgreement phrase_agreement(const ValueTerms& terms, const ValuePhrase& phr
     agreement.relation = found;
   }
   return agreement;
+}
+
+std::vector<std::string> input_parts(const InputSpec& input) {
+  const std::vector<Token> meaning = meaning_tokens(meaning_without_default(input.meaning));
+  std::vector<std::string> parts;
+  for (const std::string& w : read_noun_phrase(meaning, 0, meaning.size()).complement) {
+    const std::string f = fold_word(w);
+    if (!is_stop_word(f) && !is_list_noun(f)) parts.push_back(f);
+  }
+  return parts;
 }
 
 std::vector<std::size_t> input_quantities(const ValueTerms& terms, const InputSpec& input) {

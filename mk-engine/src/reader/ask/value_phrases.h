@@ -49,6 +49,10 @@ struct PhraseAgreement {
 PhraseAgreement phrase_agreement(const ValueTerms& terms, const ValuePhrase& phrase,
                                  const std::vector<std::size_t>& own, const WordSet& said);
 
+// The parts an input is said of: the nouns after "of" in its meaning ("hub" of "outer radius of the
+// hub"), folded.
+std::vector<std::string> input_parts(const InputSpec& input);
+
 // The quantities an input is, by the words of its meaning, else by its kind.
 std::vector<std::size_t> input_quantities(const ValueTerms& terms, const InputSpec& input);
 
