@@ -329,6 +329,15 @@ TEST(WordedValues, AUnitWrittenByItsNameIsThatUnit) {
       // T2 e^(mu theta) = 200 e^(0.25 * 3 pi)
       {"Rope on a bollard: slack side 200 N, friction coefficient 0.25, wrapped 540 degrees. Tight side tension?",
        "belt_friction_capstan", R"({"T2":"200 N","mu":0.25,"theta":"540 deg"})", "SOLVED", "", 2110.1448148},
+      // d = (16 T / (pi tau))^(1/3), T = P / omega: a speed per minute and a moment in two names
+      {"A shaft transmits 15 kilowatts at 1200 revolutions per minute with an allowable shear stress of 40 "
+       "megapascals. Minimum diameter?",
+       "shaft_power_transmission", R"({"P":"15 kW","n":"1200 rev/min","tau_allow":"40 MPa"})", "SOLVED", "d_min_mm",
+       24.7702565432},
+      {"A solid shaft of 45 millimetres diameter and 2 metres length carries a torque of 900 newton metres, G = 80 GPa. "
+       "Maximum shear stress?",
+       "solid_shaft_torsion", R"({"T":"900 N*m","d":"45 mm","L":"2 m","G":"80 GPa"})", "SOLVED", "tau_max_MPa",
+       50.3008215204},
   });
 }
 

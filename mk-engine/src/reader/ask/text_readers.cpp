@@ -98,23 +98,27 @@ bool names_a_value(const std::vector<Token>& tokens, std::size_t at) {
   return at + 1 < tokens.size() && tokens[at + 1].text == "=";
 }
 
-// "kg m^2", "N s/m", "kN m": a unit symbol written apart from the unit before it is a further
-// factor of it when a power or a divisor is glued to it, or when it makes a force a moment.
+std::optional<std::string_view> unit_of_name(std::string_view lower);
+
+// "kg m^2", "N s/m", "kN m", "newton metres": a unit written apart from the unit before it is a
+// further factor of it when a power or a divisor is glued to it, or when it makes a force a moment.
 // Any other word after a space is the question's own ("100 mm h = 200 mm", "2 m long").
 bool continues_unit_across_space(const std::vector<Token>& tokens, std::size_t at, const UnitReading& before) {
   const Token& t = tokens[at];
-  if (t.kind != TokenKind::Word || names_a_value(tokens, at) || !is_single_unit(t.text)) return false;
+  const auto named = t.kind == TokenKind::Word ? unit_of_name(t.lower) : std::nullopt;
+  if (t.kind != TokenKind::Word || names_a_value(tokens, at) || (!is_single_unit(t.text) && !named)) return false;
   if (at + 1 < tokens.size() && !tokens[at + 1].space_before &&
       (tokens[at + 1].text == "/" || tokens[at + 1].text == "^"))
     return true;
-  const auto product = parse_unit(before.text + "*" + t.text);
+  const std::string factor_text = named ? std::string(*named) : t.text;
+  const auto product = parse_unit(before.text + "*" + factor_text);
   Dimension moment;
   moment.exp[0] = Rational{1, 1};
   moment.exp[1] = Rational{2, 1};
   moment.exp[2] = Rational{-2, 1};
   Dimension length;
   length.exp[1] = Rational{1, 1};
-  const auto factor = parse_unit(t.text);
+  const auto factor = parse_unit(factor_text);
   return product.ok() && product->dim == moment && factor.ok() && factor->dim == length;
 }
 
@@ -175,6 +179,7 @@ constexpr mk::Named<std::string_view> UNIT_NAMES[] = {
     {"millimetre", "mm"},  {"millimeter", "mm"},   {"millimetres", "mm"},   {"millimeters", "mm"},
     {"centimetre", "cm"},  {"centimeter", "cm"},   {"centimetres", "cm"},   {"centimeters", "cm"},
     {"second", "s"},       {"seconds", "s"},       {"minute", "min"},       {"minutes", "min"},
+    {"revolution", "rev"}, {"revolutions", "rev"},
     {"hour", "h"},         {"hours", "h"},         {"foot", "ft"},          {"inch", "in"},
     {"degree", "deg"},     {"degrees", "deg"},     {"radian", "rad"},       {"radians", "rad"},
     {"newton", "N"},       {"newtons", "N"},       {"kilonewton", "kN"},    {"kilonewtons", "kN"},
@@ -329,8 +334,9 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
                                                !parse_unit(t.text).ok()
                                            ? respelled_unit_word(t.text)
                                            : std::nullopt;
-    // "180 degrees", "500 newtons": a unit written by its name, the first word after the number.
-    if (t.kind == TokenKind::Word && i == 1 && !spelt)
+    // "180 degrees", "500 newtons": a unit written by its name, the first word after the number,
+    // or a further factor of it ("900 newton metres").
+    if (t.kind == TokenKind::Word && (i == 1 || spaced_factor) && !spelt)
       if (auto symbol = unit_of_name(t.lower)) spelt = std::string(*symbol);
     respelled += spelt ? std::string_view(*spelt) : piece;
     const char last = joined.back();
