@@ -60,6 +60,7 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # phrases; 'groups', a list of lists of two or more words that name the same thing; an object,
 # keys of its own.
 WORD_SHAPES = {
+    'loads': {'spread': 'list', 'uniform': 'list', 'varying': 'list'},
     'same': 'groups',
 }
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
@@ -77,7 +78,10 @@ EXPECTED = {
     'terms.unsupported': 0,
     'terms.quantities': 14,
     'terms.value_relations': 9,
-    'terms.words.same': 12,
+    'terms.words.loads.spread': 1,
+    'terms.words.loads.uniform': 6,
+    'terms.words.loads.varying': 6,
+    'terms.words.same': 11,
     'procedures': 90,
     'inputs': 411,
     'inputs.type.number': 359,

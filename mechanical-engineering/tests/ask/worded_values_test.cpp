@@ -263,6 +263,13 @@ TEST(WordedValues, ALoadSpreadOverTheSpanIsALoadPerUnitLength) {
       {"Simply supported beam with a 36 kN UDL over its 6 m span, E = 210 GPa, I = 6e-5 m^4: maximum bending moment?",
        "simply_supported_beam_udl", R"({"L":"6 m","w":"6 kN/m","E":"210 GPa","I":"6e-5 m^4"})", "SOLVED", "M_max",
        27000.0},
+      // a distribution of a load is spread over the span, though the word does not say it is uniform
+      {"A cantilever 2 m long carries a load distribution totalling 60 kN; E = 200 GPa, I = 1e-4 m^4: tip deflection?",
+       "cantilever_udl", R"({"L":"2 m","w":"30 kN/m","E":"200 GPa","I":"1e-4 m^4"})", "SOLVED", "", 3.0},
+      // ... and a triangular one is no uniform load: w L^4 / (30 E I)
+      {"cantilever with a triangular load distribution of peak 6 kN/m, L = 2 m, E = 200 GPa, I = 4e-5 m^4: tip "
+       "deflection?",
+       "cantilever_triangular_load", R"({"L":"2 m","w":"6 kN/m","E":"200 GPa","I":"4e-5 m^4"})", "SOLVED", "", 0.4},
       // a load per metre
       {"fixed-fixed beam, span 5 m, load 3 kN per metre, E = 200 GPa, I = 2e-5 m^4: end moment?",
        "fixed_fixed_beam_udl", R"({"L":"5 m","w":"3 kN/m","E":"200 GPa","I":"2e-5 m^4"})", "SOLVED", "M_end", 6250.0},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/load_kinds.h"
 #include "ask/model_words.h"
 #include "ask/reader_words.h"
 #include "json/reader.h"
@@ -40,6 +41,21 @@ TEST(ModelWords, SameThingGroups) {
   }
   EXPECT_TRUE(has_word_form(w, WordSet{"maximum"}, "peak"));
   EXPECT_FALSE(has_word_form(w, WordSet{"maximum"}, "disc"));
+}
+
+// The words that say a load lies evenly along a length name the same thing, and with the words
+// that say only that a load lies along one, they mark a stated total as spread over the span.
+TEST(ModelWords, LoadWords) {
+  const ModelWords w = words_of(R"({"words": {"loads": {"uniform": ["udl", "evenly"], "spread": ["distribution"]}}})");
+  EXPECT_EQ(word_forms(w, "udl"), (Words{"udl", "evenly"}));
+  EXPECT_EQ(word_forms(w, "distribution"), Words{"distribution"});
+  const std::pair<std::vector<ContextWord>, bool> cases[] = {
+      {{{"load", 1.0f}, {"udl", 1.0f}}, true},
+      {{{"distribution", 0.5f}}, true},
+      {{{"uniform", 1.0f}, {"load", 1.0f}}, false},  // not a word of this model
+      {{}, false},
+  };
+  for (const auto& [context, spread] : cases) EXPECT_EQ(says_spread(w, context), spread);
 }
 
 // A model without words, or with words of another shape, reads none of them: nothing fails.

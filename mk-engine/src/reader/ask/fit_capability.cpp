@@ -158,21 +158,18 @@ void read_asked_outputs(FitState& s) {
     s.reading.target = find_asked_output(s.index.words, s.procedure, closing);
 }
 
-// Words that say a load per unit length varies along the span.
-constexpr std::array<std::string_view, 6> VARYING_LOAD_WORDS = {"linear",     "linearly",    "triangular",
-                                                                "trapezoidal", "varying",    "varie"};
-
 // A load per unit length given with no word of how it varies ("4 kN per metre") is uniform: the
-// question says so as plainly as "uniformly distributed".
+// question says so as plainly as "uniformly distributed", in the word of the input's meaning.
 WordSet with_uniform_load_said(const FitState& s, WordSet words) {
-  for (std::string_view w : VARYING_LOAD_WORDS)
+  const LoadWords& loads = s.index.words.loads;
+  for (const std::string& w : loads.varying)
     if (words.contains(w)) return words;
   for (const auto& [symbol, value] : s.reading.inputs) {
     const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
     if (!in) continue;
     for (const std::string& w : index_words(in->meaning))
-      if (w == "uniform") {
-        words.insert("uniform");
+      if (loads.uniform.contains(w)) {
+        words.insert(w);
         return words;
       }
   }

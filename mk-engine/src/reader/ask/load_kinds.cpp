@@ -1,6 +1,5 @@
 #include "ask/load_kinds.h"
 
-#include <array>
 #include <cmath>
 
 #include "ask/positions.h"
@@ -13,9 +12,6 @@
 namespace mk::ask {
 namespace {
 
-constexpr std::array<std::string_view, 7> SPREAD_WORDS = {"uniform", "uniformly", "evenly",     "distributed",
-                                                          "spread",  "udl",       "distribution"};
-
 void refuse(FitState& s, const InputSpec& in, std::string problem) {
   s.reading.problems.push_back(std::move(problem));
   s.placed.erase(in.symbol);
@@ -24,20 +20,21 @@ void refuse(FitState& s, const InputSpec& in, std::string problem) {
 
 }  // namespace
 
-bool says_spread(const std::vector<ContextWord>& written) {
+bool says_spread(const ModelWords& words, const std::vector<ContextWord>& written) {
   for (const ContextWord& w : written)
-    if (in_word_list(w.word, SPREAD_WORDS)) return true;
+    if (words.loads.uniform.contains(w.word) || words.loads.spread.contains(w.word)) return true;
   return false;
 }
 
-bool takes_spread_total(const InputSpec& input, const Dimension& input_dim, const Dimension& total) {
+bool takes_spread_total(const ModelWords& words, const InputSpec& input, const Dimension& input_dim,
+                        const Dimension& total) {
   Dimension per_length = total;
   auto metre = sub(per_length.exp[1], Rational{1, 1});
   if (!metre) return false;
   per_length.exp[1] = *metre;
   if (!(input_dim == per_length)) return false;
   for (const std::string& w : index_words(meaning_without_default(input.meaning)))
-    if (w == "uniform" || w == "uniformly") return true;
+    if (words.loads.uniform.contains(w)) return true;
   return false;
 }
 

@@ -13,11 +13,12 @@
 namespace mk::ask {
 
 // Whether the words written around a value say it is spread over a length.
-bool says_spread(const std::vector<ContextWord>& written);
+bool says_spread(const ModelWords& words, const std::vector<ContextWord>& written);
 
 // Whether an input of this dimension is a load per unit length of a load of `total`'s dimension,
 // uniform along the span by its meaning.
-bool takes_spread_total(const InputSpec& input, const Dimension& input_dim, const Dimension& total);
+bool takes_spread_total(const ModelWords& words, const InputSpec& input, const Dimension& input_dim,
+                        const Dimension& total);
 
 // After every value is placed: each spread total placed on a load per unit length is divided by
 // the span, or refused (taken away, still needed).

@@ -18,6 +18,11 @@ std::vector<std::string> texts(const json::Value* list) {
   return out;
 }
 
+WordSet listed_words(const json::Value* list) {
+  const std::vector<std::string> words = texts(list);
+  return WordSet(words.begin(), words.end());
+}
+
 // The lists of texts of a list of lists, in order.
 std::vector<std::vector<std::string>> text_rows(const json::Value* list) {
   std::vector<std::vector<std::string>> out;
@@ -41,7 +46,12 @@ WordMap<std::vector<std::string>> same_words(const std::vector<std::vector<std::
 ModelWords read_model_words(const json::Value& terms) {
   const json::Value* words = terms.find("words");
   ModelWords out;
-  out.same = same_words(text_rows(under(words, "same")));
+  const json::Value* loads = under(words, "loads");
+  std::vector<std::vector<std::string>> same = text_rows(under(words, "same"));
+  same.push_back(texts(under(loads, "uniform")));
+  out.same = same_words(same);
+  out.loads = {listed_words(under(loads, "uniform")), listed_words(under(loads, "spread")),
+               listed_words(under(loads, "varying"))};
   return out;
 }
 

@@ -13,10 +13,21 @@
 
 namespace mk::ask {
 
+// How a load per unit length is said to lie along a span.
+struct LoadWords {
+  // Said of a load that lies evenly along a length ("UDL", "uniformly distributed", "spread
+  // evenly"), each word standing for the others; in an input's meaning, the input is such a load.
+  WordSet uniform;
+  // With the uniform words, said of a total load that lies along a length ("a load distribution").
+  WordSet spread;
+  WordSet varying;  // said of a load per unit length that varies ("triangular", "linearly")
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
   WordMap<std::vector<std::string>> same;
+  LoadWords loads;
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model

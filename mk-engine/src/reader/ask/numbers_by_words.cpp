@@ -66,7 +66,7 @@ bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   }
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
-    if (f.spread) return takes_spread_total(in, *dim, f.unit->unit.dim);
+    if (f.spread) return takes_spread_total(s.index.words, in, *dim, f.unit->unit.dim);
     if (!f.unit || !(f.unit->unit.dim == *dim)) return false;
   } else if (!unit_is_plain(f) && !in_stated_unit(s.stated_units[input_index(s, in)], s.tokens[f.token].number, *f.unit)) {
     return false;
@@ -271,7 +271,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.size = size_name(f.context);
     if (f.size == SizeName::None && !s.phrases.of(r).part_size.empty())
       f.size = size_name({{s.phrases.of(r).part_size, 1.0f}});
-    f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(f.context);
+    f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(s.index.words, f.context);
     add_measure_nouns(f.context);
     add_related_quantities(s, f.token, f.context);
     f.hollow = names_the_void(f.context);
