@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "num/number_text.h"
 #include "procedures/fatigue_common.h"
 #include "procedures/outputs.h"
 #include "procedures/steps.h"
@@ -45,6 +46,16 @@ PyResult equivalent_amplitude(const Value& sa, const Value& sm, const Value& sf,
   MK_TRY(max_part, pow(smax, 1 - Term(g)));
   MK_TRY(amplitude_part, pow(sa, g));
   return (max_part * Term(amplitude_part)).result();
+}
+
+// The refusal of a life below the smallest normal double, which has no logarithm to show
+// when it underflowed to zero: its size comes from the logarithms of its factors,
+// log10(0.5 q^e) = log10 0.5 + e log10 q.
+PyResult life_below_the_doubles(const Term& q, const Term& e) {
+  MK_TRY(exponent, math_fn("log10", 0.5) + e * math_fn("log10", q));
+  MK_TRY(finite, math_fn("isfinite", exponent));
+  if (!py::value_truth(finite)) return py::overflow_error();
+  return py::value_error(num::below_smallest_number("Nf", exponent.as_float()));
 }
 
 }  // namespace
@@ -108,6 +119,8 @@ PyResult fatigue_life_mean_stress_correction(Value sa, Value sm, Value sf, Value
   MK_TRY(e, 1 / Term(b));
   MK_TRY(p, pow(q, e));
   MK_TRY(Nf, 0.5 * Term(p));
+  MK_TRY(below_the_doubles, lt(Nf, kSmallestNormal));
+  if (below_the_doubles) return life_below_the_doubles(q, e);
 
   Outputs out;
   MK_CHECK(out.add("sigma_ar_MPa", sigma_ar / Term(kMega)));

@@ -87,8 +87,10 @@ PyResult spur_gear_contact_ratio(Value N1, Value N2, Value m, Value phi) {
 
 PyResult lewis_gear_bending_stress(Value Wt, Value F, Value m, Value Y, Value Kv) {
   MK_CHECK(positive("Wt, F, m and Y", {Wt, F, m, Y}));
+  // An infinite Kv is at least 1, but no factor.
   MK_TRY(finite, math_fn("isfinite", Kv));
-  MK_TRY(at_least_one, and_then(py::Result<bool>(py::value_truth(finite)), [&] { return le(1, Kv); }));
+  if (!py::value_truth(finite)) return py::value_error("the velocity factor Kv must be a finite number");
+  MK_TRY(at_least_one, le(1, Kv));
   if (!at_least_one) return py::value_error("the velocity factor Kv must be at least 1");
   MK_TRY(too_large, lt(1, Y));
   if (too_large) return py::value_error("the Lewis form factor Y must be at most 1 (based on the module)");

@@ -64,11 +64,26 @@ PyResult combined_axial_and_bending_stress(Value b, Value h, Value N, Value Mx, 
 
 // ---- Plane stress --------------------------------------------------------------------
 
+namespace {
+
+// The rotation itself, or, when doubling it would pass the largest double, the same
+// rotation within one turn: read back from its cosine and sine, which are exact for any
+// finite angle. Every finite angle is a rotation.
+py::Result<Value> within_one_turn_if_huge(const Value& theta) {
+  MK_TRY(doubled, 2 * Term(theta));
+  MK_TRY(doubled_finite, math_fn("isfinite", doubled));
+  if (py::value_truth(doubled_finite)) return theta;
+  return atan2(math_fn("sin", theta), cos(theta)).result();
+}
+
+}  // namespace
+
 PyResult plane_stress_transformation(Value sx, Value sy, Value txy, Value theta) {
   MK_CHECK(finite("every stress and the angle", {sx, sy, txy, theta}));
+  MK_TRY(angle, within_one_turn_if_huge(theta));
 
-  MK_TRY(c2, math_fn("cos", 2 * Term(theta)));
-  MK_TRY(s2, math_fn("sin", 2 * Term(theta)));
+  MK_TRY(c2, math_fn("cos", 2 * Term(angle)));
+  MK_TRY(s2, math_fn("sin", 2 * Term(angle)));
   MK_TRY(avg, (sx + Term(sy)) / 2);
   MK_TRY(hd, (sx - Term(sy)) / 2);
   MK_TRY(sx_t, avg + hd * c2 + txy * s2);

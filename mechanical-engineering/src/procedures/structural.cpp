@@ -151,13 +151,26 @@ constexpr const char* kNodeRows = "give 3 to 30 nodes as rows 'x y' (m)";
 constexpr const char* kMemberPairs = "members are pairs of node numbers, e.g. 1-2";
 constexpr const char* kLoadRows = "each load is a row 'node Fx Fy' (kN)";
 
-// not (1 <= a <= n and 1 <= b <= n) or a == b, compared in that order.
-py::Result<bool> not_two_nodes(const Value& a, const Value& b, const Value& n) {
-  MK_TRY(a_in, and_then(le(1, a), [&] { return le(a, n); }));
-  if (!a_in) return true;
-  MK_TRY(b_in, and_then(le(1, b), [&] { return le(b, n); }));
-  if (!b_in) return true;
-  return py::value_eq(a, b);
+// 1 <= k <= n: k numbers one of the n nodes.
+py::Result<bool> is_node(const Value& k, const Value& n) {
+  return and_then(le(1, k), [&] { return le(k, n); });
+}
+
+// The refusal of a node number that names no node: "{who} names node {name}, but the
+// nodes are numbered 1 to {n}".
+PyError no_such_node(std::string_view who, std::string_view name, const Value& n) {
+  return py::value_error(std::string(who) + " names node " + std::string(name) + ", but the nodes are numbered 1 to " +
+                         py::value_str(n));
+}
+
+// The pin and the roller: each a node (the pin first), and not the same one.
+Status check_supports(const Value& pin, const Value& roller, const Value& n) {
+  MK_TRY(pin_is_node, is_node(pin, n));
+  if (!pin_is_node) return no_such_node("the pin", py::value_str(pin), n);
+  MK_TRY(roller_is_node, is_node(roller, n));
+  if (!roller_is_node) return no_such_node("the roller", py::value_str(roller), n);
+  if (py::value_eq(pin, roller)) return py::value_error("the pin and the roller must be two different nodes");
+  return {};
 }
 
 // The node rows as coordinate Tuples, checked for two entries each and 3 to 30 rows.
@@ -192,13 +205,15 @@ PyResult read_member(const Value& member, const Value& points, const Value& n) {
   MK_TRY(second, py::op_getitem(member, int_value(1)));
   MK_TRY(a, node_number(first));
   MK_TRY(b, node_number(second));
-  MK_TRY(not_joining, not_two_nodes(a, b, n));
-  if (not_joining) {
-    MK_TRY(first_text, pyfmt::format_value(first, ""));
-    MK_TRY(second_text, pyfmt::format_value(second, ""));
-    return py::value_error("member " + std::string(first_text.str()) + "-" + std::string(second_text.str()) +
-                           " does not join two different nodes");
-  }
+  // The node names as the member gives them, not the numbers read from them.
+  MK_TRY(first_text, pyfmt::format_value(first, ""));
+  MK_TRY(second_text, pyfmt::format_value(second, ""));
+  const std::string name = "member " + std::string(first_text.str()) + "-" + std::string(second_text.str());
+  MK_TRY(a_is_node, is_node(a, n));
+  if (!a_is_node) return no_such_node(name, first_text.str(), n);
+  MK_TRY(b_is_node, is_node(b, n));
+  if (!b_is_node) return no_such_node(name, second_text.str(), n);
+  if (py::value_eq(a, b)) return py::value_error(name + " does not join two different nodes");
   MK_TRY(i, Term(a) - 1);
   MK_TRY(j, Term(b) - 1);
   MK_TRY(point_a, py::op_getitem(points, i));
@@ -222,7 +237,7 @@ py::Result<bool> listed_twice(const Value& pairs) {
   return lt(distinct_count, member_count);
 }
 
-// One load row as (node index, Fx, Fy); the node number must be whole and within 1 to n.
+// One load row as (node index, Fx, Fy); the node number must be whole and name a node.
 PyResult read_load(const Value& row, const Value& n) {
   MK_TRY(size, py::builtin_len(row));
   if (!py::value_eq(size, int_value(3))) return py::value_error(kLoadRows);
@@ -230,8 +245,8 @@ PyResult read_load(const Value& row, const Value& n) {
   MK_TRY(whole, py::builtin_int(node));
   if (!py::value_eq(node, whole)) return py::value_error(kLoadRows);
   MK_TRY(number, py::builtin_int(node));
-  MK_TRY(in_range, and_then(le(1, number), [&] { return le(number, n); }));
-  if (!in_range) return py::value_error(kLoadRows);
+  MK_TRY(names_a_node, is_node(number, n));
+  if (!names_a_node) return no_such_node("a load", py::value_str(number), n);
   MK_TRY(index, Term(py::builtin_int(node)) - 1);
   MK_TRY(Fx, py::op_getitem(row, int_value(1)));
   MK_TRY(Fy, py::op_getitem(row, int_value(2)));
@@ -254,8 +269,7 @@ PyResult parse_truss(Value nodes, Value members, Value pin, Value roller, Value 
   MK_TRY(repeated, listed_twice(pairs));
   if (repeated) return py::value_error("a member is listed twice");
 
-  MK_TRY(bad_supports, not_two_nodes(pin, roller, n));
-  if (bad_supports) return py::value_error("the pin and the roller must be two different nodes");
+  MK_CHECK(check_supports(pin, roller, n));
 
   // Several rows may load one node; they add up. The rows are as many as the matrix input
   // takes (1000 at most, counted before they were read).

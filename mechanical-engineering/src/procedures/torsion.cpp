@@ -51,6 +51,8 @@ PyResult solid_shaft_torsion(Value T, Value d, Value L, Value G) {
 PyResult hollow_shaft_torsion(Value T, Value D, Value d, Value L, Value G) {
   // A shaft without a bore belongs to the solid procedure, which the message names.
   MK_CHECK(positive("the inner diameter d (use the solid shaft for d = 0)", {d}));
+  // The shared computation names the outer diameter d: here it is D.
+  MK_CHECK(positive("T, D, L and G", {T, D, L, G}));
   return shaft_torsion(std::move(T), std::move(D), std::move(L), std::move(G), std::move(d));
 }
 

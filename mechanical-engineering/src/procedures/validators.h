@@ -9,7 +9,8 @@ namespace me {
 
 // Every value a finite number above zero: " must be a positive number".
 PyResult require_positive(Value label, Value values);
-// Every value a finite number at or above zero: " must be zero or positive".
+// Every value a finite number at or above zero: " must be zero or positive", or for an
+// infinity or NaN " must be a finite number".
 PyResult require_non_negative(Value label, Value values);
 // Every value a finite number: " must be a finite number".
 PyResult require_finite(Value label, Value values);

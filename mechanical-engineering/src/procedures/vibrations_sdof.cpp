@@ -36,8 +36,9 @@ py::Result<Motion> underdamped_motion(const Term& omega_n, const Term& zeta, con
   MK_TRY(omega_d, omega_n * sqrt(1 - zeta * zeta));
   MK_TRY(B, (v0 + (zeta * omega_n) * x0) / omega_d);
   MK_TRY(E, exp((-zeta * omega_n) * t));
-  MK_TRY(C, cos(omega_d * t));
-  MK_TRY(S, sin(omega_d * t));
+  // A phase beyond the largest double has no cosine: the time is beyond the range of numbers.
+  MK_TRY(C, cos(within_doubles(omega_d * t)));
+  MK_TRY(S, sin(within_doubles(omega_d * t)));
   MK_TRY(x, E * (x0 * C + B * S));
   MK_TRY(v, E * ((-zeta * omega_n) * (x0 * C + B * S) + omega_d * (-x0 * S + B * C)));
   return Motion{std::move(x), std::move(v)};

@@ -22,6 +22,13 @@ Inputs asme(const char* sm) { return {{"sa", "100 MPa"}, {"sm", sm}, {"Se", "220
 Inputs life(const char* method, const char* sm = "100 MPa", const char* b = "-0.09") {
   return {{"sa", "300 MPa"}, {"sm", sm}, {"sf", "1200 MPa"}, {"b", b}, {"method", method}};
 }
+// life(method) with one input's text replaced.
+Inputs life_with(const char* symbol, const char* text, const char* method) {
+  Inputs in = life(method);
+  for (auto& [name, value] : in)
+    if (name == symbol) value = text;
+  return in;
+}
 Inputs walker(const char* gamma, const char* method = "walker") {
   Inputs in = life(method);
   in.push_back({"gamma", gamma});
@@ -107,6 +114,17 @@ TEST(MeanStressLife, Refusals) {
       {walker("0"), gamma},
       {walker("1.5"), gamma},
       {walker("-0.5"), gamma},
+      // A life below the smallest double is told with its size, not as the logarithm of zero.
+      {life_with("sa", "1e300 Pa", "swt"),
+       "with these inputs, Nf comes out at about 1e-3233, smaller than the smallest number this program can "
+       "represent (about 1e-308): it is effectively zero"},
+      {life_with("sa", "1e300 Pa", "morrow"),
+       "with these inputs, Nf comes out at about 1e-3234, smaller than the smallest number this program can "
+       "represent (about 1e-308): it is effectively zero"},
+      {life("swt", "1e300 Pa"),
+       "with these inputs, Nf comes out at about 1e-1614, smaller than the smallest number this program can "
+       "represent (about 1e-308): it is effectively zero"},
+      {life_with("sf", "1e-300 Pa", "swt"), "the inputs give a value beyond the range of numbers"},
   };
   for (const auto& [inputs, message] : rows) expect_refuses({kLife, inputs, (name + message + ".").c_str()});
   // The maximum stress is tested before the Walker exponent.

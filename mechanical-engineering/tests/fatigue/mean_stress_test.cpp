@@ -59,9 +59,9 @@ TEST(MeanStressCriteria, AbsentYieldStrengthIsNeverChecked) {
   PyResult r = goodman_fatigue_safety_factor(F(1.2e8), F(8e7), F(2.5e8), F(7e8), Value());
   ASSERT_TRUE(r.ok()) << r.error().debug_text();
   EXPECT_EQ(r.value().dict().items.size(), 2u);
-  // A NaN mean stress is refused as not zero or positive, not passed on to the formulas.
+  // A NaN mean stress is refused as not finite, not passed on to the formulas.
   EXPECT_EQ(err(goodman_fatigue_safety_factor(F(1.2e8), F(kNaN), F(2.5e8), F(7e8), Value())),
-            py::value_error("the mean stress (compressive means are not covered) must be zero or positive"));
+            py::value_error("the mean stress (compressive means are not covered) must be a finite number"));
 }
 
 }  // namespace mean_stress_test

@@ -42,6 +42,8 @@ TEST(SpurGears, RefusalsInCheckOrder) {
       "involute interference: an addendum passes the other gear's base-circle tangency (too few teeth)";
   const char* kLoads = "Wt, F, m and Y must be a positive number";
   const char* kKv = "the velocity factor Kv must be at least 1";
+  // An infinite Kv is at least 1: what it lacks is to be finite.
+  const char* kKvFinite = "the velocity factor Kv must be a finite number";
   const char* kY = "the Lewis form factor Y must be at most 1 (based on the module)";
   expect_refused({
       // The tooth numbers before everything else.
@@ -59,8 +61,9 @@ TEST(SpurGears, RefusalsInCheckOrder) {
       {kLewis, Fs({2500, 0.04, 0.004, 0, 1}), kLoads},
       {kLewis, Fs({-2500, 0.04, 0.004, 0.322, 0.5}), kLoads},
       {kLewis, Fs({2500, 0.04, 0.004, 0.322, 0.5}), kKv},
-      {kLewis, Fs({2500, 0.04, 0.004, 0.322, kNaN}), kKv},
-      {kLewis, Fs({2500, 0.04, 0.004, 0.322, kInf}), kKv},
+      {kLewis, Fs({2500, 0.04, 0.004, 0.322, kNaN}), kKvFinite},
+      {kLewis, Fs({2500, 0.04, 0.004, 0.322, kInf}), kKvFinite},
+      {kLewis, Fs({2500, 0.04, 0.004, 0.322, -kInf}), kKvFinite},
       {kLewis, Fs({2500, 0.04, 0.004, 1.0000001, 1}), kY},
   });
 }

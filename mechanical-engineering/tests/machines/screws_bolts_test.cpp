@@ -48,6 +48,7 @@ TEST(PowerScrews, RefusalsInCheckOrder) {
   const char* kAngle = "the thread half-angle must be below 45 degrees";
   const char* kCollar = "a collar friction coefficient needs the collar mean diameter dc";
   const char* kDc = "dc must be zero or positive";
+  const char* kDcFinite = "dc must be a finite number";
   const char* kSteep = "the lead is too steep for this friction: the screw cannot raise the load";
   expect_refused({
       {kScrew, {F(6400), F(0.03), F(0.012), F(0), F(0), F(0), Value()}, kPositive},
@@ -58,7 +59,8 @@ TEST(PowerScrews, RefusalsInCheckOrder) {
       {kScrew, screw(0.012, 0, 0.08, Value()), kCollar},
       // A negative collar diameter would give an efficiency above one.
       {kScrew, screw(0.012, 0, 0.08, F(-0.04)), kDc},
-      {kScrew, screw(0.012, 0, 0, F(kNaN)), kDc},
+      {kScrew, screw(0.012, 0, 0, F(kNaN)), kDcFinite},
+      {kScrew, screw(0.012, 0, 0, F(kInf)), kDcFinite},
       {kScrew, {F(1000), F(0.01), F(0.1), F(1), F(0), F(0), Value()}, kSteep},
       // The raising denominator exactly zero.
       {kScrew, {F(1000), F(1), F(3.141592653589793), F(1), F(0), F(0), Value()}, kSteep},

@@ -265,7 +265,8 @@ inline std::vector<Refused> column_refusals() {
       {sec, Fs({2631894.506957162, 0.01, 3, 0.004, 1.2e-5, 0.075, 2e11}), euler_load},  // exactly P_E
       {sec, Fs({5000000, -0.01, 3, 0.004, 1.2e-5, 0.075, 2e11}), "the eccentricity e must be zero or positive"},
       {sec, Fs({0, 0.01, 3, 0.004, 1.2e-5, 0.075, 2e11}), "P, L, A, I, c and E must be a positive number"},
-      {sec, Fs({200000, kNaN, 3, 0.004, 1.2e-5, 0.075, 2e11}), "the eccentricity e must be zero or positive"},
+      {sec, Fs({200000, kNaN, 3, 0.004, 1.2e-5, 0.075, 2e11}), "the eccentricity e must be a finite number"},
+      {sec, Fs({200000, kInf, 3, 0.004, 1.2e-5, 0.075, 2e11}), "the eccentricity e must be a finite number"},
   };
 }
 

@@ -15,6 +15,8 @@ using Validator = PyResult (*)(Value, Value);
 struct ValidatorCase {
   Value value;
   bool positive, non_negative, finite;
+  // What the check that allows zero says of a value it refuses.
+  const char* non_negative_tail = " must be zero or positive";
 };
 
 TEST(Validators, EachCheckAcceptsAndRejectsByKindFinitenessAndSign) {
@@ -24,8 +26,10 @@ TEST(Validators, EachCheckAcceptsAndRejectsByKindFinitenessAndSign) {
       {F(tiny), true, true, true},       {F(0.0), false, true, true},
       {F(-0.0), false, true, true},      {I(0), false, true, true},
       {F(-1.0), false, false, true},     {I(-7), false, false, true},
-      {F(kNaN), false, false, false},    {F(kInf), false, false, false},
-      {F(-kInf), false, false, false},   {Value(true), true, true, true},
+      {F(kNaN), false, false, false, " must be a finite number"},
+      {F(kInf), false, false, false, " must be a finite number"},
+      {F(-kInf), false, false, false, " must be a finite number"},
+      {Value(true), true, true, true},
       {Value(false), false, true, true}, {py::new_fraction(mpq_class(1, 2)), false, false, false},
       {Value::complex(1, 0), false, false, false},
       {S("5"), false, false, false},     {Value(), false, false, false},
@@ -48,7 +52,8 @@ TEST(Validators, EachCheckAcceptsAndRejectsByKindFinitenessAndSign) {
         EXPECT_TRUE(r.value().is_none());
       } else {
         ASSERT_FALSE(r.ok()) << show(c.value) << check.tail;
-        EXPECT_EQ(err(r), py::value_error(std::string("the span L") + check.tail));
+        const char* tail = check.fn == require_non_negative ? c.non_negative_tail : check.tail;
+        EXPECT_EQ(err(r), py::value_error(std::string("the span L") + tail));
       }
     }
 }

@@ -174,6 +174,7 @@ TEST(StaticsSolve, Refusals) {
   const std::string truss = "Member forces of a plane truss (method of joints): ";
   const std::string alpha = cables + "alpha must lie strictly between 0 and 90 degrees (measured from the horizontal).";
   const std::string not_joining = " does not join two different nodes.";
+  const std::string no_node = ", but the nodes are numbered 1 to 3.";
   const std::string twice = truss + "a member is listed twice.";
   const std::vector<std::pair<Refuses, std::string>> rows = {
       {{kResultant, {{"F", "3, 4"}, {"theta", "0, 90, 45"}}},
@@ -197,8 +198,14 @@ TEST(StaticsSolve, Refusals) {
        truss + "not statically determinate: 2 members + 3 reactions must equal 2 x 3 joint equations."},
       {{kTruss, truss_with_members("2-2, 2-3, 3-1")}, truss + "member 2-2" + not_joining},
       {{kTruss, truss_with_members("1-2, 3-3, 3-1")}, truss + "member 3-3" + not_joining},
-      {{kTruss, truss_with_members("1-2, 2-4, 3-1")}, truss + "member 2-4" + not_joining},
-      {{kTruss, truss_with_members("1-2, 2-3, 4-1")}, truss + "member 4-1" + not_joining},
+      {{kTruss, truss_with_members("1-2, 2-4, 3-1")}, truss + "member 2-4 names node 4" + no_node},
+      {{kTruss, truss_with_members("1-2, 2-3, 4-1")}, truss + "member 4-1 names node 4" + no_node},
+      {{kTruss,
+        {{"nodes", "0 0; 4 0; 2 3"}, {"members", "1-2, 2-3, 3-1"}, {"pin", "1"}, {"roller", "5"}, {"loads", "3 0 -10"}}},
+       truss + "the roller names node 5" + no_node},
+      {{kTruss,
+        {{"nodes", "0 0; 4 0; 2 3"}, {"members", "1-2, 2-3, 3-1"}, {"pin", "1"}, {"roller", "2"}, {"loads", "4 0 -10"}}},
+       truss + "a load names node 4" + no_node},
       {{kTruss, truss_with_members("1-3, 2-3, 3-1")}, twice},
       {{kTruss, truss_with_members("1-2, 2-3, 3-2")}, twice},
       {{kTruss,

@@ -58,6 +58,7 @@ TEST(ContinuousBeam, RefusalsInCheckOrder) {
   const char* kCounts = "give 2 to 6 spans and one uniform load per span";
   const char* kSpan = "every span must be a positive number";
   const char* kLoad = "every load must be zero or positive";
+  const char* kLoadFinite = "every load must be a finite number";
   const std::pair<std::pair<Value, Value>, const char*> rows[] = {
       {{FL({6, 6}), FL({10, 10, 10})}, kCounts},
       {{FL({6}), FL({10})}, kCounts},
@@ -67,7 +68,7 @@ TEST(ContinuousBeam, RefusalsInCheckOrder) {
       {{FL({-6, 6}), FL({10, 10})}, kSpan},
       {{FL({6, kInf}), FL({10, 10})}, kSpan},
       {{FL({6, 6}), FL({10, -1})}, kLoad},
-      {{FL({6, 6}), FL({0, kNaN})}, kLoad},
+      {{FL({6, 6}), FL({0, kNaN})}, kLoadFinite},
       {{FL({6, 6}), FL({0, 0})}, "no load"},
       {{FL({6, 6}), FL({-0.0, 0})}, "no load"},
   };
@@ -126,6 +127,9 @@ TEST(ParseTruss, RefusalsInCheckOrder) {
   const char* kZero = "a member has zero length";
   const char* kSupports = "the pin and the roller must be two different nodes";
   const char* kLoads = "each load is a row 'node Fx Fy' (kN)";
+  // A node number that names no node is told as such: it is no member, support or load
+  // that fails to join or to be two nodes.
+  const std::string kOneToThree = ", but the nodes are numbered 1 to 3";
   struct Row {
     Value nodes, members, pin, roller, loads;
     std::string message;
@@ -143,13 +147,13 @@ TEST(ParseTruss, RefusalsInCheckOrder) {
       {tri, Members({{"1", "2"}, {"2", "3"}, {"3", "1"}, {"1", "3"}}), I(1), I(2), load, kTwice},
       {tri, Members({{"2", "2"}, {"2", "3"}, {"3", "1"}}), I(1), I(2), load,
        "member 2-2 does not join two different nodes"},
-      {tri, Members({{"1", "2"}, {"2", "4"}, {"3", "1"}}), I(1), I(2), load,
-       "member 2-4 does not join two different nodes"},
-      {tri, Members({{"0", "2"}, {"2", "3"}, {"3", "1"}}), I(1), I(2), load,
-       "member 0-2 does not join two different nodes"},
+      {tri, Members({{"1", "2"}, {"2", "4"}, {"3", "1"}}), I(1), I(2), load, "member 2-4 names node 4" + kOneToThree},
+      {tri, Members({{"0", "2"}, {"2", "3"}, {"3", "1"}}), I(1), I(2), load, "member 0-2 names node 0" + kOneToThree},
+      {tri, Members({{"5", "4"}, {"2", "3"}, {"3", "1"}}), I(1), I(2), load, "member 5-4 names node 5" + kOneToThree},
+      {tri, Members({{"4", "4"}, {"2", "3"}, {"3", "1"}}), I(1), I(2), load, "member 4-4 names node 4" + kOneToThree},
       // Beyond 64 bits is still a node number out of range.
       {tri, Members({{"1", "99999999999999999999"}, {"2", "3"}, {"3", "1"}}), I(1), I(2), load,
-       "member 1-99999999999999999999 does not join two different nodes"},
+       "member 1-99999999999999999999 names node 99999999999999999999" + kOneToThree},
       {tri, Members({{"1", "3"}, {"2", "3"}, {"3", "1"}}), I(1), I(2), load, kTwice},
       {tri, Members({{"1", "2"}, {"2", "3"}, {"3", "2"}}), I(1), I(2), load, kTwice},
       {tri, L({T({S("1"), S("2"), F(4)}), T({S("2"), S("3"), F(4)}), T({S("3"), S("1"), F(4)})}), I(1), I(2), load,
@@ -159,16 +163,19 @@ TEST(ParseTruss, RefusalsInCheckOrder) {
       // The first two members pass; -0.0 is the same coordinate as 0.0.
       {Rows({{0, 0}, {4, 0}, {-0.0, 0}}), mem, I(1), I(2), load, kZero},
       {tri, mem, I(1), I(1), load, kSupports},
-      {tri, mem, I(1), I(4), load, kSupports},
-      {tri, mem, I(0), I(2), load, kSupports},
+      {tri, mem, I(1), I(4), load, "the roller names node 4" + kOneToThree},
+      {tri, mem, I(0), I(2), load, "the pin names node 0" + kOneToThree},
+      // The pin is read first, and out of range before equal.
+      {tri, mem, I(7), I(8), load, "the pin names node 7" + kOneToThree},
+      {tri, mem, I(4), I(4), load, "the pin names node 4" + kOneToThree},
       {tri, mem, I(1), I(2), Rows({{3, 0}}), kLoads},
       {tri, mem, I(1), I(2), Rows({{2.5, 0, -10}}), kLoads},
-      {tri, mem, I(1), I(2), Rows({{4, 0, -10}}), kLoads},
-      {tri, mem, I(1), I(2), Rows({{3, 0, -10}, {0, 0, -10}}), kLoads},
+      {tri, mem, I(1), I(2), Rows({{4, 0, -10}}), "a load names node 4" + kOneToThree},
+      {tri, mem, I(1), I(2), Rows({{3, 0, -10}, {0, 0, -10}}), "a load names node 0" + kOneToThree},
       // A bad member before a bad pin, a bad pin before a bad load, the count test last.
-      {tri, Members({{"1", "2"}, {"2", "9"}}), I(1), I(1), Rows({{4, 0, 0}}), "member 2-9 does not join two different nodes"},
+      {tri, Members({{"1", "2"}, {"2", "9"}}), I(1), I(1), Rows({{4, 0, 0}}), "member 2-9 names node 9" + kOneToThree},
       {tri, Members({{"1", "2"}, {"2", "3"}}), I(1), I(1), Rows({{4, 0, 0}}), kSupports},
-      {tri, Members({{"1", "2"}, {"2", "3"}}), I(1), I(2), Rows({{4, 0, 0}}), kLoads},
+      {tri, Members({{"1", "2"}, {"2", "3"}}), I(1), I(2), Rows({{4, 0, 0}}), "a load names node 4" + kOneToThree},
       // The reading's own runtime error for a node number that is no number.
       {tri, mem, I(1), I(2), Rows({{kNaN, 0, -10}}), "cannot convert float NaN to integer"},
   };

@@ -97,6 +97,12 @@ TEST(PlaneStressTransformation, RotatedAxes) {
       // Round-off is snapped to zero against the largest given stress.
       turned("0 MPa", "0 MPa", "10 MPa", "45 deg", 10.0, -10.0, 0.0),
       turned("50 MPa", "50 MPa", "0 MPa", "37 deg", 50.0, 50.0, 0.0),
+      // Any finite angle is a rotation, also one whose double passes the largest number:
+      // the stresses of that exact angle.
+      turned("80 MPa", "-40 MPa", "25 MPa", "1e308 rad", 35.1259774731, 4.87402252691, 63.215542436),
+      turned("80 MPa", "-40 MPa", "25 MPa", "-1.7e308 rad", 61.3959095517, -21.3959095517, -50.1136575435),
+      turned("80 MPa", "-40 MPa", "25 MPa", "1.7976931348623157e308 rad", 79.7489507953, -39.7489507953,
+             25.5941961948),
   };
   for (const Solves& row : rows) expect_solves(row);
 }

@@ -68,6 +68,7 @@ TEST(Torsion, WorkedExamplesAndEdgeCases) {
 
 TEST(Torsion, RefusalsInCheckOrder) {
   const char* kTdLG = "T, d, L and G must be a positive number";
+  const char* kTDLG = "T, D, L and G must be a positive number";
   const char* kBore = "the inner diameter d (use the solid shaft for d = 0) must be a positive number";
   const char* kInside = "the inner diameter must be smaller than the outer diameter";
   const char* kTG = "T and G must be a positive number";
@@ -86,7 +87,11 @@ TEST(Torsion, RefusalsInCheckOrder) {
       {kHollow, Fs({2000, 0.06, 0, 2, 8e10}), kBore},
       {kHollow, Fs({-2000, 0.06, -0.04, 2, 8e10}), kBore},
       {kHollow, Fs({2000, 0.06, kInf, 2, 8e10}), kBore},
-      {kHollow, Fs({2000, 0, 0.04, 2, 8e10}), kTdLG},
+      // The hollow shaft's outer diameter is D, and the message says so.
+      {kHollow, Fs({2000, 0, 0.04, 2, 8e10}), kTDLG},
+      {kHollow, Fs({2000, -0.06, 0.04, 2, 8e10}), kTDLG},
+      {kHollow, Fs({0, 0.06, 0.04, 2, 8e10}), kTDLG},
+      {kHollow, Fs({2000, 0.06, 0.04, 2, kInf}), kTDLG},
       {kHollow, Fs({2000, 0.04, 0.06, 2, 8e10}), kInside},
       {kHollow, Fs({2000, 0.06, 0.06, 2, 8e10}), kInside},
       // Lengths differing is reported before any entry is looked at.
@@ -200,6 +205,8 @@ TEST(PressureVessels, RefusalsInCheckOrder) {
   const char* kNu = "Poisson's ratio must lie in [0, 0.5)";
   const char* kBore = "the bore radius must be smaller than the outer radius";
   const char* kPressures = "the pressures must be zero or positive";
+  // An infinite pressure is not below zero: what it lacks is to be finite.
+  const char* kPressuresFinite = "the pressures must be a finite number";
   const char* kAb = "a and b must be a positive number";
   const char* kOrder = "the inner radius a must be smaller than the outer radius b";
   const char* kNone = "at least one pressure must be positive";
@@ -225,7 +232,8 @@ TEST(PressureVessels, RefusalsInCheckOrder) {
       {kDisk, Fs({7800, kRpm3000, 0.3, 0.25, 0.25}), kBore},
       // Pressures before radii, radii before their order, order before the load.
       {kThick, {F(-1), F(0), F(0.1), F(0.05), Value()}, kPressures},
-      {kThick, {F(1e8), F(kInf), F(0.05), F(0.1), Value()}, kPressures},
+      {kThick, {F(1e8), F(kInf), F(0.05), F(0.1), Value()}, kPressuresFinite},
+      {kThick, {F(kInf), F(0), F(0.05), F(0.1), Value()}, kPressuresFinite},
       {kThick, {F(0), F(0), F(0), F(0.1), Value()}, kAb},
       {kThick, {F(0), F(0), F(0.1), F(0.05), Value()}, kOrder},
       {kThick, {F(1e8), F(0), F(0.05), F(0.05), Value()}, kOrder},

@@ -81,6 +81,8 @@ TEST(Sdof, RefusalsInCheckOrder) {
   const char* kMk = "m and k must be a positive number";
   const char* kC = "c must be zero or positive";
   const char* kCt = "c and t must be zero or positive";
+  const char* kCFinite = "c must be a finite number";
+  const char* kCtFinite = "c and t must be a finite number";
   const char* kStart = "x0 and v0 must be a finite number";
   expect_refused({
       {kNatural, Fs({0, 8000}), kMk},
@@ -90,10 +92,11 @@ TEST(Sdof, RefusalsInCheckOrder) {
       {kNatural, {S("20"), F(8000)}, kMk},
       {kDamped, Fs({0, -1, 4000}), kMk},
       {kDamped, Fs({10, -1, 4000}), kC},
-      {kDamped, Fs({10, kInf, 4000}), kC},
+      {kDamped, Fs({10, kInf, 4000}), kCFinite},
       {kFree, Fs({0, 2, 100, 0.01, 0, -1}), kMk},
       {kFree, Fs({1, -2, 100, 0.01, 0, 0.5}), kCt},
       {kFree, Fs({1, 2, 100, 0.01, kInf, -1}), kCt},
+      {kFree, Fs({1, 2, 100, 0.01, 0, kInf}), kCtFinite},
       {kFree, Fs({1, 2, 100, kInf, 0, 0.5}), kStart},
       {kFree, Fs({1, 2, 100, 0.01, kNaN, 0.5}), kStart},
   });

@@ -254,6 +254,11 @@ TEST(VibrationsSolve, RefusalsNameTheCapability) {
        "Damping ratio, damped frequency and logarithmic decrement: c must be zero or positive."},
       {"sdof_free_response", R"("m":"1 kg","c":"2 kg/s","k":"100 N/m","x0":"0.01 m","v0":"0 m/s","t":"-1 s")",
        "Free vibration response of a damped spring-mass system: c and t must be zero or positive."},
+      // A time whose phase passes the largest double: no domain error of a cosine.
+      {"sdof_free_response", R"("m":"1 kg","c":"2 kg/s","k":"100 N/m","x0":"0.01 m","v0":"0 m/s","t":"1e308 s")",
+       "Free vibration response of a damped spring-mass system: the inputs give a value beyond the range of numbers."},
+      {"sdof_free_response", R"("m":"1 kg","c":"0 kg/s","k":"100 N/m","x0":"0.01 m","v0":"0 m/s","t":"1e308 s")",
+       "Free vibration response of a damped spring-mass system: the inputs give a value beyond the range of numbers."},
       {"forced_vibration_amplitude", R"("m":"10 kg","c":"0 N*s/m","k":"4000 N/m","F0":"100 N","omega":"20 rad/s")",
        "Steady-state response to a harmonic force: undamped resonance: the amplitude grows without bound."},
       {"rotating_unbalance_response",
