@@ -1,9 +1,9 @@
 // Every worked example's figures as the window shows them, and those of a few pages with other
 // inputs, in both themes: each text inside the canvas, apart from the others and readable on
 // what it stands on, every coordinate a finite number, the marked point's label clear of the
-// curves, legends off the data, and a category of one colour on a page. Texts are measured with
-// the advance widths of the faces the renderer draws them with, and those widths are held
-// against the renderer's own drawing.
+// curves, legends off the data, a category of one colour on a page, and quantities named by their
+// plain words with a unit once. Texts are measured with the advance widths of the faces the
+// renderer draws them with, and those widths are held against the renderer's own drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -278,6 +278,30 @@ TEST(WorkedExampleFigures, AxesShowTheUnitOfTheirQuantity) {
   for (const ExampleFigure& f : worked_example_figures())
     for (const std::string& fault : mk::figures::testing::axes_without_units(f.svg, quantities_of(f.key)))
       ADD_FAILURE() << f.page << " \"" << f.title << "\": " << fault;
+}
+
+// Every text a figure shows (its title, caption, axis labels, legends, notes) names a quantity by
+// its plain words: no input's hint ("(e.g. 4 mm)", "(rpm or rad/s)") or remark ("(tension
+// positive)") of the capability's words, and no unit written twice.
+TEST(WorkedExampleFigures, TextsNameQuantitiesByTheirPlainWords) {
+  std::size_t faults = 0;
+  for (const ExampleFigure& f : worked_example_figures()) {
+    std::vector<std::string> asides;
+    for (const auto& q : quantities_of(f.key))
+      for (std::string& aside : mk::figures::testing::asides_of(q.meaning)) asides.push_back(std::move(aside));
+    const auto elements = mk::figures::testing::svg_elements(f.svg);
+    std::vector<std::string> texts = mk::figures::testing::axis_labels(elements);
+    texts.push_back(f.title);
+    texts.push_back(f.caption);
+    for (const auto& e : elements)
+      if (e.tag == "text" && e.attr("class") != "mkp-l") texts.push_back(e.text);
+    for (const std::string& text : texts)
+      for (const std::string& fault : mk::figures::testing::quantity_text_faults(text, asides)) {
+        ADD_FAILURE() << f.page << " \"" << f.title << "\": " << fault;
+        ++faults;
+      }
+  }
+  EXPECT_EQ(faults, 0u);
 }
 
 // Columns [first, last] holding ink.

@@ -111,6 +111,22 @@ TEST(ComputedSeries, BarsUpToFortyEntriesThenALine) {
   EXPECT_NE(forty_one->body.find(">Entry</text>"), std::string::npos);
 }
 
+// A list whose words name its entries in parentheses, one each, shows the names under its bars;
+// its title leaves them out with the rest of its asides.
+TEST(ComputedSeries, EntriesNamedInTheWords) {
+  const auto corners = computed_series_figure(context(
+      {list("s", "[15.5, 3.5, -20.5]", "MPa", "stresses at the corners (+x,+y), (-x,+y), (-x,-y) (tension positive)")}));
+  ASSERT_TRUE(testing::drawn(corners));
+  EXPECT_EQ(corners->title, "The computed stresses at the corners");
+  const auto t = testing::texts(corners->body);
+  for (const char* name : {"+x,+y", "-x,+y", "-x,-y"}) EXPECT_NE(std::find(t.begin(), t.end(), name), t.end()) << name;
+  // Names of another count than the entries' are not theirs.
+  const auto two = computed_series_figure(context({list("s", "[1.5, 2.5, 3.5]", "MPa", "forces on the links (a), (b)")}));
+  const auto numbered = testing::texts(two->body);
+  EXPECT_EQ(two->title, "The computed forces on the links");
+  EXPECT_NE(std::find(numbered.begin(), numbered.end(), "3"), numbered.end());
+}
+
 // A text list names the entries; the bar chart fits each name to its slot, whole where it can.
 TEST(ComputedSeries, TextListGivesCategories) {
   const auto d = computed_series_figure(

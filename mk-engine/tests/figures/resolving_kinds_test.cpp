@@ -17,8 +17,8 @@ using testing::number_of;
 using testing::number_output;
 using testing::text_of;
 
-Capability beam() {
-  Capability cap({OutputSpec{"d", "length", "Maximum deflection", std::nullopt}});
+Capability beam(std::string meaning = "Maximum deflection") {
+  Capability cap({OutputSpec{"d", "length", std::move(meaning), std::nullopt}});
   cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
     const std::string ends = text_of(in, "ends");
     const double factor = ends == "cantilever" ? 8 : ends == "pinned" ? 1 : ends == "fixed" ? 0.2 : NAN;
@@ -30,9 +30,10 @@ Capability beam() {
 
 // The beam's bars over the declared end conditions `choices`, the first solve having been of
 // "cantilever" and the request now holding `entered`.
-std::optional<FigureDraft> beam_bars(Capability& cap, std::vector<std::string> choices, std::string entered) {
+std::optional<FigureDraft> beam_bars(Capability& cap, std::vector<std::string> choices, std::string entered,
+                                     std::string ends_meaning = "End conditions") {
   FigureContext ctx = cap.context({{"ends", InputValue::text("cantilever")}},
-                                  {declared("ends", "choice", "End conditions", std::move(choices))});
+                                  {declared("ends", "choice", std::move(ends_meaning), std::move(choices))});
   ctx.request_inputs[0].second = InputValue::text(std::move(entered));
   ctx.series = {SeriesRef::output("d")};
   SolveBudget b = cap.budget();
@@ -50,6 +51,26 @@ TEST(ChoiceBars, EnteredChoiceComesFromTheFirstSolve) {
             "choice). cantilever: 20 mm; pinned: 2.5 mm; fixed: 0.5 mm.");
   EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b\""), 1u);
   EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b4\""), 2u);
+}
+
+// The title, the caption and the axis name the answer and the choice input by their plain
+// words: an input's hints and the remarks of either are left out.
+TEST(ChoiceBars, QuantitiesNamedByTheirPlainWords) {
+  const struct {
+    const char* answer;
+    const char* input;
+  } cases[] = {
+      {"maximum deflection (midspan), mm", "end conditions (theoretical K)"},
+      {"Maximum deflection in mm (positive downward)", "end conditions: cantilever (free end), pinned or fixed"},
+  };
+  for (const auto& c : cases) {
+    Capability cap = beam(c.answer);
+    const auto d = beam_bars(cap, {"cantilever", "pinned", "fixed"}, "cantilever", c.input);
+    ASSERT_TRUE(testing::drawn(d)) << c.answer;
+    EXPECT_EQ(d->title, "Maximum deflection for each choice of end conditions") << c.answer;
+    EXPECT_EQ(d->caption.substr(0, d->caption.find(',')), "Maximum deflection for every choice of ends") << c.answer;
+    EXPECT_NE(d->body.find(">End conditions</text>"), std::string::npos) << c.input;
+  }
 }
 
 TEST(ChoiceBars, NoMatchNoHighlightAndTooFewValues) {

@@ -118,10 +118,11 @@ struct FakeCapability {
   std::uint64_t work = 10;
   std::function<bool(double)> heavy = [](double) { return false; };  // a solve of a million operations
 
-  FakeCapability() {
+  explicit FakeCapability(std::string y_meaning = "Deflection", std::string mode_meaning = "Mode of failure") {
     Procedure p;
     p.key = "k";
-    p.outputs = {OutputSpec{"y", "length", "Deflection", std::nullopt}, OutputSpec{"mode", "1", "Mode of failure", std::nullopt}};
+    p.outputs = {OutputSpec{"y", "length", std::move(y_meaning), std::nullopt},
+                 OutputSpec{"mode", "1", std::move(mode_meaning), std::nullopt}};
     model.procedures.push_back(p);
   }
 
@@ -316,6 +317,26 @@ TEST(SweepPlot, FlatGivesNoFigureUnlessShaded) {
   EXPECT_EQ(count_of(d->body, "<rect class=\"mkp-b\" x=\""), 1u);
   EXPECT_EQ(d->title, "Mode of failure as length varies");
   EXPECT_NE(d->caption.find(" Shaded by mode of failure: elastic, plastic."), std::string::npos) << d->caption;
+}
+
+// The title, caption and axes name the answer, the swept input and the shading answer by their
+// plain words: an input's hints, the remarks of either and a unit their words state are left out.
+TEST(SweepPlot, QuantitiesNamedByTheirPlainWords) {
+  FakeCapability cap("deflection at midspan in mm (positive downward)", "mode of failure (elastic or plastic)");
+  cap.f = [](double x) { return x < 2.5 ? x : x + 1; };
+  cap.text = [](double x) { return std::string(x < 2.5 ? "elastic" : "plastic"); };
+  const FigureContext ctx = cap.context(2);
+  SweepCandidate c = swept(2);
+  c.label = "length (e.g. 2 m; between the supports)";
+  c.shade_by = "mode";
+  SolveBudget b = cap.budget_after_first();
+  const auto d = sweep_plot(b, ctx, c, 9);
+  ASSERT_TRUE(testing::drawn(d));
+  EXPECT_EQ(d->title, "Deflection at midspan as length varies");
+  EXPECT_EQ(d->caption.substr(0, d->caption.find(" runs from")), "Deflection at midspan as x");
+  EXPECT_NE(d->caption.find(" Shaded by mode of failure: elastic, plastic."), std::string::npos) << d->caption;
+  EXPECT_NE(d->body.find(">Deflection at midspan (mm)</text>"), std::string::npos);
+  EXPECT_NE(d->body.find(">Length (m)</text>"), std::string::npos);
 }
 
 TEST(SweepPlot, ZoomPassAddsValuesWhereAnswersExist) {

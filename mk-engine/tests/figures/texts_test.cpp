@@ -144,7 +144,7 @@ TEST(CaptionTexts, StatedUnits) {
 
 // Every form of a quantity's label names it and shows its unit once, in parentheses at the end:
 // the words' own unit phrase and their asides (an input's hints) are left out; the title forms
-// drop the unit part.
+// are the same words without the unit part.
 TEST(CaptionTexts, QuantityLabelForms) {
   const std::vector<AnswerValue> a = {
       {"tip_deflection_mm", "1", "deflection of the free end in mm", json_of("8.3")},
@@ -152,28 +152,38 @@ TEST(CaptionTexts, QuantityLabelForms) {
       {"sigma_h", "Pa", "hoop (circumferential) stress", json_of("1e8")}};
   const LabelForms tip = series_label_forms(a, SeriesRef::output("tip_deflection_mm"));
   EXPECT_EQ(tip.forms, (std::vector<std::string>{"Deflection of the free end (mm)", "tip_deflection (mm)"}));
-  EXPECT_EQ(title_forms(tip), (std::vector<std::string>{"Deflection of the free end", "Deflection of the free end",
-                                                        "tip_deflection"}));
+  EXPECT_EQ(title_forms(tip), (std::vector<std::string>{"Deflection of the free end", "tip_deflection"}));
   EXPECT_EQ(series_label_forms(a, SeriesRef::entry("omega", 0)).forms,
             (std::vector<std::string>{"Natural circular frequencies, ascending, entry 1 (rad/s)", "omega[1] (rad/s)"}));
   EXPECT_EQ(series_label_forms(a, SeriesRef::output("sigma_h")).forms,
             (std::vector<std::string>{"Hoop stress (Pa)", "sigma_h (Pa)"}));
-  // The labels of inputs whose meanings carry hints or state their unit.
+  // The labels and title words of quantities whose meanings carry hints or remarks or state
+  // their unit.
   const struct {
     const char* meaning;
     const char* unit;
     const char* label;
+    const char* title;
   } inputs[] = {
-      {"viscous damping coefficient (N*s/m)", "kg/s", "Viscous damping coefficient (kg/s)"},
-      {"angular speed (rpm or rad/s)", "rad/s", "Angular speed (rad/s)"},
-      {"module (e.g. 4 mm)", "m", "Module (m)"},
-      {"mean stress (>= 0)", "Pa", "Mean stress (Pa)"},
-      {"yield strength (optional: first-cycle yield check)", "Pa", "Yield strength (Pa)"},
-      {"stress ranges in MPa (a list), entry 1", "MPa", "Stress ranges, entry 1 (MPa)"},
-      {"speed (rpm)", "rpm", "Speed (rpm)"},
-      {"largest (most tensile) stress, MPa", "MPa", "Largest stress (MPa)"},
+      {"viscous damping coefficient (N*s/m)", "kg/s", "Viscous damping coefficient (kg/s)", "Viscous damping coefficient"},
+      {"angular speed (rpm or rad/s)", "rad/s", "Angular speed (rad/s)", "Angular speed"},
+      {"module (e.g. 4 mm)", "m", "Module (m)", "Module"},
+      {"mean stress (>= 0)", "Pa", "Mean stress (Pa)", "Mean stress"},
+      {"yield strength (optional: first-cycle yield check)", "Pa", "Yield strength (Pa)", "Yield strength"},
+      {"stress ranges in MPa (a list), entry 1", "MPa", "Stress ranges, entry 1 (MPa)", "Stress ranges, entry 1"},
+      {"speed (rpm)", "rpm", "Speed (rpm)", "Speed"},
+      {"largest (most tensile) stress, MPa", "MPa", "Largest stress (MPa)", "Largest stress"},
+      {"hoop (circumferential) stress", "Pa", "Hoop stress (Pa)", "Hoop stress"},
+      {"member forces in kN in the order given (tension positive)", "kN", "Member forces in the order given (kN)",
+       "Member forces in the order given"},
+      {"Langer first-cycle yield factor Sy/(sa + sm) (with Sy)", "", "Langer first-cycle yield factor Sy/(sa + sm)",
+       "Langer first-cycle yield factor Sy/(sa + sm)"},
   };
-  for (const auto& in : inputs) EXPECT_EQ(quantity_label(in.meaning, "", "x", in.unit).full(), in.label) << in.meaning;
+  for (const auto& in : inputs) {
+    const LabelForms label = quantity_label(in.meaning, "", "x", in.unit);
+    EXPECT_EQ(label.full(), in.label) << in.meaning;
+    EXPECT_EQ(title_forms(label), (std::vector<std::string>{in.title, "x"})) << in.meaning;
+  }
 }
 
 TEST(CaptionTexts, AnswerSummary) {

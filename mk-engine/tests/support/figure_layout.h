@@ -5,7 +5,8 @@
 // across a curve or standing away from its point with nothing joining them, an axis label,
 // category label or title cut short, an axis label that says its unit twice or carries an
 // input's hint, a legend standing on the plotted data or with a swatch that hardly shows, and a
-// line drawn through a text.
+// line drawn through a text; and, given the asides of a capability's words, any text of a figure
+// that keeps one of them or writes a unit twice.
 // Text extents come from the faces' advance widths.
 #include <algorithm>
 #include <cctype>
@@ -288,6 +289,61 @@ inline std::vector<std::string> axis_label_faults(const std::string& label) {
   if (const std::string stated = unit_in_words(words); !stated.empty())
     faults.push_back("axis label '" + label + "' states its unit " + stated + " in its words" +
                      (open == std::string::npos ? "" : ", and again in parentheses"));
+  return faults;
+}
+
+// The asides of a quantity's words, as written with their parentheses: each " (...)" that ends
+// the words or a clause of them ("module (e.g. 4 mm)", "hoop (circumferential) stress",
+// "axial force (tension positive), MPa"). A formula's bracket goes on into the formula ("(s1 -
+// s3)/2") and is none; a unit in parentheses ("speed (rpm)") is the quantity's unit, none either.
+inline std::vector<std::string> asides_of(std::string_view words) {
+  std::vector<std::string> out;
+  for (std::size_t open = words.find(" ("); open != std::string_view::npos; open = words.find(" (", open + 1)) {
+    int depth = 0;
+    std::size_t close = open + 1;
+    for (; close < words.size(); ++close) {
+      depth += words[close] == '(' ? 1 : words[close] == ')' ? -1 : 0;
+      if (depth == 0) break;
+    }
+    if (close == words.size()) break;
+    const bool ends_clause = close + 1 == words.size() || std::string_view(" ,;").find(words[close + 1]) != std::string_view::npos;
+    const std::string_view aside = words.substr(open + 1, close - open);
+    if (ends_clause && !is_unit_text(aside.substr(1, aside.size() - 2))) out.emplace_back(aside);
+  }
+  return out;
+}
+
+// What is wrong with a text a figure shows (its title, caption, a label or legend) as it names
+// quantities: one of their asides left in (an input's hint "(e.g. 4 mm)", a remark "(tension
+// positive)"), and a unit written twice over: a unit stated after a value, a comma, " in " or in
+// parentheses and another one right after it ("8.3 mm mm", "8.3 mm (mm)", "Critical stress, MPa
+// (MPa)", "Deflection in mm (mm)", "coefficient (N*s/m) (N*s/m)"). A symbol before a unit ("N
+// (kN)", "at t (m)") is no unit.
+inline std::vector<std::string> quantity_text_faults(std::string_view text, const std::vector<std::string>& asides) {
+  std::vector<std::string> faults;
+  for (const std::string& aside : asides)
+    if (text.find(aside) != std::string_view::npos)
+      faults.push_back("'" + std::string(text) + "' keeps the aside '" + aside + "' of a quantity's words");
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  const auto bracketed = [](std::string_view w) { return w.size() > 2 && w.front() == '(' && w.back() == ')'; };
+  const auto inner = [&](std::string_view w) { return bracketed(w) ? w.substr(1, w.size() - 2) : w; };
+  const auto is_number = [](std::string_view w) {
+    return !w.empty() && w.find_first_not_of("0123456789.eE+-") == std::string_view::npos &&
+           std::isdigit(static_cast<unsigned char>(w.back()));
+  };
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    std::string_view next = words[i];
+    while (!next.empty() && std::string_view(",;.").find(next.back()) != std::string_view::npos) next.remove_suffix(1);
+    const std::string_view unit = words[i - 1], lead = i >= 2 ? words[i - 2] : std::string_view();
+    const bool stated = bracketed(unit) || is_number(lead) || lead == "in" || lead.ends_with(',');
+    if (stated && is_unit_text(inner(unit)) && is_unit_text(inner(next)))
+      faults.push_back("'" + std::string(text) + "' writes a unit twice: '" + std::string(unit) + " " + std::string(next) + "'");
+  }
   return faults;
 }
 

@@ -47,8 +47,9 @@ std::optional<FigureDraft> values_side_by_side_figure(const FigureContext& conte
     categories.push_back(n.answer->name);  // the bar chart cuts or wraps it to fit its slot
     series.values.push_back(n.value);
     if (!items.empty()) items += "; ";
-    items += n.answer->name + " (" + (n.answer->meaning.empty() ? n.answer->name : n.answer->meaning) +
-             ") = " + value_text(n.value, answer_unit(*n.answer));
+    const std::string words = plain_words(n.answer->meaning);
+    items += n.answer->name + " (" + (words.empty() ? n.answer->name : words) + ") = " +
+             value_text(n.value, answer_unit(*n.answer));
   }
   const LabelForms one = series_label_forms(context.answers, SeriesRef::output(group[0].answer->name));
   const std::string y_label = value_axis_label(group[0].unit);

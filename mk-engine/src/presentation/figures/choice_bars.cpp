@@ -42,20 +42,20 @@ bool differ(const std::vector<std::optional<double>>& values) {
   return present >= 2 && hi - lo > 1e-12 * std::max(std::fabs(lo), std::fabs(hi));
 }
 
-// The choice input's words: its meaning, then without its asides or the choices it lists after
-// a colon ("end conditions: pinned-pinned, fixed-free, ..."), then its name.
+// The choice input's words: its meaning without its asides or the choices it lists after a colon
+// ("end conditions: pinned-pinned, fixed-free, ..."), then its name.
 std::vector<std::string> choice_input_words(const FigureInput& input) {
   std::string head = plain_words(input.meaning);
   if (const std::size_t colon = head.find(": "); colon != std::string::npos) head.resize(colon);
-  return {input.meaning, head.empty() ? input.meaning : head, input.name};
+  if (head.empty()) return {input.name};
+  return {head, input.name};
 }
 
 FigureDraft draw(const FigureContext& ctx, const SeriesRef& main, const FigureInput& input, const ChoiceValues& v) {
   const LabelForms label = series_label_forms(ctx.answers, main);
   const std::vector<std::string> input_words = choice_input_words(input);
-  // The axis names the input without its asides: the title keeps its full meaning.
   LabelForms input_label;
-  for (std::size_t i = 1; i < input_words.size(); ++i) input_label.add(capitalize_first(input_words[i]));
+  for (const std::string& w : input_words) input_label.add(capitalize_first(w));
   std::vector<std::size_t> highlighted;
   if (v.highlighted) highlighted.push_back(*v.highlighted);
   FigureDraft d;

@@ -140,6 +140,24 @@ FigureDraft plotted_against(const FigureContext& ctx, const NumberList& s, const
   return d;
 }
 
+// The names a list's meaning gives its n entries, one in parentheses each, in a run: "stresses at
+// the corners (+x,+y), (-x,+y), (-x,-y), (+x,-y)" names its four entries "+x,+y" ... "+x,-y". The
+// figure's words leave such asides out, so its categories carry them. None when the meaning has
+// no such run of n names.
+std::vector<std::string> entry_names(std::string_view meaning, std::size_t n) {
+  std::vector<std::string> names;
+  for (std::size_t at = meaning.find(" ("); at != std::string_view::npos && names.size() < n;) {
+    const std::size_t close = meaning.find(')', at);
+    const std::size_t open = meaning.find('(', at + 2);
+    if (close == std::string_view::npos || open < close) break;
+    names.emplace_back(meaning.substr(at + 2, close - at - 2));
+    if (!meaning.substr(close + 1).starts_with(", (")) break;
+    at = close + 2;
+  }
+  if (names.size() != n) names.clear();
+  return names;
+}
+
 bool same_name_family(std::string_view a, std::string_view b) {
   if (a == b || (a.size() < 3 && b.size() < 3)) return true;
   const auto ca = text::split_chars(a), cb = text::split_chars(b);
@@ -168,6 +186,7 @@ FigureDraft entry_mode(const FigureContext& ctx, const std::vector<NumberList>& 
     for (const json::Value& v : *items) categories.push_back(*v.as_string());
     break;
   }
+  if (categories.empty() && family.size() == 1) categories = entry_names(f.answer->meaning, n);
   if (categories.empty())
     for (std::size_t i = 1; i <= n; ++i) categories.push_back(std::to_string(i));
   const LabelForms y_label = family.size() == 1 ? series_label_forms(ctx.answers, SeriesRef::output(f.answer->name))

@@ -100,10 +100,7 @@ std::optional<FigureDraft> input_grid_figure(SolveBudget& budget, const FigureCo
   legend_svg(d.body, items);
 
   const std::string label = capitalize_first(answer_label_text(ctx.answers, *a.shade_by));
-  const std::vector<std::string> words{label, capitalize_first(plain_words(label))};
-  d.title = fitted_title(
-      [&](std::size_t level) { return form_at(words, level) + " over " + candidate_name(a) + " and " + candidate_name(b); },
-      words.size());
+  d.title = label + " over " + candidate_name(a) + " and " + candidate_name(b);
   d.caption = label + " for " + std::to_string(cells.size()) + " combinations (" + std::to_string(xs.size()) +
               " \xC3\x97 " + std::to_string(ys.size()) + ") of " + candidate_name(a) + " and " + candidate_name(b) +
               " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +

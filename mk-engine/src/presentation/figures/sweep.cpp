@@ -105,9 +105,9 @@ LabelForms input_axis_label(const SweepCandidate& c) {
 }
 
 std::vector<std::string> input_title_forms(const SweepCandidate& c) {
-  std::vector<std::string> forms{without_unit_phrase(c.label)};
+  std::vector<std::string> forms;
   for (std::string form : {plain_words(c.label), candidate_name(c)})
-    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
+    if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
   return forms;
 }
 
@@ -124,7 +124,8 @@ std::string candidate_name(const SweepCandidate& c) {
 std::string answer_label_text(const std::vector<AnswerValue>& answers, std::string_view name) {
   const AnswerValue* a = find_answer(answers, name);
   if (a == nullptr) return std::string(name);
-  return a->meaning.empty() ? a->name : a->meaning;
+  std::string words = plain_words(a->meaning);
+  return words.empty() ? a->name : words;
 }
 
 std::optional<std::string> answer_short_text(const std::vector<AnswerValue>& answers,

@@ -20,11 +20,12 @@ std::vector<double> sweep_samples(const SweepCandidate& c, std::size_t count);
 // 0 .. n - 1 with both ends first, then the middles of the gaps, breadth first.
 std::vector<std::size_t> bisection_order(std::size_t n);
 
-// The swept input's label: its meaning with its unit, shorter forms down to its name.
+// The swept input's label: its plain words with its unit, shorter forms down to its name.
 LabelForms input_axis_label(const SweepCandidate& c);
-// The swept input in a title, fullest first: its meaning, its plain words, its name.
+// The swept input in a title, fullest first: its plain words, its name.
 std::vector<std::string> input_title_forms(const SweepCandidate& c);
 std::string candidate_name(const SweepCandidate& c);
+// An answer in words: its meaning's plain words (no asides, no unit), else its name.
 std::string answer_label_text(const std::vector<AnswerValue>& answers, std::string_view name);
 std::optional<std::string> answer_short_text(const std::vector<AnswerValue>& answers,
                                              const std::optional<std::string>& name);

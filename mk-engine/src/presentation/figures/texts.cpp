@@ -298,9 +298,8 @@ LabelForms quantity_label(std::string_view words, std::string_view place, std::s
   LabelForms label;
   label.add(plain + unit_part);
   label.add(std::string(symbol) + unit_part);
-  // One title form per level, so that the parts of a title shorten together.
-  const std::string titled = without_unit_phrase(words) + std::string(place);
-  label.words = {titled, plain.empty() ? titled : plain, symbol.empty() ? titled : std::string(symbol)};
+  // Titles and captions name the quantity by the label's words, then by its symbol.
+  label.words = {plain.empty() ? std::string(symbol) : plain, symbol.empty() ? plain : std::string(symbol)};
   return label;
 }
 

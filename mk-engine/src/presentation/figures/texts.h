@@ -89,7 +89,7 @@ std::string plain_words(std::string_view meaning);
 // form names the quantity and shows its unit, so a short form never loses either.
 struct LabelForms {
   std::vector<std::string> forms;
-  std::vector<std::string> words;  // a quantity's forms without their unit part, for titles
+  std::vector<std::string> words;  // a quantity's forms without their unit part, for titles and captions
   LabelForms() = default;
   LabelForms(std::string text) { forms.push_back(std::move(text)); }  // NOLINT: a label of one form
   LabelForms(const char* text) : LabelForms(std::string(text)) {}     // NOLINT
@@ -107,8 +107,8 @@ LabelForms quantity_label(std::string_view words, std::string_view place, std::s
 // The label of a plotted answer quantity, its first form `series_label`'s text.
 LabelForms series_label_forms(const std::vector<AnswerValue>& answers, const SeriesRef& ref);
 // The forms of a label without its unit, for a title: "Deflection of the free end",
-// "Deflection of the free end", "tip_deflection"; a label of other texts loses its trailing
-// parenthetical.
+// "tip_deflection"; the words are the label's own, without the asides of the quantity's
+// meaning. A label of other texts loses its trailing parenthetical.
 std::vector<std::string> title_forms(const LabelForms& label);
 // The label's fullest words without its unit, as a caption's sentence names the quantity.
 inline std::string label_words(const LabelForms& label) { return title_forms(label).front(); }
