@@ -47,6 +47,16 @@ TEST(ReadUnitAfter, Table) {
       {"4 kN per metre", 0, "kN/m", 3}, {"20 N per mm", 0, "N/mm", 3}, {"5 kN per bolt", 0, "kN", 1},
       {"5 m-long", 0, "", 0},           {"5 mm\u2074", 0, "mm^4", 3},
       {"5 [1]", 0, "", 0},             {"5 6", 0, "", 0},          {"5 =m", 0, "", 0},
+      // units written in words
+      {"1.2 kilonewton metres", 0, "kN*m", 2},       {"500 newton-metres", 0, "N*m", 1},
+      {"1.5 kN metres of torque", 0, "kN*m", 2},     {"20 newtons per millimetre", 0, "N/mm", 3},
+      {"400 kilonewtons per metre", 0, "kN/m", 3},   {"1450 revolutions per minute", 0, "rev/min", 3},
+      {"150 radians per second", 0, "rad/s", 3},     {"9.81 metres per second squared", 0, "m/s^2", 4},
+      {"2 tonnes", 0, "t", 1},                       {"20 degrees Celsius", 0, "degC", 2},
+      {"5 kilograms", 0, "kg", 1},                   {"0.5 kilograms per metre", 0, "kg/m", 3},
+      {"600 square millimetres", 0, "mm^2", 2},      {"30 degrees from the vertical", 0, "deg", 1},
+      {"2 metres h = 3 mm", 0, "m", 1},              {"3 degrees of freedom", 0, "", 0},
+      {"2 second moments", 0, "", 0},                {"1 second", 0, "s", 1},
   };
   for (const UnitCase& c : cases) {
     const auto u = read_unit_after(tokenize(c.text), c.position);

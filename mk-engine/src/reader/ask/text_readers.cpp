@@ -9,6 +9,7 @@
 #include "json/reader.h"
 #include "num/number_text.h"
 #include "text/utf8.h"
+#include "units/unit_names.h"
 #include "util/find.h"
 
 namespace mk::ask {
@@ -98,14 +99,12 @@ bool names_a_value(const std::vector<Token>& tokens, std::size_t at) {
   return at + 1 < tokens.size() && tokens[at + 1].text == "=";
 }
 
-std::optional<std::string_view> unit_of_name(std::string_view lower);
-
 // "kg m^2", "N s/m", "kN m", "newton metres": a unit written apart from the unit before it is a
 // further factor of it when a power or a divisor is glued to it, or when it makes a force a moment.
 // Any other word after a space is the question's own ("100 mm h = 200 mm", "2 m long").
 bool continues_unit_across_space(const std::vector<Token>& tokens, std::size_t at, const UnitReading& before) {
   const Token& t = tokens[at];
-  const auto named = t.kind == TokenKind::Word ? unit_of_name(t.lower) : std::nullopt;
+  const auto named = t.kind == TokenKind::Word ? unit_symbol_named(t.lower) : std::nullopt;
   if (t.kind != TokenKind::Word || names_a_value(tokens, at) || (!is_single_unit(t.text) && !named)) return false;
   if (at + 1 < tokens.size() && !tokens[at + 1].space_before &&
       (tokens[at + 1].text == "/" || tokens[at + 1].text == "^"))
@@ -173,33 +172,35 @@ std::optional<std::string> respelled_unit_word(std::string_view word) {
   return *base + "^" + std::string(power);
 }
 
-// A unit's name written out ("metre", "degrees") as its symbol.
-constexpr mk::Named<std::string_view> UNIT_NAMES[] = {
-    {"metre", "m"},        {"meter", "m"},         {"metres", "m"},         {"meters", "m"},
-    {"millimetre", "mm"},  {"millimeter", "mm"},   {"millimetres", "mm"},   {"millimeters", "mm"},
-    {"centimetre", "cm"},  {"centimeter", "cm"},   {"centimetres", "cm"},   {"centimeters", "cm"},
-    {"second", "s"},       {"seconds", "s"},       {"minute", "min"},       {"minutes", "min"},
-    {"revolution", "rev"}, {"revolutions", "rev"},
-    {"hour", "h"},         {"hours", "h"},         {"foot", "ft"},          {"inch", "in"},
-    {"degree", "deg"},     {"degrees", "deg"},     {"radian", "rad"},       {"radians", "rad"},
-    {"newton", "N"},       {"newtons", "N"},       {"kilonewton", "kN"},    {"kilonewtons", "kN"},
-    {"kilogram", "kg"},    {"kilograms", "kg"},    {"watt", "W"},           {"watts", "W"},
-    {"kilowatt", "kW"},    {"kilowatts", "kW"},    {"hertz", "Hz"},         {"pascal", "Pa"},
-    {"kilopascal", "kPa"}, {"kilopascals", "kPa"}, {"megapascal", "MPa"},   {"megapascals", "MPa"},
-    {"gigapascal", "GPa"}, {"gigapascals", "GPa"},
-};
-
-std::optional<std::string_view> unit_of_name(std::string_view lower) { return mk::value_named(UNIT_NAMES, lower); }
-
 // "4 kN per metre", "20 N per mm": a unit per another, written with "per".
 std::optional<UnitReading> unit_per(const std::vector<Token>& tokens, std::size_t p, const UnitReading& first) {
   const std::size_t k = p + first.tokens + 1;
   if (k + 1 >= tokens.size() || tokens[k].lower != "per" || tokens[k + 1].kind != TokenKind::Word) return std::nullopt;
-  std::string per(unit_of_name(tokens[k + 1].lower).value_or(tokens[k + 1].text));
+  std::string per(unit_symbol_named(tokens[k + 1].lower).value_or(tokens[k + 1].text));
   const std::string text = first.text + "/" + per;
   auto unit = parse_unit(text);
   if (!unit.ok()) return std::nullopt;
   return UnitReading{text, first.tokens + 2, *unit};
+}
+
+// The words written right after the number, as far as they may be a unit in words: up to seven,
+// none of them followed by "=" (which makes it a symbol of a value).
+std::vector<std::string_view> words_after(const std::vector<Token>& tokens, std::size_t p) {
+  std::vector<std::string_view> words;
+  for (std::size_t k = p + 1; k < tokens.size() && words.size() < 7; ++k) {
+    if (tokens[k].kind != TokenKind::Word || names_a_value(tokens, k)) break;
+    words.push_back(tokens[k].text);
+  }
+  return words;
+}
+
+// "1.2 kilonewton metres", "20 newtons per millimetre", "5 kN metres": a unit written in words.
+std::optional<UnitReading> unit_in_words(const std::vector<std::string_view>& words) {
+  const auto read = read_unit_in_words(words);
+  if (!read) return std::nullopt;
+  auto unit = parse_unit(read->text);
+  if (!unit.ok()) return std::nullopt;
+  return UnitReading{read->text, read->words, *unit};
 }
 
 constexpr std::size_t kMaxListElements = 2000;
@@ -314,6 +315,8 @@ const Dimension* measured_dimension(const Model& model, const std::string& kind)
 }
 
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t p) {
+  const std::vector<std::string_view> words = words_after(tokens, p);
+  if (names_no_unit(words)) return std::nullopt;
   std::string joined, respelled;  // as written; with each word written the short way spelt out
   std::optional<UnitReading> best;
   for (std::size_t i = 1; i <= 7; ++i) {
@@ -337,7 +340,7 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
     // "180 degrees", "500 newtons": a unit written by its name, the first word after the number,
     // or a further factor of it ("900 newton metres").
     if (t.kind == TokenKind::Word && (i == 1 || spaced_factor) && !spelt)
-      if (auto symbol = unit_of_name(t.lower)) spelt = std::string(*symbol);
+      if (auto symbol = unit_symbol_named(t.lower)) spelt = std::string(*symbol);
     respelled += spelt ? std::string_view(*spelt) : piece;
     const char last = joined.back();
     if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
@@ -347,7 +350,8 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
       best = UnitReading{respelled, i, *spelt_unit};
   }
   if (best)
-    if (auto per = unit_per(tokens, p, *best)) return per;
+    if (auto per = unit_per(tokens, p, *best)) best = std::move(per);
+  if (auto named = unit_in_words(words); named && (!best || named->tokens > best->tokens)) return named;
   return best;
 }
 
