@@ -47,4 +47,110 @@ TEST(WrittenNumbers, UnitsSpeltOutInWords) {
   });
 }
 
+TEST(WrittenNumbers, NumbersInWordsBeforeAUnitOrAgainstASymbol) {
+  expect_answered({
+      // P L^3 / (3 E I)
+      {"A cantilever five metres long carries a point load of three kilonewtons at its free end. E = 200 GPa, "
+       "I = 8e-6 m^4. Tip deflection?",
+       "cantilever_point_load", R"({"L":"5 m","P":"3 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED", "tip_deflection_mm",
+       78.125},
+      // w L^2 / 8
+      {"Simply supported beam spanning six metres with a uniform load of twelve kilonewtons per metre; E = 210 GPa and "
+       "I = 9e-5 m^4. Maximum bending moment?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"12 kN/m","E":"210 GPa","I":"9e-5 m^4"})", "SOLVED", "M_max",
+       54000.0},
+      // "two hundred and fifty": sqrt(k/m) / (2 pi)
+      {"Mass of two hundred and fifty kilograms on springs of total stiffness 400 kilonewtons per metre. Natural "
+       "frequency in Hz?",
+       "sdof_natural_frequency", R"({"m":"250 kg","k":"400 kN/m"})", "SOLVED", "f_n", 6.366197723675814},
+      {"A machine of two tonnes sits on mounts with a total stiffness of 800 kN/m. Natural frequency?",
+       "sdof_natural_frequency", R"({"m":"2000 kg","k":"800 kN/m"})", "SOLVED", "omega_n", 20.0},
+      // "fourteen hundred and fifty": d = (16 T / (pi tau))^(1/3) with T = P / omega
+      {"Minimum shaft diameter to transmit twenty kilowatts at fourteen hundred and fifty revolutions per minute with "
+       "an allowable shear stress of forty megapascals?",
+       "shaft_power_transmission", R"({"P":"20 kW","n":"1450 rpm","tau_allow":"40 MPa"})", "SOLVED", "d_min_mm",
+       25.59653416304744},
+      // "one and a half": w L^4 / (8 E I)
+      {"Cantilever one and a half metres long with a uniformly distributed load of four kilonewtons per metre, "
+       "E = 70 GPa, I = 3e-6 m^4: tip deflection?",
+       "cantilever_udl", R"({"L":"1.5 m","w":"4 kN/m","E":"70 GPa","I":"3e-6 m^4"})", "SOLVED", "tip_deflection_mm",
+       12.053571428571429},
+      // "minus forty": s1 = (sx + sy)/2 + sqrt(((sx - sy)/2)^2 + txy^2)
+      {"Plane stress: sx = eighty MPa, sy = minus forty MPa, txy = 30 MPa. Principal stresses?", "principal_stresses_2d",
+       R"({"sx":"80 MPa","sy":"-40 MPa","txy":"30 MPa"})", "SOLVED", "s1_MPa", 87.08203932499369},
+      // a number alone against a symbol: "v0 = zero"; underdamped free response at t = 0.1 s
+      {"Free vibration: m = 2 kg, c = 10 N s/m, k = 800 N/m, x0 = five millimetres, v0 = zero. Displacement after "
+       "0.1 seconds?",
+       "sdof_free_response", R"({"m":"2 kg","c":"10 N*s/m","k":"800 N/m","x0":"5 mm","v0":"0 m/s","t":"0.1 s"})",
+       "SOLVED", "x", -0.001115489977382295},
+      // omega_2 = (2 pi / L)^2 sqrt(E I / (rho A))
+      {"Simply supported beam, E = 200 GPa, I = 8e-6 m^4, density 7850 kg/m^3, A = 0.004 m^2, L = 5 m, n = two: "
+       "natural frequency?",
+       "beam_natural_frequency",
+       R"({"E":"200 GPa","I":"8e-6 m^4","rho":"7850 kg/m^3","A":"0.004 m^2","L":"5 m","ends":"simply-supported","n":2})",
+       "SOLVED", "omega", 356.4633591175948},
+      // T = K F d
+      {"Tightening torque for a preload of twenty kilonewtons on a 16 mm bolt with a nut factor of 0.2?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"16 mm","F":"20 kN"})", "SOLVED", "T", 64.0},
+  });
+}
+
+TEST(WrittenNumbers, PercentagesInWords) {
+  expect_answered({
+      // L10 = (C/F)^3 1e6 rev; x = 0.02 + 4.439 (ln 1/R)^(1/1.483); hours = x L10 / (60 n)
+      {"Ball bearing C = 30 kN, F = 5 kN at 1500 rpm, reliability of 99 percent. Life in hours?",
+       "bearing_life_reliability", R"({"C":"30 kN","F":"5 kN","n":"1500 rpm","R":0.99,"kind":"ball"})", "SOLVED",
+       "L_hours", 527.0149862251167},
+      // ka kb ke Se' with ke = 1 - 0.08 z(0.99)
+      {"Marin endurance limit: Sut = 600 MPa, machined, rotating bending, d = 30 mm, reliability ninety-nine per cent?",
+       "marin_endurance_limit", R"({"Sut":"600 MPa","surface":"machined","load":"bending","d":"30 mm","R":0.99})",
+       "SOLVED", "Se_MPa", 174.19043214513044},
+      {"Transmissibility with a damping ratio of 5 percent and a frequency ratio of 3?", "vibration_transmissibility",
+       R"({"zeta":0.05,"r":3})", "SOLVED", "TR", 0.1304121675203419},
+  });
+}
+
+TEST(WrittenNumbers, CountsInWordsOfWhatTheCapabilityCounts) {
+  expect_answered({
+      // k = G d^4 / (8 D^3 Na)
+      {"Helical compression spring: wire diameter four millimetres, mean coil diameter thirty-two millimetres, twelve "
+       "active coils, G = 79 GPa, axial load two hundred newtons. Spring rate?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"32 mm","Na":12,"G":"79 GPa","F":"200 N"})", "SOLVED", "k",
+       6429.036458333334},
+      {"Helical spring, 4 mm wire, 32 mm mean coil diameter, ten coils, G = 79 GPa, load 200 N: deflection?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"32 mm","Na":10,"G":"79 GPa","F":"200 N"})", "SOLVED",
+       "deflection_mm", 25.924050632911392},
+      // uniform wear: T = F f (D + d) / 4 per pair of surfaces
+      {"Disc clutch with two pairs of friction surfaces, actuating force 4 kN, friction coefficient 0.3, outer diameter "
+       "250 mm, inner diameter 150 mm, uniform wear: torque capacity?",
+       "disc_clutch_torque",
+       R"({"F":"4 kN","f":0.3,"D":"250 mm","d":"150 mm","model":"uniform wear","pairs":2})", "SOLVED", "T", 240.0},
+      // ring held: wc = ws / (1 + Nr/Ns)
+      {"Planetary train: sun gear with twenty-four teeth, ring gear with seventy-two teeth, sun driven at 1200 rpm, ring "
+       "gear held stationary: carrier speed?",
+       "planetary_gear_train", R"({"Ns":24,"Nr":72,"ws":"1200 rpm","wr":"0 rpm"})", "SOLVED", "wc_rpm", 300.0},
+      // contact ratio Z / (pi m cos phi); "Two gears" counts no teeth
+      {"Spur gear pair: pinion with eighteen teeth meshing with a gear of fifty-four teeth, module four millimetres, "
+       "pressure angle twenty degrees. Contact ratio?",
+       "spur_gear_contact_ratio", R"({"N1":18,"N2":54,"m":"4 mm","phi":"20 deg"})", "SOLVED", "contact_ratio",
+       1.648755005397765},
+      {"Two gears mesh: a pinion with 18 teeth and a gear with 54 teeth, module 4 mm, pressure angle 20 deg. Contact "
+       "ratio?",
+       "spur_gear_contact_ratio", R"({"N1":18,"N2":54,"m":"4 mm","phi":"20 deg"})", "SOLVED", "contact_ratio",
+       1.648755005397765},
+  });
+}
+
+TEST(WrittenNumbers, NumberWordsThatDescribeStayWords) {
+  expect_answered({
+      // "Three" counts the springs (k = 3 x 10 kN/m), "two bearings" and "one end" are no values
+      {"Three identical springs of 10 kN/m each, side by side, carry a 30 kg mass: natural frequency?",
+       "sdof_natural_frequency", R"({"m":"30 kg","k":"30 kN/m"})", "SOLVED", "omega_n", 31.622776601683793},
+      {"A shaft on two bearings 800 mm apart carries a 20 kg disc at mid-span; E = 200 GPa, I = 2e-7 m^4. Critical "
+       "speed?",
+       "shaft_critical_speed_single_disk", R"({"m":"20 kg","E":"200 GPa","I":"2e-7 m^4","L":"800 mm","a":"400 mm"})",
+       "SOLVED", "omega_cr", 433.01270189221924},
+  });
+}
+
 }  // namespace written_numbers_test

@@ -191,6 +191,8 @@ std::optional<UnitInWords> read_unit_in_words(std::span<const std::string_view> 
   return WordsReader(words).read();
 }
 
+bool unit_symbol_is_also_a_noun(std::string_view symbol) { return symbol == "bar" || symbol == "day"; }
+
 bool names_no_unit(std::span<const std::string_view> words) {
   if (words.size() < 2) return false;
   const std::string first = text::ascii_lower(words[0]), next = text::ascii_lower(words[1]);

@@ -32,4 +32,8 @@ std::optional<UnitInWords> read_unit_in_words(std::span<const std::string_view> 
 // degrees of freedom", "the second span".
 bool names_no_unit(std::span<const std::string_view> words);
 
+// Whether a unit's symbol is also an English noun ("bar", "day"): "a four bar linkage" says no
+// pressure.
+bool unit_symbol_is_also_a_noun(std::string_view symbol);
+
 }  // namespace mk

@@ -1,6 +1,7 @@
 // The question reader. Its stages, in order:
 //   tokenizer.cpp          the question cut into words, numbers, lists and symbols; its polite
-//                          lead-in and closing marks trimmed (text_readers.cpp)
+//                          lead-in and closing marks trimmed (text_readers.cpp); numbers written
+//                          in words read where they are plainly values (worded_numbers.cpp)
 //   documented_match.cpp   a question worded like a documented one is read as that form
 //                          (read_form.cpp, documented_checks.cpp), and answered as such
 //   doc_score.cpp          otherwise each capability is scored on the question's words against
@@ -31,6 +32,7 @@
 #include "ask/relation_reader.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
+#include "ask/worded_numbers.h"
 #include "json/styled_text.h"
 #include "text/utf8.h"
 
@@ -272,8 +274,9 @@ std::string debug_line(const CandidateReading& r) {
 json::Value answer_question(const Model& model, std::string_view question) {
   if (text::count_chars(question) > kMaxQuestionChars)
     return reader_response(Outcome::InvalidInput, "The question is longer than 2000 characters.");
-  const std::vector<Token> tokens = tokenize(question);
-  if (tokens.size() > kMaxQuestionTokens) return reader_response(Outcome::InvalidInput, "The question is too long to read.");
+  const std::vector<Token> written = tokenize(question);
+  if (written.size() > kMaxQuestionTokens) return reader_response(Outcome::InvalidInput, "The question is too long to read.");
+  const std::vector<Token> tokens = with_worded_numbers(written);
   if (tokens.empty()) return reader_response(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
   const SharedIndex index = question_index(model);

@@ -12,6 +12,7 @@
 #include "ask/reader_words.h"
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
+#include "ask/worded_numbers.h"
 #include "util/find.h"
 
 namespace mk::ask {
@@ -199,7 +200,9 @@ void take_wanted_unit(FitState& s) {
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
-  FitState s{index, model, procedure, tokens, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  // "twelve active coils": a count in words is a value where this capability counts its noun
+  const std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
+  FitState s{index, model, procedure, counted ? *counted : tokens, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));

@@ -1,0 +1,175 @@
+#include "ask/worded_numbers.h"
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "ask/context_words.h"
+#include "ask/text_readers.h"
+#include "ask/words.h"
+#include "num/number_text.h"
+#include "num/number_words.h"
+#include "units/unit_names.h"
+
+namespace mk::ask {
+namespace {
+
+// A number in words is read over at most this many words.
+constexpr std::size_t kMaxNumberWords = 12;
+
+// Words that may begin a number in words besides the number words themselves.
+constexpr std::array<std::string_view, 5> NUMBER_LEAD_WORDS = {"minus", "negative", "a", "an", "half"};
+// Words measuring a pure number, written after it where a unit would stand.
+constexpr std::array<std::string_view, 2> PURE_NUMBER_MEASURES = {"microstrain", "percent"};
+// "five or six kN", "from ten to twelve mm": a number after one of these and another number ends
+// a range, which is no one value.
+constexpr std::array<std::string_view, 2> RANGE_WORDS = {"or", "to"};
+
+bool may_start_number(const Token& t) {
+  return t.kind == TokenKind::Word && (num::starts_with_number_word(t.lower) || in_word_list(t.lower, NUMBER_LEAD_WORDS));
+}
+
+std::optional<num::WordedNumber> number_in_words_at(const std::vector<Token>& tokens, std::size_t at) {
+  if (!may_start_number(tokens[at])) return std::nullopt;
+  std::vector<std::string_view> words;
+  for (std::size_t k = at; k < tokens.size() && tokens[k].kind == TokenKind::Word && words.size() < kMaxNumberWords; ++k)
+    words.push_back(tokens[k].text);
+  return num::read_worded_number(words);
+}
+
+// "percent" or "per cent" at `at`: how many tokens it takes, or 0.
+std::size_t percent_words(const std::vector<Token>& tokens, std::size_t at) {
+  if (at >= tokens.size()) return 0;
+  if (tokens[at].lower == "percent") return 1;
+  return at + 1 < tokens.size() && tokens[at].lower == "per" && tokens[at + 1].lower == "cent" ? 2 : 0;
+}
+
+bool is_number_or_number_word(const Token& t) {
+  return t.kind == TokenKind::Number || (t.kind == TokenKind::Word && num::starts_with_number_word(t.lower));
+}
+
+bool ends_a_range(const std::vector<Token>& tokens, std::size_t at) {
+  return at >= 2 && in_word_list(tokens[at - 1].lower, RANGE_WORDS) && is_number_or_number_word(tokens[at - 2]);
+}
+
+// A unit written right after the words [at, end): a unit, "%", "per cent", or a measure of a
+// pure number. A unit's symbol that is also a noun before another noun is that noun: "a four bar
+// linkage".
+bool unit_follows(const std::vector<Token>& tokens, std::size_t end) {
+  if (end >= tokens.size()) return false;
+  if (percent_words(tokens, end) != 0 || in_word_list(tokens[end].lower, PURE_NUMBER_MEASURES)) return true;
+  const auto unit = read_unit_after(tokens, end - 1);
+  if (!unit) return false;
+  const bool noun_before_noun = unit->tokens == 1 && unit_symbol_is_also_a_noun(tokens[end].text) &&
+                                end + 1 < tokens.size() && tokens[end + 1].kind == TokenKind::Word;
+  return !noun_before_noun;
+}
+
+// "n = three", "v0 = zero.": the number is all that is written against the symbol.
+bool alone_against_symbol(const std::vector<Token>& tokens, std::size_t at, std::size_t end) {
+  if (at < 2 || tokens[at - 1].text != "=" || tokens[at - 2].kind != TokenKind::Word) return false;
+  return end >= tokens.size() || tokens[end].kind != TokenKind::Word || tokens[end].lower == "and";
+}
+
+Token number_token(double value, bool space_before) {
+  std::string text = num::format_significant(value, 12);
+  return Token{text, text, value, space_before, TokenKind::Number};
+}
+
+Token percent_token(bool space_before) {
+  return Token{"%", "%", std::numeric_limits<double>::quiet_NaN(), space_before, TokenKind::Symbol};
+}
+
+// The input's count noun, with the words its meaning says of it: "number of active coils" counts
+// "coils" ("active"), "teeth on the sun" counts "teeth". Empty for an input that counts nothing.
+struct CountNoun {
+  std::string noun;
+  std::vector<std::string> describing;
+};
+
+constexpr std::array<std::string_view, 4> COUNT_NOUN_PREPOSITIONS = {"on", "of", "in", "per"};
+
+CountNoun count_noun(const InputSpec& in) {
+  const std::vector<Token> meaning = tokenize(in.meaning);
+  CountNoun out;
+  std::size_t k = 0;
+  if (meaning.size() >= 3 && meaning[0].lower == "number" && meaning[1].lower == "of") {
+    for (k = 2; k < meaning.size() && meaning[k].kind == TokenKind::Word && !is_stop_word(meaning[k].lower); ++k)
+      out.describing.push_back(meaning[k].lower);
+    if (out.describing.empty()) return {};
+    out.noun = std::move(out.describing.back());
+    out.describing.pop_back();
+  } else if (in.type == "integer" && meaning.size() >= 2 && meaning[0].kind == TokenKind::Word &&
+             in_word_list(meaning[1].lower, COUNT_NOUN_PREPOSITIONS)) {
+    out.noun = meaning[0].lower;
+  }
+  return out;
+}
+
+// Whether the words from `at` name the noun counted: its own describing words first, if any.
+bool names_count_noun(const std::vector<Token>& tokens, std::size_t at, const CountNoun& count) {
+  for (; at < tokens.size() && tokens[at].kind == TokenKind::Word; ++at) {
+    if (fold_word(tokens[at].lower) == fold_word(count.noun)) return true;
+    bool describes = false;
+    for (const std::string& w : count.describing) describes = describes || w == tokens[at].lower;
+    if (!describes) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens) {
+  std::vector<Token> out;
+  out.reserve(tokens.size());
+  for (std::size_t i = 0; i < tokens.size();) {
+    if (const auto n = number_in_words_at(tokens, i)) {
+      const std::size_t end = i + n->words;
+      if (!ends_a_range(tokens, i) && (unit_follows(tokens, end) || alone_against_symbol(tokens, i, end))) {
+        out.push_back(number_token(n->value, tokens[i].space_before));
+        i = end;
+        continue;
+      }
+    }
+    if (!out.empty() && out.back().kind == TokenKind::Number)
+      if (const std::size_t taken = percent_words(tokens, i)) {
+        out.push_back(percent_token(tokens[i].space_before));
+        i += taken;
+        continue;
+      }
+    out.push_back(tokens[i]);
+    ++i;
+  }
+  return out;
+}
+
+std::optional<std::vector<Token>> with_counts_read(const Model& model, const Procedure& procedure,
+                                                   const std::vector<Token>& tokens) {
+  std::vector<CountNoun> counts;
+  for (const InputSpec& in : procedure.inputs)
+    if (is_number_input(in) && !measured_dimension(model, in.kind))
+      if (CountNoun c = count_noun(in); !c.noun.empty()) counts.push_back(std::move(c));
+  if (counts.empty()) return std::nullopt;
+  auto count_at = [&](std::size_t i) -> std::optional<num::WordedNumber> {
+    const auto n = number_in_words_at(tokens, i);
+    if (!n) return std::nullopt;
+    for (const CountNoun& c : counts)
+      if (names_count_noun(tokens, i + n->words, c)) return n;
+    return std::nullopt;
+  };
+  std::size_t first = 0;
+  while (first < tokens.size() && !count_at(first)) ++first;
+  if (first == tokens.size()) return std::nullopt;
+  std::vector<Token> out(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(first));
+  for (std::size_t i = first; i < tokens.size();) {
+    if (const auto n = count_at(i)) {
+      out.push_back(number_token(n->value, tokens[i].space_before));
+      i += n->words;
+    } else {
+      out.push_back(tokens[i++]);
+    }
+  }
+  return out;
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,29 @@
+#pragma once
+// Numbers written in words, read as the numbers they are where they are plainly values.
+//
+// The rule: a number in words ("five", "two hundred and fifty", "one and a half") is a value when
+// a unit follows it directly ("five kilonewtons", "eighty mm", "ten %", "ninety-five per cent",
+// "four hundred microstrain"), or when it is written against a symbol ("n = three"); then it
+// stands in the question as a number token. A count in words is a value only for a capability
+// that counts that noun ("twelve active coils", "two pairs of friction surfaces"), in its own
+// reading. Anywhere else a number word describes ("one end", "two bolts", "a two-span beam") and
+// stays a word.
+#include <optional>
+#include <vector>
+
+#include "ask/token.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// The question with every number in words that is plainly a value turned into a number token
+// (its text the number's decimal text), and "percent" or "per cent" after a number into "%".
+std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens);
+
+// The question as the capability reads it: a count in words before the noun an input of the
+// capability counts ("twelve active coils" for the number of active coils, "twenty teeth" for a
+// gear's teeth) turned into a number token. None when the question holds no such count.
+std::optional<std::vector<Token>> with_counts_read(const Model& model, const Procedure& procedure,
+                                                   const std::vector<Token>& tokens);
+
+}  // namespace mk::ask

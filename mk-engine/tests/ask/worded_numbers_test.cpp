@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/token.h"
+#include "ask/worded_numbers.h"
+
+namespace mk::ask::worded_numbers_cases {
+
+// The tokens' texts joined by "|", a number token marked "#".
+std::string written(const std::vector<Token>& tokens) {
+  std::string out;
+  for (const Token& t : tokens) {
+    if (!out.empty()) out += '|';
+    if (t.kind == TokenKind::Number) out += '#';
+    out += t.text;
+  }
+  return out;
+}
+
+TEST(WithWordedNumbers, ReadsANumberInWordsOnlyWhereItIsPlainlyAValue) {
+  const std::pair<const char*, const char*> cases[] = {
+      // before a unit, a "%", "per cent" or a pure number's measure
+      {"P = five kilonewtons", "P|=|#5|kilonewtons"},
+      {"two hundred and fifty mm", "#250|mm"},
+      {"one and a half metres long", "#1.5|metres|long"},
+      {"minus forty MPa", "#-40|MPa"},
+      {"twenty-five kN m", "#25|kN|m"},
+      {"ten %", "#10|%"},
+      {"ninety-five per cent", "#95|%"},
+      {"four hundred microstrain", "#400|microstrain"},
+      {"at 95 percent", "at|#95|%"},
+      {"at 95 per cent reliability", "at|#95|%|reliability"},
+      // against a symbol, alone
+      {"n = three, L = 2 m", "n|=|#3|,|L|=|#2|m"},
+      {"v0 = zero.", "v0|=|#0|."},
+      // words that describe, not values
+      {"one end fixed", "one|end|fixed"},
+      {"two bolts", "two|bolts"},
+      {"a two-span beam", "a|two-span|beam"},
+      {"the three-moment equation", "the|three-moment|equation"},
+      {"a four bar linkage", "a|four|bar|linkage"},
+      {"two degrees of freedom", "two|degrees|of|freedom"},
+      {"the two second moments", "the|two|second|moments"},
+      {"n = three bolts", "n|=|three|bolts"},
+      {"per cent", "per|cent"},
+      // a range is no one value
+      {"five or six kN", "five|or|six|kN"},
+      {"from 5 to ten mm", "from|#5|to|ten|mm"},
+      // "twenty-something" reads no number; its unit stays for the fit to report
+      {"twenty-something kN", "twenty-something|kN"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(written(with_worded_numbers(tokenize(text))), expected) << text;
+}
+
+}  // namespace mk::ask::worded_numbers_cases
