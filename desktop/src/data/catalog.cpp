@@ -5,22 +5,23 @@
 
 #include "data/builtin_models.h"
 #include "data/fatal.h"
-#include "data/json_tree.h"
+#include "data/record_reader.h"
 #include "embed/embed.h"
 
 MK_EMBEDDED(mk_family_catalog)
 
 namespace {
 
+using mk::json::Value;
+
 // Reads the records of the catalog by the strict rules: listed keys matched exactly, a
 // listed key at most once, required keys present, values of the listed type; keys not
-// listed are dropped. The first error ends the reading.
+// listed are dropped. The first error ends the reading; it names the place of the value at
+// fault by its path from the top of the text ("/0/topics/1/caps/2/0").
 class CatalogReader {
  public:
-  explicit CatalogReader(std::string_view text) : text_(text) {}
-
-  bool models(const JsonNode& root, std::vector<IndexModel>& out) {
-    if (!sequence(root, "a sequence of struct IndexModel", &CatalogReader::read_model, out)) return false;
+  bool models(const Value& root, std::vector<IndexModel>& out) {
+    if (!sequence(root, "", "a sequence of struct IndexModel", &CatalogReader::read_model, out)) return false;
     std::erase_if(out, [](const IndexModel& model) { return !is_builtin_model(model.id); });
     return true;
   }
@@ -29,79 +30,83 @@ class CatalogReader {
 
  private:
   template <std::size_t N>
-  using Fields = std::array<const JsonNode*, N>;
+  using Fields = std::array<const Value*, N>;
 
   // Finds the listed keys of an object; every one of them is required here.
   template <std::size_t N>
-  bool fields(const JsonNode& node, std::string_view record, const std::array<std::string_view, N>& names,
-              Fields<N>& found) {
-    if (node.kind != JsonNode::Kind::Object) return wrong_type(node, std::string(record));
-    if (auto twice = find_listed_keys(node, names, found)) {
-      return fail(node.items[*twice], "duplicate field `" + node.keys[*twice] + "`");
+  bool fields(const Value& node, const std::string& at, std::string_view record,
+              const std::array<std::string_view, N>& names, Fields<N>& found) {
+    const mk::json::Object* object = node.as_object();
+    if (!object) return wrong_type(node, at, std::string(record));
+    if (auto twice = find_listed_keys(*object, names, found)) {
+      const std::string& key = (*object)[*twice].key;
+      return fail(at + "/" + key, "duplicate field `" + key + "`");
     }
     for (std::size_t f = 0; f < N; ++f) {
-      if (!found[f]) return fail(node, "missing field `" + std::string(names[f]) + "`");
+      if (!found[f]) return fail(at, "missing field `" + std::string(names[f]) + "`");
     }
     return true;
   }
 
   // Every item of a sequence read by `read`, in order; the first that cannot be read ends it.
   template <class Record>
-  bool sequence(const JsonNode& node, const char* expected, bool (CatalogReader::*read)(const JsonNode&, Record&),
-                std::vector<Record>& out) {
-    if (node.kind != JsonNode::Kind::Array) return wrong_type(node, expected);
-    for (const JsonNode& item : node.items) {
+  bool sequence(const Value& node, const std::string& at, const char* expected,
+                bool (CatalogReader::*read)(const Value&, const std::string&, Record&), std::vector<Record>& out) {
+    const mk::json::Array* items = node.as_array();
+    if (!items) return wrong_type(node, at, expected);
+    for (std::size_t i = 0; i < items->size(); ++i) {
       Record record;
-      if (!(this->*read)(item, record)) return false;
+      if (!(this->*read)((*items)[i], at + "/" + std::to_string(i), record)) return false;
       out.push_back(std::move(record));
     }
     return true;
   }
 
-  bool read_string(const JsonNode& node, std::string& out) {
-    if (node.kind != JsonNode::Kind::String) return wrong_type(node, "a string");
-    out = node.text;
+  bool read_string(const Value& node, const std::string& at, std::string& out) {
+    if (!node.is_string()) return wrong_type(node, at, "a string");
+    out = *node.as_string();
     return true;
   }
 
-  bool read_model(const JsonNode& node, IndexModel& model) {
+  bool read_model(const Value& node, const std::string& at, IndexModel& model) {
     static constexpr std::array<std::string_view, 6> kNames = {"id", "display", "field", "summary", "version", "topics"};
     Fields<6> f{};
-    if (!fields(node, "struct IndexModel", kNames, f)) return false;
-    if (!read_string(*f[0], model.id) || !read_string(*f[1], model.display) || !read_string(*f[2], model.field) ||
-        !read_string(*f[3], model.summary) || !read_string(*f[4], model.version)) {
+    if (!fields(node, at, "struct IndexModel", kNames, f)) return false;
+    if (!read_string(*f[0], at + "/id", model.id) || !read_string(*f[1], at + "/display", model.display) ||
+        !read_string(*f[2], at + "/field", model.field) || !read_string(*f[3], at + "/summary", model.summary) ||
+        !read_string(*f[4], at + "/version", model.version)) {
       return false;
     }
-    return sequence(*f[5], "a sequence of struct IndexTopic", &CatalogReader::read_topic, model.topics);
+    return sequence(*f[5], at + "/topics", "a sequence of struct IndexTopic", &CatalogReader::read_topic, model.topics);
   }
 
-  bool read_topic(const JsonNode& node, IndexTopic& topic) {
+  bool read_topic(const Value& node, const std::string& at, IndexTopic& topic) {
     static constexpr std::array<std::string_view, 2> kNames = {"name", "caps"};
     Fields<2> f{};
-    if (!fields(node, "struct IndexTopic", kNames, f)) return false;
-    return read_string(*f[0], topic.name) &&
-           sequence(*f[1], "a sequence of (key, title, kind)", &CatalogReader::read_entry, topic.caps);
+    if (!fields(node, at, "struct IndexTopic", kNames, f)) return false;
+    return read_string(*f[0], at + "/name", topic.name) &&
+           sequence(*f[1], at + "/caps", "a sequence of (key, title, kind)", &CatalogReader::read_entry, topic.caps);
   }
 
-  bool read_entry(const JsonNode& node, CapabilityEntry& entry) {
-    if (node.kind != JsonNode::Kind::Array) return wrong_type(node, "a tuple of size 3");
-    if (node.items.size() != 3) {
-      return fail(node, "invalid length " + std::to_string(node.items.size()) + ", expected a tuple of size 3");
+  bool read_entry(const Value& node, const std::string& at, CapabilityEntry& entry) {
+    const mk::json::Array* items = node.as_array();
+    if (!items) return wrong_type(node, at, "a tuple of size 3");
+    if (items->size() != 3) {
+      return fail(at, "invalid length " + std::to_string(items->size()) + ", expected a tuple of size 3");
     }
-    return read_string(node.items[0], entry.key) && read_string(node.items[1], entry.title) &&
-           read_string(node.items[2], entry.kind);
+    return read_string((*items)[0], at + "/0", entry.key) && read_string((*items)[1], at + "/1", entry.title) &&
+           read_string((*items)[2], at + "/2", entry.kind);
   }
 
-  bool wrong_type(const JsonNode& node, const std::string& expected) {
-    return fail(node, "invalid type: " + std::string(json_kind_name(node.kind)) + ", expected " + expected);
+  bool wrong_type(const Value& node, const std::string& at, const std::string& expected) {
+    return fail(at, "invalid type: " + std::string(json_kind_name(node)) + ", expected " + expected);
   }
 
-  bool fail(const JsonNode& node, const std::string& message) {
-    error_ = message + " at " + text_position(text_, node.offset);
+  bool fail(const std::string& at, const std::string& message) {
+    error_ = message + " at " + (at.empty() ? std::string("the top") : at);
     return false;
   }
 
-  std::string_view text_;
   std::string error_;
 };
 
@@ -109,7 +114,7 @@ class CatalogReader {
 
 CatalogRead load_catalog(std::string_view text) {
   CatalogRead result;
-  CatalogReader reader(text);
+  CatalogReader reader;
   result.ok = read_json_records(text, reader, &CatalogReader::models, result.models, result.error);
   return result;
 }

@@ -30,7 +30,7 @@ struct IndexModel {
 struct CatalogRead {
   bool ok = false;
   std::vector<IndexModel> models;  // the built-in models' entries, in the order of the text
-  std::string error;               // the reader's description, with line and column
+  std::string error;               // the reader's description and where in the text it applies
 };
 
 // Reads a catalog text strictly and keeps the entries of the built-in models.

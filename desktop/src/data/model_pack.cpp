@@ -5,34 +5,18 @@
 #include <mutex>
 
 #include "data/builtin_models.h"
-#include "data/json_tree.h"
+#include "data/record_reader.h"
 
 using mk::json::Value;
-using Kind = JsonNode::Kind;
 
 namespace {
 
 // A subtree the records keep as a JSON value (formula trees, conditions). In an object a
 // key written twice keeps its later value.
-Value to_value(const JsonNode& node) {
-  switch (node.kind) {
-    case Kind::Null: return Value::null();
-    case Kind::Bool: return Value::boolean(node.boolean);
-    case Kind::Number: return Value::number(mk::json::Number::from_text(node.text));
-    case Kind::String: return Value::string(node.text);
-    case Kind::Array: {
-      mk::json::Array items;
-      items.reserve(node.items.size());
-      for (const JsonNode& item : node.items) items.push_back(to_value(item));
-      return Value::array(std::move(items));
-    }
-    case Kind::Object: {
-      Value object = Value::object();
-      for (std::size_t i = 0; i < node.keys.size(); ++i) object.set(node.keys[i], to_value(node.items[i]));
-      return object;
-    }
-  }
-  return Value::null();
+Value kept_value(const Value& node) {
+  Value kept = node;
+  mk::json::merge_repeated_keys_within(kept);
+  return kept;
 }
 
 // Reads the records of a pack by the strict rules: listed keys matched exactly, a listed
@@ -40,7 +24,7 @@ Value to_value(const JsonNode& node) {
 // are read over and dropped. The first fault ends the reading with its description.
 class PackReader {
  public:
-  bool pack(const JsonNode& root, ModelPack& out) {
+  bool pack(const Value& root, ModelPack& out) {
     static constexpr std::array<std::string_view, 6> kNames = {"id", "dist", "display", "version", "caps", "explain"};
     Fields<6> f{};
     if (!fields(root, "struct ModelPack", kNames, f) || !required(f, kNames, {0, 2, 4})) return false;
@@ -56,15 +40,16 @@ class PackReader {
 
  private:
   template <std::size_t N>
-  using Fields = std::array<const JsonNode*, N>;
+  using Fields = std::array<const Value*, N>;
   template <std::size_t N>
   using Names = std::array<std::string_view, N>;
 
   // Finds the listed keys of an object; a listed key given twice is a fault.
   template <std::size_t N>
-  bool fields(const JsonNode& node, std::string_view record, const Names<N>& names, Fields<N>& found) {
-    if (node.kind != Kind::Object) return wrong_type(node, record);
-    if (auto twice = find_listed_keys(node, names, found)) return fail("duplicate field `" + node.keys[*twice] + "`");
+  bool fields(const Value& node, std::string_view record, const Names<N>& names, Fields<N>& found) {
+    const mk::json::Object* object = node.as_object();
+    if (!object) return wrong_type(node, record);
+    if (auto twice = find_listed_keys(*object, names, found)) return fail("duplicate field `" + (*object)[*twice].key + "`");
     return true;
   }
 
@@ -77,35 +62,36 @@ class PackReader {
   }
 
   // An optional text field: absent leaves the text empty.
-  bool read_string(const JsonNode* node, std::string& out) {
+  bool read_string(const Value* node, std::string& out) {
     if (!node) return true;
-    if (node->kind != Kind::String) return wrong_type(*node, "a string");
-    out = node->text;
+    if (!node->is_string()) return wrong_type(*node, "a string");
+    out = *node->as_string();
     return true;
   }
 
   // A text that may also be null: absent or null is none.
-  bool read_optional_string(const JsonNode* node, std::optional<std::string>& out) {
-    if (!node || node->kind == Kind::Null) return true;
-    if (node->kind != Kind::String) return wrong_type(*node, "a string or null");
-    out = node->text;
+  bool read_optional_string(const Value* node, std::optional<std::string>& out) {
+    if (!node || node->is_null()) return true;
+    if (!node->is_string()) return wrong_type(*node, "a string or null");
+    out = *node->as_string();
     return true;
   }
 
   // An object of records by key; a key given twice keeps the later record.
   template <class Record>
-  bool read_map(const JsonNode& node, std::string_view record, std::unordered_map<std::string, Record>& out,
-                bool (PackReader::*read)(const JsonNode&, Record&)) {
-    if (node.kind != Kind::Object) return wrong_type(node, "a map of " + std::string(record));
-    for (std::size_t i = 0; i < node.keys.size(); ++i) {
+  bool read_map(const Value& node, std::string_view record, std::unordered_map<std::string, Record>& out,
+                bool (PackReader::*read)(const Value&, Record&)) {
+    const mk::json::Object* object = node.as_object();
+    if (!object) return wrong_type(node, "a map of " + std::string(record));
+    for (const mk::json::Member& member : *object) {
       Record r;
-      if (!(this->*read)(node.items[i], r)) return false;
-      out.insert_or_assign(node.keys[i], std::move(r));
+      if (!(this->*read)(member.value, r)) return false;
+      out.insert_or_assign(member.key, std::move(r));
     }
     return true;
   }
 
-  bool cap(const JsonNode& node, CapData& cap) {
+  bool cap(const Value& node, CapData& cap) {
     static constexpr Names<11> kNames = {"name",     "kind", "purpose",   "eq",      "conditions", "outputs",
                                          "question", "math", "cond_math", "example", "target"};
     Fields<11> f{};
@@ -114,56 +100,57 @@ class PackReader {
         !read_string(f[6], cap.question) || !read_optional_string(f[10], cap.target)) {
       return false;
     }
-    if (f[7] && f[7]->kind != Kind::Null) cap.math = to_value(*f[7]);
+    if (f[7] && !f[7]->is_null()) cap.math = kept_value(*f[7]);
     return eq_runs(f[3], cap.eq) && any_values(f[4], cap.conditions) && outputs(f[5], cap.outputs) &&
            cond_trees(f[8], cap.cond_math) && example(f[9], cap.example);
   }
 
-  bool eq_runs(const JsonNode* node, std::vector<EqRun>& out) {
+  bool eq_runs(const Value* node, std::vector<EqRun>& out) {
     if (!node) return true;
-    if (node->kind != Kind::Array) return wrong_type(*node, "a sequence of (text, style)");
-    for (const JsonNode& item : node->items) {
+    if (!node->is_array()) return wrong_type(*node, "a sequence of (text, style)");
+    for (const Value& item : *node->as_array()) {
       EqRun run;
-      if (!tuple(item, 2) || !read_string(&item.items[0], run.text) || !style(item.items[1], run.style)) return false;
+      if (!tuple(item, 2) || !read_string(&(*item.as_array())[0], run.text) || !style((*item.as_array())[1], run.style))
+        return false;
       out.push_back(std::move(run));
     }
     return true;
   }
 
   // A style is a JSON integer from 0 to 255 written without fraction or exponent.
-  bool style(const JsonNode& node, std::uint8_t& out) {
-    if (node.kind != Kind::Number) return wrong_type(node, "u8");
-    std::string_view digits = node.text;
+  bool style(const Value& node, std::uint8_t& out) {
+    if (!node.is_number()) return wrong_type(node, "u8");
+    const std::string& text = *node.as_number()->text();
+    std::string_view digits = text;
     bool negative = !digits.empty() && digits.front() == '-';
     if (negative) digits.remove_prefix(1);
     bool integral = !digits.empty() && digits.size() <= 3 && digits.find_first_not_of("0123456789") == std::string_view::npos;
     int value = integral ? std::stoi(std::string(digits)) : -1;
-    if (!integral || value > 255 || (negative && value != 0)) return fail("invalid value: " + node.text + ", expected u8");
+    if (!integral || value > 255 || (negative && value != 0)) return fail("invalid value: " + text + ", expected u8");
     out = static_cast<std::uint8_t>(value);
     return true;
   }
 
-  bool any_values(const JsonNode* node, std::vector<Value>& out) {
+  bool any_values(const Value* node, std::vector<Value>& out) {
     if (!node) return true;
-    if (node->kind != Kind::Array) return wrong_type(*node, "a sequence");
-    for (const JsonNode& item : node->items) out.push_back(to_value(item));
+    if (!node->is_array()) return wrong_type(*node, "a sequence");
+    for (const Value& item : *node->as_array()) out.push_back(kept_value(item));
     return true;
   }
 
-  bool cond_trees(const JsonNode* node, std::vector<std::optional<Value>>& out) {
+  bool cond_trees(const Value* node, std::vector<std::optional<Value>>& out) {
     if (!node) return true;
-    if (node->kind != Kind::Array) return wrong_type(*node, "a sequence");
-    for (const JsonNode& item : node->items) {
-      out.push_back(item.kind == Kind::Null ? std::nullopt : std::optional<Value>(to_value(item)));
-    }
+    if (!node->is_array()) return wrong_type(*node, "a sequence");
+    for (const Value& item : *node->as_array())
+      out.push_back(item.is_null() ? std::nullopt : std::optional<Value>(kept_value(item)));
     return true;
   }
 
-  bool outputs(const JsonNode* node, std::vector<Output>& out) {
+  bool outputs(const Value* node, std::vector<Output>& out) {
     if (!node) return true;
-    if (node->kind != Kind::Array) return wrong_type(*node, "a sequence of struct Output");
+    if (!node->is_array()) return wrong_type(*node, "a sequence of struct Output");
     static constexpr Names<3> kNames = {"symbol", "meaning", "unit"};
-    for (const JsonNode& item : node->items) {
+    for (const Value& item : *node->as_array()) {
       Fields<3> f{};
       Output o;
       if (!fields(item, "struct Output", kNames, f) || !read_string(f[0], o.symbol) ||
@@ -175,21 +162,21 @@ class PackReader {
     return true;
   }
 
-  bool example(const JsonNode* node, std::unordered_map<std::string, ExampleValue>& out) {
+  bool example(const Value* node, std::unordered_map<std::string, ExampleValue>& out) {
     if (!node) return true;
-    if (node->kind != Kind::Object) return wrong_type(*node, "a map of (value, unit)");
-    for (std::size_t i = 0; i < node->keys.size(); ++i) {
-      const JsonNode& pair = node->items[i];
+    const mk::json::Object* object = node->as_object();
+    if (!object) return wrong_type(*node, "a map of (value, unit)");
+    for (const mk::json::Member& member : *object) {
       ExampleValue v;
-      if (!tuple(pair, 2) || !read_string(&pair.items[0], v.first) || !read_string(&pair.items[1], v.second)) {
-        return false;
-      }
-      out.insert_or_assign(node->keys[i], std::move(v));
+      if (!tuple(member.value, 2)) return false;
+      const mk::json::Array& pair = *member.value.as_array();
+      if (!read_string(&pair[0], v.first) || !read_string(&pair[1], v.second)) return false;
+      out.insert_or_assign(member.key, std::move(v));
     }
     return true;
   }
 
-  bool explanation(const JsonNode& node, Explain& e) {
+  bool explanation(const Value& node, Explain& e) {
     static constexpr Names<2> kNames = {"short", "standard"};
     Fields<2> f{};
     return fields(node, "struct Explain", kNames, f) && read_optional_string(f[0], e.short_) &&
@@ -197,16 +184,17 @@ class PackReader {
   }
 
   // An array of exactly `size` elements.
-  bool tuple(const JsonNode& node, std::size_t size) {
+  bool tuple(const Value& node, std::size_t size) {
     std::string expected = "a tuple of size " + std::to_string(size);
-    if (node.kind != Kind::Array) return wrong_type(node, expected);
-    if (node.items.size() < size) return fail("invalid length " + std::to_string(node.items.size()) + ", expected " + expected);
-    if (node.items.size() > size) return fail("trailing elements: expected " + expected);
+    const mk::json::Array* items = node.as_array();
+    if (!items) return wrong_type(node, expected);
+    if (items->size() < size) return fail("invalid length " + std::to_string(items->size()) + ", expected " + expected);
+    if (items->size() > size) return fail("trailing elements: expected " + expected);
     return true;
   }
 
-  bool wrong_type(const JsonNode& node, std::string_view expected) {
-    return fail("invalid type: " + std::string(json_kind_name(node.kind)) + ", expected " + std::string(expected));
+  bool wrong_type(const Value& node, std::string_view expected) {
+    return fail("invalid type: " + std::string(json_kind_name(node)) + ", expected " + std::string(expected));
   }
 
   bool fail(std::string message) {

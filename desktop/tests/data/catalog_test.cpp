@@ -117,7 +117,7 @@ TEST(CatalogReader, DropsKeysItDoesNotList) {
 
 struct BadCase {
   std::string text;
-  std::string message;  // the start of the reader's error
+  std::string error;  // what is wrong, and where: a record's fault by its path, a text's by line and column
 };
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -127,39 +127,45 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 TEST(CatalogReader, RefusesTextsThatBreakTheRecordRules) {
   const std::string good = std::string("[") + kModel + "]";
+  ASSERT_EQ(good.size(), 147u);  // the columns below count from it
   const BadCase cases[] = {
-      {replaced(good, R"(["k","Title","procedure"])", R"(["k","Title"])"), "invalid length 2, expected"},
-      {replaced(good, R"(["k","Title","procedure"])", R"(["k","Title","procedure","x"])"), "invalid length 4"},
-      {replaced(good, R"("version":"1",)", ""), "missing field `version`"},
-      {replaced(good, R"("caps":)", R"("name":"U","caps":)"), "duplicate field `name`"},
-      {replaced(good, R"("display":"ME")", R"("display":null)"), "invalid type: null, expected a string"},
-      {replaced(good, R"("display":"ME")", R"("display":3)"), "invalid type: number, expected a string"},
-      {replaced(good, R"("procedure")", "7"), "invalid type: number, expected a string"},
+      {replaced(good, R"(["k","Title","procedure"])", R"(["k","Title"])"),
+       "invalid length 2, expected a tuple of size 3 at /0/topics/0/caps/0"},
+      {replaced(good, R"(["k","Title","procedure"])", R"(["k","Title","procedure","x"])"),
+       "invalid length 4, expected a tuple of size 3 at /0/topics/0/caps/0"},
+      {replaced(good, R"("version":"1",)", ""), "missing field `version` at /0"},
+      {replaced(good, R"("caps":)", R"("name":"U","caps":)"), "duplicate field `name` at /0/topics/0/name"},
+      {replaced(good, R"("display":"ME")", R"("display":null)"), "invalid type: null, expected a string at /0/display"},
+      {replaced(good, R"("display":"ME")", R"("display":3)"), "invalid type: number, expected a string at /0/display"},
+      {replaced(good, R"("procedure")", "7"), "invalid type: number, expected a string at /0/topics/0/caps/0/2"},
       {replaced(good, R"([{"name":"T","caps":[["k","Title","procedure"]]}])", R"({"a":1})"),
-       "invalid type: map, expected a sequence of struct IndexTopic"},
-      {replaced(good, R"([["k","Title","procedure"]])", "{}"), "invalid type: map, expected a sequence of (key, title, kind)"},
-      {replaced(good, "[{", "[[{") + "]", "invalid type: sequence, expected struct IndexModel"},
-      {kModel, "invalid type: map, expected a sequence"},
-      {good + " x", "The document root must not be followed by other values"},
-      {good.substr(0, good.size() - 1), "Missing a comma or ']'"},
-      {"", "The document is empty"},
-      {std::string(100000, '['), "nesting too deep"},
-      {"[\"\xff\"]", "Invalid encoding in string"},
+       "invalid type: map, expected a sequence of struct IndexTopic at /0/topics"},
+      {replaced(good, R"([["k","Title","procedure"]])", "{}"),
+       "invalid type: map, expected a sequence of (key, title, kind) at /0/topics/0/caps"},
+      {replaced(good, "[{", "[[{") + "]", "invalid type: sequence, expected struct IndexModel at /0"},
+      {kModel, "invalid type: map, expected a sequence of struct IndexModel at the top"},
+      {good + " x", "trailing characters after the value at line 1 column 149"},
+      {good.substr(0, good.size() - 1), "expected ',' or ']' in an array at line 1 column 147"},
+      {"", "expected a value, found the end of the text at line 1 column 1"},
+      {std::string(100000, '['), "nesting too deep at line 1 column 1001"},
+      {"[\"\xff\"]", "invalid character in a string at line 1 column 3"},
   };
   for (const BadCase& c : cases) {
     const CatalogRead read = load_catalog(c.text);
     EXPECT_FALSE(read.ok) << c.text;
     EXPECT_TRUE(read.models.empty());
-    EXPECT_EQ(read.error.rfind(c.message, 0), 0u) << read.error;
-    EXPECT_NE(read.error.find(" at line 1 column "), std::string::npos) << read.error;
+    EXPECT_EQ(read.error, c.error);
   }
 }
 
-TEST(CatalogReader, ErrorsNameTheirLine) {
+TEST(CatalogReader, ErrorsNameTheirPlace) {
   const std::string text = std::string("[\n") + kModel + ",\n" + replaced(kModel, R"("mechanical_engineering")", "5") + "\n]";
   const CatalogRead read = load_catalog(text);
   ASSERT_FALSE(read.ok);
-  EXPECT_EQ(read.error, "invalid type: number, expected a string at line 3 column 8");
+  EXPECT_EQ(read.error, "invalid type: number, expected a string at /1/id");
+  const CatalogRead broken = load_catalog(text.substr(0, text.size() - 2));
+  ASSERT_FALSE(broken.ok);
+  EXPECT_EQ(broken.error, "expected ',' or ']' in an array at line 3 column 123");
 }
 
 }  // namespace catalog_test

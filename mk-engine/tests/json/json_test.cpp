@@ -62,6 +62,19 @@ TEST(JsonReader, RepeatedKeyKeepsFirstPlaceAndLastValue) {
   EXPECT_EQ((*v.as_object())[5].value, Value::integer(99));
 }
 
+// A reader that refuses repeated keys reads every member as written, and can merge them later
+// as the default reading would.
+TEST(JsonReader, EveryMemberKeepsRepeatedKeysInTheirPlaces) {
+  const char* text = R"({"a": 1, "b": {"c": 2, "c": [{"d": 3, "d": 4}]}, "a": 5})";
+  auto every = parse(text, RepeatedKeys::EveryMember);
+  ASSERT_TRUE(every.ok()) << every.error();
+  EXPECT_EQ(to_text(*every), R"({"a":1,"b":{"c":2,"c":[{"d":3,"d":4}]},"a":5})");
+  Value merged = *every;
+  merge_repeated_keys_within(merged);
+  EXPECT_EQ(merged, parsed(text));
+  EXPECT_EQ(to_text(merged), R"({"a":5,"b":{"c":[{"d":4}]}})");
+}
+
 TEST(JsonReader, FailuresSayWhereTheyWereFound) {
   struct Case {
     const char* text;

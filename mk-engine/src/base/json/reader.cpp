@@ -20,8 +20,8 @@ class Builder {
  public:
   // With `originals`, each number arrives as a stand-in "0" and its text is looked up by where it began.
   Builder(const rapidjson::MemoryStream& stream, const std::unordered_map<std::size_t, std::string_view>* originals,
-          std::size_t most_values)
-      : stream_(stream), originals_(originals), values_left_(most_values) {}
+          std::size_t most_values, RepeatedKeys repeated)
+      : stream_(stream), originals_(originals), values_left_(most_values), repeated_(repeated) {}
 
   bool Null() { return counted() && add(Value()); }
   bool Bool(bool b) { return counted() && add(Value::boolean(b)); }
@@ -47,7 +47,7 @@ class Builder {
   bool EndObject(rapidjson::SizeType) {
     Frame f = std::move(frames_.back());
     frames_.pop_back();
-    drop_repeated_keys(*f.container.as_object());
+    if (repeated_ == RepeatedKeys::LastValue) merge_repeated_keys(*f.container.as_object());
     return add(std::move(f.container));
   }
   bool StartArray() { return open(Value::array()); }
@@ -98,40 +98,12 @@ class Builder {
     return true;
   }
 
-  // A key written twice keeps its first place and its last value.
-  static void drop_repeated_keys(Object& o) {
-    if (o.size() < 2) return;
-    if (o.size() <= 16) {
-      Object out;
-      out.reserve(o.size());
-      for (Member& m : o) {
-        auto it = std::find_if(out.begin(), out.end(), [&](const Member& x) { return x.key == m.key; });
-        if (it == out.end()) out.push_back(std::move(m));
-        else it->value = std::move(m.value);
-      }
-      o = std::move(out);
-      return;
-    }
-    std::unordered_map<std::string_view, std::size_t> first;
-    first.reserve(o.size());
-    bool repeated = false;
-    for (std::size_t i = 0; i < o.size(); ++i) repeated |= !first.emplace(o[i].key, i).second;
-    if (!repeated) return;
-    Object out;
-    std::unordered_map<std::string, std::size_t> place;
-    for (Member& m : o) {
-      auto [it, fresh] = place.emplace(m.key, out.size());
-      if (fresh) out.push_back(std::move(m));
-      else out[it->second].value = std::move(m.value);
-    }
-    o = std::move(out);
-  }
-
   const rapidjson::MemoryStream& stream_;
   const std::unordered_map<std::size_t, std::string_view>* originals_;
   std::vector<Frame> frames_;
   Value root_;
   std::size_t values_left_;
+  RepeatedKeys repeated_;
   bool too_deep_ = false;
   bool too_many_ = false;
 };
@@ -221,10 +193,11 @@ constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::k
                             rapidjson::kParseValidateEncodingFlag;
 
 BoundedRead parse_once(std::string_view text, std::string_view source,
-                       const std::unordered_map<std::size_t, std::string_view>* originals, std::size_t most_values) {
+                       const std::unordered_map<std::size_t, std::string_view>* originals, std::size_t most_values,
+                       RepeatedKeys repeated) {
   rapidjson::MemoryStream stream(source.data(), source.size());
   rapidjson::Reader reader;
-  Builder builder(stream, originals, most_values);
+  Builder builder(stream, originals, most_values, repeated);
   rapidjson::ParseResult r = reader.Parse<kFlags>(stream, builder);
   if (r.IsError()) {
     if (builder.too_many())
@@ -240,16 +213,20 @@ BoundedRead parse_once(std::string_view text, std::string_view source,
   return {builder.take_root()};
 }
 
-}  // namespace
-
-BoundedRead parse_bounded(std::string_view text, std::size_t most_values) {
-  BoundedRead v = parse_once(text, text, nullptr, most_values);
+BoundedRead read_text(std::string_view text, std::size_t most_values, RepeatedKeys repeated) {
+  BoundedRead v = parse_once(text, text, nullptr, most_values, repeated);
   if (v.value.ok() || !v.value.error().starts_with(kNumberFault)) return v;
   std::unordered_map<std::size_t, std::string_view> originals;
   const std::string masked = mask_numbers(text, originals, most_values);
-  return parse_once(text, masked, &originals, most_values);
+  return parse_once(text, masked, &originals, most_values, repeated);
 }
 
-OrError<Value> parse(std::string_view text) { return parse_bounded(text, SIZE_MAX).value; }
+}  // namespace
+
+BoundedRead parse_bounded(std::string_view text, std::size_t most_values) {
+  return read_text(text, most_values, RepeatedKeys::LastValue);
+}
+
+OrError<Value> parse(std::string_view text, RepeatedKeys repeated) { return read_text(text, SIZE_MAX, repeated).value; }
 
 }  // namespace mk::json

@@ -1,6 +1,8 @@
 #include "json/value.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "json/decimal.h"
 #include "num/number_text.h"
@@ -70,5 +72,42 @@ void Value::set(std::string key, Value v) {
 }
 
 bool Value::operator==(const Value& other) const { return v_ == other.v_; }
+
+void merge_repeated_keys(Object& o) {
+  if (o.size() < 2) return;
+  if (o.size() <= 16) {
+    Object out;
+    out.reserve(o.size());
+    for (Member& m : o) {
+      auto it = std::find_if(out.begin(), out.end(), [&](const Member& x) { return x.key == m.key; });
+      if (it == out.end()) out.push_back(std::move(m));
+      else it->value = std::move(m.value);
+    }
+    o = std::move(out);
+    return;
+  }
+  std::unordered_map<std::string_view, std::size_t> first;
+  first.reserve(o.size());
+  bool repeated = false;
+  for (std::size_t i = 0; i < o.size(); ++i) repeated |= !first.emplace(o[i].key, i).second;
+  if (!repeated) return;
+  Object out;
+  std::unordered_map<std::string, std::size_t> place;
+  for (Member& m : o) {
+    auto [it, fresh] = place.emplace(m.key, out.size());
+    if (fresh) out.push_back(std::move(m));
+    else out[it->second].value = std::move(m.value);
+  }
+  o = std::move(out);
+}
+
+void merge_repeated_keys_within(Value& v) {
+  if (Array* a = v.as_array()) {
+    for (Value& item : *a) merge_repeated_keys_within(item);
+  } else if (Object* o = v.as_object()) {
+    for (Member& m : *o) merge_repeated_keys_within(m.value);
+    merge_repeated_keys(*o);
+  }
+}
 
 }  // namespace mk::json

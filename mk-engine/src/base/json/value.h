@@ -91,6 +91,12 @@ class Value {
 // A number whose double is finite; none for anything else.
 std::optional<double> finite_number(const Value& v);
 
+// An object's members with each key written more than once kept once, at its first place with
+// its last value: how the reader reads an object unless asked for every member as written.
+void merge_repeated_keys(Object& o);
+// The same for every object within v, nested ones included.
+void merge_repeated_keys_within(Value& v);
+
 struct Member {
   std::string key;
   Value value;
