@@ -42,7 +42,20 @@ constexpr const char* kModel = R"~({
   "sign": ["decelerat", "brakes at"],
   "refine": ["period", "climb"],
   "unsupported": ["spinning top"],
-  "role_default_tags": ["accelerated", 3]
+  "role_default_tags": ["accelerated", 3],
+  "quantities": [{"name": "shear modulus", "symbol": "G", "kinds": ["elastic_modulus"], "phrases": ["modulus of rigidity"]},
+                 {"name": "range", "symbol": "", "kinds": [], "phrases": ["range", "peak-to-peak", ""]},
+                 {"name": "amplitude", "symbol": "", "kinds": [], "phrases": ["amplitude"]},
+                 {"name": "mean", "symbol": "", "kinds": [], "phrases": ["mean"]},
+                 {"name": 7, "phrases": 3}],
+  "value_relations": [{"rule": "scale", "from": "range", "to": "amplitude", "factor": 0.5, "when": ["round"]},
+                      {"rule": "twice_one_plus", "from": "shear modulus", "with": "mean", "to": "range"},
+                      {"rule": "extremes", "to": ["amplitude", "mean"], "maximum": ["max"], "minimum": ["min"],
+                       "cycling": ["varies"]},
+                      {"rule": "shared", "words": ["shared"], "equally": ["equally"], "between": ["by"],
+                       "per_part": ["each"]},
+                      {"rule": "part_size", "nouns": ["shaft"], "size": "diameter"},
+                      {"rule": "scale", "from": "nothing", "to": "amplitude"}, {"rule": 5}]
  },
  "forms": [
   {"q": "Beam: L = 2 m, P = 5 kN, E = 200 GPa", "key": "beam", "outcome": "SOLVED",

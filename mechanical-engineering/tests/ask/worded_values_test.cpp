@@ -432,6 +432,10 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
       {"A cantilever 2 m long carries 4 kN at its free end; modulus of rigidity 77 GPa, I = 6e-6 m^4. Tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"4 kN","I":"6e-6 m^4"})", "NEEDS_INPUT",
        "'modulus of rigidity 77 GPa' is the shear modulus G), so no value is read for E", kRefused},
+      {"Cantilever beam, L = 1.5 m, point load 3 kN at the end, I = 4e-6 m^4, modulus of elasticity in shear 79 GPa. "
+       "Tip deflection?",
+       "cantilever_point_load", R"({"L":"1.5 m","P":"3 kN","I":"4e-6 m^4"})", "NEEDS_INPUT",
+       "'modulus of elasticity in shear 79 GPa' is the shear modulus G", kRefused},
       {"Solid shaft: d = 50 mm, L = 1.2 m, T = 1 kN*m, Young's modulus 210 GPa. Angle of twist?", "solid_shaft_torsion",
        R"({"T":"1 kN*m","d":"50 mm","L":"1.2 m"})", "NEEDS_INPUT",
        "'Young's modulus 210 GPa' is the Young's modulus E), so no value is read for G", kRefused},
@@ -527,6 +531,10 @@ TEST(WordedValues, AValueInAppositionIsSaidOfItsNoun) {
        "E = 200 GPa. Interface pressure?",
        "shrink_fit_pressure", R"({"delta":"0.03 mm","R":"40 mm","ro":"75 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
        53.6666666667},
+      // a sentence written under its part's name: R = 40 mm, ro = 80 mm
+      {"Hub: outer diameter 160 mm. Shaft: solid, diameter 80 mm. Radial interference 0.04 mm, E = 200 GPa. Interface "
+       "pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.04 mm","R":"40 mm","ro":"80 mm","E":"200 GPa"})", "SOLVED", "p_MPa", 75.0},
       {"Interference fit: the shaft is solid with radius 30 mm, the hub's outer radius is 60 mm, interference 0.04 mm "
        "on the diameter, E = 210 GPa. Contact pressure?",
        "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"30 mm","ro":"60 mm","E":"210 GPa"})", "SOLVED", "p_MPa", 52.5},

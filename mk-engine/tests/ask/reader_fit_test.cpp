@@ -163,6 +163,8 @@ TEST(StatedValues, WrittenButNotANumber) {
       {"cantilever_point_load", "L = inf m, P = 3 kN", "L = inf m, which is not a number"},
       {"cantilever_point_load", "L = n/a, P = 3 kN", "L = n/a, which is not a number"},
       {"cantilever_point_load", "P = 3 kN, L = ?", "L = ?, which is not a number"},
+      {"cantilever_point_load", "P = 3 kN, L = ... and I = 8e-6 m^4", "L = ..., which is not a number"},
+      {"cantilever_point_load", "P = 3 kN, L = -.", "L = -, which is not a number"},
       // a label after ":" is no value
       {"cantilever_point_load", "a: point load, P = 3 kN", ""},
   };

@@ -51,19 +51,21 @@ const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in)
 }
 
 // "a hub (outer radius 75 mm) on a shaft (radius 40 mm)": a value said of one part of the capability
-// goes to no input said of another.
-bool said_of_another_part(const FitState& s, const std::string& subject, const InputSpec& in) {
-  if (subject.empty()) return false;
-  const std::vector<std::string>& own = parts_of(s, in);
-  if (own.empty() || has_folded(own, subject)) return false;
-  for (const InputSpec& other : s.procedure.inputs)
-    if (has_folded(parts_of(s, other), subject)) return true;
+// goes to no input said of another. The part is the nearest noun it is said of that names one.
+bool said_of_another_part(const FitState& s, const std::vector<std::string>& subjects, const InputSpec& in) {
+  for (const std::string& subject : subjects) {
+    bool a_part = false;
+    for (const InputSpec& other : s.procedure.inputs) a_part = a_part || has_folded(parts_of(s, other), subject);
+    if (!a_part) continue;
+    const std::vector<std::string>& own = parts_of(s, in);
+    return !own.empty() && !has_folded(own, subject);
+  }
   return false;
 }
 
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in) {
   const ValuePhrase& phrase = s.phrases.of(value);
-  if (said_of_another_part(s, phrase.subject, in)) return {false, nullptr};
+  if (said_of_another_part(s, phrase.subjects, in)) return {false, nullptr};
   if (phrase.quantities.empty()) return {};
   return phrase_agreement(s.index.value_terms, phrase, quantities_of(s, in), s.phrases.said);
 }

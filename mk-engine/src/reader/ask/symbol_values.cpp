@@ -237,14 +237,16 @@ std::size_t chained_value(const std::vector<Token>& t, std::size_t v) {
 // How many tokens a value written against a symbol may take when it is no number ("n/a", "inf mm").
 constexpr std::size_t kMaxUnreadTokens = 4;
 
+bool opens_group(const Token& t) { return t.text == "(" || t.text == "[" || t.text == "{"; }
+
 bool ends_written_value(const Token& t) {
   return ends_value_words(t) || (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS));
 }
 
-// "a = unknown", "I = ?", "t = n/a", "r = inf mm": what is written against the symbol of a
-// numeric input where its number belongs, when that is no number. An output's symbol so written
-// ("F = ?" of a capability that gives F or T) asks for it and is not read here; neither is a
-// word written after ":", which is as often a label as a value ("Shaft: solid"), unless it is "?".
+// "a = unknown", "I = ?", "t = n/a", "r = inf mm", "t = -", "I = ...": what is written against the
+// symbol of a numeric input where its number belongs, when that is no number. An output's symbol so
+// written ("F = ?" of a capability that gives F or T) asks for it and is not read here; neither is
+// what follows ":", which is as often a label as a value ("Shaft: solid"), unless it is "?".
 struct WrittenValue {
   std::string text;
   std::size_t last;  // its last token
@@ -253,10 +255,14 @@ struct WrittenValue {
 std::optional<WrittenValue> not_a_number(const FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
   const Token& t = s.tokens[v];
   if (!is_number_input(in) || find_by(s.procedure.outputs, &OutputSpec::symbol, in.symbol)) return std::nullopt;
-  const bool asked_mark = t.kind == TokenKind::Symbol && t.text == "?";
-  if (!asked_mark && (t.kind != TokenKind::Word || s.tokens[i + 1].text != "=")) return std::nullopt;
+  const bool by_equals = s.tokens[i + 1].text == "=";
+  const bool mark = t.kind == TokenKind::Symbol && (t.text == "?" || (by_equals && !opens_group(t)));
+  if (!mark && (t.kind != TokenKind::Word || !by_equals)) return std::nullopt;
   WrittenValue written{t.text, v};
-  for (std::size_t k = v + 1; k < s.tokens.size() && k <= v + kMaxUnreadTokens && !asked_mark; ++k) {
+  // a mark repeated ("...", "--") is written as one
+  for (std::size_t k = v + 1; mark && k < s.tokens.size() && s.tokens[k].text == t.text && !s.tokens[k].space_before; ++k)
+    written.text += t.text, written.last = k;
+  for (std::size_t k = v + 1; k < s.tokens.size() && k <= v + kMaxUnreadTokens && !mark; ++k) {
     const Token& next = s.tokens[k];
     if (ends_written_value(next) || next.kind == TokenKind::Number || next.kind == TokenKind::List) break;
     if (k + 1 < s.tokens.size() && (s.tokens[k + 1].text == "=" || s.tokens[k + 1].text == ":")) break;

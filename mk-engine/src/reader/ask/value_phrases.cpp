@@ -16,14 +16,14 @@
 namespace mk::ask {
 namespace {
 
-bool is_symbol(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
+bool is_mark_token(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
 
 bool is_value(const std::vector<Token>& tokens, std::size_t i) {
-  return tokens[i].kind == TokenKind::Number && !(i > 0 && is_symbol(tokens[i - 1], "^"));
+  return tokens[i].kind == TokenKind::Number && !(i > 0 && is_mark_token(tokens[i - 1], "^"));
 }
 
 std::size_t unit_tokens_after(const std::vector<Token>& tokens, std::size_t value) {
-  if (value + 1 < tokens.size() && is_symbol(tokens[value + 1], "%")) return 1;
+  if (value + 1 < tokens.size() && is_mark_token(tokens[value + 1], "%")) return 1;
   const auto unit = read_unit_after(tokens, value);
   return unit ? unit->tokens : 0;
 }
@@ -41,9 +41,9 @@ std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
   std::size_t p = value;
   while (p > 0) {
     const Token& t = tokens[p - 1];
-    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || ends_clause(t) || is_symbol(t, ")")) break;
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || ends_clause(t) || is_mark_token(t, ")")) break;
     if (t.kind == TokenKind::Word && t.lower == "and") break;
-    if (is_symbol(t, ":") && p != value) break;
+    if (is_mark_token(t, ":") && p != value) break;
     --p;
   }
   return p;
@@ -58,7 +58,7 @@ std::pair<std::size_t, bool> phrase_end(const std::vector<Token>& tokens, std::s
   while (p < tokens.size() && tokens[p].kind == TokenKind::Word && !ends_words_after(tokens[p])) ++p;
   if (p == tokens.size()) return {p, true};
   const Token& t = tokens[p];
-  return {p, t.kind == TokenKind::Word || ends_clause(t) || is_symbol(t, ")") || is_symbol(t, "(") ||
+  return {p, t.kind == TokenKind::Word || ends_clause(t) || is_mark_token(t, ")") || is_mark_token(t, "(") ||
                  (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS))};
 }
 
@@ -90,7 +90,7 @@ bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit
   // that lead to the value
   auto labels = [&](std::size_t p) {
     return tokens[p].kind == TokenKind::Word && p + 1 < tokens.size() &&
-           (is_symbol(tokens[p + 1], "=") || is_symbol(tokens[p + 1], ":"));
+           (is_mark_token(tokens[p + 1], "=") || is_mark_token(tokens[p + 1], ":"));
   };
   std::size_t p = hit.last + 1;
   while (p < *next_value && tokens[p].kind == TokenKind::Word && !labels(p) &&
@@ -105,26 +105,33 @@ bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit
 constexpr std::array<std::string_view, 3> kArticles = {"a", "an", "the"};
 constexpr std::array<std::string_view, 5> kSubjectVerbs = {"is", "are", "has", "have", "was"};
 
-// The noun a value is said of: the subject of its clause ("the shaft is solid with radius 30 mm"),
-// the noun it stands in parentheses after ("shaft" of "a shaft (radius 30 mm)", "rotor" of "rotor 1
-// (J = 3 kg m^2)"), or the owner a possessive names ("the hub's outer radius").
-std::string subject_of(const std::vector<Token>& tokens, std::size_t start, std::size_t value) {
-  // "the shaft is solid with radius 30 mm": the clause's subject
+// The nouns a value may be said of, nearest first: the noun it stands in parentheses after ("shaft"
+// of "a shaft (radius 30 mm)", "rotor" of "rotor 1 (J = 3 kg m^2)") or the owner a possessive names
+// ("the hub's outer radius"); the subject of its clause ("the shaft is solid with radius 30 mm");
+// the label its sentence is written under ("Shaft: solid, diameter 80 mm").
+std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size_t start, std::size_t value) {
+  std::vector<std::string> out;
+  for (std::size_t p = value; p > start && out.empty(); --p) {
+    const Token& t = tokens[p - 1];
+    if (t.kind == TokenKind::Word && t.lower.size() > 2 && t.lower.ends_with("'s"))
+      out.push_back(fold_word(t.lower.substr(0, t.lower.size() - 2)));
+    if (!is_mark_token(t, "(") || p < 2) continue;
+    std::size_t noun = p - 2;
+    if (tokens[noun].kind == TokenKind::Number && noun > 0) --noun;
+    if (tokens[noun].kind == TokenKind::Word) out.push_back(fold_word(bare_lower(tokens[noun])));
+  }
   std::size_t first = start;
   while (first < value && tokens[first].kind == TokenKind::Word && in_word_list(tokens[first].lower, kArticles)) ++first;
   if (first + 1 < value && tokens[first].kind == TokenKind::Word && tokens[first + 1].kind == TokenKind::Word &&
       in_word_list(tokens[first + 1].lower, kSubjectVerbs))
-    return fold_word(bare_lower(tokens[first]));
-  for (std::size_t p = value; p > start; --p) {
-    const Token& t = tokens[p - 1];
-    if (t.kind == TokenKind::Word && t.lower.size() > 2 && t.lower.ends_with("'s"))
-      return fold_word(t.lower.substr(0, t.lower.size() - 2));
-    if (!is_symbol(t, "(") || p < 2) continue;
-    std::size_t noun = p - 2;
-    if (tokens[noun].kind == TokenKind::Number && noun > 0) --noun;
-    if (tokens[noun].kind == TokenKind::Word) return fold_word(bare_lower(tokens[noun]));
-  }
-  return {};
+    out.push_back(fold_word(bare_lower(tokens[first])));
+  std::size_t sentence = start;
+  while (sentence > 0 && !(tokens[sentence - 1].kind == TokenKind::Symbol &&
+                           in_word_list(tokens[sentence - 1].text, SENTENCE_END_MARKS)))
+    --sentence;
+  if (sentence + 2 < value && tokens[sentence].kind == TokenKind::Word && is_mark_token(tokens[sentence + 1], ":"))
+    out.push_back(fold_word(bare_lower(tokens[sentence])));
+  return out;
 }
 
 // "an 80 mm shaft", "a 50 mm solid steel shaft": the words right after the value, up to a connector,
@@ -155,7 +162,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const std::vector<Token
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (is_value(tokens, i)) values.push_back(i);
   for (std::size_t v : values) {
-    out.at[v].subject = subject_of(tokens, phrase_start(tokens, v), v);
+    out.at[v].subjects = subjects_of(tokens, phrase_start(tokens, v), v);
     out.at[v].part_size = part_size(terms, tokens, v);
   }
   for (const QuantityHit& hit : named_quantities(terms, tokens)) {

@@ -16,7 +16,7 @@ namespace mk::ask {
 struct ValuePhrase {
   std::vector<std::size_t> quantities;  // the quantities its words name, in question order
   std::size_t first = 0, last = 0;      // the tokens of those words
-  std::string subject;                  // the folded noun the value is said of in apposition, or empty
+  std::vector<std::string> subjects;    // the folded nouns the value may be said of, nearest first
   std::string part_size;                // "diameter" of "an 80 mm shaft": the size a part's noun implies
 };
 
