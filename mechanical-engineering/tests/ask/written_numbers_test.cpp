@@ -141,6 +141,22 @@ TEST(WrittenNumbers, CountsInWordsOfWhatTheCapabilityCounts) {
   });
 }
 
+TEST(WrittenNumbers, AQuantityInWordsThatReadsAsNoNumberIsNamedNotCalledMissing) {
+  expect_answered({
+      {"Solid shaft d = 50 mm, L = 1 m, G = 80 GPa, carrying a torque of twenty-something kilonewton metres: maximum "
+       "shear stress?",
+       "solid_shaft_torsion", R"({"d":"50 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "('twenty-something kilonewton metres' could not be read as a value), so no value is read for T", kRefused},
+      {"Cantilever, L = 2 m, E = 200 GPa, I = 8e-6 m^4, loaded at the tip by a few kilonewtons: tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "('a few kilonewtons' could not be read as a value), so no value is read for P", kRefused},
+      // a range is no one value: not 6 kN
+      {"Cantilever, L = 2 m, E = 200 GPa, I = 8e-6 m^4, tip load five or six kN: tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "('five or six kN' could not be read as a value), so no value is read for P", kRefused},
+  });
+}
+
 TEST(WrittenNumbers, NumberWordsThatDescribeStayWords) {
   expect_answered({
       // "Three" counts the springs (k = 3 x 10 kN/m), "two bearings" and "one end" are no values

@@ -10,6 +10,7 @@
 #include "ask/positions.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
+#include "ask/worded_numbers.h"
 #include "num/number_text.h"
 #include "pack/model.h"
 
@@ -106,6 +107,7 @@ void place_stated_values(FitState& s) {
   read_thread_sizes(s);
   read_extremes(s);
   mark_shared_counts(s);
+  read_unreadable_worded_values(s);
   blank_stated_values(s);
   place_numbers(s);
   read_positions(s);

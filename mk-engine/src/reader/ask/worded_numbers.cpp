@@ -52,17 +52,23 @@ bool ends_a_range(const std::vector<Token>& tokens, std::size_t at) {
   return at >= 2 && in_word_list(tokens[at - 1].lower, RANGE_WORDS) && is_number_or_number_word(tokens[at - 2]);
 }
 
-// A unit written right after the words [at, end): a unit, "%", "per cent", or a measure of a
-// pure number. A unit's symbol that is also a noun before another noun is that noun: "a four bar
-// linkage".
+// The unit written right after the word at `last`. A unit's symbol that is also a noun, before
+// another noun, is that noun: "a four bar linkage".
+std::optional<UnitReading> unit_after_words(const std::vector<Token>& tokens, std::size_t last) {
+  auto unit = read_unit_after(tokens, last);
+  const std::size_t end = last + 1;
+  if (unit && unit->tokens == 1 && unit_symbol_is_also_a_noun(tokens[end].text) && end + 1 < tokens.size() &&
+      tokens[end + 1].kind == TokenKind::Word)
+    return std::nullopt;
+  return unit;
+}
+
+// Whether a unit is written right after the words [at, end): a unit, "%", "per cent", or a measure
+// of a pure number.
 bool unit_follows(const std::vector<Token>& tokens, std::size_t end) {
   if (end >= tokens.size()) return false;
   if (percent_words(tokens, end) != 0 || in_word_list(tokens[end].lower, PURE_NUMBER_MEASURES)) return true;
-  const auto unit = read_unit_after(tokens, end - 1);
-  if (!unit) return false;
-  const bool noun_before_noun = unit->tokens == 1 && unit_symbol_is_also_a_noun(tokens[end].text) &&
-                                end + 1 < tokens.size() && tokens[end + 1].kind == TokenKind::Word;
-  return !noun_before_noun;
+  return unit_after_words(tokens, end - 1).has_value();
 }
 
 // "n = three", "v0 = zero.": the number is all that is written against the symbol.
@@ -78,6 +84,43 @@ Token number_token(double value, bool space_before) {
 
 Token percent_token(bool space_before) {
   return Token{"%", "%", std::numeric_limits<double>::quiet_NaN(), space_before, TokenKind::Symbol};
+}
+
+// Words that state a quantity vaguely, and the words that join them ("a couple of", "five or six").
+constexpr std::array<std::string_view, 7> VAGUE_QUANTITY_WORDS = {"few",     "several", "couple",   "dozen",
+                                                                  "dozens",  "hundreds", "thousands"};
+constexpr std::array<std::string_view, 6> QUANTITY_JOINING_WORDS = {"a", "an", "and", "or", "to", "of"};
+// A quantity in words is looked for over at most this many words before its unit.
+constexpr std::size_t kMaxQuantityWords = 6;
+
+bool states_a_quantity(const Token& t) {
+  return t.kind == TokenKind::Word && (num::starts_with_number_word(t.lower) || in_word_list(t.lower, VAGUE_QUANTITY_WORDS));
+}
+
+// The first word of the quantity in words that ends at `last`, or none when the words there state
+// no quantity.
+std::optional<std::size_t> quantity_words_before(const FitState& s, std::size_t last) {
+  std::optional<std::size_t> first;
+  bool quantity = false;
+  for (std::size_t p = last + 1; p-- > 0 && last - p < kMaxQuantityWords;) {
+    const Token& t = s.tokens[p];
+    if (t.kind != TokenKind::Word || s.used[p]) break;
+    const bool states = states_a_quantity(t);
+    if (!states && !in_word_list(t.lower, QUANTITY_JOINING_WORDS)) break;
+    quantity = quantity || states;
+    first = p;
+  }
+  // "and five or six kN": a joining word does not begin the quantity, but "a few" does
+  while (first && *first < last && !states_a_quantity(s.tokens[*first]) && s.tokens[*first].lower != "a" &&
+         s.tokens[*first].lower != "an")
+    ++*first;
+  return quantity ? first : std::nullopt;
+}
+
+std::string written_text(const std::vector<Token>& tokens, std::size_t first, std::size_t last) {
+  std::string out;
+  for (std::size_t k = first; k <= last; ++k) out += (k > first && tokens[k].space_before ? " " : "") + tokens[k].text;
+  return out;
 }
 
 // The input's count noun, with the words its meaning says of it: "number of active coils" counts
@@ -170,6 +213,26 @@ std::optional<std::vector<Token>> with_counts_read(const Model& model, const Pro
     }
   }
   return out;
+}
+
+void read_unreadable_worded_values(FitState& s) {
+  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
+    if (s.tokens[k].kind != TokenKind::Word || s.used[k]) continue;
+    const auto unit = unit_after_words(s.tokens, k);
+    if (!unit) continue;
+    const auto first = quantity_words_before(s, k);
+    if (!first) continue;
+    const std::size_t last = k + unit->tokens;
+    UnplacedValue value{"'" + written_text(s.tokens, *first, last) + "' could not be read as a value", {}};
+    for (const InputSpec& in : s.procedure.inputs) {
+      const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+      if (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
+    }
+    for (std::size_t p = *first; p <= last; ++p) s.used[p] = true;
+    ++s.reading.unread;
+    s.reading.unplaced.push_back(std::move(value));
+    k = last;
+  }
 }
 
 }  // namespace mk::ask

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "ask/fit_stage.h"
 #include "ask/token.h"
 #include "pack/model.h"
 
@@ -25,5 +26,10 @@ std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens);
 // gear's teeth) turned into a number token. None when the question holds no such count.
 std::optional<std::vector<Token>> with_counts_read(const Model& model, const Procedure& procedure,
                                                    const std::vector<Token>& tokens);
+
+// "twenty-something kilonewton metres", "a few kN", "five or six kN": words before a unit that
+// state a quantity but read as no one number. Each is a stated value the reading could not read:
+// it is counted unread and named in the reading's words, with the empty inputs its unit fits.
+void read_unreadable_worded_values(FitState& state);
 
 }  // namespace mk::ask
