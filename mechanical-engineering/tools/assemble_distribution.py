@@ -53,6 +53,7 @@ RELATION_KEYS = {
     'extremes': ({'to', 'maximum', 'minimum', 'cycling'}, set()),
     'shared': ({'words', 'equally', 'between', 'per_part'}, set()),
     'part_size': ({'nouns', 'size'}, set()),
+    'parallel': ({'kinds', 'unless'}, set()),
 }
 COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 
@@ -77,7 +78,7 @@ EXPECTED = {
     'terms.sign': 7,
     'terms.unsupported': 0,
     'terms.quantities': 14,
-    'terms.value_relations': 9,
+    'terms.value_relations': 10,
     'terms.words.loads.spread': 1,
     'terms.words.loads.uniform': 6,
     'terms.words.loads.varying': 6,
@@ -258,9 +259,13 @@ def check_value_terms(c, terms, kinds):
         to = entry.get('to', [])
         for name in (to if isinstance(to, list) else [to]):
             c.expect(name in names, at, '"to" must name a quantity')
+        if rule == 'parallel':
+            c.expect(is_text_list(entry['kinds']) and all(k in kinds for k in entry['kinds']), at,
+                     '"kinds" must list known kinds')
         if 'factor' in entry:
             c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
-        for key in ('when', 'maximum', 'minimum', 'cycling', 'words', 'equally', 'between', 'per_part', 'nouns'):
+        for key in ('when', 'maximum', 'minimum', 'cycling', 'words', 'equally', 'between', 'per_part', 'nouns',
+                    'unless'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
 

@@ -182,8 +182,14 @@ std::string as_written(const FitState& s, std::size_t r) {
   return s.tokens[r].text + (unit ? " " + unit->text : "");
 }
 
-bool says_series(const std::vector<Token>& t) {
-  return std::any_of(t.begin(), t.end(), [](const Token& w) { return w.lower == "series"; });
+// Whether the parts add up to the input's value: parts side by side of a kind the model adds so,
+// and no word of the question says otherwise ("in series").
+bool parts_add_up(const FitState& s, const InputSpec& in) {
+  const ParallelParts& parallel = s.index.value_terms.parallel;
+  if (!has_folded(parallel.kinds, in.kind)) return false;
+  return std::none_of(s.tokens.begin(), s.tokens.end(), [&](const Token& w) {
+    return w.kind == TokenKind::Word && has_folded(parallel.unless, fold_word(bare_lower(w)));
+  });
 }
 
 }  // namespace
@@ -256,7 +262,7 @@ void combine_counted_values(FitState& s) {
     const auto parts = counted_parts(s.tokens, r, unit_span(s.tokens, r));
     if (!parts) continue;
     const auto unit = read_unit_after(s.tokens, r);
-    if (in.kind == "spring_constant" && parts->count >= 2 && unit && !says_series(s.tokens)) {
+    if (parts->count >= 2 && unit && parts_add_up(s, in)) {
       // Springs side by side under one mass: their stiffnesses add.
       const std::string total =
           num::format_significant(s.tokens[r].number * static_cast<double>(parts->count), 12) + " " + unit->text;

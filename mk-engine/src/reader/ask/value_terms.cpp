@@ -76,6 +76,10 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
                     folded_list(entry, "per_part")};
     return;
   }
+  if (*rule == "parallel") {
+    terms.parallel = {text_list(entry, "kinds"), folded_list(entry, "unless")};
+    return;
+  }
   if (*rule == "part_size") {
     const std::string* size = text_field(entry, "size");
     terms.part_sizes = {folded_list(entry, "nouns"), size ? *size : ""};

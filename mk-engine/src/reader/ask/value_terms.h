@@ -56,12 +56,20 @@ struct PartSizes {
   std::string size;
 };
 
+// "four springs of 20 kN/m each" under one mass: parts side by side whose values add up to the
+// input's, for inputs of these kinds, unless the question says one of `unless` ("in series").
+struct ParallelParts {
+  std::vector<std::string> kinds;
+  std::vector<std::string> unless;  // folded
+};
+
 struct ValueTerms {
   std::vector<NamedQuantity> quantities;
   std::vector<QuantityRelation> relations;
   ExtremeWords extremes;
   SharedWords shared;
   PartSizes part_sizes;
+  ParallelParts parallel;
   bool empty() const { return quantities.empty(); }
 };
 
