@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/keyboard.h"
 #include "app/page_cards.h"
 #include "app/widgets.h"
 #include "ui/rich_label.h"
@@ -16,7 +17,9 @@ constexpr float kUnitSize = 16.0f;
 
 void copy_digits_button(const ValueRow& row, int index) {
   ImGui::PushID(index);
-  if (ImGui::SmallButton("Copy")) ImGui::SetClipboardText(copied_text(row).c_str());
+  bool copy = ImGui::SmallButton("Copy");
+  copy = keyboard_control() || copy;
+  if (copy) ImGui::SetClipboardText(copied_text(row).c_str());
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Copy every digit");
   ImGui::PopID();
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include <SDL_scancode.h>
+#include <imgui_internal.h>
+
+#include "app/keyboard.h"
 #include "app/page_cards.h"
 #include "app/widgets.h"
 #include "shell/theme.h"
@@ -23,14 +27,50 @@ const ImU32 kComputeColour = IM_COL32(224, 48, 111, 255);
 bool line_editor(const char* id, std::string& text, float width, const char* hint) {
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, text_box_padding(kEditorPadding));
   ImGui::SetNextItemWidth(width);
+  text_box_focus(ImGui::GetID(id));
   const bool entered = ImGui::InputTextWithHint(id, hint, &text, ImGuiInputTextFlags_EnterReturnsTrue);
   ImGui::PopStyleVar();
+  keyboard_control(ControlKind::TextBox);
   return entered;
 }
 
+// A combo box the keyboard works as well as the pointer: while it has the focus the arrows
+// step its choice (open or closed), and Enter or Space opens and closes its list.
+class KeyboardCombo {
+ public:
+  explicit KeyboardCombo(const char* label)
+      : label_(label), id_(ImGui::GetID(label)), popup_(ImHashStr("##ComboPopup", 0, id_)) {}
+
+  // -1 or +1 when the up or down arrow steps the choice in this frame, else 0.
+  int step() const {
+    if (!keyboard_on(id_)) return 0;
+    return (key_pressed(SDL_SCANCODE_DOWN) ? 1 : 0) - (key_pressed(SDL_SCANCODE_UP) ? 1 : 0);
+  }
+
+  // Draws the box; true while its list is open, which the caller fills and ends with EndCombo.
+  bool begin(const std::string& preview, float width) {
+    const bool acted = keyboard_acts_on(id_);
+    const bool was_open = ImGui::IsPopupOpen(popup_, ImGuiPopupFlags_None);
+    if (acted && !was_open) ImGui::OpenPopupEx(popup_);
+    // Placed before the box is drawn: an open list becomes the toolkit's current window.
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    keyboard_control(id_, at, ImVec2(at.x + width, at.y + ImGui::GetFrameHeight()), ControlKind::Other);
+    ImGui::SetNextItemWidth(width);
+    const bool open = ImGui::BeginCombo(label_, preview.c_str());
+    if (open && ((acted && was_open) || key_pressed(SDL_SCANCODE_ESCAPE))) ImGui::CloseCurrentPopup();
+    return open;
+  }
+
+ private:
+  const char* label_;
+  ImGuiID id_;
+  ImGuiID popup_;  // the list's id, as the toolkit names a combo box's list
+};
+
 void choice_combo(FormRow& row, float width) {
-  ImGui::SetNextItemWidth(width);
-  if (!ImGui::BeginCombo("##value", combo_preview(row).c_str())) return;
+  KeyboardCombo combo("##value");
+  if (const int step = combo.step()) row.value = stepped_choice(row, step);
+  if (!combo.begin(combo_preview(row), width)) return;
   if (!row.required && ImGui::Selectable("\u2014 default \u2014", row.value.empty())) row.value.clear();
   for (const std::string& choice : combo_choices(row)) {
     if (ImGui::Selectable(choice.c_str(), choice == row.value) && choice != row.value) row.value = choice;
@@ -79,9 +119,11 @@ void input_cell(const ui::FontSet& fonts, FormRow& row, std::size_t index, const
 void target_row(const ui::FontSet& fonts, CapabilityForm& form, const Palette& palette) {
   label(fonts, "Find", role_size::kBody, palette.text, FontFamily::Bold);
   ImGui::SameLine();
-  ImGui::SetNextItemWidth(std::min(wrap_width() - 8.0f, kTargetComboMax));
+  const float width = std::min(wrap_width() - 8.0f, kTargetComboMax);
   const std::string id = "##find-" + form.key;
-  if (!ImGui::BeginCombo(id.c_str(), target_preview(form).c_str())) return;
+  KeyboardCombo combo(id.c_str());
+  if (const int step = combo.step()) form.target = stepped_target(form, step);
+  if (!combo.begin(target_preview(form), width)) return;
   for (const FormRow& row : form.rows) {
     const bool chosen = form.target && *form.target == row.name;
     if (ImGui::Selectable(target_item(row).c_str(), chosen) && !chosen) form.target = row.name;
@@ -102,11 +144,13 @@ void form_buttons(const ui::FontSet& fonts, const CapabilityPage& page, const Pa
     compute = ImGui::Button("Compute", ImVec2(110.0f, 30.0f));
   }
   ImGui::PopStyleColor(4);
+  compute = keyboard_control() || compute;
   ImGui::EndDisabled();
   if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
   if (compute) requests.compute = true;
   ImGui::SameLine();
-  if (ImGui::Button("Reset", ImVec2(80.0f, 30.0f))) requests.reset = true;
+  const bool reset = ImGui::Button("Reset", ImVec2(80.0f, 30.0f));
+  if (keyboard_control() || reset) requests.reset = true;
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
   if (page.busy) {
     ImGui::SameLine();

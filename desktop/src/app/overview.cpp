@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/keyboard.h"
 #include "app/views.h"
 #include "app/widgets.h"
 #include "data/catalog.h"
@@ -39,7 +40,8 @@ std::optional<std::string> topic_card(App& app, const Palette& palette, const In
   vertical_gap(gap::kTight);
   for (const CapabilityEntry& entry : topic.caps) {
     ImGui::PushID(entry.key.c_str());
-    if (wrapped_selectable("##line", entry.title, false, palette.accent)) clicked = entry.key;
+    const bool line_clicked = wrapped_selectable("##line", entry.title, false, palette.accent);
+    if (keyboard_control() || line_clicked) clicked = entry.key;
     ImGui::PopID();
   }
   return clicked;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/keyboard.h"
 #include "app/page_cards.h"
 #include "app/widgets.h"
 
@@ -19,8 +20,9 @@ bool link(const std::string& text, ImU32 colour, int id) {
   const float width = std::max(wrap_width(), 1.0f);
   const ImVec2 size = ImGui::CalcTextSize(text.c_str(), nullptr, false, width);
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  const bool clicked = ImGui::InvisibleButton("##link", ImVec2(std::max(size.x, 1.0f), size.y));
+  bool clicked = ImGui::InvisibleButton("##link", ImVec2(std::max(size.x, 1.0f), size.y));
   const bool hovered = ImGui::IsItemHovered();
+  clicked = keyboard_control() || clicked;
   ImDrawList* list = ImGui::GetWindowDrawList();
   ImFont* font = ImGui::GetFont();
   const float font_size = ImGui::GetFontSize();

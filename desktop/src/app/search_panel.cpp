@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/keyboard.h"
 #include "app/views.h"
 #include "app/widgets.h"
 #include "data/catalog.h"
@@ -55,7 +56,8 @@ bool match_row(App& app, const Palette& palette, const SearchRow& row, bool high
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const ImVec2 size(width, kPad + title_height + kGap + place.height() + kPad);
   ImGui::PushID(index);
-  const bool clicked = ImGui::InvisibleButton("##match", size);
+  bool clicked = ImGui::InvisibleButton("##match", size);
+  clicked = keyboard_control() || clicked;
   ImGui::PopID();
   ImDrawList* list = ImGui::GetWindowDrawList();
   if (highlighted) {
@@ -74,25 +76,29 @@ void table_of_contents(App& app, const Palette& palette) {
   if (model == nullptr) return;
   std::optional<std::string> clicked;
   const std::string overview = "Overview \u00B7 " + std::to_string(capability_count(*model)) + " capabilities";
-  if (ImGui::Selectable(overview.c_str(), false)) {
-    open_model_overview(app, kBuiltinModelId);
-  }
+  const bool overview_clicked = ImGui::Selectable(overview.c_str(), false);
+  if (keyboard_control() || overview_clicked) open_model_overview(app, kBuiltinModelId);
   ScopedFont font(app.fonts, FontFamily::Proportional, role_size::kList);
   for (const IndexTopic& topic : model->topics) {
     bool force_open = false;
     if (just_opened && just_opened->model == kBuiltinModelId) {
       for (const CapabilityEntry& e : topic.caps) force_open |= e.key == just_opened->key;
     }
+    const std::string id = topic.name + "###" + model->id + "/" + topic.name;
+    // Enter or Space opens or closes the topic as the pointer does.
+    const ImGuiID node = ImGui::GetID(id.c_str());
+    if (keyboard_acts_on(node)) ImGui::SetNextItemOpen(!ImGui::TreeNodeBehaviorIsOpen(node));
     if (force_open) ImGui::SetNextItemOpen(true);
     ImGui::PushStyleColor(ImGuiCol_Text, palette.muted);
-    const std::string id = topic.name + "###" + model->id + "/" + topic.name;
     const bool open = ImGui::TreeNodeEx(id.c_str(), ImGuiTreeNodeFlags_SpanAvailWidth);
+    keyboard_control();
     ImGui::PopStyleColor();
     if (!open) continue;
     for (const CapabilityEntry& entry : topic.caps) {
       const bool selected = is_open_page(app, entry.key);
       ImGui::PushID(entry.key.c_str());
-      if (wrapped_selectable("##line", entry.title, selected, palette.text)) clicked = entry.key;
+      const bool line_clicked = wrapped_selectable("##line", entry.title, selected, palette.text);
+      if (keyboard_control() || line_clicked) clicked = entry.key;
       ImGui::PopID();
       if (selected && just_opened) ImGui::SetScrollHereY(0.5f);
     }
@@ -133,9 +139,12 @@ void search_panel(App& app, const Palette& palette) {
   if (app.focus_search) {
     ImGui::SetKeyboardFocusHere();
     app.focus_search = false;
+  } else {
+    text_box_focus(ImGui::GetID("##search"));
   }
   const bool edited = ImGui::InputTextWithHint("##search", kSearchHint, &app.search_query);
   ImGui::PopStyleVar();
+  keyboard_control(ControlKind::TextBox);
   if (edited) {
     app.search_index = 0;
     app.search_index_shown.reset();

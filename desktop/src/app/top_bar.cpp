@@ -1,9 +1,11 @@
 // The top bar: home, the question box, About and the theme switch.
 #include <algorithm>
+#include <string>
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include "app/keyboard.h"
 #include "app/views.h"
 #include "app/widgets.h"
 #include "search/search_bridge.h"
@@ -25,6 +27,7 @@ void home_button(App& app, const Palette& palette) {
     clicked = ImGui::Button("MORKAT");
   }
   ImGui::PopStyleColor(4);
+  clicked = keyboard_control() || clicked;
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Home");
   if (clicked) go_home(app);
 }
@@ -40,10 +43,16 @@ void top_bar_right(App& app, float right_edge) {
   const char* theme = app.dark ? "\u2600 Light" : "\u263E Dark";
   const float left = right_edge - button_width("About") - ImGui::GetStyle().ItemSpacing.x - button_width(theme);
   ImGui::SetCursorPos(ImVec2(left, ImGui::GetCursorPosY()));
-  if (ImGui::Button(theme)) switch_theme(app);
+  // The button is named by what it shows, not by its changing label: the keyboard stays on it.
+  const std::string label = std::string(theme) + "###theme";
+  bool switched = ImGui::Button(label.c_str());
+  switched = keyboard_control() || switched;
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
+  if (switched) switch_theme(app);
   ImGui::SameLine();
-  if (ImGui::Button("About")) app.about_open = true;
+  bool about = ImGui::Button("About");
+  about = keyboard_control() || about;
+  if (about) app.about_open = true;
 }
 
 }  // namespace
@@ -60,15 +69,18 @@ void top_bar(App& app, const Palette& palette) {
   const float available = ImGui::GetContentRegionAvail().x;
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, text_box_padding(kTextBoxPadding));
   ImGui::SetNextItemWidth(std::max(available - 190.0f, 160.0f) - 70.0f);
+  text_box_focus(ImGui::GetID("##question"));
   ImGui::InputTextWithHint("##question", kQuestionHint, &app.question);
   ImGui::PopStyleVar();
+  keyboard_control(ControlKind::TextBox);
   const bool entered = ImGui::IsItemDeactivated() && enter_pressed();
 
   ImGui::SameLine();
   ImGui::SetCursorPosY(centred);
   const bool blank = mk::text::is_blank(app.question);
   ImGui::BeginDisabled(blank);
-  const bool asked = ImGui::Button("Ask");
+  bool asked = ImGui::Button("Ask");
+  asked = keyboard_control() || asked;
   ImGui::EndDisabled();
   if (asked || entered) ask_in_words(app);
 

@@ -1,10 +1,12 @@
 // One frame of the window.
 #include <SDL_scancode.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <utility>
 
+#include "app/keyboard.h"
 #include "app/views.h"
 #include "app/widgets.h"
 #include "data/catalog.h"
@@ -24,17 +26,10 @@ constexpr float kPageEndSpace = 24.0f;  // below the last card, so it does not e
 
 bool command_held() { return ImGui::GetIO().KeyCtrl; }
 
-// Removes a press from this frame's input, so no widget sees it.
-bool consume_press(int scancode) {
-  ImGuiIO& io = ImGui::GetIO();
-  if (!key_pressed(scancode)) return false;
-  io.KeysDown[scancode] = false;
-  io.KeysDownDuration[scancode] = -1.0f;
-  return true;
-}
-
 void shortcuts(App& app) {
   if (command_held() && consume_press(SDL_SCANCODE_K)) app.focus_search = true;
+  // Tab, and Enter or Space on a focused control, are taken here; an Enter left is the page's.
+  keyboard_frame(app);
   const bool widget_focused = ImGui::GetIO().WantTextInput;
   bool compute = false;
   if (command_held()) {
@@ -129,6 +124,27 @@ void central_panel(App& app, const Palette& palette, const ImGuiViewport& view, 
   ImGui::End();
 }
 
+// The About window's close button, in the title bar where the toolkit draws it, as a
+// control of the keyboard's order. Opened from the keyboard, the window takes the keyboard
+// on its close button; closed from it, the keyboard goes back where it was.
+void about_close_control(App& app, bool& open) {
+  static ControlId s_return_to = 0;  // window thread only
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const ImGuiID id = window->GetID("#CLOSE");
+  const float size = ImGui::GetFontSize();
+  const ImRect title = window->TitleBarRect();
+  const ImVec2 min(title.Max.x - 2.0f * style.FramePadding.x - size, title.Min.y);
+  const ImVec2 max(min.x + size + 2.0f * style.FramePadding.x, min.y + size + 2.0f * style.FramePadding.y);
+  if (ImGui::IsWindowAppearing() && app.keyboard.shown()) {
+    s_return_to = app.keyboard.focused();
+    keyboard_focus(id);
+  }
+  if (!keyboard_control(id, min, max, ControlKind::Other)) return;
+  open = false;
+  keyboard_focus(s_return_to);
+}
+
 void about_frame(App& app, const Palette& palette, const ImGuiViewport& view) {
   bool open = app.about_open;
   if (!open) return;
@@ -144,7 +160,10 @@ void about_frame(App& app, const Palette& palette, const ImGuiViewport& view) {
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                                       ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoScrollbar);
   ImGui::PopStyleVar();
-  if (shown) about_window(app, palette);
+  if (shown) {
+    about_close_control(app, open);
+    about_window(app, palette);
+  }
   ImGui::End();
   ImGui::PopStyleColor(2);
   app.about_open = open;
@@ -180,4 +199,5 @@ void update(App& app) {
   const float left = side_panel(app, palette, view, top);
   central_panel(app, palette, view, top, left);
   about_frame(app, palette, view);
+  keyboard_frame_end();
 }

@@ -15,6 +15,14 @@
 
 bool key_pressed(int scancode) { return ImGui::IsKeyPressed(scancode, false); }
 
+bool consume_press(int scancode) {
+  ImGuiIO& io = ImGui::GetIO();
+  if (!key_pressed(scancode)) return false;
+  io.KeysDown[scancode] = false;
+  io.KeysDownDuration[scancode] = -1.0f;
+  return true;
+}
+
 bool enter_pressed() { return key_pressed(SDL_SCANCODE_RETURN) || key_pressed(SDL_SCANCODE_KP_ENTER); }
 
 ScopedFont::ScopedFont(const ui::FontSet& fonts, FontFamily family, float size) {

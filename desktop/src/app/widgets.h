@@ -56,6 +56,9 @@ class ScopedFont {
 
 // A key pressed this frame (not repeated), by its scancode.
 bool key_pressed(int scancode);
+// Removes a press of this frame (not repeated) from the input, so no widget sees it; true
+// when there was one.
+bool consume_press(int scancode);
 // Enter, on the main keys or the keypad, pressed this frame (not repeated).
 bool enter_pressed();
 

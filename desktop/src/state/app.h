@@ -17,6 +17,7 @@
 #include "data/model_pack.h"
 #include "search/search_bridge.h"
 #include "shell/launch.h"
+#include "state/keyboard_focus.h"
 #include "state/messages.h"
 #include "state/result_channel.h"
 #include "ui/font_set.h"
@@ -82,6 +83,8 @@ struct App {
   // (follow_page_width keeps it).
   float figure_scale = 2.0f;
   bool focus_search = false;
+  // The control Tab has put the keyboard on, and the window's controls in reading order.
+  KeyboardFocus keyboard;
   bool about_open = false;
   bool scroll_top = false;
   // A question or page asked for on the command line, carried out once the first frame is

@@ -14,6 +14,15 @@ constexpr float kInputColumnWidth = 330.0f;
 constexpr float kTopicColumnWidth = 360.0f;
 constexpr std::size_t kShownValueChars = 1500;
 
+// The entry `step` places from `current` in a list of `size` entries, held at its ends; from
+// no entry, the first.
+std::size_t stepped_index(std::optional<std::size_t> current, std::size_t size, int step) {
+  if (!current || size == 0) return 0;
+  if (step < 0) return *current > 0 ? *current - 1 : 0;
+  if (step > 0) return *current + 1 < size ? *current + 1 : *current;
+  return *current;
+}
+
 // As many columns of the given width as fit, from one to three.
 int columns_of(float width, float column_width) {
   const float quotient = width / column_width;
@@ -84,6 +93,25 @@ std::string combo_preview(const FormRow& row) {
 std::vector<std::string> combo_choices(const FormRow& row) {
   if (row.input_type == "boolean") return {"true", "false"};
   return row.choices;
+}
+
+std::string stepped_choice(const FormRow& row, int step) {
+  std::vector<std::string> list = combo_choices(row);
+  if (!row.required) list.insert(list.begin(), std::string());
+  if (list.empty()) return row.value;
+  const auto at = std::find(list.begin(), list.end(), row.value);
+  const std::optional<std::size_t> current =
+      at != list.end() ? std::optional<std::size_t>(static_cast<std::size_t>(at - list.begin())) : std::nullopt;
+  return list[stepped_index(current, list.size(), step)];
+}
+
+std::optional<std::string> stepped_target(const CapabilityForm& form, int step) {
+  if (form.rows.empty()) return std::nullopt;
+  std::optional<std::size_t> current;
+  for (std::size_t i = 0; i < form.rows.size(); ++i) {
+    if (form.target && form.rows[i].name == *form.target) current = i;
+  }
+  return form.rows[stepped_index(current, form.rows.size(), step)].name;
 }
 
 std::string_view outcome_caption(mk::Outcome outcome) {

@@ -65,6 +65,15 @@ std::string combo_preview(const FormRow& row);
 // The texts a choice or boolean row offers.
 std::vector<std::string> combo_choices(const FormRow& row);
 
+// The value a choice or boolean combo box moves to when the arrows step it by `step` (−1 up,
+// +1 down) from its value, stopping at the ends. Its list is the combo box's: "— default —"
+// (the empty value) first for an optional row, then the choices. A value not in the list
+// steps to the list's first entry.
+std::string stepped_choice(const FormRow& row, int step);
+// The target the "Find" combo box moves to when the arrows step it, in form order, stopping
+// at the ends; from a target that names no row, the first row. Nothing for a form without rows.
+std::optional<std::string> stepped_target(const CapabilityForm& form, int step);
+
 // The caption of an outcome on the answer card.
 std::string_view outcome_caption(mk::Outcome outcome);
 // "Computed in … on this computer." with the milliseconds at a precision that fits them.

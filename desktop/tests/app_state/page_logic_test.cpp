@@ -95,6 +95,55 @@ TEST(FormLayout, UnitBoxesAndCombos) {
   EXPECT_EQ(combo_choices(r), (std::vector<std::string>{"true", "false"}));
 }
 
+TEST(FormLayout, ArrowsStepACombosChoiceAndStopAtItsEnds) {
+  FormRow choice = row("model", "", "");
+  choice.input_type = "choice";
+  choice.choices = {"wear", "pressure", "mixed"};
+  FormRow optional_choice = choice;
+  optional_choice.required = false;
+  FormRow boolean = row("flag", "true", "");
+  boolean.input_type = "boolean";
+  struct Case {
+    const FormRow* row;
+    std::string value;
+    int step;
+    std::string want;
+  };
+  const Case cases[] = {
+      {&choice, "wear", 1, "pressure"},
+      {&choice, "pressure", -1, "wear"},
+      {&choice, "mixed", 1, "mixed"},  // held at the last
+      {&choice, "wear", -1, "wear"},   // and at the first
+      // from no choice, or one typed that the list does not hold, to the first
+      {&choice, "", 1, "wear"},
+      {&choice, "", -1, "wear"},
+      {&choice, "sliding", 1, "wear"},
+      // an optional row's list starts with its default, the empty value
+      {&optional_choice, "", 1, "wear"},
+      {&optional_choice, "wear", -1, ""},
+      {&optional_choice, "", -1, ""},
+      {&boolean, "true", 1, "false"},
+      {&boolean, "false", 1, "false"},
+      {&boolean, "false", -1, "true"},
+  };
+  for (const Case& c : cases) {
+    FormRow r = *c.row;
+    r.value = c.value;
+    EXPECT_EQ(stepped_choice(r, c.step), c.want) << r.name << " '" << c.value << "' " << c.step;
+  }
+
+  CapabilityForm form;
+  EXPECT_EQ(stepped_target(form, 1), std::nullopt);
+  form.rows = {row("a", "1", "m"), row("b", "2", "m"), row("c", "3", "m")};
+  const std::pair<std::optional<std::string>, int> steps[] = {
+      {"a", 1}, {"b", 1}, {"c", 1}, {"b", -1}, {"a", -1}, {std::nullopt, 1}, {"nobody", -1}};
+  const std::optional<std::string> targets[] = {"b", "c", "c", "a", "a", "a", "a"};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    form.target = steps[i].first;
+    EXPECT_EQ(stepped_target(form, steps[i].second), targets[i]) << form.target.value_or("none") << " " << steps[i].second;
+  }
+}
+
 TEST(AnswerCard, CaptionsTimingAndCopies) {
   // One caption for each outcome the engine answers (a code it never writes is read as an
   // internal error: see the compute bridge's tests).
