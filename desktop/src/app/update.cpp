@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <optional>
 #include <utility>
 
 #include "app/keyboard.h"
@@ -11,6 +12,7 @@
 #include "app/widgets.h"
 #include "data/catalog.h"
 #include "shell/gui_shell.h"
+#include "shell/theme.h"
 #include "state/pages.h"
 #include "state/workers.h"
 
@@ -25,6 +27,16 @@ constexpr float kAboutWidth = 420.0f;
 constexpr float kPageEndSpace = 24.0f;  // below the last card, so it does not end at the window's edge
 
 bool command_held() { return ImGui::GetIO().KeyCtrl; }
+
+// The theme switch sets the toolkit's style in the middle of a frame, inside panels that have
+// pushed their own border colour, and closing them puts the old theme's colour back: the
+// style is set again when the next frame starts, so the whole window takes the new theme.
+void settle_theme(const App& app) {
+  static std::optional<bool> s_styled_dark;  // window thread only
+  if (s_styled_dark == app.dark) return;
+  apply_theme(ImGui::GetStyle(), app.dark);
+  s_styled_dark = app.dark;
+}
 
 void shortcuts(App& app) {
   if (command_held() && consume_press(SDL_SCANCODE_K)) app.focus_search = true;
@@ -193,6 +205,7 @@ void update(App& app) {
   ++app.frames;
   drain_results(app, upload_figure_textures);
   const Palette& palette = palette_of(app.dark);
+  settle_theme(app);
   shortcuts(app);
   const ImGuiViewport& view = *ImGui::GetMainViewport();
   const float top = top_panel(app, palette, view);

@@ -160,11 +160,14 @@ expect_in about "$PAGE" "1 models, 90 capabilities\."
 key Return
 expect_not_in about-closed "$PAGE" "1 models, 90 capabilities."
 # Back on About, Shift+Tab goes back to the theme switch; Space switches the theme, the focus
-# stays on the switch, outlined in the dark theme's accent.
+# stays on the switch, outlined in the dark theme's accent, and no border of the light theme
+# is left on the page.
 key shift+Tab
 key space
 expect_pixel dark 1300 840 "18,17,23"
 expect_outlined dark-theme-focused "$THEME" "$DARK_ACCENT"
+light_borders=$(pixels_of dark 960x800+340+50 "rgb(224,222,232)" 0)
+[ "$light_borders" -lt 50 ] || fail "the dark page keeps $light_borders pixels of the light theme's borders"
 
 # --- The search box: Tab leaves it, so what is typed next does not land in it; Shift+Tab
 # comes back to it; Tab then reaches the first match, and Enter opens it.
