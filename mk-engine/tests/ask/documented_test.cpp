@@ -305,7 +305,7 @@ TEST(FormChecks, OnlyTheFirst32Count) {
             "b:\"100 mm\" h:\"150 mm\" t=WithUnit@15(mm)");
 }
 
-// A model with one relation over a temperature and a length, for the relation road.
+// A model with one relation over a temperature and a length, for solving a relation.
 Model relation_model() {
   Model m;
   Relation r;

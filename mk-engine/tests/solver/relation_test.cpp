@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/relation_road.h"
+#include "engine/relation_candidates.h"
 #include "engine/solve.h"
 #include "entries/solve_json.h"
 #include "support/text_model.h"

@@ -6,7 +6,7 @@
 #include "ask/text_readers.h"
 #include "ask/token.h"
 #include "engine/quantity.h"
-#include "engine/relation_road.h"
+#include "engine/relation_candidates.h"
 #include "engine/solve_result.h"
 #include "text/utf8.h"
 #include "util/find.h"

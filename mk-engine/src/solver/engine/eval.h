@@ -1,7 +1,7 @@
 #pragma once
 // Numeric evaluation of the model's formula trees, in SI and in double precision: the value
 // over complex numbers, the value with a running bound on its rounding error, and the tests
-// the relation road judges candidate values with.
+// a relation's candidate values are judged by.
 #include <optional>
 #include <string_view>
 #include <utility>

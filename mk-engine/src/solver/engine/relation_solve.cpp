@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/quantity.h"
-#include "engine/relation_road.h"
+#include "engine/relation_candidates.h"
 #include "engine/result_builders.h"
 #include "json/repr.h"
 #include "num/number_text.h"

@@ -18,8 +18,8 @@ enum class Outcome : std::uint8_t {
   InvalidInput,
   NeedsInput,
   InternalError,
-  OutOfScope,        // the relation road and the question reader
-  Ambiguous,         // the relation road and the question reader
+  OutOfScope,        // solving a relation, and the question reader
+  Ambiguous,         // solving a relation, and the question reader
   UnrecognizedFormat,  // the question reader, and a request that is not JSON
 };
 

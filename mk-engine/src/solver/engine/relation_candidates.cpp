@@ -1,4 +1,4 @@
-#include "engine/relation_road.h"
+#include "engine/relation_candidates.h"
 
 #include <cmath>
 
