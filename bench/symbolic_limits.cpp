@@ -18,7 +18,7 @@
 #include "py/methods.h"
 #include "py/operators.h"
 #include "py/text.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "arith_test_support.h"
 #include "py/text.h"
 #include "pympf/mpf.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py::builtins_cases {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py::convert_cases {
 

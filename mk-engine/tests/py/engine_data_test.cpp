@@ -10,7 +10,7 @@
 #include "arith_test_support.h"
 #include "json/writer.h"
 #include "py/text.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py::engine_data_cases {
 

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "arith_test_support.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py::operators_cases {
 

@@ -8,7 +8,7 @@
 #include "arith_test_support.h"
 #include "pympf/mpf.h"
 #include "pyre/regex.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py::text_cases {
 

@@ -1,5 +1,5 @@
 // The methods of Sym and Poly values: argument checks and what they hand to the
-// symbolic seam.
+// symbolic algebra.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "py/convert.h"
 #include "py/methods.h"
 #include "pysym/methods.h"
-#include "pysym/seam.h"
-#include "seam_test_support.h"
+#include "pysym/symbolic_values.h"
+#include "symbolic_test_support.h"
 
 namespace py::methods_cases {
 

@@ -8,8 +8,8 @@
 #include "py/operators.h"
 #include "py/power.h"
 #include "py/text.h"
-#include "pysym/seam.h"
-#include "seam_test_support.h"
+#include "pysym/symbolic_values.h"
+#include "symbolic_test_support.h"
 
 namespace py::module_cases {
 

@@ -11,9 +11,9 @@
 #include "py/methods.h"
 #include "py/operators.h"
 #include "py/text.h"
-#include "pysym/seam.h"
-#include "seam_test_support.h"
+#include "pysym/symbolic_values.h"
 #include "support/repr_of.h"
+#include "symbolic_test_support.h"
 
 namespace py::work_bounds_cases {
 namespace {

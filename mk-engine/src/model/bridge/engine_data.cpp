@@ -7,7 +7,7 @@
 #include "py/convert.h"
 #include "py/text.h"
 #include "pympf/mpf.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py {
 namespace {

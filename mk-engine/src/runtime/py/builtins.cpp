@@ -7,11 +7,11 @@
 #include "json/decimal.h"
 #include "py/convert.h"
 #include "py/text.h"
-#include "text/utf8.h"
 #include "pymath/kernels.h"
 #include "pymath/normal_quantile.h"
 #include "pympf/mpf.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
+#include "text/utf8.h"
 
 namespace py {
 namespace {

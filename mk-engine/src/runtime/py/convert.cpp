@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "pympf/mpf.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 #include "text/utf8.h"
 
 namespace py {

@@ -11,7 +11,7 @@
 #include "py/exact_arith.h"
 #include "pympf/mpf.h"
 #include "pympf/mpf_ops.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py {
 

@@ -9,7 +9,7 @@
 #include "py/exact_arith.h"
 #include "pymath/kernels.h"
 #include "pympf/mpf_ops.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py {
 

@@ -8,7 +8,7 @@
 #include "num/number_text.h"
 #include "pympf/mpf.h"
 #include "pyre/regex_values.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 #include "text/utf8.h"
 
 namespace py {

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "pympf/mpf.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "py/convert.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py {
 

@@ -1,5 +1,5 @@
 // The methods that method calls reach on Sym and Poly receivers; the work is the
-// symbolic algebra's, reached through the runtime seam.
+// symbolic algebra's, reached through the runtime's symbolic values (pysym/symbolic_values.h).
 #pragma once
 
 #include <span>

@@ -5,7 +5,7 @@
 
 #include "py/convert.h"
 #include "py/operators.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 #include "sym/derivative.h"
 #include "symparse/entry.h"
 #include "util/find.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "py/convert.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 namespace py {
 namespace {

@@ -11,11 +11,11 @@
 #include "py/methods.h"
 #include "py/operators.h"
 #include "py/text.h"
-#include "pysym/seam.h"
-#include "seam_test_support.h"
+#include "pysym/symbolic_values.h"
 #include "support/repr_of.h"
+#include "symbolic_test_support.h"
 
-namespace py::seam_cases {
+namespace py::symbolic_values_cases {
 using sym::make_pow;
 
 using testing::method;
@@ -142,4 +142,4 @@ TEST(SymValues, WorkBeyondTheAlgebrasSizesIsRefused) {
   EXPECT_EQ(repr_of(method(sym_value(x), "expand", {})), "x");
 }
 
-}  // namespace py::seam_cases
+}  // namespace py::symbolic_values_cases

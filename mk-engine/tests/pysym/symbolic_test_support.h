@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "py/methods.h"
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 #include "support/method_rows.h"
 
 namespace py::testing {

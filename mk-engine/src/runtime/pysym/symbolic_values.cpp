@@ -1,6 +1,6 @@
-// The runtime's side of the symbolic seam: conversions between runtime values and
+// The runtime's symbolic values: conversions between runtime values and
 // expressions, and the symbolic module's entry.
-#include "pysym/seam.h"
+#include "pysym/symbolic_values.h"
 
 #include "py/convert.h"
 
