@@ -54,6 +54,7 @@ RELATION_KEYS = {
     'shared': ({'words', 'equally', 'between', 'per_part'}, set()),
     'part_size': ({'nouns', 'size'}, set()),
     'parallel': ({'kinds', 'unless'}, set()),
+    'plain_phrases': ({'phrases'}, set()),
 }
 COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 
@@ -78,7 +79,7 @@ EXPECTED = {
     'terms.sign': 7,
     'terms.unsupported': 0,
     'terms.quantities': 14,
-    'terms.value_relations': 10,
+    'terms.value_relations': 11,
     'terms.words.loads.spread': 1,
     'terms.words.loads.uniform': 6,
     'terms.words.loads.varying': 6,
@@ -265,7 +266,7 @@ def check_value_terms(c, terms, kinds):
         if 'factor' in entry:
             c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
         for key in ('when', 'maximum', 'minimum', 'cycling', 'words', 'equally', 'between', 'per_part', 'nouns',
-                    'unless'):
+                    'unless', 'phrases'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
 

@@ -429,6 +429,10 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
        "E = 200 GPa. Tip deflection?",
        "cantilever_point_load", R"({"L":"1.5 m","P":"2 kN","E":"200 GPa","I":"1e-6 m^4"})", "SOLVED", "tip_deflection_mm",
        11.25},
+      // "in the range of" names no range: k = m omega^2 / (1 + 1/TR)
+      {"Isolator for a 120 kg compressor running in the range of 1450 rpm; target transmissibility 0.15. Required "
+       "stiffness?",
+       "vibration_isolator_design", R"({"m":"120 kg","omega":"1450 rpm","TR":0.15})", "SOLVED", "k", 360884.230492},
       {"A cantilever 2 m long carries 4 kN at its free end; modulus of rigidity 77 GPa, I = 6e-6 m^4. Tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"4 kN","I":"6e-6 m^4"})", "NEEDS_INPUT",
        "'modulus of rigidity 77 GPa' is the shear modulus G), so no value is read for E", kRefused},

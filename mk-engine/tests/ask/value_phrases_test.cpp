@@ -39,7 +39,8 @@ constexpr const char* kPhraseModel = R"~({
   "value_relations": [
    {"rule": "scale", "from": "range", "to": "amplitude", "factor": 0.5},
    {"rule": "scale", "from": "stroke", "to": "crank radius", "factor": 0.5},
-   {"rule": "scale", "from": "polar moment of inertia", "to": "second moment of area", "factor": 0.5, "when": ["round"]}
+   {"rule": "scale", "from": "polar moment of inertia", "to": "second moment of area", "factor": 0.5, "when": ["round"]},
+   {"rule": "plain_phrases", "phrases": ["in the range of"]}
   ]
  },
  "procedures": [
@@ -119,6 +120,8 @@ TEST(ValuePhrases, WordsAreBoundToTheirOwnValue) {
       {"Polar moment of a shaft with d = 40 mm", 8, ""},
       {"Polar moment 2e-6 m^4, L = 2 m", 2, "polar moment of inertia"},
       {"Peak-to-peak force F0 = 600 N", 4, "range"},
+      // a phrase that holds a quantity's word but names none
+      {"a force in the range of 600 N", 6, ""},
       {"Steady-state amplitude of m = 10 kg", 5, ""},
   };
   for (const Row& row : rows) {
@@ -155,6 +158,9 @@ TEST(ValuePhrases, AQuantityNamedGoesOnlyToItsInputOrThroughARelation) {
        "F0 = 600 N / 2 = 300 N: the question gives 'peak-to-peak force F0 = 600 N'"},
       {"crank", "a 120 mm stroke and a 300 mm connecting rod", R"(r="60 mm" l="300 mm")", "",
        "r = 120 mm / 2 = 60 mm: the question gives '120 mm stroke'"},
+      // the label a sentence is written under is said of its values, but "area" is no part it speaks of
+      {"beam", "Cantilever: length 3 m, load 2 kN, E = 200 GPa, second moment of area 5e-6 m^4",
+       R"(L="3 m" P="2 kN" E="200 GPa" I="5e-6 m^4")", "", ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.question);

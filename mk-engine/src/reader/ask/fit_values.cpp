@@ -52,14 +52,17 @@ const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in)
 }
 
 // "a hub (outer radius 75 mm) on a shaft (radius 40 mm)": a value said of one part of the capability
-// goes to no input said of another. The part is the nearest noun it is said of that names one.
+// goes to no input said of another part the question speaks of. The part is the nearest noun the
+// value is said of that names one; "area" of "second moment of area" is no part the question
+// speaks of.
 bool said_of_another_part(const FitState& s, const std::vector<std::string>& subjects, const InputSpec& in) {
   for (const std::string& subject : subjects) {
     bool a_part = false;
     for (const InputSpec& other : s.procedure.inputs) a_part = a_part || has_folded(parts_of(s, other), subject);
     if (!a_part) continue;
     const std::vector<std::string>& own = parts_of(s, in);
-    return !own.empty() && !has_folded(own, subject);
+    if (has_folded(own, subject)) return false;
+    return std::any_of(own.begin(), own.end(), [&](const std::string& p) { return s.phrases.subjects.contains(p); });
   }
   return false;
 }

@@ -163,6 +163,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const std::vector<Token
     if (is_value(tokens, i)) values.push_back(i);
   for (std::size_t v : values) {
     out.at[v].subjects = subjects_of(tokens, phrase_start(tokens, v), v);
+    for (const std::string& subject : out.at[v].subjects) out.subjects.insert(subject);
     out.at[v].part_size = part_size(terms, tokens, v);
   }
   for (const QuantityHit& hit : named_quantities(terms, tokens)) {

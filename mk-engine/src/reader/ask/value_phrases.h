@@ -23,6 +23,7 @@ struct ValuePhrase {
 struct ValuePhrases {
   std::vector<ValuePhrase> at;  // one per token; a value's phrase at the value's token
   WordSet said;                 // every folded word piece of the question
+  WordSet subjects;             // every noun some value is said of
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }

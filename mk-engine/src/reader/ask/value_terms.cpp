@@ -80,6 +80,13 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     terms.parallel = {text_list(entry, "kinds"), folded_list(entry, "unless")};
     return;
   }
+  if (*rule == "plain_phrases") {
+    for (const std::string& phrase : text_list(entry, "phrases")) {
+      WordRun run = piece_words(text::to_lower(phrase));
+      if (!run.empty()) terms.plain_phrases.push_back(std::move(run));
+    }
+    return;
+  }
   if (*rule == "part_size") {
     const std::string* size = text_field(entry, "size");
     terms.part_sizes = {folded_list(entry, "nouns"), size ? *size : ""};
@@ -97,19 +104,27 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
   terms.relations.push_back(std::move(r));
 }
 
-// The longest phrase of any quantity that starts at piece `at` and ends at the end of a token.
+// The quantity of a phrase that names none.
+constexpr std::size_t kNoQuantity = static_cast<std::size_t>(-1);
+
+bool phrase_at(const WordRun& phrase, const std::vector<WordPiece>& pieces, std::size_t at) {
+  const std::size_t n = phrase.size();
+  if (at + n > pieces.size()) return false;
+  for (std::size_t k = 0; k < n; ++k)
+    if (pieces[at + k].word != phrase[k]) return false;
+  return at + n == pieces.size() || pieces[at + n].token != pieces[at + n - 1].token;  // ends with a token
+}
+
+// The longest phrase that starts at piece `at`: (its quantity, or kNoQuantity, and its length).
 std::optional<std::pair<std::size_t, std::size_t>> longest_at(const ValueTerms& terms,
                                                                 const std::vector<WordPiece>& pieces, std::size_t at) {
-  std::optional<std::pair<std::size_t, std::size_t>> best;  // (quantity, pieces taken)
+  std::optional<std::pair<std::size_t, std::size_t>> best;
+  auto consider = [&](std::size_t q, const WordRun& phrase) {
+    if ((!best || phrase.size() > best->second) && phrase_at(phrase, pieces, at)) best = std::make_pair(q, phrase.size());
+  };
   for (std::size_t q = 0; q < terms.quantities.size(); ++q)
-    for (const WordRun& phrase : terms.quantities[q].phrases) {
-      const std::size_t n = phrase.size();
-      if (at + n > pieces.size() || (best && n <= best->second)) continue;
-      bool same = true;
-      for (std::size_t k = 0; k < n && same; ++k) same = pieces[at + k].word == phrase[k];
-      const bool whole_token = at + n == pieces.size() || pieces[at + n].token != pieces[at + n - 1].token;
-      if (same && whole_token) best = std::make_pair(q, n);
-    }
+    for (const WordRun& phrase : terms.quantities[q].phrases) consider(q, phrase);
+  for (const WordRun& phrase : terms.plain_phrases) consider(kNoQuantity, phrase);
   return best;
 }
 
@@ -127,7 +142,7 @@ std::vector<PieceHit> hits_in(const ValueTerms& terms, const std::vector<WordPie
       ++i;
       continue;
     }
-    out.push_back({hit->first, i, hit->second});
+    if (hit->first != kNoQuantity) out.push_back({hit->first, i, hit->second});
     i += hit->second;
   }
   return out;

@@ -65,6 +65,8 @@ struct ParallelParts {
 
 struct ValueTerms {
   std::vector<NamedQuantity> quantities;
+  // Phrases that hold a quantity's words but name none ("in the range of 1450 rpm").
+  std::vector<WordRun> plain_phrases;
   std::vector<QuantityRelation> relations;
   ExtremeWords extremes;
   SharedWords shared;
