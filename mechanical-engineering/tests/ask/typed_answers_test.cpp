@@ -251,6 +251,60 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "forced_vibration_amplitude", "X", 0.0571428571429},  // F0 / k / |1 - 0.75^2|
       {"Undamped spring-mass: m = 4 kg, k = 400 N/m, x0 = 20 mm, v0 = 0, t = 0.1 s. Displacement?",
        "sdof_free_response", "x", 0.0108060461174},  // x0 cos(wn t), wn = 10 rad/s
+      // the side a word names is the end its letter labels
+      {"Fixed-fixed beam L = 6 m, P = 30 kN, a = 2 m, E = 200 GPa, I = 1e-4 m^4: reaction at the right end?",
+       "fixed_fixed_beam_point_load", "RB", 7777.77777778},  // P a^2 (3b + a) / L^3
+      {"simply supported beam with a UDL of 10 kN/m over 6 m, E=200 GPa, I=8e-5 m^4: right support reaction",
+       "simply_supported_beam_udl", "RB", 30000.0},
+      // a place told apart by the word before it: the inner surface is not the outer one
+      {"Thick cylinder with internal pressure 50 MPa, external pressure 0, inner radius 100 mm, outer radius 150 mm. "
+       "What is the hoop stress at the inner surface?",
+       "thick_walled_cylinder", "st_inner_MPa", 130.0},  // pi (b^2 + a^2) / (b^2 - a^2)
+      // the words after the asked noun tell outputs of the same noun apart
+      {"Power screw: F = 10 kN, dm = 30 mm, lead 6 mm, f = 0.15: torque to lower the load?", "power_screw_torque",
+       "T_lower", 12.8282030984},  // F dm / 2 (pi f dm - l) / (pi dm + f l)
+      {"Rectangle 120 mm wide and 300 mm deep: section modulus about x?", "rectangular_section_properties", "Zx",
+       1.8e-3},  // b h^2 / 6 in m^3
+      {"Sut = 200 MPa, Suc = 600 MPa, sA = 80 MPa, sB = -150 MPa: safety factor by the maximum normal stress theory?",
+       "brittle_failure_mohr", "n_max_normal", 2.5},  // min(Sut / sA, Suc / |sB|)
+      {"Spring: D = 24 mm, F = 100 N, G = 79 GPa, Na = 10, d = 3 mm. What is the shear stress with the direct-shear "
+       "factor?",
+       "helical_compression_spring", "tau_Ks_MPa", 240.500802894},  // (1 + 0.5 / C) 8 F D / (pi d^3), C = 8
+      {"Angle section with a horizontal leg of 100 mm, vertical leg of 150 mm and thickness 10 mm: centroid distance "
+       "from the back of the vertical leg?",
+       "angle_section_properties", "x_bar", 0.02375},  // (1000 * 50 + 1400 * 5) / 2400 mm
+      {"Bar fixed at both ends, P = 60 kN at the step, L1 = 0.3 m, A1 = 600 mm^2, E1 = 200 GPa, L2 = 0.5 m, A2 = 400 "
+       "mm^2, E2 = 70 GPa: stress in part 2?",
+       "bar_fixed_at_both_ends", "stress2_MPa", -18.4210526316},  // -P k2 / (k1 + k2) / A2, k = E A / L
+      // "microstrain" is a strain: the strain in x is eps_x, not the volumetric strain
+      {"Copper bar with sx = 80 MPa, sy = 0, sz = 0, txy = 0, tyz = 0, tzx = 0, E = 120 GPa, nu = 0.34: strain in x?",
+       "generalized_hookes_law", "ex", 666.666666667},  // sx / E
+      // where the question asks: its last clause, or the clause after a title of the capability's name
+      {"Belt friction: tight side tension with slack side 400 N, μ = 0.35, wrap 200°", "belt_friction_capstan", "T1",
+       1357.22170261},  // T2 e^(mu theta) = 400 e^(0.35 * 3.4907)
+      {"Steel frame on isolators: transmissibility for a damping ratio of 0.05 at a frequency ratio of 2.5?",
+       "vibration_transmissibility", "TR", 0.196116135138},  // sqrt((1 + 0.0625) / (5.25^2 + 0.0625))
+      {"Ball bearing with a catalogue rating of 25 kN carrying 3 kN at 1800 rpm: life in hours at 90% reliability?",
+       "bearing_life_reliability", "L_hours", 5322.72461325},  // (C/F)^3 1e6 (0.02 + 4.439 ln(1/0.9)^(1/1.483)) / 108000
+      {"SS beam L = 6 m, w = 10 kN/m, E = 200 GPa, I = 8e-5 m^4 max deflection", "simply_supported_beam_udl",
+       "max_deflection_mm", 10.546875},  // 5 w L^4 / (384 E I)
+      // the noun that names a result stands before the symbols of its formula ("... factor Sy/(sa + sm)")
+      {"Marin factors for Sut = 700 MPa, ground surface, axial loading: what is the surface factor?",
+       "marin_endurance_limit", "ka", 0.905365108856},  // 1.58 Sut^-0.085
+      {"Goodman: sa = 100 MPa, sm = 150 MPa, Se = 280 MPa, Sut = 750 MPa, Sy = 550 MPa. What is the first-cycle yield "
+       "factor?",
+       "goodman_fatigue_safety_factor", "n_yield", 2.2},  // Sy / (sa + sm)
+      // the number that labels a part in what is asked is no stated value
+      {"Two-rotor system J1 = 2 kg m^2, J2 = 6 kg m^2, shaft torsional stiffness 30 kN m/rad, shaft length 1 m: "
+       "distance of the node from rotor 1?",
+       "two_rotor_torsional_vibration", "node_from_rotor1", 0.75},  // L J2 / (J1 + J2)
+      // what an optional input's absence or default stands for says it is left out: a flat belt, a
+      // square thread
+      {"Flat belt on a cast iron pulley: slack side tension 500 N, mu = 0.3, wrap angle 180 degrees: tight side "
+       "tension?",
+       "belt_friction_capstan", "T1", 1283.1661976},  // T2 e^(mu pi)
+      {"Screw jack with a square thread: F = 20 kN, dm = 40 mm, l = 8 mm, f = 0.12: raising torque?",
+       "power_screw_torque", "T_raise", 74.030341041},  // F dm / 2 (l + pi f dm) / (pi dm - f l)
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
@@ -260,6 +314,35 @@ TEST(TypedAnswers, TheAskedResultLeads) {
     EXPECT_EQ(response_field(r, "target"), row.target);
     const Value* got = me::test::answer_output(r, row.target);
     EXPECT_NEAR(got ? me::test::json_number(*got) : std::nan(""), row.value, 1e-6 * std::fabs(row.value));
+  }
+}
+
+// A refusal says only what the reading holds: the words of what is asked that it did not read as
+// one result, quoted; a word of an input said to be one; that no result is named only when no
+// asked word is a word of a result.
+TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
+  const struct {
+    const char* question;
+    const char* says;
+    const char* never_says;
+  } rows[] = {
+      {"m = 20 kg, c = 200 N s/m, k = 50 kN/m, harmonic force amplitude 500 N at 40 rad/s: phase angle?",
+       "'phase angle' is not read as one result of this capability", "does not name a result"},
+      {"Soderberg: sa = 60 MPa, sm = 80 MPa, Se = 210 MPa, Sy = 400 MPa: equivalent fully reversed stress?",
+       "'equivalent fully reversed stress' is not read as one result of this capability", "another result"},
+      {"Plane stress transformation: sx = 100 MPa, sy = 40 MPa, txy = -20 MPa, theta = 30 deg. Shear stress on the "
+       "rotated plane?",
+       "the asked 'shear' is a word of the input txy", "not a word of this capability"},
+      {"Cantilever L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: what is the colour?",
+       "the question does not name a result this capability gives", "the asked 'colour'"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "UNRECOGNIZED_FORMAT");
+    const std::string message = response_field(r, "message");
+    EXPECT_NE(message.find(row.says), std::string::npos) << message;
+    EXPECT_EQ(message.find(row.never_says), std::string::npos) << message;
   }
 }
 

@@ -9,7 +9,8 @@
 //   relation_reader.cpp    with relations in the model: the situation the words describe
 //   fit_capability.cpp     the best-scored capabilities each read the question's values
 //                          (fit_values.cpp, context_words.cpp, units by text_readers.cpp) and
-//                          what it asks (asked_output.cpp, asked_checks.cpp)
+//                          what it asks, read where it asks it (asked_clause.cpp, asked_output.cpp,
+//                          asked_checks.cpp)
 //   choose_reading.cpp     one reading chosen, or an outcome saying why none is
 //   reader_response.cpp    the response, solved through the engine when complete
 // Every stage compares words in one form: words.cpp folds them, tests word lists and cuts texts

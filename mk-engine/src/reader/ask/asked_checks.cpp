@@ -5,6 +5,7 @@
 #include <array>
 #include <unicode/uchar.h>
 
+#include "ask/asked_output.h"
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
@@ -99,10 +100,18 @@ bool result_named_and_values_read(const FitState& s) {
   return (s.reading.target || s.asked_outputs.size() >= 2) && s.reading.needs.empty() && s.reading.unread == 0;
 }
 
+// Whether the word names the end an asked output is at ("right" of the reaction at B): a word of
+// where the result is, read as such.
+bool says_the_asked_end(const FitState& s, std::string_view word) {
+  for (const OutputSpec& o : s.procedure.outputs)
+    if (is_asked_output(s, o) && names_the_end_of(o, word)) return true;
+  return false;
+}
+
 // The folded head words of the asked phrase.
-WordSet asked_head_words(const FitState& s) {
+WordSet asked_head_words(FitState& s) {
   WordSet head;
-  for (const std::string& w : asked_words(s.words))
+  for (const std::string& w : asked_words(asked_clause(s)))
     for (const std::string& part : hyphen_parts(w)) head.insert(part);
   return head;
 }
@@ -177,13 +186,14 @@ std::string own_shape_letter(const Procedure& p) {
   return {};
 }
 
-bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_t end, float rarity) {
+bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t doc, float rarity) {
+  const auto [verb, end] = find_question_verb(words);
   const WordSet own = capability_own_words(s.procedure);
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   const std::string own_shape = own_shape_letter(s.procedure);
-  for (std::size_t i = verb; i < end && i < s.words.size(); ++i) {
-    const Token& t = s.words[i];
+  for (std::size_t i = verb; i < end && i < words.size(); ++i) {
+    const Token& t = words[i];
     // What is asked is said before the values: "on springs of total stiffness 200 kN/m" describes
     // a value given, not the result.
     if (t.kind == TokenKind::Number && i > verb) break;
@@ -196,10 +206,11 @@ bool check_asked_span(FitState& s, std::size_t doc, std::size_t verb, std::size_
     }
     if (t.kind != TokenKind::Word) continue;
     if (!own_shape.empty() && shape_letter(t.lower) == own_shape) continue;  // "I-beam" names the I-section
-    if (i + 1 < end && i + 1 < s.words.size() && s.words[i + 1].kind == TokenKind::Word &&
-        names_support_of(bare_lower(t), bare_lower(s.words[i + 1])))
+    if (i + 1 < end && i + 1 < words.size() && words[i + 1].kind == TokenKind::Word &&
+        names_support_of(bare_lower(t), bare_lower(words[i + 1])))
       continue;
     const bool capitals = written_in_capitals(t.text);
+    if (says_the_asked_end(s, fold_word(split_pieces(t.lower, '-').front()))) continue;  // "right-hand"
     for (std::string_view piece : split_pieces(t.lower, '-')) {
       const std::string written = without_apostrophes(piece);
       const std::string p = fold_word(written);
@@ -230,6 +241,23 @@ std::vector<std::string> sibling_keys(const FitState& s) {
   return keys;
 }
 
+// Whether the word is a word of one of the capability's choices ("ball" of a ball or roller
+// bearing): a value the question gives, not a word of what it asks.
+bool is_choice_word(const Procedure& p, std::string_view word) {
+  for (const InputSpec& in : p.inputs)
+    for (const std::string& choice : in.choices)
+      for (const std::string& w : phrase_words(choice))
+        if (fold_word(w) == word) return true;
+  return false;
+}
+
+// The first input whose words hold the word ("tight" of the allowable tight-side tension).
+const InputSpec* input_with_word(const ModelWords& words, const Procedure& p, std::string_view word) {
+  for (const InputSpec& in : p.inputs)
+    if (has_word_form(words, input_words(in), word)) return &in;
+  return nullptr;
+}
+
 bool is_harmless_part(std::string_view part, const WordSet& own) {
   return text::count_chars(part) < kWordChars || is_stop_word(part) || is_list_noun(part) || own.contains(part);
 }
@@ -244,7 +272,6 @@ bool is_asked_output(const FitState& s, const OutputSpec& out) {
 void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
   if (!doc) return;
-  const auto [verb, end] = find_question_verb(s.words);
   const WordSet own = capability_own_words(s.procedure);
   for (const Token& t : s.words) {
     if (t.kind != TokenKind::Word || !written_in_capitals(t.text) || own.contains(t.lower)) continue;
@@ -254,7 +281,7 @@ void check_asked_part(FitState& s, float rarity) {
       return;
     }
   }
-  check_asked_span(s, *doc, verb, end, rarity);
+  check_asked_span(s, asked_clause(s), *doc, rarity);
 }
 
 namespace {
@@ -356,7 +383,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
 
 AskedPhrase read_asked_phrase(FitState& s) {
   AskedPhrase asked;
-  NounPhrase np = asked_phrase(s.words);
+  NounPhrase np = asked_phrase(asked_clause(s));
   asked.head = std::move(np.head);
   asked.complement = std::move(np.complement);
   if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
@@ -392,16 +419,20 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   WordSet asked_symbols;
   for (const OutputSpec& o : p.outputs)
     if (is_asked_output(s, o)) asked_symbols.insert(text::to_lower(o.symbol));
+  // Without a result read, the reading says so (fit_capability.cpp); a word of its asked head is
+  // then neither of another result nor of none, and only a bare symbol is said of.
+  const bool result_read = s.reading.target || s.asked_outputs.size() >= 2;
   for (std::size_t i = 0; i < asked.head.size(); ++i) {
     const std::string& word = asked.head[i];
     const std::string f = fold_word(word);
     if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
     if (i + 1 < asked.head.size() && names_support_of(word, asked.head[i + 1])) continue;
+    if (says_the_asked_end(s, fold_word(split_pieces(word, '-').front()))) continue;  // "right-hand"
     if (text::count_chars(f) < kWordChars) {
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
       return;
     }
-    if (has_word_form(s.index.words, own, f)) continue;
+    if (!result_read || has_word_form(s.index.words, own, f) || is_choice_word(p, f)) continue;
     if (word.find('-') != std::string::npos) {
       bool harmless = true;
       for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
@@ -411,6 +442,8 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     for (const OutputSpec& o : p.outputs) add_index_words(other_results, o.meaning);
     if (has_word_form(s.index.words, other_results, f))
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
+    else if (const InputSpec* in = input_with_word(s.index.words, p, f))
+      s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
     else
       s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
 #include "text/utf8.h"
@@ -24,8 +25,51 @@ std::vector<std::string> asked_terms(const std::vector<Token>& tokens) {
   return out;
 }
 
-bool named_by(const OutputSpec& out, std::string_view key) {
-  if (const auto head = folded_head(meaning_tokens(out.meaning)); !head.empty() && head.back() == key) return true;
+// Prefixes of a unit word that names its quantity in parts of its unit ("microstrain" is a strain
+// in millionths).
+constexpr std::array<std::string_view, 6> UNIT_PREFIXES = {"micro", "milli", "nano", "kilo", "mega", "giga"};
+
+// Whether the word is the key, or the key with a unit prefix.
+bool is_quantity_word(std::string_view word, std::string_view key) {
+  if (word == key) return true;
+  for (std::string_view prefix : UNIT_PREFIXES)
+    if (word.size() == prefix.size() + key.size() && word.starts_with(prefix) && word.ends_with(key)) return true;
+  return false;
+}
+
+// Whether the set holds the word, or the word with a unit prefix.
+bool holds_quantity_word(const WordSet& set, std::string_view key) {
+  if (set.contains(key)) return true;
+  for (std::string_view prefix : UNIT_PREFIXES)
+    if (set.contains(std::string(prefix) + std::string(key))) return true;
+  return false;
+}
+
+// Whether a head word of a meaning is a symbol of its formula rather than a word ("Sut" of
+// "surface factor a Sut^b", "Sy" of "yield factor Sy/(sa + sm)"): a symbol of the capability, a
+// word written with "_", or a single letter.
+bool is_formula_symbol(const Procedure& p, std::string_view word) {
+  if (text::count_chars(word) == 1 || word.find('_') != std::string_view::npos) return true;
+  const auto same = [&](const std::string& symbol) { return text::to_lower(symbol) == word; };
+  return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) { return same(in.symbol); }) ||
+         std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return same(o.symbol); });
+}
+
+// The noun that names an output: the last head word of its meaning, before the symbols of a
+// formula written after it ("factor" of "Langer first-cycle yield factor Sy/(sa + sm)"); of a
+// meaning that is a symbol and its unit ("eps_x, microstrain"), the unit word.
+std::string named_noun(const Procedure& p, const OutputSpec& out) {
+  const std::vector<Token> tokens = meaning_tokens(out.meaning);
+  std::vector<std::string> head = read_noun_phrase(tokens, 0, tokens.size()).head;
+  while (head.size() > 1 && is_formula_symbol(p, head.back())) head.pop_back();
+  if (head.size() == 1 && is_formula_symbol(p, head.back()))
+    for (std::size_t i = 1; i + 1 < tokens.size(); ++i)
+      if (tokens[i].text == "," && tokens[i + 1].kind == TokenKind::Word) return fold_word(tokens[i + 1].lower);
+  return head.empty() ? std::string() : fold_word(head.back());
+}
+
+bool named_by(const Procedure& p, const OutputSpec& out, std::string_view key) {
+  if (const std::string noun = named_noun(p, out); !noun.empty() && is_quantity_word(noun, key)) return true;
   WordSet pieces;
   add_symbol_pieces(pieces, out.symbol);
   return pieces.contains(key);
@@ -71,8 +115,21 @@ bool said_in(const ModelWords& words, const std::vector<std::string>& terms, std
   return false;
 }
 
+// A meaning without its parenthesised remarks ("damped natural frequency (0 if not underdamped)").
+std::string plain_meaning(std::string_view meaning) {
+  std::string plain;
+  int depth = 0;
+  for (char c : meaning) {
+    if (c == '(') ++depth;
+    if (depth == 0) plain += c;
+    if (c == ')' && depth > 0) --depth;
+  }
+  return plain;
+}
+
 // Of outputs the asked words name equally, those whose meaning says least beyond them ("natural
-// frequency" is the natural frequency, not the natural circular frequency).
+// frequency" is the natural frequency, not the natural circular frequency); its remarks in
+// parentheses say nothing of which quantity it is.
 std::vector<std::string> closest_named(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
                                        const std::vector<std::string>& terms) {
   std::vector<std::string> closest;
@@ -80,7 +137,7 @@ std::vector<std::string> closest_named(const ModelWords& words, const Procedure&
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
     std::size_t beyond = 0;
-    for (const std::string& w : index_words(out ? out->meaning : std::string()))
+    for (const std::string& w : index_words(plain_meaning(out ? out->meaning : std::string())))
       beyond += said_in(words, terms, w) ? 0 : 1;
     if (closest.empty() || beyond < fewest) {
       closest = {symbol};
@@ -105,34 +162,93 @@ std::optional<std::string> point_letter(const Token& t) {
   return std::string(1, static_cast<char>(t.text[0] & ~0x20));
 }
 
-// The words that open where a result is, after its noun: "at A", "on the outer surface".
-constexpr std::array<std::string_view, 4> PLACE_OPENERS = {"at", "on", "in", "of"};
+// The words that open where a result is, or which of its kind it is, after its noun: "at A", "on
+// the outer surface", "about x", "to lower the load", "by the maximum normal stress theory",
+// "from the back of the vertical leg", "for the top fibre", "under the load", "with the
+// direct-shear factor".
+constexpr std::array<std::string_view, 11> PLACE_OPENERS = {"at", "on", "in", "of", "about", "to", "by",
+                                                            "from", "for", "under", "with"};
 
-// The words said after the asked noun of where the result is ("at the left support", "at A",
-// "at the outer surface"), up to the first value or the words that describe the object.
-WordSet place_words(const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
-  const NounPhrase np = read_noun_phrase(tokens, from, end);
-  std::size_t i = from;
-  for (std::size_t seen = 0; i < end && i < tokens.size() && seen < np.head.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && !in_word_list(bare_lower(tokens[i]), LEAD_FILLER_WORDS)) ++seen;
+}  // namespace
+
+bool is_part_label(const std::vector<Token>& tokens, std::size_t i) {
+  const Token& t = tokens[i];
+  if (t.kind != TokenKind::Number || i == 0 || tokens[i - 1].kind != TokenKind::Word) return false;
+  if (t.text.empty() || t.text.size() > 2 || t.text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const std::string before = bare_lower(tokens[i - 1]);
+  if (is_stop_word(fold_word(before)) || in_word_list(before, CONNECTOR_WORDS)) return false;  // "at 90 %"
+  return i + 1 >= tokens.size() || (tokens[i + 1].kind != TokenKind::Number && tokens[i + 1].text != "%");
+}
+
+namespace {
+
+// Where the question says the asked result is: the words after its noun ("at the left support",
+// "at A", "at the outer surface"), as a set and in their order.
+struct Place {
   WordSet words;
-  if (i >= end || i >= tokens.size() || tokens[i].kind != TokenKind::Word ||
-      !in_word_list(tokens[i].lower, PLACE_OPENERS))
-    return words;
+  std::vector<std::string> in_order;  // folded, without stop words or point letters
+};
+
+// The words of a place from its opener ("at", "on", ...) up to the first value or the words that
+// describe the object; point letters go in upper case into the set alone.
+void read_place(const std::vector<Token>& tokens, std::size_t i, std::size_t end, Place& place) {
   for (; i < end && i < tokens.size(); ++i) {
     const Token& t = tokens[i];
+    if (is_part_label(tokens, i)) {  // "part 1"
+      place.words.insert(t.text);
+      place.in_order.push_back(t.text);
+      continue;
+    }
     if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=") break;
-    if (t.kind != TokenKind::Word) continue;
+    if (t.kind != TokenKind::Word) {
+      if (t.text == "," || t.text == ";") break;
+      continue;
+    }
     if (in_word_list(bare_lower(t), PLACE_ENDS)) break;
     if (auto letter = point_letter(t)) {
-      words.insert(std::move(*letter));
+      place.words.insert(std::move(*letter));
       continue;
     }
     const std::string lower = bare_lower(t);
     for (std::string_view piece : split_pieces(lower, '-'))
-      if (std::string w = fold_word(piece); !is_stop_word(w)) words.insert(std::move(w));
+      if (std::string w = fold_word(piece); !is_stop_word(w)) {
+        place.words.insert(w);
+        place.in_order.push_back(std::move(w));
+      }
   }
-  return words;
+}
+
+// The place said after the asked noun, if the noun is followed by a place opener.
+Place asked_place(const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
+  const NounPhrase np = read_noun_phrase(tokens, from, end);
+  std::size_t i = from;
+  for (std::size_t seen = 0; i < end && i < tokens.size() && seen < np.head.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && !in_word_list(bare_lower(tokens[i]), LEAD_FILLER_WORDS)) ++seen;
+  Place place;
+  if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
+    read_place(tokens, i + 1, end, place);
+  return place;
+}
+
+// The place an output's meaning names after its first place opener ("at the outer surface").
+std::vector<std::string> meaning_place(const OutputSpec& out) {
+  const std::vector<Token> tokens = meaning_tokens(out.meaning);
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS)) {
+      Place place;
+      read_place(tokens, i + 1, tokens.size(), place);
+      return place.in_order;
+    }
+  return {};
+}
+
+// Whether two places name the same thing told apart by another word before it: "the inner
+// surface" is not "the outer surface", "the right support" not "the left support".
+bool places_differ(const std::vector<std::string>& asked, const std::vector<std::string>& own) {
+  for (std::size_t i = 1; i < asked.size(); ++i)
+    for (std::size_t j = 1; j < own.size(); ++j)
+      if (own[j] == asked[i] && own[j - 1] != asked[i - 1]) return true;
+  return false;
 }
 
 bool is_ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
@@ -150,16 +266,27 @@ WordSet output_place_words(const OutputSpec& out) {
 }
 
 // Of outputs the asked words name equally, those whose meaning holds most of the place words,
-// when that tells some apart; otherwise all of them.
-std::vector<std::string> narrowed_by_place(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
-                                           const WordSet& place) {
-  if (named.size() < 2 || place.empty()) return named;
+// when that tells some apart; otherwise all of them. An output at a place the question tells apart
+// from its own ("the inner surface" for the hoop stress at the outer surface) is left out first.
+std::vector<std::string> narrowed_by_place(const ModelWords& words, const Procedure& p, std::vector<std::string> named,
+                                           const Place& place) {
+  if (named.size() < 2 || place.words.empty()) return named;
+  std::vector<std::string> agreeing = named;
+  std::erase_if(agreeing, [&](const std::string& symbol) {
+    const OutputSpec* out = find_output(p, symbol);
+    return out && places_differ(place.in_order, meaning_place(*out));
+  });
+  if (!agreeing.empty()) named = std::move(agreeing);
   std::vector<std::size_t> counts;
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
-    const WordSet held = out ? output_place_words(*out) : WordSet{};
+    WordSet held;
+    if (out) {
+      held = output_place_words(*out);
+      for (std::string& w : meaning_place(*out)) held.insert(std::move(w));  // "part 1"
+    }
     std::size_t n = 0;
-    for (const std::string& w : place) n += has_word_form(words, held, w) ? 1 : 0;
+    for (const std::string& w : place.words) n += has_word_form(words, held, w) ? 1 : 0;
     counts.push_back(n);
   }
   const std::size_t most = *std::max_element(counts.begin(), counts.end());
@@ -172,18 +299,34 @@ std::vector<std::string> narrowed_by_place(const ModelWords& words, const Proced
 
 // Of outputs named equally, the one whose whole symbol is written among the asked words ("T1?"
 // is the tension T1, not the tension ratio T1/T2 that also names it), when there is one.
+// A symbol that is a plain word ("ranges", "damage") is told by its meaning, not by its spelling.
 std::vector<std::string> narrowed_by_symbol(const std::vector<std::string>& named, const std::vector<std::string>& terms) {
+  const auto plain_word = [](const std::string& symbol) {
+    return symbol.size() >= 2 && std::all_of(symbol.begin(), symbol.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
   for (const std::string& symbol : named)
-    if (std::find(terms.begin(), terms.end(), symbol_word(symbol)) != terms.end()) return {symbol};
+    if (!plain_word(symbol) && std::find(terms.begin(), terms.end(), symbol_word(symbol)) != terms.end()) return {symbol};
   return named;
+}
+
+// The place with the label of each end a side word names: "the right support" is the support at
+// B, as the outputs name it ("reaction at B").
+Place with_end_labels(Place place, const std::vector<std::string>& terms) {
+  std::vector<std::string> labels;
+  for (const std::string& w : place.words)
+    if (std::string label = end_label(w); !label.empty()) labels.push_back(std::move(label));
+  for (const std::string& w : terms)
+    if (std::string label = end_label(w); !label.empty()) labels.push_back(std::move(label));
+  place.words.insert(labels.begin(), labels.end());
+  return place;
 }
 
 // Outputs named equally, told apart by their symbol written whole, then by where the question
 // says the result is.
 std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
-                                    const std::vector<std::string>& terms, const WordSet& place) {
+                                    const std::vector<std::string>& terms, const Place& place) {
   if (named.size() < 2) return named;
-  return narrowed_by_place(words, p, narrowed_by_symbol(named, terms), place);
+  return narrowed_by_place(words, p, narrowed_by_symbol(named, terms), with_end_labels(place, terms));
 }
 
 // The start and end of the words that name the asked quantity.
@@ -210,11 +353,11 @@ const std::string* key_term(const std::vector<std::string>& terms) {
 }
 
 // The outputs named by the key term that hold the most asked terms, in output order.
-std::vector<std::string> best_named_outputs(const ModelWords& words, const Procedure& p, const std::vector<std::string>& terms,
-                                            const std::string& key) {
+std::vector<std::string> best_named_outputs(const ModelWords& words, const Procedure& p,
+                                            const std::vector<std::string>& terms, const std::string& key) {
   std::vector<const OutputSpec*> candidates;
   for (const OutputSpec& o : p.outputs)
-    if (named_by(o, key)) candidates.push_back(&o);
+    if (named_by(p, o, key)) candidates.push_back(&o);
   if (candidates.empty())
     for (const OutputSpec& o : p.outputs) candidates.push_back(&o);
 
@@ -224,10 +367,10 @@ std::vector<std::string> best_named_outputs(const ModelWords& words, const Proce
   std::vector<std::string> answer;
   for (const OutputSpec* o : candidates) {
     const WordSet set = output_words(*o, true);
-    if (!set.contains(key)) continue;
+    if (!holds_quantity_word(set, key)) continue;
     std::size_t count = 0;
     for (const std::vector<std::string>& f : forms)
-      count += std::any_of(f.begin(), f.end(), [&](const std::string& w) { return set.contains(w); }) ? 1 : 0;
+      count += std::any_of(f.begin(), f.end(), [&](const std::string& w) { return holds_quantity_word(set, w); }) ? 1 : 0;
     if (answer.empty() || count > best) {
       best = count;
       answer = {o->symbol};
@@ -240,6 +383,11 @@ std::vector<std::string> best_named_outputs(const ModelWords& words, const Proce
 
 }  // namespace
 
+bool names_the_end_of(const OutputSpec& out, std::string_view word) {
+  const std::string label = end_label(word);
+  return !label.empty() && output_place_words(out).contains(label);
+}
+
 std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
   const std::vector<std::string> terms = asked_terms(tokens);
   const std::string* key = key_term(terms);
@@ -247,7 +395,7 @@ std::optional<std::string> find_asked_output(const ModelWords& words, const Proc
   std::vector<std::string> named = best_named_outputs(words, p, terms, *key);
   if (named.empty()) return by_capability_name(p, *key);
   const auto [from, end] = asked_span(tokens);
-  named = told_apart(words, p, named, terms, place_words(tokens, from, end));
+  named = told_apart(words, p, named, terms, asked_place(tokens, from, end));
   if (named.size() > 1) named = closest_named(words, p, named, terms);
   if (named.size() == 1) return named[0];
   // On a further tie, the main result when it is among them.
@@ -272,7 +420,7 @@ std::vector<std::vector<std::string>> asked_parts(const ModelWords& words, const
     if (key) named = best_named_outputs(words, p, terms, *key);
     // Outputs named equally are told apart by their symbol or by where the part says the result
     // is ("the reaction at A"); those still alike are all asked ("the reactions").
-    named = told_apart(words, p, named, terms, place_words(part, 1, part.size()));
+    named = told_apart(words, p, named, terms, asked_place(part, 1, part.size()));
     if (key && named.empty())
       if (auto primary = by_capability_name(p, *key)) named.push_back(std::move(*primary));
     // A part that asks for what the capability's name says it gives ("the stresses" of a plane

@@ -2,6 +2,7 @@
 // Which output of a capability a question asks for, by the output's symbol.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ask/model_words.h"
@@ -31,6 +32,14 @@ std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& 
 // one whose meaning fits the name most closely, if one does.
 std::optional<std::string> leading_output(const ModelWords& words, const Procedure& procedure,
                                           const std::vector<Token>& tokens, const std::vector<std::vector<std::string>>& parts);
+
+// Whether the number at `i` labels the part named before it ("part 1", "rotor 2"): a whole number
+// of one or two digits after a word, with no unit after it.
+bool is_part_label(const std::vector<Token>& tokens, std::size_t i);
+
+// Whether the word is a side word ("left", "right") that names the end the output is at
+// ("reaction at B" for "right").
+bool names_the_end_of(const OutputSpec& out, std::string_view word);
 
 // Whether the words that name the asked quantity name none of the capability's outputs: they
 // name nothing, or only the capability itself ("Simply supported beam, L = 6 m, ...").

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "ask/asked_clause.h"
 #include "ask/asked_output.h"
 #include "ask/choice_words.h"
 #include "ask/fit_stage.h"
@@ -13,11 +14,15 @@
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "ask/worded_numbers.h"
+#include "text/utf8.h"
 #include "util/find.h"
+#include "util/join.h"
 
 namespace mk::ask {
 namespace {
 
+// The fewest characters of a word taken as the stem of a longer one ("deflect", "deflection").
+constexpr std::size_t kStemChars = 5;
 // A word that at most this many documents hold is rare: a question that says it means it.
 constexpr float kRareWordDocs = 15.0f;
 // Added to the fit of a reading whose target is the capability's primary output: a question that
@@ -97,13 +102,14 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
     const WordSet other_words = word_set(index_words(o.meaning));
     bool told_apart = false;
     for (const std::string& w : index_words(out->meaning))
-      told_apart = told_apart || (has_word_form(s.index.words, question_word_set, w) && !has_word_form(s.index.words, other_words, w));
+      told_apart = told_apart ||
+                   (has_word_form(s.index.words, question_word_set, w) && !has_word_form(s.index.words, other_words, w));
     if (!told_apart) rivals.push_back(word_set(other));
   }
   for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
     for (const std::string& part : hyphen_parts(np.head[i])) {
       if (!is_distinctive_word(part, question_word_set) || has_word_form(s.index.words, question_word_set, part)) continue;
-      if (part == "hogging" && asks_support_moment(s.words)) continue;  // "fixed end moment"
+      if (part == "hogging" && asks_support_moment(asked_clause(s))) continue;  // "fixed end moment"
       for (const WordSet& rival : rivals)
         if (!rival.contains(part)) {
           s.reading.problems.push_back("the result is the '" + part + "' one, which the question does not say");
@@ -125,38 +131,22 @@ std::size_t target_common_words(const FitState& s, const WordSet& asked) {
   return target ? count_common_words(output_words(*target, false), asked) : 0;
 }
 
-// Marks that may stand between a question's last value and the words that close it.
-constexpr std::array<std::string_view, 5> CLOSING_MARKS = {":", ",", ";", ".", "-"};
-
-// "Thin cylinder p=1.2MPa r=400mm t=6mm hoop stress", "..., I = 8e-5 m^4: left support reaction":
-// the words that close a question after its last value (and a mark) name what it asks when its
-// opening words name no result, or only the capability itself.
-std::vector<Token> closing_words(const std::vector<Token>& words) {
-  std::size_t end = words.size();
-  while (end > 0 && words[end - 1].kind == TokenKind::Symbol) --end;
-  std::size_t start = end;
-  while (start > 0 && words[start - 1].kind == TokenKind::Word) --start;
-  if (start == end || start == 0) return {};
-  std::size_t before = start - 1;
-  if (words[before].kind == TokenKind::Symbol && in_word_list(words[before].text, CLOSING_MARKS) && before > 0) --before;
-  if (words[before].kind != TokenKind::Number) return {};
-  return std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(start),
-                            words.begin() + static_cast<std::ptrdiff_t>(end));
-}
-
-// The output or outputs the question asks for. A question that asks for several results at once
-// has no single one: its answer shows them all, led by the first (set once the reading is scored).
+// The output or outputs the question asks for, read where it asks them. A question that asks for
+// several results at once has no single one: its answer shows them all, led by the first (set
+// once the reading is scored).
 void read_asked_outputs(FitState& s) {
-  const std::vector<Token> closing = closing_words(s.words);
-  const bool closing_asks = !closing.empty() && names_no_output(s.index.words, s.procedure, s.words) &&
-                            !names_no_output(s.index.words, s.procedure, closing);
-  const std::vector<Token>& asked = closing_asks ? closing : s.words;
+  const std::vector<Token>& asked = asked_clause(s);
   const std::vector<std::vector<std::string>> parts = asked_parts(s.index.words, s.procedure, asked);
   s.asked_outputs = all_asked(parts);
   if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.index.words, s.procedure, asked, parts);
   if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index.words, s.procedure, asked);
-  if (!s.reading.target && s.asked_outputs.size() < 2 && !closing.empty())
-    s.reading.target = find_asked_output(s.index.words, s.procedure, closing);
+  if (s.reading.target || s.asked_outputs.size() >= 2) return;
+  // Named alike by the asked words, an output may still be told by the words that close the
+  // question ("... Se = 300 MPa: Langer factor"): those are then where it asks.
+  const Span closing = closing_span(s.words);
+  if (closing.first == closing.second) return;
+  s.reading.target = find_asked_output(s.index.words, s.procedure, closing_words(s.words));
+  if (s.reading.target) ask_in(s, closing);
 }
 
 // A load per unit length given with no word of how it varies ("4 kN per metre") is uniform: the
@@ -196,13 +186,37 @@ void take_wanted_unit(FitState& s) {
   s.asked_outputs.clear();
 }
 
+// No result read. The question names none when no word of what it asks is a word of a result;
+// when one is ("phase" of "phase angle", the phase lag), it may name one in words this reader
+// does not read, and the reading says which words it did not read so.
+void say_no_result_read(FitState& s) {
+  const NounPhrase asked = asked_phrase(asked_clause(s));
+  WordSet result_words;
+  for (const OutputSpec& o : s.procedure.outputs) add_index_words(result_words, meaning_without_default(o.meaning));
+  // A word counts when it is a result's word or its stem ("deflect" of "deflection").
+  const auto of_a_result_word = [&](const std::string& f) {
+    if (has_word_form(s.index.words, result_words, f)) return true;
+    return text::count_chars(f) >= kStemChars &&
+           std::any_of(result_words.begin(), result_words.end(), [&](const std::string& r) { return r.starts_with(f); });
+  };
+  const bool of_a_result = std::any_of(asked.head.begin(), asked.head.end(), [&](const std::string& w) {
+    const std::string f = fold_word(w);
+    return !is_stop_word(f) && !is_list_noun(f) && of_a_result_word(f);
+  });
+  if (!of_a_result) {
+    s.reading.problems.push_back("the question does not name a result this capability gives");
+    return;
+  }
+  s.reading.problems.push_back("'" + joined(asked.head, " ") + "' is not read as one result of this capability");
+}
+
 }  // namespace
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
   // "twelve active coils": a count in words is a value where this capability counts its noun
   const std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
-  FitState s{index, model, procedure, counted ? *counted : tokens, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  FitState s{index, model, procedure, counted ? *counted : tokens, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));
@@ -216,7 +230,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   if (s.reading.target)
     check_target_qualifiers(s, question_word_set);
   else if (s.asked_outputs.size() < 2)
-    s.reading.problems.push_back("the question does not name a result this capability gives");
+    say_no_result_read(s);
   check_asked_part(s, rarity);
   check_distinguishing_words(s, with_uniform_load_said(s, question_word_set));
   const AskedPhrase asked = read_asked_phrase(s);

@@ -29,6 +29,10 @@ struct FitState {
   // or "%" written after any number turned into blank numbers, so no part of a value is read
   // as a word of what is asked.
   std::vector<Token> words;
+  // Where the question says what it asks of this capability (where_asked, asked_clause.h): read
+  // once the stated values are blanked.
+  std::optional<std::vector<Token>> asked;
+  std::pair<std::size_t, std::size_t> asked_span;  // its place in `words`
   // The outputs asked for when the question asks for several at once (then there is no target).
   std::vector<std::string> asked_outputs;
   std::optional<std::string> leading_output;  // the one of those the answer leads with
@@ -36,6 +40,13 @@ struct FitState {
   std::vector<std::optional<Unit>> stated_units;  // per input: the unit a plain input states its numbers in
   ValuePhrases phrases;                           // the words bound to each stated value
 };
+
+// The words of the question that say what it asks of this capability.
+const std::vector<Token>& asked_clause(FitState& state);
+
+// A number that labels a part in the asked clause ("the node from rotor 1") names the result
+// asked, so it is no stated value: taken out before the numbers are placed.
+void keep_asked_labels(FitState& state);
 
 // The first stage: values written against a symbol, lists, and numbers placed by their words.
 void place_stated_values(FitState& state);

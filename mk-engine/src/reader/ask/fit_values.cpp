@@ -112,6 +112,7 @@ void place_stated_values(FitState& s) {
   mark_shared_counts(s);
   read_unreadable_worded_values(s);
   blank_stated_values(s);
+  keep_asked_labels(s);
   place_numbers(s);
   read_positions(s);
   read_midspan(s);

@@ -307,6 +307,13 @@ const InputSpec* lone_position(const Procedure& procedure) {
 
 }  // namespace
 
+std::string end_label(std::string_view word) {
+  const unsigned side = side_of(word);
+  if (side == kLeft) return "A";
+  if (side == kRight) return "B";
+  return {};
+}
+
 const InputSpec* span_input(const Procedure& p) {
   const InputSpec* found = nullptr;
   for (const InputSpec& in : p.inputs) {

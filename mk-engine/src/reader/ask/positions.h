@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ask/fit_stage.h"
@@ -23,6 +24,10 @@ struct QuestionPoint {
   std::size_t from;                // the token of "from" (or "with", "to", "above", "below")
 };
 std::optional<QuestionPoint> question_point(const std::vector<Token>& tokens, std::size_t at, std::size_t span);
+
+// The label of the end a side word names: "A" for the left end, "B" for the right one; empty for
+// any other word.
+std::string end_label(std::string_view word);
 
 // Whether the input is a position measured from a point its meaning names.
 bool is_position_input(const InputSpec& input);

@@ -22,13 +22,45 @@ bool starts_with_word(std::string_view text, std::string_view word) {
   return text.starts_with(word) && (text.size() == word.size() || !text::is_alphabetic(text[word.size()]));
 }
 
-// A parenthesised remark without its pieces on what is taken when the input is not given.
+bool ends_with_word(std::string_view text, std::string_view word) {
+  text = text::trim(text);
+  return text.ends_with(word) &&
+         (text.size() == word.size() || !text::is_alphabetic(text[text.size() - word.size() - 1]));
+}
+
+// The value a remark's "default ..." piece names ("0" of "default 0"), or empty.
+std::string_view default_of(std::string_view remark) {
+  for (std::string_view piece : cut_at(remark, ';'))
+    if (starts_with_word(piece, "default")) return text::trim(text::trim(piece).substr(7));
+  return {};
+}
+
+// Whether a part of a remark says what the default value stands for ("0 for square" beside
+// "default 0"): its words describe the input left at its default, not a value to read.
+bool names_the_default(std::string_view part, std::string_view value) {
+  part = text::trim(part);
+  return !value.empty() && part.starts_with(value) && starts_with_word(part.substr(value.size()), "for");
+}
+
+// A parenthesised remark without its pieces on what is taken when the input is not given:
+// "default ...", "optional", what the input's absence stands for ("flat belt when absent") and
+// what its default value stands for ("0 for square" of "0 for square, 14.5 deg for Acme;
+// default 0").
 std::string remark_without_default(std::string_view remark) {
+  const std::string_view value = default_of(remark);
   std::string kept;
   for (std::string_view piece : cut_at(remark, ';')) {
-    if (starts_with_word(piece, "default") || starts_with_word(piece, "optional")) continue;
+    if (starts_with_word(piece, "default") || starts_with_word(piece, "optional") || ends_with_word(piece, "absent"))
+      continue;
+    std::string parts;
+    for (std::string_view part : cut_at(piece, ',')) {
+      if (names_the_default(part, value)) continue;
+      if (!parts.empty()) parts += ',';
+      parts += part;
+    }
+    if (text::trim(parts).empty()) continue;
     if (!kept.empty()) kept += ';';
-    kept += piece;
+    kept += parts;
   }
   return kept;
 }

@@ -1,0 +1,165 @@
+#include "ask/asked_clause.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "ask/asked_output.h"
+#include "ask/fit_stage.h"
+#include "ask/reader_words.h"
+#include "ask/words.h"
+
+namespace mk::ask {
+namespace {
+
+// Marks that may stand between a question's last value and the words that close it.
+constexpr std::array<std::string_view, 5> CLOSING_MARKS = {":", ",", ";", ".", "-"};
+// Marks that end one clause of a question and open the next.
+constexpr std::array<std::string_view, 6> CLAUSE_END_MARKS = {":", ",", ";", ".", "?", "!"};
+
+using Span = std::pair<std::size_t, std::size_t>;  // [from, to) in the question's words
+
+bool is_mark(const Token& t, const auto& marks) { return t.kind == TokenKind::Symbol && in_word_list(t.text, marks); }
+
+std::vector<Token> tokens_between(const std::vector<Token>& words, Span span) {
+  return std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(span.first),
+                            words.begin() + static_cast<std::ptrdiff_t>(span.second));
+}
+
+// Whether the question says where it asks: after a question verb, or in a short clause of words
+// before its final "?".
+bool has_asked_span(const std::vector<Token>& words) {
+  const auto [verb, end] = find_question_verb(words);
+  return question_verb_at(words, verb) || verb > 0;
+}
+
+// Whether the clause opens with words that name a quantity, not with a value and its label
+// ("load 5 kN", "E = 200 GPa"): its head words run on to a connector or its end.
+bool opens_with_a_name(const std::vector<Token>& words, Span clause) {
+  const auto [from, to] = clause;
+  if (from >= to || in_word_list(bare_lower(words[from]), STATEMENT_OPENERS)) return false;
+  std::size_t i = from;
+  while (i < to && words[i].kind == TokenKind::Word && !in_word_list(bare_lower(words[i]), CONNECTOR_WORDS)) ++i;
+  if (i == from) return false;
+  return i == to || (words[i].kind != TokenKind::Number && words[i].text != "=");
+}
+
+// The clause, from its first word past the articles ("a", "the"), when it names an output of the
+// capability.
+std::optional<Span> clause_naming_output(const ModelWords& mw, const Procedure& p, const std::vector<Token>& words,
+                                         Span clause) {
+  while (clause.first < clause.second && words[clause.first].kind == TokenKind::Word &&
+         in_word_list(bare_lower(words[clause.first]), LEAD_FILLER_WORDS))
+    ++clause.first;
+  if (!opens_with_a_name(words, clause) || names_no_output(mw, p, tokens_between(words, clause))) return std::nullopt;
+  return clause;
+}
+
+// The last clause, up to a final "?": it may hold values ("life in hours at 90% reliability?").
+std::optional<Span> last_asked_clause(const ModelWords& mw, const Procedure& p, const std::vector<Token>& words) {
+  std::size_t q = words.size();
+  while (q > 0 && words[q - 1].kind == TokenKind::Symbol && words[q - 1].text != "?") --q;
+  if (q == 0 || words[q - 1].text != "?") return std::nullopt;
+  std::size_t from = q - 1;
+  while (from > 0 && !is_mark(words[from - 1], CLAUSE_END_MARKS)) --from;
+  if (from == 0) return std::nullopt;
+  return clause_naming_output(mw, p, words, {from, q - 1});
+}
+
+// Whether every word of the opening title is a word of the capability's name ("Belt friction").
+bool title_names_capability(const ModelWords& mw, const Procedure& p, const std::vector<Token>& title) {
+  const WordSet name = word_set(index_words(p.name));
+  bool any = false;
+  for (const Token& t : title)
+    for (const std::string& part : hyphen_parts(bare_lower(t))) {
+      if (part.empty() || is_stop_word(part)) continue;
+      if (!has_word_form(mw, name, part)) return false;
+      any = true;
+    }
+  return any;
+}
+
+// "Belt friction: tight side tension with slack side 400 N, ...": after a title that names the
+// capability, the next clause.
+std::optional<Span> clause_after_title(const ModelWords& mw, const Procedure& p, const std::vector<Token>& words) {
+  std::size_t colon = 0;
+  while (colon < words.size() && words[colon].kind == TokenKind::Word) ++colon;
+  if (colon == 0 || colon == words.size() || words[colon].text != ":") return std::nullopt;
+  if (!title_names_capability(mw, p, tokens_between(words, {0, colon}))) return std::nullopt;
+  std::size_t end = colon + 1;
+  while (end < words.size() && !is_mark(words[end], CLAUSE_END_MARKS)) ++end;
+  return clause_naming_output(mw, p, words, {colon + 1, end});
+}
+
+// The question as words, with the numbers that label a part ("in part 1") as written: they say
+// which result is asked even when the reading took them as the part's name.
+std::vector<Token> with_part_labels(const FitState& s) {
+  std::vector<Token> words = s.words;
+  for (std::size_t i = 0; i < words.size() && i < s.tokens.size(); ++i)
+    if (words[i].kind == TokenKind::Number && words[i].text.empty() && is_part_label(s.tokens, i)) words[i] = s.tokens[i];
+  return words;
+}
+
+}  // namespace
+
+Span closing_span(const std::vector<Token>& words) {
+  std::size_t end = words.size();
+  while (end > 0 && words[end - 1].kind == TokenKind::Symbol) --end;
+  std::size_t start = end;
+  while (start > 0 && words[start - 1].kind == TokenKind::Word) --start;
+  if (start == end || start == 0) return {0, 0};
+  std::size_t before = start - 1;
+  if (is_mark(words[before], CLOSING_MARKS) && before > 0) --before;
+  if (words[before].kind != TokenKind::Number) return {0, 0};
+  return {start, end};
+}
+
+std::vector<Token> closing_words(const std::vector<Token>& words) { return tokens_between(words, closing_span(words)); }
+
+Span where_asked(const ModelWords& model_words, const Procedure& procedure, const std::vector<Token>& words) {
+  const Span whole{0, words.size()};
+  if (has_asked_span(words)) return whole;
+  if (auto clause = last_asked_clause(model_words, procedure, words)) return *clause;
+  if (auto clause = clause_after_title(model_words, procedure, words)) return *clause;
+  if (!names_no_output(model_words, procedure, words)) return whole;
+  const Span closing = closing_span(words);
+  if (closing.first < closing.second && !names_no_output(model_words, procedure, tokens_between(words, closing)))
+    return closing;
+  return whole;
+}
+
+void ask_in(FitState& s, Span span) {
+  s.asked = tokens_between(with_part_labels(s), span);
+  s.asked_span = span;
+}
+
+const std::vector<Token>& asked_clause(FitState& s) {
+  if (!s.asked) ask_in(s, where_asked(s.index.words, s.procedure, with_part_labels(s)));
+  return *s.asked;
+}
+
+namespace {
+
+// Whether an output's meaning writes the word and the number together ("rotor 1" of "distance of
+// the node from rotor 1"): the number there labels the part the result is of.
+bool output_names_label(const Procedure& p, std::string_view word, std::string_view number) {
+  for (const OutputSpec& o : p.outputs) {
+    const std::vector<Token> meaning = tokenize(o.meaning);
+    for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
+      if (meaning[i + 1].kind == TokenKind::Number && meaning[i + 1].text == number && bare_lower(meaning[i]) == word)
+        return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void keep_asked_labels(FitState& s) {
+  asked_clause(s);
+  for (std::size_t i = s.asked_span.first; i < s.asked_span.second && i < s.used.size(); ++i)
+    if (!s.used[i] && is_part_label(s.tokens, i) &&
+        output_names_label(s.procedure, bare_lower(s.tokens[i - 1]), s.tokens[i].text))
+      s.used[i] = true;
+}
+
+}  // namespace mk::ask
