@@ -218,6 +218,13 @@ std::string missing_values_message(const std::vector<std::string>& named) {
                            : "This needs values for " + list + ". Fill them in, then press Compute.";
 }
 
+// The output a question asked for first, the others in the capability's order.
+void lead_with_asked(std::vector<ValueRow>& rows, const CapabilityForm& form) {
+  if (!form.asked) return;
+  const auto asked = std::find_if(rows.begin(), rows.end(), [&](const ValueRow& r) { return r.name == *form.asked; });
+  if (asked != rows.end()) std::rotate(rows.begin(), asked, asked + 1);
+}
+
 double elapsed_ms(std::chrono::steady_clock::time_point start) {
   auto elapsed = std::chrono::steady_clock::now() - start;
   if (elapsed.count() < 0) return 0.0;
@@ -253,7 +260,8 @@ SolveRequest build_solve_request(const CapabilityForm& form) {
   Value request = Value::object();
   request.set("key", Value::string(form.key));
   request.set("inputs", std::move(inputs));
-  request.set("target", form.target ? Value::string(*form.target) : Value::null());
+  const std::optional<std::string>& target = form.target ? form.target : form.asked;
+  request.set("target", target ? Value::string(*target) : Value::null());
   return {mk::json::to_text(request), std::move(explained)};
 }
 
@@ -278,6 +286,7 @@ ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm&
 
   std::vector<RawRow> raw = raw_rows(answer, form);
   for (const RawRow& r : raw) result.rows.push_back(value_row(r, form, cap));
+  lead_with_asked(result.rows, form);
   result.phrase = phrase_of(answer);
   result.assumptions = text_items(answer, "assumptions");
   if (templates) result.explanation = explanation_of(*templates, form, cap, raw, explained_inputs);

@@ -40,6 +40,8 @@ struct CapabilityForm {
   std::vector<FormRow> rows;
   std::optional<std::string> target;          // the input solved for; its row is not sent
   std::optional<std::string> target_default;  // the target as built
+  // The output a question asked for, of a procedure: the answer leads with it.
+  std::optional<std::string> asked;
   std::string model = "mechanical_engineering";
   bool relation = false;
   bool from_question = false;  // the values are a question's, not the worked example's

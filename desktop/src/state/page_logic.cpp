@@ -67,6 +67,7 @@ void restore_example(CapabilityForm& form) {
     row.unit = row.example_unit;
   }
   form.target = form.target_default;
+  form.asked.reset();
   form.from_question = false;
 }
 

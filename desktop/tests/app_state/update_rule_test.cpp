@@ -374,6 +374,26 @@ TEST_F(Opening, AReadingFillsTheFormAndEmptiesWhatTheQuestionDidNotGive) {
   EXPECT_EQ(app.opened_from_reading, (CapabilityRef{kBuiltinModelId, "cantilever_point_load"}));
 }
 
+// The output a question asks of a procedure is the one its answer leads with; a form opened as
+// another capability, or put back to its worked example, asks for none.
+TEST_F(Opening, TheAskedOutputLeadsTheQuestionsAnswer) {
+  app.question = "Cantilever 2.5 m long with a 4 kN load at the free end, E = 200 GPa, I = 6e-6 m^4. What is the "
+                 "moment at the fixed end?";
+  ask_in_words(app);
+  CapabilityPage* page = app.capability_page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->key, "cantilever_point_load");
+  EXPECT_EQ(page->form.asked, "M_fixed");
+  EXPECT_NE(build_solve_request(page->form).text.find(R"("target":"M_fixed")"), std::string::npos);
+  restore_example(page->form);
+  EXPECT_FALSE(page->form.asked.has_value());
+
+  open_reading(app, kBuiltinModelId, "cantilever_udl");
+  page = app.capability_page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->form.asked.has_value()) << "the asked symbol is the question's reading's own";
+}
+
 TEST(OverviewText, GroupedNumbers) {
   const std::pair<std::uint64_t, const char*> cases[] = {
       {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234, "1,234"}, {1234567, "1,234,567"}, {90, "90"}};

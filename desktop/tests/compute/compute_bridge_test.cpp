@@ -88,6 +88,12 @@ TEST(SolveRequest, SendsEveryNonBlankRowButTheTargetAsText) {
             R"("c":{"value":"yes","unit":""},"b":{"value":true,"unit":""}})");
   form.target.reset();
   EXPECT_NE(build_solve_request(form).text.find(R"("T":"9 s"},"target":null})"), std::string::npos);
+  // The output a question asked of a procedure is its request's target; a relation's own target
+  // comes first.
+  form.asked = "R";
+  EXPECT_NE(build_solve_request(form).text.find(R"("T":"9 s"},"target":"R"})"), std::string::npos);
+  form.target = "T";
+  EXPECT_NE(build_solve_request(form).text.find(R"(,"target":"T"})"), std::string::npos);
 }
 
 TEST(SolveRequest, ExplanationValuesReadBooleansIntegersAndNumbers) {
@@ -159,6 +165,32 @@ TEST(SolveAnswer, RowsTakeMeaningsFromTheFormThenThePack) {
   EXPECT_EQ(r.rows[6].exact, "null");
   EXPECT_EQ(r.rows[7].name, "");  // an element that is not an array
   EXPECT_EQ(r.rows[7].meaning, "");
+}
+
+// The output a question asked for is shown first, the others in the capability's order; without
+// one, or when the answer lacks it, the order is the capability's.
+TEST(SolveAnswer, TheAskedOutputLeadsTheRows) {
+  const std::string answer =
+      R"({"outcome":"SOLVED","values":[["R",5000,"N"],["M_fixed",10000,"N*m"],["tip_deflection_mm",8.3,""]]})";
+  const struct {
+    std::optional<std::string> asked;
+    std::vector<std::string> order;
+  } rows[] = {
+      {"tip_deflection_mm", {"tip_deflection_mm", "R", "M_fixed"}},
+      {"M_fixed", {"M_fixed", "R", "tip_deflection_mm"}},
+      {"R", {"R", "M_fixed", "tip_deflection_mm"}},
+      {std::nullopt, {"R", "M_fixed", "tip_deflection_mm"}},
+      {"tip_slope_deg", {"R", "M_fixed", "tip_deflection_mm"}},
+  };
+  for (const auto& row : rows) {
+    CapabilityForm form;
+    form.key = "cantilever_point_load";
+    form.asked = row.asked;
+    const ComputeResult r = read_solve_answer("mechanical_engineering", form, Value::object(), answer);
+    std::vector<std::string> order;
+    for (const ValueRow& v : r.rows) order.push_back(v.name);
+    EXPECT_EQ(order, row.order) << row.asked.value_or("none");
+  }
 }
 
 TEST(SolveAnswer, ASingleValueIsNamedAfterTheTargetTheFormsTargetOrValue) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Questions in words under a virtual X server, read back by OCR: a question read as one
 # capability shows what was read and the other readings, and choosing another reading
-# opens it with the question's values; a question the reader cannot place shows the
-# closest capabilities as links, and clicking one opens and computes it.
+# opens it with the question's values; the answer to a question that asks for one result of
+# several leads with that result; a question the reader cannot place shows the closest
+# capabilities as links, and clicking one opens and computes it.
 # usage: page_questions.sh <morkat binary>   (SHOTS=<folder> keeps the screenshots)
 set -uo pipefail
 source "$(dirname "$0")/page_driver.sh" "$1"
@@ -36,6 +37,25 @@ expect_screen converted "Read as: Cantilever with a point load" "a ?= ?1\\.5 ?m\
 scroll_to converted-form "prefilled from your question"
 stop_app
 
+# The first row under "Answer" matches the pattern; scrolls on until it comes into view.
+first_answer_row() {
+  local name=$1 pattern=$2 text row=
+  for _ in $(seq 12); do
+    text=$(screen_text "$name")
+    row=$(awk '/^Answer/ { if (getline > 0) print; exit }' <<<"$text")
+    grep -Eq -- "$pattern" <<<"$row" && return 0
+    [ -z "$row" ] && scroll_page 5 2
+  done
+  fail "$name: the answer does not open with '$pattern'; its first row reads '$row'"
+}
+
+# A question asking for one result of several: its answer leads with that result.
+asked="Cantilever 2.5 m long with a 4 kN load at the free end, E = 200 GPa, I = 6e-6 m^4."
+launch --theme light --ask "$asked What is the moment at the fixed end?"
+expect_screen asked "Read as: Cantilever with a point load"
+first_answer_row asked-answer "^M_ ?fixed ?= ?10000 ?N.m"
+stop_app
+
 # Not read: the closest capabilities as links, each with its model's name.
 launch --theme light --ask "colum bucklng"
 expect_screen not-read "Not read" "Your question: colum buck" "No model reads this question" \
@@ -45,4 +65,4 @@ click_word closest-choose "^Eccentrically$"
 expect_screen closest-opened "Eccentrically loaded column \\(secant formula\\)" "Holds when"
 expect_gone closest-gone "Not read"
 scroll_to closest-computed "Computed in .* on this computer"
-echo "PASS: a reading with its values, its converted value, its form said to hold them, other readings, another reading opened, closest links opened"
+echo "PASS: a reading with its values, its converted value, its form said to hold them, other readings, another reading opened, the asked result leading its answer, closest links opened"

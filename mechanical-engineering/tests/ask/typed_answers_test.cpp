@@ -2,7 +2,7 @@
 // their numbers or written the short way ("8e-6m^4", "kNm", "Ns/m", "m4"), a zero without a
 // unit, symbols as the page typesets them ("σx", "τ_xy", "ζ"), and words joined to a number by
 // "of a" that say what the number sizes. Each must be read as its capability and solved to the
-// hand-worked value of its primary output.
+// hand-worked value of the output it asks for (the primary one when it names none).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +20,7 @@ using mk::json::Value;
 struct Worked {
   const char* question;
   const char* capability;
-  double value;  // the primary output, worked by hand (to four or more figures)
+  double value;  // the asked output, worked by hand (to four or more figures)
 };
 
 using mk::test_support::response_field;
@@ -61,7 +61,7 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Hollow shaft D = 60 mm, d = 40 mm, T = 2.5 kN-m, L = 1 m, G = 80 GPa: max shear stress?",
        "hollow_shaft_torsion", 73.4561},  // factors joined by a hyphen; J = pi (D^4 - d^4) / 32 = 1.02102e-6 m^4
       {"Solid shaft d = 50 mm, T = 1500 N-m, L = 2 m, G = 80 GPa: angle of twist?", "solid_shaft_torsion",
-       61.1155},  // 16 T / (pi d^3)
+       0.0611155},  // the angle of twist in rad: T L / (G J), J = pi d^4 / 32
       // a zero written without a unit
       {"Thick-walled cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm: hoop stress at the bore?",
        "thick_walled_cylinder", 156.0},  // pi (b^2 + a^2) / (b^2 - a^2)
@@ -74,9 +74,9 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Principal stresses for σx = 90 MPa, σy = -30 MPa, τxy = 40 MPa", "principal_stresses_2d",
        102.111},  // 30 + sqrt(60^2 + 40^2)
       {"What is the von Mises stress for σx=100 MPa, σy=50 MPa, τxy=25 MPa?", "principal_stresses_2d",
-       110.355},  // σy is the stress sy, never the yield strength Sy: s1 = 75 + sqrt(25^2 + 25^2)
+       96.82458},  // σy is the stress sy, never the yield strength Sy: sqrt(sx^2 - sx sy + sy^2 + 3 txy^2)
       {"Spring: d = 6 mm, D = 48 mm, N_a = 12, G = 79.3 GPa, F = 300 N: deflection?", "helical_compression_spring",
-       9680.18},  // G d^4 / (8 D^3 Na) N/m
+       30.99117},  // 8 F D^3 Na / (G d^4) in mm
       {"Belt friction: tight side tension with slack side 400 N, μ = 0.35, wrap 200°", "belt_friction_capstan",
        1357.22},  // T2 e^(mu theta) = 400 e^(0.35 * 3.4907)
       {"Principal stresses with σx of 90 MPa, σy of -30 MPa and τxy of 40 MPa", "principal_stresses_2d",
@@ -117,7 +117,7 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Natural frequency of a 50 kg machine on springs of total stiffness 200 kN/m", "sdof_natural_frequency",
        63.2456},  // sqrt(k/m) rad/s; "total" is said of the stiffness given
       {"Angle of twist of a 2 m long solid shaft of 50 mm diameter under a torque of 1.2 kN m, G = 80 GPa",
-       "solid_shaft_torsion", 48.8924},  // the solid shaft, not the stepped one: 16 T / (pi d^3)
+       "solid_shaft_torsion", 0.0488924},  // the solid shaft, not the stepped one: T L / (G J) rad
       // a member in two parts, each part's values said of it in words: TA = T0 k1 / (k1 + k2), k = J / length
       {"A shaft fixed at both ends carries a torque of 2 kN m at its step. The left part is 0.4 m long and 40 mm in "
        "diameter, the right part is 0.6 m long and 30 mm; G = 80 GPa. Reaction torque at the left end?",
@@ -185,8 +185,9 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
   }
 }
 
-// The result a question names leads its answer: the reading's target is that output, and the
-// answer gives it the hand-worked value. Results named as engineers name them ("the reaction at
+// The result a question names leads its answer: the reading's target is that output, the request
+// carries it, and the answer's value, unit and "solved_for" are that output's, with the
+// hand-worked value. Results named as engineers name them ("the reaction at
 // the left support", "fixed end moment", "contact pressure"), several asked at once in the plural
 // ("the reactions", led by the first), words of the system ("SDOF", "disk") and an undamped system.
 TEST(TypedAnswers, TheAskedResultLeads) {
@@ -314,6 +315,11 @@ TEST(TypedAnswers, TheAskedResultLeads) {
     EXPECT_EQ(response_field(r, "target"), row.target);
     const Value* got = me::test::answer_output(r, row.target);
     EXPECT_NEAR(got ? me::test::json_number(*got) : std::nan(""), row.value, 1e-6 * std::fabs(row.value));
+    const Value* request = r.find("request");
+    EXPECT_EQ(request ? response_field(*request, "target") : "", row.target);
+    const Value* answer = r.find("answer");
+    EXPECT_EQ(answer ? response_field(*answer, "solved_for") : "", row.target);
+    EXPECT_NEAR(answer_value(r), row.value, 1e-6 * std::fabs(row.value));
   }
 }
 

@@ -57,10 +57,43 @@ TEST(SolveJson, APrimaryThatIsNotAFiniteNumberLeavesTheValueNull) {
   stub_answer = {};
 }
 
-TEST(SolveJson, TargetChangesNothingOnTheProcedureRoad) {
-  std::string r = ask(R"~({"key":"beam","target":"deflection_mm",)~" + kBeamInputs + "}");
-  EXPECT_NE(r.find(R"~("solved_for":"stress_MPa")~"), std::string::npos);
-  EXPECT_NE(r.find(R"~("target":"stress_MPa")~"), std::string::npos);
+// A target that names an output of the procedure is what the answer leads with: its value,
+// unit, "solved_for" and "target"; the outputs keep their own order. Any other target changes
+// nothing.
+TEST(SolveJson, ATargetThatIsAnOutputLeadsTheAnswer) {
+  struct Row {
+    const char* target;
+    const char* lead;
+    const char* value_and_unit;
+  };
+  const Row rows[] = {
+      {R"~("deflection_mm")~", "deflection_mm", R"~("value":1.5,"unit":"m")~"},
+      {R"~("stress_MPa")~", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},
+      {"null", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},
+      {R"~("L")~", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},  // an input is not an output
+      {R"~("nothing")~", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},
+      {R"~("Deflection_mm")~", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},  // matched byte for byte
+  };
+  for (const Row& row : rows) {
+    const std::string r = ask(R"~({"key":"beam","target":)~" + std::string(row.target) + "," + kBeamInputs + "}");
+    const std::string lead(row.lead);
+    EXPECT_EQ(r.substr(0, 200).find(R"~({"outcome":"SOLVED","message":"",)~" + std::string(row.value_and_unit) +
+                                    R"~(,"solved_for":")~" + lead + '"'),
+              0u)
+        << r;
+    EXPECT_NE(r.find(R"~("values":[["deflection_mm",1.5,"m"],["stress_MPa",42.0,"Pa"]])~"), std::string::npos) << r;
+    EXPECT_NE(r.find(R"~("target":")~" + lead + '"'), std::string::npos) << r;
+  }
+}
+
+// A refusal of the inputs is said of the output asked for, or of the primary one.
+TEST(SolveJson, ARefusalNamesTheOutputAskedFor) {
+  const std::pair<const char*, const char*> rows[] = {{R"~("t")~", "t"}, {"null", "r"}, {R"~("a")~", "r"}};
+  for (const auto& [target, solved_for] : rows) {
+    const std::string r = ask(R"~({"key":"rooted","target":)~" + std::string(target) + R"~(,"inputs":{"a":"-1 m","b":"2 m"}})~");
+    EXPECT_NE(r.find(R"~("outcome":"INVALID_INPUT")~"), std::string::npos) << r;
+    EXPECT_NE(r.find(R"~("solved_for":")~" + std::string(solved_for) + '"'), std::string::npos) << r;
+  }
 }
 
 struct Case {

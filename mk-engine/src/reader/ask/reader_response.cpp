@@ -122,16 +122,17 @@ json::Value answer_object(const SolveResult& result) {
 json::Value build_answer(const Model& model, const CandidateReading& reading, std::string_view reading_name,
                          json::Array alternatives) {
   auto [name, kind] = find_capability(model, reading.key);
-  const bool formula = kind == "formula";
   json::Value inputs = json::Value::object();
   for (const auto& [symbol, value] : reading.inputs) inputs.set(symbol, input_value_to_json(value));
   const json::Value target =
       reading.target ? json::Value::string(*reading.target) : json::Value::null();
 
+  // The request carries what is asked for a procedure too: its answer then leads with that
+  // output, and the request sent again gives the same answer.
   json::Value request = json::Value::object();
   request.set("key", json::Value::string(reading.key));
   request.set("inputs", inputs);
-  request.set("target", formula ? target : json::Value::null());
+  request.set("target", target);
 
   json::Value r = json::Value::object();
   r.set("capability", json::Value::string(reading.key));
@@ -156,8 +157,7 @@ json::Value build_answer(const Model& model, const CandidateReading& reading, st
                                              : unclear_message(name, reading)));
     return r;
   }
-  const SolveResult result = solve(model, reading.key, reading.inputs,
-                                   formula ? reading.target : std::optional<std::string>());
+  const SolveResult result = solve(model, reading.key, reading.inputs, reading.target);
   r.set("outcome", outcome_value(result.outcome));
   r.set("message", json::Value::string(result.outcome == Outcome::Solved ? solved_message(name, reading) : result.message));
   r.set("answer", answer_object(result));

@@ -34,14 +34,15 @@ SolveResult unreadable_quantity_result(const InputValue& raw, const Kind& kind, 
   return new_result(Outcome::InvalidInput, std::move(m));
 }
 
-SolveResult invalid_input_result(const Procedure& proc, const SiList& si, std::string_view sentence) {
+SolveResult invalid_input_result(const Procedure& proc, std::string_view lead, const SiList& si,
+                                 std::string_view sentence) {
   std::string m = proc.name;
   m += ": ";
   m += sentence;
   m += '.';
   SolveResult r = new_result(Outcome::InvalidInput, std::move(m));
   r.si = si;
-  r.solved_for = proc.primary;
+  r.solved_for = std::string(lead);
   return r;
 }
 
@@ -68,14 +69,19 @@ std::vector<OutputValue> collect_outputs(std::vector<NativeOutput> outputs, cons
   return out;
 }
 
-SolveResult procedure_result(const Procedure& proc, std::vector<OutputValue> outputs, ReadInputs inputs,
-                             double residual, const Model& model) {
-  const OutputSpec* primary = find_output(proc, proc.primary);
-  std::string primary_kind = primary ? primary->kind : std::string();
-  std::optional<double> primary_number;
+std::string_view answered_output(const Procedure& proc, const std::optional<std::string>& asked) {
+  if (asked && find_output(proc, *asked)) return *asked;
+  return proc.primary;
+}
+
+SolveResult procedure_result(const Procedure& proc, std::string_view lead, std::vector<OutputValue> outputs,
+                             ReadInputs inputs, double residual, const Model& model) {
+  const OutputSpec* led = find_output(proc, lead);
+  std::string lead_kind = led ? led->kind : std::string();
+  std::optional<double> lead_number;
   for (const auto& o : outputs)
-    if (o.name == proc.primary) {
-      primary_number = finite_number(o.value);
+    if (o.name == lead) {
+      lead_number = finite_number(o.value);
       break;
     }
 
@@ -84,12 +90,12 @@ SolveResult procedure_result(const Procedure& proc, std::vector<OutputValue> out
                          : new_result(Outcome::InternalError,
                                       "I computed a value but it did not pass the checks, so I am not showing it.");
   if (solved) {
-    r.value = primary_number;
+    r.value = lead_number;
     r.values = std::move(outputs);
   }
-  r.unit = kind_unit_text(model, primary_kind);
-  r.solved_for = proc.primary;
-  r.target = proc.primary;
+  r.unit = kind_unit_text(model, lead_kind);
+  r.solved_for = std::string(lead);
+  r.target = std::string(lead);
   r.si = std::move(inputs.si);
   r.phrase = proc.outputs.empty() ? std::string() : proc.outputs.front().meaning;
   r.name = proc.name;

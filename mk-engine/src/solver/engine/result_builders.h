@@ -1,6 +1,7 @@
 #pragma once
 // The builders of solve results: the bare answer of an early failure, a capability's refusal,
 // the internal error, and the final answer of a procedure with its self-check decision.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,7 +24,9 @@ std::string whole_number_text(double x);
 
 SolveResult new_result(Outcome outcome, std::string message);
 SolveResult unreadable_quantity_result(const InputValue& raw, const Kind& kind, std::string_view name);
-SolveResult invalid_input_result(const Procedure& proc, const SiList& si, std::string_view sentence);
+// A refusal of the procedure's inputs, said of the output the answer leads with.
+SolveResult invalid_input_result(const Procedure& proc, std::string_view lead, const SiList& si,
+                                 std::string_view sentence);
 SolveResult internal_error_result();
 
 // The SI unit text of a kind; empty for "number", for an unknown kind and without kinds.
@@ -39,7 +42,13 @@ struct ReadInputs {
   std::vector<std::pair<std::string, std::string>> texts;
 };
 
-SolveResult procedure_result(const Procedure& proc, std::vector<OutputValue> outputs, ReadInputs inputs,
-                             double residual, const Model& model);
+// The output an answer leads with: the one asked for when it is an output of the procedure (a
+// question about the reaction at A is answered with that reaction first), else the primary.
+std::string_view answered_output(const Procedure& proc, const std::optional<std::string>& asked);
+
+// The final answer of a computed procedure: its outputs in their own order, the value, unit,
+// "solved_for" and "target" those of the lead output.
+SolveResult procedure_result(const Procedure& proc, std::string_view lead, std::vector<OutputValue> outputs,
+                             ReadInputs inputs, double residual, const Model& model);
 
 }  // namespace mk

@@ -182,16 +182,17 @@ bool condition_holds(const Condition& c, const ValueMap& numbers) {
   return false;
 }
 
-SolveResult native_road(const Model& model, const Procedure& proc, std::string_view key, ProcedureInputs& in) {
+SolveResult native_road(const Model& model, const Procedure& proc, std::string_view lead, std::string_view key,
+                        ProcedureInputs& in) {
   if (!model.native_fn) return internal_error_result();
   NativeOutcome out = model.native_fn(key, in.args);
   switch (out.kind) {
     case NativeOutcome::Kind::NotHandled: return internal_error_result();
-    case NativeOutcome::Kind::Invalid: return invalid_input_result(proc, in.read.si, out.message);
+    case NativeOutcome::Kind::Invalid: return invalid_input_result(proc, lead, in.read.si, out.message);
     case NativeOutcome::Kind::Solved: break;
   }
   auto outputs = collect_outputs(std::move(out.outputs), proc, model);
-  return procedure_result(proc, std::move(outputs), std::move(in.read), out.residual, model);
+  return procedure_result(proc, lead, std::move(outputs), std::move(in.read), out.residual, model);
 }
 
 // The relative disagreement of the two sides of an equation.
@@ -203,7 +204,7 @@ double equation_residual(const Equation& eq, const ValueMap& values) {
   return diff / std::fmax(modulus(*lhs) + modulus(*rhs), 1.0);
 }
 
-SolveResult non_native_road(const Model& model, const Procedure& proc, ProcedureInputs& in) {
+SolveResult non_native_road(const Model& model, const Procedure& proc, std::string_view lead, ProcedureInputs& in) {
   std::vector<OutputValue> outputs;
   ValueMap check = in.read.numbers;
   for (const auto& out : proc.outputs) {
@@ -211,11 +212,11 @@ SolveResult non_native_road(const Model& model, const Procedure& proc, Procedure
     auto z = eval_complex(*out.expr, in.read.numbers);
     if (!z || !std::isfinite(z->re) || !std::isfinite(z->im)) return internal_error_result();
     if (!is_practically_real(*z))
-      return invalid_input_result(proc, in.read.si, out.symbol + " has no real value for these inputs");
+      return invalid_input_result(proc, lead, in.read.si, out.symbol + " has no real value for these inputs");
     if (z->re == 0.0 || std::fabs(z->re) < 2.2250738585072014e-308) {
       auto mag = log10_magnitude(*out.expr, in.read.numbers);
       if (mag && std::isfinite(*mag) && *mag < -307.0)
-        return invalid_input_result(proc, in.read.si, num::below_smallest_number(out.symbol, *mag));
+        return invalid_input_result(proc, lead, in.read.si, num::below_smallest_number(out.symbol, *mag));
     }
     double x = z->re + 0.0;
     outputs.push_back(OutputValue{out.symbol, json::Value::real(x), kind_unit_text(model, out.kind)});
@@ -226,23 +227,27 @@ SolveResult non_native_road(const Model& model, const Procedure& proc, Procedure
     double r = equation_residual(eq, check);
     if (!std::isnan(r)) residual = std::fmax(residual, r);
   }
-  return procedure_result(proc, std::move(outputs), std::move(in.read), residual, model);
+  return procedure_result(proc, lead, std::move(outputs), std::move(in.read), residual, model);
 }
 
-SolveResult solve_procedure(const Model& model, std::string_view key, const InputList& inputs) {
+// A target that is one of the procedure's outputs is the output the answer leads with; any other
+// target changes nothing.
+SolveResult solve_procedure(const Model& model, std::string_view key, const InputList& inputs,
+                            const std::optional<std::string>& target) {
   const Procedure* proc = find_procedure(model.procedures, key);
   if (!proc) return unknown_capability(key);
+  const std::string_view lead = answered_output(*proc, target);
   ProcedureInputs in;
   in.read.numbers.reserve(inputs.size());
   if (auto failed = read_inputs(model, *proc, inputs, in)) return std::move(*failed);
   if (auto failed = missing_inputs(*proc, in.args)) return std::move(*failed);
   in.read.si = in.read.numbers.entries();  // in the order first given
   if (auto sentence = first_fractional_integer(*proc, in.read.numbers))
-    return invalid_input_result(*proc, in.read.si, *sentence);
+    return invalid_input_result(*proc, lead, in.read.si, *sentence);
   for (const auto& c : proc->conditions)
     if (!condition_holds(c, in.read.numbers))
-      return invalid_input_result(*proc, in.read.si, "the condition " + c.text + " does not hold for these inputs");
-  return proc->native ? native_road(model, *proc, key, in) : non_native_road(model, *proc, in);
+      return invalid_input_result(*proc, lead, in.read.si, "the condition " + c.text + " does not hold for these inputs");
+  return proc->native ? native_road(model, *proc, lead, key, in) : non_native_road(model, *proc, lead, in);
 }
 
 }  // namespace
@@ -261,7 +266,7 @@ std::optional<double> read_plain_number(const InputValue& raw) {
 
 SolveResult solve(const Model& model, std::string_view key, const InputList& inputs,
                   const std::optional<std::string>& target) {
-  if (find_procedure(model.procedures, key)) return solve_procedure(model, key, inputs);
+  if (find_procedure(model.procedures, key)) return solve_procedure(model, key, inputs, target);
   if (const Relation* rel = find_relation(model.relations, key)) return solve_relation(model, *rel, inputs, target);
   return unknown_capability(key);
 }

@@ -16,6 +16,8 @@ namespace mk {
 
 using InputList = std::vector<std::pair<std::string, InputValue>>;
 
+// The target of a relation is the quantity solved for; the target of a procedure, when it is
+// one of its outputs, is the output the answer leads with (its value, unit and "solved_for").
 SolveResult solve(const Model& model, std::string_view key, const InputList& inputs,
                   const std::optional<std::string>& target);
 
