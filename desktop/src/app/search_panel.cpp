@@ -125,6 +125,11 @@ void search_results(App& app, const Palette& palette, const std::vector<SearchRo
   for (std::size_t i = 0; i < matches.size(); ++i) {
     const bool highlighted = i == app.search_index;
     if (match_row(app, palette, matches[i], highlighted, static_cast<int>(i))) clicked = i;
+    // The highlight follows the keyboard onto a match, so one row reads as the chosen one.
+    if (keyboard_on(ImGui::GetItemID()) && !highlighted) {
+      app.search_index = i;
+      app.search_index_shown = i;
+    }
     if (highlighted && matches.size() > 1 && app.search_index_shown != i) {
       ImGui::ScrollToRect(ImGui::GetCurrentWindow(), {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()});
       app.search_index_shown = i;
