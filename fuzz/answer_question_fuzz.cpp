@@ -52,7 +52,7 @@ constexpr const char* kModel = R"~({
                       {"rule": "twice_one_plus", "from": "shear modulus", "with": "mean", "to": "range"},
                       {"rule": "extremes", "to": ["amplitude", "mean"], "maximum": ["max"], "minimum": ["min"],
                        "cycling": ["varies"]},
-                      {"rule": "shared", "words": ["shared"], "equally": ["equally"], "between": ["by"],
+                      {"rule": "shared", "words": ["shared"], "equally": ["equally"], "whole": ["total"], "between": ["by"],
                        "per_part": ["each"]},
                       {"rule": "part_size", "nouns": ["shaft"], "size": "diameter"},
                       {"rule": "scale", "from": "nothing", "to": "amplitude"}, {"rule": 5}]

@@ -501,6 +501,14 @@ TEST(WordedValues, AWholeSharedEquallyIsDividedForEachPart) {
        "coil diameter 40 mm, 10 active coils, G = 80 GPa. Deflection of each spring?",
        "helical_compression_spring", R"({"d":"5 mm","D":"40 mm","Na":10,"G":"80 GPa","F":"300 N"})", "SOLVED",
        "deflection_mm", 30.72},
+      // the parts counted in a word of their own, and a verb that carries the whole: F = 40 kN / 4
+      {"A four-bolt flange carries a total load of 40 kN equally; M12 bolts, K = 0.2. Tightening torque per bolt?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","F":"10 kN"})", "SOLVED", "T", 24.0},
+      {"Four bolts carry the total clamping load of 40 kN; M12, K = 0.2. Tightening torque for each bolt?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","F":"10 kN"})", "SOLVED", "T", 24.0},
+      // a value said of each part is that part's
+      {"Four bolts each carry 12 kN; M12, K = 0.2. Tightening torque for each bolt?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"12 mm","F":"12 kN"})", "SOLVED", "T", 28.8},
       {"A total clamping force of 48 kN is shared equally by 4 bolts, M12, K = 0.2. Tightening torque?",
        "bolt_preload_torque", R"({"K":0.2,"d":"12 mm"})", "UNRECOGNIZED_FORMAT",
        "the question gives '48 kN is shared equally by 4 bolts' but does not ask for one of the bolts", kRefused},

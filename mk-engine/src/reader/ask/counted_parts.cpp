@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ask/context_words.h"
+#include "ask/fit_values.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -271,6 +272,8 @@ void combine_counted_values(FitState& s) {
       value->second = InputValue::text(total);
       continue;
     }
+    // Asked for each part ("torque for each bolt"), the part's value is the input's.
+    if (!parts->noun.empty() && asks_for_each_part(s, parts->noun, r)) continue;
     // The part's value is not the input's: the input stays empty, so a form filled from this
     // reading never shows one part's value as the whole.
     s.reading.problems.push_back("the question gives " + as_written(s, r) + " " + parts->written + ", and " +

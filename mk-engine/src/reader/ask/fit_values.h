@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ask/fit_stage.h"
@@ -62,6 +63,10 @@ void blank_stated_values(FitState& s);
 // A maximum and a minimum stated together ("varies from 40 MPa to 200 MPa") placed on an amplitude
 // and a mean of the capability.
 void read_extremes(FitState& s);
+
+// Whether the question asks for each of the parts named by the folded noun ("torque for each bolt",
+// "per spring") in another clause than the value at `value`'s.
+bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t value);
 
 // "48 kN shared equally by four bolts": the number of the parts is no value of its own.
 void mark_shared_counts(FitState& s);

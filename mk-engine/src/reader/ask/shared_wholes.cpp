@@ -2,6 +2,7 @@
 // "two identical springs side by side share a 600 N load equally"). Where the question asks for
 // each part ("torque for each bolt"), the part's value is the whole divided by their number, and
 // the reading says so; otherwise the whole is no value of one part, and it is not read as one.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +17,7 @@
 namespace mk::ask {
 namespace {
 
-// Words that may stand between a whole and the word that shares it: "is", "being" ...
-constexpr std::size_t kMaxLeadWords = 2;
-// Words that may stand between the number of the parts and their noun: "four M12 bolts".
+// Tokens a counted group of parts may take: "four identical M12 bolts".
 constexpr std::size_t kMaxPartWords = 3;
 constexpr double kMaxParts = 1000.0;
 
@@ -28,28 +27,37 @@ struct SharedWhole {
   std::optional<std::size_t> count_token;  // "4" of "4 bolts"
   std::size_t noun_token = 0;
   std::size_t first = 0, last = 0;         // the tokens that say it, value included
+  bool said_whole = false;                 // "equally", "total": the value is plainly the whole
 };
 
 bool said_in(const Token& t, const std::vector<std::string>& words) {
-  return t.kind == TokenKind::Word && has_folded(words, fold_word(bare_lower(t)));
+  if (t.kind != TokenKind::Word) return false;
+  for (const std::string& piece : piece_words(t.lower))
+    if (has_folded(words, piece)) return true;
+  return false;
 }
 
 bool ends_sentence_clause(const Token& t) {
   return t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS);
 }
 
-// The parts counted at `p`: "four bolts", "3 identical springs", "both plates".
+// The parts counted at `p`: "four bolts", "3 identical springs", "a four-bolt flange".
 std::optional<SharedWhole> counted_at(const std::vector<Token>& t, std::size_t p) {
   if (p >= t.size()) return std::nullopt;
   SharedWhole w;
   if (t[p].kind == TokenKind::Number) {
     const double x = t[p].number;
-    if (!(x >= 2.0 && x <= kMaxParts) || x != static_cast<double>(static_cast<long>(x)) || read_unit_after(t, p))
-      return std::nullopt;
+    if (!(x >= 2.0 && x <= kMaxParts) || x != std::floor(x) || read_unit_after(t, p)) return std::nullopt;
     w.parts = static_cast<std::size_t>(x);
     w.count_token = p;
   } else if (t[p].kind == TokenKind::Word) {
-    w.parts = count_word_value(t[p].lower);
+    const std::vector<std::string> pieces = piece_words(t[p].lower);
+    w.parts = pieces.empty() ? 0 : count_word_value(pieces.front());
+    if (w.parts != 0 && pieces.size() == 2) {  // "four-bolt"
+      w.noun = pieces.back();
+      w.first = w.last = w.noun_token = p;
+      return w;
+    }
   }
   if (w.parts == 0) return std::nullopt;
   for (std::size_t k = p + 1; k < t.size() && k <= p + kMaxPartWords; ++k) {
@@ -64,49 +72,12 @@ std::optional<SharedWhole> counted_at(const std::vector<Token>& t, std::size_t p
   return std::nullopt;
 }
 
-// "48 kN shared equally by four bolts", "600 N is divided between 2 springs".
-std::optional<SharedWhole> shared_after(const SharedWords& words, const std::vector<Token>& t, std::size_t value,
-                                        std::size_t end) {
-  std::size_t p = end + 1;
-  bool equally = false;
-  for (std::size_t lead = 0; p < t.size() && lead <= kMaxLeadWords; ++lead, ++p) {
-    equally = equally || said_in(t[p], words.equally);
-    if (said_in(t[p], words.words) || t[p].kind != TokenKind::Word) break;
-  }
-  if (p >= t.size() || !said_in(t[p], words.words)) return std::nullopt;
-  ++p;
-  if (p < t.size() && said_in(t[p], words.equally)) equally = true, ++p;
-  if (p >= t.size() || !said_in(t[p], words.between)) return std::nullopt;
-  ++p;
-  if (p < t.size() && t[p].lower == "the") ++p;
-  auto parts = counted_at(t, p);
-  if (!parts) return std::nullopt;
-  for (std::size_t k = parts->first; k <= parts->last; ++k) equally = equally || said_in(t[k], words.equally);
-  if (parts->last + 1 < t.size() && said_in(t[parts->last + 1], words.equally)) equally = true, ++parts->last;
-  if (!equally) return std::nullopt;
-  parts->first = value;
-  return parts;
-}
-
-// "two identical springs side by side share a 600 N load equally": the parts, counted before the
-// word that shares, are the clause's subject.
-std::optional<SharedWhole> shared_before(const SharedWords& words, const std::vector<Token>& t, std::size_t value,
-                                         std::size_t end) {
-  std::size_t p = value;
-  while (p > 0 && t[p - 1].kind == TokenKind::Word && (t[p - 1].lower == "a" || t[p - 1].lower == "the")) --p;
-  if (p == 0 || !said_in(t[p - 1], words.words)) return std::nullopt;
-  std::size_t clause = p - 1;
-  while (clause > 0 && !ends_sentence_clause(t[clause - 1])) --clause;
-  std::optional<SharedWhole> parts;
-  for (std::size_t k = clause; k + 1 < p && !parts; ++k) parts = counted_at(t, k);
-  if (!parts) return std::nullopt;
-  bool equally = false;
-  std::size_t last = end;
-  for (std::size_t k = parts->first; k < t.size() && !ends_sentence_clause(t[k]); ++k)
-    if (said_in(t[k], words.equally)) equally = true, last = std::max(last, k);
-  if (!equally) return std::nullopt;
-  parts->last = last;
-  return parts;
+// The clause of the question that holds the token: between marks that end one.
+std::pair<std::size_t, std::size_t> clause_around(const std::vector<Token>& t, std::size_t at) {
+  std::size_t first = at, last = at;
+  while (first > 0 && !ends_sentence_clause(t[first - 1])) --first;
+  while (last + 1 < t.size() && !ends_sentence_clause(t[last + 1])) ++last;
+  return {first, last};
 }
 
 std::size_t value_end(const std::vector<Token>& t, std::size_t value) {
@@ -114,25 +85,39 @@ std::size_t value_end(const std::vector<Token>& t, std::size_t value) {
   return value + (unit ? unit->tokens : 0);
 }
 
+// "48 kN shared equally by four bolts", "four bolts carry the total load of 40 kN", "a total of
+// 60 kN on 3 bolts": a value in one clause with a count of parts that a word shares it among or
+// that it is laid on. A value said of each part ("12 kN per bolt", "each carries 12 kN") is none.
 std::optional<SharedWhole> shared_whole(const FitState& s, std::size_t value) {
   const SharedWords& words = s.index.value_terms.shared;
-  if (words.words.empty() || s.tokens[value].kind != TokenKind::Number) return std::nullopt;
-  const std::size_t end = value_end(s.tokens, value);
-  if (auto after = shared_after(words, s.tokens, value, end)) return after;
-  return shared_before(words, s.tokens, value, end);
+  const auto& t = s.tokens;
+  if (words.words.empty() || t[value].kind != TokenKind::Number) return std::nullopt;
+  const std::size_t end = value_end(t, value);
+  const auto [first, last] = clause_around(t, value);
+  std::optional<SharedWhole> parts;
+  for (std::size_t k = first; k <= last && !parts; ++k)
+    if (k < value || k > end) parts = counted_at(t, k);
+  if (!parts) return std::nullopt;
+  bool shares = false, whole = false, each = false;
+  for (std::size_t k = first; k <= last; ++k) {
+    if (k >= value && k <= end) continue;
+    shares = shares || said_in(t[k], words.words);
+    whole = whole || said_in(t[k], words.equally) || said_in(t[k], words.whole);
+    each = each || said_in(t[k], words.per_part);
+  }
+  // "on four bolts", "among 3 springs" right after the value, with no word that shares
+  const bool laid_on = parts->first > end && parts->first >= 1 && said_in(t[parts->first - 1], words.between) &&
+                       parts->first <= end + 2;
+  if (each || (!shares && !laid_on)) return std::nullopt;
+  parts->said_whole = whole;
+  parts->first = std::min(parts->first, value);
+  parts->last = std::max(parts->last, end);
+  return parts;
 }
 
-// Whether the question asks for one of the parts: "torque for each bolt", "per spring".
+// Whether the question asks for one of the parts, in another clause than the one that shares them.
 bool asks_for_each(const FitState& s, const SharedWhole& whole) {
-  const auto& t = s.tokens;
-  for (std::size_t p = 0; p + 1 < t.size(); ++p) {
-    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
-    for (std::size_t k = p + 1; k < t.size() && k <= p + 2; ++k)
-      if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == whole.noun &&
-          (k < whole.first || k > whole.last))
-        return true;
-  }
-  return false;
+  return asks_for_each_part(s, whole.noun, whole.first);
 }
 
 std::string written(const std::vector<Token>& t, std::size_t first, std::size_t last) {
@@ -143,10 +128,23 @@ std::string written(const std::vector<Token>& t, std::size_t first, std::size_t 
 
 }  // namespace
 
+bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t value) {
+  const auto& t = s.tokens;
+  const auto [first, last] = clause_around(t, value);
+  for (std::size_t p = 0; p + 1 < t.size(); ++p) {
+    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    for (std::size_t k = p + 1; k < t.size() && k <= p + 2; ++k)
+      if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == noun && (k < first || k > last)) return true;
+  }
+  return false;
+}
+
 void mark_shared_counts(FitState& s) {
-  for (std::size_t r = 0; r < s.tokens.size(); ++r)
-    if (!s.used[r])
-      if (const auto whole = shared_whole(s, r); whole && whole->count_token) s.used[*whole->count_token] = true;
+  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
+    if (s.used[r]) continue;
+    const auto whole = shared_whole(s, r);
+    if (whole && whole->count_token && (whole->said_whole || asks_for_each(s, *whole))) s.used[*whole->count_token] = true;
+  }
 }
 
 void divide_shared_wholes(FitState& s) {
@@ -159,6 +157,7 @@ void divide_shared_wholes(FitState& s) {
     const std::string said = written(s.tokens, whole->first, whole->last);
     const std::string noun = bare_lower(s.tokens[whole->noun_token]);
     if (!asks_for_each(s, *whole)) {
+      if (!whole->said_whole) continue;
       s.reading.problems.push_back("the question gives '" + said + "' but does not ask for one of the " + noun + ": " +
                                    in.symbol + " is not read from it");
       s.placed.erase(value);

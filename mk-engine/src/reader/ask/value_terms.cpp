@@ -72,8 +72,8 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     return;
   }
   if (*rule == "shared") {
-    terms.shared = {folded_list(entry, "words"), folded_list(entry, "equally"), folded_list(entry, "between"),
-                    folded_list(entry, "per_part")};
+    terms.shared = {folded_list(entry, "words"), folded_list(entry, "equally"), folded_list(entry, "whole"),
+                    folded_list(entry, "between"), folded_list(entry, "per_part")};
     return;
   }
   if (*rule == "parallel") {

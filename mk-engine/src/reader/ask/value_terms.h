@@ -46,7 +46,7 @@ struct ExtremeWords {
 
 // "48 kN shared equally by four bolts": a whole carried by equal parts.
 struct SharedWords {
-  std::vector<std::string> words, equally, between, per_part;  // folded
+  std::vector<std::string> words, equally, whole, between, per_part;  // folded
 };
 
 // "an 80 mm shaft": a size written before the noun of a round part, with no measure word, is the
