@@ -59,11 +59,15 @@ RELATION_KEYS = {
 COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 
 # The shape of the reader's words ("words" of terms.json), key by key: 'list', a list of words or
-# phrases; 'groups', a list of lists of two or more words that name the same thing; an object,
-# keys of its own.
+# phrases; 'groups', a list of lists of two or more words that name the same thing; 'rows', a list
+# of lists of words, each a word and those it stands for; 'text', one word or sentence; 'number', a
+# positive number; an object, keys of its own.
 WORD_SHAPES = {
     'loads': {'spread': 'list', 'uniform': 'list', 'varying': 'list'},
+    'measures': {'words': 'rows', 'nouns': 'list', 'counts': 'list', 'diameter': 'text', 'radius': 'text',
+                 'hollow': 'list', 'outer': 'list', 'inner': 'list', 'wall': 'list'},
     'same': 'groups',
+    'threads': {'prefix': 'text', 'unit': 'text', 'largest': 'number', 'inputs': 'list', 'note': 'text'},
 }
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
 
@@ -83,7 +87,15 @@ EXPECTED = {
     'terms.words.loads.spread': 1,
     'terms.words.loads.uniform': 6,
     'terms.words.loads.varying': 6,
+    'terms.words.measures.words': 22,
+    'terms.words.measures.nouns': 9,
+    'terms.words.measures.counts': 3,
+    'terms.words.measures.hollow': 5,
+    'terms.words.measures.outer': 2,
+    'terms.words.measures.inner': 3,
+    'terms.words.measures.wall': 2,
     'terms.words.same': 11,
+    'terms.words.threads.inputs': 3,
     'procedures': 90,
     'inputs': 411,
     'inputs.type.number': 359,
@@ -286,6 +298,14 @@ def check_words(c, where, words, shapes):
         elif shape == 'groups':
             c.expect(isinstance(value, list) and all(is_text_list(g) and len(g) >= 2 and all(g) for g in value),
                      at, 'must be a list of groups of two or more words')
+        elif shape == 'rows':
+            c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) >= 2 and all(r) for r in value)
+                     and len({r[0] for r in value}) == len(value), at,
+                     'must be a list of rows, each a word once and the words it stands for')
+        elif shape == 'text':
+            c.expect(is_text(value), at, 'must be a text')
+        elif shape == 'number':
+            c.expect(isinstance(value, Number) and float(value.text) > 0, at, 'must be a positive number')
 
 
 def count_words(found, prefix, words, shapes):
@@ -294,7 +314,7 @@ def count_words(found, prefix, words, shapes):
         value = words.get(key) if isinstance(words, dict) else None
         if isinstance(shape, dict):
             count_words(found, '%s.%s' % (prefix, key), value, shape)
-        else:
+        elif shape in ('list', 'groups', 'rows'):
             found['%s.%s' % (prefix, key)] = len(value) if isinstance(value, list) else 0
 
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ask/load_kinds.h"
+#include "ask/measure_words.h"
 #include "ask/model_words.h"
 #include "ask/reader_words.h"
 #include "json/reader.h"
@@ -56,6 +57,56 @@ TEST(ModelWords, LoadWords) {
       {{}, false},
   };
   for (const auto& [context, spread] : cases) EXPECT_EQ(says_spread(w, context), spread);
+}
+
+ModelWords measure_model() {
+  return words_of(R"({"words": {"measures": {
+      "words": [["long", "length"], ["across", "outer", "diameter"], ["od", "outer", "diameter"], ["tooth", "teeth"]],
+      "nouns": ["length", "diameter", "radius", "teeth"], "counts": ["tooth", "teeth"],
+      "diameter": "diameter", "radius": "radius", "hollow": ["bore"]}}})");
+}
+
+std::vector<ContextWord> context(std::initializer_list<const char*> words) {
+  std::vector<ContextWord> out;
+  for (const char* w : words) out.push_back({w, 1.0f});
+  return out;
+}
+
+TEST(ModelWords, MeasureWordsStandForTheirNouns) {
+  const MeasureWords m = measure_model().measures;
+  std::vector<ContextWord> said = context({"shaft", "across"});
+  add_measure_nouns(m, said);
+  std::vector<std::string> words;
+  for (const ContextWord& w : said) words.push_back(w.word);
+  EXPECT_EQ(words, (Words{"shaft", "across", "outer", "diameter"}));
+  struct Case {
+    std::initializer_list<const char*> written;
+    SizeName size;
+    bool measure;  // after the measure nouns are added
+  };
+  const Case cases[] = {
+      {{"od"}, SizeName::Diameter, true},
+      {{"across"}, SizeName::Diameter, true},
+      {{"radius"}, SizeName::Radius, true},
+      {{"radius", "diameter"}, SizeName::None, true},
+      {{"long"}, SizeName::None, true},
+      {{"shaft"}, SizeName::None, false},
+      {{"tooth"}, SizeName::None, true},  // a count, though a measure the words name
+  };
+  for (const Case& c : cases) {
+    std::vector<ContextWord> w = context(c.written);
+    EXPECT_EQ(size_name(m, w), c.size) << *c.written.begin();
+    add_measure_nouns(m, w);
+    EXPECT_EQ(names_a_measure(m, w), c.measure) << *c.written.begin();
+  }
+  for (const char* size : {"long", "across", "length", "radius"}) EXPECT_TRUE(is_size_word(m, size)) << size;
+  for (const char* other : {"tooth", "teeth", "shaft", "wide"}) EXPECT_FALSE(is_size_word(m, other)) << other;
+  EXPECT_TRUE(names_the_void(m, context({"bore"})));
+  EXPECT_FALSE(names_the_void(m, context({"od"})));
+  InputSpec radius;
+  radius.meaning = "outer radius";
+  EXPECT_EQ(size_factor(m, SizeName::Diameter, radius), 0.5);
+  EXPECT_EQ(size_factor(m, SizeName::Radius, radius), 1.0);
 }
 
 // A model without words, or with words of another shape, reads none of them: nothing fails.

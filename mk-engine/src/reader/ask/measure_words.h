@@ -5,41 +5,42 @@
 #include <vector>
 
 #include "ask/context_words.h"
+#include "ask/model_words.h"
 #include "pack/model.h"
 
 namespace mk::ask {
 
 // Adds to a value's context words the nouns its measure words stand for, each with the weight of
 // the word it stands for.
-void add_measure_nouns(std::vector<ContextWord>& words);
+void add_measure_nouns(const MeasureWords& measures, std::vector<ContextWord>& words);
 
 // Whether the folded word is the noun of a measure ("length", "radius", "thickness").
-bool is_measure_noun(std::string_view word);
+bool is_measure_noun(const MeasureWords& measures, std::string_view word);
 
 // Whether a value's words name which measure it is (a length, a thickness, a diameter …), after
 // add_measure_nouns: such a number is never placed on an input its words do not describe.
-bool names_a_measure(const std::vector<ContextWord>& words);
+bool names_a_measure(const MeasureWords& measures, const std::vector<ContextWord>& words);
 
 // Whether the input is a size of the hollow inside of a part beside a size of the part itself
 // ("inner diameter" beside "outer diameter", "bore radius of a hollow shaft" beside "nominal
 // interface radius"), and whether a value's words, after add_measure_nouns, say it is one ("ID",
 // "bore", "inside", "a 40 mm hole"). A hollow's size is never taken from a number that does not say
 // so: "a 40 mm radius shaft" is no bore.
-bool is_void_input(const Procedure& procedure, const InputSpec& input);
-bool names_the_void(const std::vector<ContextWord>& words);
+bool is_void_input(const MeasureWords& measures, const Procedure& procedure, const InputSpec& input);
+bool names_the_void(const MeasureWords& measures, const std::vector<ContextWord>& words);
 
 // Whether a folded word says which size a value is: a measure word of a size ("long", "thick",
 // "across") or the noun of one ("length", "thickness"); not a count ("teeth", "turns").
-bool is_size_word(std::string_view word);
+bool is_size_word(const MeasureWords& measures, std::string_view word);
 
 // Whether a value's words, as written, name it a diameter or a radius.
 enum class SizeName { None, Diameter, Radius };
-SizeName size_name(const std::vector<ContextWord>& written);
+SizeName size_name(const MeasureWords& measures, const std::vector<ContextWord>& written);
 
 // A number named a diameter may be the value of an input described as a radius (taken at half
 // its size), and a radius that of a diameter (at twice it).
 // How many times the written number the input takes: 0.5 for a number named a diameter placed
 // on an input described as a radius, 2 the other way round, 1 otherwise.
-double size_factor(SizeName name, const InputSpec& input);
+double size_factor(const MeasureWords& measures, SizeName name, const InputSpec& input);
 
 }  // namespace mk::ask

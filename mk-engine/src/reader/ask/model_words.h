@@ -23,11 +23,38 @@ struct LoadWords {
   WordSet varying;  // said of a load per unit length that varies ("triangular", "linearly")
 };
 
+// Which measure a number is, said without the noun an input is described by ("2 m long", "OD 60
+// mm"), and the sizes of a hollow part.
+struct MeasureWords {
+  WordMap<std::vector<std::string>> nouns_of;  // a measure word and the nouns it stands for: "long": length, span
+  WordSet nouns;                               // the nouns that name a measure outright
+  WordSet counts;                              // measure words and nouns that count, not size ("teeth")
+  std::string diameter, radius;                // the nouns of the two sizes of a round part
+  WordSet hollow;  // said of the size of a hollow inside a part ("bore", "ID"); in a meaning, such a size
+  WordSet outer;   // in a meaning, the outer size of a body
+  WordSet inner;   // in a meaning, its inner size
+  WordSet wall;    // in a meaning, the thickness of a wall; said of a number, it is one
+
+  bool names_diameter(std::string_view word) const;  // the diameter noun, or a measure word standing for it
+  bool names_radius(std::string_view word) const;
+};
+
+// A size written as a thread's name ("M12", "M10x1.5"): the prefix, the number after it in its unit
+// (up to the largest), the words of the input it gives beside its size noun, and the note that says
+// so with the name in place of "{}".
+struct ThreadWords {
+  std::string prefix, unit, note;
+  double largest = 0.0;
+  WordSet inputs;  // "nominal", "bolt": the input is the size these words and the diameter noun describe
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
   WordMap<std::vector<std::string>> same;
   LoadWords loads;
+  MeasureWords measures;
+  ThreadWords threads;
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model

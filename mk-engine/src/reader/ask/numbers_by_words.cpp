@@ -84,7 +84,7 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
   for (const Token& t : meaning_tokens(in.meaning))
     if (t.kind == TokenKind::Word) own.insert(fold_word(bare_lower(t)));
   for (const ContextWord& w : f.context)
-    if (is_measure_noun(w.word) && !own.contains(w.word)) return true;
+    if (is_measure_noun(s.index.words.measures, w.word) && !own.contains(w.word)) return true;
   return false;
 }
 
@@ -128,7 +128,7 @@ bool labelled_before(const FitState& s, const WordSet& input_vocabulary, std::si
   if (p == 0 || s.words[p - 1].kind != TokenKind::Word) return false;
   std::vector<ContextWord> label = context_words(s.words, p, 0, p - 1, p);
   if (label.empty()) return false;
-  add_measure_nouns(label);
+  add_measure_nouns(s.index.words.measures, label);
   for (const ContextWord& w : label)
     if (input_vocabulary.contains(w.word)) return true;
   return false;
@@ -174,15 +174,17 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
   return bounds;
 }
 
-bool is_size_token(const Token& t) { return t.kind == TokenKind::Word && is_size_word(fold_word(bare_lower(t))); }
+bool is_size_token(const MeasureWords& measures, const Token& t) {
+  return t.kind == TokenKind::Word && is_size_word(measures, fold_word(bare_lower(t)));
+}
 
 // "web 280 mm deep": the part a measure word after a value says the value measures, folded; empty
 // when the value is not written so.
 std::string measured_part(const FitState& s, std::size_t r, std::size_t span) {
   const auto& w = s.words;
-  if (r == 0 || r + span + 1 >= w.size() || !is_size_token(w[r + span + 1])) return {};
+  if (r == 0 || r + span + 1 >= w.size() || !is_size_token(s.index.words.measures, w[r + span + 1])) return {};
   const Token& part = w[r - 1];
-  if (part.kind != TokenKind::Word || is_size_token(part)) return {};
+  if (part.kind != TokenKind::Word || is_size_token(s.index.words.measures, part)) return {};
   std::string folded = fold_word(bare_lower(part));
   if (is_stop_word(folded)) return {};
   return folded;
@@ -202,16 +204,16 @@ SharedSubject shared_subject(const FitState& s, const std::vector<std::size_t>& 
   if (k == 0) return {};
   const auto& w = s.words;
   std::size_t p = positions[k];
-  for (std::size_t label = 0; label < kMaxLabelWords && p > 0 && is_size_token(w[p - 1]); ++label) --p;
+  for (std::size_t label = 0; label < kMaxLabelWords && p > 0 && is_size_token(s.index.words.measures, w[p - 1]); ++label) --p;
   if (p == 0 || w[p - 1].lower != "and") return {};
   const std::size_t joint = p - 1;
   const std::size_t q = positions[k - 1];
   const std::size_t span = value_span(s.tokens, q);
   const std::size_t after = q + span + 1;
-  if (joint != after && !(joint == after + 1 && is_size_token(w[after]))) return {};
+  if (joint != after && !(joint == after + 1 && is_size_token(s.index.words.measures, w[after]))) return {};
   SharedSubject subject{{}, measured_part(s, q, span)};
   for (ContextWord& c : context_words(w, q, span, bounds[k - 1].first, q))
-    if (!is_size_word(c.word)) subject.words.push_back(std::move(c));
+    if (!is_size_word(s.index.words.measures, c.word)) subject.words.push_back(std::move(c));
   return subject;
 }
 
@@ -267,20 +269,20 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.parts = !f.part.empty() && s.words[r - 1].lower != f.part;
     SharedSubject subject = shared_subject(s, positions, bounds, k);
     for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
-    if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.words[r + span + 1])) f.part = subject.part;
-    f.size = size_name(f.context);
+    if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.index.words.measures, s.words[r + span + 1])) f.part = subject.part;
+    f.size = size_name(s.index.words.measures, f.context);
     if (f.size == SizeName::None && !s.phrases.of(r).part_size.empty())
-      f.size = size_name({{s.phrases.of(r).part_size, 1.0f}});
+      f.size = size_name(s.index.words.measures, {{s.phrases.of(r).part_size, 1.0f}});
     f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(s.index.words, f.context);
-    add_measure_nouns(f.context);
+    add_measure_nouns(s.index.words.measures, f.context);
     add_related_quantities(s, f.token, f.context);
-    f.hollow = names_the_void(f.context);
+    f.hollow = names_the_void(s.index.words.measures, f.context);
     if (has_position && f.unit) f.point = question_point(s.words, r, span);
     // The words naming the point a number is measured from say where it is measured from, not
     // what it is: "0.4 m from the free end" is no free-end quantity.
     if (f.point) {
       f.context = context_words(s.words, r, span, bounds[k].first, std::min(bounds[k].last, f.point->from));
-      add_measure_nouns(f.context);
+      add_measure_nouns(s.index.words.measures, f.context);
     }
     out.push_back(std::move(f));
   }
@@ -317,11 +319,13 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   }
   if (measured_dimension(s.model, in.kind)) {
     if (!f.unit) return *unitless_zero(s, t, in);
-    const double factor = size_factor(f.size, in);
+    const double factor = size_factor(s.index.words.measures, f.size, in);
     if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
     // "400 mm across" for an outer radius: half of it, and the reading says so.
     const std::string value = num::format_significant(t.number * factor, 12) + " " + f.unit->text;
-    s.reading.notes.push_back(in.symbol + " = " + value + (factor < 1.0 ? ", half the diameter " : ", twice the radius ") +
+    const MeasureWords& measures = s.index.words.measures;
+    s.reading.notes.push_back(in.symbol + " = " + value +
+                              (factor < 1.0 ? ", half the " + measures.diameter : ", twice the " + measures.radius) + " " +
                               t.text + " " + f.unit->text);
     return InputValue::text(value);
   }
@@ -414,7 +418,7 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
     if (fitting != 1) continue;
     bool rival = false;
     for (std::size_t k : a.rows_left) rival = rival || (k != r && fits(s, numbers[k], *inputs[column]));
-    const bool by_unit = !unit_is_plain(numbers[r]) && !names_a_measure(numbers[r].context);
+    const bool by_unit = !unit_is_plain(numbers[r]) && !names_a_measure(s.index.words.measures, numbers[r].context);
     if (!rival && (by_unit || m[r][column] > 0.0f)) found.emplace_back(r, column);
   }
   for (const auto& [r, c] : found) {
@@ -429,12 +433,14 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
 // is no input left for a number of its own. Gives the wall's row, taken out of the rows left.
 std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNumber>& numbers,
                                      const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
+  const WordSet& wall_words = s.index.words.measures.wall;
   auto names_thickness = [&](std::size_t r) {
     const auto& words = numbers[r].context;
-    return numbers[r].unit && std::any_of(words.begin(), words.end(), [](const ContextWord& w) { return w.word == "thickness"; });
+    return numbers[r].unit &&
+           std::any_of(words.begin(), words.end(), [&](const ContextWord& w) { return wall_words.contains(w.word); });
   };
   if (std::none_of(a.rows_left.begin(), a.rows_left.end(), names_thickness)) return std::nullopt;
-  const auto sizes = tube_sizes(s.procedure);
+  const auto sizes = tube_sizes(s.index.words.measures, s.procedure);
   if (!sizes) return std::nullopt;
   auto column_of = [&](const InputSpec* in) -> std::optional<std::size_t> {
     for (std::size_t c = 0; c < inputs.size(); ++c)
@@ -661,12 +667,13 @@ void place_numbers(FitState& s) {
         m[r][c] = position_score(s, numbers[r], telling, *inputs[c], words[c]);
         continue;
       }
-      if (size_factor(numbers[r].size, *inputs[c]) == 1.0) {
+      if (size_factor(s.index.words.measures, numbers[r].size, *inputs[c]) == 1.0) {
         m[r][c] = context_score(telling, words[c], s.index.idf);
         continue;
       }
       WordSet either_size = words[c];
-      either_size.insert(numbers[r].size == SizeName::Diameter ? "diameter" : "radius");
+      const MeasureWords& measures = s.index.words.measures;
+      either_size.insert(numbers[r].size == SizeName::Diameter ? measures.diameter : measures.radius);
       m[r][c] = context_score(telling, either_size, s.index.idf);
     }
   }

@@ -185,7 +185,7 @@ QuestionIndex build_question_index(const Model& model) {
     }
   for (const Procedure& p : model.procedures)
     for (const InputSpec& in : p.inputs)
-      if (is_void_input(p, in)) index.hollow_sizes[p.key].insert(in.symbol);
+      if (is_void_input(index.words.measures, p, in)) index.hollow_sizes[p.key].insert(in.symbol);
   add_title_words(index);
   for (const Procedure& p : model.procedures) {
     index.input_signatures[input_signature(p.inputs, true)].push_back(p.key);

@@ -207,7 +207,7 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
       for (ContextWord& w : context_words(s.tokens, lists[r].last, lists[r].unit ? lists[r].unit->tokens : 0,
                                           lists[r].last, SIZE_MAX))
         words.push_back(std::move(w));
-      add_measure_nouns(words);
+      add_measure_nouns(s.index.words.measures, words);
       // "[0.3, 0.6] m from the right bearing": positions, which go only to inputs of positions
       const auto unit = read_unit_after(s.tokens, lists[r].token);
       const auto point = question_point(s.tokens, lists[r].token, unit ? unit->tokens : 0);

@@ -1,4 +1,5 @@
 // Thread sizes: "an M12 bolt" names the nominal diameter of the bolt.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,40 +14,53 @@
 namespace mk::ask {
 namespace {
 
-// The nominal diameter in mm that an ISO metric thread size names ("M12", "M8x1.25"), or none.
-std::optional<std::string> metric_thread_size(const Token& t) {
-  if (t.kind != TokenKind::Word || t.text.size() < 2 || t.text[0] != 'M') return std::nullopt;
+// The size, in the threads' unit, that a thread's name ("M12", "M8x1.25") says, or none.
+std::optional<std::string> thread_size(const ThreadWords& threads, const Token& t) {
+  if (threads.prefix.empty() || t.kind != TokenKind::Word || t.text.size() <= threads.prefix.size() ||
+      !t.text.starts_with(threads.prefix))
+    return std::nullopt;
   std::string_view size(t.text);
-  size.remove_prefix(1);
+  size.remove_prefix(threads.prefix.size());
   if (const std::size_t x = size.find_first_of("xX"); x != std::string_view::npos) size = size.substr(0, x);
   if (size.empty() || size.front() < '1' || size.front() > '9') return std::nullopt;
   for (char c : size)
     if (!((c >= '0' && c <= '9') || c == '.')) return std::nullopt;
-  const auto mm = json::decimal_to_double(size);
-  if (!mm || *mm > 200.0) return std::nullopt;
+  const auto number = json::decimal_to_double(size);
+  if (!number || *number > threads.largest) return std::nullopt;
   return std::string(size);
 }
 
-// The input a thread size gives: a length described as the nominal (bolt, major) diameter.
+// The input a thread size gives: a length described as the diameter, by a word of the threads'
+// inputs ("nominal", "bolt", "major").
 const InputSpec* nominal_diameter_input(const FitState& s) {
+  const ThreadWords& threads = s.index.words.threads;
   const InputSpec* found = nullptr;
   for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
     const WordSet words = word_set(index_words(in->meaning));
-    if (!words.contains("diameter") || !measured_dimension(s.model, in->kind)) continue;
-    if (!words.contains("nominal") && !words.contains("bolt") && !words.contains("major")) continue;
+    if (!words.contains(s.index.words.measures.diameter) || !measured_dimension(s.model, in->kind)) continue;
+    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return threads.inputs.contains(w); }))
+      continue;
     if (found) return nullptr;
     found = in;
   }
   return found;
 }
 
+// The note on a size read from a thread's name: the threads' note with the name in place of "{}".
+std::string thread_note(const ThreadWords& threads, const std::string& written) {
+  std::string note = threads.note;
+  if (const std::size_t at = note.find("{}"); at != std::string::npos) note.replace(at, 2, written);
+  return note;
+}
+
 }  // namespace
 
 // "an M12 bolt": the thread size names the nominal diameter, 12 mm.
 void read_thread_sizes(FitState& s) {
+  const ThreadWords& threads = s.index.words.threads;
   for (std::size_t i = 0; i < s.tokens.size(); ++i) {
-    const auto mm = s.used[i] ? std::nullopt : metric_thread_size(s.tokens[i]);
-    if (!mm) continue;
+    const auto number = s.used[i] ? std::nullopt : thread_size(threads, s.tokens[i]);
+    if (!number) continue;
     const InputSpec* in = nominal_diameter_input(s);
     if (!in) return;
     s.used[i] = true;
@@ -57,8 +71,9 @@ void read_thread_sizes(FitState& s) {
       written += s.tokens[i + 1].text;
       s.used[i + 1] = true;
     }
-    place(s, *in, InputValue::text(*mm + " mm"), i);
-    s.reading.notes.push_back(in->symbol + " = " + *mm + " mm, the nominal diameter of an " + written + " thread");
+    const std::string size = *number + " " + threads.unit;
+    place(s, *in, InputValue::text(size), i);
+    s.reading.notes.push_back(in->symbol + " = " + size + ", " + thread_note(threads, written));
   }
 }
 

@@ -136,14 +136,15 @@ std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size
 
 // "an 80 mm shaft", "a 50 mm solid steel shaft": the words right after the value, up to a connector,
 // end in the noun of a round part and hold no measure word ("a 1.2 m long shaft" is a length).
-std::string part_size(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value) {
+std::string part_size(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens,
+                      std::size_t value) {
   const PartSizes& sizes = terms.part_sizes;
   if (sizes.nouns.empty()) return {};
   const std::size_t from = value + unit_tokens_after(tokens, value) + 1;
   const std::size_t end = phrase_end(tokens, value).first;
   if (end <= from) return {};
   for (std::size_t p = from; p < end; ++p)
-    if (is_size_word(fold_word(bare_lower(tokens[p])))) return {};
+    if (is_size_word(measures, fold_word(bare_lower(tokens[p])))) return {};
   return has_folded(sizes.nouns, fold_word(bare_lower(tokens[end - 1]))) ? sizes.size : std::string();
 }
 
@@ -154,7 +155,7 @@ const ValuePhrase& ValuePhrases::of(std::size_t value) const {
   return value < at.size() ? at[value] : kNone;
 }
 
-ValuePhrases read_value_phrases(const ValueTerms& terms, const std::vector<Token>& tokens) {
+ValuePhrases read_value_phrases(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens) {
   ValuePhrases out;
   out.at.resize(tokens.size());
   for (const WordPiece& piece : word_pieces(tokens, 0, tokens.size())) out.said.insert(piece.word);
@@ -164,7 +165,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const std::vector<Token
   for (std::size_t v : values) {
     out.at[v].subjects = subjects_of(tokens, phrase_start(tokens, v), v);
     for (const std::string& subject : out.at[v].subjects) out.subjects.insert(subject);
-    out.at[v].part_size = part_size(terms, tokens, v);
+    out.at[v].part_size = part_size(terms, measures, tokens, v);
   }
   for (const QuantityHit& hit : named_quantities(terms, tokens)) {
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);

@@ -29,7 +29,7 @@ struct ValuePhrases {
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }
 };
 
-ValuePhrases read_value_phrases(const ValueTerms& terms, const std::vector<Token>& tokens);
+ValuePhrases read_value_phrases(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens);
 
 // The first token of the words bound to the value at `value` from before: back to a clause mark,
 // "and", a closing parenthesis, another value or list, or a ":" that does not stand right before it.

@@ -15,29 +15,25 @@
 namespace mk::ask {
 namespace {
 
-constexpr std::array<std::string_view, 2> OUTER_WORDS = {"outer", "outside"};
-constexpr std::array<std::string_view, 3> INNER_WORDS = {"inner", "inside", "bore"};
-constexpr std::array<std::string_view, 2> WALL_WORDS = {"thickness", "wall"};
-
 // The words of an input's meaning without those that say which side it is on, sorted, so two
 // sizes of one body compare equal ("outer diameter" and "inner diameter" are both "diameter";
 // "outer radius of the hub" and "bore radius of a hollow shaft" are two bodies).
-std::vector<std::string> body_words(const InputSpec& in) {
+std::vector<std::string> body_words(const MeasureWords& m, const InputSpec& in) {
   std::vector<std::string> out;
   for (std::string& w : index_words(meaning_without_default(in.meaning)))
-    if (!in_word_list(w, OUTER_WORDS) && !in_word_list(w, INNER_WORDS)) out.push_back(std::move(w));
+    if (!m.outer.contains(w) && !m.inner.contains(w)) out.push_back(std::move(w));
   std::sort(out.begin(), out.end());
   return out;
 }
 
-bool says(const InputSpec& in, const auto& list) {
+bool says(const InputSpec& in, const WordSet& words) {
   for (const std::string& w : index_words(meaning_without_default(in.meaning)))
-    if (in_word_list(w, list)) return true;
+    if (words.contains(w)) return true;
   return false;
 }
 
-bool has_own_thickness(const Procedure& p) {
-  return std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputSpec& in) { return says(in, WALL_WORDS); });
+bool has_own_thickness(const MeasureWords& m, const Procedure& p) {
+  return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) { return says(in, m.wall); });
 }
 
 std::string walls_text(double walls, const std::string& thickness) {
@@ -46,17 +42,17 @@ std::string walls_text(double walls, const std::string& thickness) {
 
 }  // namespace
 
-std::optional<TubeSizes> tube_sizes(const Procedure& p) {
-  if (has_own_thickness(p)) return std::nullopt;
+std::optional<TubeSizes> tube_sizes(const MeasureWords& m, const Procedure& p) {
+  if (has_own_thickness(m, p)) return std::nullopt;
   std::optional<TubeSizes> found;
   for (const InputSpec& outer : p.inputs) {
-    if (!is_number_input(outer) || !says(outer, OUTER_WORDS)) continue;
+    if (!is_number_input(outer) || !says(outer, m.outer)) continue;
     for (const InputSpec& inner : p.inputs) {
-      if (&inner == &outer || !is_number_input(inner) || inner.kind != outer.kind || !says(inner, INNER_WORDS)) continue;
-      const std::vector<std::string> body = body_words(outer);
-      if (body != body_words(inner)) continue;
-      const bool diameter = std::find(body.begin(), body.end(), "diameter") != body.end();
-      const bool radius = std::find(body.begin(), body.end(), "radius") != body.end();
+      if (&inner == &outer || !is_number_input(inner) || inner.kind != outer.kind || !says(inner, m.inner)) continue;
+      const std::vector<std::string> body = body_words(m, outer);
+      if (body != body_words(m, inner)) continue;
+      const bool diameter = std::find(body.begin(), body.end(), m.diameter) != body.end();
+      const bool radius = std::find(body.begin(), body.end(), m.radius) != body.end();
       if (diameter == radius) continue;
       if (found) return std::nullopt;
       found = TubeSizes{&outer, &inner, diameter ? 2.0 : 1.0};
@@ -68,7 +64,7 @@ std::optional<TubeSizes> tube_sizes(const Procedure& p) {
 bool place_across_wall(FitState& s, std::size_t at) {
   const auto unit = read_unit_after(s.tokens, at);
   if (!unit) return false;
-  const auto pair = tube_sizes(s.procedure);
+  const auto pair = tube_sizes(s.index.words.measures, s.procedure);
   if (!pair) return false;
   const Dimension* dim = measured_dimension(s.model, pair->outer->kind);
   if (!dim || !(unit->unit.dim == *dim)) return false;

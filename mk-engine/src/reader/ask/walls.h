@@ -17,7 +17,7 @@ struct TubeSizes {
   const InputSpec* inner;
   double walls;  // how many walls lie between the two: 2 across a diameter, 1 along a radius
 };
-std::optional<TubeSizes> tube_sizes(const Procedure& procedure);
+std::optional<TubeSizes> tube_sizes(const MeasureWords& measures, const Procedure& procedure);
 
 // The number at `at`, whose words name a thickness, taken as the wall between an inner and an
 // outer size of the capability when one of the two is placed and the other is empty, and the
