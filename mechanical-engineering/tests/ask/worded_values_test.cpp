@@ -443,6 +443,10 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
       {"Solid shaft: d = 50 mm, L = 1.2 m, T = 1 kN*m, Young's modulus 210 GPa. Angle of twist?", "solid_shaft_torsion",
        R"({"T":"1 kN*m","d":"50 mm","L":"1.2 m"})", "NEEDS_INPUT",
        "'Young's modulus 210 GPa' is the Young's modulus E), so no value is read for G", kRefused},
+      // a symbol this capability does not take, named by the quantity it stands for
+      {"Cantilever: L = 2 m, P = 5 kN, I = 8e-6 m^4, G = 80 GPa. Tip deflection?", "cantilever_point_load",
+       R"({"L":"2 m","P":"5 kN","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "'G = 80 GPa' is the shear modulus G), so no value is read for E", kRefused},
       {"Simply supported beam, span 5 m, uniform load 8 kN/m, E = 200 GPa, polar moment of inertia 3e-5 m^4. Maximum "
        "deflection?",
        "simply_supported_beam_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa"})", "NEEDS_INPUT",

@@ -143,7 +143,8 @@ void mark_shared_counts(FitState& s) {
   for (std::size_t r = 0; r < s.tokens.size(); ++r) {
     if (s.used[r]) continue;
     const auto whole = shared_whole(s, r);
-    if (whole && whole->count_token && (whole->said_whole || asks_for_each(s, *whole))) s.used[*whole->count_token] = true;
+    if (whole && whole->count_token && (whole->said_whole || asks_for_each(s, *whole)))
+      s.used[*whole->count_token] = true;
   }
 }
 

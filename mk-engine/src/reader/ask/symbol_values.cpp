@@ -260,7 +260,8 @@ std::optional<WrittenValue> not_a_number(const FitState& s, const InputSpec& in,
   if (!mark && (t.kind != TokenKind::Word || !by_equals)) return std::nullopt;
   WrittenValue written{t.text, v};
   // a mark repeated ("...", "--") is written as one
-  for (std::size_t k = v + 1; mark && k < s.tokens.size() && s.tokens[k].text == t.text && !s.tokens[k].space_before; ++k)
+  for (std::size_t k = v + 1; mark && k < s.tokens.size() && s.tokens[k].text == t.text && !s.tokens[k].space_before;
+       ++k)
     written.text += t.text, written.last = k;
   for (std::size_t k = v + 1; k < s.tokens.size() && k <= v + kMaxUnreadTokens && !mark; ++k) {
     const Token& next = s.tokens[k];
@@ -297,6 +298,35 @@ void refuse_named_value(FitState& s, const InputSpec& in, std::size_t i, std::si
   ++s.reading.unread;
   s.reading.unplaced.push_back(
       {named_as(s.index.value_terms, phrase, quoted_value(s.tokens, phrase, v, span)), {in.symbol}});
+}
+
+// "G = 80 GPa" for a capability that takes no G: the value as written, named by its words or by the
+// quantity its symbol usually stands for ("'G = 80 GPa' is the shear modulus G"), with the inputs of
+// the capability its unit could be.
+UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::size_t i) {
+  const std::size_t v = i + 2, span = unit_tokens(s.tokens, v);
+  std::string written;
+  for (std::size_t k = i; k <= v + span; ++k)
+    written += (k > i && s.tokens[k].space_before ? " " : "") + s.tokens[k].text;
+  UnplacedValue u{written, {}};
+  const ValueTerms& terms = s.index.value_terms;
+  const ValuePhrase& phrase = s.phrases.of(v);
+  if (!phrase.quantities.empty()) {
+    u.written = named_as(terms, phrase, phrase.first > v ? written : quoted_value(s.tokens, phrase, v, span));
+  } else {
+    for (const NamedQuantity& q : terms.quantities)
+      if (!q.symbol.empty() && q.symbol == name.text) {
+        u.written = "'" + written + "' is the " + q.name + " " + q.symbol;
+        break;
+      }
+  }
+  const auto unit = read_unit_after(s.tokens, v);
+  for (const InputSpec& in : s.procedure.inputs) {
+    const Dimension* dim = measured_dimension(s.model, in.kind);
+    if (is_number_input(in) && unit && dim && unit->unit.dim == *dim && !s.placed.contains(in.symbol))
+      u.could_be.push_back(in.symbol);
+  }
+  return u;
 }
 
 // "peak-to-peak force F0 = 600 N": the value of the input through the relation its words give.
@@ -339,6 +369,7 @@ void read_symbol_values(FitState& s) {
       if (is_some_input_symbol(s.index, name) && (k == TokenKind::Number || k == TokenKind::List)) {
         s.used[i + 2] = true;
         ++s.reading.unread;
+        if (k == TokenKind::Number) s.reading.unplaced.push_back(another_inputs_value(s, name, i));
       }
       continue;
     }
