@@ -13,11 +13,13 @@ namespace {
 
 using Lim = std::numeric_limits<double>;
 
+// A double and the text it prints as.
+struct Row {
+  double x;
+  const char* text;
+};
+
 TEST(FloatRepr, PythonLayoutOfShortestDigits) {
-  struct Row {
-    double x;
-    const char* text;
-  };
   const Row rows[] = {
       {1e16, "1e+16"},
       {1e15, "1000000000000000.0"},
@@ -51,10 +53,6 @@ TEST(FloatRepr, PythonLayoutOfShortestDigits) {
 // Whole numbers below 2^53 take a shorter road to their digits; they, and the numbers at and
 // beyond that road's edges, read as the general rule writes them.
 TEST(FloatRepr, WholeNumbersReadTheSameAsTheGeneralRule) {
-  struct Row {
-    double x;
-    const char* text;
-  };
   const Row rows[] = {
       {1.0, "1.0"},
       {-1.0, "-1.0"},
