@@ -1,6 +1,7 @@
 #include "text/utf8.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -110,6 +111,41 @@ TEST(Utf8, ReadsEveryShortTextAsIcuDoes) {
         }
       }
     }
+  }
+}
+
+// The character classes every reader shares: the ASCII shortcut agrees with the Unicode
+// properties, and beyond ASCII they are the properties.
+TEST(Utf8, CharacterClassesAreTheUnicodeProperties) {
+  for (char32_t c = 0; c < 0x80; ++c) {
+    const auto cp = static_cast<UChar32>(c);
+    EXPECT_EQ(is_alphabetic(c), bool(u_hasBinaryProperty(cp, UCHAR_ALPHABETIC))) << int(c);
+    EXPECT_EQ(is_uppercase(c), bool(u_hasBinaryProperty(cp, UCHAR_UPPERCASE))) << int(c);
+    EXPECT_EQ(is_lowercase(c), bool(u_hasBinaryProperty(cp, UCHAR_LOWERCASE))) << int(c);
+    EXPECT_EQ(is_numeric(c), u_getIntPropertyValue(cp, UCHAR_NUMERIC_TYPE) != U_NT_NONE) << int(c);
+    EXPECT_EQ(is_decimal_digit(c), u_charType(cp) == U_DECIMAL_DIGIT_NUMBER) << int(c);
+  }
+  struct Row {
+    char32_t c;
+    bool alphabetic, upper, lower, numeric;
+  };
+  const Row rows[] = {
+      {U'\u00E9', true, false, true, false},   // é
+      {U'\u00C9', true, true, false, false},   // É
+      {U'\u00DF', true, false, true, false},   // ß
+      {U'\u03A3', true, true, false, false},   // Σ
+      {U'\u01C5', true, false, false, false},  // ǅ, a title-case letter: neither capital nor small
+      {U'\u00AA', true, false, true, false},   // ª
+      {U'\u2160', true, true, false, true},    // Ⅰ, a letter number
+      {U'\u00B2', false, false, false, true},  // ²
+      {U'\u0663', false, false, false, true},  // ٣
+      {U'\u20AC', false, false, false, false},  // €
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(is_alphabetic(r.c), r.alphabetic) << int(r.c);
+    EXPECT_EQ(is_uppercase(r.c), r.upper) << int(r.c);
+    EXPECT_EQ(is_lowercase(r.c), r.lower) << int(r.c);
+    EXPECT_EQ(is_numeric(r.c), r.numeric) << int(r.c);
   }
 }
 

@@ -85,8 +85,10 @@ std::string ascii_lower(std::string_view s);
 // words), wider than the runtime's isalpha (general category L only).
 bool is_alphabetic(char32_t c);
 bool is_numeric(char32_t c);
-// The Unicode Uppercase property (capital letters of every script, and a few symbols).
+// The Unicode Uppercase and Lowercase properties (capital and small letters of every script,
+// and a few symbols).
 bool is_uppercase(char32_t c);
+bool is_lowercase(char32_t c);
 // A decimal digit of any script (general category Nd).
 bool is_decimal_digit(char32_t c);
 

@@ -1,7 +1,5 @@
 #include "figures/texts.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -101,8 +99,7 @@ bool is_sentence_word(std::string_view word) {
   bool ok = true;
   while (i < word.size()) {
     const char32_t c = text::next_code_point(word, i);
-    const UProperty want = count == 0 ? UCHAR_UPPERCASE : UCHAR_LOWERCASE;
-    if (!u_hasBinaryProperty(UChar32(c), want)) ok = false;
+    if (!(count == 0 ? text::is_uppercase(c) : text::is_lowercase(c))) ok = false;
     ++count;
   }
   return ok && count >= 2;

@@ -3,7 +3,6 @@
 // asked quantity that is an input, a bare symbol or not a word of the capability.
 #include <algorithm>
 #include <array>
-#include <unicode/uchar.h>
 
 #include "ask/asked_output.h"
 #include "ask/fit_stage.h"
@@ -34,7 +33,7 @@ bool written_in_capitals(std::string_view text) {
     const char32_t c = text::next_code_point(text, i);
     ++chars;
     if (c >= '0' && c <= '9') continue;
-    if (!u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE)) return false;
+    if (!text::is_uppercase(c)) return false;
     letter = true;
   }
   return chars >= 2 && letter;
