@@ -51,7 +51,7 @@ constexpr const char* kModel = R"~({
   "value_relations": [{"rule": "scale", "from": "range", "to": "amplitude", "factor": 0.5, "when": ["round"]},
                       {"rule": "twice_one_plus", "from": "shear modulus", "with": "mean", "to": "range"},
                       {"rule": "extremes", "to": ["amplitude", "mean"], "maximum": ["max"], "minimum": ["min"],
-                       "cycling": ["varies"]},
+                       "cycling": ["varies"], "negative": ["compression"], "positive": ["tension"]},
                       {"rule": "shared", "words": ["shared"], "equally": ["equally"], "whole": ["total"], "between": ["by"],
                        "per_part": ["each"]},
                       {"rule": "part_size", "nouns": ["shaft"], "size": "diameter"},

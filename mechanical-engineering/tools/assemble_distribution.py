@@ -50,7 +50,7 @@ RELATION_KEYS = {
     'scale': ({'from', 'to', 'factor'}, {'when'}),
     'twice_one_plus': ({'from', 'with', 'to'}, set()),
     'half_over_one_plus': ({'from', 'with', 'to'}, set()),
-    'extremes': ({'to', 'maximum', 'minimum', 'cycling'}, set()),
+    'extremes': ({'to', 'maximum', 'minimum', 'cycling', 'negative', 'positive'}, set()),
     'shared': ({'words', 'equally', 'whole', 'between', 'per_part'}, set()),
     'part_size': ({'nouns', 'size'}, set()),
     'parallel': ({'kinds', 'unless'}, set()),
@@ -277,7 +277,8 @@ def check_value_terms(c, terms, kinds):
                      '"kinds" must list known kinds')
         if 'factor' in entry:
             c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
-        for key in ('when', 'maximum', 'minimum', 'cycling', 'words', 'equally', 'whole', 'between', 'per_part', 'nouns',
+        for key in ('when', 'maximum', 'minimum', 'cycling', 'negative', 'positive', 'words', 'equally', 'whole', 'between',
+                    'per_part', 'nouns',
                     'unless', 'phrases'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)

@@ -482,6 +482,27 @@ TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
        "shaft_fatigue_safety_factor",
        R"({"d":"40 mm","Ma":"200 N*m","Mm":"400 N*m","Ta":"50 N*m","Tm":"100 N*m","Kf":1.8,"Kfs":1.5,"Se":"250 MPa","Sut":"700 MPa"})",
        "SOLVED", "n_fatigue", 2.50482959893},
+      // a word after a value gives its sign: sa = 100, sm = -50 MPa; Nf = ((100 / (1 + 50/900)) / 900)^-10 / 2
+      {"Morrow correction: the stress cycles from 50 MPa tension to 150 MPa compression, fatigue strength coefficient "
+       "900 MPa, b = -0.1. Cycles to failure?",
+       "fatigue_life_mean_stress_correction",
+       R"({"sa":"100 MPa","sm":"-50 MPa","sf":"900 MPa","b":-0.1,"method":"morrow"})", "SOLVED", "Nf", 2993684696.19},
+      // the two named together, their values in the same order
+      {"Goodman: maximum and minimum stresses of 300 and 100 MPa; Se = 250 MPa, Sut = 700 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"200 MPa","Se":"250 MPa","Sut":"700 MPa"})", "SOLVED",
+       "n_fatigue", 1.45833333333},
+      {"Goodman: smax = 300 MPa and smin = 100 MPa, Se = 250 MPa, Sut = 700 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"200 MPa","Se":"250 MPa","Sut":"700 MPa"})", "SOLVED",
+       "n_fatigue", 1.45833333333},
+      // both signs: fully reversed, the mean zero
+      {"Goodman: fully reversed stress of +/-150 MPa, Se = 250 MPa, Sut = 700 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"150 MPa","sm":"0 MPa","Se":"250 MPa","Sut":"700 MPa"})", "SOLVED",
+       "n_fatigue", 1.66666666667},
+      // a capability with no mean takes extremes on either side of zero as its amplitude: F0 = 400 N
+      {"Forced vibration: m = 20 kg, k = 30 kN/m, c = 100 N*s/m, the force varies between -400 N and +400 N at "
+       "20 rad/s. Amplitude?",
+       "forced_vibration_amplitude", R"({"m":"20 kg","c":"100 N*s/m","k":"30 kN/m","F0":"400 N","omega":"20 rad/s"})",
+       "SOLVED", "X_mm", 18.1071492085},
       // the peak of a harmonic force alone is its amplitude
       {"A 20 kg mass on a 50 kN/m spring with damping 200 N*s/m is excited by a harmonic force with a maximum of "
        "300 N at 40 rad/s. Amplitude?",

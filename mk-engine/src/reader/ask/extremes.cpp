@@ -19,10 +19,13 @@ namespace {
 
 // Words that may stand between "to" or "and" and the second of two extremes: "to a maximum of".
 constexpr std::size_t kMaxLinkWords = 4;
+// Extremes whose mean is below this share of their spread are on either side of zero.
+constexpr double kZeroMean = 1e-12;
 
 struct Extreme {
   std::size_t token;
   std::optional<UnitReading> unit;
+  double sign = 0.0;  // -1 or +1 when a word gives the value its sign ("150 MPa compression"), else 0
 };
 
 struct ExtremePair {
@@ -30,10 +33,18 @@ struct ExtremePair {
   std::size_t clause;  // the first token of the clause that states them
 };
 
+// Whether one of the words is written in the token, whole or at the end of a symbol ("smax",
+// "σmin", "s_max").
 bool folded_in(const Token& t, const std::vector<std::string>& words) {
   if (t.kind != TokenKind::Word) return false;
-  for (const std::string& w : piece_words(t.lower))
+  for (const std::string& w : piece_words(t.lower)) {
     if (has_folded(words, w)) return true;
+    for (const std::string& word : words) {
+      if (word.size() < 3 || w.size() <= word.size() || !w.ends_with(word)) continue;
+      const std::string_view letter(w.data(), w.size() - word.size());
+      if (letter.size() == 1 || !greek_name(letter).empty()) return true;
+    }
+  }
   return false;
 }
 
@@ -44,6 +55,25 @@ bool free_number(const FitState& s, std::size_t p) {
 std::size_t extreme_end(const FitState& s, std::size_t p) {
   const auto unit = read_unit_after(s.tokens, p);
   return p + (unit ? unit->tokens : 0);
+}
+
+// The sign a word right after the value gives it: "50 MPa tension", "150 MPa compression".
+double sign_after(const FitState& s, std::size_t p) {
+  const std::size_t k = extreme_end(s, p) + 1;
+  if (k >= s.tokens.size()) return 0.0;
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  if (folded_in(s.tokens[k], words.negative)) return -1.0;
+  if (folded_in(s.tokens[k], words.positive)) return 1.0;
+  return 0.0;
+}
+
+Extreme extreme_at(const FitState& s, std::size_t p) { return {p, read_unit_after(s.tokens, p), sign_after(s, p)}; }
+
+// The value of an extreme in the unit `unit`, its sign as its words give it.
+double signed_value(const FitState& s, const Extreme& e, const UnitReading& unit) {
+  const double scale = e.unit ? e.unit->unit.scale : unit.unit.scale;
+  const double x = s.tokens[e.token].number * scale / unit.unit.scale;
+  return e.sign == 0.0 ? x : e.sign * std::fabs(x);
 }
 
 // The first token of the sentence clause that holds `at`: back to a mark that ends it.
@@ -78,11 +108,45 @@ std::optional<ExtremePair> spanned_extremes(const FitState& s, std::size_t k) {
   if (!between && t[k].lower != "from") return std::nullopt;
   const std::size_t a = past_extreme_words(s, k);
   if (!free_number(s, a)) return std::nullopt;
-  const std::size_t to = extreme_end(s, a) + 1;
+  const Extreme first = extreme_at(s, a);
+  const std::size_t to = extreme_end(s, a) + 1 + (first.sign != 0.0 ? 1 : 0);
   if (to >= t.size() || t[to].lower != (between ? "and" : "to")) return std::nullopt;
   const std::size_t b = past_extreme_words(s, to);
   if (!free_number(s, b) || !says_cycling(s, clause_start(t, k), k)) return std::nullopt;
-  return ExtremePair{{b, read_unit_after(t, b)}, {a, read_unit_after(t, a)}, clause_start(t, k)};
+  return ExtremePair{extreme_at(s, b), first, clause_start(t, k)};
+}
+
+// "maximum and minimum stresses of 300 and 100 MPa": the two named together, then their values in
+// the same order, the unit written once after the second.
+std::optional<ExtremePair> paired_names(const FitState& s, std::size_t k) {
+  const auto& t = s.tokens;
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  if (k + 2 >= t.size() || t[k + 1].lower != "and") return std::nullopt;
+  const bool high_first = folded_in(t[k], words.maximum) && folded_in(t[k + 2], words.minimum);
+  if (!high_first && !(folded_in(t[k], words.minimum) && folded_in(t[k + 2], words.maximum))) return std::nullopt;
+  std::size_t a = k + 3;
+  while (a < t.size() && t[a].kind == TokenKind::Word) ++a;
+  if (!free_number(s, a)) return std::nullopt;
+  const std::size_t joint = extreme_end(s, a) + 1;
+  if (joint + 1 >= t.size() || t[joint].lower != "and" || !free_number(s, joint + 1)) return std::nullopt;
+  const Extreme first = extreme_at(s, a), second = extreme_at(s, joint + 1);
+  return high_first ? ExtremePair{first, second, clause_start(t, k)} : ExtremePair{second, first, clause_start(t, k)};
+}
+
+// "a fully reversed stress of +/-150 MPa", "±400 N": a value written with both signs is reached
+// on either side of zero.
+std::optional<ExtremePair> both_signs(const FitState& s, std::size_t p) {
+  const auto& t = s.tokens;
+  if (!free_number(s, p) || p == 0) return std::nullopt;
+  std::size_t mark = p - 1;
+  const bool plus_minus = t[mark].text == "\u00b1";
+  const bool written_out = p >= 3 && t[p - 3].text == "+" && t[p - 2].text == "/" && t[p - 1].text == "-";
+  if (!plus_minus && !written_out) return std::nullopt;
+  if (written_out) mark = p - 3;
+  if (mark > 0 && t[mark - 1].kind == TokenKind::Number) return std::nullopt;  // "50 ± 0.1 mm": a tolerance
+  Extreme high = extreme_at(s, p), low = high;
+  high.sign = 1.0, low.sign = -1.0;
+  return ExtremePair{high, low, clause_start(t, p)};
 }
 
 // "maximum stress 300 MPa, minimum stress -100 MPa": one number named a maximum and one named a
@@ -101,15 +165,17 @@ std::optional<ExtremePair> named_extremes(const FitState& s) {
   }
   if (highs.size() != 1 || lows.size() != 1) return std::nullopt;
   const std::size_t first = std::min(highs[0], lows[0]);
-  return ExtremePair{{highs[0], read_unit_after(s.tokens, highs[0])},
-                     {lows[0], read_unit_after(s.tokens, lows[0])},
+  return ExtremePair{extreme_at(s, highs[0]), extreme_at(s, lows[0]),
                      clause_start(s.tokens, phrase_start(s.tokens, first))};
 }
 
 std::vector<ExtremePair> extreme_pairs(const FitState& s) {
   std::vector<ExtremePair> out;
-  for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k)
+  for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k) {
     if (auto pair = spanned_extremes(s, k)) out.push_back(*pair);
+    else if (auto named = paired_names(s, k)) out.push_back(*named);
+    else if (auto both = both_signs(s, k)) out.push_back(*both);
+  }
   if (out.empty())
     if (auto pair = named_extremes(s)) out.push_back(*pair);
   return out;
@@ -141,6 +207,22 @@ std::vector<AmplitudeAndMean> amplitude_and_mean_inputs(const FitState& s, const
   return out;
 }
 
+// The amplitude inputs of the dimension where the capability has no mean of them ("force
+// amplitude" of a harmonic force): extremes whose mean is zero are that amplitude alone.
+std::vector<const InputSpec*> amplitude_inputs(const FitState& s, const Dimension& dim) {
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  std::vector<const InputSpec*> out;
+  for (const InputSpec& in : s.procedure.inputs) {
+    const Dimension* own = measured_dimension(s.model, in.kind);
+    if (own && *own == dim && is_quantity(s, in, words.mean)) return {};
+  }
+  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
+    const Dimension* own = measured_dimension(s.model, in->kind);
+    if (own && *own == dim && is_quantity(s, *in, words.amplitude)) out.push_back(in);
+  }
+  return out;
+}
+
 // Of several quantities that have an amplitude and a mean, the one the clause's words name.
 std::optional<AmplitudeAndMean> named_pair(const FitState& s, const ExtremePair& pair,
                                            const std::vector<AmplitudeAndMean>& candidates) {
@@ -166,30 +248,40 @@ std::string amount(double x, const std::string& unit) { return num::format_signi
 // An amount as a term of a sum: a negative one in parentheses, "(-100 MPa)".
 std::string term(double x, const std::string& unit) { return x < 0.0 ? "(" + amount(x, unit) + ")" : amount(x, unit); }
 
+void mark_extremes_used(FitState& s, const ExtremePair& pair) {
+  for (const Extreme& e : {pair.high, pair.low}) {
+    std::size_t last = extreme_end(s, e.token) + (e.sign != 0.0 && pair.high.token != pair.low.token ? 1 : 0);
+    for (std::size_t p = e.token; p <= last && p < s.tokens.size(); ++p) s.used[p] = true;
+  }
+}
+
 void place_extremes(FitState& s, const ExtremePair& pair) {
   const auto& hu = pair.high.unit;
   const auto& lu = pair.low.unit;
   const UnitReading* unit = hu ? &*hu : lu ? &*lu : nullptr;
   if (!unit || (hu && lu && !(hu->unit.dim == lu->unit.dim)) || unit->unit.offset != 0.0) return;
-  const std::vector<AmplitudeAndMean> candidates = amplitude_and_mean_inputs(s, unit->unit.dim);
-  const auto inputs = named_pair(s, pair, candidates);
-  if (!inputs) return;
-  // both in the unit of the one that has it, the high one's first
-  const double scale_h = hu ? hu->unit.scale : unit->unit.scale, scale_l = lu ? lu->unit.scale : unit->unit.scale;
-  double high = s.tokens[pair.high.token].number * scale_h / unit->unit.scale;
-  double low = s.tokens[pair.low.token].number * scale_l / unit->unit.scale;
+  double high = signed_value(s, pair.high, *unit), low = signed_value(s, pair.low, *unit);
   if (!std::isfinite(high) || !std::isfinite(low)) return;
   if (high < low) std::swap(high, low);
   const std::string& u = unit->text;
   const std::string a = amount((high - low) / 2.0, u), m = amount((high + low) / 2.0, u);
-  place(s, *inputs->amplitude, InputValue::text(a), pair.high.token);
-  place(s, *inputs->mean, InputValue::text(m), pair.low.token);
   const std::string h = amount(high, u), l = term(low, u);
-  s.reading.notes.push_back(inputs->amplitude->symbol + " = (" + h + " - " + l + ") / 2 = " + a + " and " +
-                            inputs->mean->symbol + " = (" + h + " + " + l + ") / 2 = " + m +
-                            ": the question gives the maximum and the minimum");
-  for (const Extreme& e : {pair.high, pair.low})
-    for (std::size_t p = e.token; p <= extreme_end(s, e.token); ++p) s.used[p] = true;
+  const std::string amplitude_note = " = (" + h + " - " + l + ") / 2 = " + a;
+  if (const auto inputs = named_pair(s, pair, amplitude_and_mean_inputs(s, unit->unit.dim))) {
+    place(s, *inputs->amplitude, InputValue::text(a), pair.high.token);
+    place(s, *inputs->mean, InputValue::text(m), pair.low.token);
+    s.reading.notes.push_back(inputs->amplitude->symbol + amplitude_note + " and " + inputs->mean->symbol + " = (" + h +
+                              " + " + l + ") / 2 = " + m + ": the question gives the maximum and the minimum");
+    mark_extremes_used(s, pair);
+    return;
+  }
+  // no mean to put it in: only extremes on either side of zero are an amplitude alone
+  const std::vector<const InputSpec*> alone = amplitude_inputs(s, unit->unit.dim);
+  if (alone.size() != 1 || std::fabs(high + low) > kZeroMean * std::fabs(high - low)) return;
+  place(s, *alone[0], InputValue::text(a), pair.high.token);
+  s.reading.notes.push_back(alone[0]->symbol + amplitude_note +
+                            ": the question gives the maximum and the minimum, on either side of zero");
+  mark_extremes_used(s, pair);
 }
 
 }  // namespace

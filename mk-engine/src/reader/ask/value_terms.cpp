@@ -68,6 +68,7 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     const json::Array* pair = to ? to->as_array() : nullptr;
     if (!pair || pair->size() != 2) return;
     terms.extremes = {folded_list(entry, "maximum"), folded_list(entry, "minimum"), folded_list(entry, "cycling"),
+                      folded_list(entry, "negative"), folded_list(entry, "positive"),
                       quantity_named(terms, (*pair)[0].as_string()), quantity_named(terms, (*pair)[1].as_string())};
     return;
   }

@@ -41,6 +41,7 @@ struct QuantityRelation {
 // A maximum and a minimum of one quantity stated together stand for an amplitude and a mean.
 struct ExtremeWords {
   std::vector<std::string> maximum, minimum, cycling;  // folded
+  std::vector<std::string> negative, positive;         // words that give a value its sign
   std::optional<std::size_t> amplitude, mean;          // the quantities they turn into
 };
 
