@@ -157,6 +157,59 @@ TEST(WrittenNumbers, AQuantityInWordsThatReadsAsNoNumberIsNamedNotCalledMissing)
   });
 }
 
+TEST(WrittenNumbers, ValuesListedUnderOneUnit) {
+  expect_answered({
+      // three-moment equation, M0 = M3 = 0
+      {"Continuous beam over four supports with spans of 4, 6 and 5 m, carrying 10 kN/m on every span: support "
+       "moments?",
+       "continuous_beam_three_moment", R"({"spans":[4,6,5],"w":[10,10,10]})", "SOLVED", "support_moments_kNm[1]",
+       -25.457920792079207},
+      {"Continuous beam with spans 4 m and 6 m under uniform loads of 10 and 15 kN/m: support moments?",
+       "continuous_beam_three_moment", R"({"spans":[4,6],"w":[10,15]})", "SOLVED", "support_moments_kNm[1]", -48.5},
+      // "two spans of 4 m and 6 m" are the two spans' lengths, not 4 m for each
+      {"continuous beam, two spans of 4 m and 6 m with 10 kN/m on both spans: support moments?",
+       "continuous_beam_three_moment", R"({"spans":[4,6],"w":[10,10]})", "SOLVED", "support_moments_kNm[1]", -35.0},
+      // each in its own unit, read in the unit of the last: 0.3 m is 300 mm
+      {"stepped shaft, segment lengths 0.3 m, 400 mm and 200 mm, diameters 50, 40 and 30 mm, torque 600 N m, "
+       "G = 80 GPa: total twist?",
+       "stepped_shaft_twist", R"({"T":"600 N*m","lengths":[300,400,200],"diameters":[50,40,30],"G":"80 GPa"})",
+       "SOLVED", "twist_deg", 1.974776888171468},
+      // 1/omega^2 = sum m a^2 b^2 / (3 E I L)
+      {"Dunkerley: disks of 20 kg and 30 kg at 0.3 m and 0.6 m from the left bearing, span 1.2 m, E = 200 GPa, "
+       "I = 5e-6 m^4",
+       "dunkerley_critical_speed",
+       R"({"masses":[20,30],"positions":[0.3,0.6],"L":"1.2 m","E":"200 GPa","I":"5e-6 m^4"})", "SOLVED", "omega_cr",
+       820.6099398622182},
+      // RB = sum P x / L
+      {"simply supported beam, span 8 m, loads of 10 kN and 30 kN at 2 m and 5 m from the left support: reactions?",
+       "simply_supported_beam_point_loads", R"({"L":"8 m","x":[2,5],"P":[10,30]})", "SOLVED", "RB", 21.25},
+      // single inputs listed in their order: J1 and J2, L1 and L2, sx, sy and sz
+      {"Two rotors of 2 kg m^2 and 6 kg m^2 on a shaft of torsional stiffness 50 kilonewton metres per radian: "
+       "natural frequency?",
+       "two_rotor_torsional_vibration", R"({"J1":"2 kg*m^2","J2":"6 kg*m^2","kt":"50 kN*m/rad"})", "SOLVED", "omega",
+       182.57418583505537},
+      // RA = P k1 / (k1 + k2), k = A E / L
+      {"Bar fixed at both ends: parts 300 and 200 mm long with areas 400 and 600 mm^2, E1 = E2 = 200 GPa, 50 kN "
+       "applied at the joint. Reactions?",
+       "bar_fixed_at_both_ends",
+       R"({"P":"50 kN","L1":"300 mm","A1":"400 mm^2","E1":"200 GPa","L2":"200 mm","A2":"600 mm^2","E2":"200 GPa"})",
+       "SOLVED", "RA", 15384.615384615388},
+      {"3D stress: normal stresses 80, -40 and 20 MPa, txy = 30 MPa, tyz = 0, tzx = 0. Principal stresses?",
+       "principal_stresses_3d",
+       R"({"sx":"80 MPa","sy":"-40 MPa","sz":"20 MPa","txy":"30 MPa","tyz":"0 MPa","tzx":"0 MPa"})", "SOLVED",
+       "s3_MPa", -47.08203932499369},
+  });
+}
+
+TEST(WrittenNumbers, SymbolsSetToZeroInAChain) {
+  expect_answered({
+      {"plane stress, sigma_x = 120 MPa, sigma_y = tau_xy = 0: principal stresses?", "principal_stresses_2d",
+       R"({"sx":"120 MPa","sy":"0 MPa","txy":"0 MPa"})", "SOLVED", "s1_MPa", 120.0},
+      {"plane stress with σx = 120 MPa, σy = τxy = 0: principal stresses?", "principal_stresses_2d",
+       R"({"sx":"120 MPa","sy":"0 MPa","txy":"0 MPa"})", "SOLVED", "s2_MPa", 0.0},
+  });
+}
+
 TEST(WrittenNumbers, NumberWordsThatDescribeStayWords) {
   expect_answered({
       // "Three" counts the springs (k = 3 x 10 kN/m), "two bearings" and "one end" are no values

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -29,11 +30,21 @@ struct AnsweredRow {
   double value;        // worked by hand, in the unit the answer gives the output in; kRefused for a refusal
 };
 
-// The answer's value of one output: the primary "value", or the entry of "values" so named.
+// The answer's value of one output: the primary "value", the entry of "values" so named, or one
+// element of a list output ("support_moments_kNm[1]").
 inline double answered_value(const mk::json::Value& response, std::string_view output) {
   const mk::json::Value* answer = response.find("answer");
   if (!answer) return std::nan("");
+  std::size_t element = SIZE_MAX;
+  if (const std::size_t open = output.find('['); open != std::string_view::npos && output.back() == ']') {
+    element = std::stoul(std::string(output.substr(open + 1, output.size() - open - 2)));
+    output = output.substr(0, open);
+  }
   const mk::json::Value* v = output.empty() ? answer->find("value") : answer_output(response, output);
+  if (v && element != SIZE_MAX) {
+    const auto* list = v->as_array();
+    v = list && element < list->size() ? &(*list)[element] : nullptr;
+  }
   return v ? json_number(*v) : std::nan("");
 }
 

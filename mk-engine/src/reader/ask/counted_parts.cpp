@@ -44,6 +44,18 @@ bool ends_phrase(const Token& t) {
 }
 
 
+// "two spans of 4 m and 6 m": a value followed by another of its kind is the first of the parts'
+// values, one each, not the value of each part.
+bool starts_a_list(const std::vector<Token>& t, std::size_t value, std::size_t span) {
+  std::size_t p = value + span + 1;
+  if (p < t.size() && t[p].text == ",") ++p;
+  if (p < t.size() && t[p].lower == "and") ++p;
+  if (p == value + span + 1 || p >= t.size() || t[p].kind != TokenKind::Number) return false;
+  const auto own = read_unit_after(t, value), next = read_unit_after(t, p);
+  if (!next) return !own;
+  return !own || own->unit.dim == next->unit.dim;
+}
+
 // The count written before the value ("four springs of 20 kN/m", "two equal spans of 4 m",
 // "3 identical springs, each with stiffness 15 kN/m").
 std::optional<CountedParts> count_before(const std::vector<Token>& t, std::size_t value, std::size_t span) {
@@ -58,7 +70,7 @@ std::optional<CountedParts> count_before(const std::vector<Token>& t, std::size_
     if (ends_phrase(b)) break;
     if ((count = count_word_value(b.lower)) != 0) break;
   }
-  if (count == 0) return std::nullopt;
+  if (count == 0 || starts_a_list(t, value, span)) return std::nullopt;
   // The counted noun: the first plural word after the count, past the words that say they are alike.
   std::size_t noun = c + 1;
   while (noun < value && is_word(t[noun]) && in_word_list(t[noun].lower, ALIKE_WORDS)) ++noun;

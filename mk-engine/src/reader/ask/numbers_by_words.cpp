@@ -32,6 +32,8 @@ namespace {
 // A number goes to an input by its words only when they fit it half again better than any rival;
 // a closer call is left unread (the reading is then incomplete) rather than guessed.
 constexpr float kNumberPairRatio = 1.5f;
+// A unit written after the last of a run of numbers is read for at most this many of them.
+constexpr std::size_t kMaxSharedUnitRun = 2000;
 
 struct FreeNumber {
   std::size_t token;
@@ -217,19 +219,49 @@ SharedSubject shared_subject(const FitState& s, const std::vector<std::size_t>& 
   return subject;
 }
 
-// "diameters of 60 and 40 mm", "moments of inertia of 2 and 6 kg m^2": a number that a plural noun
-// names together with the next one, with only "and" between them, is in the unit written after
-// that one.
+// The number after the one at `at` in a written run ("80, -40 and 20", "60 and 40"): the next
+// number, joined by "," or "and", that no reader has taken; none where the run ends.
+std::optional<std::size_t> next_in_run(const FitState& s, std::size_t at) {
+  const auto& t = s.tokens;
+  std::size_t p = at + 1;
+  const std::size_t joint = p;
+  if (p < t.size() && t[p].text == ",") ++p;
+  if (p < t.size() && t[p].lower == "and") ++p;
+  if (p == joint || p >= t.size() || t[p].kind != TokenKind::Number || s.used[p]) return std::nullopt;
+  return p;
+}
+
+// "80, -40 and 20 MPa", "diameters of 60 and 40 mm", "moments of inertia of 2 and 6 kg m^2":
+// numbers written one after another with the unit only after the last are each in that unit.
+// Two numbers are so read only under a plural noun that names them together.
 std::optional<UnitReading> unit_written_after_the_next(const FitState& s, std::size_t r) {
   const auto& t = s.tokens;
-  if (r + 2 >= t.size() || t[r + 1].lower != "and" || t[r + 2].kind != TokenKind::Number || s.used[r + 2])
-    return std::nullopt;
-  std::size_t p = r;
+  std::size_t start = r;  // the run's first number: back over numbers without a unit of their own
+  for (std::size_t p = r; p > 0;) {
+    std::size_t q = p - 1;
+    if (t[q].lower == "and" && q > 0) --q;
+    if (t[q].text == "," && q > 0) --q;
+    if (q + 1 == p || t[q].kind != TokenKind::Number || s.used[q] || read_unit_after(t, q) ||
+        next_in_run(s, q) != p)
+      break;
+    start = p = q;
+  }
+  std::size_t count = 1;
+  std::optional<UnitReading> unit;
+  for (std::size_t p = start; !unit;) {
+    const auto next = next_in_run(s, p);
+    if (!next || count == kMaxSharedUnitRun) return std::nullopt;
+    p = *next;
+    ++count;
+    unit = read_unit_after(t, p);
+  }
+  if (count >= 3) return unit;
+  std::size_t p = start;
   if (p > 0 && t[p - 1].lower == "of") --p;
   if (p == 0 || t[p - 1].kind != TokenKind::Word) return std::nullopt;
   const std::string noun = bare_lower(t[p - 1]);
   if (fold_word(noun) == noun || !noun.ends_with("s")) return std::nullopt;
-  return read_unit_after(t, r + 2);
+  return unit;
 }
 
 // "a 150 mm stroke": the words of the quantities the model relates the value's quantity to ("crank
@@ -508,29 +540,48 @@ std::vector<std::vector<std::size_t>> listed_runs(const FitState& s, const std::
   return runs;
 }
 
+bool told_apart_by_order(const std::vector<const InputSpec*>& inputs, const std::vector<std::size_t>& columns,
+                         std::size_t count) {
+  if (columns.size() != count) return false;
+  std::vector<const InputSpec*> listed;
+  for (std::size_t c : columns) listed.push_back(inputs[c]);
+  return numbered_in_order(listed);
+}
+
 // "moments of inertia of 2 kg m^2 and 6 kg m^2", "principal stresses of 80 MPa and -150 MPa",
 // "reads 400, 300 and -100 microstrain": values listed one after another under words that fit as
 // many inputs told apart only by their order are those inputs' values, in that order.
 void pair_in_listed_order(const FitState& s, const std::vector<FreeNumber>& numbers,
                           const std::vector<const InputSpec*>& inputs, const std::vector<WordSet>& words,
                           PairAssignment& a) {
-  for (const std::vector<std::size_t>& run : listed_runs(s, numbers, a.rows_left)) {
-    if (run.size() < 2) continue;
+  std::vector<std::size_t> all(numbers.size());
+  for (std::size_t r = 0; r < numbers.size(); ++r) all[r] = r;
+  for (const std::vector<std::size_t>& run : listed_runs(s, numbers, all)) {
+    // a run is read in order only whole: one of its numbers placed by its own words breaks the order
+    const bool whole = std::all_of(run.begin(), run.end(), [&](std::size_t r) {
+      return std::find(a.rows_left.begin(), a.rows_left.end(), r) != a.rows_left.end();
+    });
+    if (run.size() < 2 || !whole) continue;
     std::vector<ContextWord> said = numbers[run.front()].context;
     for (const ContextWord& w : numbers[run.back()].context) said.push_back(w);
     float best = 0.0f;
-    std::vector<std::size_t> tied;
+    // the best fitting inputs; every input the words fit at all; every input the numbers fit
+    std::vector<std::size_t> tied, named, fitting;
     for (std::size_t c : a.columns_left) {
       bool all_fit = true;
       for (std::size_t r : run) all_fit = all_fit && fits(s, numbers[r], *inputs[c]);
       const float score = all_fit ? context_score(said, words[c], s.index.idf) : 0.0f;
       if (score > best) best = score, tied.clear();
       if (score == best && score > 0.0f) tied.push_back(c);
+      if (score > 0.0f) named.push_back(c);
+      if (all_fit) fitting.push_back(c);
     }
-    if (tied.size() != run.size()) continue;
-    std::vector<const InputSpec*> listed;
-    for (std::size_t c : tied) listed.push_back(inputs[c]);
-    if (!numbered_in_order(listed)) continue;
+    // "parts 300 and 200 mm long" of L1 (end A to the joint) and L2: when the inputs the words fit
+    // are as many as the numbers and numbered in order, a word only one of them has tells nothing;
+    // "normal stresses of 80, -40 and 20 MPa" of sx, sy and sz: when the words fit none, the
+    // inputs the numbers fit may be as many and numbered in order.
+    if (!told_apart_by_order(inputs, tied, run.size())) tied = named.empty() ? fitting : named;
+    if (!told_apart_by_order(inputs, tied, run.size())) continue;
     for (std::size_t k = 0; k < run.size(); ++k) {
       a.pairs.emplace_back(run[k], tied[k]);
       std::erase(a.rows_left, run[k]);

@@ -2,6 +2,7 @@
 // points in pairs ("(0,0), (4,0) and (2,3)"), placed on the list inputs by the words around them.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
+#include "num/number_text.h"
 
 namespace mk::ask {
 namespace {
@@ -63,24 +65,69 @@ void place_list(FitState& s, const InputSpec& in, const ListValue& l) {
 }
 
 
-// The written run of numbers ("10, 20, 30 and 40") that starts at k.
-std::vector<std::size_t> number_run(const FitState& s, std::size_t k) {
+// A written run of numbers ("10, 20, 30 and 40 mm", "4 m and 6 m"): each number with the unit
+// written right after it, or none.
+struct WrittenRun {
+  std::vector<std::size_t> numbers;
+  std::vector<std::optional<UnitReading>> units;
+};
+
+std::size_t unit_tokens(const std::optional<UnitReading>& unit) { return unit ? unit->tokens : 0; }
+
+// The run that starts at k. Its numbers are joined by "," and "and" (the last after "and"); once a
+// number has its own unit, each after it must have one too, and every unit measures the same kind.
+WrittenRun number_run(const FitState& s, std::size_t k) {
   const auto& t = s.tokens;
-  std::vector<std::size_t> run{k};
+  WrittenRun run{{k}, {read_unit_after(t, k)}};
   for (;;) {
-    std::size_t p = run.back() + 1;
+    std::size_t p = run.numbers.back() + 1 + unit_tokens(run.units.back());
     bool stepped = false, last = false;
     if (p < t.size() && t[p].text == ",") ++p, stepped = true;
-    if (p < t.size() && t[p].lower == "and") {
-      ++p, stepped = true, last = true;
-      if (p + 1 < t.size() && t[p + 1].text == ",") break;
-    }
+    if (p < t.size() && t[p].lower == "and") ++p, stepped = true, last = true;
     if (!stepped || p >= t.size() || t[p].kind != TokenKind::Number || s.used[p]) break;
-    if (run.size() == kMaxRunNumbers) break;
-    run.push_back(p);
+    if (last && p + 1 < t.size() && t[p + 1].text == ",") break;  // "1, 2, and 3, 4": the "and" joins more
+    auto unit = read_unit_after(t, p);
+    if (run.units.back() && !unit) break;
+    if (unit && run.units.back() && !(unit->unit.dim == run.units.back()->unit.dim)) break;
+    if (run.numbers.size() == kMaxRunNumbers) break;
+    run.numbers.push_back(p);
+    run.units.push_back(std::move(unit));
     if (last) break;
   }
   return run;
+}
+
+// The run's numbers in the unit written after its last: a number without a unit of its own is
+// in the unit of the next number that has one. None when a unit with an offset would need
+// converting.
+std::optional<json::Array> run_in_last_unit(const FitState& s, const WrittenRun& run) {
+  json::Array numbers;
+  numbers.reserve(run.numbers.size());
+  const std::optional<UnitReading>& last = run.units.back();
+  std::optional<UnitReading> next;
+  std::vector<double> values(run.numbers.size());
+  for (std::size_t i = run.numbers.size(); i-- > 0;) {
+    if (run.units[i]) next = run.units[i];
+    double x = s.tokens[run.numbers[i]].number;
+    if (next && last && next->text != last->text) {
+      if (next->unit.offset != 0.0 || last->unit.offset != 0.0) return std::nullopt;
+      x = std::strtod(num::format_significant(x * next->unit.scale / last->unit.scale, 12).c_str(), nullptr);
+    }
+    values[i] = x;
+  }
+  for (double x : values) numbers.push_back(std::isfinite(x) ? json::Value::real(x) : json::Value::null());
+  return numbers;
+}
+
+// "spans of 4 m and 6 m": two numbers make a list only with a unit, and where the words before
+// them name a list input of the capability.
+bool two_make_a_list(const FitState& s, const WrittenRun& run) {
+  if (!run.units.back()) return false;
+  std::vector<ContextWord> words = context_words(s.tokens, run.numbers.front(), 0);
+  add_measure_nouns(words);
+  for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placed))
+    if (context_score(words, input_words(*in), s.index.idf) > 0.0f) return true;
+  return false;
 }
 
 std::size_t paren_lists(const std::vector<Token>& tokens) {
@@ -145,17 +192,15 @@ std::vector<ListValue> read_lists(FitState& s) {
         add_problem(s, "a list that is not a list of numbers");
       s.used[k] = true;
     } else if (t.kind == TokenKind::Number && has_list_input) {
-      const std::vector<std::size_t> run = number_run(s, k);
-      if (run.size() < 3) continue;
-      json::Array numbers;
-      numbers.reserve(run.size());
-      for (std::size_t p : run) {
-        const double x = s.tokens[p].number;
-        numbers.push_back(std::isfinite(x) ? json::Value::real(x) : json::Value::null());
-        s.used[p] = true;
-      }
-      lists.push_back({k, json::Value::array(std::move(numbers)), take_list_unit(s, run.back()), run.back()});
-      k = run.back();
+      const WrittenRun run = number_run(s, k);
+      if (run.numbers.size() < 2 || (run.numbers.size() == 2 && !two_make_a_list(s, run))) continue;
+      auto numbers = run_in_last_unit(s, run);
+      if (!numbers) continue;
+      for (std::size_t i = 0; i < run.numbers.size(); ++i)
+        for (std::size_t p = run.numbers[i]; p <= run.numbers[i] + unit_tokens(run.units[i]); ++p) s.used[p] = true;
+      const std::size_t last = run.numbers.back();
+      lists.push_back({k, json::Value::array(std::move(*numbers)), run.units.back(), last});
+      k = last + unit_tokens(run.units.back());
     }
   }
   return lists;

@@ -1,5 +1,7 @@
 #include "ask/words.h"
 
+#include <array>
+
 #include "ask/token.h"
 #include "text/utf8.h"
 #include "util/names_by_length.h"
@@ -48,12 +50,30 @@ std::string_view greek_name(std::string_view w) {
   return {};
 }
 
+namespace {
+
+// The Greek letters' names as they are spelt in Latin letters.
+constexpr std::array<std::string_view, 19> GREEK_LETTER_NAMES = {
+    "mu",  "lambda", "alpha", "beta", "gamma", "epsilon", "zeta", "eta",   "theta", "kappa",
+    "nu",  "delta",  "sigma", "tau",  "rho",   "phi",     "psi",  "omega", "pi"};
+
+// "sigma_y", "tau_xy": a Greek letter spelt by its name, a subscript after "_"; the name, or empty.
+std::string_view spelt_greek_name(std::string_view written) {
+  for (std::string_view name : GREEK_LETTER_NAMES)
+    if (written.size() > name.size() + 1 && written.starts_with(name) && written[name.size()] == '_') return name;
+  return {};
+}
+
+}  // namespace
+
 std::vector<std::string> greek_symbol_spellings(std::string_view written) {
   std::vector<std::string> out;
   if (written.size() < 2) return out;
-  const std::string_view name = greek_name(written.substr(0, 2));
+  std::string_view name = greek_name(written.substr(0, 2));
+  std::size_t letter = 2;
+  if (name.empty()) letter = (name = spelt_greek_name(written)).size();
   if (name.empty()) return out;
-  std::string rest(written.substr(2));
+  std::string rest(written.substr(letter));
   const std::string bare_rest = without_char(rest, '_');
   // Stress and strain components take the letter's first Latin letter: sigma x is sx, tau xy txy,
   // epsilon z ez, gamma xy gxy; any other symbol takes the letter's name (omega, theta, tau_allow).

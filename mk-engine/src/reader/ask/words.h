@@ -51,8 +51,9 @@ std::string without_char(std::string_view word, char mark);
 std::string_view greek_name(std::string_view letter);
 
 // The symbols a word beginning with a Greek letter stands for, as the page typesets them, in
-// lower case: "σx" and "σ_x" are sx, "τxy" txy, "ε_z" ez, "ω" omega, "τ_allow" tau_allow. Empty
-// for a word that does not begin with a Greek letter.
+// lower case: "σx" and "σ_x" are sx, "τxy" txy, "ε_z" ez, "ω" omega, "τ_allow" tau_allow; the
+// letter may be spelt by its name before a subscript ("sigma_x", "tau_xy"). Empty for a word that
+// does not begin with a Greek letter.
 std::vector<std::string> greek_symbol_spellings(std::string_view written);
 
 // A token's lower case with every apostrophe removed.
