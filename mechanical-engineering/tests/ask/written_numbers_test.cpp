@@ -95,6 +95,19 @@ TEST(WrittenNumbers, NumbersInWordsBeforeAUnitOrAgainstASymbol) {
   });
 }
 
+TEST(WrittenNumbers, NumbersInWordsListedUnderOneUnit) {
+  expect_answered({
+      {"spans of four, six and five metres with ten kN/m on every span: support moments?",
+       "continuous_beam_three_moment", R"({"spans":[4,6,5],"w":[10,10,10]})", "SOLVED", "support_moments_kNm[1]",
+       -25.457920792079207},
+      // a measure of the capability's own: e1 = (ex + ey)/2 + sqrt(((ex - ey)/2)^2 + (gxy/2)^2), gxy = 2eb - ea - ec
+      {"Rectangular rosette gauges read four hundred, minus one hundred and two hundred and fifty microstrain; "
+       "E = 200 GPa, nu = 0.3. Maximum principal strain?",
+       "strain_rosette", R"({"ea":400,"eb":-100,"ec":250,"E":"200 GPa","nu":0.3,"layout":"rectangular"})", "SOLVED",
+       "e1", 756.5669125408017},
+  });
+}
+
 TEST(WrittenNumbers, PercentagesInWords) {
   expect_answered({
       // L10 = (C/F)^3 1e6 rev; x = 0.02 + 4.439 (ln 1/R)^(1/1.483); hours = x L10 / (60 n)

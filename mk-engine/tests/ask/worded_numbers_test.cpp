@@ -20,7 +20,7 @@ std::string written(const std::vector<Token>& tokens) {
 
 TEST(WithWordedNumbers, ReadsANumberInWordsOnlyWhereItIsPlainlyAValue) {
   const std::pair<const char*, const char*> cases[] = {
-      // before a unit, a "%", "per cent" or a pure number's measure
+      // before a unit, a "%" or "per cent"
       {"P = five kilonewtons", "P|=|#5|kilonewtons"},
       {"two hundred and fifty mm", "#250|mm"},
       {"one and a half metres long", "#1.5|metres|long"},
@@ -28,9 +28,12 @@ TEST(WithWordedNumbers, ReadsANumberInWordsOnlyWhereItIsPlainlyAValue) {
       {"twenty-five kN m", "#25|kN|m"},
       {"ten %", "#10|%"},
       {"ninety-five per cent", "#95|%"},
-      {"four hundred microstrain", "#400|microstrain"},
       {"at 95 percent", "at|#95|%"},
       {"at 95 per cent reliability", "at|#95|%|reliability"},
+      // listed before one that is read
+      {"four, six and five metres", "#4|,|#6|and|#5|metres"},
+      {"one hundred and two hundred mm", "#100|and|#200|mm"},
+      {"ten, 20 and 30 kN", "#10|,|#20|and|#30|kN"},
       // against a symbol, alone
       {"n = three, L = 2 m", "n|=|#3|,|L|=|#2|m"},
       {"v0 = zero.", "v0|=|#0|."},
@@ -44,6 +47,7 @@ TEST(WithWordedNumbers, ReadsANumberInWordsOnlyWhereItIsPlainlyAValue) {
       {"the two second moments", "the|two|second|moments"},
       {"n = three bolts", "n|=|three|bolts"},
       {"per cent", "per|cent"},
+      {"four hundred microstrain", "four|hundred|microstrain"},  // a measure only some capabilities take
       // a range is no one value
       {"five or six kN", "five|or|six|kN"},
       {"from 5 to ten mm", "from|#5|to|ten|mm"},

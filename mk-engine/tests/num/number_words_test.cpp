@@ -53,6 +53,9 @@ TEST(ReadWordedNumber, EnglishCardinalsFractionsAndDecimals) {
       {"five six", 5, 1},
       {"one and a", 1, 1},
       {"two hundred and", 200, 2},
+      {"one hundred and two hundred", 100, 2},  // two numbers joined by "and"
+      {"two thousand and five hundred", 2000, 2},
+      {"one thousand and twenty-five", 1025, 4},
       {"thousand", 0, 0},
       {"hundred mm", 0, 0},
       {"one thousand thousand", 1000, 2},

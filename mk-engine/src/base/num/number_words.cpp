@@ -147,12 +147,27 @@ class WordedReader {
     return false;
   }
 
+  // Whether the pieces after "and" write a number below a hundred that ends there: "two hundred
+  // and fifty-five" does; in "one hundred and two hundred" the "and" joins two numbers.
+  bool below_hundred_after_and() const {
+    std::size_t k = at_ + 1;
+    auto piece = [&](std::size_t i) { return i < pieces_.size() ? std::string_view(pieces_[i].text) : ""; };
+    if (position_in(TENS, piece(k)) >= 0) {
+      ++k;
+      if (position_in(ONES, piece(k)) >= 0) ++k;
+    } else if (position_in(ONES, piece(k)) >= 0 || position_in(TEENS, piece(k)) >= 0) {
+      ++k;
+    } else {
+      return false;
+    }
+    return piece(k) != "hundred" && !scale_of(piece(k));
+  }
+
   // "two hundred and fifty", "one and a half"
   bool take_and() {
     if (!is_complete(last_) || last_ == Last::Zero) return false;
     const std::string_view n = next();
-    const bool cardinal = (last_ == Last::Hundred || last_ == Last::Scale) &&
-                          (position_in(ONES, n) >= 0 || position_in(TEENS, n) >= 0 || position_in(TENS, n) >= 0);
+    const bool cardinal = (last_ == Last::Hundred || last_ == Last::Scale) && below_hundred_after_and();
     if (!cardinal && n != "a") return false;
     before_and_ = cardinal ? last_ : Last::None;
     return set(Last::And);

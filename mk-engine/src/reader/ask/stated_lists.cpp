@@ -124,7 +124,7 @@ std::optional<json::Array> run_in_last_unit(const FitState& s, const WrittenRun&
 bool two_make_a_list(const FitState& s, const WrittenRun& run) {
   if (!run.units.back()) return false;
   std::vector<ContextWord> words = context_words(s.tokens, run.numbers.front(), 0);
-  add_measure_nouns(words);
+  add_measure_nouns(s.index.words.measures, words);
   for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placed))
     if (context_score(words, input_words(*in), s.index.idf) > 0.0f) return true;
   return false;

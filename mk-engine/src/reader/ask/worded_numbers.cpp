@@ -1,5 +1,6 @@
 #include "ask/worded_numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -19,8 +20,6 @@ constexpr std::size_t kMaxNumberWords = 12;
 
 // Words that may begin a number in words besides the number words themselves.
 constexpr std::array<std::string_view, 5> NUMBER_LEAD_WORDS = {"minus", "negative", "a", "an", "half"};
-// Words measuring a pure number, written after it where a unit would stand.
-constexpr std::array<std::string_view, 2> PURE_NUMBER_MEASURES = {"microstrain", "percent"};
 // "five or six kN", "from ten to twelve mm": a number after one of these and another number ends
 // a range, which is no one value.
 constexpr std::array<std::string_view, 2> RANGE_WORDS = {"or", "to"};
@@ -63,11 +62,10 @@ std::optional<UnitReading> unit_after_words(const std::vector<Token>& tokens, st
   return unit;
 }
 
-// Whether a unit is written right after the words [at, end): a unit, "%", "per cent", or a measure
-// of a pure number.
+// Whether a unit is written right after the words [at, end): a unit, "%" or "per cent".
 bool unit_follows(const std::vector<Token>& tokens, std::size_t end) {
   if (end >= tokens.size()) return false;
-  if (percent_words(tokens, end) != 0 || in_word_list(tokens[end].lower, PURE_NUMBER_MEASURES)) return true;
+  if (percent_words(tokens, end) != 0) return true;
   return unit_after_words(tokens, end - 1).has_value();
 }
 
@@ -123,8 +121,10 @@ std::string written_text(const std::vector<Token>& tokens, std::size_t first, st
   return out;
 }
 
-// The input's count noun, with the words its meaning says of it: "number of active coils" counts
-// "coils" ("active"), "teeth on the sun" counts "teeth". Empty for an input that counts nothing.
+// The noun an input's numbers count, with the words its meaning says of it: "number of active
+// coils" counts "coils" ("active"), "teeth on the sun" counts "teeth"; or the word its numbers are
+// measured in, named last in its meaning ("strain of gauge a, microstrain"). Empty for an input
+// that names neither.
 struct CountNoun {
   std::string noun;
   std::vector<std::string> describing;
@@ -145,6 +145,8 @@ CountNoun count_noun(const InputSpec& in) {
   } else if (in.type == "integer" && meaning.size() >= 2 && meaning[0].kind == TokenKind::Word &&
              in_word_list(meaning[1].lower, COUNT_NOUN_PREPOSITIONS)) {
     out.noun = meaning[0].lower;
+  } else if (meaning.size() >= 3 && meaning[meaning.size() - 2].text == "," && meaning.back().kind == TokenKind::Word) {
+    out.noun = meaning.back().lower;
   }
   return out;
 }
@@ -160,19 +162,68 @@ bool names_count_noun(const std::vector<Token>& tokens, std::size_t at, const Co
   return false;
 }
 
-}  // namespace
+// Whether the number at `p` starts numbers written one after another, joined by "," and "and", the
+// last of which has a unit ("20 and 30 kN").
+bool numbers_reach_a_unit(const std::vector<Token>& tokens, std::size_t p) {
+  while (p < tokens.size() && tokens[p].kind == TokenKind::Number) {
+    if (read_unit_after(tokens, p)) return true;
+    std::size_t q = p + 1;
+    if (q < tokens.size() && tokens[q].text == ",") ++q;
+    if (q < tokens.size() && tokens[q].lower == "and") ++q;
+    if (q == p + 1) return false;
+    p = q;
+  }
+  return false;
+}
 
-std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens) {
+// A number written in words: the tokens [at, end) and its value, and whether it is read as a value.
+struct WordedRun {
+  std::size_t at, end;
+  double value;
+  bool read = false;
+};
+
+// Every number in words of the question, in order, each marked read where `is_value` says so.
+// "four hundred, minus one hundred and two hundred and fifty microstrain": a number listed before
+// one that is read, with only "," and "and" between them, is read too.
+template <class IsValue>
+std::vector<WordedRun> worded_runs(const std::vector<Token>& tokens, IsValue is_value) {
+  std::vector<WordedRun> runs;
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (const auto n = number_in_words_at(tokens, i)) {
+      runs.push_back({i, i + n->words, n->value, is_value(i, i + n->words)});
+      i += n->words - 1;
+    }
+  for (std::size_t k = runs.size(); k-- > 0;) {
+    std::size_t p = runs[k].end;
+    if (p < tokens.size() && tokens[p].text == ",") ++p;
+    if (p < tokens.size() && tokens[p].lower == "and") ++p;
+    if (runs[k].read || p == runs[k].end || p >= tokens.size()) continue;
+    const bool next_read = k + 1 < runs.size() && runs[k + 1].at == p && runs[k + 1].read;
+    const bool next_digits = numbers_reach_a_unit(tokens, p);
+    runs[k].read = (next_read || next_digits) && !ends_a_range(tokens, runs[k].at);
+  }
+  return runs;
+}
+
+bool any_read(const std::vector<WordedRun>& runs) {
+  for (const WordedRun& r : runs)
+    if (r.read) return true;
+  return false;
+}
+
+// The tokens with each read number in words as one number token, and "percent" or "per cent"
+// after a number as "%".
+std::vector<Token> with_runs_read(const std::vector<Token>& tokens, const std::vector<WordedRun>& runs) {
   std::vector<Token> out;
   out.reserve(tokens.size());
+  std::size_t next = 0;
   for (std::size_t i = 0; i < tokens.size();) {
-    if (const auto n = number_in_words_at(tokens, i)) {
-      const std::size_t end = i + n->words;
-      if (!ends_a_range(tokens, i) && (unit_follows(tokens, end) || alone_against_symbol(tokens, i, end))) {
-        out.push_back(number_token(n->value, tokens[i].space_before));
-        i = end;
-        continue;
-      }
+    while (next < runs.size() && runs[next].at < i) ++next;
+    if (next < runs.size() && runs[next].at == i && runs[next].read) {
+      out.push_back(number_token(runs[next].value, tokens[i].space_before));
+      i = runs[next].end;
+      continue;
     }
     if (!out.empty() && out.back().kind == TokenKind::Number)
       if (const std::size_t taken = percent_words(tokens, i)) {
@@ -180,39 +231,33 @@ std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens) {
         i += taken;
         continue;
       }
-    out.push_back(tokens[i]);
-    ++i;
+    out.push_back(tokens[i++]);
   }
   return out;
 }
 
+}  // namespace
+
+std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens) {
+  const auto runs = worded_runs(tokens, [&](std::size_t at, std::size_t end) {
+    return !ends_a_range(tokens, at) && (unit_follows(tokens, end) || alone_against_symbol(tokens, at, end));
+  });
+  return with_runs_read(tokens, runs);
+}
+
 std::optional<std::vector<Token>> with_counts_read(const Model& model, const Procedure& procedure,
                                                    const std::vector<Token>& tokens) {
+  if (std::none_of(tokens.begin(), tokens.end(), may_start_number)) return std::nullopt;
   std::vector<CountNoun> counts;
   for (const InputSpec& in : procedure.inputs)
     if (is_number_input(in) && !measured_dimension(model, in.kind))
       if (CountNoun c = count_noun(in); !c.noun.empty()) counts.push_back(std::move(c));
   if (counts.empty()) return std::nullopt;
-  auto count_at = [&](std::size_t i) -> std::optional<num::WordedNumber> {
-    const auto n = number_in_words_at(tokens, i);
-    if (!n) return std::nullopt;
-    for (const CountNoun& c : counts)
-      if (names_count_noun(tokens, i + n->words, c)) return n;
-    return std::nullopt;
-  };
-  std::size_t first = 0;
-  while (first < tokens.size() && !count_at(first)) ++first;
-  if (first == tokens.size()) return std::nullopt;
-  std::vector<Token> out(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(first));
-  for (std::size_t i = first; i < tokens.size();) {
-    if (const auto n = count_at(i)) {
-      out.push_back(number_token(n->value, tokens[i].space_before));
-      i += n->words;
-    } else {
-      out.push_back(tokens[i++]);
-    }
-  }
-  return out;
+  const auto runs = worded_runs(tokens, [&](std::size_t, std::size_t end) {
+    return std::any_of(counts.begin(), counts.end(), [&](const CountNoun& c) { return names_count_noun(tokens, end, c); });
+  });
+  if (!any_read(runs)) return std::nullopt;
+  return with_runs_read(tokens, runs);
 }
 
 void read_unreadable_worded_values(FitState& s) {

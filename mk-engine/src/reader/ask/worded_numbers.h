@@ -2,10 +2,11 @@
 // Numbers written in words, read as the numbers they are where they are plainly values.
 //
 // The rule: a number in words ("five", "two hundred and fifty", "one and a half") is a value when
-// a unit follows it directly ("five kilonewtons", "eighty mm", "ten %", "ninety-five per cent",
-// "four hundred microstrain"), or when it is written against a symbol ("n = three"); then it
-// stands in the question as a number token. A count in words is a value only for a capability
-// that counts that noun ("twelve active coils", "two pairs of friction surfaces"), in its own
+// a unit follows it directly ("five kilonewtons", "eighty mm", "ten %", "ninety-five per cent"),
+// or when it is written against a symbol ("n = three"); then it stands in the question as a
+// number token. A count in words is a value only for a capability that counts that noun ("twelve
+// active coils", "two pairs of friction surfaces"), and a number before the word a capability
+// measures an input in ("four hundred microstrain") only for that capability, each in its own
 // reading. Anywhere else a number word describes ("one end", "two bolts", "a two-span beam") and
 // stays a word.
 #include <optional>
@@ -23,7 +24,8 @@ std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens);
 
 // The question as the capability reads it: a count in words before the noun an input of the
 // capability counts ("twelve active coils" for the number of active coils, "twenty teeth" for a
-// gear's teeth) turned into a number token. None when the question holds no such count.
+// gear's teeth), or a number in words before the word an input is measured in ("four hundred
+// microstrain"), turned into a number token. None when the question holds no such number.
 std::optional<std::vector<Token>> with_counts_read(const Model& model, const Procedure& procedure,
                                                    const std::vector<Token>& tokens);
 
