@@ -498,6 +498,16 @@ TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
       {"Goodman: fully reversed stress of +/-150 MPa, Se = 250 MPa, Sut = 700 MPa. Safety factor?",
        "goodman_fatigue_safety_factor", R"({"sa":"150 MPa","sm":"0 MPa","Se":"250 MPa","Sut":"700 MPa"})", "SOLVED",
        "n_fatigue", 1.66666666667},
+      // one extreme with a range, an amplitude or a mean: the other two follow; a lone extreme is no mean
+      {"Goodman analysis: stress range 250 MPa, minimum stress 20 MPa, Se = 240 MPa, Sut = 690 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"125 MPa","sm":"145 MPa","Se":"240 MPa","Sut":"690 MPa"})", "SOLVED",
+       "n_fatigue", 1.36802973978},
+      {"Goodman: alternating stress 100 MPa, maximum stress 300 MPa, Se = 240 MPa, Sut = 690 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"200 MPa","Se":"240 MPa","Sut":"690 MPa"})", "SOLVED",
+       "n_fatigue", 1.41538461538},
+      {"Goodman: mean stress 120 MPa and maximum stress 200 MPa, Se = 240 MPa, Sut = 690 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"120 MPa","Se":"240 MPa","Sut":"690 MPa"})", "SOLVED",
+       "n_fatigue", 1.97142857143},
       // a capability with no mean takes extremes on either side of zero as its amplitude: F0 = 400 N
       {"Forced vibration: m = 20 kg, k = 30 kN/m, c = 100 N*s/m, the force varies between -400 N and +400 N at "
        "20 rad/s. Amplitude?",
@@ -531,6 +541,9 @@ TEST(WordedValues, AWholeSharedEquallyIsDividedForEachPart) {
        "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","F":"10 kN"})", "SOLVED", "T", 24.0},
       {"Four bolts carry the total clamping load of 40 kN; M12, K = 0.2. Tightening torque for each bolt?",
        "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","F":"10 kN"})", "SOLVED", "T", 24.0},
+      // a value given for each of parts counted elsewhere, on an input they add up to: k = 3 x 60 kN/m
+      {"A 900 kg press sits on 3 identical isolators; the stiffness per isolator is 60 kN/m. Natural frequency in Hz?",
+       "sdof_natural_frequency", R"({"m":"900 kg","k":"180 kN/m"})", "SOLVED", "f_n", 2.25079079039},
       // a value said of each part is that part's
       {"Four bolts each carry 12 kN; M12, K = 0.2. Tightening torque for each bolt?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","F":"12 kN"})", "SOLVED", "T", 28.8},

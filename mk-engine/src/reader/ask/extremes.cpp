@@ -33,20 +33,7 @@ struct ExtremePair {
   std::size_t clause;  // the first token of the clause that states them
 };
 
-// Whether one of the words is written in the token, whole or at the end of a symbol ("smax",
-// "σmin", "s_max").
-bool folded_in(const Token& t, const std::vector<std::string>& words) {
-  if (t.kind != TokenKind::Word) return false;
-  for (const std::string& w : piece_words(t.lower)) {
-    if (has_folded(words, w)) return true;
-    for (const std::string& word : words) {
-      if (word.size() < 3 || w.size() <= word.size() || !w.ends_with(word)) continue;
-      const std::string_view letter(w.data(), w.size() - word.size());
-      if (letter.size() == 1 || !greek_name(letter).empty()) return true;
-    }
-  }
-  return false;
-}
+bool folded_in(const Token& t, const std::vector<std::string>& words) { return names_one_of(t, words); }
 
 bool free_number(const FitState& s, std::size_t p) {
   return p < s.tokens.size() && s.tokens[p].kind == TokenKind::Number && !s.used[p];
@@ -284,12 +271,79 @@ void place_extremes(FitState& s, const ExtremePair& pair) {
   mark_extremes_used(s, pair);
 }
 
+// "stress range 250 MPa, minimum stress 20 MPa", "alternating stress 100 MPa, maximum stress 300
+// MPa": one extreme with a range, an amplitude or a mean of the same quantity gives the amplitude
+// and the mean.
+struct OtherMeasure {
+  std::size_t token;
+  std::size_t quantity;  // range, amplitude or mean
+};
+
+std::optional<OtherMeasure> other_measure(const FitState& s, const Dimension& dim, std::size_t extreme) {
+  const ValueTerms& terms = s.index.value_terms;
+  std::optional<OtherMeasure> found;
+  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
+    if (r == extreme || !free_number(s, r)) continue;
+    const auto unit = read_unit_after(s.tokens, r);
+    if (!unit || !(unit->unit.dim == dim)) continue;
+    for (std::size_t q : s.phrases.of(r).quantities) {
+      const bool related = relation_between(terms, q, *terms.extremes.amplitude) != nullptr;  // a range
+      if (q != *terms.extremes.amplitude && q != *terms.extremes.mean && !related) continue;
+      if (found) return std::nullopt;
+      found = OtherMeasure{r, q};
+    }
+  }
+  return found;
+}
+
+void place_extreme_with_other(FitState& s) {
+  const ValueTerms& terms = s.index.value_terms;
+  std::optional<std::size_t> extreme;
+  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
+    if (!free_number(s, r) || s.phrases.of(r).extreme == 0) continue;
+    if (extreme) return;
+    extreme = r;
+  }
+  if (!extreme) return;
+  const auto unit = read_unit_after(s.tokens, *extreme);
+  if (!unit || unit->unit.offset != 0.0) return;
+  const auto other = other_measure(s, unit->unit.dim, *extreme);
+  if (!other) return;
+  const Extreme x = extreme_at(s, *extreme);
+  const ExtremePair around{x, x, clause_start(s.tokens, std::min(*extreme, other->token))};
+  const auto inputs = named_pair(s, around, amplitude_and_mean_inputs(s, unit->unit.dim));
+  if (!inputs) return;
+  const double e = signed_value(s, x, *unit);
+  const auto other_unit = read_unit_after(s.tokens, other->token);
+  const double o = s.tokens[other->token].number * other_unit->unit.scale / unit->unit.scale;
+  const bool high = s.phrases.of(*extreme).extreme > 0;
+  double amplitude = 0.0, mean = 0.0;
+  if (other->quantity == *terms.extremes.mean) {
+    mean = o, amplitude = high ? e - o : o - e;
+  } else {
+    const QuantityRelation* r = relation_between(terms, other->quantity, *terms.extremes.amplitude);
+    amplitude = r ? o * r->factor : o;
+    mean = high ? e - amplitude : e + amplitude;
+  }
+  if (!(amplitude >= 0.0) || !std::isfinite(mean)) return;
+  const std::string& u = unit->text;
+  const std::string a = amount(amplitude, u), m = amount(mean, u);
+  place(s, *inputs->amplitude, InputValue::text(a), other->token);
+  place(s, *inputs->mean, InputValue::text(m), *extreme);
+  s.reading.notes.push_back(inputs->amplitude->symbol + " = " + a + " and " + inputs->mean->symbol + " = " + m +
+                            ": the question gives the " + (high ? "maximum " : "minimum ") + amount(e, u) + " and '" +
+                            quoted_value(s.tokens, s.phrases.of(other->token), other->token, other_unit->tokens) + "'");
+  for (std::size_t p : {*extreme, other->token})
+    for (std::size_t k = p; k <= extreme_end(s, p); ++k) s.used[k] = true;
+}
+
 }  // namespace
 
 void read_extremes(FitState& s) {
   const ExtremeWords& words = s.index.value_terms.extremes;
   if (!words.amplitude || !words.mean) return;
   for (const ExtremePair& pair : extreme_pairs(s)) place_extremes(s, pair);
+  place_extreme_with_other(s);
 }
 
 }  // namespace mk::ask

@@ -3,6 +3,7 @@
 // stating a value has its reader in a file of its own; this runs them in order.
 #include "ask/fit_values.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "ask/counted_parts.h"
@@ -67,9 +68,30 @@ bool said_of_another_part(const FitState& s, const std::vector<std::string>& sub
   return false;
 }
 
+bool is_of(const std::vector<std::size_t>& quantities, std::optional<std::size_t> q) {
+  return q && std::find(quantities.begin(), quantities.end(), *q) != quantities.end();
+}
+
+// "minimum stress 20 MPa" is no mean stress, nor an amplitude; a maximum is an amplitude only where
+// the capability has no mean (the peak of a harmonic force), never a mean.
+// Where the capability has a mean of the input's dimension (a fatigue check), a maximum or a
+// minimum of it is no input of its own ("minimum stress 20 MPa" is no yield strength).
+bool extreme_is_not(const FitState& s, int extreme, const InputSpec& in) {
+  if (extreme == 0) return false;
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  const std::vector<std::size_t>& own = quantities_of(s, in);
+  if (is_of(own, words.mean) || (extreme < 0 && is_of(own, words.amplitude))) return true;
+  const Dimension* dim = measured_dimension(s.model, in.kind);
+  for (const InputSpec& other : s.procedure.inputs) {
+    const Dimension* other_dim = measured_dimension(s.model, other.kind);
+    if (is_of(quantities_of(s, other), words.mean) && dim && other_dim && *dim == *other_dim) return true;
+  }
+  return false;
+}
+
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in) {
   const ValuePhrase& phrase = s.phrases.of(value);
-  if (said_of_another_part(s, phrase.subjects, in)) return {false, nullptr};
+  if (said_of_another_part(s, phrase.subjects, in) || extreme_is_not(s, phrase.extreme, in)) return {false, nullptr};
   if (phrase.quantities.empty()) return {};
   return phrase_agreement(s.index.value_terms, phrase, quantities_of(s, in), s.phrases.said);
 }
@@ -119,6 +141,7 @@ void place_stated_values(FitState& s) {
   read_spread_loads(s);
   divide_shared_wholes(s);
   combine_counted_values(s);
+  add_values_of_each_part(s);
 }
 
 }  // namespace mk::ask

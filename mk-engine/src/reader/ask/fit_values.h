@@ -75,6 +75,10 @@ void mark_shared_counts(FitState& s);
 // for each part, else taken away with the reason.
 void divide_shared_wholes(FitState& s);
 
+// "three identical isolators ... the stiffness per isolator is 60 kN/m": a value its clause gives
+// each of parts counted elsewhere, on an input the parts add up to, is their sum.
+void add_values_of_each_part(FitState& s);
+
 // The numbers left, placed on the numeric inputs by the words written around them.
 void place_numbers(FitState& s);
 

@@ -126,7 +126,55 @@ std::string written(const std::vector<Token>& t, std::size_t first, std::size_t 
   return out;
 }
 
+// "the stiffness per isolator is 60 kN/m", "each spring has 20 kN/m": the noun of the part the
+// value's clause says it is each one's, folded; empty when it says none.
+std::string each_parts_noun(const FitState& s, std::size_t value) {
+  const auto& t = s.tokens;
+  const auto [first, last] = clause_around(t, value);
+  for (std::size_t k = first; k + 1 <= last; ++k)
+    if (said_in(t[k], s.index.value_terms.shared.per_part) && t[k + 1].kind == TokenKind::Word)
+      return fold_word(bare_lower(t[k + 1]));
+  return {};
+}
+
+// The parts of that noun the question counts anywhere ("three identical isolators").
+std::optional<SharedWhole> counted_anywhere(const FitState& s, std::string_view noun) {
+  for (std::size_t p = 0; p < s.tokens.size(); ++p)
+    if (auto parts = counted_at(s.tokens, p); parts && parts->noun == noun) return parts;
+  return std::nullopt;
+}
+
+bool adds_up(const FitState& s, const InputSpec& in) {
+  const ParallelParts& parallel = s.index.value_terms.parallel;
+  if (!has_folded(parallel.kinds, in.kind)) return false;
+  for (const Token& t : s.tokens)
+    if (said_in(t, parallel.unless)) return false;
+  return true;
+}
+
 }  // namespace
+
+void add_values_of_each_part(FitState& s) {
+  for (const InputSpec& in : s.procedure.inputs) {
+    const auto at = s.value_at.find(in.symbol);
+    const auto value = s.placed.find(in.symbol);
+    if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in) || !adds_up(s, in)) continue;
+    const std::size_t r = at->second;
+    if (s.tokens[r].kind != TokenKind::Number || counted_parts(s.tokens, r, value_end(s.tokens, r) - r)) continue;
+    const std::string noun = each_parts_noun(s, r);
+    const auto parts = noun.empty() ? std::nullopt : counted_anywhere(s, noun);
+    const auto q = parts ? written_quantity(value->second) : std::nullopt;
+    if (!q) continue;
+    const std::string unit = q->unit_text.empty() ? "" : " " + q->unit_text;
+    const std::string one = num::format_significant(q->number, 12) + unit;
+    const std::string total = num::format_significant(q->number * static_cast<double>(parts->parts), 12) + unit;
+    s.reading.notes.push_back(in.symbol + " = " + std::to_string(parts->parts) + " x " + one + " = " + total + ", " +
+                              one + " for each of " + written(s.tokens, parts->first, parts->last) + " side by side");
+    value->second = q->unit_text.empty() ? InputValue::real(q->number * static_cast<double>(parts->parts))
+                                         : InputValue::text(total);
+    if (parts->count_token) s.used[*parts->count_token] = true;
+  }
+}
 
 bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t value) {
   const auto& t = s.tokens;
@@ -140,6 +188,16 @@ bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t va
 }
 
 void mark_shared_counts(FitState& s) {
+  // "3 identical isolators ... the stiffness per isolator": the number of the parts a value is given
+  // for each of
+  for (std::size_t p = 0; p < s.tokens.size(); ++p) {
+    const auto parts = s.used[p] ? std::nullopt : counted_at(s.tokens, p);
+    if (!parts || !parts->count_token) continue;
+    for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k)
+      if (said_in(s.tokens[k], s.index.value_terms.shared.per_part) && s.tokens[k + 1].kind == TokenKind::Word &&
+          fold_word(bare_lower(s.tokens[k + 1])) == parts->noun && (k + 1 < parts->first || k > parts->last))
+        s.used[*parts->count_token] = true;
+  }
   for (std::size_t r = 0; r < s.tokens.size(); ++r) {
     if (s.used[r]) continue;
     const auto whole = shared_whole(s, r);

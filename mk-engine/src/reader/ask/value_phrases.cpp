@@ -121,7 +121,8 @@ std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size
     if (tokens[noun].kind == TokenKind::Word) out.push_back(fold_word(bare_lower(tokens[noun])));
   }
   std::size_t first = start;
-  while (first < value && tokens[first].kind == TokenKind::Word && in_word_list(tokens[first].lower, kArticles)) ++first;
+  while (first < value && tokens[first].kind == TokenKind::Word && in_word_list(tokens[first].lower, kArticles))
+    ++first;
   if (first + 1 < value && tokens[first].kind == TokenKind::Word && tokens[first + 1].kind == TokenKind::Word &&
       in_word_list(tokens[first + 1].lower, kSubjectVerbs))
     out.push_back(fold_word(bare_lower(tokens[first])));
@@ -148,6 +149,17 @@ std::string part_size(const ValueTerms& terms, const MeasureWords& measures, con
   return has_folded(sizes.nouns, fold_word(bare_lower(tokens[end - 1]))) ? sizes.size : std::string();
 }
 
+// +1 when the words bound to the value from before name it a maximum ("maximum stress 300 MPa",
+// "smax = 300 MPa"), -1 a minimum, 0 neither or both.
+int extreme_named(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value) {
+  bool high = false, low = false;
+  for (std::size_t p = phrase_start(tokens, value); p < value; ++p) {
+    high = high || names_one_of(tokens[p], terms.extremes.maximum);
+    low = low || names_one_of(tokens[p], terms.extremes.minimum);
+  }
+  return high == low ? 0 : high ? 1 : -1;
+}
+
 }  // namespace
 
 const ValuePhrase& ValuePhrases::of(std::size_t value) const {
@@ -166,6 +178,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const MeasureWords& mea
     out.at[v].subjects = subjects_of(tokens, phrase_start(tokens, v), v);
     for (const std::string& subject : out.at[v].subjects) out.subjects.insert(subject);
     out.at[v].part_size = part_size(terms, measures, tokens, v);
+    out.at[v].extreme = extreme_named(terms, tokens, v);
   }
   for (const QuantityHit& hit : named_quantities(terms, tokens)) {
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
@@ -252,6 +265,19 @@ std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const s
     if (!q.symbol.empty()) out += " " + q.symbol;
   }
   return out;
+}
+
+bool names_one_of(const Token& t, const std::vector<std::string>& words) {
+  if (t.kind != TokenKind::Word) return false;
+  for (const std::string& w : piece_words(t.lower)) {
+    if (has_folded(words, w)) return true;
+    for (const std::string& word : words) {
+      if (word.size() < 3 || w.size() <= word.size() || !w.ends_with(word)) continue;
+      const std::string_view letter(w.data(), w.size() - word.size());
+      if (letter.size() == 1 || !greek_name(letter).empty()) return true;
+    }
+  }
+  return false;
 }
 
 std::string factor_words(double factor) {

@@ -18,6 +18,7 @@ struct ValuePhrase {
   std::size_t first = 0, last = 0;      // the tokens of those words
   std::vector<std::string> subjects;    // the folded nouns the value may be said of, nearest first
   std::string part_size;                // "diameter" of "an 80 mm shaft": the size a part's noun implies
+  int extreme = 0;                      // +1 for a value its words name a maximum, -1 a minimum
 };
 
 struct ValuePhrases {
@@ -59,6 +60,10 @@ std::vector<std::size_t> input_quantities(const ValueTerms& terms, const InputSp
 
 // "'modulus of rigidity 77 GPa' is the shear modulus G": what a value's words make it.
 std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const std::string& quoted);
+
+// Whether one of the folded words is written in the token, whole or at the end of a symbol ("smax",
+// "σmin", "s_max").
+bool names_one_of(const Token& t, const std::vector<std::string>& words);
 
 // "half", "twice" or "0.25 x": how a scale relation's factor reads in a note.
 std::string factor_words(double factor);
