@@ -60,12 +60,18 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 
 # The shape of the reader's words ("words" of terms.json), key by key: 'list', a list of words or
 # phrases; 'groups', a list of lists of two or more words that name the same thing; 'rows', a list
-# of lists of words, each a word and those it stands for; 'text', one word or sentence; 'number', a
-# positive number; an object, keys of its own.
+# of lists of words, each a word and those it stands for; 'pairs', a list of two-word lists; 'text',
+# one word or sentence; 'number', a positive number; 'kind', the name of a kind; 'named', an object
+# of lists of words, one per name (the sides of a point); 'name', 'names' and 'name pairs', one, a
+# list and a list of pairs of those names; an object, keys of its own.
 WORD_SHAPES = {
     'loads': {'spread': 'list', 'uniform': 'list', 'varying': 'list'},
     'measures': {'words': 'rows', 'nouns': 'list', 'counts': 'list', 'diameter': 'text', 'radius': 'text',
                  'hollow': 'list', 'outer': 'list', 'inner': 'list', 'wall': 'list'},
+    'points': {'sides': 'named', 'labels': 'names', 'opposite': 'name pairs', 'axes': 'names',
+               'lone_support': {'side': 'name', 'word': 'text'}, 'generic': 'list', 'heads': 'list', 'beside': 'list',
+               'span': {'kind': 'kind', 'nouns': 'list'},
+               'middle': {'words': 'list', 'split': 'pairs', 'centre': 'list', 'of': 'list'}},
     'same': 'groups',
     'threads': {'prefix': 'text', 'unit': 'text', 'largest': 'number', 'inputs': 'list', 'note': 'text'},
 }
@@ -94,6 +100,18 @@ EXPECTED = {
     'terms.words.measures.outer': 2,
     'terms.words.measures.inner': 3,
     'terms.words.measures.wall': 2,
+    'terms.words.points.sides': 7,
+    'terms.words.points.labels': 2,
+    'terms.words.points.opposite': 4,
+    'terms.words.points.axes': 2,
+    'terms.words.points.generic': 10,
+    'terms.words.points.heads': 10,
+    'terms.words.points.beside': 3,
+    'terms.words.points.span.nouns': 2,
+    'terms.words.points.middle.words': 3,
+    'terms.words.points.middle.split': 2,
+    'terms.words.points.middle.centre': 3,
+    'terms.words.points.middle.of': 6,
     'terms.words.same': 11,
     'terms.words.threads.inputs': 3,
     'procedures': 90,
@@ -218,7 +236,7 @@ def check_terms(c, terms, kinds):
     if not c.expect(isinstance(terms, dict), where, 'not an object'):
         return
     c.expect(set(terms) == set(TERM_GROUPS), where, 'groups must be %s' % ', '.join(TERM_GROUPS))
-    check_words(c, '%s words' % where, terms.get('words', {}), WORD_SHAPES)
+    check_words(c, '%s words' % where, terms.get('words', {}), WORD_SHAPES, kinds)
     for i, entry in enumerate(terms.get('context', [])):
         c.expect(isinstance(entry, dict) and set(entry) == {'phrase', 'tag'}
                  and is_text(entry['phrase']) and is_text(entry['tag']),
@@ -284,15 +302,18 @@ def check_value_terms(c, terms, kinds):
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
 
 
-def check_words(c, where, words, shapes):
+def check_words(c, where, words, shapes, kinds, names=None):
     if not c.expect(isinstance(words, dict), where, 'must be an object'):
         return
     c.expect(set(words) == set(shapes), where, 'keys must be %s' % ', '.join(sorted(shapes)))
+    named = [key for key, shape in shapes.items() if shape == 'named' and isinstance(words.get(key), dict)]
+    if named:
+        names = set(words[named[0]])
     for key, shape in shapes.items():
         at = '%s "%s"' % (where, key)
         value = words.get(key)
         if isinstance(shape, dict):
-            check_words(c, at, value if value is not None else {}, shape)
+            check_words(c, at, value if value is not None else {}, shape, kinds, names)
         elif shape == 'list':
             c.expect(is_text_list(value) and all(value) and len(set(value)) == len(value), at,
                      'must be a list of distinct words')
@@ -303,6 +324,20 @@ def check_words(c, where, words, shapes):
             c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) >= 2 and all(r) for r in value)
                      and len({r[0] for r in value}) == len(value), at,
                      'must be a list of rows, each a word once and the words it stands for')
+        elif shape == 'pairs':
+            c.expect(isinstance(value, list) and all(is_text_list(p) and len(p) == 2 and all(p) for p in value),
+                     at, 'must be a list of pairs of words')
+        elif shape == 'named':
+            c.expect(isinstance(value, dict) and value and len(value) <= 32
+                     and all(is_text_list(v) and v and all(v) for v in value.values()), at,
+                     'must name at most 32 lists of words')
+        elif shape in ('name', 'names', 'name pairs'):
+            listed = [value] if shape == 'name' else value if shape == 'names' else \
+                [n for p in value for n in p] if isinstance(value, list) and all(isinstance(p, list) and len(p) == 2 for p in value) else None
+            c.expect(isinstance(listed, list) and all(n in (names or set()) for n in listed), at,
+                     'must name %s of %s' % ('one' if shape == 'name' else 'some', ', '.join(sorted(names or []))))
+        elif shape == 'kind':
+            c.expect(value in kinds, at, 'must name a kind')
         elif shape == 'text':
             c.expect(is_text(value), at, 'must be a text')
         elif shape == 'number':
@@ -315,8 +350,8 @@ def count_words(found, prefix, words, shapes):
         value = words.get(key) if isinstance(words, dict) else None
         if isinstance(shape, dict):
             count_words(found, '%s.%s' % (prefix, key), value, shape)
-        elif shape in ('list', 'groups', 'rows'):
-            found['%s.%s' % (prefix, key)] = len(value) if isinstance(value, list) else 0
+        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs'):
+            found['%s.%s' % (prefix, key)] = len(value) if isinstance(value, (list, dict)) else 0
 
 
 def check_input(c, at, spec, kinds):

@@ -2,11 +2,13 @@
 // the shape of words, and used by the reader's word tests.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ask/load_kinds.h"
 #include "ask/measure_words.h"
+#include "ask/positions.h"
 #include "ask/model_words.h"
 #include "ask/reader_words.h"
 #include "json/reader.h"
@@ -107,6 +109,43 @@ TEST(ModelWords, MeasureWordsStandForTheirNouns) {
   radius.meaning = "outer radius";
   EXPECT_EQ(size_factor(m, SizeName::Diameter, radius), 0.5);
   EXPECT_EQ(size_factor(m, SizeName::Radius, radius), 1.0);
+}
+
+// The sides a model names decide how a point the question measures from stands to an input's own:
+// the same point, the other end of the span, or another point.
+TEST(ModelWords, PointsAndTheirSides) {
+  const ModelWords w = words_of(R"({"words": {"points": {
+      "sides": {"near": ["near", "home"], "far": ["far"], "up": ["upright"], "flat": ["flat"]},
+      "labels": ["near", "far"], "opposite": [["near", "far"], ["up", "flat"]], "axes": ["up", "flat"],
+      "generic": ["end"], "heads": ["end"], "beside": ["near"]}}})");
+  const PointWords& p = w.points;
+  EXPECT_EQ(end_label(p, "home"), "A");
+  EXPECT_EQ(end_label(p, "far"), "B");
+  EXPECT_EQ(end_label(p, "upright"), "");
+  EXPECT_EQ(p.side_of("a"), p.side_of("near"));  // the label A in lower case
+  EXPECT_EQ(p.opposite_of(p.side_of("near")), p.side_of("far"));
+  EXPECT_EQ(p.opposite_of(p.side_of("far") | p.side_of("flat")), p.side_of("near") | p.side_of("upright"));
+  InputSpec from_near;
+  from_near.symbol = "a";
+  from_near.meaning = "distance of the load from the near end";
+  struct Case {
+    const char* question;
+    std::size_t value;  // the number's token
+    std::optional<PointRelation> relation;
+  };
+  const Case cases[] = {
+      {"load 2 m from the home end", 1, PointRelation::Same},
+      {"load 2 m from the far end", 1, PointRelation::Opposite},
+      {"load 2 m from end B", 1, PointRelation::Opposite},
+      {"load 2 m from the wall", 1, PointRelation::Other},
+      {"load 2 m long", 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    const auto point = question_point(p, tokenize(c.question), c.value, 1);
+    ASSERT_EQ(point.has_value(), c.relation.has_value());
+    if (point) EXPECT_EQ(point_relation(p, *point, from_near), *c.relation);
+  }
 }
 
 // A model without words, or with words of another shape, reads none of them: nothing fails.

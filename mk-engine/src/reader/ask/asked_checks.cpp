@@ -103,7 +103,7 @@ bool result_named_and_values_read(const FitState& s) {
 // where the result is, read as such.
 bool says_the_asked_end(const FitState& s, std::string_view word) {
   for (const OutputSpec& o : s.procedure.outputs)
-    if (is_asked_output(s, o) && names_the_end_of(o, word)) return true;
+    if (is_asked_output(s, o) && names_the_end_of(s.index.words.points, o, word)) return true;
   return false;
 }
 

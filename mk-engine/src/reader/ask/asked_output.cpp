@@ -311,12 +311,12 @@ std::vector<std::string> narrowed_by_symbol(const std::vector<std::string>& name
 
 // The place with the label of each end a side word names: "the right support" is the support at
 // B, as the outputs name it ("reaction at B").
-Place with_end_labels(Place place, const std::vector<std::string>& terms) {
+Place with_end_labels(const PointWords& points, Place place, const std::vector<std::string>& terms) {
   std::vector<std::string> labels;
   for (const std::string& w : place.words)
-    if (std::string label = end_label(w); !label.empty()) labels.push_back(std::move(label));
+    if (std::string label = end_label(points, w); !label.empty()) labels.push_back(std::move(label));
   for (const std::string& w : terms)
-    if (std::string label = end_label(w); !label.empty()) labels.push_back(std::move(label));
+    if (std::string label = end_label(points, w); !label.empty()) labels.push_back(std::move(label));
   place.words.insert(labels.begin(), labels.end());
   return place;
 }
@@ -326,7 +326,7 @@ Place with_end_labels(Place place, const std::vector<std::string>& terms) {
 std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
                                     const std::vector<std::string>& terms, const Place& place) {
   if (named.size() < 2) return named;
-  return narrowed_by_place(words, p, narrowed_by_symbol(named, terms), with_end_labels(place, terms));
+  return narrowed_by_place(words, p, narrowed_by_symbol(named, terms), with_end_labels(words.points, place, terms));
 }
 
 // The start and end of the words that name the asked quantity.
@@ -383,8 +383,8 @@ std::vector<std::string> best_named_outputs(const ModelWords& words, const Proce
 
 }  // namespace
 
-bool names_the_end_of(const OutputSpec& out, std::string_view word) {
-  const std::string label = end_label(word);
+bool names_the_end_of(const PointWords& points, const OutputSpec& out, std::string_view word) {
+  const std::string label = end_label(points, word);
   return !label.empty() && output_place_words(out).contains(label);
 }
 

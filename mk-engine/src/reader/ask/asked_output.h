@@ -39,7 +39,7 @@ bool is_part_label(const std::vector<Token>& tokens, std::size_t i);
 
 // Whether the word is a side word ("left", "right") that names the end the output is at
 // ("reaction at B" for "right").
-bool names_the_end_of(const OutputSpec& out, std::string_view word);
+bool names_the_end_of(const PointWords& points, const OutputSpec& out, std::string_view word);
 
 // Whether the words that name the asked quantity name none of the capability's outputs: they
 // name nothing, or only the capability itself ("Simply supported beam, L = 6 m, ...").

@@ -1,6 +1,7 @@
 #include "ask/model_words.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace mk::ask {
 namespace {
@@ -74,7 +75,73 @@ bool names_noun(const MeasureWords& m, std::string_view word, const std::string&
   return it != m.nouns_of.end() && std::find(it->second.begin(), it->second.end(), noun) != it->second.end();
 }
 
+// Each side's bit, by the side's name; at most as many sides as a mask holds bits.
+WordMap<unsigned> side_bits(const json::Value* sides) {
+  WordMap<unsigned> out;
+  if (const json::Object* o = sides ? sides->as_object() : nullptr)
+    for (const json::Member& m : *o)
+      if (out.size() < 32) out.emplace(m.key, 1u << out.size());
+  return out;
+}
+
+unsigned bits_of(const WordMap<unsigned>& bits, const std::vector<std::string>& names) {
+  unsigned out = 0;
+  for (const std::string& name : names)
+    if (const auto it = bits.find(name); it != bits.end()) out |= it->second;
+  return out;
+}
+
+PointWords point_words(const json::Value* p) {
+  PointWords out;
+  const json::Value* sides = under(p, "sides");
+  const WordMap<unsigned> bits = side_bits(sides);
+  if (const json::Object* o = sides ? sides->as_object() : nullptr)
+    for (const json::Member& m : *o)
+      if (const auto bit = bits.find(m.key); bit != bits.end())
+        for (const std::string& word : texts(&m.value)) out.sides[word] |= bit->second;
+  out.opposite.assign(bits.size(), 0u);
+  for (const std::vector<std::string>& pair : text_rows(under(p, "opposite"))) {
+    if (pair.size() != 2) continue;
+    const unsigned a = bits_of(bits, {pair[0]}), b = bits_of(bits, {pair[1]});
+    if (a == 0 || b == 0) continue;
+    out.opposite[static_cast<std::size_t>(std::countr_zero(a))] |= b;
+    out.opposite[static_cast<std::size_t>(std::countr_zero(b))] |= a;
+  }
+  out.axes = bits_of(bits, texts(under(p, "axes")));
+  for (const std::string& name : texts(under(p, "labels"))) out.labels.push_back(bits_of(bits, {name}));
+  out.generic = listed_words(under(p, "generic"));
+  out.heads = listed_words(under(p, "heads"));
+  out.beside = listed_words(under(p, "beside"));
+  const json::Value* lone = under(p, "lone_support");
+  out.lone_support = bits_of(bits, {text_at(lone, "side")});
+  out.support = text_at(lone, "word");
+  const json::Value* span = under(p, "span");
+  out.span_kind = text_at(span, "kind");
+  out.span_nouns = listed_words(under(span, "nouns"));
+  const json::Value* middle = under(p, "middle");
+  out.middle = listed_words(under(middle, "words"));
+  for (const std::vector<std::string>& pair : text_rows(under(middle, "split")))
+    if (pair.size() == 2) out.middle_split.emplace_back(pair[0], pair[1]);
+  out.centre = listed_words(under(middle, "centre"));
+  out.centre_of = listed_words(under(middle, "of"));
+  return out;
+}
+
 }  // namespace
+
+unsigned PointWords::side_of(std::string_view word) const {
+  if (const auto it = sides.find(word); it != sides.end()) return it->second;
+  if (word.size() == 1 && word[0] >= 'a' && static_cast<std::size_t>(word[0] - 'a') < labels.size())
+    return labels[static_cast<std::size_t>(word[0] - 'a')];
+  return 0;
+}
+
+unsigned PointWords::opposite_of(unsigned sides) const {
+  unsigned out = 0;
+  for (std::size_t k = 0; k < opposite.size(); ++k)
+    if (sides & (1u << k)) out |= opposite[k];
+  return out;
+}
 
 bool MeasureWords::names_diameter(std::string_view word) const { return names_noun(*this, word, diameter); }
 bool MeasureWords::names_radius(std::string_view word) const { return names_noun(*this, word, radius); }
@@ -87,6 +154,7 @@ ModelWords read_model_words(const json::Value& terms) {
   same.push_back(texts(under(loads, "uniform")));
   out.same = same_words(same);
   out.measures = measure_words(under(words, "measures"));
+  out.points = point_words(under(words, "points"));
   const json::Value* threads = under(words, "threads");
   out.threads = {text_at(threads, "prefix"), text_at(threads, "unit"), text_at(threads, "note"),
                  number_at(threads, "largest"), listed_words(under(threads, "inputs"))};

@@ -6,6 +6,7 @@
 // the words of its capabilities' own texts only.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ask/word_set.h"
@@ -48,6 +49,33 @@ struct ThreadWords {
   WordSet inputs;  // "nominal", "bolt": the input is the size these words and the diameter noun describe
 };
 
+// The points a position is measured from ("the free end", "support B", "the vertical") and the
+// middle of a span. A point word names one or more sides, each a bit of a side mask, in the order
+// the model lists its sides; a side may have opposites (the other end of the same span, the other
+// axis), and the sides that are axes turn an angle measured from the other one into its complement.
+struct PointWords {
+  WordMap<unsigned> sides;     // the sides each point word names
+  std::vector<unsigned> opposite;  // per side, the sides opposite it
+  unsigned axes = 0;
+  std::vector<unsigned> labels;  // the sides the labels A, B, ... name, in letter order
+  WordSet generic;             // name a point without saying which ("end", "support")
+  WordSet heads;               // end the name of a point ("end", "tip")
+  WordSet beside;              // place a value beside a point ("left" of "to the left of B", "short of")
+  unsigned lone_support = 0;   // the side that is the one support of a member that has one
+  std::string support;         // the generic word that names that support ("the support")
+  std::string span_kind;       // the kind of a span and of a position along it
+  WordSet span_nouns;          // in a meaning, the span a position runs along ("span", "length")
+  WordSet middle;              // the middle of a span in one word ("midspan")
+  std::vector<std::pair<std::string, std::string>> middle_split;  // ... and in two ("mid span")
+  WordSet centre;              // "the centre of the span", "at the centre"
+  WordSet centre_of;           // what the centre is the centre of, when it is the middle of the span
+
+  // The sides a word names: a point word, or a label letter in lower case; 0 for any other.
+  unsigned side_of(std::string_view word) const;
+  // The sides opposite every side of `sides`.
+  unsigned opposite_of(unsigned sides) const;
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
@@ -55,6 +83,7 @@ struct ModelWords {
   LoadWords loads;
   MeasureWords measures;
   ThreadWords threads;
+  PointWords points;
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model

@@ -309,7 +309,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     add_measure_nouns(s.index.words.measures, f.context);
     add_related_quantities(s, f.token, f.context);
     f.hollow = names_the_void(s.index.words.measures, f.context);
-    if (has_position && f.unit) f.point = question_point(s.words, r, span);
+    if (has_position && f.unit) f.point = question_point(s.index.words.points, s.words, r, span);
     // The words naming the point a number is measured from say where it is measured from, not
     // what it is: "0.4 m from the free end" is no free-end quantity.
     if (f.point) {
@@ -426,7 +426,7 @@ float position_score(const FitState& s, const FreeNumber& f, const std::vector<C
                      const InputSpec& in, const WordSet& words) {
   if (!is_position_input(in)) return 0.0f;
   float base = kOtherPointScore;
-  switch (point_relation(*f.point, in)) {
+  switch (point_relation(s.index.words.points, *f.point, in)) {
     case PointRelation::Same: base = kSamePointScore; break;
     case PointRelation::Opposite: base = kOppositePointScore; break;
     case PointRelation::Other: break;

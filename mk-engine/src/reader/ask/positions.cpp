@@ -17,35 +17,6 @@
 namespace mk::ask {
 namespace {
 
-// The sides a point word names; "A" and "B" label the left and the right end.
-enum Side : unsigned {
-  kLeft = 1,
-  kRight = 2,
-  kFixed = 4,
-  kFree = 8,
-  kProp = 16,
-  kHorizontal = 32,
-  kVertical = 64,
-};
-
-constexpr mk::Named<unsigned> SIDE_WORDS[] = {
-    {"left", kLeft},         {"a", kLeft},         {"right", kRight},      {"b", kRight},
-    {"fixed", kFixed},       {"wall", kFixed},     {"built", kFixed},      {"builtin", kFixed},
-    {"clamped", kFixed},     {"clamp", kFixed},    {"root", kFixed},       {"encastre", kFixed},
-    {"embedded", kFixed},    {"free", kFree},      {"tip", kFree},         {"overhang", kFree},
-    {"prop", kProp},         {"propped", kProp},   {"roller", kProp},      {"simply", kProp},
-    {"pinned", kProp},       {"pin", kProp},       {"hinge", kProp},       {"hinged", kProp},
-    {"horizontal", kHorizontal}, {"level", kHorizontal}, {"vertical", kVertical},
-};
-
-// Words that name a point without saying which ("the support", "the end").
-constexpr std::array<std::string_view, 10> GENERIC_POINT_WORDS = {
-    "end", "support", "supported", "bearing", "side", "hand", "edge", "axis", "face", "point"};
-
-// Words that end the name of a point: "from the free end carrying ..." names the free end.
-constexpr std::array<std::string_view, 10> POINT_HEADS = {"end",  "support", "bearing", "tip",        "wall",
-                                                          "root", "prop",    "axis",    "horizontal", "vertical"};
-
 // Words between a value and the point it is measured from ("600 mm in from the tip").
 constexpr std::array<std::string_view, 10> MEASURE_SKIP = {"measured", "taken",  "counted", "in",   "inward",
                                                            "inwards",  "back",   "away",    "along", "out"};
@@ -55,19 +26,6 @@ constexpr std::array<std::string_view, 3> FROM_WORDS = {"from", "above", "below"
 constexpr std::array<std::string_view, 2> AXIS_WORDS = {"with", "to"};
 
 constexpr std::size_t kMaxPointWords = 4;
-
-unsigned side_of(std::string_view word) { return mk::value_named(SIDE_WORDS, word).value_or(0u); }
-
-unsigned opposite_of(unsigned sides) {
-  unsigned out = 0;
-  if (sides & kLeft) out |= kRight;
-  if (sides & kRight) out |= kLeft;
-  if (sides & kFixed) out |= kFree | kProp;
-  if (sides & (kFree | kProp)) out |= kFixed;
-  if (sides & kHorizontal) out |= kVertical;
-  if (sides & kVertical) out |= kHorizontal;
-  return out;
-}
 
 bool is_label(const Token& t) { return t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z'; }
 
@@ -98,21 +56,21 @@ std::string written_text(const std::vector<Token>& t, std::size_t from, std::siz
   return out;
 }
 
-unsigned sides_of(const std::vector<std::string>& words) {
+unsigned sides_of(const PointWords& pw, const std::vector<std::string>& words) {
   unsigned sides = 0;
-  for (const std::string& w : words) sides |= side_of(w);
+  for (const std::string& w : words) sides |= pw.side_of(w);
   return sides;
 }
 
-bool all_known(const std::vector<std::string>& words) {
+bool all_known(const PointWords& pw, const std::vector<std::string>& words) {
   for (const std::string& w : words)
-    if (!side_of(w) && !in_word_list(w, GENERIC_POINT_WORDS)) return false;
+    if (!pw.side_of(w) && !pw.generic.contains(w)) return false;
   return true;
 }
 
-bool contains_all(const std::vector<std::string>& outer, const std::vector<std::string>& inner) {
+bool contains_all(const PointWords& pw, const std::vector<std::string>& outer, const std::vector<std::string>& inner) {
   for (const std::string& w : inner) {
-    if (in_word_list(w, GENERIC_POINT_WORDS)) continue;
+    if (pw.generic.contains(w)) continue;
     if (std::find(outer.begin(), outer.end(), w) == outer.end()) return false;
   }
   return true;
@@ -153,21 +111,22 @@ std::optional<InputPoints> input_points(const InputSpec& in) {
   return out;
 }
 
-PointRelation relation_to(const QuestionPoint& q, const std::vector<std::string>& point) {
-  if (contains_all(point, q.words)) {
+PointRelation relation_to(const PointWords& pw, const QuestionPoint& q, const std::vector<std::string>& point) {
+  if (contains_all(pw, point, q.words)) {
     // Only a point named by generic words ("the support"): the same point only where the input's
     // point is a fixed end with no other support to be confused with.
     bool generic_only = true;
-    for (const std::string& w : q.words) generic_only = generic_only && in_word_list(w, GENERIC_POINT_WORDS);
+    for (const std::string& w : q.words) generic_only = generic_only && pw.generic.contains(w);
     if (!generic_only) return PointRelation::Same;
-    const bool lone_support = sides_of(point) == kFixed && std::find(q.words.begin(), q.words.end(), "support") != q.words.end();
+    const bool lone_support = pw.lone_support != 0 && sides_of(pw, point) == pw.lone_support &&
+                              std::find(q.words.begin(), q.words.end(), pw.support) != q.words.end();
     return lone_support ? PointRelation::Same : PointRelation::Other;
   }
-  if (!all_known(q.words)) return PointRelation::Other;
-  const unsigned asked = sides_of(q.words), own = sides_of(point);
+  if (!all_known(pw, q.words)) return PointRelation::Other;
+  const unsigned asked = sides_of(pw, q.words), own = sides_of(pw, point);
   if (asked == 0 || own == 0) return PointRelation::Other;
   if ((asked & own) == asked) return PointRelation::Same;
-  if ((asked & own) == 0 && (asked & ~opposite_of(own)) == 0) return PointRelation::Opposite;
+  if ((asked & own) == 0 && (asked & ~pw.opposite_of(own)) == 0) return PointRelation::Opposite;
   return PointRelation::Other;
 }
 
@@ -191,7 +150,7 @@ std::string measured_text(const InputSpec& in, const InputPoints& own, const Que
 
 // a = L - x: the same position measured from the other end of the span.
 bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& own, const QuestionPoint& q) {
-  const InputSpec* span = span_input(s.procedure);
+  const InputSpec* span = span_input(s.index.words.points, s.procedure);
   if (!span) {
     s.reading.problems.push_back(in.symbol + " is measured from " + own.written + "; the question gives it from " +
                                  q.written);
@@ -249,22 +208,16 @@ bool convert_across_axes(FitState& s, const InputSpec& in, const InputPoints& ow
 
 // "2 m to the left of support B", "1 m short of the free end": a distance from the point named
 // after "of". Moves `p` onto the "of" and gives the direction word.
-bool offset_of_point(const std::vector<Token>& t, std::size_t& p, std::string& direction) {
+bool offset_of_point(const PointWords& pw, const std::vector<Token>& t, std::size_t& p, std::string& direction) {
   std::size_t q = p;
   if (q < t.size() && t[q].lower == "to") ++q;
   if (q < t.size() && t[q].lower == "the") ++q;
   if (q + 1 >= t.size() || t[q + 1].lower != "of") return false;
-  if (t[q].lower != "left" && t[q].lower != "right" && t[q].lower != "short") return false;
+  if (!pw.beside.contains(t[q].lower)) return false;
   direction = t[q].lower;
   p = q + 1;
   return true;
 }
-
-// Words that name the middle of a span: "at midspan", "at mid-span", "at mid span".
-constexpr std::array<std::string_view, 3> MIDDLE_WORDS = {"midspan", "midlength", "midpoint"};
-constexpr std::array<std::string_view, 3> CENTRE_WORDS = {"centre", "center", "middle"};
-// What a centre is the centre of, when it is the middle of the span.
-constexpr std::array<std::string_view, 6> SPAN_WORDS = {"span", "beam", "length", "shaft", "bar", "cantilever"};
 
 std::string word_at(const std::vector<Token>& t, std::size_t p) {
   return p < t.size() && t[p].kind == TokenKind::Word ? bare_lower(t[p]) : std::string();
@@ -273,19 +226,23 @@ std::string word_at(const std::vector<Token>& t, std::size_t p) {
 // Where the question places something at the middle of the span: the tokens [from, to) of
 // "midspan", "mid-span", "mid span", "the centre of the span", "the middle of the beam" or "at
 // the centre" (not "the centre of gravity").
-std::optional<std::pair<std::size_t, std::size_t>> midspan_words(const std::vector<Token>& t) {
+bool middle_in_two_words(const PointWords& pw, const std::string& first, const std::string& second) {
+  return std::find(pw.middle_split.begin(), pw.middle_split.end(), std::pair{first, second}) != pw.middle_split.end();
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> midspan_words(const PointWords& pw, const std::vector<Token>& t) {
   for (std::size_t p = 0; p < t.size(); ++p) {
     std::string w = word_at(t, p);
     std::erase(w, '-');
-    if (in_word_list(w, MIDDLE_WORDS)) return std::pair{p, p + 1};
-    if (w == "mid" && (word_at(t, p + 1) == "span" || word_at(t, p + 1) == "length")) return std::pair{p, p + 2};
-    if (!in_word_list(w, CENTRE_WORDS)) continue;
+    if (pw.middle.contains(w)) return std::pair{p, p + 1};
+    if (middle_in_two_words(pw, w, word_at(t, p + 1))) return std::pair{p, p + 2};
+    if (!pw.centre.contains(w)) continue;
     const bool article = p >= 1 && (word_at(t, p - 1) == "the" || word_at(t, p - 1) == "its");
     const std::size_t from = article ? p - 1 : p;
     if (word_at(t, p + 1) == "of") {
       std::size_t q = p + 2;
       if (word_at(t, q) == "the" || word_at(t, q) == "its") ++q;
-      if (in_word_list(fold_word(word_at(t, q)), SPAN_WORDS)) return std::pair{from, q + 1};
+      if (pw.centre_of.contains(fold_word(word_at(t, q)))) return std::pair{from, q + 1};
       continue;
     }
     if (article && p >= 2 && word_at(t, p - 2) == "at") return std::pair{from, p + 1};
@@ -295,10 +252,10 @@ std::optional<std::pair<std::size_t, std::size_t>> midspan_words(const std::vect
 
 // The one position of a number the capability reads, measured along its span; none when it has
 // no span or several positions.
-const InputSpec* lone_position(const Procedure& procedure) {
+const InputSpec* lone_position(const PointWords& pw, const Procedure& procedure) {
   const InputSpec* found = nullptr;
   for (const InputSpec& in : procedure.inputs) {
-    if (!is_position_input(in) || !is_number_input(in) || in.kind != "length") continue;
+    if (!is_position_input(in) || !is_number_input(in) || in.kind != pw.span_kind) continue;
     if (found) return nullptr;
     found = &in;
   }
@@ -307,19 +264,19 @@ const InputSpec* lone_position(const Procedure& procedure) {
 
 }  // namespace
 
-std::string end_label(std::string_view word) {
-  const unsigned side = side_of(word);
-  if (side == kLeft) return "A";
-  if (side == kRight) return "B";
+std::string end_label(const PointWords& pw, std::string_view word) {
+  const unsigned side = pw.side_of(word);
+  for (std::size_t k = 0; k < pw.labels.size() && k < 26; ++k)
+    if (side != 0 && side == pw.labels[k]) return std::string(1, static_cast<char>('A' + k));
   return {};
 }
 
-const InputSpec* span_input(const Procedure& p) {
+const InputSpec* span_input(const PointWords& pw, const Procedure& p) {
   const InputSpec* found = nullptr;
   for (const InputSpec& in : p.inputs) {
-    if (in.kind != "length" || !is_number_input(in) || is_position_input(in)) continue;
+    if (in.kind != pw.span_kind || !is_number_input(in) || is_position_input(in)) continue;
     bool named = false;
-    for (const std::string& w : index_words(meaning_without_default(in.meaning))) named = named || w == "span" || w == "length";
+    for (const std::string& w : index_words(meaning_without_default(in.meaning))) named = named || pw.span_nouns.contains(w);
     if (!named) continue;
     if (found) return nullptr;
     found = &in;
@@ -327,7 +284,8 @@ const InputSpec* span_input(const Procedure& p) {
   return found;
 }
 
-std::optional<QuestionPoint> question_point(const std::vector<Token>& t, std::size_t at, std::size_t span) {
+std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vector<Token>& t, std::size_t at,
+                                            std::size_t span) {
   std::size_t p = at + span + 1;
   // "30 deg and 45 deg with the vertical": values written together share the point after them.
   for (int hop = 0; hop < 3 && p + 1 < t.size(); ++hop) {
@@ -339,7 +297,7 @@ std::optional<QuestionPoint> question_point(const std::vector<Token>& t, std::si
     ++p;
   if (p >= t.size() || t[p].kind != TokenKind::Word) return std::nullopt;
   std::string direction;
-  const bool side_of_point = offset_of_point(t, p, direction);
+  const bool side_of_point = offset_of_point(pw, t, p, direction);
   const bool axis_only = !side_of_point && in_word_list(t[p].lower, AXIS_WORDS);
   if (!side_of_point && !axis_only && !in_word_list(t[p].lower, FROM_WORDS)) return std::nullopt;
   const std::size_t from = p;
@@ -348,7 +306,7 @@ std::optional<QuestionPoint> question_point(const std::vector<Token>& t, std::si
   std::size_t end = p;
   while (end < t.size() && end - p < kMaxPointWords && t[end].kind == TokenKind::Word &&
          !in_word_list(t[end].lower, CONNECTOR_WORDS)) {
-    const bool head = is_label(t[end]) || in_word_list(fold_word(bare_lower(t[end])), POINT_HEADS);
+    const bool head = is_label(t[end]) || pw.heads.contains(fold_word(bare_lower(t[end])));
     ++end;
     if (!head) continue;
     if (end < t.size() && t[end].kind == TokenKind::Word && is_label(t[end])) ++end;  // "end B"
@@ -359,21 +317,20 @@ std::optional<QuestionPoint> question_point(const std::vector<Token>& t, std::si
   if (end < t.size() && t[end].lower == "to") return std::nullopt;
   QuestionPoint q{point_words(t, p, end), written_text(t, start, end), from};
   if (q.words.empty()) return std::nullopt;
-  if (axis_only && !(sides_of(q.words) & (kHorizontal | kVertical))) return std::nullopt;
+  if (axis_only && !(sides_of(pw, q.words) & pw.axes)) return std::nullopt;
   // "to the right of B", "to the left of A": beyond the span's end, where no input measures.
-  const unsigned own_side = direction == "left" ? kLeft : direction == "right" ? kRight : 0;
-  if (sides_of(q.words) & own_side) q.words.push_back("beyond");
+  if (sides_of(pw, q.words) & pw.side_of(direction)) q.words.push_back("beyond");
   return q;
 }
 
 bool is_position_input(const InputSpec& input) { return input_points(input).has_value(); }
 
-PointRelation point_relation(const QuestionPoint& q, const InputSpec& input) {
+PointRelation point_relation(const PointWords& pw, const QuestionPoint& q, const InputSpec& input) {
   const auto own = input_points(input);
   if (!own) return PointRelation::Other;
   PointRelation best = PointRelation::Other;
   for (const std::vector<std::string>& point : own->points) {
-    const PointRelation r = relation_to(q, point);
+    const PointRelation r = relation_to(pw, q, point);
     if (r == PointRelation::Same) return r;
     if (r == PointRelation::Opposite && own->points.size() == 1) best = r;
   }
@@ -381,18 +338,19 @@ PointRelation point_relation(const QuestionPoint& q, const InputSpec& input) {
 }
 
 void read_positions(FitState& s) {
+  const PointWords& pw = s.index.words.points;
   for (const InputSpec& in : s.procedure.inputs) {
     const auto placed = s.placed.find(in.symbol);
     const auto at = s.value_at.find(in.symbol);
     if (placed == s.placed.end() || at == s.value_at.end()) continue;
     const auto own = input_points(in);
     if (!own) continue;
-    const auto q = question_point(s.words, at->second, unit_span(s.tokens, at->second));
+    const auto q = question_point(pw, s.words, at->second, unit_span(s.tokens, at->second));
     if (!q) continue;
-    const PointRelation r = point_relation(*q, in);
+    const PointRelation r = point_relation(pw, *q, in);
     if (r == PointRelation::Same) continue;
     if (r == PointRelation::Opposite) {
-      const bool axes = (sides_of(own->points.front()) & (kHorizontal | kVertical)) != 0;
+      const bool axes = (sides_of(pw, own->points.front()) & pw.axes) != 0;
       const std::size_t problems = s.reading.problems.size();
       if (axes ? convert_across_axes(s, in, *own, *q) : convert_across_span(s, in, *own, *q)) continue;
       if (s.reading.problems.size() == problems)
@@ -407,10 +365,11 @@ void read_positions(FitState& s) {
 }
 
 void read_midspan(FitState& s) {
-  const InputSpec* position = lone_position(s.procedure);
-  const InputSpec* span = span_input(s.procedure);
+  const PointWords& pw = s.index.words.points;
+  const InputSpec* position = lone_position(pw, s.procedure);
+  const InputSpec* span = span_input(pw, s.procedure);
   if (!position || !span || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;
-  const auto words = midspan_words(s.tokens);
+  const auto words = midspan_words(pw, s.tokens);
   if (!words) return;
   const std::string said = "the question puts it at " + written_text(s.tokens, words->first, words->second);
   const auto span_value = s.placed.find(span->symbol);

@@ -23,11 +23,12 @@ struct QuestionPoint {
   std::string written;             // as the question writes it ("the free end")
   std::size_t from;                // the token of "from" (or "with", "to", "above", "below")
 };
-std::optional<QuestionPoint> question_point(const std::vector<Token>& tokens, std::size_t at, std::size_t span);
+std::optional<QuestionPoint> question_point(const PointWords& points, const std::vector<Token>& tokens, std::size_t at,
+                                            std::size_t span);
 
 // The label of the end a side word names: "A" for the left end, "B" for the right one; empty for
 // any other word.
-std::string end_label(std::string_view word);
+std::string end_label(const PointWords& points, std::string_view word);
 
 // Whether the input is a position measured from a point its meaning names.
 bool is_position_input(const InputSpec& input);
@@ -35,11 +36,11 @@ bool is_position_input(const InputSpec& input);
 // The input a position's other end is measured against, and a total load spread over: the one
 // length of the capability that is no position and whose meaning says span or length ("span",
 // "length of the cantilever"); none when there is no such input or more than one.
-const InputSpec* span_input(const Procedure& procedure);
+const InputSpec* span_input(const PointWords& points, const Procedure& procedure);
 
 enum class PointRelation { Same, Opposite, Other };
 // How the point a question names stands to the point a position input is measured from.
-PointRelation point_relation(const QuestionPoint& point, const InputSpec& input);
+PointRelation point_relation(const PointWords& points, const QuestionPoint& point, const InputSpec& input);
 
 // After every value is placed: each position the question measures from another point than its
 // input's own is converted or refused (its value taken away, so no form shows it).

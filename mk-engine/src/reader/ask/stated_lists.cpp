@@ -255,7 +255,7 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
       add_measure_nouns(s.index.words.measures, words);
       // "[0.3, 0.6] m from the right bearing": positions, which go only to inputs of positions
       const auto unit = read_unit_after(s.tokens, lists[r].token);
-      const auto point = question_point(s.tokens, lists[r].token, unit ? unit->tokens : 0);
+      const auto point = question_point(s.index.words.points, s.tokens, lists[r].token, unit ? unit->tokens : 0);
       for (std::size_t c = 0; c < free.size(); ++c) {
         if (!takes_list(*free[c], lists[r])) continue;
         if (point && !is_position_input(*free[c])) continue;
