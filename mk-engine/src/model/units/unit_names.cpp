@@ -191,6 +191,12 @@ std::optional<UnitInWords> read_unit_in_words(std::span<const std::string_view> 
   return WordsReader(words).read();
 }
 
+bool may_begin_unit_in_words(std::string_view first, std::string_view second) {
+  if (unit_symbol_named(first) || power_word(POWERS_BEFORE, first) != 1 || first.find('-') != std::string_view::npos)
+    return true;
+  return second == PER || unit_symbol_named(second) || power_word(POWERS_AFTER, second) != 1;
+}
+
 bool unit_symbol_is_also_a_noun(std::string_view symbol) { return symbol == "bar" || symbol == "day"; }
 
 bool names_no_unit(std::span<const std::string_view> words) {

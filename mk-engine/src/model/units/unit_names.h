@@ -28,6 +28,10 @@ struct UnitInWords {
 // taken for a factor. Gives the longest such unit, or none.
 std::optional<UnitInWords> read_unit_in_words(std::span<const std::string_view> words);
 
+// A quick test before reading: whether two words (in lower case; the second empty when there is
+// none) may begin a unit in words at all.
+bool may_begin_unit_in_words(std::string_view first, std::string_view second);
+
 // Whether the words, though they start with a unit's name, say no quantity of that unit: "2
 // degrees of freedom", "the second span".
 bool names_no_unit(std::span<const std::string_view> words);

@@ -187,6 +187,9 @@ std::optional<UnitReading> unit_per(const std::vector<Token>& tokens, std::size_
 // none of them followed by "=" (which makes it a symbol of a value).
 std::vector<std::string_view> words_after(const std::vector<Token>& tokens, std::size_t p) {
   std::vector<std::string_view> words;
+  if (p + 1 >= tokens.size() || tokens[p + 1].kind != TokenKind::Word) return words;
+  const bool second = p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word;
+  if (!may_begin_unit_in_words(tokens[p + 1].lower, second ? std::string_view(tokens[p + 2].lower) : "")) return words;
   for (std::size_t k = p + 1; k < tokens.size() && words.size() < 7; ++k) {
     if (tokens[k].kind != TokenKind::Word || names_a_value(tokens, k)) break;
     words.push_back(tokens[k].text);

@@ -28,6 +28,14 @@ bool may_start_number(const Token& t) {
   return t.kind == TokenKind::Word && (num::starts_with_number_word(t.lower) || in_word_list(t.lower, NUMBER_LEAD_WORDS));
 }
 
+// Whether the question holds a word that starts a number, "a" and "an" left out: they start one
+// only before a number word ("a hundred").
+bool holds_number_words(const std::vector<Token>& tokens) {
+  return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+    return may_start_number(t) && t.lower != "a" && t.lower != "an";
+  });
+}
+
 std::optional<num::WordedNumber> number_in_words_at(const std::vector<Token>& tokens, std::size_t at) {
   if (!may_start_number(tokens[at])) return std::nullopt;
   std::vector<std::string_view> words;
@@ -239,6 +247,8 @@ std::vector<Token> with_runs_read(const std::vector<Token>& tokens, const std::v
 }  // namespace
 
 std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens) {
+  const bool percent = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "percent" || t.lower == "cent"; });
+  if (!percent && !holds_number_words(tokens)) return tokens;
   const auto runs = worded_runs(tokens, [&](std::size_t at, std::size_t end) {
     return !ends_a_range(tokens, at) && (unit_follows(tokens, end) || alone_against_symbol(tokens, at, end));
   });
@@ -247,7 +257,7 @@ std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens) {
 
 std::optional<std::vector<Token>> with_counts_read(const Model& model, const Procedure& procedure,
                                                    const std::vector<Token>& tokens) {
-  if (std::none_of(tokens.begin(), tokens.end(), may_start_number)) return std::nullopt;
+  if (!holds_number_words(tokens)) return std::nullopt;
   std::vector<CountNoun> counts;
   for (const InputSpec& in : procedure.inputs)
     if (is_number_input(in) && !measured_dimension(model, in.kind))
