@@ -1,5 +1,6 @@
 #include "compute/form.h"
 
+#include "compute/quantity_unit.h"
 #include "data/model_pack.h"
 #include "lib/model.h"
 #include "text/ascii.h"
@@ -18,8 +19,9 @@ void prefill(FormRow& row, const CapData* cap) {
 FormRow procedure_row(const mk::Model& model, const mk::InputSpec& input, const CapData* cap) {
   FormRow row;
   row.name = input.symbol;
-  row.label = input.meaning;
   row.unit_hint = kind_unit(model, input.kind);
+  // Beside its unit box a label gives no unit of its own: the box shows the one the value is in.
+  row.label = has_unit_box(row) ? without_bracketed_unit(input.meaning) : input.meaning;
   row.input_type = input.type.empty() ? "number" : input.type;
   row.choices = input.choices;
   row.required = input.required;

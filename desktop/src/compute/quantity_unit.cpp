@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "units/unit.h"
+
 namespace {
 
 // The display units the model's meanings use, a longer one before any it begins with.
@@ -31,4 +33,16 @@ std::string unit_named_in(std::string_view meaning) {
     if (!unit.empty()) return std::string(unit);
   }
   return {};
+}
+
+std::string without_bracketed_unit(std::string_view words) {
+  for (std::size_t open = words.find(" ("); open != std::string_view::npos; open = words.find(" (", open + 1)) {
+    const std::size_t close = words.find(')', open);
+    if (close == std::string_view::npos) break;
+    const std::string_view inside = words.substr(open + 2, close - open - 2);
+    const auto unit = mk::parse_unit(inside);
+    const bool is_unit = unit_at(inside) == inside || (unit.ok() && !mk::is_dimensionless(unit->dim));
+    if (is_unit && !inside.empty()) return std::string(words.substr(0, open)) + std::string(words.substr(close + 1));
+  }
+  return std::string(words);
 }

@@ -9,3 +9,9 @@
 // The unit named in a meaning after " in " or ", " as a whole word; empty when it names none
 // ("coefficient of friction", "ranges (in the history's unit)").
 std::string unit_named_in(std::string_view meaning);
+
+// The words without a unit they give in parentheses ("torsional stiffness of the shaft (N*m/rad)",
+// "speed (rpm)", "design life (hours)"), for a label that stands beside its own unit box; a hint
+// that names units among other words ("forcing frequency (rad/s or rpm)", "module (e.g. 4 mm)")
+// stays, as it helps the user type.
+std::string without_bracketed_unit(std::string_view words);

@@ -35,6 +35,34 @@ TEST(CapabilityForm, RowsFollowTheModelPrefilledWithTheWorkedExample) {
   EXPECT_FALSE(a.required);
 }
 
+// A label beside a unit box names no unit of its own, so the unit is not shown twice (or two
+// ways); hints that help the user type stay, and a value without a unit box keeps the unit its
+// words give it.
+TEST(CapabilityForm, ALabelBesideAUnitBoxGivesNoUnit) {
+  const struct {
+    const char* key;
+    const char* input;
+    const char* label;
+  } cases[] = {
+      {"two_rotor_torsional_vibration", "kt", "torsional stiffness of the shaft"},
+      {"damped_sdof_parameters", "c", "viscous damping coefficient"},
+      {"bearing_catalog_rating", "n", "speed"},
+      {"bearing_catalog_rating", "LD", "design life"},
+      {"forced_vibration_amplitude", "omega", "forcing frequency (rad/s or rpm)"},
+      {"spur_gear_contact_ratio", "m", "module (e.g. 4 mm)"},
+      {"marin_endurance_limit", "d", "diameter (needed for bending and torsion, 2.79-254 mm)"},
+      {"stepped_shaft_twist", "lengths", "segment lengths in mm (a list)"},
+      {"miner_damage_sn_curve", "Sc", "reference stress range of the curve at Nc cycles, MPa"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<CapabilityForm> form = build_form(c.key);
+    ASSERT_TRUE(form) << c.key;
+    const FormRow* row = find_row(form->rows, c.input);
+    ASSERT_NE(row, nullptr) << c.key << " " << c.input;
+    EXPECT_EQ(row->label, c.label) << c.key << " " << c.input;
+  }
+}
+
 TEST(CapabilityForm, ChoicesKeepTheirOrder) {
   std::optional<CapabilityForm> form = build_form("thin_walled_pressure_vessel");
   ASSERT_TRUE(form);
