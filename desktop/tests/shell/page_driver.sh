@@ -10,13 +10,6 @@ export HOME="$work"
 launch() {
   (cd "$work" && exec "$bin" "$@") >"$work/out" 2>"$work/err" &
   app_pid=$!
-  window_opened '^MORKAT' && return 0
-  # Now and then a loaded X server turns the program's connection away; one more try.
-  if ! kill -0 "$app_pid" 2>/dev/null && grep -q "could not open its window" "$work/err"; then
-    stop_app
-    (cd "$work" && exec "$bin" "$@") >"$work/out" 2>"$work/err" &
-    app_pid=$!
-  fi
   wait_for_window '^MORKAT'
 }
 

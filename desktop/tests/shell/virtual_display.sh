@@ -22,9 +22,12 @@ end_virtual_display() {
 }
 trap end_virtual_display EXIT
 
-# Xvfb picks a free display itself and writes its number to the descriptor given.
+# Xvfb picks a free display itself and writes its number to the descriptor given. It never
+# resets: by default an X server resets when its last client leaves, and a program started
+# while it does (the next start after stop_app, on a loaded machine) is turned away and ends
+# at once with "x11 not available".
 start_virtual_display() {
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

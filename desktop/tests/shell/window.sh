@@ -2,7 +2,8 @@
 # The window under a virtual X server with Mesa's software OpenGL: it opens with its
 # title, application id, size, minimum size and icon, draws, and closing it the way a
 # window manager does ends the program with status 0. It writes nothing: not in its
-# working folder, not under its home.
+# working folder, not under its home. The virtual display the window tests share the setup
+# of stays as it was when the program leaves.
 # usage: window.sh <morkat binary> <screenshot file to write>
 set -uo pipefail
 bin=$(realpath "$1")
@@ -10,6 +11,9 @@ shot=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/virtual_display.sh"
 start_virtual_display 1600x1200x24
+# The display outlives each program on it: what a client leaves on its root window is there
+# for the next one, so the display never resets between the starts of a test.
+xprop -root -f MK_DISPLAY_KEPT 8s -set MK_DISPLAY_KEPT kept || fail "could not mark the display"
 mkdir -p "$work/home" "$work/cwd"
 export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
 export XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
@@ -59,4 +63,7 @@ app_pid=
 [ -s "$work/out" ] && fail "unexpected output: $(cat "$work/out")"
 written=$(find "$work/home" "$work/cwd" -mindepth 1 | head)
 [ -z "$written" ] || fail "the program wrote files: $written"
+sleep 0.2
+xprop -root MK_DISPLAY_KEPT | grep -qF 'MK_DISPLAY_KEPT(STRING) = "kept"' ||
+  fail "the display reset when its last program left: a program started then would be turned away"
 echo "PASS: window ${width}x${height}, $colours colours, closed with status 0"
