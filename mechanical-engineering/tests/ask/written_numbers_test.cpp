@@ -108,6 +108,25 @@ TEST(WrittenNumbers, NumbersInWordsListedUnderOneUnit) {
   });
 }
 
+TEST(WrittenNumbers, NumbersJoinedToTheirUnitByAHyphen) {
+  expect_answered({
+      // P L^3 / (3 E I)
+      {"A 3-metre cantilever carries a 5-kN load at its tip, E = 200 GPa, I = 8e-6 m^4: tip deflection?",
+       "cantilever_point_load", R"({"L":"3 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED", "tip_deflection_mm",
+       28.125},
+      {"A three-metre cantilever carries a five-kilonewton load at its tip, E = 200 GPa, I = 8e-6 m^4: tip "
+       "deflection?",
+       "cantilever_point_load", R"({"L":"3 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED", "tip_deflection_mm",
+       28.125},
+      // "four-bar" is the linkage, no pressure; Freudenstein's open branch, theta4 = 2 atan2(-B - sqrt(B^2 - 4AC), 2A)
+      {"a four-bar linkage with crank 40 mm, coupler 120 mm, rocker 80 mm, ground 100 mm, crank angle 60 deg, open: "
+       "output angle?",
+       "four_bar_linkage_position",
+       R"({"a":"40 mm","b":"120 mm","c":"80 mm","d":"100 mm","theta2":"60 deg","branch":"open"})", "SOLVED",
+       "theta4_deg", 64.94348110579879},
+  });
+}
+
 TEST(WrittenNumbers, PercentagesInWords) {
   expect_answered({
       // L10 = (C/F)^3 1e6 rev; x = 0.02 + 4.439 (ln 1/R)^(1/1.483); hours = x L10 / (60 n)

@@ -57,6 +57,10 @@ TEST(ReadUnitAfter, Table) {
       {"600 square millimetres", 0, "mm^2", 2},      {"30 degrees from the vertical", 0, "deg", 1},
       {"2 metres h = 3 mm", 0, "m", 1},              {"3 degrees of freedom", 0, "", 0},
       {"2 second moments", 0, "", 0},                {"1 second", 0, "s", 1},
+      // joined to the number by a hyphen
+      {"3-metre cantilever", 0, "m", 2},             {"5-kN load", 0, "kN", 2},
+      {"4-bar linkage", 0, "", 0},                   {"2-span beam", 0, "", 0},
+      {"5-3", 0, "", 0},                             {"5 -kN", 0, "", 0},
   };
   for (const UnitCase& c : cases) {
     const auto u = read_unit_after(tokenize(c.text), c.position);

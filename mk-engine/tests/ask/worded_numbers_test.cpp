@@ -34,6 +34,11 @@ TEST(WithWordedNumbers, ReadsANumberInWordsOnlyWhereItIsPlainlyAValue) {
       {"four, six and five metres", "#4|,|#6|and|#5|metres"},
       {"one hundred and two hundred mm", "#100|and|#200|mm"},
       {"ten, 20 and 30 kN", "#10|,|#20|and|#30|kN"},
+      // joined to its unit by a hyphen
+      {"a three-metre beam", "a|#3|metre|beam"},
+      {"a five-kilonewton load", "a|#5|kilonewton|load"},
+      {"a twenty-five-mm bolt", "a|#25|mm|bolt"},
+      {"a four-bar linkage", "a|four-bar|linkage"},
       // against a symbol, alone
       {"n = three, L = 2 m", "n|=|#3|,|L|=|#2|m"},
       {"v0 = zero.", "v0|=|#0|."},

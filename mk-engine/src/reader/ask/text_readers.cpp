@@ -317,7 +317,24 @@ const Dimension* measured_dimension(const Model& model, const std::string& kind)
   return k && !is_dimensionless(k->dim) ? &k->dim : nullptr;
 }
 
+// "a 3-metre cantilever", "a 5-kN load": the unit joined to the number by a hyphen, read as
+// written after it; "a 4-bar linkage" says no pressure.
+std::optional<UnitReading> unit_after_hyphen(const std::vector<Token>& tokens, std::size_t p) {
+  const std::size_t word = p + 2;
+  if (word >= tokens.size() || tokens[p + 1].text != "-" || tokens[p + 1].space_before ||
+      tokens[word].kind != TokenKind::Word || tokens[word].space_before)
+    return std::nullopt;
+  auto unit = read_unit_after(tokens, p + 1);
+  if (!unit) return std::nullopt;
+  if (unit->tokens == 1 && unit_symbol_is_also_a_noun(tokens[word].text) && word + 1 < tokens.size() &&
+      tokens[word + 1].kind == TokenKind::Word)
+    return std::nullopt;
+  ++unit->tokens;
+  return unit;
+}
+
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t p) {
+  if (p + 1 < tokens.size() && tokens[p + 1].text == "-") return unit_after_hyphen(tokens, p);
   const std::vector<std::string_view> words = words_after(tokens, p);
   if (names_no_unit(words)) return std::nullopt;
   std::string joined, respelled;  // as written; with each word written the short way spelt out

@@ -244,9 +244,40 @@ std::vector<Token> with_runs_read(const std::vector<Token>& tokens, const std::v
   return out;
 }
 
+// "a three-metre cantilever", "a five-kilonewton load": a number in words joined by a hyphen to a
+// unit, as the number and the unit's word after it, glued. None for any other word ("two-span",
+// "a four-bar linkage").
+std::optional<std::pair<Token, Token>> number_and_unit(const std::vector<Token>& tokens, std::size_t at) {
+  const Token& t = tokens[at];
+  if (t.kind != TokenKind::Word || t.text.find('-') == std::string::npos || !num::starts_with_number_word(t.lower))
+    return std::nullopt;
+  const std::vector<std::string_view> pieces = split_pieces(t.text, '-');
+  const auto n = num::read_worded_number(pieces);
+  if (!n || n->words >= pieces.size()) return std::nullopt;
+  const std::size_t cut = static_cast<std::size_t>(pieces[n->words].data() - t.text.data());
+  Token unit{t.text.substr(cut), t.lower.substr(cut), t.number, false, TokenKind::Word};
+  const std::vector<std::string_view> unit_words{unit.text};
+  const bool named = read_unit_in_words(unit_words).has_value();
+  const bool symbol = unit.text.find('-') == std::string::npos && parse_unit(unit.text).ok();
+  const bool noun = at + 1 < tokens.size() && tokens[at + 1].kind == TokenKind::Word && unit_symbol_is_also_a_noun(unit.text);
+  if (!named && (!symbol || noun)) return std::nullopt;
+  return std::pair{number_token(n->value, t.space_before), std::move(unit)};
+}
+
 }  // namespace
 
-std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens) {
+std::vector<Token> with_worded_numbers(const std::vector<Token>& written) {
+  // the hyphenated ones first: "three-metre" is the number three and the word "metre"
+  std::vector<Token> tokens;
+  tokens.reserve(written.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (auto split = number_and_unit(written, i)) {
+      tokens.push_back(std::move(split->first));
+      tokens.push_back(std::move(split->second));
+    } else {
+      tokens.push_back(written[i]);
+    }
+  }
   const bool percent = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "percent" || t.lower == "cent"; });
   if (!percent && !holds_number_words(tokens)) return tokens;
   const auto runs = worded_runs(tokens, [&](std::size_t at, std::size_t end) {
