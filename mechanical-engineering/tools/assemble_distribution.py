@@ -63,8 +63,12 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # of lists of words, each a word and those it stands for; 'pairs', a list of two-word lists; 'text',
 # one word or sentence; 'number', a positive number; 'kind', the name of a kind; 'named', an object
 # of lists of words, one per name (the sides of a point); 'name', 'names' and 'name pairs', one, a
-# list and a list of pairs of those names; an object, keys of its own.
+# list and a list of pairs of those names; 'named pairs', an object of pairs of those names; an
+# object, keys of its own.
 WORD_SHAPES = {
+    'ends': {'conditions': 'named', 'nouns': 'list', 'both_after': 'list', 'both_noun': 'list',
+             'members': 'named pairs', 'choices': 'named pairs'},
+    'held': {'words': 'list', 'speed': 'list', 'unit': 'text'},
     'loads': {'spread': 'list', 'uniform': 'list', 'varying': 'list'},
     'measures': {'words': 'rows', 'nouns': 'list', 'counts': 'list', 'diameter': 'text', 'radius': 'text',
                  'hollow': 'list', 'outer': 'list', 'inner': 'list', 'wall': 'list'},
@@ -73,6 +77,7 @@ WORD_SHAPES = {
                'span': {'kind': 'kind', 'nouns': 'list'},
                'middle': {'words': 'list', 'split': 'pairs', 'centre': 'list', 'of': 'list'}},
     'same': 'groups',
+    'vibration': {'undamped': 'text', 'undamped_results': 'list', 'damping': 'text'},
     'threads': {'prefix': 'text', 'unit': 'text', 'largest': 'number', 'inputs': 'list', 'note': 'text'},
 }
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
@@ -90,6 +95,14 @@ EXPECTED = {
     'terms.unsupported': 0,
     'terms.quantities': 14,
     'terms.value_relations': 11,
+    'terms.words.ends.conditions': 3,
+    'terms.words.ends.nouns': 10,
+    'terms.words.ends.both_after': 2,
+    'terms.words.ends.both_noun': 2,
+    'terms.words.ends.members': 1,
+    'terms.words.ends.choices': 1,
+    'terms.words.held.words': 6,
+    'terms.words.held.speed': 7,
     'terms.words.loads.spread': 1,
     'terms.words.loads.uniform': 6,
     'terms.words.loads.varying': 6,
@@ -114,6 +127,7 @@ EXPECTED = {
     'terms.words.points.middle.of': 6,
     'terms.words.same': 11,
     'terms.words.threads.inputs': 3,
+    'terms.words.vibration.undamped_results': 2,
     'procedures': 90,
     'inputs': 411,
     'inputs.type.number': 359,
@@ -336,6 +350,10 @@ def check_words(c, where, words, shapes, kinds, names=None):
                 [n for p in value for n in p] if isinstance(value, list) and all(isinstance(p, list) and len(p) == 2 for p in value) else None
             c.expect(isinstance(listed, list) and all(n in (names or set()) for n in listed), at,
                      'must name %s of %s' % ('one' if shape == 'name' else 'some', ', '.join(sorted(names or []))))
+        elif shape == 'named pairs':
+            c.expect(isinstance(value, dict) and all(isinstance(p, list) and len(p) == 2
+                                                     and all(n in (names or set()) for n in p) for p in value.values()),
+                     at, 'must give pairs of %s' % ', '.join(sorted(names or [])))
         elif shape == 'kind':
             c.expect(value in kinds, at, 'must name a kind')
         elif shape == 'text':
@@ -350,7 +368,7 @@ def count_words(found, prefix, words, shapes):
         value = words.get(key) if isinstance(words, dict) else None
         if isinstance(shape, dict):
             count_words(found, '%s.%s' % (prefix, key), value, shape)
-        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs'):
+        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs', 'named pairs'):
             found['%s.%s' % (prefix, key)] = len(value) if isinstance(value, (list, dict)) else 0
 
 

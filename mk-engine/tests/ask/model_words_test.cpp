@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/choice_words.h"
 #include "ask/load_kinds.h"
 #include "ask/measure_words.h"
 #include "ask/positions.h"
@@ -146,6 +147,33 @@ TEST(ModelWords, PointsAndTheirSides) {
     ASSERT_EQ(point.has_value(), c.relation.has_value());
     if (point) EXPECT_EQ(point_relation(p, *point, from_near), *c.relation);
   }
+}
+
+// A choice of end conditions said in the model's words for the conditions and the ends.
+TEST(ModelWords, EndConditionsSaidInWords) {
+  const ModelWords w = words_of(R"({"words": {"ends": {
+      "conditions": {"rigid": ["rigid", "welded"], "loose": ["loose"]},
+      "nouns": ["end", "root"], "both_after": ["ends"], "both_noun": ["ends"],
+      "members": {"bracket": ["rigid", "loose"]}, "choices": {"standard": ["loose", "loose"]}}}})");
+  InputSpec ends;
+  ends.type = "choice";
+  ends.choices = {"rigid-loose", "loose-loose", "rigid-rigid"};
+  InputSpec named = ends;
+  named.choices = {"standard", "rigid-loose"};
+  const std::pair<const char*, const char*> cases[] = {
+      {"welded at the root and loose at the other", "rigid-loose"},
+      {"a bracket", "rigid-loose"},
+      {"loose at both ends", "loose-loose"},
+      {"rigid ends", "rigid-rigid"},
+      {"fixed at both ends", "-"},  // not a word of this model
+      {"rigid", "-"},               // said of no end
+  };
+  for (const auto& [question, choice] : cases) {
+    SCOPED_TRACE(question);
+    const auto words = question_words(tokenize(question));
+    EXPECT_EQ(choice_said_otherwise(w, ends, words).value_or("-"), choice);
+  }
+  EXPECT_EQ(choice_said_otherwise(w, named, question_words(tokenize("loose at both ends"))).value_or("-"), "standard");
 }
 
 // A model without words, or with words of another shape, reads none of them: nothing fails.

@@ -13,68 +13,66 @@
 namespace mk::ask {
 namespace {
 
-enum class EndCondition { None, Fixed, Pinned, Free };
-
-EndCondition end_condition(std::string_view w) {
-  static constexpr std::array<std::string_view, 6> FIXED = {"fixed", "clamped", "built", "encastre", "encastred",
-                                                            "embedded"};
-  static constexpr std::array<std::string_view, 5> PINNED = {"pinned", "pin", "hinged", "hinge", "simply"};
-  if (in_word_list(w, FIXED)) return EndCondition::Fixed;
-  if (in_word_list(w, PINNED)) return EndCondition::Pinned;
-  if (w == "free") return EndCondition::Free;
-  return EndCondition::None;
+// The condition a word names: its number, or 0 for none.
+int end_condition(const EndWords& e, std::string_view w) {
+  const auto it = e.conditions.find(w);
+  return it == e.conditions.end() ? 0 : it->second;
 }
 
-// Words that name an end of a member, or the other one.
-constexpr std::array<std::string_view, 12> END_WORDS = {"end",  "ends", "base",  "top",   "bottom",  "foot",
-                                                        "head", "other", "support", "supports", "one", "ended"};
+// Words that name the other end ("free at the other"), or one end of two.
+constexpr std::array<std::string_view, 2> OTHER_END_WORDS = {"other", "one"};
 constexpr std::array<std::string_view, 4> BOTH_WORDS = {"both", "each", "either", "two"};
+
+bool names_an_end(const EndWords& e, std::string_view w) { return e.nouns.contains(w) || in_word_list(w, OTHER_END_WORDS); }
 
 constexpr std::size_t kEndWordsAfter = 4;
 constexpr std::size_t kEndWordsBefore = 3;
 
 // How many ends the condition word at `i` is said of: 2 for "pinned at both ends", "both ends
 // fixed", "pin-ended" or "fixed ends"; 1 for "fixed at the base", "free at the other"; else 0.
-std::size_t ends_said(const std::vector<std::string>& w, std::size_t i) {
-  if (i + 1 < w.size() && (w[i + 1] == "ended" || w[i + 1] == "ends")) return 2;
+std::size_t ends_said(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
+  if (i + 1 < w.size() && e.both_after.contains(w[i + 1])) return 2;
   const std::size_t from = i >= kEndWordsBefore ? i - kEndWordsBefore : 0;
   const std::size_t to = std::min(w.size(), i + 1 + kEndWordsAfter);
   for (std::size_t k = from; k + 1 < to; ++k)
-    if (k != i && in_word_list(w[k], BOTH_WORDS) && (w[k + 1] == "ends" || w[k + 1] == "end")) return 2;
+    if (k != i && in_word_list(w[k], BOTH_WORDS) && e.both_noun.contains(w[k + 1])) return 2;
   for (std::size_t k = from; k < to; ++k)
-    if (k != i && in_word_list(w[k], END_WORDS)) return 1;
+    if (k != i && names_an_end(e, w[k])) return 1;
   return 0;
 }
 
-using EndPair = std::pair<EndCondition, EndCondition>;
+using EndPair = std::pair<int, int>;
 
-EndPair ordered(EndCondition a, EndCondition b) { return a <= b ? EndPair{a, b} : EndPair{b, a}; }
+EndPair ordered(EndPair ends) { return ends.first <= ends.second ? ends : EndPair{ends.second, ends.first}; }
 
-// The end conditions the question says of the member's two ends, when it says exactly two.
-std::optional<EndPair> ends_in_words(const std::vector<std::string>& w) {
-  std::vector<EndCondition> said;
+// The end conditions the question says of the member's two ends, when it says exactly two, or
+// those of a member it names by a name that says them ("a cantilever").
+std::optional<EndPair> ends_in_words(const EndWords& e, const std::vector<std::string>& w) {
+  std::vector<int> said;
   for (std::size_t i = 0; i < w.size(); ++i) {
-    const EndCondition c = end_condition(w[i]);
-    if (c == EndCondition::None) continue;
-    for (std::size_t n = ends_said(w, i); n > 0; --n) said.push_back(c);
+    const int c = end_condition(e, w[i]);
+    if (c == 0) continue;
+    for (std::size_t n = ends_said(e, w, i); n > 0; --n) said.push_back(c);
   }
-  if (said.empty() && std::find(w.begin(), w.end(), "cantilever") != w.end())
-    return ordered(EndCondition::Fixed, EndCondition::Free);
+  if (said.empty())
+    for (const std::string& word : w)
+      if (const auto member = e.members.find(word); member != e.members.end()) return ordered(member->second);
   if (said.size() != 2) return std::nullopt;
-  return ordered(said[0], said[1]);
+  return ordered({said[0], said[1]});
 }
 
 // The two end conditions a choice names: "fixed-free", "pinned-pinned", "simply-supported",
 // "cantilever".
-std::optional<EndPair> choice_ends(std::string_view choice) {
+std::optional<EndPair> choice_ends(const EndWords& e, std::string_view choice) {
   const std::vector<std::string> parts = phrase_words(choice);
-  if (parts.size() == 1 && parts[0] == "cantilever") return ordered(EndCondition::Fixed, EndCondition::Free);
-  if (parts.size() == 2 && parts[0] == "simply" && parts[1] == "supported")
-    return ordered(EndCondition::Pinned, EndCondition::Pinned);
+  std::string named;
+  for (const std::string& part : parts) named += (named.empty() ? "" : " ") + part;
+  if (const auto member = e.members.find(named); member != e.members.end()) return ordered(member->second);
+  if (const auto other = e.choices.find(named); other != e.choices.end()) return ordered(other->second);
   if (parts.size() != 2) return std::nullopt;
-  const EndCondition a = end_condition(parts[0]), b = end_condition(parts[1]);
-  if (a == EndCondition::None || b == EndCondition::None) return std::nullopt;
-  return ordered(a, b);
+  const int a = end_condition(e, parts[0]), b = end_condition(e, parts[1]);
+  if (a == 0 || b == 0) return std::nullopt;
+  return ordered({a, b});
 }
 
 // A one-word choice said in another form of the word ("spherical" for sphere).
@@ -87,27 +85,18 @@ bool said_in_another_form(const ModelWords& model_words, std::string_view choice
   return false;
 }
 
-// Words that say a member does not turn.
-constexpr std::array<std::string_view, 6> HELD_WORDS = {"fixed", "stationary", "held", "locked", "clamped", "still"};
-// Words of a speed's meaning that say nothing of whose speed it is.
-constexpr std::array<std::string_view, 8> SPEED_WORDS = {"speed", "signed", "rpm", "rad", "or", "rotational",
-                                                         "angular", "velocity"};
-
 constexpr std::size_t kHeldWordsAfter = 3;
 
-Dimension rotation_speed() {
-  auto rpm = parse_unit("rpm");
-  return rpm.ok() ? rpm->dim : Dimension{};
+bool is_held_word(const HeldWords& h, const Token& t) {
+  return t.kind == TokenKind::Word && h.held.contains(bare_lower(t));
 }
-
-bool is_held_word(const Token& t) { return t.kind == TokenKind::Word && in_word_list(bare_lower(t), HELD_WORDS); }
 
 // "the fixed ring", "the ring is held fixed": a held word just before the member, or among the
 // words just after it with no mark between.
-bool held_near(const std::vector<Token>& t, std::size_t i) {
-  if (i > 0 && is_held_word(t[i - 1])) return true;
+bool held_near(const HeldWords& h, const std::vector<Token>& t, std::size_t i) {
+  if (i > 0 && is_held_word(h, t[i - 1])) return true;
   for (std::size_t k = i + 1; k < std::min(t.size(), i + 1 + kHeldWordsAfter) && t[k].kind == TokenKind::Word; ++k)
-    if (is_held_word(t[k])) return true;
+    if (is_held_word(h, t[k])) return true;
   return false;
 }
 
@@ -116,9 +105,10 @@ bool held_near(const std::vector<Token>& t, std::size_t i) {
 std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, const InputSpec& input, const std::vector<std::string>& words) {
   const std::string* found = nullptr;
   std::size_t count = 0;
-  const std::optional<EndPair> ends = ends_in_words(words);
+  const EndWords& e = model_words.ends;
+  const std::optional<EndPair> ends = ends_in_words(e, words);
   for (const std::string& choice : input.choices) {
-    const std::optional<EndPair> own = choice_ends(choice);
+    const std::optional<EndPair> own = choice_ends(e, choice);
     if ((ends && own && *own == *ends) || said_in_another_form(model_words, choice, words)) {
       found = &choice;
       ++count;
@@ -129,19 +119,23 @@ std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, 
 }
 
 void read_held_members(FitState& s) {
+  const HeldWords& h = s.index.words.held;
+  const auto speed_unit = parse_unit(h.unit);
+  if (h.unit.empty() || !speed_unit.ok()) return;
+  const std::string zero = "0 " + h.unit;
   for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
     const Dimension* dim = measured_dimension(s.model, in->kind);
-    if (in->required || !dim || !(*dim == rotation_speed())) continue;
+    if (in->required || !dim || !(*dim == speed_unit->dim)) continue;
     std::vector<std::string> member;
     for (const std::string& w : index_words(meaning_without_default(in->meaning)))
-      if (!in_word_list(w, SPEED_WORDS)) member.push_back(w);
+      if (!h.speed.contains(w)) member.push_back(w);
     const std::vector<Token>& t = s.tokens;
     for (std::size_t i = 0; i < t.size(); ++i) {
       if (t[i].kind != TokenKind::Word) continue;
       const std::string f = fold_word(bare_lower(t[i]));
-      if (std::find(member.begin(), member.end(), f) == member.end() || !held_near(t, i)) continue;
-      s.placed.insert_or_assign(in->symbol, InputValue::text("0 rpm"));
-      s.reading.notes.push_back(in->symbol + " = 0 rpm: the " + t[i].text + " is held still");
+      if (std::find(member.begin(), member.end(), f) == member.end() || !held_near(h, t, i)) continue;
+      s.placed.insert_or_assign(in->symbol, InputValue::text(zero));
+      s.reading.notes.push_back(in->symbol + " = " + zero + ": the " + t[i].text + " is held still");
       break;
     }
   }
@@ -149,41 +143,39 @@ void read_held_members(FitState& s) {
 
 namespace {
 
-// The words after "undamped" that make it name a result ("the undamped natural frequency"), not
-// the system the question is about.
-constexpr std::array<std::string_view, 2> RESULT_AFTER_UNDAMPED = {"natural", "frequency"};
-
 // Whether the question says the system it is about has no damping: "an undamped isolator", "an
-// undamped spring-mass system".
-bool says_undamped(const std::vector<Token>& t) {
+// undamped spring-mass system"; not when the word names a result ("the undamped natural frequency").
+bool says_undamped(const VibrationWords& v, const std::vector<Token>& t) {
+  if (v.undamped.empty()) return false;
   for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i].kind != TokenKind::Word || bare_lower(t[i]) != "undamped") continue;
+    if (t[i].kind != TokenKind::Word || bare_lower(t[i]) != v.undamped) continue;
     const bool names_result = i + 1 < t.size() && t[i + 1].kind == TokenKind::Word &&
-                              in_word_list(bare_lower(t[i + 1]), RESULT_AFTER_UNDAMPED);
+                              v.undamped_results.contains(bare_lower(t[i + 1]));
     if (!names_result) return true;
   }
   return false;
 }
 
 // Whether an output of the capability is an undamped result, which the word may name instead.
-bool gives_undamped_result(const Procedure& p) {
+bool gives_undamped_result(const VibrationWords& v, const Procedure& p) {
   for (const OutputSpec& o : p.outputs)
     for (const std::string& w : index_words(o.meaning))
-      if (w == "undamped") return true;
+      if (w == v.undamped) return true;
   return false;
 }
 
 }  // namespace
 
 void read_undamped(FitState& s) {
-  if (!says_undamped(s.tokens) || gives_undamped_result(s.procedure)) return;
+  const VibrationWords& v = s.index.words.vibration;
+  if (!says_undamped(v, s.tokens) || gives_undamped_result(v, s.procedure)) return;
   for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
     const std::vector<std::string> words = index_words(meaning_without_default(in->meaning));
-    if (std::find(words.begin(), words.end(), "damping") == words.end()) continue;
+    if (std::find(words.begin(), words.end(), v.damping) == words.end()) continue;
     const Kind* kind = find_kind(s.model, in->kind);
     const std::string unit = kind && !kind->unit.empty() ? " " + kind->unit : std::string();
     s.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
-    s.reading.notes.push_back(in->symbol + " = 0" + unit + ": the question says undamped");
+    s.reading.notes.push_back(in->symbol + " = 0" + unit + ": the question says " + v.undamped);
   }
 }
 

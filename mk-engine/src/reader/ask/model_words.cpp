@@ -127,6 +127,35 @@ PointWords point_words(const json::Value* p) {
   return out;
 }
 
+// Each condition's number, from 1, and the words that name it.
+EndWords end_words(const json::Value* e) {
+  EndWords out;
+  WordMap<int> numbers;
+  const json::Value* conditions = under(e, "conditions");
+  if (const json::Object* o = conditions ? conditions->as_object() : nullptr)
+    for (const json::Member& m : *o) {
+      const int number = static_cast<int>(numbers.size()) + 1;
+      numbers.emplace(m.key, number);
+      for (const std::string& word : texts(&m.value)) out.conditions.emplace(word, number);
+    }
+  const auto pairs = [&](const json::Value* named) {
+    WordMap<std::pair<int, int>> found;
+    if (const json::Object* o = named ? named->as_object() : nullptr)
+      for (const json::Member& m : *o) {
+        const std::vector<std::string> two = texts(&m.value);
+        if (two.size() != 2 || !numbers.contains(two[0]) || !numbers.contains(two[1])) continue;
+        found.emplace(m.key, std::pair{numbers.at(two[0]), numbers.at(two[1])});
+      }
+    return found;
+  };
+  out.nouns = listed_words(under(e, "nouns"));
+  out.both_after = listed_words(under(e, "both_after"));
+  out.both_noun = listed_words(under(e, "both_noun"));
+  out.members = pairs(under(e, "members"));
+  out.choices = pairs(under(e, "choices"));
+  return out;
+}
+
 }  // namespace
 
 unsigned PointWords::side_of(std::string_view word) const {
@@ -155,6 +184,12 @@ ModelWords read_model_words(const json::Value& terms) {
   out.same = same_words(same);
   out.measures = measure_words(under(words, "measures"));
   out.points = point_words(under(words, "points"));
+  out.ends = end_words(under(words, "ends"));
+  const json::Value* held = under(words, "held");
+  out.held = {listed_words(under(held, "words")), listed_words(under(held, "speed")), text_at(held, "unit")};
+  const json::Value* vibration = under(words, "vibration");
+  out.vibration = {text_at(vibration, "undamped"), listed_words(under(vibration, "undamped_results")),
+                   text_at(vibration, "damping")};
   const json::Value* threads = under(words, "threads");
   out.threads = {text_at(threads, "prefix"), text_at(threads, "unit"), text_at(threads, "note"),
                  number_at(threads, "largest"), listed_words(under(threads, "inputs"))};

@@ -76,6 +76,32 @@ struct PointWords {
   unsigned opposite_of(unsigned sides) const;
 };
 
+// The conditions a member's ends are held in ("fixed", "pinned", "free"), each numbered from 1 in
+// the order the model lists them, and how a question says which ends a condition is said of.
+struct EndWords {
+  WordMap<int> conditions;   // the condition each word names
+  WordSet nouns;             // name an end ("base", "top", "support"): a condition said of one end
+  WordSet both_after;        // right after a condition, say it holds at both ends ("fixed ends", "pin-ended")
+  WordSet both_noun;         // after "both", "each", ...: the ends ("both ends")
+  WordMap<std::pair<int, int>> members;  // members whose name says their ends ("cantilever")
+  WordMap<std::pair<int, int>> choices;  // choices that name a pair of conditions another way ("simply supported")
+};
+
+// A member held still ("the ring is held fixed") turns at zero speed, written in `unit`; the
+// words of a speed's meaning that are not `speed` words name the member.
+struct HeldWords {
+  WordSet held;
+  WordSet speed;
+  std::string unit;
+};
+
+// A system said to have no damping, and the vibration results a capability gives.
+struct VibrationWords {
+  std::string undamped;           // the word that says a system has no damping
+  WordSet undamped_results;       // after it, make it name a result instead ("undamped natural frequency")
+  std::string damping;            // the word of a damping input's meaning
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
@@ -84,6 +110,9 @@ struct ModelWords {
   MeasureWords measures;
   ThreadWords threads;
   PointWords points;
+  EndWords ends;
+  HeldWords held;
+  VibrationWords vibration;
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model
