@@ -242,6 +242,20 @@ TEST(WrittenNumbers, SymbolsSetToZeroInAChain) {
   });
 }
 
+TEST(WrittenNumbers, ACountBeforeAValueAndItsNoun) {
+  expect_answered({
+      // "two 5 kN loads": P = [5, 5]; RA = sum P (L - x) / L
+      {"simply supported beam of 6 m carrying two 5 kN loads at 2 m and 4 m from the left support: reactions?",
+       "simply_supported_beam_point_loads", R"({"L":"6 m","x":[2,4],"P":[5,5]})", "SOLVED", "RA", 5.0},
+      // side by side: k = 3 x 10 kN/m
+      {"a 20 kg mass on three identical 10 kN/m springs in parallel: natural frequency?", "sdof_natural_frequency",
+       R"({"m":"20 kg","k":"30 kN/m"})", "SOLVED", "omega_n", 38.72983346207417},
+      // "half a million": Sf = a N^b, a = (f Sut)^2 / Se, b = -log10(f Sut / Se) / 3
+      {"fatigue strength at half a million cycles: Sut = 700 MPa, Se = 300 MPa, f = 0.85", "sn_fatigue_strength",
+       R"({"Sut":"700 MPa","Se":"300 MPa","f":0.85,"N":500000})", "SOLVED", "Sf_MPa", 321.3386251732588},
+  });
+}
+
 TEST(WrittenNumbers, NumberWordsThatDescribeStayWords) {
   expect_answered({
       // "Three" counts the springs (k = 3 x 10 kN/m), "two bearings" and "one end" are no values

@@ -43,6 +43,7 @@ TEST(ReadWordedNumber, EnglishCardinalsFractionsAndDecimals) {
       {"one and a half metres", 1.5, 4},
       {"two and a quarter", 2.25, 4},
       {"half a metre", 0.5, 2},
+      {"half a million cycles", 5e5, 3},
       {"one point two five", 1.25, 4},
       {"zero point oh five", 0.05, 4},
       {"zero", 0, 1},

@@ -103,6 +103,12 @@ class WordedReader {
     if (last_ == Last::None && p == "half" && (next() == "a" || next() == "an")) {
       fraction_ = 0.5;
       ++at_;  // "half a metre": the "a" is the half's
+      // "half a million": half of the hundred or scale after it
+      const std::string_view of = next();
+      if (const auto scale = of == "hundred" ? std::optional<double>(100.0) : scale_of(of)) {
+        fraction_ *= *scale;
+        ++at_;
+      }
       return set(Last::Fraction);
     }
     if (p == "a" || p == "an") return take_a();

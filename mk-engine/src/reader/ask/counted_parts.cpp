@@ -74,7 +74,15 @@ std::optional<CountedParts> count_before(const std::vector<Token>& t, std::size_
   // The counted noun: the first plural word after the count, past the words that say they are alike.
   std::size_t noun = c + 1;
   while (noun < value && is_word(t[noun]) && in_word_list(t[noun].lower, ALIKE_WORDS)) ++noun;
-  if (noun >= value || !is_plural_noun(t[noun])) return std::nullopt;
+  if (noun == value) {
+    // "two 5 kN loads", "three identical 10 kN/m springs": the counted noun after the value
+    const std::size_t after = value + span + 1;
+    if (after >= t.size() || !is_plural_noun(t[after])) return std::nullopt;
+    CountedParts parts{count, std::nullopt, fold_word(t[after].lower), "for each of " + t[c].lower + " " + t[after].text};
+    if (t[c].kind == TokenKind::Number) parts.count_token = c;
+    return parts;
+  }
+  if (noun > value || !is_plural_noun(t[noun])) return std::nullopt;
   bool alike = value + span + 1 < t.size() && t[value + span + 1].lower == "each";
   for (std::size_t p = c + 1; p < value; ++p) alike = alike || in_word_list(t[p].lower, ALIKE_WORDS);
   // "four springs of 20 kN/m", "two springs of stiffness 10 kN/m": the value is the parts' own.
