@@ -99,7 +99,7 @@ class CatalogReader {
   }
 
   bool wrong_type(const Value& node, const std::string& at, const std::string& expected) {
-    return fail(at, "invalid type: " + std::string(json_kind_name(node)) + ", expected " + expected);
+    return fail(at, invalid_type(node, expected));
   }
 
   bool fail(const std::string& at, const std::string& message) {

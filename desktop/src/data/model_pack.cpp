@@ -194,7 +194,7 @@ class PackReader {
   }
 
   bool wrong_type(const Value& node, std::string_view expected) {
-    return fail("invalid type: " + std::string(json_kind_name(node)) + ", expected " + std::string(expected));
+    return fail(invalid_type(node, expected));
   }
 
   bool fail(std::string message) {

@@ -1,5 +1,8 @@
 #include "data/record_reader.h"
 
+namespace {
+
+// What a value is, as the readers' error messages name it.
 std::string_view json_kind_name(const mk::json::Value& value) {
   using Type = mk::json::Value::Type;
   switch (value.type()) {
@@ -11,4 +14,14 @@ std::string_view json_kind_name(const mk::json::Value& value) {
     case Type::Object: return "map";
   }
   return "value";
+}
+
+}  // namespace
+
+std::string invalid_type(const mk::json::Value& value, std::string_view expected) {
+  std::string message = "invalid type: ";
+  message += json_kind_name(value);
+  message += ", expected ";
+  message += expected;
+  return message;
 }

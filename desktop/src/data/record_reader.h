@@ -31,8 +31,9 @@ bool read_json_records(std::string_view text, Reader& reader, bool (Reader::*rea
   return true;
 }
 
-// What a value is, as the readers' error messages name it.
-std::string_view json_kind_name(const mk::json::Value& value);
+// The fault of a value of another kind than the record rule wants: "invalid type: number,
+// expected a string".
+std::string invalid_type(const mk::json::Value& value, std::string_view expected);
 
 // The values of an object's listed keys, by position in `names` (nullptr where absent);
 // keys not listed are passed over. A listed key that occurs twice is a fault: its member's
