@@ -166,6 +166,9 @@ TEST(WrittenNumbers, CountsInWordsOfWhatTheCapabilityCounts) {
        "pressure angle twenty degrees. Contact ratio?",
        "spur_gear_contact_ratio", R"({"N1":18,"N2":54,"m":"4 mm","phi":"20 deg"})", "SOLVED", "contact_ratio",
        1.648755005397765},
+      {"an eighteen-tooth pinion drives a fifty-four-tooth gear, module 4 mm, pressure angle 20 deg: contact ratio?",
+       "spur_gear_contact_ratio", R"({"N1":18,"N2":54,"m":"4 mm","phi":"20 deg"})", "SOLVED", "contact_ratio",
+       1.648755005397765},
       {"Two gears mesh: a pinion with 18 teeth and a gear with 54 teeth, module 4 mm, pressure angle 20 deg. Contact "
        "ratio?",
        "spur_gear_contact_ratio", R"({"N1":18,"N2":54,"m":"4 mm","phi":"20 deg"})", "SOLVED", "contact_ratio",

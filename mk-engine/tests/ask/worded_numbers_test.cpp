@@ -39,6 +39,9 @@ TEST(WithWordedNumbers, ReadsANumberInWordsOnlyWhereItIsPlainlyAValue) {
       {"a five-kilonewton load", "a|#5|kilonewton|load"},
       {"a twenty-five-mm bolt", "a|#25|mm|bolt"},
       {"a four-bar linkage", "a|four-bar|linkage"},
+      // joined to a count word: as "18-tooth" is written
+      {"an eighteen-tooth pinion", "an|#18|-|tooth|pinion"},
+      {"a fifty-four-tooth gear", "a|#54|-|tooth|gear"},
       // against a symbol, alone
       {"n = three, L = 2 m", "n|=|#3|,|L|=|#2|m"},
       {"v0 = zero.", "v0|=|#0|."},
@@ -59,7 +62,9 @@ TEST(WithWordedNumbers, ReadsANumberInWordsOnlyWhereItIsPlainlyAValue) {
       // "twenty-something" reads no number; its unit stays for the fit to report
       {"twenty-something kN", "twenty-something|kN"},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(written(with_worded_numbers(tokenize(text))), expected) << text;
+  const WordSet count_words{"tooth", "teeth"};
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(written(with_worded_numbers(tokenize(text), count_words)), expected) << text;
 }
 
 }  // namespace mk::ask::worded_numbers_cases

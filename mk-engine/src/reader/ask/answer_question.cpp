@@ -277,10 +277,10 @@ json::Value answer_question(const Model& model, std::string_view question) {
     return reader_response(Outcome::InvalidInput, "The question is longer than 2000 characters.");
   const std::vector<Token> written = tokenize(question);
   if (written.size() > kMaxQuestionTokens) return reader_response(Outcome::InvalidInput, "The question is too long to read.");
-  const std::vector<Token> tokens = with_worded_numbers(written);
-  if (tokens.empty()) return reader_response(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+  if (written.empty()) return reader_response(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
   const SharedIndex index = question_index(model);
+  const std::vector<Token> tokens = with_worded_numbers(written, index->words.measures.counts);
   const auto [start, end] = trim_question(tokens);
   const std::vector<Token> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
                                 tokens.begin() + static_cast<std::ptrdiff_t>(end));

@@ -10,6 +10,7 @@
 #include "ask/words.h"
 #include "num/number_text.h"
 #include "num/number_words.h"
+#include "text/utf8.h"
 #include "units/unit_names.h"
 
 namespace mk::ask {
@@ -264,9 +265,25 @@ std::optional<std::pair<Token, Token>> number_and_unit(const std::vector<Token>&
   return std::pair{number_token(n->value, t.space_before), std::move(unit)};
 }
 
+// "an eighteen-tooth pinion": a number in words joined by a hyphen to a count word, as the number,
+// a hyphen and the word, glued.
+std::optional<std::array<Token, 3>> number_and_count(const Token& t, const WordSet& count_words) {
+  if (t.kind != TokenKind::Word || t.text.find('-') == std::string::npos || !num::starts_with_number_word(t.lower))
+    return std::nullopt;
+  const std::vector<std::string_view> pieces = split_pieces(t.text, '-');
+  const auto n = num::read_worded_number(pieces);
+  if (!n || n->words + 1 != pieces.size() || !count_words.contains(fold_word(text::to_lower(pieces.back()))))
+    return std::nullopt;
+  const std::string word(pieces.back());
+  return std::array<Token, 3>{number_token(n->value, t.space_before),
+                              Token{"-", "-", std::numeric_limits<double>::quiet_NaN(), false, TokenKind::Symbol},
+                              Token{word, text::to_lower(word), std::numeric_limits<double>::quiet_NaN(), false,
+                                    TokenKind::Word}};
+}
+
 }  // namespace
 
-std::vector<Token> with_worded_numbers(const std::vector<Token>& written) {
+std::vector<Token> with_worded_numbers(const std::vector<Token>& written, const WordSet& count_words) {
   // the hyphenated ones first: "three-metre" is the number three and the word "metre"
   std::vector<Token> tokens;
   tokens.reserve(written.size());
@@ -274,6 +291,8 @@ std::vector<Token> with_worded_numbers(const std::vector<Token>& written) {
     if (auto split = number_and_unit(written, i)) {
       tokens.push_back(std::move(split->first));
       tokens.push_back(std::move(split->second));
+    } else if (auto count = number_and_count(written[i], count_words)) {
+      for (Token& t : *count) tokens.push_back(std::move(t));
     } else {
       tokens.push_back(written[i]);
     }

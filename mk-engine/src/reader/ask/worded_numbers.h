@@ -19,8 +19,10 @@
 namespace mk::ask {
 
 // The question with every number in words that is plainly a value turned into a number token
-// (its text the number's decimal text), and "percent" or "per cent" after a number into "%".
-std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens);
+// (its text the number's decimal text), and "percent" or "per cent" after a number into "%". A
+// number in words joined by a hyphen to one of the model's count words ("an eighteen-tooth
+// pinion") is written as the number, a hyphen and the word, as "18-tooth" is.
+std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens, const WordSet& count_words);
 
 // The question as the capability reads it: a count in words before the noun an input of the
 // capability counts ("twelve active coils" for the number of active coils, "twenty teeth" for a
