@@ -66,6 +66,7 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # list and a list of pairs of those names; 'named pairs', an object of pairs of those names; an
 # object, keys of its own.
 WORD_SHAPES = {
+    'abbreviations': 'rows',
     'ends': {'conditions': 'named', 'nouns': 'list', 'both_after': 'list', 'both_noun': 'list',
              'members': 'named pairs', 'choices': 'named pairs'},
     'held': {'words': 'list', 'speed': 'list', 'unit': 'text'},
@@ -77,7 +78,8 @@ WORD_SHAPES = {
                'span': {'kind': 'kind', 'nouns': 'list'},
                'middle': {'words': 'list', 'split': 'pairs', 'centre': 'list', 'of': 'list'}},
     'same': 'groups',
-    'vibration': {'undamped': 'text', 'undamped_results': 'list', 'damping': 'text'},
+    'vibration': {'undamped': 'text', 'undamped_results': 'list', 'damping': 'text', 'frequency_stems': 'list',
+                  'every_mode': 'list', 'lowest': 'list'},
     'threads': {'prefix': 'text', 'unit': 'text', 'largest': 'number', 'inputs': 'list', 'note': 'text'},
 }
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
@@ -95,6 +97,7 @@ EXPECTED = {
     'terms.unsupported': 0,
     'terms.quantities': 14,
     'terms.value_relations': 11,
+    'terms.words.abbreviations': 13,
     'terms.words.ends.conditions': 3,
     'terms.words.ends.nouns': 10,
     'terms.words.ends.both_after': 2,
@@ -128,6 +131,9 @@ EXPECTED = {
     'terms.words.same': 11,
     'terms.words.threads.inputs': 3,
     'terms.words.vibration.undamped_results': 2,
+    'terms.words.vibration.frequency_stems': 2,
+    'terms.words.vibration.every_mode': 1,
+    'terms.words.vibration.lowest': 3,
     'procedures': 90,
     'inputs': 411,
     'inputs.type.number': 359,

@@ -54,33 +54,37 @@ void asks_about(FitState& s, std::string_view what) {
 // inputs and outputs ("zx", "rb", "t1" asked as symbols) and the words of its choices.
 // Whether the capability gives the free vibration of a system it takes no damping for: its
 // natural frequencies and critical speeds are the undamped ones.
-bool vibrates_undamped(const Procedure& p) {
-  const bool vibrates = std::any_of(p.outputs.begin(), p.outputs.end(), [](const OutputSpec& o) {
-    return o.meaning.find("frequenc") != std::string::npos || o.meaning.find("critical") != std::string::npos;
-  });
-  return vibrates && std::none_of(p.inputs.begin(), p.inputs.end(), [](const InputSpec& in) {
-           return in.meaning.find("damping") != std::string::npos;
+bool says_any(std::string_view meaning, const std::vector<std::string>& parts) {
+  return std::any_of(parts.begin(), parts.end(), [&](const std::string& part) { return meaning.find(part) != std::string::npos; });
+}
+
+bool gives_a_frequency(const VibrationWords& v, const Procedure& p) {
+  return std::any_of(p.outputs.begin(), p.outputs.end(),
+                     [&](const OutputSpec& o) { return says_any(o.meaning, v.frequency_stems); });
+}
+
+bool vibrates_undamped(const VibrationWords& v, const Procedure& p) {
+  return gives_a_frequency(v, p) && !v.damping.empty() && std::none_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) {
+           return in.meaning.find(v.damping) != std::string::npos;
          });
 }
 
 // Whether the capability gives one natural frequency or critical speed, not those of every mode:
 // the first, fundamental or lowest one is the one it gives ("first critical speed" of one disk).
-bool gives_the_lowest_frequency(const Procedure& p) {
-  const auto says = [](const OutputSpec& o, std::string_view w) { return o.meaning.find(w) != std::string::npos; };
-  return std::any_of(p.outputs.begin(), p.outputs.end(),
-                     [&](const OutputSpec& o) { return says(o, "frequenc") || says(o, "critical"); }) &&
-         std::none_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return says(o, "ascending"); });
+bool gives_the_lowest_frequency(const VibrationWords& v, const Procedure& p) {
+  return gives_a_frequency(v, p) && std::none_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) {
+           return says_any(o.meaning, v.every_mode);
+         });
 }
 
-void add_vibration_words(WordSet& own, const Procedure& p) {
-  if (vibrates_undamped(p)) own.insert("undamped");
-  if (gives_the_lowest_frequency(p))
-    for (std::string_view w : {"first", "fundamental", "lowest"}) own.insert(std::string(w));
+void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure& p) {
+  if (!v.undamped.empty() && vibrates_undamped(v, p)) own.insert(v.undamped);
+  if (gives_the_lowest_frequency(v, p)) own.insert(v.lowest.begin(), v.lowest.end());
 }
 
-WordSet capability_own_words(const Procedure& p) {
+WordSet capability_own_words(const ModelWords& words, const Procedure& p) {
   WordSet own;
-  add_vibration_words(own, p);
+  add_vibration_words(words.vibration, own, p);
   for (const InputSpec& in : p.inputs) {
     own.insert(text::to_lower(in.symbol));
     for (const std::string& choice : in.choices)
@@ -115,52 +119,29 @@ WordSet asked_head_words(FitState& s) {
   return head;
 }
 
-// Abbreviations and short words engineers write for a thing the capability already names in full
-// ("UDL" of a uniformly distributed load, "OD" of an outside diameter, "tube" of a hollow shaft),
-// with the words they stand for.
-struct Abbreviation {
-  std::string_view written;
-  std::array<std::string_view, 4> words;
-};
-constexpr std::array<Abbreviation, 13> ABBREVIATIONS = {{
-    {"udl", {"uniform", "distributed", "load"}},
-    {"od", {"outside", "outer", "diameter"}},
-    {"id", {"inside", "inner", "diameter"}},
-    {"fos", {"factor", "safety", ""}},
-    {"fs", {"factor", "safety", ""}},
-    {"uts", {"ultimate", "tensile", "strength"}},
-    {"bm", {"bending", "moment", ""}},
-    {"sf", {"shear", "force", ""}},
-    {"ss", {"simply", "supported", ""}},
-    // A single degree of freedom: one mass on a spring and a damper, or the isolator it stands on.
-    {"sdof", {"mass", "stiffness", "damping", "isolator"}},
-    {"tube", {"hollow", "", "", ""}},
-    {"tubular", {"hollow", "", "", ""}},
-    {"pipe", {"hollow", "", "", ""}},
-}};
-
 // Whether the word is an abbreviation of two or more words of the capability's document.
 bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::string_view word) {
-  for (const Abbreviation& a : ABBREVIATIONS) {
+  for (const Abbreviation& a : index.words.abbreviations) {
     if (a.written != word) continue;
     std::size_t held = 0;
-    for (std::string_view w : a.words)
-      if (!w.empty() && doc_has_word_form(index, doc, fold_word(w))) ++held;
+    for (const std::string& w : a.words)
+      if (doc_has_word_form(index, doc, fold_word(w))) ++held;
     return held >= 2;
   }
   return false;
 }
 
 // The abbreviation of the word the question writes ("ss" of "simply"), if any.
-std::optional<std::string_view> abbreviation_said(const WordSet& question_word_set, std::string_view word) {
-  for (const Abbreviation& a : ABBREVIATIONS)
+std::optional<std::string_view> abbreviation_said(const ModelWords& model_words, const WordSet& question_word_set,
+                                                  std::string_view word) {
+  for (const Abbreviation& a : model_words.abbreviations)
     if (question_word_set.contains(a.written) && std::find(a.words.begin(), a.words.end(), word) != a.words.end())
       return a.written;
   return std::nullopt;
 }
 
-bool said_by_abbreviation(const WordSet& question_word_set, std::string_view word) {
-  return abbreviation_said(question_word_set, word).has_value();
+bool said_by_abbreviation(const ModelWords& model_words, const WordSet& question_word_set, std::string_view word) {
+  return abbreviation_said(model_words, question_word_set, word).has_value();
 }
 
 // The first word of the asked span that the capability's document does not hold, if any.
@@ -187,7 +168,7 @@ std::string own_shape_letter(const Procedure& p) {
 
 bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t doc, float rarity) {
   const auto [verb, end] = find_question_verb(words);
-  const WordSet own = capability_own_words(s.procedure);
+  const WordSet own = capability_own_words(s.index.words, s.procedure);
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   const std::string own_shape = own_shape_letter(s.procedure);
@@ -271,7 +252,7 @@ bool is_asked_output(const FitState& s, const OutputSpec& out) {
 void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
   if (!doc) return;
-  const WordSet own = capability_own_words(s.procedure);
+  const WordSet own = capability_own_words(s.index.words, s.procedure);
   for (const Token& t : s.words) {
     if (t.kind != TokenKind::Word || !written_in_capitals(t.text) || own.contains(t.lower)) continue;
     const std::string w = fold_word(t.lower);
@@ -325,7 +306,7 @@ std::optional<std::string> first_said(const ModelWords& model_words, const WordS
                                       const std::vector<std::string>& words) {
   for (const std::string& w : words) {
     if (has_word_form(model_words, question_word_set, w)) return w;
-    if (const auto written = abbreviation_said(question_word_set, w)) return std::string(*written);
+    if (const auto written = abbreviation_said(model_words, question_word_set, w)) return std::string(*written);
   }
   return std::nullopt;
 }
@@ -372,7 +353,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
     std::sort(differing.begin(), differing.end());
     bool said = said_by_shape_letter(s, *other);
     for (const std::string& w : differing)
-      said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(question_word_set, w);
+      said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(s.index.words, question_word_set, w);
     if (said) continue;
     s.reading.problems.push_back("the question does not say '" + differing[0] + "', which tells this capability from " +
                                  other->name);
@@ -408,7 +389,7 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
   WordSet own = word_set(index_words(p.name));
-  add_vibration_words(own, p);
+  add_vibration_words(s.index.words.vibration, own, p);
   add_index_words(own, p.topic);
   for (const std::string& k : p.keywords) add_index_words(own, k);
   // The asked output's words: the target's, or those of every output asked for at once.
@@ -452,7 +433,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
 void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   if (asked.complement.empty() || result_named_and_values_read(s)) return;
   const Procedure& p = s.procedure;
-  WordSet result = capability_own_words(p);
+  WordSet result = capability_own_words(s.index.words, p);
   add_index_words(result, p.name);
   for (const OutputSpec& o : p.outputs) result.merge(output_words(o, false));
   for (const InputSpec& in : p.inputs) add_index_words(result, in.meaning);

@@ -188,8 +188,11 @@ ModelWords read_model_words(const json::Value& terms) {
   const json::Value* held = under(words, "held");
   out.held = {listed_words(under(held, "words")), listed_words(under(held, "speed")), text_at(held, "unit")};
   const json::Value* vibration = under(words, "vibration");
-  out.vibration = {text_at(vibration, "undamped"), listed_words(under(vibration, "undamped_results")),
-                   text_at(vibration, "damping")};
+  out.vibration = {text_at(vibration, "undamped"),        listed_words(under(vibration, "undamped_results")),
+                   text_at(vibration, "damping"),         texts(under(vibration, "frequency_stems")),
+                   texts(under(vibration, "every_mode")), texts(under(vibration, "lowest"))};
+  for (std::vector<std::string>& row : text_rows(under(words, "abbreviations")))
+    if (row.size() >= 2) out.abbreviations.push_back({row.front(), std::vector<std::string>(row.begin() + 1, row.end())});
   const json::Value* threads = under(words, "threads");
   out.threads = {text_at(threads, "prefix"), text_at(threads, "unit"), text_at(threads, "note"),
                  number_at(threads, "largest"), listed_words(under(threads, "inputs"))};

@@ -100,6 +100,19 @@ struct VibrationWords {
   std::string undamped;           // the word that says a system has no damping
   WordSet undamped_results;       // after it, make it name a result instead ("undamped natural frequency")
   std::string damping;            // the word of a damping input's meaning
+  // Parts of an output's meaning that say it is a natural frequency or a critical speed
+  // ("frequenc", "critical"), and that it is those of every mode ("ascending").
+  std::vector<std::string> frequency_stems, every_mode;
+  // The words of the lowest mode ("first", "fundamental"): those of the one frequency a capability
+  // that gives one gives.
+  std::vector<std::string> lowest;
+};
+
+// A short word engineers write for words a capability names in full ("UDL", "OD", "tube" for
+// hollow).
+struct Abbreviation {
+  std::string written;
+  std::vector<std::string> words;
 };
 
 struct ModelWords {
@@ -113,6 +126,7 @@ struct ModelWords {
   EndWords ends;
   HeldWords held;
   VibrationWords vibration;
+  std::vector<Abbreviation> abbreviations;  // in the model's order
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model
