@@ -82,11 +82,16 @@ bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
 // name that measure ("mean coil diameter").
 bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!s.phrases.of(f.token).quantities.empty() || quantities_of(s, in).empty()) return false;
-  WordSet own;
-  for (const Token& t : meaning_tokens(in.meaning))
-    if (t.kind == TokenKind::Word) own.insert(fold_word(bare_lower(t)));
-  for (const ContextWord& w : f.context)
-    if (is_measure_noun(s.index.words.measures, w.word) && !own.contains(w.word)) return true;
+  std::optional<WordSet> own;
+  for (const ContextWord& w : f.context) {
+    if (!is_measure_noun(s.index.words.measures, w.word)) continue;
+    if (!own) {
+      own.emplace();
+      for (const Token& t : meaning_tokens(in.meaning))
+        if (t.kind == TokenKind::Word) own->insert(fold_word(bare_lower(t)));
+    }
+    if (!own->contains(w.word)) return true;
+  }
   return false;
 }
 

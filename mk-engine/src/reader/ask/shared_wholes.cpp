@@ -32,7 +32,7 @@ struct SharedWhole {
 
 bool said_in(const Token& t, const std::vector<std::string>& words) {
   if (t.kind != TokenKind::Word) return false;
-  for (const std::string& piece : piece_words(t.lower))
+  for (const std::string& piece : token_pieces(t))
     if (has_folded(words, piece)) return true;
   return false;
 }
@@ -51,7 +51,7 @@ std::optional<SharedWhole> counted_at(const std::vector<Token>& t, std::size_t p
     w.parts = static_cast<std::size_t>(x);
     w.count_token = p;
   } else if (t[p].kind == TokenKind::Word) {
-    const std::vector<std::string> pieces = piece_words(t[p].lower);
+    const std::vector<std::string> pieces = token_pieces(t[p]);
     w.parts = pieces.empty() ? 0 : count_word_value(pieces.front());
     if (w.parts != 0 && pieces.size() == 2) {  // "four-bolt"
       w.noun = pieces.back();

@@ -269,7 +269,7 @@ std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const s
 
 bool names_one_of(const Token& t, const std::vector<std::string>& words) {
   if (t.kind != TokenKind::Word) return false;
-  for (const std::string& w : piece_words(t.lower)) {
+  for (const std::string& w : token_pieces(t)) {
     if (has_folded(words, w)) return true;
     for (const std::string& word : words) {
       if (word.size() < 3 || w.size() <= word.size() || !w.ends_with(word)) continue;

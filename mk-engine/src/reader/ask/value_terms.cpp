@@ -162,6 +162,14 @@ std::vector<std::string> piece_words(std::string_view lower) {
   return out;
 }
 
+std::vector<std::string> token_pieces(const Token& t) {
+  std::vector<std::string> out;
+  const std::string bare = bare_lower(t);
+  for (std::string_view dash : split_pieces(bare, '-'))
+    for (std::string_view piece : split_pieces(dash, '_')) out.push_back(fold_word(piece));
+  return out;
+}
+
 std::vector<WordPiece> word_pieces(const std::vector<Token>& tokens, std::size_t first, std::size_t last) {
   std::vector<WordPiece> out;
   for (std::size_t i = first; i < last && i < tokens.size(); ++i) {

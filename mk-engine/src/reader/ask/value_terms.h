@@ -87,6 +87,8 @@ struct WordPiece {
 };
 std::vector<WordPiece> word_pieces(const std::vector<Token>& tokens, std::size_t first, std::size_t last);
 std::vector<std::string> piece_words(std::string_view lower);
+// The word pieces of one Word token.
+std::vector<std::string> token_pieces(const Token& t);
 
 // One quantity named in a run of tokens: its position in the quantities and the tokens it spans.
 struct QuantityHit {
