@@ -70,6 +70,7 @@ WORD_SHAPES = {
     'ends': {'conditions': 'named', 'nouns': 'list', 'both_after': 'list', 'both_noun': 'list',
              'members': 'named pairs', 'choices': 'named pairs'},
     'held': {'words': 'list', 'speed': 'list', 'unit': 'text'},
+    'lead_fillers': 'list',
     'loads': {'spread': 'list', 'uniform': 'list', 'varying': 'list'},
     'measures': {'words': 'rows', 'nouns': 'list', 'counts': 'list', 'diameter': 'text', 'radius': 'text',
                  'hollow': 'list', 'outer': 'list', 'inner': 'list', 'wall': 'list'},
@@ -80,6 +81,7 @@ WORD_SHAPES = {
     'same': 'groups',
     'vibration': {'undamped': 'text', 'undamped_results': 'list', 'damping': 'text', 'frequency_stems': 'list',
                   'every_mode': 'list', 'lowest': 'list'},
+    'support': {'places': 'list', 'results': 'list', 'moment': 'text', 'moment_qualifier': 'text'},
     'threads': {'prefix': 'text', 'unit': 'text', 'largest': 'number', 'inputs': 'list', 'note': 'text'},
 }
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
@@ -106,6 +108,7 @@ EXPECTED = {
     'terms.words.ends.choices': 1,
     'terms.words.held.words': 6,
     'terms.words.held.speed': 7,
+    'terms.words.lead_fillers': 1,
     'terms.words.loads.spread': 1,
     'terms.words.loads.uniform': 6,
     'terms.words.loads.varying': 6,
@@ -129,6 +132,8 @@ EXPECTED = {
     'terms.words.points.middle.centre': 3,
     'terms.words.points.middle.of': 6,
     'terms.words.same': 11,
+    'terms.words.support.places': 3,
+    'terms.words.support.results': 2,
     'terms.words.threads.inputs': 3,
     'terms.words.vibration.undamped_results': 2,
     'terms.words.vibration.frequency_stems': 2,

@@ -18,6 +18,8 @@ constexpr const char* kCapabilities = R"~(
   "shear_modulus": {"unit": "Pa", "dim": ["1", "-1", "-2"]},
   "mass": {"unit": "kg", "dim": ["1"]},
   "spring_constant": {"unit": "N/m", "dim": ["1", "0", "-2"]},
+  "force_per_length": {"unit": "N/m", "dim": ["1", "0", "-2"]},
+  "moment": {"unit": "N*m", "dim": ["1", "2", "-2"]},
   "frequency": {"unit": "Hz", "dim": ["0", "0", "-1"]},
   "stress": {"unit": "Pa", "dim": ["1", "-1", "-2"]}
  },
@@ -43,6 +45,12 @@ constexpr const char* kCapabilities = R"~(
     {"symbol": "m", "kind": "mass", "meaning": "mass", "type": "number"},
     {"symbol": "k", "kind": "spring_constant", "meaning": "stiffness", "type": "number"}],
    "outputs": [{"symbol": "f", "kind": "frequency", "meaning": "natural frequency", "expr": null}]},
+  {"key": "fixed_beam", "name": "Fixed beam with a uniform load", "primary": "M_end", "native": true, "topic": "beams",
+   "inputs": [
+    {"symbol": "w", "kind": "force_per_length", "meaning": "load per unit length", "type": "number"},
+    {"symbol": "L", "kind": "length", "meaning": "span", "type": "number"}],
+   "outputs": [{"symbol": "M_end", "kind": "moment", "meaning": "maximum hogging moment", "expr": null},
+               {"symbol": "M_mid", "kind": "moment", "meaning": "maximum sagging moment", "expr": null}]},
   {"key": "isolator", "name": "Undamped isolator", "primary": "k", "native": true, "topic": "vibrations",
    "inputs": [{"symbol": "m", "kind": "mass", "meaning": "mass", "type": "number"}],
    "outputs": [{"symbol": "k", "kind": "spring_constant", "meaning": "stiffness", "expr": null}]}
@@ -51,6 +59,9 @@ constexpr const char* kCapabilities = R"~(
 constexpr const char* kWords = R"~(
  "terms": {"words": {
   "abbreviations": [["tube", "hollow"]],
+  "lead_fillers": ["fundamental"],
+  "support": {"places": ["support", "end"], "results": ["reaction", "moment"], "moment": "moment",
+              "moment_qualifier": "hogging"},
   "vibration": {"undamped": "undamped", "undamped_results": ["natural"], "damping": "damping",
                 "frequency_stems": ["frequenc"], "every_mode": ["ascending"], "lowest": ["first", "fundamental"]}
  }},)~";
@@ -83,15 +94,23 @@ TEST(ModelWordsReading, AShortWordStandsForTheWordsTheModelSays) {
   EXPECT_FALSE(has_problem_starting(problems(false, "solid_shaft", question), "the question says 'tube'"));
 }
 
-// "undamped" and "first" are words of a capability that gives one natural frequency of a
+// "undamped", "first" and "fundamental" are words of a capability that gives one natural frequency of a
 // system it takes no damping for, when the model says so.
 TEST(ModelWordsReading, TheWordsOfTheLowestUndampedFrequency) {
   for (const char* question : {"What is the undamped natural frequency of m = 2 kg on k = 800 N/m?",
-                               "What is the first natural frequency of m = 2 kg on k = 800 N/m?"}) {
+                               "What is the first natural frequency of m = 2 kg on k = 800 N/m?",
+                               "What is the fundamental natural frequency of m = 2 kg on k = 800 N/m?"}) {
     SCOPED_TRACE(question);
     EXPECT_TRUE(problems(true, "spring_mass", question).empty()) << ::testing::PrintToString(problems(true, "spring_mass", question));
     EXPECT_FALSE(problems(false, "spring_mass", question).empty());
   }
+}
+
+// A moment asked at a support is the hogging one, by the model's words for supports.
+TEST(ModelWordsReading, AMomentAtASupport) {
+  const char* question = "Fixed beam, w = 10 kN/m, L = 6 m: what is the fixed end moment?";
+  EXPECT_TRUE(problems(true, "fixed_beam", question).empty()) << ::testing::PrintToString(problems(true, "fixed_beam", question));
+  EXPECT_TRUE(has_problem_starting(problems(false, "fixed_beam", question), "the result is the 'hogging' one"));
 }
 
 }  // namespace mk::ask::model_words_reading_cases

@@ -62,8 +62,13 @@ TEST(AskedWords, Table) {
   };
   for (const auto& [text, words] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(asked_words(tokenize(text)), words);
+    EXPECT_EQ(asked_words(ModelWords{}, tokenize(text)), words);
   }
+  // A model's own lead fillers are passed over as the reader's are.
+  ModelWords fillers;
+  fillers.lead_fillers = {"fundamental"};
+  EXPECT_EQ(asked_words(fillers, tokenize("What is the fundamental frequency?")), Words{"frequency"});
+  EXPECT_EQ(asked_words(ModelWords{}, tokenize("What is the fundamental frequency?")), (Words{"fundamental", "frequency"}));
 }
 
 TEST(WordSets, PhraseHyphenAndDistinctiveWords) {

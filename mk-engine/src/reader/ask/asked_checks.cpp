@@ -114,7 +114,7 @@ bool says_the_asked_end(const FitState& s, std::string_view word) {
 // The folded head words of the asked phrase.
 WordSet asked_head_words(FitState& s) {
   WordSet head;
-  for (const std::string& w : asked_words(asked_clause(s)))
+  for (const std::string& w : asked_words(s.index.words, asked_clause(s)))
     for (const std::string& part : hyphen_parts(w)) head.insert(part);
   return head;
 }
@@ -187,7 +187,7 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
     if (t.kind != TokenKind::Word) continue;
     if (!own_shape.empty() && shape_letter(t.lower) == own_shape) continue;  // "I-beam" names the I-section
     if (i + 1 < end && i + 1 < words.size() && words[i + 1].kind == TokenKind::Word &&
-        names_support_of(bare_lower(t), bare_lower(words[i + 1])))
+        names_support_of(s.index.words.support, bare_lower(t), bare_lower(words[i + 1])))
       continue;
     const bool capitals = written_in_capitals(t.text);
     if (says_the_asked_end(s, fold_word(split_pieces(t.lower, '-').front()))) continue;  // "right-hand"
@@ -363,7 +363,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
 
 AskedPhrase read_asked_phrase(FitState& s) {
   AskedPhrase asked;
-  NounPhrase np = asked_phrase(asked_clause(s));
+  NounPhrase np = asked_phrase(s.index.words, asked_clause(s));
   asked.head = std::move(np.head);
   asked.complement = std::move(np.complement);
   if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
@@ -406,7 +406,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     const std::string& word = asked.head[i];
     const std::string f = fold_word(word);
     if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
-    if (i + 1 < asked.head.size() && names_support_of(word, asked.head[i + 1])) continue;
+    if (i + 1 < asked.head.size() && names_support_of(s.index.words.support, word, asked.head[i + 1])) continue;
     if (says_the_asked_end(s, fold_word(split_pieces(word, '-').front()))) continue;  // "right-hand"
     if (text::count_chars(f) < kWordChars) {
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");

@@ -49,7 +49,7 @@ bool opens_with_a_name(const std::vector<Token>& words, Span clause) {
 std::optional<Span> clause_naming_output(const ModelWords& mw, const Procedure& p, const std::vector<Token>& words,
                                          Span clause) {
   while (clause.first < clause.second && words[clause.first].kind == TokenKind::Word &&
-         in_word_list(bare_lower(words[clause.first]), LEAD_FILLER_WORDS))
+         is_lead_filler(mw, bare_lower(words[clause.first])))
     ++clause.first;
   if (!opens_with_a_name(words, clause) || names_no_output(mw, p, tokens_between(words, clause))) return std::nullopt;
   return clause;

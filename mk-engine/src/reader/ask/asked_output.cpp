@@ -13,9 +13,9 @@ namespace {
 
 bool is_asked_term(std::string_view w) { return !is_stop_word(w) && !is_list_noun(w); }
 
-std::vector<std::string> asked_terms(const std::vector<Token>& tokens) {
+std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<Token>& tokens) {
   std::vector<std::string> out;
-  for (const std::string& a : asked_words(tokens)) {
+  for (const std::string& a : asked_words(words, tokens)) {
     std::string f = fold_word(a);
     if (is_asked_term(f)) out.push_back(std::move(f));
     if (a.find('-') == std::string::npos) continue;
@@ -219,11 +219,11 @@ void read_place(const std::vector<Token>& tokens, std::size_t i, std::size_t end
 }
 
 // The place said after the asked noun, if the noun is followed by a place opener.
-Place asked_place(const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
-  const NounPhrase np = read_noun_phrase(tokens, from, end);
+Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
+  const NounPhrase np = read_noun_phrase(tokens, from, end, words.lead_fillers);
   std::size_t i = from;
   for (std::size_t seen = 0; i < end && i < tokens.size() && seen < np.head.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && !in_word_list(bare_lower(tokens[i]), LEAD_FILLER_WORDS)) ++seen;
+    if (tokens[i].kind == TokenKind::Word && !is_lead_filler(words, bare_lower(tokens[i]))) ++seen;
   Place place;
   if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
     read_place(tokens, i + 1, end, place);
@@ -337,8 +337,8 @@ std::pair<std::size_t, std::size_t> asked_span(const std::vector<Token>& tokens)
 
 // Whether the asked noun is written in the plural ("the reactions"): it asks for all the outputs
 // it names.
-bool asked_in_plural(const std::vector<Token>& tokens) {
-  const std::vector<std::string> words = asked_words(tokens);
+bool asked_in_plural(const ModelWords& model_words, const std::vector<Token>& tokens) {
+  const std::vector<std::string> words = asked_words(model_words, tokens);
   for (auto it = words.rbegin(); it != words.rend(); ++it)
     if (text::count_chars(*it) >= 2) return fold_word(*it) != *it;
   return false;
@@ -389,13 +389,13 @@ bool names_the_end_of(const PointWords& points, const OutputSpec& out, std::stri
 }
 
 std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
-  const std::vector<std::string> terms = asked_terms(tokens);
+  const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);
   if (!key) return by_sentence_words(p, tokens);
   std::vector<std::string> named = best_named_outputs(words, p, terms, *key);
   if (named.empty()) return by_capability_name(p, *key);
   const auto [from, end] = asked_span(tokens);
-  named = told_apart(words, p, named, terms, asked_place(tokens, from, end));
+  named = told_apart(words, p, named, terms, asked_place(words, tokens, from, end));
   if (named.size() > 1) named = closest_named(words, p, named, terms);
   if (named.size() == 1) return named[0];
   // On a further tie, the main result when it is among them.
@@ -414,13 +414,13 @@ std::vector<std::vector<std::string>> asked_parts(const ModelWords& words, const
     part.insert(part.end(), tokens.begin() + static_cast<std::ptrdiff_t>(from),
                 tokens.begin() + static_cast<std::ptrdiff_t>(std::min(i, tokens.size())));
     from = i + 1;
-    const std::vector<std::string> terms = asked_terms(part);
+    const std::vector<std::string> terms = asked_terms(words, part);
     const std::string* key = key_term(terms);
     std::vector<std::string> named;
     if (key) named = best_named_outputs(words, p, terms, *key);
     // Outputs named equally are told apart by their symbol or by where the part says the result
     // is ("the reaction at A"); those still alike are all asked ("the reactions").
-    named = told_apart(words, p, named, terms, asked_place(part, 1, part.size()));
+    named = told_apart(words, p, named, terms, asked_place(words, part, 1, part.size()));
     if (key && named.empty())
       if (auto primary = by_capability_name(p, *key)) named.push_back(std::move(*primary));
     // A part that asks for what the capability's name says it gives ("the stresses" of a plane
@@ -450,14 +450,14 @@ std::optional<std::string> leading_output(const ModelWords& words, const Procedu
                                           const std::vector<Token>& tokens, const std::vector<std::vector<std::string>>& parts) {
   const std::vector<std::string> several = all_asked(parts);
   if (several.empty()) return std::nullopt;
-  if (parts.size() >= 2 || asked_in_plural(tokens)) return several.front();
+  if (parts.size() >= 2 || asked_in_plural(words, tokens)) return several.front();
   // One name that fits several alike ("displacement": x and x in mm): the main result when it
   // is one of them, as the answer shows it first; else, unless the name is one of the
   // capability's own name ("Rectangular section: ..."), the one whose meaning fits most closely.
   // A name that fits every output ("Four-bar linkage: ...") asks for none of them.
   if (several.size() == p.outputs.size()) return std::nullopt;
   if (std::find(several.begin(), several.end(), p.primary) != several.end()) return p.primary;
-  const std::vector<std::string> terms = asked_terms(tokens);
+  const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);
   if (!key || names_the_capability(p, *key)) return std::nullopt;
   const std::vector<std::string> closest = closest_named(words, p, several, terms);
@@ -466,7 +466,7 @@ std::optional<std::string> leading_output(const ModelWords& words, const Procedu
 }
 
 bool names_no_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
-  const std::vector<std::string> terms = asked_terms(tokens);
+  const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);
   return !key || best_named_outputs(words, p, terms, *key).empty();
 }

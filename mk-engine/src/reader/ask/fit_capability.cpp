@@ -109,7 +109,8 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
     for (const std::string& part : hyphen_parts(np.head[i])) {
       if (!is_distinctive_word(part, question_word_set) || has_word_form(s.index.words, question_word_set, part)) continue;
-      if (part == "hogging" && asks_support_moment(asked_clause(s))) continue;  // "fixed end moment"
+      // "fixed end moment": the moment at a support, the hogging one
+      if (part == s.index.words.support.moment_qualifier && asks_support_moment(s.index.words, asked_clause(s))) continue;
       for (const WordSet& rival : rivals)
         if (!rival.contains(part)) {
           s.reading.problems.push_back("the result is the '" + part + "' one, which the question does not say");
@@ -190,7 +191,7 @@ void take_wanted_unit(FitState& s) {
 // when one is ("phase" of "phase angle", the phase lag), it may name one in words this reader
 // does not read, and the reading says which words it did not read so.
 void say_no_result_read(FitState& s) {
-  const NounPhrase asked = asked_phrase(asked_clause(s));
+  const NounPhrase asked = asked_phrase(s.index.words, asked_clause(s));
   WordSet result_words;
   for (const OutputSpec& o : s.procedure.outputs) add_index_words(result_words, meaning_without_default(o.meaning));
   // A word counts when it is a result's word or its stem ("deflect" of "deflection").

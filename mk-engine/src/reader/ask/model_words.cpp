@@ -191,6 +191,10 @@ ModelWords read_model_words(const json::Value& terms) {
   out.vibration = {text_at(vibration, "undamped"),        listed_words(under(vibration, "undamped_results")),
                    text_at(vibration, "damping"),         texts(under(vibration, "frequency_stems")),
                    texts(under(vibration, "every_mode")), texts(under(vibration, "lowest"))};
+  out.lead_fillers = listed_words(under(words, "lead_fillers"));
+  const json::Value* support = under(words, "support");
+  out.support = {listed_words(under(support, "places")), listed_words(under(support, "results")),
+                 text_at(support, "moment"), text_at(support, "moment_qualifier")};
   for (std::vector<std::string>& row : text_rows(under(words, "abbreviations")))
     if (row.size() >= 2) out.abbreviations.push_back({row.front(), std::vector<std::string>(row.begin() + 1, row.end())});
   const json::Value* threads = under(words, "threads");

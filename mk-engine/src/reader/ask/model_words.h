@@ -115,6 +115,16 @@ struct Abbreviation {
   std::vector<std::string> words;
 };
 
+// A reaction or a moment asked at a support ("support reactions", "fixed end moment"): the words
+// that name the support, the results that act at one, the moment among them, and the word of the
+// moment at a support (the hogging one).
+struct SupportWords {
+  WordSet places;
+  WordSet results;
+  std::string moment;
+  std::string moment_qualifier;
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
@@ -127,6 +137,10 @@ struct ModelWords {
   HeldWords held;
   VibrationWords vibration;
   std::vector<Abbreviation> abbreviations;  // in the model's order
+  // Passed over before the words that name an asked quantity, as the reader's own lead fillers
+  // ("the fundamental natural frequency" asks for the natural frequency).
+  WordSet lead_fillers;
+  SupportWords support;
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model

@@ -756,7 +756,7 @@ void place_numbers(FitState& s) {
   // "What life in hours can be expected at 95% reliability?": the words that ask for the result
   // stand before the value but do not describe it.
   WordSet asked;
-  const NounPhrase asked_for = asked_phrase(asked_clause(s));
+  const NounPhrase asked_for = asked_phrase(s.index.words, asked_clause(s));
   for (const std::string& w : asked_for.head) asked.insert(fold_word(w));
   for (const std::string& w : asked_for.complement) asked.insert(fold_word(w));
   for (const auto& [r, c] : a.pairs) {

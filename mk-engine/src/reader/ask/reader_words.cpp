@@ -68,6 +68,16 @@ std::string remark_without_default(std::string_view remark) {
 }  // namespace
 
 NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop) {
+  static const WordSet kNoWords;
+  return read_noun_phrase(tokens, start, stop, kNoWords);
+}
+
+bool is_lead_filler(const ModelWords& words, std::string_view word) {
+  return in_word_list(word, LEAD_FILLER_WORDS) || words.lead_fillers.contains(word);
+}
+
+NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop,
+                            const WordSet& lead_fillers) {
   NounPhrase np;
   const std::size_t limit = std::min(stop, tokens.size());
   std::size_t p = start;
@@ -82,7 +92,7 @@ NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start,
       return np;
     }
     std::string w = bare_lower(t);
-    if (np.head.empty() && in_word_list(w, LEAD_FILLER_WORDS)) {
+    if (np.head.empty() && (in_word_list(w, LEAD_FILLER_WORDS) || lead_fillers.contains(w))) {
       ++p;
       continue;
     }
@@ -171,7 +181,7 @@ bool question_verb_at(const std::vector<Token>& tokens, std::size_t i) {
   return i < tokens.size() && tokens[i].kind == TokenKind::Word && is_question_verb(tokens[i].lower);
 }
 
-NounPhrase asked_phrase(const std::vector<Token>& tokens) {
+NounPhrase asked_phrase(const ModelWords& words, const std::vector<Token>& tokens) {
   if (tokens.empty()) return {};
   const auto [verb, end] = find_question_verb(tokens);
   std::size_t start;
@@ -181,7 +191,7 @@ NounPhrase asked_phrase(const std::vector<Token>& tokens) {
     if (tokens[verb].kind != TokenKind::Word || in_word_list(tokens[verb].lower, STATEMENT_OPENERS)) return {};
     start = verb;
   }
-  return read_noun_phrase(tokens, start, end);
+  return read_noun_phrase(tokens, start, end, words.lead_fillers);
 }
 
 std::vector<std::string> question_words(const std::vector<Token>& tokens) {
@@ -310,23 +320,17 @@ bool is_rare(const QuestionIndex& index, std::string_view word, float threshold)
 
 WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
-namespace {
-
-constexpr std::array<std::string_view, 3> SUPPORT_WORDS = {"support", "end", "wall"};
-constexpr std::array<std::string_view, 2> SUPPORT_RESULTS = {"reaction", "moment"};
-
-}  // namespace
-
-bool names_support_of(std::string_view word, std::string_view next) {
+bool names_support_of(const SupportWords& support, std::string_view word, std::string_view next) {
   const std::size_t dash = word.rfind('-');  // "fixed-end"
   if (dash != std::string_view::npos) word = word.substr(dash + 1);
-  return in_word_list(fold_word(word), SUPPORT_WORDS) && in_word_list(fold_word(next), SUPPORT_RESULTS);
+  return support.places.contains(fold_word(word)) && support.results.contains(fold_word(next));
 }
 
-bool asks_support_moment(const std::vector<Token>& tokens) {
-  const std::vector<std::string> words = asked_words(tokens);
+bool asks_support_moment(const ModelWords& model_words, const std::vector<Token>& tokens) {
+  const SupportWords& support = model_words.support;
+  const std::vector<std::string> words = asked_words(model_words, tokens);
   for (std::size_t i = 0; i + 1 < words.size(); ++i)
-    if (names_support_of(words[i], words[i + 1]) && fold_word(words[i + 1]) == "moment") return true;
+    if (names_support_of(support, words[i], words[i + 1]) && fold_word(words[i + 1]) == support.moment) return true;
   return false;
 }
 

@@ -24,12 +24,12 @@ inline constexpr std::array<std::string_view, 56> CONNECTOR_WORDS = {
     "should", "can", "could", "must", "has", "have", "had", "about", "around", "over", "across",
     "among", "within", "per", "versus", "vs", "into", "onto", "through", "against"};
 
-// Words passed over before the first head word of a noun phrase. ("fundamental" asks for the
-// first natural frequency, the one every frequency result gives unless told another mode.)
-inline constexpr std::array<std::string_view, 30> LEAD_FILLER_WORDS = {
+// Words passed over before the first head word of a noun phrase; a model may add its own
+// (is_lead_filler).
+inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
     "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will",
     "much", "many", "their", "these", "would", "value", "exact", "total", "values", "needed",
-    "required", "expected", "resulting", "numerical", "approximate", "corresponding", "fundamental"};
+    "required", "expected", "resulting", "numerical", "approximate", "corresponding"};
 
 inline constexpr std::array<std::string_view, 5> COMPLEMENT_OPENERS = {"of", "in", "for", "about", "around"};
 
@@ -64,8 +64,16 @@ struct NounPhrase {
   std::vector<std::string> complement;  // at most 6 words after "of", "in", "for", ...
 };
 
-// The noun phrase read from `start` up to, not including, min(stop, token count).
+// The noun phrase read from `start` up to, not including, min(stop, token count), passing over the
+// model's lead fillers too.
+NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop,
+                            const WordSet& lead_fillers);
+// ... of a capability's own text (a name, a meaning): the reader's lead fillers alone.
 NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop);
+
+// Whether a word is passed over before the words that name a quantity: one of the reader's lead
+// fillers or of the model's.
+bool is_lead_filler(const ModelWords& words, std::string_view word);
 
 // The tokens of an output's meaning without its parenthesised remarks: "hoop (circumferential)
 // stress" is read as "hoop stress".
@@ -86,10 +94,12 @@ bool question_verb_at(const std::vector<Token>& tokens, std::size_t i);
 
 // The noun phrase that names the asked quantity: read after the question verb, else from the
 // first word of a final asked clause that is no statement opener; empty when there is none.
-NounPhrase asked_phrase(const std::vector<Token>& tokens);
+NounPhrase asked_phrase(const ModelWords& words, const std::vector<Token>& tokens);
 
 // The head words of the phrase that names the asked quantity.
-inline std::vector<std::string> asked_words(const std::vector<Token>& tokens) { return asked_phrase(tokens).head; }
+inline std::vector<std::string> asked_words(const ModelWords& words, const std::vector<Token>& tokens) {
+  return asked_phrase(words, tokens).head;
+}
 
 // The lower-case word pieces of the Word tokens, cut at "-", apostrophes removed, not folded.
 std::vector<std::string> question_words(const std::vector<Token>& tokens);
@@ -126,11 +136,11 @@ std::string meaning_without_default(std::string_view meaning);
 // Whether the word names the support a reaction or a moment acts at, said just before that noun
 // ("support reactions", "end reactions", "fixed end moment"): every reaction and end moment acts
 // at a support, so the word adds no result of its own. `next` is the word after it.
-bool names_support_of(std::string_view word, std::string_view next);
+bool names_support_of(const SupportWords& support, std::string_view word, std::string_view next);
 
 // Whether the question asks for a moment at a support ("fixed end moment", "support moment"):
 // the hogging one.
-bool asks_support_moment(const std::vector<Token>& tokens);
+bool asks_support_moment(const ModelWords& words, const std::vector<Token>& tokens);
 
 // A whole symbol as a word of a question: in lower case, folded ("Zx": "zx").
 std::string symbol_word(std::string_view symbol);

@@ -144,11 +144,11 @@ void read_kind_tags(const Model& model, const json::Value& terms, Situation& s) 
   }
 }
 
-void read_asked_label(const Model& model, const std::vector<Token>& tokens, Situation& s) {
+void read_asked_label(const Model& model, const ModelWords& words, const std::vector<Token>& tokens, Situation& s) {
   std::vector<std::string> sequence;
   const auto [verb, end] = find_question_verb(tokens);
   if (verb < tokens.size() && tokens[verb].lower == "how") sequence.push_back("how");
-  for (const std::string& w : asked_words(tokens))
+  for (const std::string& w : asked_words(words, tokens))
     for (std::string_view piece : split_pieces(w, '-')) sequence.emplace_back(piece);
   for (const std::string& w : sequence)
     if (std::string f = fold_word(w); !is_stop_word(f)) s.asked.insert(std::move(f));
@@ -292,7 +292,7 @@ SituationReading read_situation(const Model& model, const QuestionIndex& index, 
   read_wording(model.terms, s);
   read_stated_quantities(tokens, s);
   read_kind_tags(model, model.terms, s);
-  read_asked_label(model, tokens, s);
+  read_asked_label(model, index.words, tokens, s);
 
   SituationReading out;
   if (s.label) {
