@@ -18,6 +18,7 @@ DISTRIBUTION_ASSEMBLER = os.path.join(ROOT, 'mechanical-engineering', 'tools', '
 PACK_ASSEMBLER = os.path.join(ROOT, 'desktop', 'tools', 'assemble_pack.py')
 DISTRIBUTION_DATA = os.path.join(ROOT, 'mechanical-engineering', 'src', 'lib', 'data')
 DESKTOP_DATA = os.path.join(ROOT, 'desktop', 'src', 'data')
+DISPLAY_UNITS_SOURCE = os.path.join(ROOT, 'desktop', 'src', 'compute', 'quantity_unit.cpp')
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
@@ -51,6 +52,16 @@ def set_topic(topic):
     return change
 
 
+def pack_fragment(work, key):
+    return os.path.join(work, 'pack', key + '.json')
+
+
+def add_to_short_template(sentence):
+    def change(fragment):
+        fragment['explain']['short'] += ' ' + sentence
+    return change
+
+
 def drop_first_check(fragment):
     form = next(f for f in fragment['forms'] if f.get('checks'))
     del form['checks'][0]
@@ -77,6 +88,13 @@ CASES = [
     ('a capability without its pack fragment', 'pack', [],
      lambda w: os.remove(os.path.join(w, 'pack', 'cantilever_point_load.json')), 1,
      ['error: total capabilities is 89, expected 90', 'error: total explanations is 89, expected 90']),
+    # The program writes the display unit a plain list's meaning names (", in m") after its
+    # values, so a template must not write it too.
+    ('a template that writes the display unit of a plain list', 'pack', [],
+     lambda w: edit_json(pack_fragment(w, 'dunkerley_critical_speed'),
+                         add_to_short_template('The disks sit at {in:positions} m.')), 1,
+     ['error: pack/dunkerley_critical_speed.json: short: {in:positions} is written with its unit m; '
+      'the template writes it again']),
 ]
 
 
@@ -85,17 +103,23 @@ def run(assembler, work, extra):
         command = [DISTRIBUTION_ASSEMBLER, '--data', os.path.join(work, 'distribution')]
     else:
         command = [PACK_ASSEMBLER, '--pack', os.path.join(work, 'pack'), '--catalog', os.path.join(work, 'catalog.json'),
-                   '--distribution', os.path.join(work, 'distribution')]
+                   '--distribution', os.path.join(work, 'distribution'),
+                   '--display-units', os.path.join(work, 'quantity_unit.cpp')]
     return subprocess.run([sys.executable] + command + extra, capture_output=True, text=True)
+
+
+def copy_data(work):
+    shutil.copytree(DISTRIBUTION_DATA, os.path.join(work, 'distribution'))
+    shutil.copytree(os.path.join(DESKTOP_DATA, 'pack'), os.path.join(work, 'pack'))
+    shutil.copy(os.path.join(DESKTOP_DATA, 'catalog.json'), os.path.join(work, 'catalog.json'))
+    shutil.copy(DISPLAY_UNITS_SOURCE, os.path.join(work, 'quantity_unit.cpp'))
 
 
 class Assemblers(unittest.TestCase):
     def test_each_change_to_a_figure_refuses_the_whole(self):
         for what, assembler, extra, change, status, lines in CASES:
             with self.subTest(what=what, assembler=assembler), tempfile.TemporaryDirectory() as work:
-                shutil.copytree(DISTRIBUTION_DATA, os.path.join(work, 'distribution'))
-                shutil.copytree(os.path.join(DESKTOP_DATA, 'pack'), os.path.join(work, 'pack'))
-                shutil.copy(os.path.join(DESKTOP_DATA, 'catalog.json'), os.path.join(work, 'catalog.json'))
+                copy_data(work)
                 if change:
                     change(work)
                 result = run(assembler, work, extra)
@@ -113,6 +137,20 @@ class Assemblers(unittest.TestCase):
                     self.assertEqual(m.group(4), 'ok' if holds else 'MISMATCH', m.group(0))
                     if not holds and '--partial' not in extra:
                         self.assertEqual(result.returncode, 1, report)
+
+    # Without the program's list of display units the templates cannot be checked: the pack
+    # assembler refuses rather than pass every template unchecked.
+    def test_the_pack_refuses_a_source_without_the_display_units(self):
+        with tempfile.TemporaryDirectory() as work:
+            copy_data(work)
+            source = os.path.join(work, 'quantity_unit.cpp')
+            with open(source, encoding='utf-8') as f:
+                text = f.read()
+            with open(source, 'w', encoding='utf-8') as f:
+                f.write(text.replace('kDisplayUnits', 'kUnits'))
+            result = run('pack', work, ['--partial'])
+            self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+            self.assertIn('no list kDisplayUnits of quoted display units', result.stderr)
 
 
 if __name__ == '__main__':

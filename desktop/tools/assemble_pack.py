@@ -25,6 +25,7 @@ ROOT = os.path.join(HERE, '..', '..')
 DEFAULT_PACK = os.path.join(ROOT, 'desktop', 'src', 'data', 'pack')
 DEFAULT_CATALOG = os.path.join(ROOT, 'desktop', 'src', 'data', 'catalog.json')
 DEFAULT_DISTRIBUTION = os.path.join(ROOT, 'mechanical-engineering', 'src', 'lib', 'data')
+DEFAULT_DISPLAY_UNITS = os.path.join(ROOT, 'desktop', 'src', 'compute', 'quantity_unit.cpp')
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(ROOT, 'tools'))
@@ -36,10 +37,9 @@ CAP_KEYS = ('name', 'kind', 'purpose', 'eq', 'conditions', 'outputs', 'question'
 CAP_KEYS_WITH_COND_MATH = CAP_KEYS[:8] + ('cond_math',) + CAP_KEYS[8:]
 PLAIN_OUTPUT_KINDS = {'number', 'integer', 'text'}
 SI_NUMBER = r'-?[0-9]+(\.[0-9]+)?(e[+-][0-9]+)?'
-# The display units a meaning names for a plain number ("hoop stress at the bore, MPa"),
-# a longer one before any it begins with: the program writes them after such values.
-DISPLAY_UNITS = ('kN*m', 'kN/m', 'kN', 'N/m', 'N', 'MPa', 'mm^4', 'mm^2', 'mm', 'm', 'kg', 'rad/s', 'Hz',
-                 'rpm', 'kW', 'degrees', 'microstrain', 'percent', 'hours', 'revolutions')
+# The program's list of the display units a meaning names for a plain number ("hoop stress at
+# the bore, MPa"): one quoted unit after another between the braces after this name.
+DISPLAY_UNITS_LIST = 'kDisplayUnits'
 PLACEHOLDER = re.compile(r'\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\}')
 
 class Number(float):
@@ -140,10 +140,23 @@ def check_math_node(v):
     return unknown()
 
 
-class Model:
-    """What the pack is checked against: the catalog's topics and the procedures' data."""
+def read_display_units(source_path):
+    """The display units as the program lists them in its source, in its order: the
+    explanation writes one of them after a plain number whose meaning names it."""
+    with open(source_path, encoding='utf-8') as f:
+        text = f.read()
+    m = re.search(r'\b%s\[\] = \{([^}]*)\}' % DISPLAY_UNITS_LIST, text)
+    units = re.findall(r'"([^"\\]+)"', m.group(1)) if m else []
+    if not units:
+        raise DataError('%s: no list %s of quoted display units' % (source_path, DISPLAY_UNITS_LIST))
+    return tuple(units)
 
-    def __init__(self, catalog_path, distribution_dir):
+
+class Model:
+    """What the pack is checked against: the catalog's topics, the procedures' data and the
+    program's display units."""
+
+    def __init__(self, catalog_path, distribution_dir, display_units_path):
         models = [m for m in load_json(catalog_path) if m.get('id') == MODEL_ID]
         if len(models) != 1:
             raise DataError('%s: expected one model %s' % (catalog_path, MODEL_ID))
@@ -153,6 +166,7 @@ class Model:
         self.meta = load_json(os.path.join(distribution_dir, 'model.json'))
         kinds = load_json(os.path.join(distribution_dir, 'kinds.json'))
         self.units = {name: kind['unit'] for name, kind in kinds.items()}
+        self.display_units = read_display_units(display_units_path)
         self.procedures = {}
         proc_dir = os.path.join(distribution_dir, 'procedures')
         for name in sorted(os.listdir(proc_dir)):
@@ -171,16 +185,20 @@ class Model:
             return unit
         if not output and spec.get('type') not in ('number', 'integer', 'vector'):
             return ''
-        return named_unit(spec.get('meaning', ''))
+        return named_unit(spec.get('meaning', ''), self.display_units)
 
 
-def named_unit(meaning):
-    """The display unit a meaning names after " in " or ", " as a whole word, or ''."""
-    for m in re.finditer(r' in |, ', meaning):
-        rest = meaning[m.end():]
-        for unit in DISPLAY_UNITS:
-            if rest.startswith(unit) and (len(rest) == len(unit) or rest[len(unit)] in ' ,;)'):
-                return unit
+def named_unit(meaning, display_units):
+    """The display unit a meaning names after " in " or ", " as a whole word, or '', as the
+    program reads it (unit_named_in)."""
+    for at in range(len(meaning)):
+        for lead in (' in ', ', '):
+            if not meaning.startswith(lead, at):
+                continue
+            rest = meaning[at + len(lead):]
+            for unit in display_units:
+                if rest.startswith(unit) and (len(rest) == len(unit) or rest[len(unit)] in ' ,;)'):
+                    return unit
     return ''
 
 
@@ -386,13 +404,15 @@ def main(argv):
     parser.add_argument('--pack', default=DEFAULT_PACK, help='folder of the pack fragments')
     parser.add_argument('--catalog', default=DEFAULT_CATALOG, help='the family catalog text')
     parser.add_argument('--distribution', default=DEFAULT_DISTRIBUTION, help='folder of the distribution data')
+    parser.add_argument('--display-units', default=DEFAULT_DISPLAY_UNITS,
+                        help='the program\'s source that lists the display units (%s)' % DISPLAY_UNITS_LIST)
     assembly.add_output_options(parser, 'pack text')
     args = parser.parse_args(argv)
 
     assembly.remove_stale_output(args)
     c = Checker()
     try:
-        model = Model(args.catalog, args.distribution)
+        model = Model(args.catalog, args.distribution, args.display_units)
     except (OSError, DataError, KeyError) as e:
         sys.stderr.write('error: %s\nrefused: nothing written\n' % e)
         return 1

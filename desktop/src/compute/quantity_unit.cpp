@@ -1,19 +1,19 @@
 #include "compute/quantity_unit.h"
 
-#include <array>
-
 #include "units/unit.h"
 
 namespace {
 
-// The display units the model's meanings use, a longer one before any it begins with.
-constexpr std::array<std::string_view, 20> kUnits = {
+// The display units the model's meanings use, a longer one before any it begins with. The pack
+// assembler (desktop/tools/assemble_pack.py) reads this list to check the explanation templates:
+// keep it one quoted unit after another between its braces.
+constexpr std::string_view kDisplayUnits[] = {
     "kN*m", "kN/m", "kN", "N/m", "N", "MPa", "mm^4", "mm^2", "mm", "m", "kg", "rad/s", "Hz", "rpm", "kW",
     "degrees", "microstrain", "percent", "hours", "revolutions"};
 
 // The unit at the start of `rest` when a word boundary follows it ("mm" of "mm (a list)").
 std::string_view unit_at(std::string_view rest) {
-  for (std::string_view unit : kUnits) {
+  for (std::string_view unit : kDisplayUnits) {
     if (rest.substr(0, unit.size()) != unit) continue;
     if (rest.size() == unit.size()) return unit;
     const char next = rest[unit.size()];
