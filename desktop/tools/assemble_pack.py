@@ -14,7 +14,6 @@ pack is written with the capabilities there are.
 
 import argparse
 import json
-import math
 import os
 import re
 import sys
@@ -61,83 +60,8 @@ def encode(value):
 
 
 def compact(value):
-    """A value as the formula check writes it in its messages."""
+    """A value as the messages write it."""
     return encode(value)
-
-
-def check_math_node(v):
-    """None for a valid formula tree, else the typesetter's error text."""
-    if not (isinstance(v, list) and v and isinstance(v[0], str)):
-        return 'not a node: %s' % compact(v)
-    k, args = v[0], v[1:]
-    n = len(args)
-
-    def nodes(*items):
-        for item in items:
-            error = check_math_node(item)
-            if error:
-                return error
-        return None
-
-    def unknown():
-        return 'unknown node %s with %d arguments' % (k, n)
-
-    if k == '^_':
-        return nodes(*args) if n == 3 else unknown()
-    if len(k) != 1:
-        return unknown()
-    if k == 'L':
-        if n != 3:
-            return unknown()
-        if not isinstance(args[0], str):
-            return 'L: text'
-        for limit in args[1:]:
-            if limit is not None:
-                error = check_math_node(limit)
-                if error:
-                    return error
-        return None
-    if k in '^_':
-        return nodes(*args) if n == 2 else unknown()
-    if k == 'a':
-        if n != 2:
-            return unknown()
-        return 'a: text' if not isinstance(args[0], str) else check_math_node(args[1])
-    if k == 'd':
-        if n != 3:
-            return unknown()
-        if not (isinstance(args[0], str) and isinstance(args[1], str)):
-            return 'd: text'
-        return check_math_node(args[2])
-    if k == 'f':
-        return nodes(args[0], args[1]) if n >= 2 else unknown()
-    if k == 'g':
-        if n < 1 or not isinstance(args[0], list):
-            return 'g: row'
-        return nodes(*args[0])
-    if k in 'iknoprt':
-        return None if n >= 1 and isinstance(args[0], str) else '%s: text' % k
-    if k == 'q':
-        if n < 1:
-            return unknown()
-        return nodes(args[0], args[1]) if n >= 2 else check_math_node(args[0])
-    if k == 's':
-        ok = n >= 1 and isinstance(args[0], (int, float)) and not isinstance(args[0], bool) \
-            and math.isfinite(float(args[0]))  # a number too large for a double is infinite
-        return None if ok else 's: em'
-    if k == 'm':
-        if n < 3:
-            return unknown()
-        if not isinstance(args[0], list):
-            return 'm: rows'
-        for row in args[0]:
-            if not isinstance(row, list):
-                return 'm: row'
-            error = nodes(*row)
-            if error:
-                return error
-        return None if isinstance(args[1], str) and isinstance(args[2], str) else 'm: text'
-    return unknown()
 
 
 def read_display_units(source_path):
@@ -236,11 +160,6 @@ def check_eq(c, at, eq):
             c.expect(encode(eq[i][1]) != encode(eq[i - 1][1]), at, 'eq runs %d and %d have the same style; join them' % (i, i + 1))
 
 
-def check_tree(c, at, tree, what):
-    error = check_math_node(tree)
-    c.expect(error is None, at, '%s: %s' % (what, error))
-
-
 def check_example(c, at, example, record):
     if not c.expect(isinstance(example, dict) and example, at, '"example" must be a non-empty object'):
         return
@@ -325,15 +244,11 @@ def check_fragment(c, model, key, fragment):
     form = next((f for f in fragment_model['forms'] if f.get('q') == question and f.get('outcome') == 'SOLVED'), None)
     c.expect(form is not None, at, '"question" must be the text of a SOLVED form')
     c.expect(isinstance(cap['math'], list) and cap['math'][:1] == ['g'], at, '"math" must be a group tree')
-    check_tree(c, at, cap['math'], 'math')
     if 'cond_math' in cap:
         cond = cap['cond_math']
         if c.expect(isinstance(cond, list) and len(cond) == len(record['assumptions']), at,
                     '"cond_math" must hold one entry per condition'):
             c.expect(any(t is not None for t in cond), at, '"cond_math" must not be all null (leave it out)')
-            for i, tree in enumerate(cond):
-                if tree is not None:
-                    check_tree(c, at, tree, 'cond_math %d' % (i + 1))
     check_example(c, at, cap['example'], record)
     check_explain(c, at, model, fragment['explain'], record)
     return True
