@@ -215,9 +215,18 @@ void say_no_result_read(FitState& s) {
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
+  return fit_capability(index, model, procedure, tokens,
+                        read_value_phrases(index.value_terms, index.words.measures, tokens));
+}
+
+CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
+                                const std::vector<Token>& tokens, const ValuePhrases& phrases) {
   // "twelve active coils": a count in words is a value where this capability counts its noun
   const std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
-  FitState s{index, model, procedure, counted ? *counted : tokens, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  std::optional<ValuePhrases> counted_phrases;
+  if (counted) counted_phrases = read_value_phrases(index.value_terms, index.words.measures, *counted);
+  FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
+             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));

@@ -7,6 +7,7 @@
 #include "ask/question_index.h"
 #include "ask/reading.h"
 #include "ask/token.h"
+#include "ask/value_phrases.h"
 #include "pack/model.h"
 
 namespace mk::ask {
@@ -14,5 +15,9 @@ namespace mk::ask {
 // `tokens` is the whole question; the reading's score is left to the caller.
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens);
+// The same with the words bound to each stated value, which are the question's whatever the
+// capability, read once for all of them.
+CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
+                                const std::vector<Token>& tokens, const ValuePhrases& phrases);
 
 }  // namespace mk::ask

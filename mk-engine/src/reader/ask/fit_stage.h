@@ -19,6 +19,7 @@ struct FitState {
   const Model& model;
   const Procedure& procedure;
   const std::vector<Token>& tokens;
+  const ValuePhrases& phrases;  // the words bound to each stated value, read once per question
   PlacedValues placed;
   WordMap<std::size_t> value_at;  // the token where each placed value is written
   WordSet refused;                // inputs whose value was written but could not be taken: still needed
@@ -38,7 +39,6 @@ struct FitState {
   std::optional<std::string> leading_output;  // the one of those the answer leads with
   std::vector<int> input_segments;             // per input: the part of a member it is said of, or 0
   std::vector<std::optional<Unit>> stated_units;  // per input: the unit a plain input states its numbers in
-  ValuePhrases phrases;                           // the words bound to each stated value
 };
 
 // The words of the question that say what it asks of this capability.

@@ -121,7 +121,6 @@ void place_stated_values(FitState& s) {
   s.reading.key = s.procedure.key;
   s.used.assign(s.tokens.size(), false);
   s.input_segments = input_segments(s.procedure);
-  s.phrases = read_value_phrases(s.index.value_terms, s.index.words.measures, s.tokens);
   for (const InputSpec& in : s.procedure.inputs)
     s.stated_units.push_back(is_number_input(in) && !measured_dimension(s.model, in.kind) ? stated_unit(in)
                                                                                          : std::nullopt);
