@@ -7,6 +7,7 @@
 
 #include "json/decimal.h"
 #include "text/ascii.h"
+#include "text/replace.h"
 
 namespace {
 
@@ -149,12 +150,6 @@ bool is_geometry_attribute(std::string_view n) {
 
 bool is_name_char(char c) { return mk::text::is_ascii_letter(c) || mk::text::is_ascii_digit(c) || c == '-' || c == '_'; }
 
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
 }  // namespace
 
 std::string two_decimal_text(double x) {
@@ -225,6 +220,7 @@ std::string bound_geometry(std::string_view svg) {
 }
 
 std::string dark_greys(std::string svg) {
+  using mk::text::replace_all;
   replace_all(svg, "#55525f", "#c4c1cf");
   replace_all(svg, "#4a4756", "#c4c1cf");
   replace_all(svg, "#06553a", "#4fe0a8");

@@ -3,6 +3,7 @@
 #include "figures/svg_number.h"
 #include "figures/text_metrics.h"
 #include "figures/texts.h"
+#include "text/replace.h"
 
 namespace mk::figures {
 
@@ -25,22 +26,6 @@ std::string_view figure_style_sheet() {
          ".mkp-hp{fill:#e0306f}.mkp-hn{fill:#7a5cf0}"
          ".mkp-ht{fill:#4a4756;font-family:ui-monospace,Menlo,Consolas,monospace}";
 }
-
-namespace {
-
-std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t at = 0;
-  for (std::size_t hit; (hit = text.find(from, at)) != std::string_view::npos; at = hit + from.size()) {
-    out += text.substr(at, hit - at);
-    out += to;
-  }
-  out += text.substr(at);
-  return out;
-}
-
-}  // namespace
 
 bool has_non_finite_number(std::string_view body) {
   // Attribute values only: the texts between elements may say anything.
@@ -83,7 +68,8 @@ void push_figure(std::string_view caption_tail, std::string_view key, std::vecto
   svg += figure_style_sheet();
   svg += "</style><title id=\"" + id + "-t\">" + xml_escape(draft->title) + "</title>";
   svg += "<desc id=\"" + id + "-d\">" + xml_escape(caption) + "</desc>";
-  svg += replace_all(draft->body, "CLIPID", id + "-k");
+  text::replace_all(draft->body, "CLIPID", id + "-k");
+  svg += draft->body;
   svg += "</svg>";
   figures.push_back(Figure{std::string(key) + "-live-" + number, std::move(draft->title), std::move(svg),
                            std::move(caption)});

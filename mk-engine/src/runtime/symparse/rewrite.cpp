@@ -4,6 +4,7 @@
 #include "symparse/entry.h"
 #include "symparse/functions.h"
 #include "text/ascii.h"
+#include "text/replace.h"
 #include "text/utf8.h"
 
 namespace symparse {
@@ -11,20 +12,7 @@ namespace {
 
 using mk::text::is_ascii_digit;
 using mk::text::is_ascii_letter;
-
-void replace_all(std::string& s, std::string_view from, std::string_view to) {
-  size_t at = s.find(from);
-  if (at == std::string::npos) return;
-  std::string out;
-  size_t copied = 0;
-  for (; at != std::string::npos; at = s.find(from, copied)) {
-    out.append(s, copied, at - copied);
-    out += to;
-    copied = at + from.size();
-  }
-  out.append(s, copied);
-  s = std::move(out);
-}
+using mk::text::replace_all;
 
 std::string replace_signs_and_brackets(std::string_view trimmed) {
   std::string s(trimmed);
