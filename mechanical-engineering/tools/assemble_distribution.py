@@ -63,26 +63,28 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # of lists of words, each a word and those it stands for; 'pairs', a list of two-word lists; 'text',
 # one word or sentence; 'number', a positive number; 'kind', the name of a kind; 'named', an object
 # of lists of words, one per name (the sides of a point); 'name', 'names' and 'name pairs', one, a
-# list and a list of pairs of those names; 'named pairs', an object of pairs of those names; an
-# object, keys of its own.
+# list and a list of pairs of those names; 'named rows', a list of rows, each words and then two of
+# those names; an object, keys of its own.
 WORD_SHAPES = {
     'abbreviations': 'rows',
-    'ends': {'conditions': 'named', 'nouns': 'list', 'both_after': 'list', 'both_noun': 'list',
-             'members': 'named pairs', 'choices': 'named pairs'},
-    'held': {'words': 'list', 'speed': 'list', 'unit': 'text'},
+    'at_supports': {'places': 'list', 'results': 'list', 'moment_word': 'text', 'moment_qualifier': 'text'},
+    'held_members': {'held_words': 'list', 'speed_words': 'list', 'unit': 'text'},
     'lead_fillers': 'list',
-    'loads': {'spread': 'list', 'uniform': 'list', 'varying': 'list'},
-    'measures': {'words': 'rows', 'nouns': 'list', 'counts': 'list', 'diameter': 'text', 'radius': 'text',
-                 'hollow': 'list', 'outer': 'list', 'inner': 'list', 'wall': 'list'},
+    'loads': {'uniform_words': 'list', 'spread_words': 'list', 'varying_words': 'list'},
+    'measures': {'measure_words': 'rows', 'nouns': 'list', 'counts': 'list', 'diameter_noun': 'text',
+                 'radius_noun': 'text', 'hollow_words': 'list', 'outer_words': 'list', 'inner_words': 'list',
+                 'wall_words': 'list'},
+    'member_ends': {'conditions': 'named', 'nouns': 'list', 'both_after': 'list', 'both_noun': 'list',
+                    'members': 'named rows', 'choices': 'named rows'},
     'points': {'sides': 'named', 'labels': 'names', 'opposite': 'name pairs', 'axes': 'names',
-               'lone_support': {'side': 'name', 'word': 'text'}, 'generic': 'list', 'heads': 'list', 'beside': 'list',
-               'span': {'kind': 'kind', 'nouns': 'list'},
-               'middle': {'words': 'list', 'split': 'pairs', 'centre': 'list', 'of': 'list'}},
+               'lone_support': {'side_name': 'name', 'word': 'text'}, 'generic': 'list', 'heads': 'list',
+               'beside': 'list', 'span_input': {'kind': 'kind', 'nouns': 'list'},
+               'middle_of_span': {'one_word': 'list', 'two_words': 'pairs', 'centre_words': 'list',
+                                  'centre_of': 'list'}},
     'same': 'groups',
-    'vibration': {'undamped': 'text', 'undamped_results': 'list', 'damping': 'text', 'frequency_stems': 'list',
-                  'every_mode': 'list', 'lowest': 'list'},
-    'support': {'places': 'list', 'results': 'list', 'moment': 'text', 'moment_qualifier': 'text'},
-    'threads': {'prefix': 'text', 'unit': 'text', 'largest': 'number', 'inputs': 'list', 'note': 'text'},
+    'threads': {'prefix': 'text', 'unit': 'text', 'largest_size': 'number', 'inputs': 'list', 'note': 'text'},
+    'vibration': {'undamped_word': 'text', 'undamped_results': 'list', 'damping_word': 'text',
+                  'frequency_stems': 'list', 'every_mode': 'list', 'lowest_mode': 'list'},
 }
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
 
@@ -100,25 +102,27 @@ EXPECTED = {
     'terms.quantities': 14,
     'terms.value_relations': 11,
     'terms.words.abbreviations': 13,
-    'terms.words.ends.conditions': 3,
-    'terms.words.ends.nouns': 10,
-    'terms.words.ends.both_after': 2,
-    'terms.words.ends.both_noun': 2,
-    'terms.words.ends.members': 1,
-    'terms.words.ends.choices': 1,
-    'terms.words.held.words': 6,
-    'terms.words.held.speed': 7,
+    'terms.words.at_supports.places': 3,
+    'terms.words.at_supports.results': 2,
+    'terms.words.held_members.held_words': 6,
+    'terms.words.held_members.speed_words': 7,
     'terms.words.lead_fillers': 1,
-    'terms.words.loads.spread': 1,
-    'terms.words.loads.uniform': 6,
-    'terms.words.loads.varying': 6,
-    'terms.words.measures.words': 22,
+    'terms.words.loads.uniform_words': 6,
+    'terms.words.loads.spread_words': 1,
+    'terms.words.loads.varying_words': 6,
+    'terms.words.measures.measure_words': 22,
     'terms.words.measures.nouns': 9,
     'terms.words.measures.counts': 3,
-    'terms.words.measures.hollow': 5,
-    'terms.words.measures.outer': 2,
-    'terms.words.measures.inner': 3,
-    'terms.words.measures.wall': 2,
+    'terms.words.measures.hollow_words': 5,
+    'terms.words.measures.outer_words': 2,
+    'terms.words.measures.inner_words': 3,
+    'terms.words.measures.wall_words': 2,
+    'terms.words.member_ends.conditions': 3,
+    'terms.words.member_ends.nouns': 10,
+    'terms.words.member_ends.both_after': 2,
+    'terms.words.member_ends.both_noun': 2,
+    'terms.words.member_ends.members': 1,
+    'terms.words.member_ends.choices': 1,
     'terms.words.points.sides': 7,
     'terms.words.points.labels': 2,
     'terms.words.points.opposite': 4,
@@ -126,19 +130,17 @@ EXPECTED = {
     'terms.words.points.generic': 10,
     'terms.words.points.heads': 10,
     'terms.words.points.beside': 3,
-    'terms.words.points.span.nouns': 2,
-    'terms.words.points.middle.words': 3,
-    'terms.words.points.middle.split': 2,
-    'terms.words.points.middle.centre': 3,
-    'terms.words.points.middle.of': 6,
+    'terms.words.points.span_input.nouns': 2,
+    'terms.words.points.middle_of_span.one_word': 3,
+    'terms.words.points.middle_of_span.two_words': 2,
+    'terms.words.points.middle_of_span.centre_words': 3,
+    'terms.words.points.middle_of_span.centre_of': 6,
     'terms.words.same': 11,
-    'terms.words.support.places': 3,
-    'terms.words.support.results': 2,
     'terms.words.threads.inputs': 3,
     'terms.words.vibration.undamped_results': 2,
     'terms.words.vibration.frequency_stems': 2,
     'terms.words.vibration.every_mode': 1,
-    'terms.words.vibration.lowest': 3,
+    'terms.words.vibration.lowest_mode': 3,
     'procedures': 90,
     'inputs': 411,
     'inputs.type.number': 359,
@@ -361,10 +363,10 @@ def check_words(c, where, words, shapes, kinds, names=None):
                 [n for p in value for n in p] if isinstance(value, list) and all(isinstance(p, list) and len(p) == 2 for p in value) else None
             c.expect(isinstance(listed, list) and all(n in (names or set()) for n in listed), at,
                      'must name %s of %s' % ('one' if shape == 'name' else 'some', ', '.join(sorted(names or []))))
-        elif shape == 'named pairs':
-            c.expect(isinstance(value, dict) and all(isinstance(p, list) and len(p) == 2
-                                                     and all(n in (names or set()) for n in p) for p in value.values()),
-                     at, 'must give pairs of %s' % ', '.join(sorted(names or [])))
+        elif shape == 'named rows':
+            c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) == 3 and r[0]
+                                                     and all(n in (names or set()) for n in r[1:]) for r in value),
+                     at, 'must be rows of words and two of %s' % ', '.join(sorted(names or [])))
         elif shape == 'kind':
             c.expect(value in kinds, at, 'must name a kind')
         elif shape == 'text':
@@ -379,7 +381,7 @@ def count_words(found, prefix, words, shapes):
         value = words.get(key) if isinstance(words, dict) else None
         if isinstance(shape, dict):
             count_words(found, '%s.%s' % (prefix, key), value, shape)
-        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs', 'named pairs'):
+        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs', 'named rows'):
             found['%s.%s' % (prefix, key)] = len(value) if isinstance(value, (list, dict)) else 0
 
 

@@ -60,10 +60,10 @@ constexpr const char* kWords = R"~(
  "terms": {"words": {
   "abbreviations": [["tube", "hollow"]],
   "lead_fillers": ["fundamental"],
-  "support": {"places": ["support", "end"], "results": ["reaction", "moment"], "moment": "moment",
-              "moment_qualifier": "hogging"},
-  "vibration": {"undamped": "undamped", "undamped_results": ["natural"], "damping": "damping",
-                "frequency_stems": ["frequenc"], "every_mode": ["ascending"], "lowest": ["first", "fundamental"]}
+  "at_supports": {"places": ["support", "end"], "results": ["reaction", "moment"], "moment_word": "moment",
+                  "moment_qualifier": "hogging"},
+  "vibration": {"undamped_word": "undamped", "undamped_results": ["natural"], "damping_word": "damping",
+                "frequency_stems": ["frequenc"], "every_mode": ["ascending"], "lowest_mode": ["first", "fundamental"]}
  }},)~";
 
 const Model& model(bool with_words) {

@@ -50,7 +50,7 @@ TEST(ModelWords, SameThingGroups) {
 // The words that say a load lies evenly along a length name the same thing, and with the words
 // that say only that a load lies along one, they mark a stated total as spread over the span.
 TEST(ModelWords, LoadWords) {
-  const ModelWords w = words_of(R"({"words": {"loads": {"uniform": ["udl", "evenly"], "spread": ["distribution"]}}})");
+  const ModelWords w = words_of(R"({"words": {"loads": {"uniform_words": ["udl", "evenly"], "spread_words": ["distribution"]}}})");
   EXPECT_EQ(word_forms(w, "udl"), (Words{"udl", "evenly"}));
   EXPECT_EQ(word_forms(w, "distribution"), Words{"distribution"});
   const std::pair<std::vector<ContextWord>, bool> cases[] = {
@@ -64,9 +64,9 @@ TEST(ModelWords, LoadWords) {
 
 ModelWords measure_model() {
   return words_of(R"({"words": {"measures": {
-      "words": [["long", "length"], ["across", "outer", "diameter"], ["od", "outer", "diameter"], ["tooth", "teeth"]],
+      "measure_words": [["long", "length"], ["across", "outer", "diameter"], ["od", "outer", "diameter"], ["tooth", "teeth"]],
       "nouns": ["length", "diameter", "radius", "teeth"], "counts": ["tooth", "teeth"],
-      "diameter": "diameter", "radius": "radius", "hollow": ["bore"]}}})");
+      "diameter_noun": "diameter", "radius_noun": "radius", "hollow_words": ["bore"]}}})");
 }
 
 std::vector<ContextWord> context(std::initializer_list<const char*> words) {
@@ -151,10 +151,10 @@ TEST(ModelWords, PointsAndTheirSides) {
 
 // A choice of end conditions said in the model's words for the conditions and the ends.
 TEST(ModelWords, EndConditionsSaidInWords) {
-  const ModelWords w = words_of(R"({"words": {"ends": {
+  const ModelWords w = words_of(R"({"words": {"member_ends": {
       "conditions": {"rigid": ["rigid", "welded"], "loose": ["loose"]},
       "nouns": ["end", "root"], "both_after": ["ends"], "both_noun": ["ends"],
-      "members": {"bracket": ["rigid", "loose"]}, "choices": {"standard": ["loose", "loose"]}}}})");
+      "members": [["bracket", "rigid", "loose"]], "choices": [["standard", "loose", "loose"]]}}})");
   InputSpec ends;
   ends.type = "choice";
   ends.choices = {"rigid-loose", "loose-loose", "rigid-rigid"};

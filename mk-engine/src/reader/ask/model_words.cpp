@@ -33,15 +33,6 @@ std::vector<std::vector<std::string>> text_rows(const json::Value* list) {
   return out;
 }
 
-WordMap<std::vector<std::string>> same_words(const std::vector<std::vector<std::string>>& groups) {
-  WordMap<std::vector<std::string>> out;
-  for (const std::vector<std::string>& group : groups)
-    for (const std::string& word : group)
-      for (const std::string& other : group)
-        if (other != word) out[word].push_back(other);
-  return out;
-}
-
 std::string text_at(const json::Value* object, std::string_view key) {
   const json::Value* v = under(object, key);
   const std::string* t = v ? v->as_string() : nullptr;
@@ -61,10 +52,26 @@ WordMap<std::vector<std::string>> rows_by_head(const json::Value* list) {
   return out;
 }
 
+WordMap<std::vector<std::string>> same_words(const std::vector<std::vector<std::string>>& groups) {
+  WordMap<std::vector<std::string>> out;
+  for (const std::vector<std::string>& group : groups)
+    for (const std::string& word : group)
+      for (const std::string& other : group)
+        if (other != word) out[word].push_back(other);
+  return out;
+}
+
+LoadWords load_words(const json::Value* l) {
+  return {listed_words(under(l, "uniform_words")), listed_words(under(l, "spread_words")),
+          listed_words(under(l, "varying_words"))};
+}
+
 MeasureWords measure_words(const json::Value* m) {
-  return {rows_by_head(under(m, "words")),  listed_words(under(m, "nouns")),  listed_words(under(m, "counts")),
-          text_at(m, "diameter"),           text_at(m, "radius"),             listed_words(under(m, "hollow")),
-          listed_words(under(m, "outer")),  listed_words(under(m, "inner")),  listed_words(under(m, "wall"))};
+  return {rows_by_head(under(m, "measure_words")), listed_words(under(m, "nouns")),
+          listed_words(under(m, "counts")),        text_at(m, "diameter_noun"),
+          text_at(m, "radius_noun"),               listed_words(under(m, "hollow_words")),
+          listed_words(under(m, "outer_words")),   listed_words(under(m, "inner_words")),
+          listed_words(under(m, "wall_words"))};
 }
 
 // Whether the word is `noun` or a measure word standing for it.
@@ -73,6 +80,11 @@ bool names_noun(const MeasureWords& m, std::string_view word, const std::string&
   if (word == noun) return true;
   const auto it = m.nouns_of.find(word);
   return it != m.nouns_of.end() && std::find(it->second.begin(), it->second.end(), noun) != it->second.end();
+}
+
+ThreadWords thread_words(const json::Value* t) {
+  return {text_at(t, "prefix"), text_at(t, "unit"), text_at(t, "note"), number_at(t, "largest_size"),
+          listed_words(under(t, "inputs"))};
 }
 
 // Each side's bit, by the side's name; at most as many sides as a mask holds bits.
@@ -89,6 +101,14 @@ unsigned bits_of(const WordMap<unsigned>& bits, const std::vector<std::string>& 
   for (const std::string& name : names)
     if (const auto it = bits.find(name); it != bits.end()) out |= it->second;
   return out;
+}
+
+void read_middle_of_span(const json::Value* m, PointWords& out) {
+  out.middle = listed_words(under(m, "one_word"));
+  for (const std::vector<std::string>& pair : text_rows(under(m, "two_words")))
+    if (pair.size() == 2) out.middle_split.emplace_back(pair[0], pair[1]);
+  out.centre = listed_words(under(m, "centre_words"));
+  out.centre_of = listed_words(under(m, "centre_of"));
 }
 
 PointWords point_words(const json::Value* p) {
@@ -113,21 +133,17 @@ PointWords point_words(const json::Value* p) {
   out.heads = listed_words(under(p, "heads"));
   out.beside = listed_words(under(p, "beside"));
   const json::Value* lone = under(p, "lone_support");
-  out.lone_support = bits_of(bits, {text_at(lone, "side")});
+  out.lone_support = bits_of(bits, {text_at(lone, "side_name")});
   out.support = text_at(lone, "word");
-  const json::Value* span = under(p, "span");
+  const json::Value* span = under(p, "span_input");
   out.span_kind = text_at(span, "kind");
   out.span_nouns = listed_words(under(span, "nouns"));
-  const json::Value* middle = under(p, "middle");
-  out.middle = listed_words(under(middle, "words"));
-  for (const std::vector<std::string>& pair : text_rows(under(middle, "split")))
-    if (pair.size() == 2) out.middle_split.emplace_back(pair[0], pair[1]);
-  out.centre = listed_words(under(middle, "centre"));
-  out.centre_of = listed_words(under(middle, "of"));
+  read_middle_of_span(under(p, "middle_of_span"), out);
   return out;
 }
 
-// Each condition's number, from 1, and the words that name it.
+// Each condition's number, from 1, and the words that name it; the members and choices that name
+// two conditions, each a row of its words and the two conditions' names.
 EndWords end_words(const json::Value* e) {
   EndWords out;
   WordMap<int> numbers;
@@ -138,14 +154,11 @@ EndWords end_words(const json::Value* e) {
       numbers.emplace(m.key, number);
       for (const std::string& word : texts(&m.value)) out.conditions.emplace(word, number);
     }
-  const auto pairs = [&](const json::Value* named) {
+  const auto pairs = [&](const json::Value* rows) {
     WordMap<std::pair<int, int>> found;
-    if (const json::Object* o = named ? named->as_object() : nullptr)
-      for (const json::Member& m : *o) {
-        const std::vector<std::string> two = texts(&m.value);
-        if (two.size() != 2 || !numbers.contains(two[0]) || !numbers.contains(two[1])) continue;
-        found.emplace(m.key, std::pair{numbers.at(two[0]), numbers.at(two[1])});
-      }
+    for (const std::vector<std::string>& row : text_rows(rows))
+      if (row.size() == 3 && numbers.contains(row[1]) && numbers.contains(row[2]))
+        found.emplace(row[0], std::pair{numbers.at(row[1]), numbers.at(row[2])});
     return found;
   };
   out.nouns = listed_words(under(e, "nouns"));
@@ -154,6 +167,28 @@ EndWords end_words(const json::Value* e) {
   out.members = pairs(under(e, "members"));
   out.choices = pairs(under(e, "choices"));
   return out;
+}
+
+HeldWords held_words(const json::Value* h) {
+  return {listed_words(under(h, "held_words")), listed_words(under(h, "speed_words")), text_at(h, "unit")};
+}
+
+VibrationWords vibration_words(const json::Value* v) {
+  return {text_at(v, "undamped_word"),        listed_words(under(v, "undamped_results")),
+          text_at(v, "damping_word"),         texts(under(v, "frequency_stems")),
+          texts(under(v, "every_mode")),      texts(under(v, "lowest_mode"))};
+}
+
+std::vector<Abbreviation> abbreviations(const json::Value* rows) {
+  std::vector<Abbreviation> out;
+  for (std::vector<std::string>& row : text_rows(rows))
+    if (row.size() >= 2) out.push_back({row.front(), std::vector<std::string>(row.begin() + 1, row.end())});
+  return out;
+}
+
+SupportWords support_words(const json::Value* s) {
+  return {listed_words(under(s, "places")), listed_words(under(s, "results")), text_at(s, "moment_word"),
+          text_at(s, "moment_qualifier")};
 }
 
 }  // namespace
@@ -178,30 +213,20 @@ bool MeasureWords::names_radius(std::string_view word) const { return names_noun
 ModelWords read_model_words(const json::Value& terms) {
   const json::Value* words = terms.find("words");
   ModelWords out;
-  const json::Value* loads = under(words, "loads");
+  out.loads = load_words(under(words, "loads"));
+  // The uniform-load words name the same thing, however a question says it.
   std::vector<std::vector<std::string>> same = text_rows(under(words, "same"));
-  same.push_back(texts(under(loads, "uniform")));
+  same.push_back(texts(under(under(words, "loads"), "uniform_words")));
   out.same = same_words(same);
   out.measures = measure_words(under(words, "measures"));
+  out.threads = thread_words(under(words, "threads"));
   out.points = point_words(under(words, "points"));
-  out.ends = end_words(under(words, "ends"));
-  const json::Value* held = under(words, "held");
-  out.held = {listed_words(under(held, "words")), listed_words(under(held, "speed")), text_at(held, "unit")};
-  const json::Value* vibration = under(words, "vibration");
-  out.vibration = {text_at(vibration, "undamped"),        listed_words(under(vibration, "undamped_results")),
-                   text_at(vibration, "damping"),         texts(under(vibration, "frequency_stems")),
-                   texts(under(vibration, "every_mode")), texts(under(vibration, "lowest"))};
+  out.ends = end_words(under(words, "member_ends"));
+  out.held = held_words(under(words, "held_members"));
+  out.vibration = vibration_words(under(words, "vibration"));
+  out.abbreviations = abbreviations(under(words, "abbreviations"));
   out.lead_fillers = listed_words(under(words, "lead_fillers"));
-  const json::Value* support = under(words, "support");
-  out.support = {listed_words(under(support, "places")), listed_words(under(support, "results")),
-                 text_at(support, "moment"), text_at(support, "moment_qualifier")};
-  for (std::vector<std::string>& row : text_rows(under(words, "abbreviations")))
-    if (row.size() >= 2) out.abbreviations.push_back({row.front(), std::vector<std::string>(row.begin() + 1, row.end())});
-  const json::Value* threads = under(words, "threads");
-  out.threads = {text_at(threads, "prefix"), text_at(threads, "unit"), text_at(threads, "note"),
-                 number_at(threads, "largest"), listed_words(under(threads, "inputs"))};
-  out.loads = {listed_words(under(loads, "uniform")), listed_words(under(loads, "spread")),
-               listed_words(under(loads, "varying"))};
+  out.support = support_words(under(words, "at_supports"));
   return out;
 }
 
