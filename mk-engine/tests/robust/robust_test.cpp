@@ -75,7 +75,9 @@ TEST(Robustness, CoercionAnswersEveryJsonValue) {
     const std::string text = json::to_text(v);
     const auto back = json::parse(text);
     ASSERT_EQ(back.ok(), text::is_valid_utf8(text)) << text;
-    if (back.ok()) EXPECT_EQ(json::to_text(*back), text);
+    if (back.ok()) {
+      EXPECT_EQ(json::to_text(*back), text);
+    }
   }
 }
 
