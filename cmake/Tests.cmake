@@ -35,12 +35,11 @@ function(mk_test_pch lib dir)
   mk_test_code_options(${pch})
 endfunction()
 
-# The sanitizer builds compile the tests' own code without optimisation: the libraries
-# they drive keep theirs, and compiling test bodies dominates those builds.
+# Every build compiles the tests' own code without optimisation: the libraries they drive
+# keep theirs, and optimising test bodies (GoogleTest's macros, tables of cases) took more
+# than half of a release build's compiling and saves the tests' run next to nothing.
 function(mk_test_code_options target)
-  if(MK_SANITIZE OR MK_TSAN)
-    target_compile_options(${target} PRIVATE -O0)
-  endif()
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 function(mk_test_program lib exe dir)
