@@ -10,6 +10,7 @@
 #include "ask/load_kinds.h"
 #include "ask/measure_words.h"
 #include "ask/positions.h"
+#include "ask/segments.h"
 #include "ask/model_words.h"
 #include "ask/reader_words.h"
 #include "json/reader.h"
@@ -174,6 +175,24 @@ TEST(ModelWords, EndConditionsSaidInWords) {
     EXPECT_EQ(choice_said_otherwise(w, ends, words).value_or("-"), choice);
   }
   EXPECT_EQ(choice_said_otherwise(w, named, question_words(tokenize("loose at both ends"))).value_or("-"), "standard");
+}
+
+// The parts of a member, named in the model's words.
+TEST(ModelWords, PartsOfAMember) {
+  const ModelWords w = words_of(R"({"words": {"segments": {
+      "nouns": ["piece"], "first_words": ["near"], "second_words": ["far"], "meaning_noun": "piece"}}})");
+  Procedure p;
+  for (const char* meaning : {"length of piece 1", "length of piece 2", "load"}) {
+    InputSpec in;
+    in.meaning = meaning;
+    p.inputs.push_back(in);
+  }
+  EXPECT_EQ(input_segments(w.segments, p), (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(segment_scopes(w.segments, tokenize("the near piece is 2 m. the far piece is 3 m")),
+            (std::vector<int>{0, 1, 1, 1, 1, 1, 0, 0, 2, 2, 2, 2, 2}));
+  EXPECT_EQ(segment_scopes(w.segments, tokenize("the left part is 2 m")), (std::vector<int>(6, 0)));
+  EXPECT_TRUE(numbers_a_segment(w.segments, tokenize("piece 2 is 3 m long"), 1));
+  EXPECT_FALSE(numbers_a_segment(w.segments, tokenize("piece 2 m long"), 1));
 }
 
 // A model without words, or with words of another shape, reads none of them: nothing fails.

@@ -120,7 +120,7 @@ ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, co
 void place_stated_values(FitState& s) {
   s.reading.key = s.procedure.key;
   s.used.assign(s.tokens.size(), false);
-  s.input_segments = input_segments(s.procedure);
+  s.input_segments = input_segments(s.index.words.segments, s.procedure);
   for (const InputSpec& in : s.procedure.inputs)
     s.stated_units.push_back(is_number_input(in) && !measured_dimension(s.model, in.kind) ? stated_unit(in)
                                                                                          : std::nullopt);

@@ -191,6 +191,11 @@ SupportWords support_words(const json::Value* s) {
           text_at(s, "moment_qualifier")};
 }
 
+SegmentWords segment_words(const json::Value* s) {
+  return {listed_words(under(s, "nouns")), listed_words(under(s, "first_words")),
+          listed_words(under(s, "second_words")), text_at(s, "meaning_noun")};
+}
+
 }  // namespace
 
 unsigned PointWords::side_of(std::string_view word) const {
@@ -227,6 +232,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.abbreviations = abbreviations(under(words, "abbreviations"));
   out.lead_fillers = listed_words(under(words, "lead_fillers"));
   out.support = support_words(under(words, "at_supports"));
+  out.segments = segment_words(under(words, "segments"));
   return out;
 }
 

@@ -125,6 +125,14 @@ struct SupportWords {
   std::string moment_qualifier;
 };
 
+// The two parts of a member: the nouns of a part ("segment"), the words that name the first part
+// and the second ("the left part", "the 2nd segment"), and the noun by which an input's meaning
+// numbers its part ("length of part 1").
+struct SegmentWords {
+  WordSet nouns, first, second;
+  std::string meaning_noun;
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
@@ -141,6 +149,7 @@ struct ModelWords {
   // ("the fundamental natural frequency" asks for the natural frequency).
   WordSet lead_fillers;
   SupportWords support;
+  SegmentWords segments;
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model

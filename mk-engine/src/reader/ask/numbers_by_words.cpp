@@ -285,12 +285,12 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (t[r].kind != TokenKind::Number || s.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
     if (!read_unit_after(t, r) && glued_to_a_name(t, r)) continue;
-    if (numbers_a_segment(t, r)) continue;
+    if (numbers_a_segment(s.index.words.segments, t, r)) continue;
     positions.push_back(r);
   }
   bool in_segments = false;
   for (int part : s.input_segments) in_segments = in_segments || part != 0;
-  const std::vector<int> segments = in_segments ? segment_scopes(t) : std::vector<int>(t.size(), 0);
+  const std::vector<int> segments = in_segments ? segment_scopes(s.index.words.segments, t) : std::vector<int>(t.size(), 0);
   const std::vector<ContextBounds> bounds = context_bounds(s, positions);
   bool has_position = false;
   for (const InputSpec& in : s.procedure.inputs) has_position = has_position || is_position_input(in);

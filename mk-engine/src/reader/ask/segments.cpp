@@ -1,7 +1,6 @@
 #include "ask/segments.h"
 
-#include <array>
-#include <string_view>
+#include <string>
 
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -9,17 +8,15 @@
 namespace mk::ask {
 namespace {
 
-constexpr std::array<std::string_view, 4> SEGMENT_NOUNS = {"part", "segment", "portion", "section"};
-
-bool is_segment_noun(const Token& t) {
-  return t.kind == TokenKind::Word && in_word_list(fold_word(bare_lower(t)), SEGMENT_NOUNS);
+bool is_segment_noun(const SegmentWords& s, const Token& t) {
+  return t.kind == TokenKind::Word && s.nouns.contains(fold_word(bare_lower(t)));
 }
 
 // 1 for the words that name the first part, 2 for the second, 0 for any other word.
-int side_number(const Token& t) {
+int side_number(const SegmentWords& s, const Token& t) {
   if (t.kind != TokenKind::Word) return 0;
-  if (t.lower == "left" || t.lower == "first" || t.lower == "1st") return 1;
-  if (t.lower == "right" || t.lower == "second" || t.lower == "2nd") return 2;
+  if (s.first.contains(t.lower)) return 1;
+  if (s.second.contains(t.lower)) return 2;
   return 0;
 }
 
@@ -34,43 +31,44 @@ bool ends_sentence(const Token& t) {
 
 }  // namespace
 
-std::vector<int> input_segments(const Procedure& procedure) {
+std::vector<int> input_segments(const SegmentWords& s, const Procedure& procedure) {
   std::vector<int> out;
   out.reserve(procedure.inputs.size());
+  const std::string numbered = s.meaning_noun + " ";
   for (const InputSpec& in : procedure.inputs) {
-    if (in.meaning.find("part ") == std::string::npos) {
+    if (s.meaning_noun.empty() || in.meaning.find(numbered) == std::string::npos) {
       out.push_back(0);
       continue;
     }
     const std::vector<Token> t = tokenize(in.meaning);
     int part = 0;
     for (std::size_t i = 0; i + 1 < t.size() && part == 0; ++i)
-      if (t[i].lower == "part") part = part_number(t[i + 1]);
+      if (t[i].lower == s.meaning_noun) part = part_number(t[i + 1]);
     out.push_back(part);
   }
   return out;
 }
 
-std::vector<int> segment_scopes(const std::vector<Token>& tokens) {
+std::vector<int> segment_scopes(const SegmentWords& s, const std::vector<Token>& tokens) {
   std::vector<int> at(tokens.size(), 0);
   int current = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
-    const bool next_is_noun = i + 1 < tokens.size() && is_segment_noun(tokens[i + 1]);
+    const bool next_is_noun = i + 1 < tokens.size() && is_segment_noun(s, tokens[i + 1]);
     if (ends_sentence(t))
       current = 0;
-    else if (side_number(t) && next_is_noun)
-      current = side_number(t);
-    else if (numbers_a_segment(tokens, i + 1))
+    else if (side_number(s, t) && next_is_noun)
+      current = side_number(s, t);
+    else if (numbers_a_segment(s, tokens, i + 1))
       current = part_number(tokens[i + 1]);
     at[i] = current;
   }
   return at;
 }
 
-bool numbers_a_segment(const std::vector<Token>& tokens, std::size_t at) {
+bool numbers_a_segment(const SegmentWords& s, const std::vector<Token>& tokens, std::size_t at) {
   // "a segment 2 m long" sizes a segment: the number of a part has no unit
-  return at > 0 && at < tokens.size() && is_segment_noun(tokens[at - 1]) && part_number(tokens[at]) &&
+  return at > 0 && at < tokens.size() && is_segment_noun(s, tokens[at - 1]) && part_number(tokens[at]) &&
          tokens[at].space_before && !read_unit_after(tokens, at);
 }
 

@@ -6,20 +6,21 @@
 #include <cstddef>
 #include <vector>
 
+#include "ask/model_words.h"
 #include "ask/token.h"
 #include "pack/model.h"
 
 namespace mk::ask {
 
 // Per input of the procedure: 1 or 2 for an input said of that part, 0 for any other.
-std::vector<int> input_segments(const Procedure& procedure);
+std::vector<int> input_segments(const SegmentWords& segments, const Procedure& procedure);
 
 // Per token of the question: the part its sentence is speaking of there (1 or 2), from the words
 // that name the part ("the left part", "segment 2", "the second portion") up to the next such
 // words or the end of the sentence; 0 where no part is named.
-std::vector<int> segment_scopes(const std::vector<Token>& tokens);
+std::vector<int> segment_scopes(const SegmentWords& segments, const std::vector<Token>& tokens);
 
 // Whether the number at `at` is the number of a part ("part 1"), not a value.
-bool numbers_a_segment(const std::vector<Token>& tokens, std::size_t at);
+bool numbers_a_segment(const SegmentWords& segments, const std::vector<Token>& tokens, std::size_t at);
 
 }  // namespace mk::ask

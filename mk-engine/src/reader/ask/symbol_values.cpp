@@ -199,7 +199,7 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
   std::vector<const InputSpec*> inputs = numbered_inputs(s.procedure, name);
   if (inputs.size() < 2) return false;
   const bool shared = times_written(s.tokens, name) == 1 && says_shared(s.tokens, i);
-  const int segment = segment_scopes(s.tokens)[i];
+  const int segment = segment_scopes(s.index.words.segments, s.tokens)[i];
   if (!shared && segment == 0) return read_apposed_value(s, inputs, i);
   if (!shared) {
     std::erase_if(inputs, [&](const InputSpec* in) {
