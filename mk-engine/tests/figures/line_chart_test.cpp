@@ -183,7 +183,9 @@ TEST(LineChart, LegendOnlyForSeveralSeries) {
   EXPECT_EQ(count_of(body, "<path class=\"mkp-c2\""), 1u);
   EXPECT_EQ(count_of(body, "<line class=\"mkp-c2\""), 1u);
   for (const std::string& e : elements(body, "line"))
-    if (attr(e, "class") == "mkp-c2") EXPECT_EQ(attr(e, "y1"), "33");
+    if (attr(e, "class") == "mkp-c2") {
+      EXPECT_EQ(attr(e, "y1"), "33");
+    }
 }
 
 // The marked label takes the nearest place beside its point that lies in the plot area and
@@ -311,7 +313,9 @@ TEST(LineChart, LegendKeepsOffTheData) {
   EXPECT_EQ(legend_faults(crowded), std::vector<std::string>{});
   EXPECT_EQ(count_of(crowded, "class=\"mkp-lt\""), 7u);
   for (const std::string& e : elements(crowded, "text"))
-    if (attr(e, "class") == "mkp-lt") EXPECT_GE(std::stod(attr(e, "x")), 96.0 + 16);
+    if (attr(e, "class") == "mkp-lt") {
+      EXPECT_GE(std::stod(attr(e, "x")), 96.0 + 16);
+    }
 }
 
 TEST(LineChart, MarkedPointAloneSetsTheAxis) {

@@ -43,7 +43,9 @@ TEST(LeadingDecimalLength, TheLongestDecimalInTheStandardForm) {
   for (const auto& [text, length] : cases) EXPECT_EQ(json::leading_decimal_length(text), length) << text;
   // Every prefix it finds reads as a number.
   for (const auto& [text, length] : cases)
-    if (length > 0) EXPECT_TRUE(json::decimal_to_double(std::string_view(text).substr(0, length))) << text;
+    if (length > 0) {
+      EXPECT_TRUE(json::decimal_to_double(std::string_view(text).substr(0, length))) << text;
+    }
 }
 
 }  // namespace
