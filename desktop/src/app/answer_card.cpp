@@ -7,6 +7,7 @@
 #include "app/widgets.h"
 #include "ui/rich_label.h"
 #include "units/unit.h"
+#include "util/join.h"
 
 namespace {
 
@@ -49,15 +50,6 @@ void answer_value_row(const ui::FontSet& fonts, const ValueRow& row, int index, 
   if (!row.meaning.empty()) label(fonts, row.meaning, role_size::kSmall, palette.muted);
 }
 
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out += separator;
-    out += texts[i];
-  }
-  return out;
-}
-
 }  // namespace
 
 void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Palette& palette) {
@@ -76,7 +68,7 @@ void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Pa
   }
   if (!result.phrase.empty()) label(fonts, result.phrase, role_size::kSmall, palette.muted);
   if (!result.assumptions.empty()) {
-    label(fonts, "Assumes: " + joined(result.assumptions, "; "), role_size::kSmall, palette.muted);
+    label(fonts, "Assumes: " + mk::joined(result.assumptions, "; "), role_size::kSmall, palette.muted);
   }
   label(fonts, timing_text(result.ms), role_size::kSmall, palette.muted);
 }

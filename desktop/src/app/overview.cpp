@@ -1,6 +1,5 @@
 // The model overview page and the About window.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -12,13 +11,14 @@
 #include "shell/command_line.h"
 #include "state/page_logic.h"
 #include "state/pages.h"
+#include "text/ascii.h"
 
 namespace {
 
 constexpr float kOverviewCardGap = 8.0f;
 
 std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : text) c = mk::text::ascii_upper(c);
   return text;
 }
 

@@ -12,12 +12,14 @@
 #include "lib/capability_search.h"
 #include "lib/model.h"
 #include "lib/question_answer.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "util/join.h"
 
 namespace {
 
 using mk::json::Value;
+using mk::text::is_ascii_digit;
 
 std::optional<mk::Outcome> outcome_of(const Value& response) { return mk::outcome_named(text_field(response, "outcome")); }
 
@@ -184,8 +186,6 @@ ClosestCapabilities closest_of(std::string_view question, const Value& response,
   }
   return closest;
 }
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The length of the number at the start of the text: a sign, digits and points, and an
 // exponent only after them; 0 when it holds no digit.

@@ -22,9 +22,7 @@ bool all_digits(std::string_view s) {
 bool equals_ascii_lower(std::string_view s, std::string_view lower) {
   if (s.size() != lower.size()) return false;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
+    if (text::ascii_lower(s[i]) != lower[i]) return false;
   }
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "json/decimal.h"
 #include "pymath/kernels.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "units/base_units.h"
 
@@ -22,7 +23,7 @@ struct Token {
 };
 
 bool is_symbol_char(char32_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == 0xB0 || c == 0xB5 || c == 0x3A9 || c == 0x3BC;
+  return text::is_ascii_letter(c) || c == 0xB0 || c == 0xB5 || c == 0x3A9 || c == 0x3BC;
 }
 
 bool skip_digits(std::string_view s, std::size_t& i) {

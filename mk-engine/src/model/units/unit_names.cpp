@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/find.h"
@@ -54,9 +55,7 @@ int power_word(std::span<const PowerWord> powers, std::string_view lower) {
 }
 
 bool is_letter_word(std::string_view w) {
-  return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+  return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return text::is_ascii_letter(c); });
 }
 
 // A unit written by its symbol as a word of its own ("kN", "mm", "rpm").

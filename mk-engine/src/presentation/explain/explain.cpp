@@ -15,7 +15,7 @@ using text::is_ascii_digit;
 
 bool is_prefix(std::string_view p) { return p == "in" || p == "out" || p == "val" || p == "unit"; }
 
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool is_letter(char c) { return text::is_ascii_letter(c) || c == '_'; }
 
 bool is_name(std::string_view n) {
   if (n.empty() || !is_letter(n[0])) return false;

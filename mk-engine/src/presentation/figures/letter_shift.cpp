@@ -18,7 +18,7 @@ constexpr std::size_t kMaxBars = 40;
 std::string ascii_letters(std::string_view text) {
   std::string out;
   for (char c : text)
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += c;
+    if (text::is_ascii_letter(c)) out += c;
   return out;
 }
 

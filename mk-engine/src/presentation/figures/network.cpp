@@ -13,6 +13,7 @@
 #include "json/writer.h"
 #include "num/constants.h"
 #include "num/number_text.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "util/join.h"
 
@@ -146,7 +147,7 @@ std::optional<std::string> name_text(const json::Value& v) {
     if (t != nullptr) {
       std::string_view digits(*t);
       if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
-      if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return text::is_ascii_digit(c); }))
         return std::nullopt;
     }
     if (const auto i = n->as_i64()) return num::int_repr(*i);

@@ -1,7 +1,6 @@
 #include "figures/plane_points.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,6 +11,7 @@
 #include "figures/svg_number.h"
 #include "figures/text_metrics.h"
 #include "figures/texts.h"
+#include "text/utf8.h"
 
 namespace mk::figures {
 
@@ -48,8 +48,7 @@ struct VectorItem {
 // "(x, y) components"); two lengths, masses or spring rates in a list are no arrow from the
 // origin.
 bool plane_vector_meaning(std::string_view meaning) {
-  std::string m(meaning);
-  for (char& c : m) c = char(std::tolower(static_cast<unsigned char>(c)));
+  const std::string m = text::ascii_lower(meaning);
   for (std::string_view list_word : {"a list", "each", " per ", "one row"})
     if (m.find(list_word) != std::string::npos) return false;
   for (std::string_view word : {"vector", "(x, y)", "x and y", "components", "coordinates"})

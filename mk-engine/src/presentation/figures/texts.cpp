@@ -1,11 +1,11 @@
 #include "figures/texts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "figures/number_reading.h"
 #include "num/number_text.h"
+#include "text/ascii.h"
 #include "text/case.h"
 #include "text/utf8.h"
 #include "util/find.h"
@@ -180,7 +180,7 @@ constexpr Named<std::string_view> kUnitWords[] = {
 // "rad/s"), or one of the unit words meanings spell out.
 std::optional<std::string> unit_word(std::string_view word) {
   if (auto spelt = value_named(kUnitWords, word)) return std::string(*spelt);
-  if (word.empty() || !std::isalpha(static_cast<unsigned char>(word[0]))) return std::nullopt;
+  if (word.empty() || !text::is_ascii_letter(word[0])) return std::nullopt;
   const auto unit = parse_unit(word);
   if (!unit.ok() || is_dimensionless(unit->dim)) return std::nullopt;
   return std::string(word);

@@ -121,9 +121,9 @@ std::optional<mpq_class> read_decimal_fraction(std::string_view s) {
   std::string digits;
   long fraction_digits = 0;
   size_t i = 0;
-  for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) digits += s[i];
+  for (; i < s.size() && mk::text::is_ascii_digit(s[i]); ++i) digits += s[i];
   if (i < s.size() && s[i] == '.') {
-    for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, ++fraction_digits) digits += s[i];
+    for (++i; i < s.size() && mk::text::is_ascii_digit(s[i]); ++i, ++fraction_digits) digits += s[i];
   }
   if (digits.empty()) return std::nullopt;
   long exponent = 0;
@@ -132,7 +132,7 @@ std::optional<mpq_class> read_decimal_fraction(std::string_view s) {
     bool exp_negative = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) exp_negative = s[i++] == '-';
     if (i == s.size()) return std::nullopt;
-    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i)
+    for (; i < s.size() && mk::text::is_ascii_digit(s[i]); ++i)
       exponent = std::min(exponent * 10 + (s[i] - '0'), 1000000L);
     if (exp_negative) exponent = -exponent;
   }

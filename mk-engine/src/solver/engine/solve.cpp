@@ -10,6 +10,7 @@
 #include "engine/result_builders.h"
 #include "json/decimal.h"
 #include "num/number_text.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "util/find.h"
 
@@ -66,8 +67,7 @@ std::optional<double> read_plain_text(std::string_view raw) {
   }
   if (s.empty()) return std::nullopt;
   for (char c : s) {
-    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (letter && c != 'e' && c != 'E') return std::nullopt;
+    if (text::is_ascii_letter(c) && c != 'e' && c != 'E') return std::nullopt;
   }
   return read_decimal(s);
 }
