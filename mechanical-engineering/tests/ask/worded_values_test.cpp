@@ -9,75 +9,20 @@
 // message must say. Refused readings prefill the window's form, so their inputs are checked too.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
-#include <string>
-#include <vector>
-
 #include "json/reader.h"
-#include "json/writer.h"
 #include "lib/question_answer.h"
-#include "model_support/question_inputs.h"
+#include "model_support/answered_rows.h"
 #include "support/response_field.h"
 
 namespace worded_values_test {
 
+using me::test::expect_answered;
+using me::test::kRefused;
 using mk::json::Value;
-
-constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
-
-struct Worded {
-  const char* question;
-  const char* capability;
-  const char* inputs;   // JSON object; quantities as texts with any unit, compared in SI
-  const char* outcome;
-  const char* output;   // an answer: the output checked ("" for the primary one); a refusal: words of its message
-  double value;         // worked by hand, in the unit the answer gives the output in; kRefused for a refusal
-};
-
 using mk::test_support::response_field;
 
-// The answer's value of one output: the primary "value", or the entry of "values" so named.
-double answer_value(const Value& response, std::string_view output) {
-  const Value* answer = response.find("answer");
-  if (!answer) return std::nan("");
-  if (output.empty()) {
-    const Value* v = answer->find("value");
-    return v ? me::test::json_number(*v) : std::nan("");
-  }
-  const Value* v = me::test::answer_output(response, output);
-  return v ? me::test::json_number(*v) : std::nan("");
-}
-
-std::string difference(const Worded& w, const Value& r) {
-  std::string why;
-  const auto expected = mk::json::parse(w.inputs);
-  if (!expected.ok()) return "bad expected inputs";
-  if (response_field(r, "capability") != w.capability) why += " capability " + response_field(r, "capability") + ";";
-  if (const Value* inputs = r.find("inputs")) why += me::test::input_difference(*inputs, *expected);
-  if (response_field(r, "outcome") != w.outcome) why += " outcome " + response_field(r, "outcome") + ";";
-  if (std::isnan(w.value)) {
-    if (response_field(r, "message").find(w.output) == std::string::npos)
-      why += " message does not say '" + std::string(w.output) + "';";
-  } else {
-    const double got = answer_value(r, w.output);
-    if (!(std::fabs(got - w.value) <= 1e-6 * std::fabs(w.value)))
-      why += " " + std::string(*w.output ? w.output : "value") + " " + std::to_string(got) + ";";
-  }
-  if (!why.empty()) why += " message: " + response_field(r, "message");
-  return why;
-}
-
-void expect_read_right(const std::vector<Worded>& rows) {
-  for (const Worded& w : rows) {
-    SCOPED_TRACE(w.question);
-    const std::string why = difference(w, me::answer_question(w.question));
-    EXPECT_TRUE(why.empty()) << why;
-  }
-}
-
 TEST(WordedValues, ASizeIsPlacedByItsOwnWord) {
-  expect_read_right({
+  expect_answered({
       // "long" is a length, "in diameter" the diameter
       {"A solid steel shaft 1.2 m long and 60 mm in diameter carries 2 kN*m of torque; G = 80 GPa. Angle of twist in "
        "degrees?",
@@ -97,7 +42,7 @@ TEST(WordedValues, ASizeIsPlacedByItsOwnWord) {
 }
 
 TEST(WordedValues, TwoMeasuresOfOneSubjectShareIt) {
-  expect_read_right({
+  expect_answered({
       // the legs' one length is each leg's: b = h = 80 mm; A = 924 mm^2, r_min = sqrt(I2 / A)
       {"Equal angle with legs 80 mm long and 6 mm thick: least radius of gyration?", "angle_section_properties",
        R"({"b":"80 mm","h":"80 mm","t":"6 mm"})", "SOLVED", "r_min", 0.0158363492939},
@@ -109,7 +54,7 @@ TEST(WordedValues, TwoMeasuresOfOneSubjectShareIt) {
 }
 
 TEST(WordedValues, ACountIsPlacedOnTheThingItCounts) {
-  expect_read_right({
+  expect_answered({
       // the words before "a 45-tooth gear" are said of the pinion, not of the gear's count
       {"a 20-tooth pinion drives a 45-tooth gear, module 5 mm, pressure angle 20 deg: contact ratio?",
        "spur_gear_contact_ratio", R"({"N1":20,"N2":45,"m":"5 mm","phi":"20 deg"})", "SOLVED", "",
@@ -121,7 +66,7 @@ TEST(WordedValues, ACountIsPlacedOnTheThingItCounts) {
 }
 
 TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
-  expect_read_right({
+  expect_answered({
       // a solid disc has no hole: 600 mm across is its outer diameter, ro = 300 mm
       {"Rotating disc 600 mm across, rho = 7800 kg/m^3, nu = 0.28, 1500 rpm: max hoop stress?", "rotating_disk_stresses",
        R"({"rho":"7800 kg/m^3","omega":"1500 rpm","nu":0.28,"ro":"300 mm"})", "SOLVED", "", 7.101673846803847},
@@ -146,7 +91,7 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
 }
 
 TEST(WordedValues, TheOnlyInputAValueCanBeIsItsOwn) {
-  expect_read_right({
+  expect_answered({
       // "2 m long" is the length, so 50 mm can only be the diameter
       {"A 50 mm solid shaft 2 m long, T = 1.5 kN*m, G = 79 GPa: max shear stress?", "solid_shaft_torsion",
        R"({"T":"1.5 kN*m","d":"50 mm","L":"2 m","G":"79 GPa"})", "SOLVED", "", 61.1154981472878},
@@ -154,7 +99,7 @@ TEST(WordedValues, TheOnlyInputAValueCanBeIsItsOwn) {
 }
 
 TEST(WordedValues, AWallGivesATubeItsOtherSize) {
-  expect_read_right({
+  expect_answered({
       // a wall thickness is no inner diameter: d = D - 2 t; I = pi (D^4 - d^4) / 64
       {"tube OD 60 mm, wall thickness 4 mm: second moment of area?", "hollow_circular_section_properties",
        R"({"D":"60 mm","d":"52 mm"})", "SOLVED", "", 2.772644012352208e-07},
@@ -187,7 +132,7 @@ TEST(WordedValues, AWallGivesATubeItsOtherSize) {
 }
 
 TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
-  expect_read_right({
+  expect_answered({
       // a is measured from the fixed end: a = L - 0.5 m
       {"A cantilever 2.5 m long carries 4 kN at 0.5 m from its free end; E = 200 GPa, I = 6e-6 m^4. What is the tip "
        "deflection?",
@@ -227,7 +172,7 @@ TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
 }
 
 TEST(WordedValues, AnAngleFromTheOtherAxisIsItsComplement) {
-  expect_read_right({
+  expect_answered({
       // alpha and beta are measured above the horizontal: 90 deg - 40 deg and 90 deg - 50 deg
       {"800 N hangs from two cables, the left cable at 40 deg to the vertical and the right cable at 50 deg to the "
        "vertical: tension T1?",
@@ -237,7 +182,7 @@ TEST(WordedValues, AnAngleFromTheOtherAxisIsItsComplement) {
 }
 
 TEST(WordedValues, APositionFromAnUnrelatedPointIsRefusedAndNotPrefilled) {
-  expect_read_right({
+  expect_answered({
       {"cantilever 3 m long, 5 kN load 1 m from the left end, E = 200 GPa, I = 8e-6 m^4: tip deflection?",
        "cantilever_point_load", R"({"L":"3 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
        "a is measured from the fixed end, not from the left end", kRefused},
@@ -253,7 +198,7 @@ TEST(WordedValues, APositionFromAnUnrelatedPointIsRefusedAndNotPrefilled) {
 }
 
 TEST(WordedValues, ALoadSpreadOverTheSpanIsALoadPerUnitLength) {
-  expect_read_right({
+  expect_answered({
       // a total load spread over the span is w = total / L, never a point load
       {"A cantilever 4 m long carries a total load of 20 kN spread evenly over its length; E = 200 GPa, I = 1e-5 m^4: "
        "tip deflection?",
@@ -281,7 +226,7 @@ TEST(WordedValues, ALoadSpreadOverTheSpanIsALoadPerUnitLength) {
 }
 
 TEST(WordedValues, AChoiceSaidInOrdinaryWordsIsThatChoice) {
-  expect_read_right({
+  expect_answered({
       // pi^2 E I / L^2
       {"Critical load of a strut hinged at both ends, L = 2.5 m, E = 210 GPa, I = 1.5e6 mm^4?", "euler_buckling",
        R"({"E":"210 GPa","I":"1.5e6 mm^4","L":"2.5 m","ends":"pinned-pinned"})", "SOLVED", "", 497428.06181490363},
@@ -312,7 +257,7 @@ TEST(WordedValues, AChoiceSaidInOrdinaryWordsIsThatChoice) {
 // A system the question calls undamped has zero damping, placed on the damping ratio or the
 // damping coefficient and said in the reading.
 TEST(WordedValues, AnUndampedSystemHasNoDamping) {
-  expect_read_right({
+  expect_answered({
       // 1 / |1 - r^2|
       {"Undamped system at frequency ratio r = 2: what is the transmissibility?", "vibration_transmissibility",
        R"({"zeta":0,"r":2})", "SOLVED", "TR", 1.0 / 3.0},
@@ -328,7 +273,7 @@ TEST(WordedValues, AnUndampedSystemHasNoDamping) {
 }
 
 TEST(WordedValues, AUnitWrittenByItsNameIsThatUnit) {
-  expect_read_right({
+  expect_answered({
       // T1 = W cos(beta) / sin(alpha + beta) = 2 kN * 0.5 / 1
       {"A 2 kN weight hangs from two cables; the left cable makes 30 degrees with the horizontal and the right cable "
        "60 degrees. Tension in the left cable?",
@@ -349,7 +294,7 @@ TEST(WordedValues, AUnitWrittenByItsNameIsThatUnit) {
 }
 
 TEST(WordedValues, AThreadSizeNamesTheNominalDiameter) {
-  expect_read_right({
+  expect_answered({
       // F = T / (K d) = 60 / (0.2 * 0.012)
       {"An M12 bolt is tightened with a torque of 60 Nm, nut factor 0.2. What is the preload?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"60 N*m"})", "SOLVED", "F", 25000.0},
@@ -359,7 +304,7 @@ TEST(WordedValues, AThreadSizeNamesTheNominalDiameter) {
 }
 
 TEST(WordedValues, AValueIsSaidOfThePartItsWordsName) {
-  expect_read_right({
+  expect_answered({
       // TB = T0 k2 / (k1 + k2), k = d^4 / length: 1.2 kN m * 5.0021e-6 / 1.75021e-5
       {"Shaft built in at both ends, 1.2 kN m applied where segment 1 (0.5 m long, 50 mm diameter) meets segment 2 "
        "(0.3 m long, 35 mm diameter), G = 77 GPa: reaction torque TB?",
@@ -383,7 +328,7 @@ TEST(WordedValues, AValueIsSaidOfThePartItsWordsName) {
 // A value written against a symbol that is no number is stated, not missing: the question is not
 // solved (a default such as a = L or Kv = 1 is not put in its place), and the refusal quotes it.
 TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
-  expect_read_right({
+  expect_answered({
       {"L = 2 m, P = 3 kN, a = unknown, E = 200 GPa, I = 8e-6 m^4. Tip deflection of the cantilever?",
        "cantilever_point_load", R"({"L":"2 m","P":"3 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
        "a = unknown, which is not a number", kRefused},
@@ -405,7 +350,7 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
 // input's is converted by a relation the model states, with a note, or goes to no input and the
 // refusal quotes its words. Its unit alone never places it.
 TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
-  expect_read_right({
+  expect_answered({
       // F0 = 300 N: X = 300 / sqrt((60000 - 25 x 30^2)^2 + (150 x 30)^2)
       {"A 25 kg mass on a spring of 60 kN/m with damping 150 N*s/m is driven by a harmonic force 600 N peak-to-peak "
        "at 30 rad/s. Steady-state amplitude?",
@@ -457,7 +402,7 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
 // A maximum and a minimum stated together are an amplitude, half their difference, and a mean, half
 // their sum, of the quantity the clause names; a maximum alone is taken as written.
 TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
-  expect_read_right({
+  expect_answered({
       // sa = 200, sm = 100: n = 1 / (200/280 + 100/520)
       {"Soderberg: maximum stress 300 MPa, minimum stress -100 MPa, endurance limit Se 280 MPa, yield strength "
        "520 MPa. Find the fatigue safety factor.",
@@ -524,7 +469,7 @@ TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
 // A whole shared equally by parts is each part's value divided by their number where the question
 // asks for each part; where it does not, the whole is read as no part's value.
 TEST(WordedValues, AWholeSharedEquallyIsDividedForEachPart) {
-  expect_read_right({
+  expect_answered({
       // F = 48 kN / 3 = 16 kN: T = 0.2 x 16 kN x 16 mm
       {"Total tightening force 48 kN shared equally by three bolts, M16, K 0.2: torque for each bolt?",
        "bolt_preload_torque", R"({"K":0.2,"d":"16 mm","F":"16 kN"})", "SOLVED", "T", 51.2},
@@ -556,7 +501,7 @@ TEST(WordedValues, AWholeSharedEquallyIsDividedForEachPart) {
 // A modulus stated with Poisson's ratio gives the other modulus of an isotropic material where the
 // capability takes that one: G = E / (2 (1 + nu)), E = 2 G (1 + nu).
 TEST(WordedValues, AModulusAndPoissonsRatioGiveTheOtherModulus) {
-  expect_read_right({
+  expect_answered({
       // G = 200 / 2.6 GPa: twist = T L / (G pi d^4 / 32)
       {"Torsion of a solid shaft of diameter 30 mm and length 0.6 m under 200 N*m; the material has E = 200 GPa and "
        "Poisson's ratio 0.3. Angle of twist in degrees?",
@@ -572,7 +517,7 @@ TEST(WordedValues, AModulusAndPoissonsRatioGiveTheOtherModulus) {
 // A value in parentheses after a noun, or in a clause about it, is said of that thing: of a shaft it
 // is no size of the hub, of rotor 1 it is the symbol numbered 1.
 TEST(WordedValues, AValueInAppositionIsSaidOfItsNoun) {
-  expect_read_right({
+  expect_answered({
       // R = 30 mm, ro = 60 mm, delta = 0.02 mm: p = E delta (ro^2 - R^2) / (2 R ro^2)
       {"a solid shaft (radius 30 mm) in a hub (outer radius 60 mm), interference 0.04 mm on the diameter, E = 200 GPa. "
        "Interface pressure?",

@@ -4,19 +4,11 @@
 #include <vector>
 
 #include "num/number_words.h"
+#include "support/blank_words.h"
 
 namespace number_words_cases {
 
-std::vector<std::string_view> words_of(std::string_view text) {
-  std::vector<std::string_view> out;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string_view::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
+using mk::test_support::words_of;
 
 struct WordedCase {
   const char* words;

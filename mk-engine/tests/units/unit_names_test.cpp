@@ -4,22 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "support/blank_words.h"
 #include "units/unit.h"
 #include "units/unit_names.h"
 
 namespace mk {
 namespace {
 
-std::vector<std::string_view> words_of(std::string_view text) {
-  std::vector<std::string_view> out;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string_view::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
+using test_support::words_of;
 
 struct WordsCase {
   const char* words;
