@@ -225,6 +225,20 @@ TEST(WordedValues, ALoadSpreadOverTheSpanIsALoadPerUnitLength) {
   });
 }
 
+// A load said to vary along the span is no uniform load, however it is written ("varies" is
+// folded to "vary"): the uniform-load cantilever does not answer it.
+TEST(WordedValues, ALoadThatVariesIsNotReadAsAUniformOne) {
+  for (const char* question :
+       {"cantilever 3 m long with a load that varies to 5 kN/m at the fixed end, E = 200 GPa, I = 8e-5 m^4: tip "
+        "deflection?",
+        "A cantilever of 2 m carries a load varying linearly to 6 kN/m, E = 200 GPa, I = 4e-5 m^4. Tip deflection?"}) {
+    SCOPED_TRACE(question);
+    const Value r = me::answer_question(question);
+    EXPECT_FALSE(response_field(r, "outcome") == "SOLVED" && response_field(r, "capability") == "cantilever_udl")
+        << mk::json::to_text(r);
+  }
+}
+
 TEST(WordedValues, AChoiceSaidInOrdinaryWordsIsThatChoice) {
   expect_answered({
       // pi^2 E I / L^2
