@@ -1,10 +1,10 @@
 // Any text asked of the question reader must come back as exactly one well-formed response: a
 // JSON object holding the texts "outcome" and "message", with a known outcome. Each input is
 // asked twice. The small model here exercises every road of a reading: documented forms with
-// slots and checks, procedures with dimensioned, plain, integer, choice and list inputs, and
-// relations with situation terms, implied values, labels and defaults. The built-in model is
-// what users ask: there the reader must also never reach an internal error, and a SOLVED answer
-// holds only finite numbers.
+// slots and checks, procedures with dimensioned, plain, integer, choice and list inputs,
+// relations with situation terms, implied values, labels and defaults, and reader words of every
+// kind, some of them malformed. The built-in model is what users ask: there the reader must also
+// never reach an internal error, and a SOLVED answer holds only finite numbers.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -55,7 +55,29 @@ constexpr const char* kModel = R"~({
                       {"rule": "shared", "words": ["shared"], "equally": ["equally"], "whole": ["total"], "between": ["by"],
                        "per_part": ["each"]},
                       {"rule": "part_size", "nouns": ["shaft"], "size": "diameter"},
-                      {"rule": "scale", "from": "nothing", "to": "amplitude"}, {"rule": 5}]
+                      {"rule": "scale", "from": "nothing", "to": "amplitude"}, {"rule": 5}],
+  "words": {
+   "same": [["max", "maximum"], [7], "max"],
+   "abbreviations": [["udl", "uniform", "load"], ["x"], 4],
+   "lead_fillers": ["fundamental", 2],
+   "loads": {"uniform_words": ["uniform", "udl"], "spread_words": "distribution", "varying_words": [["linear"]]},
+   "measures": {"measure_words": [["long", "length"], [], ["wide"]], "nouns": ["length"], "counts": [],
+                "diameter_noun": 3, "radius_noun": "radius", "hollow_words": ["bore"], "wall_words": ["wall"]},
+   "threads": {"prefix": "M", "unit": "mm", "largest_size": "many", "inputs": ["nominal"], "note": "{} {}"},
+   "points": {"sides": {"near": ["near", "fixed"], "far": 5, "up": ["vertical"]}, "labels": ["near", "nowhere"],
+              "opposite": [["near", "far"], ["near"], ["near", "up"]], "axes": ["up", "gone"],
+              "lone_support": {"side_name": "near", "word": "support"}, "generic": ["end"], "heads": ["end"],
+              "beside": ["left"], "span_input": {"kind": "length", "nouns": ["length"]},
+              "middle_of_span": {"one_word": ["midspan"], "two_words": [["mid"], ["mid", "span"]],
+                                 "centre_words": ["centre"], "centre_of": ["beam"]}},
+   "member_ends": {"conditions": {"fixed": ["fixed"], "free": ["free"]}, "nouns": ["end"], "both_after": ["ends"],
+                   "members": [["cantilever", "fixed", "free"], ["x", "fixed"]], "choices": [["a b", "free", "gone"]]},
+   "held_members": {"held_words": ["held"], "speed_words": ["speed"], "unit": "no such unit"},
+   "vibration": {"undamped_word": "undamped", "undamped_results": ["natural"], "damping_word": "",
+                 "frequency_stems": ["frequenc"], "lowest_mode": ["first"]},
+   "at_supports": {"places": ["end"], "results": ["moment"], "moment_word": "moment", "moment_qualifier": "hogging"},
+   "segments": {"nouns": ["part"], "first_words": ["left"], "second_words": 2, "meaning_noun": "part"}
+  }
  },
  "forms": [
   {"q": "Beam: L = 2 m, P = 5 kN, E = 200 GPa", "key": "beam", "outcome": "SOLVED",
