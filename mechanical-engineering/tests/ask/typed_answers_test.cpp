@@ -277,6 +277,15 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Bar fixed at both ends, P = 60 kN at the step, L1 = 0.3 m, A1 = 600 mm^2, E1 = 200 GPa, L2 = 0.5 m, A2 = 400 "
        "mm^2, E2 = 70 GPa: stress in part 2?",
        "bar_fixed_at_both_ends", "stress2_MPa", -18.4210526316},  // -P k2 / (k1 + k2) / A2, k = E A / L
+      // the unit the result is wanted in says how it is written: "/" and "*" of it are no operators, and
+      // a word of the capability's name ("torsional") is said of every result it gives
+      {"A 30 kg disk at the centre of a 1 m shaft between bearings, E = 200 GPa, I = 3e5 mm^4, a = 0.5 m. What is "
+       "the critical speed in rad/s?",
+       "shaft_critical_speed_single_disk", "omega_cr", 309.838667697},  // sqrt(3 E I L / (a^2 b^2) / m)
+      {"Two rotors J1 = 3 kg*m^2 and J2 = 5 kg*m^2 on a shaft with kt = 20 kN*m/rad: natural frequency in rad/s?",
+       "two_rotor_torsional_vibration", "omega", 103.279555899},  // sqrt(kt (J1 + J2) / (J1 J2))
+      {"Cantilever L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: what is the fixed end moment in N*m?",
+       "cantilever_point_load", "M_fixed", 10000.0},  // P L
       // "microstrain" is a strain: the strain in x is eps_x, not the volumetric strain
       {"Copper bar with sx = 80 MPa, sy = 0, sz = 0, txy = 0, tyz = 0, tzx = 0, E = 120 GPa, nu = 0.34: strain in x?",
        "generalized_hookes_law", "ex", 666.666666667},  // sx / E

@@ -7,6 +7,7 @@
 #include "ask/asked_output.h"
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
+#include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 #include "util/find.h"
@@ -168,12 +169,19 @@ std::string own_shape_letter(const Procedure& p) {
 
 bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t doc, float rarity) {
   const auto [verb, end] = find_question_verb(words);
+  // The unit the result is wanted in ("in rad/s", "in N*m") says how it is written: its marks and
+  // words are no words of what is asked.
+  const auto [unit_from, unit_to] = wanted_unit_tokens(s.words);
+  const auto in_wanted_unit = [&](std::size_t i) {
+    return s.asked_span.first + i >= unit_from && s.asked_span.first + i < unit_to;
+  };
   const WordSet own = capability_own_words(s.index.words, s.procedure);
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   const std::string own_shape = own_shape_letter(s.procedure);
   for (std::size_t i = verb; i < end && i < words.size(); ++i) {
     const Token& t = words[i];
+    if (in_wanted_unit(i)) continue;
     // What is asked is said before the values: "on springs of total stiffness 200 kN/m" describes
     // a value given, not the result.
     if (t.kind == TokenKind::Number && i > verb) break;

@@ -106,9 +106,13 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
                    (has_word_form(s.index.words, question_word_set, w) && !has_word_form(s.index.words, other_words, w));
     if (!told_apart) rivals.push_back(word_set(other));
   }
+  // "torsional" of the torsional natural frequency of a two-rotor system: a word of the
+  // capability's name says what every result of it is, not which one is asked.
+  const WordSet name_words = word_set(index_words(s.procedure.name));
   for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
     for (const std::string& part : hyphen_parts(np.head[i])) {
       if (!is_distinctive_word(part, question_word_set) || has_word_form(s.index.words, question_word_set, part)) continue;
+      if (name_words.contains(part)) continue;
       // "fixed end moment": the moment at a support, the hogging one
       if (part == s.index.words.support.moment_qualifier && asks_support_moment(s.index.words, asked_clause(s))) continue;
       for (const WordSet& rival : rivals)

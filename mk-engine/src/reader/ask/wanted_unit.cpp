@@ -9,6 +9,7 @@ namespace {
 struct WantedUnit {
   std::string text;
   Unit unit;
+  std::size_t from = 0, to = 0;  // its tokens
 };
 
 // "in Hz", "in rpm": "in" that follows no number (it would be that number's inch) and a unit
@@ -21,7 +22,7 @@ std::optional<WantedUnit> wanted_unit(const std::vector<Token>& words) {
     if (!u) continue;
     const std::size_t after = p + u->tokens + 1;
     if (after < words.size() && words[after].kind == TokenKind::Number) continue;
-    return WantedUnit{u->text, u->unit};
+    return WantedUnit{u->text, u->unit, p + 1, after};
   }
   return std::nullopt;
 }
@@ -53,6 +54,11 @@ std::optional<std::string> output_in_wanted_unit(const Model& model, const Proce
   if (by_symbol.size() == 1) return by_symbol[0]->symbol;
   if (by_symbol.empty() && by_dimension.size() == 1) return by_dimension[0]->symbol;
   return std::nullopt;
+}
+
+std::pair<std::size_t, std::size_t> wanted_unit_tokens(const std::vector<Token>& words) {
+  const auto wanted = wanted_unit(words);
+  return wanted ? std::pair{wanted->from, wanted->to} : std::pair<std::size_t, std::size_t>{0, 0};
 }
 
 }  // namespace mk::ask

@@ -22,4 +22,9 @@ Dimension output_dimension(const Model& model, const OutputSpec& out);
 std::optional<std::string> output_in_wanted_unit(const Model& model, const Procedure& procedure,
                                                  const std::vector<Token>& words);
 
+// The tokens [from, to) of the unit the question wants its result in, without the "in" before
+// it; (0, 0) when it wants none. They say how the result is written, not which result is asked:
+// "/" of "rad/s" is no operator the question asks about.
+std::pair<std::size_t, std::size_t> wanted_unit_tokens(const std::vector<Token>& words);
+
 }  // namespace mk::ask
