@@ -354,6 +354,15 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
        "x0 = ?, which is not a number", kRefused},
       {"Thin-walled cylinder with p = 2 MPa, r = inf mm, t = 10 mm. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"p":"2 MPa","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT", "r = inf mm, which is not a number", kRefused},
+      // a symbol of another capability's input so written is still a stated value, whichever
+      // capability reads the question: not solved as the principal stresses without the angle
+      {"Plane stress transformation: sx = 80 MPa, sy = 20 MPa, txy = 30 MPa, theta = inf deg. Stress on the rotated "
+       "plane?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"20 MPa","txy":"30 MPa"})", "NEEDS_INPUT",
+       "theta = inf deg, which is not a number", kRefused},
+      {"Simply supported beam: L = 5 m, w = 4 kN/m, P = ?, E = 200 GPa, I = 1e-5 m^4. Maximum bending moment?",
+       "simply_supported_beam_point_load", R"({"L":"5 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
+       "P = ?, which is not a number", kRefused},
       // an output's symbol written so asks for it: F = T/(K d) = 40 / (0.2 x 0.012)
       {"Bolt: T = 40 N*m, K = 0.2, d = 12 mm, F = ?", "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"40 N*m"})",
        "SOLVED", "F", 16666.6666667},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/context_words.h"
 #include "ask/measure_words.h"
 #include "ask/read_form.h"
 #include "ask/reader_words.h"
@@ -180,6 +181,7 @@ QuestionIndex build_question_index(const Model& model) {
   for (const Procedure& p : model.procedures)
     for (const InputSpec& in : p.inputs) {
       index.input_symbols.insert(text::to_lower(in.symbol));
+      if (is_number_input(in)) index.number_symbols.insert(text::to_lower(in.symbol));
       std::vector<std::string>& spelt = index.symbol_spellings[text::to_lower(in.symbol)];
       if (std::find(spelt.begin(), spelt.end(), in.symbol) == spelt.end()) spelt.push_back(in.symbol);
     }

@@ -62,6 +62,8 @@ struct QuestionIndex {
   std::vector<TitleWords> title_words;  // one per document
   WordMap<float> idf;
   WordSet input_symbols;
+  // The lower-case symbols of the inputs that take a number, of every capability.
+  WordSet number_symbols;
   // The spellings of the inputs' symbols, keyed by their lower case: "sy" holds "Sy" and "sy".
   WordMap<std::vector<std::string>> symbol_spellings;
   // For each procedure, the symbols of its inputs that size a hollow beside the part's own size

@@ -252,9 +252,9 @@ struct WrittenValue {
   std::size_t last;  // its last token
 };
 
-std::optional<WrittenValue> not_a_number(const FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
+// What is written after the symbol at `i` where a number belongs, when that is a word or a mark.
+std::optional<WrittenValue> written_instead(const FitState& s, std::size_t i, std::size_t v) {
   const Token& t = s.tokens[v];
-  if (!is_number_input(in) || find_by(s.procedure.outputs, &OutputSpec::symbol, in.symbol)) return std::nullopt;
   const bool by_equals = s.tokens[i + 1].text == "=";
   const bool mark = t.kind == TokenKind::Symbol && (t.text == "?" || (by_equals && !opens_group(t)));
   if (!mark && (t.kind != TokenKind::Word || !by_equals)) return std::nullopt;
@@ -266,11 +266,30 @@ std::optional<WrittenValue> not_a_number(const FitState& s, const InputSpec& in,
   for (std::size_t k = v + 1; k < s.tokens.size() && k <= v + kMaxUnreadTokens && !mark; ++k) {
     const Token& next = s.tokens[k];
     if (ends_written_value(next) || next.kind == TokenKind::Number || next.kind == TokenKind::List) break;
+    if (next.kind == TokenKind::Word && in_word_list(next.lower, CONNECTOR_WORDS)) break;
     if (k + 1 < s.tokens.size() && (s.tokens[k + 1].text == "=" || s.tokens[k + 1].text == ":")) break;
     written.text += (next.space_before ? " " : "") + next.text;
     written.last = k;
   }
   return written;
+}
+
+std::optional<WrittenValue> not_a_number(const FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
+  if (!is_number_input(in) || find_by(s.procedure.outputs, &OutputSpec::symbol, in.symbol)) return std::nullopt;
+  return written_instead(s, i, v);
+}
+
+// "theta = inf deg" read by a capability that takes no theta: what is written against the symbol of
+// another capability's numeric input is still a stated value, which this reading cannot place. An
+// output of this capability so written ("F = ?") asks for it.
+std::optional<WrittenValue> anothers_not_a_number(const FitState& s, const Token& name, std::size_t i) {
+  bool numeric = s.index.number_symbols.contains(name.lower);
+  for (const std::string& spelt : greek_symbol_spellings(name.lower))
+    numeric = numeric || s.index.number_symbols.contains(text::to_lower(spelt));
+  if (!numeric) return std::nullopt;
+  for (const OutputSpec& out : s.procedure.outputs)
+    if (text::to_lower(out.symbol) == name.lower) return std::nullopt;
+  return written_instead(s, i, i + 2);
 }
 
 // The input is stated, so it is neither missing nor given a default: the reading leaves it empty
@@ -370,6 +389,10 @@ void read_symbol_values(FitState& s) {
         s.used[i + 2] = true;
         ++s.reading.unread;
         if (k == TokenKind::Number) s.reading.unplaced.push_back(another_inputs_value(s, name, i));
+      } else if (auto written = anothers_not_a_number(s, name, i)) {
+        for (std::size_t k = i; k <= written->last; ++k) s.used[k] = true;
+        ++s.reading.unread;
+        s.reading.unplaced.push_back({name.text + " = " + written->text + ", which is not a number", {}});
       }
       continue;
     }
