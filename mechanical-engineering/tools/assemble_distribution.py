@@ -53,7 +53,7 @@ RELATION_KEYS = {
     'extremes': ({'to', 'maximum', 'minimum', 'cycling', 'negative', 'positive'}, set()),
     'shared': ({'words', 'equally', 'whole', 'between', 'per_part'}, set()),
     'part_size': ({'nouns', 'size'}, set()),
-    'parallel': ({'kinds', 'unless'}, set()),
+    'parallel': ({'kinds', 'unless', 'each'}, set()),
     'plain_phrases': ({'phrases'}, set()),
 }
 COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
@@ -328,7 +328,7 @@ def check_value_terms(c, terms, kinds):
             c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
         for key in ('when', 'maximum', 'minimum', 'cycling', 'negative', 'positive', 'words', 'equally', 'whole', 'between',
                     'per_part', 'nouns',
-                    'unless', 'phrases'):
+                    'unless', 'each', 'phrases'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
 

@@ -521,6 +521,45 @@ TEST(WordedValues, AWholeSharedEquallyIsDividedForEachPart) {
   });
 }
 
+// Parts side by side under one mass: every value given for each of them on an input they add up to
+// (the stiffness and the damping) is their sum, or it is not read; never one summed and another not.
+TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
+  expect_answered({
+      // k = 4 x 50 kN/m, c = 4 x 400 N*s/m: zeta = c / (2 sqrt(k m))
+      {"A 200 kg machine rests on four mounts, each with a stiffness of 50 kN/m and damping of 400 N s/m. What is the "
+       "damping ratio?",
+       "damped_sdof_parameters", R"({"m":"200 kg","c":"1600 N*s/m","k":"200 kN/m"})", "SOLVED", "zeta",
+       0.12649110640673517},
+      {"A 100 kg machine on four mounts; each mount has a stiffness of 25 kN/m and a damping coefficient of 200 N s/m. "
+       "Find the damping ratio.",
+       "damped_sdof_parameters", R"({"m":"100 kg","c":"800 N*s/m","k":"100 kN/m"})", "SOLVED", "zeta",
+       0.12649110640673517},
+      // "each pad has" says what each part has and asks for none: the mass is the whole machine's
+      {"A compressor of 150 kg is supported by three rubber pads; each pad has stiffness 100 kN/m and damping "
+       "500 N*s/m. Find the damping ratio.",
+       "damped_sdof_parameters", R"({"m":"150 kg","c":"1500 N*s/m","k":"300 kN/m"})", "SOLVED", "zeta",
+       0.11180339887498948},
+      {"Damping ratio of a 120 kg table carried by two legs, each acting as a spring of 60 kN/m with damping "
+       "300 N s/m?",
+       "damped_sdof_parameters", R"({"m":"120 kg","c":"600 N*s/m","k":"120 kN/m"})", "SOLVED", "zeta",
+       0.07905694150420949},
+      // X = F0 / sqrt((k - m w^2)^2 + (c w)^2), k = 60 kN/m, c = 450 N*s/m
+      {"A 40 kg instrument on three identical mounts (stiffness 20 kN/m each, damping 150 N s/m each) is forced by "
+       "100 N amplitude at 30 rad/s. Amplitude?",
+       "forced_vibration_amplitude", R"({"m":"40 kg","c":"450 N*s/m","k":"60 kN/m","F0":"100 N","omega":"30 rad/s"})",
+       "SOLVED", "X_mm", 3.6315647380189553},
+      // the count written before a value against its symbol is no value of its own
+      {"A 90 kg motor stands on 4 springs in parallel, each with k = 30 kN/m. What is its natural frequency?",
+       "sdof_natural_frequency", R"({"m":"90 kg","k":"120 kN/m"})", "SOLVED", "omega_n", 36.51483716701107},
+      // a damper of its own is no part of the springs
+      {"A 60 kg machine on 3 springs each 20 kN/m and a damper of 500 N s/m: damping ratio?", "damped_sdof_parameters",
+       R"({"m":"60 kg","c":"500 N*s/m","k":"60 kN/m"})", "SOLVED", "zeta", 0.13176156917368248},
+      // in series the stiffnesses do not add
+      {"A 50 kg mass hangs from two springs in series; the stiffness of each spring is 10 kN/m. Natural frequency?",
+       "sdof_natural_frequency", R"({"m":"50 kg"})", "NEEDS_INPUT", "k is not read as made up of them", kRefused},
+  });
+}
+
 // A modulus stated with Poisson's ratio gives the other modulus of an isotropic material where the
 // capability takes that one: G = E / (2 (1 + nu)), E = 2 G (1 + nu).
 TEST(WordedValues, AModulusAndPoissonsRatioGiveTheOtherModulus) {

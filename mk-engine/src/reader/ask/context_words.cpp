@@ -32,7 +32,7 @@ bool stops_context(const Token& t) {
 // "a 51-tooth gear": an article just before a value opens the phrase the value sizes, so the
 // words before the article are said of something else ("a 17-tooth pinion driving").
 bool opens_phrase(const Token& t) {
-  return t.kind == TokenKind::Word && (t.lower == "a" || t.lower == "an" || t.lower == "the");
+  return t.kind == TokenKind::Word && in_word_list(t.lower, ARTICLE_WORDS);
 }
 
 void append_word(std::vector<ContextWord>& out, const Token& t, float weight) {

@@ -102,17 +102,28 @@ std::optional<CountedParts> parts_after(const std::vector<Token>& t, std::size_t
   if (!in_word_list(t[p].lower, OVER_WORDS) || p + 2 >= t.size()) return std::nullopt;
   const std::string& which = t[p + 1].lower;
   std::size_t noun = p + 2, count = 0;
+  std::optional<std::size_t> count_token;
   if (which == "both") {
     count = 2;
   } else if (which == "all" && (count = count_word_value(t[noun].lower)) != 0) {
     ++noun;
   } else if (which != "each" && which != "every" && which != "all") {
     return std::nullopt;
+  } else if (t[noun].lower == "of") {
+    // "for each of the two springs"
+    ++noun;
+    if (noun < t.size() && in_word_list(t[noun].lower, ARTICLE_WORDS)) ++noun;
+    if (noun < t.size() && (count = count_word_value(t[noun].lower)) != 0) {
+      ++noun;
+    } else if (noun < t.size() && t[noun].kind == TokenKind::Number && is_count_number(t, noun)) {
+      count_token = noun;
+      count = static_cast<std::size_t>(t[noun++].number);
+    }
   }
   if (noun >= t.size() || !is_word(t[noun])) return std::nullopt;
   std::string written = t[p].text;
   for (std::size_t k = p + 1; k <= noun; ++k) written += " " + t[k].text;
-  return CountedParts{count, std::nullopt, fold_word(t[noun].lower), written};
+  return CountedParts{count, count_token, fold_word(t[noun].lower), written};
 }
 
 std::size_t unit_span(const std::vector<Token>& t, std::size_t r) {
@@ -203,16 +214,6 @@ std::string as_written(const FitState& s, std::size_t r) {
   return s.tokens[r].text + (unit ? " " + unit->text : "");
 }
 
-// Whether the parts add up to the input's value: parts side by side of a kind the model adds so,
-// and no word of the question says otherwise ("in series").
-bool parts_add_up(const FitState& s, const InputSpec& in) {
-  const ParallelParts& parallel = s.index.value_terms.parallel;
-  if (!has_folded(parallel.kinds, in.kind)) return false;
-  return std::none_of(s.tokens.begin(), s.tokens.end(), [&](const Token& w) {
-    return w.kind == TokenKind::Word && has_folded(parallel.unless, fold_word(bare_lower(w)));
-  });
-}
-
 }  // namespace
 
 std::size_t count_word_value(std::string_view w) {
@@ -260,11 +261,14 @@ void place_counted_lists(FitState& s) {
   for (const InputSpec& in : s.procedure.inputs) has_vector = has_vector || in.type == "vector";
   std::vector<std::pair<std::size_t, CountedParts>> found;
   for (std::size_t r = 0; r < s.tokens.size(); ++r) {
-    if (s.tokens[r].kind != TokenKind::Number || s.used[r]) continue;
+    if (s.tokens[r].kind != TokenKind::Number) continue;
+    // "4 springs in parallel, each with k = 30 kN/m": the count is no value of its own, whichever
+    // reader takes the value it counts
+    const bool taken = s.used[r];
     auto parts = counted_parts(s.tokens, r, unit_span(s.tokens, r));
     if (!parts) continue;
     if (parts->count_token) s.used[*parts->count_token] = true;
-    found.emplace_back(r, std::move(*parts));
+    if (!taken) found.emplace_back(r, std::move(*parts));
   }
   if (!has_vector) return;
   // Parts counted in words first: they give the length of the lists "on each span" repeats over.
@@ -279,19 +283,10 @@ void combine_counted_values(FitState& s) {
     const auto value = s.placed.find(in.symbol);
     if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
     const std::size_t r = at->second;
-    if (s.tokens[r].kind != TokenKind::Number) continue;
+    // Parts side by side that add up to the input are added by add_up_parts_side_by_side.
+    if (s.tokens[r].kind != TokenKind::Number || has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
     const auto parts = counted_parts(s.tokens, r, unit_span(s.tokens, r));
     if (!parts) continue;
-    const auto unit = read_unit_after(s.tokens, r);
-    if (parts->count >= 2 && unit && parts_add_up(s, in)) {
-      // Springs side by side under one mass: their stiffnesses add.
-      const std::string total =
-          num::format_significant(s.tokens[r].number * static_cast<double>(parts->count), 12) + " " + unit->text;
-      s.reading.notes.push_back(in.symbol + " = " + total + ", " + as_written(s, r) + " " + parts->written +
-                                " side by side");
-      value->second = InputValue::text(total);
-      continue;
-    }
     // Asked for each part ("torque for each bolt"), the part's value is the input's.
     if (!parts->noun.empty() && asks_for_each_part(s, parts->noun, r)) continue;
     // The part's value is not the input's: the input stays empty, so a form filled from this

@@ -43,8 +43,10 @@ std::optional<CountedParts> counted_parts(const std::vector<Token>& tokens, std:
 // count parts are taken here, so none is read as a value of its own.
 void place_counted_lists(FitState& state);
 
-// A number placed on a single input that the question gives for each of several parts: springs
-// side by side add to the stiffness they carry the mass on; any other such value is a problem.
+// A number placed on a single input that the question gives for each of several parts is that
+// part's value where the question asks for each part ("torque for each bolt"); otherwise it is a
+// problem. Parts side by side that add up to the input (springs under one mass) are added by
+// add_up_parts_side_by_side (fit_values.h).
 void combine_counted_values(FitState& state);
 
 }  // namespace mk::ask

@@ -140,7 +140,7 @@ void place_stated_values(FitState& s) {
   read_spread_loads(s);
   divide_shared_wholes(s);
   combine_counted_values(s);
-  add_values_of_each_part(s);
+  add_up_parts_side_by_side(s);
 }
 
 }  // namespace mk::ask

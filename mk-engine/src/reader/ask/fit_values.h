@@ -75,9 +75,20 @@ void mark_shared_counts(FitState& s);
 // for each part, else taken away with the reason.
 void divide_shared_wholes(FitState& s);
 
-// "three identical isolators ... the stiffness per isolator is 60 kN/m": a value its clause gives
-// each of parts counted elsewhere, on an input the parts add up to, is their sum.
-void add_values_of_each_part(FitState& s);
+// A value the question gives for each of several parts: how many parts (0 when it counts none)
+// and how it says so ("for each of four mounts", "each pad").
+struct EachPart {
+  std::size_t count = 0;
+  std::optional<std::size_t> count_token;  // "4" of "4 mounts"
+  std::string written;
+};
+std::optional<EachPart> each_part(const FitState& s, std::size_t value);
+
+// "four mounts, each with a stiffness of 50 kN/m and damping of 400 N*s/m", "the stiffness per
+// isolator is 60 kN/m": every value given for each of parts side by side, on an input the parts add
+// up to (the stiffness and the damping that carry one mass), is their sum; where the question does
+// not count the parts, or puts them in series, the value is taken away with the reason.
+void add_up_parts_side_by_side(FitState& s);
 
 // The numbers left, placed on the numeric inputs by the words written around them.
 void place_numbers(FitState& s);

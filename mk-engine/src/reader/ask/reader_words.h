@@ -40,6 +40,8 @@ inline constexpr std::array<std::string_view, 14> QUESTION_VERBS = {
     "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict",
     "estimate", "evaluate", "calculate", "determine"};
 
+inline constexpr std::array<std::string_view, 3> ARTICLE_WORDS = {"a", "an", "the"};
+
 inline constexpr std::array<std::string_view, 4> SENTENCE_END_MARKS = {".", "?", "!", ";"};
 
 // First words that make a question without a question verb name no quantity.

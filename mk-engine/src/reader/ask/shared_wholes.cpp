@@ -10,6 +10,7 @@
 #include "ask/context_words.h"
 #include "ask/counted_parts.h"
 #include "ask/fit_values.h"
+#include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
 #include "num/number_text.h"
@@ -126,15 +127,18 @@ std::string written(const std::vector<Token>& t, std::size_t first, std::size_t 
   return out;
 }
 
-// "the stiffness per isolator is 60 kN/m", "each spring has 20 kN/m": the noun of the part the
-// value's clause says it is each one's, folded; empty when it says none.
-std::string each_parts_noun(const FitState& s, std::size_t value) {
-  const auto& t = s.tokens;
-  const auto [first, last] = clause_around(t, value);
-  for (std::size_t k = first; k + 1 <= last; ++k)
-    if (said_in(t[k], s.index.value_terms.shared.per_part) && t[k + 1].kind == TokenKind::Word)
-      return fold_word(bare_lower(t[k + 1]));
-  return {};
+// The words where the question asks: from its question verb to the end of that sentence, else its
+// last sentence. "each pad has a stiffness of 100 kN/m" says what each part has and asks nothing.
+std::pair<std::size_t, std::size_t> asking_words(const std::vector<Token>& t) {
+  const auto [verb, end] = find_question_verb(t);
+  if (question_verb_at(t, verb)) return {verb, end};
+  std::size_t last = t.size();
+  while (last > 0 && t[last - 1].kind == TokenKind::Symbol && in_word_list(t[last - 1].text, SENTENCE_END_MARKS))
+    --last;
+  std::size_t first = last;
+  while (first > 0 && !(t[first - 1].kind == TokenKind::Symbol && in_word_list(t[first - 1].text, SENTENCE_END_MARKS)))
+    --first;
+  return {first, last};
 }
 
 // The parts of that noun the question counts anywhere ("three identical isolators").
@@ -144,42 +148,140 @@ std::optional<SharedWhole> counted_anywhere(const FitState& s, std::string_view 
   return std::nullopt;
 }
 
-bool adds_up(const FitState& s, const InputSpec& in) {
-  const ParallelParts& parallel = s.index.value_terms.parallel;
-  if (!has_folded(parallel.kinds, in.kind)) return false;
+// The parts counted nearest before the value ("on four mounts, each with ...").
+std::optional<SharedWhole> counted_before(const FitState& s, std::size_t value) {
+  for (std::size_t p = value; p > 0; --p)
+    if (auto parts = counted_at(s.tokens, p - 1); parts && parts->last < value) return parts;
+  return std::nullopt;
+}
+
+bool said_in_series(const FitState& s) {
   for (const Token& t : s.tokens)
-    if (said_in(t, parallel.unless)) return false;
+    if (said_in(t, s.index.value_terms.parallel.unless)) return true;
+  return false;
+}
+
+// Whether the token is the last of a value: its number, or the last of the unit written after it.
+bool ends_a_value(const std::vector<Token>& t, std::size_t at) {
+  for (std::size_t q = at + 1; q > 0; --q) {
+    if (t[q - 1].kind == TokenKind::Number) return value_end(t, q - 1) == at;
+    if (t[q - 1].kind == TokenKind::List || ends_sentence_clause(t[q - 1])) return false;
+  }
+  return false;
+}
+
+// Whether the words at `p` after "and" open another thing than the parts: "a damper", "one dashpot";
+// "a damping coefficient of 200 N*s/m" names a quantity the capability takes, which the parts have.
+bool opens_another_thing(const FitState& s, std::size_t p) {
+  const auto& t = s.tokens;
+  if (t[p].kind != TokenKind::Word || count_word_value(t[p].lower) != 0) return true;
+  if (!in_word_list(t[p].lower, ARTICLE_WORDS)) return false;
+  for (std::size_t k = p + 1; k < t.size() && t[k].kind == TokenKind::Word; ++k) {
+    if (in_word_list(t[k].lower, CONNECTOR_WORDS)) break;
+    const std::string w = fold_word(bare_lower(t[k]));
+    for (const InputSpec& in : s.procedure.inputs)
+      if (is_number_input(in) && input_words(in).contains(w)) return false;
+  }
   return true;
+}
+
+// "four mounts, each with a stiffness of 50 kN/m and damping of 400 N*s/m", "the stiffness per
+// isolator is 60 kN/m": the word before the value, in its clause, that says it is each part's. It
+// reaches back over "and" or "with" and the value before it while the words after them go on saying
+// what the parts have; "and a damper of 400 N*s/m" is another thing, and a word of the whole ("the
+// total stiffness") says the value is the parts' sum.
+std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value) {
+  const auto& t = s.tokens;
+  const ValueTerms& terms = s.index.value_terms;
+  bool joined = false;  // past an "and" that joins another value said of the same parts
+  for (std::size_t p = value; p > 0; --p) {
+    const Token& b = t[p - 1];
+    if (b.kind == TokenKind::Symbol && in_word_list(b.text, VALUE_END_MARKS)) return std::nullopt;
+    if (b.kind == TokenKind::Number || b.kind == TokenKind::List) {
+      if (!joined) return std::nullopt;
+      joined = false;
+      continue;
+    }
+    if (b.kind != TokenKind::Word) continue;
+    if ((b.lower == "and" || b.lower == "with") && p >= 2 && ends_a_value(t, p - 2)) {
+      if (opens_another_thing(s, p)) return std::nullopt;
+      joined = true;
+      continue;
+    }
+    if (said_in(b, terms.parallel.each)) {
+      // "two masses of 10 kg each on a spring of 4 kN/m": the word is the value's before it
+      if (p >= 2 && ends_a_value(t, p - 2)) return std::nullopt;
+      return p - 1;
+    }
+    if (said_in(b, terms.shared.whole)) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-void add_values_of_each_part(FitState& s) {
+std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
+  const auto& t = s.tokens;
+  if (value >= t.size() || t[value].kind != TokenKind::Number) return std::nullopt;
+  const std::size_t end = value_end(t, value);
+  if (const auto parts = counted_parts(t, value, end - value)) {
+    EachPart each{parts->count, parts->count_token, parts->written};
+    if (each.count >= 2) return each;
+    // "stiffness 20 kN/m each": the parts counted before it
+    if (const auto counted = counted_before(s, value))
+      return EachPart{counted->parts, counted->count_token,
+                      "for each of " + written(t, counted->first, counted->last)};
+    return each;
+  }
+  const auto word = each_word_before(s, value);
+  if (!word) return std::nullopt;
+  // "each pad", "per isolator": those parts, wherever the question counts them; else the parts
+  // counted before ("two legs, each acting as a spring of 60 kN/m")
+  std::optional<SharedWhole> counted;
+  if (*word + 1 < value && t[*word + 1].kind == TokenKind::Word)
+    counted = counted_anywhere(s, fold_word(bare_lower(t[*word + 1])));
+  if (!counted) counted = counted_before(s, *word);
+  const std::string said = t[*word].text;
+  if (!counted) return EachPart{0, std::nullopt, said};
+  return EachPart{counted->parts, counted->count_token, "for each of " + written(t, counted->first, counted->last)};
+}
+
+void add_up_parts_side_by_side(FitState& s) {
   for (const InputSpec& in : s.procedure.inputs) {
     const auto at = s.value_at.find(in.symbol);
     const auto value = s.placed.find(in.symbol);
-    if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in) || !adds_up(s, in)) continue;
+    if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
+    if (!has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
     const std::size_t r = at->second;
-    if (s.tokens[r].kind != TokenKind::Number || counted_parts(s.tokens, r, value_end(s.tokens, r) - r)) continue;
-    const std::string noun = each_parts_noun(s, r);
-    const auto parts = noun.empty() ? std::nullopt : counted_anywhere(s, noun);
-    const auto q = parts ? written_quantity(value->second) : std::nullopt;
-    if (!q) continue;
+    const auto each = each_part(s, r);
+    if (!each) continue;
+    const auto q = written_quantity(value->second);
+    const std::string as_written = written(s.tokens, r, value_end(s.tokens, r));
+    if (each->count < 2 || !q || said_in_series(s)) {
+      // One part's value is not the whole's: the input stays empty, so a form filled from this
+      // reading never shows one part's value as the whole.
+      s.reading.problems.push_back("the question gives " + as_written + " " + each->written + ", and " + in.symbol +
+                                   " is not read as made up of them");
+      s.placed.erase(value);
+      s.value_at.erase(at);
+      continue;
+    }
     const std::string unit = q->unit_text.empty() ? "" : " " + q->unit_text;
-    const std::string one = num::format_significant(q->number, 12) + unit;
-    const std::string total = num::format_significant(q->number * static_cast<double>(parts->parts), 12) + unit;
-    s.reading.notes.push_back(in.symbol + " = " + std::to_string(parts->parts) + " x " + one + " = " + total + ", " +
-                              one + " for each of " + written(s.tokens, parts->first, parts->last) + " side by side");
-    value->second = q->unit_text.empty() ? InputValue::real(q->number * static_cast<double>(parts->parts))
-                                         : InputValue::text(total);
-    if (parts->count_token) s.used[*parts->count_token] = true;
+    const double n = static_cast<double>(each->count);
+    const std::string total = num::format_significant(q->number * n, 12) + unit;
+    s.reading.notes.push_back(in.symbol + " = " + std::to_string(each->count) + " x " +
+                              num::format_significant(q->number, 12) + unit + " = " + total + ", " + as_written + " " +
+                              each->written + " side by side");
+    value->second = q->unit_text.empty() ? InputValue::real(q->number * n) : InputValue::text(total);
+    if (each->count_token) s.used[*each->count_token] = true;
   }
 }
 
 bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t value) {
   const auto& t = s.tokens;
   const auto [first, last] = clause_around(t, value);
-  for (std::size_t p = 0; p + 1 < t.size(); ++p) {
+  const auto [from, to] = asking_words(t);
+  for (std::size_t p = from; p + 1 < to; ++p) {
     if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
     for (std::size_t k = p + 1; k < t.size() && k <= p + 2; ++k)
       if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == noun && (k < first || k > last)) return true;
@@ -198,6 +300,9 @@ void mark_shared_counts(FitState& s) {
           fold_word(bare_lower(s.tokens[k + 1])) == parts->noun && (k + 1 < parts->first || k > parts->last))
         s.used[*parts->count_token] = true;
   }
+  // "on 4 mounts, each with a stiffness of 50 kN/m": the parts a value is each one's
+  for (std::size_t r = 0; r < s.tokens.size(); ++r)
+    if (const auto each = each_part(s, r); each && each->count_token) s.used[*each->count_token] = true;
   for (std::size_t r = 0; r < s.tokens.size(); ++r) {
     if (s.used[r]) continue;
     const auto whole = shared_whole(s, r);

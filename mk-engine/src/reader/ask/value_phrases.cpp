@@ -102,7 +102,6 @@ bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit
   return false;
 }
 
-constexpr std::array<std::string_view, 3> kArticles = {"a", "an", "the"};
 constexpr std::array<std::string_view, 5> kSubjectVerbs = {"is", "are", "has", "have", "was"};
 
 // The nouns a value may be said of, nearest first: the noun it stands in parentheses after ("shaft"
@@ -121,7 +120,7 @@ std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size
     if (tokens[noun].kind == TokenKind::Word) out.push_back(fold_word(bare_lower(tokens[noun])));
   }
   std::size_t first = start;
-  while (first < value && tokens[first].kind == TokenKind::Word && in_word_list(tokens[first].lower, kArticles))
+  while (first < value && tokens[first].kind == TokenKind::Word && in_word_list(tokens[first].lower, ARTICLE_WORDS))
     ++first;
   if (first + 1 < value && tokens[first].kind == TokenKind::Word && tokens[first + 1].kind == TokenKind::Word &&
       in_word_list(tokens[first + 1].lower, kSubjectVerbs))

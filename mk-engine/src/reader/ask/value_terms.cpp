@@ -78,7 +78,7 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     return;
   }
   if (*rule == "parallel") {
-    terms.parallel = {text_list(entry, "kinds"), folded_list(entry, "unless")};
+    terms.parallel = {text_list(entry, "kinds"), folded_list(entry, "unless"), folded_list(entry, "each")};
     return;
   }
   if (*rule == "plain_phrases") {

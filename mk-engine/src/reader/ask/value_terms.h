@@ -58,10 +58,12 @@ struct PartSizes {
 };
 
 // "four springs of 20 kN/m each" under one mass: parts side by side whose values add up to the
-// input's, for inputs of these kinds, unless the question says one of `unless` ("in series").
+// input's, for inputs of these kinds (stiffness, damping), unless the question says one of `unless`
+// ("in series").
 struct ParallelParts {
   std::vector<std::string> kinds;
   std::vector<std::string> unless;  // folded
+  std::vector<std::string> each;    // folded: the words that give a value to each part ("each", "per")
 };
 
 struct ValueTerms {
