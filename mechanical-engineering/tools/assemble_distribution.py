@@ -55,6 +55,8 @@ RELATION_KEYS = {
     'part_size': ({'nouns', 'size'}, set()),
     'parallel': ({'kinds', 'unless', 'each'}, set()),
     'plain_phrases': ({'phrases'}, set()),
+    'phrase_forms': ({'fillers', 'inverting'}, set()),
+    'compound_nouns': ({'qualifying', 'heads'}, set()),
 }
 COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 
@@ -101,7 +103,7 @@ EXPECTED = {
     'terms.sign': 7,
     'terms.unsupported': 0,
     'terms.quantities': 14,
-    'terms.value_relations': 11,
+    'terms.value_relations': 13,
     'terms.words.abbreviations': 13,
     'terms.words.at_supports.places': 3,
     'terms.words.at_supports.results': 2,
@@ -321,6 +323,8 @@ def check_value_terms(c, terms, kinds):
         to = entry.get('to', [])
         for name in (to if isinstance(to, list) else [to]):
             c.expect(name in names, at, '"to" must name a quantity')
+        for name in entry.get('qualifying', []):
+            c.expect(name in names, at, '"qualifying" must name quantities')
         if rule == 'parallel':
             c.expect(is_text_list(entry['kinds']) and all(k in kinds for k in entry['kinds']), at,
                      '"kinds" must list known kinds')
@@ -328,7 +332,7 @@ def check_value_terms(c, terms, kinds):
             c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
         for key in ('when', 'maximum', 'minimum', 'cycling', 'negative', 'positive', 'words', 'equally', 'whole', 'between',
                     'per_part', 'nouns',
-                    'unless', 'each', 'phrases'):
+                    'unless', 'each', 'phrases', 'fillers', 'inverting', 'heads'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
 

@@ -397,6 +397,42 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
        "E = 200 GPa. Tip deflection?",
        "cantilever_point_load", R"({"L":"1.5 m","P":"2 kN","E":"200 GPa","I":"1e-6 m^4"})", "SOLVED", "tip_deflection_mm",
        11.25},
+      // a relation's words written apart, after the value, after a comma or with words between its own
+      {"A 40 kg mass on a spring of 80 kN/m with a damper of 400 N s/m is driven by a harmonic force of 1.2 kN peak "
+       "to peak at 50 rad/s. What is the steady-state amplitude?",
+       "forced_vibration_amplitude", R"({"m":"40 kg","c":"400 N*s/m","k":"80 kN/m","F0":"600 N","omega":"50 rad/s"})",
+       "SOLVED", "X_mm", 21.213203435596427},
+      {"A spring-mass system (m = 15 kg, k = 20 kN/m, c = 120 N*s/m) is driven at 30 rad/s; the driving force is "
+       "400 N, peak to peak. Amplitude of the motion?",
+       "forced_vibration_amplitude", R"({"m":"15 kg","c":"120 N*s/m","k":"20 kN/m","F0":"200 N","omega":"30 rad/s"})",
+       "SOLVED", "X_mm", 26.916657110320486},
+      {"Shrink fit of a solid steel shaft of 50 mm diameter into a hub of 100 mm outer diameter, E = 200 GPa, with "
+       "0.04 mm interference measured on the diameter. Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"25 mm","ro":"50 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
+       60.000000000000014},
+      // "peak" of "peak to peak" names no maximum: sa = 80 MPa, sm = 50 MPa
+      {"Soderberg: the bending stress is 160 MPa peak to peak about a mean stress of 50 MPa, Se 220 MPa, Sy 400 MPa. "
+       "Fatigue safety factor?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"50 MPa","Se":"220 MPa","Sy":"400 MPa"})", "SOLVED",
+       "n_fatigue", 2.046511627906977},
+      // the slider's range of motion is the stroke: r = 75 mm
+      {"The slider of a slider-crank has a range of motion of 150 mm; the connecting rod is 300 mm long, the crank is "
+       "at 40 degrees and turns at 1800 rpm. Slider velocity?",
+       "slider_crank_kinematics", R"({"r":"75 mm","l":"300 mm","theta":"40 deg","omega":"1800 rpm"})", "SOLVED", "v",
+       -10.85040977529868},
+      // the words before "a 30 kg mass" name the asked result, and the value sizes the mass
+      {"Steady-state amplitude of a 30 kg mass, k = 90 kN/m, c = 600 N s/m, force amplitude 400 N at 45 rad/s?",
+       "forced_vibration_amplitude", R"({"m":"30 kg","c":"600 N*s/m","k":"90 kN/m","F0":"400 N","omega":"45 rad/s"})",
+       "SOLVED", "X_mm", 10.048594114563937},
+      // a word of a relation inside another quantity's name is that quantity's: a mean radius is no inner
+      // radius, and no "mean" either
+      {"Thin cylinder with a mean radius of 400 mm and a wall 10 mm thick under 2 MPa internal pressure. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"2 MPa","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'mean radius of 400 mm' is the mean radius), so no value is read for r", kRefused},
+      {"A disc clutch has friction faces with mean diameter 150 mm; axial force 4 kN, friction 0.3, uniform wear. "
+       "Torque capacity?",
+       "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"model":"uniform wear"})", "NEEDS_INPUT",
+       "'mean diameter 150 mm' is the mean diameter", kRefused},
       // "in the range of" names no range: k = m omega^2 / (1 + 1/TR)
       {"Isolator for a 120 kg compressor running in the range of 1450 rpm; target transmissibility 0.15. Required "
        "stiffness?",

@@ -40,7 +40,9 @@ constexpr const char* kPhraseModel = R"~({
    {"rule": "scale", "from": "range", "to": "amplitude", "factor": 0.5},
    {"rule": "scale", "from": "stroke", "to": "crank radius", "factor": 0.5},
    {"rule": "scale", "from": "polar moment of inertia", "to": "second moment of area", "factor": 0.5, "when": ["round"]},
-   {"rule": "plain_phrases", "phrases": ["in the range of"]}
+   {"rule": "plain_phrases", "phrases": ["in the range of"]},
+   {"rule": "phrase_forms", "fillers": ["measured"], "inverting": ["of"]},
+   {"rule": "compound_nouns", "qualifying": ["amplitude"], "heads": ["ratio"]}
   ]
  },
  "procedures": [
@@ -112,6 +114,24 @@ TEST(ValuePhrases, WordsAreBoundToTheirOwnValue) {
       {"P = 5 kN shear modulus 80 GPa", 6, "shear modulus"},
       {"a 120 mm stroke and a 300 mm rod", 1, "stroke"},
       {"a 120 mm stroke and a 300 mm rod", 6, ""},
+      // written apart, after a comma, with the words of the next value after them
+      {"600 N peak to peak at 30 rad/s", 0, "range"},
+      {"600 N peak to peak at 30 rad/s", 6, ""},
+      {"a force of 600 N, peak to peak", 3, "range"},
+      {"a force of 600 N, measured peak to peak", 3, "range"},
+      // turned about its joining word, with an article or a filler between its own words
+      {"rigidity modulus 80 GPa", 2, "shear modulus"},
+      {"radius of the crank 60 mm", 4, "crank radius"},
+      {"second moment measured of area 5e-6 m^4", 5, "second moment of area"},
+      // a complement of the phrase stands between it and its value; the value before it is not named
+      {"E = 200 GPa, polar moment of inertia of the round bar 2e-6 m^4", 2, ""},
+      {"E = 200 GPa, polar moment of inertia of the round bar 2e-6 m^4", 13, "polar moment of inertia"},
+      {"600 N peak to peak about an amplitude of 200 N", 0, "range"},
+      {"600 N peak to peak about an amplitude of 200 N", 9, "amplitude"},
+      // a value that sizes the noun after it is that noun's
+      {"Steady-state amplitude of a 30 kg mass, k = 90 kN/m", 4, ""},
+      // a relation's word inside another quantity's name: the quantity still, its name the compound
+      {"amplitude ratio 0.2", 2, "amplitude"},
       // a clause mark, "and" or a value before ends the words bound from before
       {"shear modulus, 80 GPa", 3, ""},
       {"shear modulus and 80 GPa", 3, ""},

@@ -197,6 +197,8 @@ QuestionIndex build_question_index(const Model& model) {
   }
   add_variants(index, model);
   index.value_terms = read_value_terms(model.terms);
+  // "mean diameter": a measure noun of the model heads a compound as the value terms' heads do
+  for (const std::string& noun : index.words.measures.nouns) index.value_terms.compounds.heads.push_back(noun);
   for (const Procedure& p : model.procedures) {
     std::vector<std::vector<std::size_t>>& own = index.input_quantities[p.key];
     for (const InputSpec& in : p.inputs) own.push_back(input_quantities(index.value_terms, in));

@@ -37,6 +37,21 @@ bool ends_words_after(const Token& t) {
 
 }  // namespace
 
+namespace {
+
+// Whether the token is the last of a value: its number, or the last token of the unit after it.
+bool ends_a_value(const std::vector<Token>& tokens, std::size_t at) {
+  for (std::size_t q = at + 1; q > 0; --q) {
+    const Token& t = tokens[q - 1];
+    if (is_value(tokens, q - 1)) return q - 1 + unit_tokens_after(tokens, q - 1) == at;
+    if (t.kind != TokenKind::Word && t.kind != TokenKind::Symbol) return false;
+    if (ends_clause(t)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
   std::size_t p = value;
   while (p > 0) {
@@ -44,6 +59,8 @@ std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
     if (t.kind == TokenKind::Number || t.kind == TokenKind::List || ends_clause(t) || is_mark_token(t, ")")) break;
     if (t.kind == TokenKind::Word && t.lower == "and") break;
     if (is_mark_token(t, ":") && p != value) break;
+    // "1.2 kN peak to peak at 50 rad/s": the unit of the value before is no word of this one's
+    if (t.kind == TokenKind::Word && ends_a_value(tokens, p - 1)) break;
     --p;
   }
   return p;
@@ -102,6 +119,63 @@ bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit
   return false;
 }
 
+// Whether the words of the hit, written after the value, are said of it: "2 kN peak to peak at
+// 30 rad/s", "0.05 mm interference measured on the diameter", "600 N, peak to peak". They stand
+// right after its unit (past an article, a filler, a comma or an opening parenthesis), and the value's
+// clause ends after them: a connector, a mark or the end of the question, not a noun they qualify
+// nor a value they name ("..., peak-to-peak force 600 N").
+bool said_after(const PhraseForms& forms, const std::vector<Token>& tokens, std::size_t value, const QuantityHit& hit) {
+  auto passed_over = [&](const Token& t) {
+    if (is_mark_token(t, ",") || is_mark_token(t, "(")) return true;
+    return t.kind == TokenKind::Word &&
+           (in_word_list(t.lower, ARTICLE_WORDS) || has_folded(forms.fillers, fold_word(bare_lower(t))));
+  };
+  std::size_t p = value + unit_tokens_after(tokens, value) + 1;
+  while (p < hit.first && passed_over(tokens[p])) ++p;
+  if (p != hit.first) return false;
+  const std::size_t end = hit.last + 1;
+  if (end == tokens.size()) return true;
+  const Token& t = tokens[end];
+  if (t.kind == TokenKind::Word) return ends_words_after(t);
+  return ends_clause(t) || is_mark_token(t, ")") || is_mark_token(t, "(") ||
+         (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS));
+}
+
+// Whether the hit names the value after it: "modulus of rigidity 80 GPa", "the diameter interference
+// is 0.05 mm", "polar moment of inertia of the round bar 1.6e-5 m^4", "peak-to-peak force F0 = 600 N".
+// Between them stand only words that lead to a value and the nouns of a complement the hit opens
+// with "of", "in" or "for"; another connector ("at 30 rad/s"), a mark or another quantity's words
+// ("... about a mean stress of 50 MPa") end the hit's words before the value.
+bool labels_next(const std::vector<Token>& tokens, const std::vector<bool>& in_phrase, const QuantityHit& hit,
+                 std::size_t value) {
+  for (std::size_t p = hit.last + 1; p < value; ++p) {
+    const Token& t = tokens[p];
+    if (in_phrase[p]) return false;
+    if (leads_to_value(t)) continue;
+    if (t.kind != TokenKind::Word) return false;
+    if (in_word_list(t.lower, CONNECTOR_WORDS) && !in_word_list(t.lower, COMPLEMENT_OPENERS)) return false;
+  }
+  return true;
+}
+
+// "the amplitude of a 30 kg mass": a value written after an article and before a noun sizes that
+// noun, so the quantity named before them is the noun's, not the value's.
+bool sizes_a_noun(const std::vector<Token>& tokens, const QuantityHit& hit, std::size_t value) {
+  if (value == 0 || value <= hit.last + 1) return false;
+  const Token& before = tokens[value - 1];
+  if (before.kind != TokenKind::Word || !in_word_list(before.lower, ARTICLE_WORDS)) return false;
+  const std::size_t noun = value + unit_tokens_after(tokens, value) + 1;
+  return noun < tokens.size() && tokens[noun].kind == TokenKind::Word && !ends_words_after(tokens[noun]);
+}
+
+// The words from `first` to `last` in lower case, as the question writes them.
+std::string words_written(const std::vector<Token>& tokens, std::size_t first, std::size_t last) {
+  std::string out;
+  for (std::size_t p = first; p <= last && p < tokens.size(); ++p)
+    out += (out.empty() ? "" : " ") + tokens[p].lower;
+  return out;
+}
+
 constexpr std::array<std::string_view, 5> kSubjectVerbs = {"is", "are", "has", "have", "was"};
 
 // The nouns a value may be said of, nearest first: the noun it stands in parentheses after ("shaft"
@@ -150,9 +224,13 @@ std::string part_size(const ValueTerms& terms, const MeasureWords& measures, con
 
 // +1 when the words bound to the value from before name it a maximum ("maximum stress 300 MPa",
 // "smax = 300 MPa"), -1 a minimum, 0 neither or both.
-int extreme_named(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value) {
+// "peak" of "160 MPa peak to peak" is a word of the range, no maximum: the words of a quantity's
+// phrase (`in_phrase`, one per token) name no extreme.
+int extreme_named(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value,
+                  const std::vector<bool>& in_phrase) {
   bool high = false, low = false;
   for (std::size_t p = phrase_start(tokens, value); p < value; ++p) {
+    if (in_phrase[p]) continue;
     high = high || names_one_of(tokens[p], terms.extremes.maximum);
     low = low || names_one_of(tokens[p], terms.extremes.minimum);
   }
@@ -173,24 +251,28 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const MeasureWords& mea
   std::vector<std::size_t> values;
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (is_value(tokens, i)) values.push_back(i);
+  const std::vector<QuantityHit> hits = named_quantities(terms, tokens);
+  std::vector<bool> in_phrase(tokens.size(), false);
+  for (const QuantityHit& hit : hits)
+    for (std::size_t p = hit.first; p <= hit.last; ++p) in_phrase[p] = true;
   for (std::size_t v : values) {
     out.at[v].subjects = subjects_of(tokens, phrase_start(tokens, v), v);
     for (const std::string& subject : out.at[v].subjects) out.subjects.insert(subject);
     out.at[v].part_size = part_size(terms, measures, tokens, v);
-    out.at[v].extreme = extreme_named(terms, tokens, v);
+    out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
   }
-  for (const QuantityHit& hit : named_quantities(terms, tokens)) {
+  for (const QuantityHit& hit : hits) {
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
     const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);
     if (names_asked_result(tokens, hit, next)) continue;
     std::optional<std::size_t> owner;
-    if (after != values.begin()) {
-      const std::size_t before = *std::prev(after);
-      const auto [end, closes] = phrase_end(tokens, before);
-      const bool right_after = hit.first == before + unit_tokens_after(tokens, before) + 1;
-      if (right_after && hit.last < end && closes) owner = before;
-    }
-    if (!owner && after != values.end() && phrase_start(tokens, *after) <= hit.first) owner = *after;
+    const bool labels = next && labels_next(tokens, in_phrase, hit, *next);
+    if (labels && !sizes_a_noun(tokens, hit, *next))
+      owner = *next;
+    else if (!labels && after != values.begin() && said_after(terms.forms, tokens, *std::prev(after), hit))
+      owner = *std::prev(after);
+    else if (!labels && next && phrase_start(tokens, *next) <= hit.first && !sizes_a_noun(tokens, hit, *next))
+      owner = *next;
     if (!owner) continue;
     ValuePhrase& phrase = out.at[*owner];
     if (phrase.quantities.empty()) phrase.first = hit.first, phrase.last = hit.last;
@@ -198,6 +280,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const MeasureWords& mea
     phrase.last = std::max(phrase.last, hit.last);
     if (std::find(phrase.quantities.begin(), phrase.quantities.end(), hit.quantity) == phrase.quantities.end())
       phrase.quantities.push_back(hit.quantity);
+    if (hit.compound) phrase.compound = words_written(tokens, hit.first, hit.last);
   }
   return out;
 }
@@ -257,6 +340,7 @@ std::vector<std::size_t> input_quantities(const ValueTerms& terms, const InputSp
 
 std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const std::string& quoted) {
   std::string out = "'" + quoted + "' is the ";
+  if (!phrase.compound.empty()) return out + phrase.compound;
   for (std::size_t k = 0; k < phrase.quantities.size(); ++k) {
     const NamedQuantity& q = terms.quantities[phrase.quantities[k]];
     if (k) out += " and the ";

@@ -19,6 +19,7 @@ struct ValuePhrase {
   std::vector<std::string> subjects;    // the folded nouns the value may be said of, nearest first
   std::string part_size;                // "diameter" of "an 80 mm shaft": the size a part's noun implies
   int extreme = 0;                      // +1 for a value its words name a maximum, -1 a minimum
+  std::string compound;                 // "mean diameter": the words of a compound its quantity qualifies
 };
 
 struct ValuePhrases {

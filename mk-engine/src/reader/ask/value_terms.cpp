@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ask/reader_words.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 
@@ -88,6 +89,16 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     }
     return;
   }
+  if (*rule == "phrase_forms") {
+    terms.forms = {folded_list(entry, "fillers"), folded_list(entry, "inverting")};
+    return;
+  }
+  if (*rule == "compound_nouns") {
+    for (const std::string& name : text_list(entry, "qualifying"))
+      if (const auto q = quantity_named(terms, &name)) terms.compounds.qualifying.push_back(*q);
+    for (std::string& head : folded_list(entry, "heads")) terms.compounds.heads.push_back(std::move(head));
+    return;
+  }
   if (*rule == "part_size") {
     const std::string* size = text_field(entry, "size");
     terms.part_sizes = {folded_list(entry, "nouns"), size ? *size : ""};
@@ -108,20 +119,43 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
 // The quantity of a phrase that names none.
 constexpr std::size_t kNoQuantity = static_cast<std::size_t>(-1);
 
-bool phrase_at(const WordRun& phrase, const std::vector<WordPiece>& pieces, std::size_t at) {
-  const std::size_t n = phrase.size();
-  if (at + n > pieces.size()) return false;
-  for (std::size_t k = 0; k < n; ++k)
-    if (pieces[at + k].word != phrase[k]) return false;
-  return at + n == pieces.size() || pieces[at + n].token != pieces[at + n - 1].token;  // ends with a token
+// How many pieces from `at` the phrase takes when written there, its own words in order, with at
+// most a few fillers or articles between them; nothing when it is not written there. A phrase
+// ends with a token: it never ends inside a hyphenated word.
+constexpr std::size_t kMaxPhraseFillers = 3;
+
+bool may_stand_inside(const PhraseForms& forms, const WordPiece& piece, const std::vector<WordPiece>& pieces,
+                      std::size_t at) {
+  const bool whole_token = (at == 0 || pieces[at - 1].token != piece.token) &&
+                           (at + 1 == pieces.size() || pieces[at + 1].token != piece.token);
+  return whole_token && (in_word_list(piece.word, ARTICLE_WORDS) || has_folded(forms.fillers, piece.word));
 }
 
-// The longest phrase that starts at piece `at`: (its quantity, or kNoQuantity, and its length).
+std::optional<std::size_t> phrase_at(const PhraseForms& forms, const WordRun& phrase,
+                                     const std::vector<WordPiece>& pieces, std::size_t at) {
+  std::size_t p = at, skipped = 0;
+  for (std::size_t k = 0; k < phrase.size(); ++k) {
+    while (k > 0 && p < pieces.size() && pieces[p].word != phrase[k] && skipped < kMaxPhraseFillers &&
+           may_stand_inside(forms, pieces[p], pieces, p))
+      ++p, ++skipped;
+    if (p >= pieces.size() || pieces[p].word != phrase[k]) return std::nullopt;
+    ++p;
+  }
+  if (p < pieces.size() && pieces[p].token == pieces[p - 1].token) return std::nullopt;
+  return p - at;
+}
+
+// The longest phrase that starts at piece `at`: (its quantity, or kNoQuantity, and the pieces it takes).
 std::optional<std::pair<std::size_t, std::size_t>> longest_at(const ValueTerms& terms,
                                                                 const std::vector<WordPiece>& pieces, std::size_t at) {
   std::optional<std::pair<std::size_t, std::size_t>> best;
+  std::size_t best_words = 0;
   auto consider = [&](std::size_t q, const WordRun& phrase) {
-    if ((!best || phrase.size() > best->second) && phrase_at(phrase, pieces, at)) best = std::make_pair(q, phrase.size());
+    if (best && phrase.size() <= best_words) return;
+    if (const auto taken = phrase_at(terms.forms, phrase, pieces, at)) {
+      best = std::make_pair(q, *taken);
+      best_words = phrase.size();
+    }
   };
   for (std::size_t q = 0; q < terms.quantities.size(); ++q)
     for (const WordRun& phrase : terms.quantities[q].phrases) consider(q, phrase);
@@ -131,7 +165,29 @@ std::optional<std::pair<std::size_t, std::size_t>> longest_at(const ValueTerms& 
 
 struct PieceHit {
   std::size_t quantity, first, count;  // pieces
+  std::size_t head = 0;                // the pieces up to the head it qualifies, when it is a compound's
 };
+
+// The words a compound's head may stand among after the qualifying phrase: "mean coil diameter".
+constexpr std::size_t kMaxCompoundWords = 2;
+
+// "mean diameter", "amplitude ratio", "collar mean diameter": a qualifying quantity's phrase before a
+// head, within the same noun, is a word of the head's name. Gives the pieces up to the head's end.
+std::size_t head_qualified(const ValueTerms& terms, std::size_t quantity, const std::vector<WordPiece>& pieces,
+                           std::size_t end) {
+  const std::vector<std::size_t>& qualifying = terms.compounds.qualifying;
+  if (std::find(qualifying.begin(), qualifying.end(), quantity) == qualifying.end()) return 0;
+  std::size_t words = 0;
+  for (std::size_t p = end; p < pieces.size() && words < kMaxCompoundWords; ++p) {
+    if (in_word_list(pieces[p].word, CONNECTOR_WORDS)) return 0;
+    if (has_folded(terms.compounds.heads, pieces[p].word)) {
+      while (p + 1 < pieces.size() && pieces[p + 1].token == pieces[p].token) ++p;
+      return p + 1;
+    }
+    if (p + 1 == pieces.size() || pieces[p + 1].token != pieces[p].token) ++words;
+  }
+  return 0;
+}
 
 std::vector<PieceHit> hits_in(const ValueTerms& terms, const std::vector<WordPiece>& pieces) {
   std::vector<PieceHit> out;
@@ -143,10 +199,42 @@ std::vector<PieceHit> hits_in(const ValueTerms& terms, const std::vector<WordPie
       ++i;
       continue;
     }
-    if (hit->first != kNoQuantity) out.push_back({hit->first, i, hit->second});
+    if (hit->first != kNoQuantity)
+      out.push_back({hit->first, i, hit->second, head_qualified(terms, hit->first, pieces, i + hit->second)});
     i += hit->second;
   }
   return out;
+}
+
+// "modulus of rigidity" is also written "rigidity modulus", and "stress range" "range of stress":
+// a phrase whose two halves one joining word parts is also written turned about, and a phrase of
+// two words is also written with the second first, joined by the first of the joining words.
+std::vector<WordRun> turned_forms(const PhraseForms& forms, const WordRun& phrase) {
+  std::vector<WordRun> out;
+  std::optional<std::size_t> joint;
+  for (std::size_t k = 1; k + 1 < phrase.size(); ++k)
+    if (has_folded(forms.inverting, phrase[k])) {
+      if (joint) return out;  // "modulus of elasticity in shear": more than one joint
+      joint = k;
+    }
+  if (joint) {
+    WordRun turned(phrase.begin() + static_cast<std::ptrdiff_t>(*joint) + 1, phrase.end());
+    turned.insert(turned.end(), phrase.begin(), phrase.begin() + static_cast<std::ptrdiff_t>(*joint));
+    out.push_back(std::move(turned));
+  } else if (phrase.size() == 2 && !forms.inverting.empty()) {
+    out.push_back({phrase[1], forms.inverting.front(), phrase[0]});
+  }
+  return out;
+}
+
+void add_turned_forms(ValueTerms& terms) {
+  for (NamedQuantity& q : terms.quantities) {
+    std::vector<WordRun> turned;
+    for (const WordRun& phrase : q.phrases)
+      for (WordRun& form : turned_forms(terms.forms, phrase)) turned.push_back(std::move(form));
+    for (WordRun& form : turned)
+      if (std::find(q.phrases.begin(), q.phrases.end(), form) == q.phrases.end()) q.phrases.push_back(std::move(form));
+  }
 }
 
 }  // namespace
@@ -191,6 +279,7 @@ ValueTerms read_value_terms(const json::Value& terms) {
     if (const json::Array* a = list->as_array())
       for (const json::Value& entry : *a)
         if (entry.is_object()) read_value_relation(out, entry);
+  add_turned_forms(out);
   return out;
 }
 
@@ -206,8 +295,10 @@ std::vector<QuantityHit> named_quantities(const ValueTerms& terms, const std::ve
     std::size_t end = i;
     while (end < tokens.size() && tokens[end].kind == TokenKind::Word) ++end;
     const std::vector<WordPiece> pieces = word_pieces(tokens, i, end);
-    for (const PieceHit& h : hits_in(terms, pieces))
-      out.push_back({h.quantity, pieces[h.first].token, pieces[h.first + h.count - 1].token});
+    for (const PieceHit& h : hits_in(terms, pieces)) {
+      const std::size_t last = h.head != 0 ? h.head : h.first + h.count;
+      out.push_back({h.quantity, pieces[h.first].token, pieces[last - 1].token, h.head != 0});
+    }
     i = end;
   }
   return out;

@@ -66,10 +66,28 @@ struct ParallelParts {
   std::vector<std::string> each;    // folded: the words that give a value to each part ("each", "per")
 };
 
+// How a phrase may be written in other words than the model lists it: with words between its own
+// ("interference measured on the diameter"), and turned about a word that joins its two halves
+// ("range of stress" for "stress range", "diameter interference" for "interference on diameter").
+struct PhraseForms {
+  std::vector<std::string> fillers;    // folded: words that may stand inside a phrase ("measured")
+  std::vector<std::string> inverting;  // folded: the joining words a phrase turns about ("of", "on")
+};
+
+// "mean diameter", "amplitude ratio": a phrase of one of the qualifying quantities written before
+// one of the heads (or a measure noun of the model) is a word of that head's name: "mean diameter
+// 25 mm" is a mean diameter, which only an input whose meaning says "mean" takes, never "the mean".
+struct CompoundNouns {
+  std::vector<std::size_t> qualifying;  // positions in the quantities
+  std::vector<std::string> heads;       // folded
+};
+
 struct ValueTerms {
   std::vector<NamedQuantity> quantities;
   // Phrases that hold a quantity's words but name none ("in the range of 1450 rpm").
   std::vector<WordRun> plain_phrases;
+  PhraseForms forms;
+  CompoundNouns compounds;
   std::vector<QuantityRelation> relations;
   ExtremeWords extremes;
   SharedWords shared;
@@ -96,6 +114,7 @@ std::vector<std::string> token_pieces(const Token& t);
 struct QuantityHit {
   std::size_t quantity;
   std::size_t first, last;
+  bool compound = false;  // the phrase qualifies a head ending at `last`: "mean coil diameter"
 };
 
 // The quantities the Word tokens name, at each place the longest phrase of any quantity, in token
