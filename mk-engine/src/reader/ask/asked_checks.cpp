@@ -171,9 +171,9 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
   const auto [verb, end] = find_question_verb(words);
   // The unit the result is wanted in ("in rad/s", "in N*m") says how it is written: its marks and
   // words are no words of what is asked.
-  const auto [unit_from, unit_to] = wanted_unit_tokens(s.words);
+  const auto unit = wanted_unit_tokens(s.words);
   const auto in_wanted_unit = [&](std::size_t i) {
-    return s.asked_span.first + i >= unit_from && s.asked_span.first + i < unit_to;
+    return s.asked_span.first + i >= unit.first && s.asked_span.first + i < unit.second;
   };
   const WordSet own = capability_own_words(s.index.words, s.procedure);
   const bool descriptive_ok = result_named_and_values_read(s);
