@@ -69,6 +69,7 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # those names; an object, keys of its own.
 WORD_SHAPES = {
     'abbreviations': 'rows',
+    'asked': {'stand_ins': 'rows', 'symbol_quantities': 'rows'},
     'at_supports': {'places': 'list', 'results': 'list', 'moment_word': 'text', 'moment_qualifier': 'text'},
     'held_members': {'held_words': 'list', 'speed_words': 'list', 'unit': 'text'},
     'lead_fillers': 'list',
@@ -105,6 +106,8 @@ EXPECTED = {
     'terms.quantities': 14,
     'terms.value_relations': 13,
     'terms.words.abbreviations': 13,
+    'terms.words.asked.stand_ins': 52,
+    'terms.words.asked.symbol_quantities': 5,
     'terms.words.at_supports.places': 3,
     'terms.words.at_supports.results': 2,
     'terms.words.held_members.held_words': 6,

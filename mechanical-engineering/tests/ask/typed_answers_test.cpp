@@ -277,6 +277,69 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Bar fixed at both ends, P = 60 kN at the step, L1 = 0.3 m, A1 = 600 mm^2, E1 = 200 GPa, L2 = 0.5 m, A2 = 400 "
        "mm^2, E2 = 70 GPa: stress in part 2?",
        "bar_fixed_at_both_ends", "stress2_MPa", -18.4210526316},  // -P k2 / (k1 + k2) / A2, k = E A / L
+      // a result asked by another word of its quantity ("phase angle" for the phase lag), or by the
+      // quantity its symbol's letter names (sigma_ar is a stress, tau_x'y' a shear stress)
+      {"m = 20 kg, c = 200 N s/m, k = 50 kN/m, harmonic force amplitude 500 N at 40 rad/s: phase angle?",
+       "forced_vibration_amplitude", "phase_deg", 23.9624889746},  // atan2(c w, k - m w^2) in degrees
+      {"Soderberg: sa = 60 MPa, sm = 80 MPa, Se = 210 MPa, Sy = 400 MPa: equivalent fully reversed stress?",
+       "soderberg_fatigue_safety_factor", "sigma_ar_MPa", 75.0},  // sa / (1 - sm / Sy)
+      {"Plane stress transformation: sx = 100 MPa, sy = 40 MPa, txy = -20 MPa, theta = 30 deg. Shear stress on the "
+       "rotated plane?",
+       "plane_stress_transformation", "txy_t_MPa", -35.9807621135},  // -(sx - sy)/2 sin 2t + txy cos 2t
+      // a result asked by a verb or a common word: the reader reads the model's words for it as the
+      // result's own ("sag" a deflection, "how stiff" a rate, the load a prop "takes" its reaction)
+      {"What is the midspan sag of a simply supported 6 m beam under a UDL of 8 kN/m, E = 200 GPa, I = 90e6 mm^4?",
+       "simply_supported_beam_udl", "max_deflection_mm", 7.5},  // 5 w L^4 / (384 E I)
+      {"A propped cantilever of span 5 m carries 12 kN/m uniformly, E = 200 GPa, I = 50e6 mm^4. What load does the "
+       "prop take?",
+       "propped_cantilever_udl", "RB", 22500.0},  // 3 w L / 8
+      {"A compression spring wound from 4 mm wire to a 32 mm mean diameter, 8 active turns, G = 80 GPa, load 200 N: "
+       "how stiff is it?",
+       "helical_compression_spring", "k", 9765.625},  // G d^4 / (8 D^3 Na)
+      {"Planetary set: sun 24 teeth, ring 72 teeth, ring held fixed, sun driven at 1200 rpm. How fast does the "
+       "carrier turn?",
+       "planetary_gear_train", "wc_rpm", 300.0},  // ws Ns / (Ns + Nr)
+      {"A 40 kg machine on springs of total stiffness 250 kN/m: how long does one oscillation take?",
+       "sdof_natural_frequency", "period", 0.0794767061264},  // 2 pi / sqrt(k / m)
+      {"Forces F = [100, 200, 150] N act at theta = [0, 90, 225] degrees. How big is their resultant?",
+       "resultant_of_concurrent_forces", "R", 94.1296430101},  // |(100 - 106.07, 200 - 106.07)|
+      {"Square-thread power screw: F = 8 kN, dm = 30 mm, l = 6 mm, f = 0.12. What torque lifts the load?",
+       "power_screw_torque", "T_raise", 22.2091023123},  // F dm / 2 (l + pi f dm) / (pi dm - f l)
+      {"Cantilever, 2 m, triangular load rising to 4 kN/m at the wall, E = 200 GPa, I = 5e-6 m^4: how far down does "
+       "the end go, in mm?",
+       "cantilever_triangular_load", "tip_deflection_mm", 2.13333333333},  // w L^4 / (30 E I)
+      {"Through what angle in degrees does the free end of a 1.8 m cantilever rotate under a 6 kN/m distributed "
+       "load? E = 70 GPa, I = 2e7 mm^4",
+       "cantilever_udl", "tip_slope_deg", 0.238677847229},  // w L^3 / (6 E I) in degrees
+      {"Built-in beam, span 4 m, 20 kN point load 1 m from end A, E = 200 GPa, I = 30e6 mm^4: what restraining "
+       "moment develops at A?",
+       "fixed_fixed_beam_point_load", "MA", 11250.0},  // P a b^2 / L^2
+      {"Stepped bar: segment lengths 200 and 300 mm, areas 400 and 200 mm^2, loads 20 and 10 kN at the ends of the "
+       "segments, E = 70 GPa. How much does it stretch in total?",
+       "axial_bar_segments", "elongation_mm", 0.428571428571},  // 30 kN * 200 / (400 * 70e3) + 10 kN * 300 / (200 * 70e3)
+      // words of the asked phrase that name no quantity ("design", "tooth root") or the result's own
+      // symbol or unit ("n", "mm") are no reason to refuse
+      {"Soderberg design factor for sa = 50 MPa, sm = 80 MPa, Se = 180 MPa, Sy = 380 MPa?",
+       "soderberg_fatigue_safety_factor", "n_fatigue", 2.04790419162},  // 1 / (sa / Se + sm / Sy)
+      {"ASME-elliptic: sa = 60 MPa, sm = 100 MPa, Se = 200 MPa, Sy = 400 MPa. What is n?",
+       "asme_elliptic_fatigue_safety_factor", "n_fatigue", 2.56073759866},  // 1 / sqrt((sa/Se)^2 + (sm/Sy)^2)
+      {"A compression spring wound from 4 mm wire to a 32 mm mean diameter, 8 active turns, G = 80 GPa: by how many "
+       "mm does it shorten under 200 N?",
+       "helical_compression_spring", "deflection_mm", 20.48},  // F / k
+      {"Lewis: tangential load 2.5 kN, face width 40 mm, module 4 mm, Y = 0.32. Bending stress at the tooth root?",
+       "lewis_gear_bending_stress", "sigma_MPa", 48.828125},  // Wt / (F m Y)
+      // a word shared by the asked result and an input or another result is the asked result's own
+      {"Plane stress with sx = 90 MPa, sy = -30 MPa, txy = 40 MPa: major principal stress?", "principal_stresses_2d",
+       "s1_MPa", 102.111025509},  // (sx + sy)/2 + sqrt(((sx - sy)/2)^2 + txy^2)
+      // results named alike are told apart by the question's other words, not given to the main one
+      {"By the maximum shear stress theory, what is the factor of safety of a point with sx = 150 MPa and txy = 50 "
+       "MPa if Sy = 350 MPa?",
+       "yield_criteria_safety_factor", "n_tresca", 1.94145068679},  // Sy / (s1 - s3) = 350 / (2 sqrt(75^2 + 50^2))
+      {"Yield strength 300 MPa with sx = 120 MPa, sy = -60 MPa and txy = 40 MPa: what safety factor does distortion "
+       "energy give?",
+       "yield_criteria_safety_factor", "n_von_mises", 1.73205080757},  // Sy / sqrt(sx^2 - sx sy + sy^2 + 3 txy^2)
+      {"What von Mises stress does sx = 100 MPa, txy = 60 MPa give, with Sy = 400 MPa?",
+       "yield_criteria_safety_factor", "von_mises_MPa", 144.222051019},  // sqrt(sx^2 + 3 txy^2)
       // the unit the result is wanted in says how it is written: "/" and "*" of it are no operators, and
       // a word of the capability's name ("torsional") is said of every result it gives
       {"A 30 kg disk at the centre of a 1 m shaft between bearings, E = 200 GPa, I = 3e5 mm^4, a = 0.5 m. What is "
@@ -341,15 +404,14 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
     const char* says;
     const char* never_says;
   } rows[] = {
-      {"m = 20 kg, c = 200 N s/m, k = 50 kN/m, harmonic force amplitude 500 N at 40 rad/s: phase angle?",
-       "'phase angle' is not read as one result of this capability", "does not name a result"},
-      {"Soderberg: sa = 60 MPa, sm = 80 MPa, Se = 210 MPa, Sy = 400 MPa: equivalent fully reversed stress?",
-       "'equivalent fully reversed stress' is not read as one result of this capability", "another result"},
-      {"Plane stress transformation: sx = 100 MPa, sy = 40 MPa, txy = -20 MPa, theta = 30 deg. Shear stress on the "
-       "rotated plane?",
-       "the asked 'shear' is a word of the input txy", "not a word of this capability"},
       {"Cantilever L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: what is the colour?",
        "the question does not name a result this capability gives", "the asked 'colour'"},
+      // a word that names another quantity than the result read still refuses it: a plastic modulus
+      // is not the elastic one, a second mode not the one a single mass has
+      {"What is the plastic section modulus of a solid rectangle 100 mm wide and 200 mm deep?",
+       "the asked 'plastic' is not a word of this capability", "does not name a result"},
+      {"What is the second natural frequency of a 10 kg mass on a 4 kN/m spring?",
+       "the asked 'second' is not a word of this capability", "does not name a result"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

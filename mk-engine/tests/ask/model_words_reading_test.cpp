@@ -51,6 +51,13 @@ constexpr const char* kCapabilities = R"~(
     {"symbol": "L", "kind": "length", "meaning": "span", "type": "number"}],
    "outputs": [{"symbol": "M_end", "kind": "moment", "meaning": "maximum hogging moment", "expr": null},
                {"symbol": "M_mid", "kind": "moment", "meaning": "maximum sagging moment", "expr": null}]},
+  {"key": "chain", "name": "Two-mass chain", "primary": "f", "native": true, "topic": "vibrations",
+   "inputs": [
+    {"symbol": "m", "kind": "mass", "meaning": "mass", "type": "number"},
+    {"symbol": "c", "kind": "mass", "meaning": "damping", "type": "number"}],
+   "outputs": [{"symbol": "f", "kind": "frequency", "meaning": "undamped natural frequencies, ascending", "expr": null},
+               {"symbol": "shape", "kind": "frequency", "meaning": "first mode shape", "expr": null},
+               {"symbol": "T0", "kind": "frequency", "meaning": "fundamental period", "expr": null}]},
   {"key": "isolator", "name": "Undamped isolator", "primary": "k", "native": true, "topic": "vibrations",
    "inputs": [{"symbol": "m", "kind": "mass", "meaning": "mass", "type": "number"}],
    "outputs": [{"symbol": "k", "kind": "spring_constant", "meaning": "stiffness", "expr": null}]}
@@ -95,7 +102,8 @@ TEST(ModelWordsReading, AShortWordStandsForTheWordsTheModelSays) {
 }
 
 // "undamped", "first" and "fundamental" are words of a capability that gives one natural frequency of a
-// system it takes no damping for, when the model says so.
+// system it takes no damping for, when the model says so; otherwise they name results of another
+// capability.
 TEST(ModelWordsReading, TheWordsOfTheLowestUndampedFrequency) {
   for (const char* question : {"What is the undamped natural frequency of m = 2 kg on k = 800 N/m?",
                                "What is the first natural frequency of m = 2 kg on k = 800 N/m?",

@@ -308,8 +308,11 @@ TEST(SecondStage, AskedChecks) {
   EXPECT_EQ(r.target, "R");
   EXPECT_TRUE(has_problem(r, "the asked 'deflection' is a word of another result of this capability"))
       << ::testing::PrintToString(r.problems);
+  r = fit("shaft", "What is the maximum shear stress of the deflection?");
+  EXPECT_TRUE(has_problem(r, "the question asks about a result of 'deflection', which this capability does not name"));
+  // A word that names no quantity says what the result is of, not which result: no reason to refuse.
   r = fit("shaft", "What is the maximum shear stress of the steel?");
-  EXPECT_TRUE(has_problem(r, "the question asks about a result of 'steel', which this capability does not name"));
+  EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
   r = fit("cantilever_point_load", "What is the deflection of the free end? a = 1 m");
   EXPECT_EQ(inputs(r), "a=\"1 m\"");
 }
@@ -360,9 +363,11 @@ TEST(SecondStage, TypedQuestionsAreComplete) {
   EXPECT_TRUE(r.complete()) << ::testing::PrintToString(r.problems);
   // A number glued to a word that is no unit names something: it is no stated value.
   EXPECT_EQ(fit("shaft", "a 3D shaft of diameter 40 mm and length 2 m").unread, 0u);
-  // Words about the object still count while a value is missing.
-  EXPECT_TRUE(has_problem(fit("shaft", "What is the maximum shear stress of a steel bracket with d = 40 mm?"),
-                          "the question asks about a result of 'steel', which this capability does not name"));
+  // Words about the object are no reason to refuse while a value is missing either: the reading
+  // says what is missing.
+  r = fit("shaft", "What is the maximum shear stress of a steel bracket with d = 40 mm?");
+  EXPECT_EQ(r.needs, std::vector<std::string>{"L"});
+  EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
   // Rows of a matrix written with ";" go to the solver as the text it reads.
   EXPECT_EQ(inputs(fit("lists", "masses = [1, 2], grid = [0 0; 1 1]")), "masses=[1,2] grid=\"0 0; 1 1\"");
 }

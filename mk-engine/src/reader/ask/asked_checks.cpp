@@ -8,6 +8,7 @@
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
 #include "ask/wanted_unit.h"
+#include "units/unit.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 #include "util/find.h"
@@ -26,6 +27,11 @@ constexpr std::array<std::string_view, 30> ARITHMETIC_WORDS = {
     "total", "combined"};
 
 constexpr std::string_view OPERATOR_CHARACTERS = "/+*|";
+
+// The arithmetic word of a root, and the powers a root is of: "root" alone is a place ("the tooth
+// root"), "square root" arithmetic.
+constexpr std::string_view ROOT_WORD = "root";
+constexpr std::array<std::string_view, 3> ROOT_POWERS = {"square", "cube", "nth"};
 
 bool written_in_capitals(std::string_view text) {
   std::size_t chars = 0;
@@ -108,8 +114,63 @@ bool result_named_and_values_read(const FitState& s) {
 // where the result is, read as such.
 bool says_the_asked_end(const FitState& s, std::string_view word) {
   for (const OutputSpec& o : s.procedure.outputs)
-    if (is_asked_output(s, o) && names_the_end_of(s.index.words.points, o, word)) return true;
+    if (is_asked_output(s, o) && names_the_end_of(s.index.words, o, word)) return true;
   return false;
+}
+
+// Whether a word of two or more letters is a unit ("mm" of "by how many mm"): the result is asked
+// in it, and it is no symbol of another quantity.
+bool is_unit_word(std::string_view word) {
+  if (text::count_chars(word) < 2) return false;
+  const auto unit = parse_unit(word);
+  return unit.ok() && !(unit->dim == Dimension{});
+}
+
+bool result_read(const FitState& s) { return s.reading.target || s.asked_outputs.size() >= 2; }
+
+// The one-word kinds of an output's dimension: "angle" of a slope given in degrees.
+void add_kind_words(const Model& model, WordSet& words, const OutputSpec& out) {
+  const Dimension dim = output_dimension(model, out);
+  if (dim == Dimension{}) return;
+  for (const auto& [name, kind] : model.kinds)
+    if (kind.dim == dim && name.find('_') == std::string::npos) words.insert(name);
+}
+
+// The words that say the asked result (the target, or each output asked at once): the words of its
+// meaning and symbol, of its kind, and the capability's name, topic and keywords.
+WordSet asked_result_own_words(const FitState& s) {
+  const Procedure& p = s.procedure;
+  WordSet own = word_set(index_words(p.name));
+  add_vibration_words(s.index.words.vibration, own, p);
+  add_index_words(own, p.topic);
+  for (const std::string& k : p.keywords) add_index_words(own, k);
+  for (const OutputSpec& o : p.outputs)
+    if (is_asked_output(s, o)) {
+      own.merge(output_words(s.index.words, o, true));
+      add_kind_words(s.model, own, o);
+    }
+  return own;
+}
+
+// Whether the word is one of the own words, in one of its forms or as a word that stands in for
+// one ("sag" for the deflection).
+bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view word) {
+  for (const std::string& form : asked_forms(words, word))
+    if (own.contains(form)) return true;
+  return false;
+}
+
+// Whether an asked word names another quantity than the asked result: a word of another output or
+// of an input of the capability, or a noun by which the model names a quantity. Any other word
+// ("the wrench torque", "the tooth root", "the restraining moment") describes the result or the
+// object, and is no reason to refuse a result read.
+bool names_another_quantity(const FitState& s, const WordSet& own, std::string_view word) {
+  if (is_own_word(s.index.words, own, word)) return false;
+  for (const OutputSpec& o : s.procedure.outputs)
+    if (has_word_form(s.index.words, word_set(index_words(o.meaning)), word)) return true;
+  for (const InputSpec& in : s.procedure.inputs)
+    if (has_word_form(s.index.words, input_words(in), word)) return true;
+  return has_word_form(s.index.words, s.index.quantity_words, word);
 }
 
 // The folded head words of the asked phrase.
@@ -178,6 +239,8 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
   const WordSet own = capability_own_words(s.index.words, s.procedure);
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
+  const bool read = result_read(s);
+  const WordSet own_result = read ? asked_result_own_words(s) : WordSet{};
   const std::string own_shape = own_shape_letter(s.procedure);
   for (std::size_t i = verb; i < end && i < words.size(); ++i) {
     const Token& t = words[i];
@@ -203,10 +266,13 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
       const std::string written = without_apostrophes(piece);
       const std::string p = fold_word(written);
       if (is_stop_word(p) || text::count_chars(p) < 2 || own.contains(p) || own.contains(written)) continue;
-      const bool arithmetic = in_word_list(p, ARITHMETIC_WORDS);
+      const bool root_of_a_place =
+          p == ROOT_WORD && !(i > 0 && in_word_list(bare_lower(words[i - 1]), ROOT_POWERS));
+      const bool arithmetic = in_word_list(p, ARITHMETIC_WORDS) && !root_of_a_place;
       const bool asked = capitals || arithmetic || is_rare(s.index, p, rarity);
       if (!asked || doc_has_word_form(s.index, doc, p) || abbreviates_own_words(s.index, doc, p)) continue;
       if (descriptive_ok && !capitals && !arithmetic && !head.contains(p)) continue;
+      if (read && !arithmetic && !names_another_quantity(s, own_result, p)) continue;
       asks_about(s, written);
       return true;
     }
@@ -261,8 +327,13 @@ void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
   if (!doc) return;
   const WordSet own = capability_own_words(s.index.words, s.procedure);
-  for (const Token& t : s.words) {
+  // Inside the words that ask, a word in capitals is checked as any asked word is (check_asked_span).
+  const auto [verb, end] = find_question_verb(asked_clause(s));
+  const std::size_t asked_from = s.asked_span.first + verb, asked_to = s.asked_span.first + end;
+  for (std::size_t i = 0; i < s.words.size(); ++i) {
+    const Token& t = s.words[i];
     if (t.kind != TokenKind::Word || !written_in_capitals(t.text) || own.contains(t.lower)) continue;
+    if (result_read(s) && i >= asked_from && i < asked_to) continue;
     const std::string w = fold_word(t.lower);
     if (s.index.idf.contains(w) && !doc_has_word_form(s.index, *doc, w) && !abbreviates_own_words(s.index, *doc, w)) {
       asks_about(s, t.lower);
@@ -396,17 +467,16 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
 
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
-  WordSet own = word_set(index_words(p.name));
-  add_vibration_words(s.index.words.vibration, own, p);
-  add_index_words(own, p.topic);
-  for (const std::string& k : p.keywords) add_index_words(own, k);
   // The asked output's words: the target's, or those of every output asked for at once.
-  for (const OutputSpec& o : p.outputs)
-    if (is_asked_output(s, o)) own.merge(output_words(o, true));
-  // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing.
+  const WordSet own = asked_result_own_words(s);
+  // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing;
+  // nor is a piece of its symbol ("n" of n_fatigue) or a unit the result is asked in ("how many mm").
   WordSet asked_symbols;
   for (const OutputSpec& o : p.outputs)
-    if (is_asked_output(s, o)) asked_symbols.insert(text::to_lower(o.symbol));
+    if (is_asked_output(s, o)) {
+      asked_symbols.insert(text::to_lower(o.symbol));
+      add_symbol_pieces(asked_symbols, o.symbol);
+    }
   // Without a result read, the reading says so (fit_capability.cpp); a word of its asked head is
   // then neither of another result nor of none, and only a bare symbol is said of.
   const bool result_read = s.reading.target || s.asked_outputs.size() >= 2;
@@ -414,13 +484,14 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     const std::string& word = asked.head[i];
     const std::string f = fold_word(word);
     if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
+    if (result_read && (asked_symbols.contains(f) || is_unit_word(word))) continue;
     if (i + 1 < asked.head.size() && names_support_of(s.index.words.support, word, asked.head[i + 1])) continue;
     if (says_the_asked_end(s, fold_word(split_pieces(word, '-').front()))) continue;  // "right-hand"
     if (text::count_chars(f) < kWordChars) {
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
       return;
     }
-    if (!result_read || has_word_form(s.index.words, own, f) || is_choice_word(p, f)) continue;
+    if (!result_read || is_own_word(s.index.words, own, f) || is_choice_word(p, f)) continue;
     if (word.find('-') != std::string::npos) {
       bool harmless = true;
       for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
@@ -432,18 +503,24 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
     else if (const InputSpec* in = input_with_word(s.index.words, p, f))
       s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
-    else
+    else if (has_word_form(s.index.words, s.index.quantity_words, f))
       s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
+    else
+      continue;  // a word that names no quantity says how the result is asked, not which
     return;
   }
 }
 
 void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   if (asked.complement.empty() || result_named_and_values_read(s)) return;
+  // With the result read, a word of what it is of refuses only when it names another quantity:
+  // "the tension in the left wire" is the tension in a cable, "of a steel bracket" the stress.
+  const bool read = result_read(s);
+  const WordSet own_result = read ? asked_result_own_words(s) : WordSet{};
   const Procedure& p = s.procedure;
   WordSet result = capability_own_words(s.index.words, p);
   add_index_words(result, p.name);
-  for (const OutputSpec& o : p.outputs) result.merge(output_words(o, false));
+  for (const OutputSpec& o : p.outputs) result.merge(output_words(s.index.words, o, false));
   for (const InputSpec& in : p.inputs) add_index_words(result, in.meaning);
   for (const std::string& k : p.keywords) add_index_words(result, k);
   const std::string own_shape = own_shape_letter(p);
@@ -451,6 +528,7 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
     if (!own_shape.empty() && shape_letter(word) == own_shape) continue;
     for (const std::string& part : hyphen_parts(word)) {
       if (is_stop_word(part) || is_list_noun(part)) continue;
+      if (read && !names_another_quantity(s, own_result, part)) continue;
       if (!has_word_form(s.index.words, result, part)) {
         s.reading.problems.push_back("the question asks about a result of '" + part +
                                      "', which this capability does not name");

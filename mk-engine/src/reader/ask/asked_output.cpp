@@ -90,7 +90,8 @@ bool names_the_capability(const Procedure& p, std::string_view key) {
 }
 
 // Without a usable asked term: the words of the asked sentence against each output's short form.
-std::optional<std::string> by_sentence_words(const Procedure& p, const std::vector<Token>& tokens) {
+std::optional<std::string> by_sentence_words(const ModelWords& model_words, const Procedure& p,
+                                             const std::vector<Token>& tokens) {
   const auto [verb, end] = find_question_verb(tokens);
   WordSet words;
   for (std::size_t i = verb; i < end && i < tokens.size(); ++i) {
@@ -100,7 +101,7 @@ std::optional<std::string> by_sentence_words(const Procedure& p, const std::vect
   }
   if (p.outputs.empty()) return std::nullopt;
   std::vector<std::pair<std::size_t, const std::string*>> counts;
-  for (const OutputSpec& o : p.outputs) counts.emplace_back(count_common_words(words, output_words(o, false)), &o.symbol);
+  for (const OutputSpec& o : p.outputs) counts.emplace_back(count_common_words(words, output_words(model_words, o, false)), &o.symbol);
   if (counts.size() == 1) return counts[0].first > 0 ? std::optional(*counts[0].second) : std::nullopt;
   std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   if (counts[0].first > 0 && counts[0].first > counts[1].first) return *counts[0].second;
@@ -254,8 +255,8 @@ bool places_differ(const std::vector<std::string>& asked, const std::vector<std:
 bool is_ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // The words of an output's meaning and the letters of the points it names ("support A", "at r").
-WordSet output_place_words(const OutputSpec& out) {
-  WordSet words = output_words(out, false);
+WordSet output_place_words(const ModelWords& model_words, const OutputSpec& out) {
+  WordSet words = output_words(model_words, out, false);
   const std::string& m = out.meaning;
   for (std::size_t i = 0; i < m.size(); ++i) {
     const bool alone = (i == 0 || !is_ascii_alnum(m[i - 1])) && (i + 1 == m.size() || !is_ascii_alnum(m[i + 1]));
@@ -282,7 +283,7 @@ std::vector<std::string> narrowed_by_place(const ModelWords& words, const Proced
     const OutputSpec* out = find_output(p, symbol);
     WordSet held;
     if (out) {
-      held = output_place_words(*out);
+      held = output_place_words(words, *out);
       for (std::string& w : meaning_place(*out)) held.insert(std::move(w));  // "part 1"
     }
     std::size_t n = 0;
@@ -362,11 +363,11 @@ std::vector<std::string> best_named_outputs(const ModelWords& words, const Proce
     for (const OutputSpec& o : p.outputs) candidates.push_back(&o);
 
   std::vector<std::vector<std::string>> forms;  // each term's forms ("largest": "larger", ...)
-  for (const std::string& t : terms) forms.push_back(word_forms(words, t));
+  for (const std::string& t : terms) forms.push_back(asked_forms(words, t));
   std::size_t best = 0;
   std::vector<std::string> answer;
   for (const OutputSpec* o : candidates) {
-    const WordSet set = output_words(*o, true);
+    const WordSet set = output_words(words, *o, true);
     if (!holds_quantity_word(set, key)) continue;
     std::size_t count = 0;
     for (const std::vector<std::string>& f : forms)
@@ -381,22 +382,177 @@ std::vector<std::string> best_named_outputs(const ModelWords& words, const Proce
   return answer;
 }
 
-}  // namespace
-
-bool names_the_end_of(const PointWords& points, const OutputSpec& out, std::string_view word) {
-  const std::string label = end_label(points, word);
-  return !label.empty() && output_place_words(out).contains(label);
+// The results a word stands in for ("sag": deflection), none for most words.
+const std::vector<std::string>* stand_ins_of(const ModelWords& words, std::string_view term) {
+  const auto it = words.asked.stand_ins.find(term);
+  return it == words.asked.stand_ins.end() ? nullptr : &it->second;
 }
 
-std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
-  const std::vector<std::string> terms = asked_terms(words, tokens);
+// The outputs the asked words name, the asked terms that name them (a stand-in replaced by the
+// result word it names) and where the question says the result is.
+struct Named {
+  std::vector<std::string> outputs;
+  std::vector<std::string> terms;
+  Place place;
+};
+
+// The position after the head words of the phrase read from `from` (the asked noun and its
+// qualifiers).
+std::size_t head_end(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
+  const NounPhrase np = read_noun_phrase(tokens, from, end, words.lead_fillers);
+  std::size_t i = from;
+  for (std::size_t seen = 0; i < end && i < tokens.size() && seen < np.head.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && !is_lead_filler(words, bare_lower(tokens[i]))) ++seen;
+  return i;
+}
+
+// The folded words of the asked clause after its head, stop words left out ("what load does the
+// prop carry": prop, carry).
+std::vector<std::string> words_after_head(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from,
+                                          std::size_t end) {
+  std::vector<std::string> out;
+  for (std::size_t i = head_end(words, tokens, from, end); i < end && i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word)
+      for (std::string_view piece : split_pieces(tokens[i].lower, '-'))
+        if (std::string w = fold_word(without_apostrophes(piece)); !is_stop_word(w)) out.push_back(std::move(w));
+  return out;
+}
+
+// The outputs the asked words name. The key term names them; when it names none, a result it
+// stands in for ("the midspan sag": deflection); else an earlier asked word, or a result it stands
+// in for ("the restraining moment develops": moment); else a word of the clause after the asked
+// words that stands in for a result ("what load does the prop carry": reaction), whose words then
+// say where the result is.
+Named name_outputs(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens, std::size_t from,
+                   std::size_t end, const std::vector<std::string>& terms) {
+  Named out{{}, terms, asked_place(words, tokens, from, end)};
   const std::string* key = key_term(terms);
-  if (!key) return by_sentence_words(p, tokens);
-  std::vector<std::string> named = best_named_outputs(words, p, terms, *key);
-  if (named.empty()) return by_capability_name(p, *key);
+  if (!key) return out;
+  out.outputs = best_named_outputs(words, p, terms, *key);
+  if (!out.outputs.empty()) return out;
+  if (auto primary = by_capability_name(p, *key)) {
+    out.outputs = {std::move(*primary)};
+    return out;
+  }
+  const auto by_stand_in = [&](std::vector<std::string> with, std::size_t at, std::string_view word) {
+    if (const std::vector<std::string>* results = stand_ins_of(words, word))
+      for (const std::string& result : *results) {
+        with[at] = result;
+        if (std::vector<std::string> named = best_named_outputs(words, p, with, result); !named.empty()) {
+          out.outputs = std::move(named);
+          out.terms = std::move(with);
+          return true;
+        }
+      }
+    return false;
+  };
+  const std::size_t k = static_cast<std::size_t>(key - terms.data());
+  if (by_stand_in(terms, k, *key)) return out;
+  for (std::size_t i = k; i-- > 0;) {
+    if (text::count_chars(terms[i]) < 2) continue;
+    if (std::vector<std::string> named = best_named_outputs(words, p, terms, terms[i]); !named.empty()) {
+      out.outputs = std::move(named);
+      return out;
+    }
+    if (by_stand_in(terms, i, terms[i])) return out;
+  }
+  const std::vector<std::string> after = words_after_head(words, tokens, from, end);
+  for (const std::string& w : after) {
+    std::vector<std::string> with = terms;
+    with.push_back(w);
+    if (!by_stand_in(with, with.size() - 1, w)) continue;
+    for (const std::string& a : after) {
+      out.place.words.insert(a);
+      out.place.in_order.push_back(a);
+    }
+    return out;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> asked_forms(const ModelWords& words, std::string_view term) {
+  std::vector<std::string> forms = word_forms(words, term);
+  if (const std::vector<std::string>* results = stand_ins_of(words, term))
+    forms.insert(forms.end(), results->begin(), results->end());
+  return forms;
+}
+
+bool names_the_end_of(const ModelWords& words, const OutputSpec& out, std::string_view word) {
+  const std::string label = end_label(words.points, word);
+  return !label.empty() && output_place_words(words, out).contains(label);
+}
+
+namespace {
+
+// The folded words of the question that label no stated value: the runs of words that stand
+// before anything but a number or an "=" ("By the maximum shear stress theory, ...").
+WordSet words_of_no_value(const std::vector<Token>& question) {
+  WordSet out;
+  std::vector<std::string> run;
+  const auto end_run = [&](bool labels_a_value) {
+    if (!labels_a_value) out.insert(run.begin(), run.end());
+    run.clear();
+  };
+  for (const Token& t : question) {
+    if (t.kind == TokenKind::Word) {
+      for (std::string_view piece : split_pieces(t.lower, '-'))
+        if (std::string w = fold_word(without_apostrophes(piece)); !is_stop_word(w)) run.push_back(std::move(w));
+      continue;
+    }
+    end_run(t.kind == TokenKind::Number || t.text == "=");
+  }
+  end_run(false);
+  return out;
+}
+
+// Of outputs the asked words name alike, the one whose own words (those the others' meanings lack)
+// the question says most, outside the words of its values ("by the maximum shear stress theory,
+// what is the factor of safety": the safety factor by maximum shear); all of them when that tells
+// none apart.
+std::vector<std::string> narrowed_by_question(const ModelWords& words, const Procedure& p,
+                                              const std::vector<std::string>& named, const std::vector<std::string>& terms,
+                                              const std::vector<Token>& question) {
+  std::vector<WordSet> meanings;
+  for (const std::string& symbol : named) {
+    const OutputSpec* out = find_output(p, symbol);
+    meanings.push_back(out ? output_words(words, *out, false) : WordSet{});
+  }
+  WordSet said = words_of_no_value(question);
+  for (const std::string& t : terms)
+    for (const std::string& form : asked_forms(words, t)) said.erase(form);  // the asked words named them alike
+  std::vector<std::size_t> counts;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    std::size_t n = 0;
+    for (const std::string& w : meanings[i]) {
+      const bool shared = std::all_of(meanings.begin(), meanings.end(), [&](const WordSet& m) { return m.contains(w); });
+      if (!shared && has_word_form(words, said, w)) ++n;
+    }
+    counts.push_back(n);
+  }
+  const auto most = std::max_element(counts.begin(), counts.end());
+  if (*most == 0 || std::count(counts.begin(), counts.end(), *most) > 1) return named;
+  return {named[static_cast<std::size_t>(most - counts.begin())]};
+}
+
+}  // namespace
+
+std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
+  return find_asked_output(words, p, tokens, tokens);
+}
+
+std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens,
+                                             const std::vector<Token>& question) {
+  const std::vector<std::string> asked = asked_terms(words, tokens);
+  if (!key_term(asked)) return by_sentence_words(words, p, tokens);
   const auto [from, end] = asked_span(tokens);
-  named = told_apart(words, p, named, terms, asked_place(words, tokens, from, end));
+  const Named found = name_outputs(words, p, tokens, from, end, asked);
+  if (found.outputs.empty()) return std::nullopt;
+  const std::vector<std::string>& terms = found.terms;
+  std::vector<std::string> named = told_apart(words, p, found.outputs, terms, found.place);
   if (named.size() > 1) named = closest_named(words, p, named, terms);
+  if (named.size() > 1) named = narrowed_by_question(words, p, named, terms, question);
   if (named.size() == 1) return named[0];
   // On a further tie, the main result when it is among them.
   if (std::find(named.begin(), named.end(), p.primary) != named.end()) return p.primary;
@@ -416,13 +572,10 @@ std::vector<std::vector<std::string>> asked_parts(const ModelWords& words, const
     from = i + 1;
     const std::vector<std::string> terms = asked_terms(words, part);
     const std::string* key = key_term(terms);
-    std::vector<std::string> named;
-    if (key) named = best_named_outputs(words, p, terms, *key);
+    const Named found = name_outputs(words, p, part, 1, part.size(), terms);
     // Outputs named equally are told apart by their symbol or by where the part says the result
     // is ("the reaction at A"); those still alike are all asked ("the reactions").
-    named = told_apart(words, p, named, terms, asked_place(words, part, 1, part.size()));
-    if (key && named.empty())
-      if (auto primary = by_capability_name(p, *key)) named.push_back(std::move(*primary));
+    std::vector<std::string> named = told_apart(words, p, found.outputs, found.terms, found.place);
     // A part that asks for what the capability's name says it gives ("the stresses" of a plane
     // stress transformation) asks for all its outputs.
     if (key && named.empty() && names_the_capability(p, *key))
@@ -453,15 +606,40 @@ std::optional<std::string> leading_output(const ModelWords& words, const Procedu
   if (parts.size() >= 2 || asked_in_plural(words, tokens)) return several.front();
   // One name that fits several alike ("displacement": x and x in mm): the main result when it
   // is one of them, as the answer shows it first; else, unless the name is one of the
-  // capability's own name ("Rectangular section: ..."), the one whose meaning fits most closely.
-  // A name that fits every output ("Four-bar linkage: ...") asks for none of them.
-  if (several.size() == p.outputs.size()) return std::nullopt;
-  if (std::find(several.begin(), several.end(), p.primary) != several.end()) return p.primary;
+  // capability's own name ("Rectangular section: ..."), the one whose meaning fits most closely,
+  // or, when they differ only in where they are ("the section modulus": about x, about y), the
+  // first of them, so the answer leads with a result of the name asked. Outputs the words before
+  // their noun tell apart ("major", "minor" principal second moment) are not guessed. A name that
+  // fits every output by the capability's own name ("Four-bar linkage: ...") asks for none of them;
+  // one of a result's ("the bending stress": in Pa and in MPa) leads with the main one.
   const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);
-  if (!key || names_the_capability(p, *key)) return std::nullopt;
+  const bool names_capability = !key || names_the_capability(p, *key);
+  const bool primary_named = std::find(several.begin(), several.end(), p.primary) != several.end();
+  const OutputSpec* primary = find_output(p, p.primary);
+  // The main result named by a word of its own ("the bending stress" of the Lewis bending stress).
+  if (primary_named && key && primary && holds_quantity_word(output_words(words, *primary, true), *key)) return p.primary;
+  if (several.size() == p.outputs.size() && names_capability) return std::nullopt;
+  if (primary_named) return p.primary;
+  if (names_capability) return std::nullopt;
   const std::vector<std::string> closest = closest_named(words, p, several, terms);
   if (closest.size() == 1) return closest.front();
+  const auto head_of = [&](const std::string& symbol) {
+    const OutputSpec* out = find_output(p, symbol);
+    return out ? folded_head(meaning_tokens(out->meaning)) : std::vector<std::string>{};
+  };
+  const std::vector<std::string> first = head_of(closest.front());
+  for (const std::string& symbol : closest)
+    if (head_of(symbol) != first) return std::nullopt;
+  return closest.front();
+}
+
+std::optional<std::string> told_by_question(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens,
+                                            const std::vector<std::vector<std::string>>& parts,
+                                            const std::vector<Token>& question) {
+  if (parts.size() != 1 || parts[0].size() < 2 || asked_in_plural(words, tokens)) return std::nullopt;
+  const std::vector<std::string> one = narrowed_by_question(words, p, parts[0], asked_terms(words, tokens), question);
+  if (one.size() == 1) return one[0];
   return std::nullopt;
 }
 

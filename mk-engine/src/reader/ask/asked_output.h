@@ -13,6 +13,10 @@ namespace mk::ask {
 
 // The symbol of the one output the question names, or none (no output named, or a tie).
 std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);
+// The same, outputs the asked words name alike told apart by the other words of the whole
+// `question` (as words, its values blanked) that label no value.
+std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& procedure,
+                                             const std::vector<Token>& tokens, const std::vector<Token>& question);
 
 // Every output the question names, for a question that asks for several ("the reactions and the
 // largest bending moment"): the asked words are cut at "and" and "," and each part is read on
@@ -33,13 +37,24 @@ std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& 
 std::optional<std::string> leading_output(const ModelWords& words, const Procedure& procedure,
                                           const std::vector<Token>& tokens, const std::vector<std::vector<std::string>>& parts);
 
+// The forms of an asked word by which a result's words may hold it: its word_forms and the words
+// of the results it stands in for ("sag": deflection).
+std::vector<std::string> asked_forms(const ModelWords& words, std::string_view term);
+
+// When one name of the asked words fits several outputs alike ("the factor of safety"), the one
+// the other words of the whole question tell (" ... by the maximum shear stress theory"), if any.
+std::optional<std::string> told_by_question(const ModelWords& words, const Procedure& procedure,
+                                            const std::vector<Token>& tokens,
+                                            const std::vector<std::vector<std::string>>& parts,
+                                            const std::vector<Token>& question);
+
 // Whether the number at `i` labels the part named before it ("part 1", "rotor 2"): a whole number
 // of one or two digits after a word, with no unit after it.
 bool is_part_label(const std::vector<Token>& tokens, std::size_t i);
 
 // Whether the word is a side word ("left", "right") that names the end the output is at
 // ("reaction at B" for "right").
-bool names_the_end_of(const PointWords& points, const OutputSpec& out, std::string_view word);
+bool names_the_end_of(const ModelWords& words, const OutputSpec& out, std::string_view word);
 
 // Whether the words that name the asked quantity name none of the capability's outputs: they
 // name nothing, or only the capability itself ("Simply supported beam, L = 6 m, ...").

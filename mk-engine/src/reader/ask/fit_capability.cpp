@@ -109,9 +109,13 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   // "torsional" of the torsional natural frequency of a two-rotor system: a word of the
   // capability's name says what every result of it is, not which one is asked.
   const WordSet name_words = word_set(index_words(s.procedure.name));
+  // A word that stands in for a qualifier says it ("the restraining moment" is the hogging one).
+  WordSet said = question_word_set;
+  for (const std::string& w : question_word_set)
+    for (const std::string& form : asked_forms(s.index.words, w)) said.insert(form);
   for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
     for (const std::string& part : hyphen_parts(np.head[i])) {
-      if (!is_distinctive_word(part, question_word_set) || has_word_form(s.index.words, question_word_set, part)) continue;
+      if (!is_distinctive_word(part, question_word_set) || has_word_form(s.index.words, said, part)) continue;
       if (name_words.contains(part)) continue;
       // "fixed end moment": the moment at a support, the hogging one
       if (part == s.index.words.support.moment_qualifier && asks_support_moment(s.index.words, asked_clause(s))) continue;
@@ -127,13 +131,13 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
 WordSet asked_result_words(const FitState& s) {
   WordSet words;
   for (const OutputSpec& o : s.procedure.outputs)
-    if (is_asked_output(s, o)) words.merge(output_words(o, false));
+    if (is_asked_output(s, o)) words.merge(output_words(s.index.words, o, false));
   return words;
 }
 
 std::size_t target_common_words(const FitState& s, const WordSet& asked) {
   const OutputSpec* target = find_output(s.procedure, *s.reading.target);
-  return target ? count_common_words(output_words(*target, false), asked) : 0;
+  return target ? count_common_words(output_words(s.index.words, *target, false), asked) : 0;
 }
 
 // The output or outputs the question asks for, read where it asks them. A question that asks for
@@ -143,8 +147,13 @@ void read_asked_outputs(FitState& s) {
   const std::vector<Token>& asked = asked_clause(s);
   const std::vector<std::vector<std::string>> parts = asked_parts(s.index.words, s.procedure, asked);
   s.asked_outputs = all_asked(parts);
+  if (auto one = told_by_question(s.index.words, s.procedure, asked, parts, s.words)) {
+    s.asked_outputs.clear();
+    s.reading.target = std::move(one);
+    return;
+  }
   if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.index.words, s.procedure, asked, parts);
-  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index.words, s.procedure, asked);
+  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index.words, s.procedure, asked, s.words);
   if (s.reading.target || s.asked_outputs.size() >= 2) return;
   // Named alike by the asked words, an output may still be told by the words that close the
   // question ("... Se = 300 MPa: Langer factor"): those are then where it asks.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "ask/words.h"
+
 namespace mk::ask {
 namespace {
 
@@ -196,6 +198,15 @@ SegmentWords segment_words(const json::Value* s) {
           listed_words(under(s, "second_words")), text_at(s, "meaning_noun")};
 }
 
+// Stand-ins keyed by the folded word, as the asked terms they are looked up with are folded.
+AskedWords asked_words_of(const json::Value* a) {
+  AskedWords out;
+  for (auto& [word, results] : rows_by_head(under(a, "stand_ins"))) out.stand_ins.emplace(fold_word(word), results);
+  // Keyed by the letter's name, as a symbol's letter is folded ("τ", "tau_xy": tau).
+  for (auto& [letter, words] : rows_by_head(under(a, "symbol_quantities"))) out.symbol_quantities.emplace(fold_word(letter), words);
+  return out;
+}
+
 }  // namespace
 
 unsigned PointWords::side_of(std::string_view word) const {
@@ -233,6 +244,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.lead_fillers = listed_words(under(words, "lead_fillers"));
   out.support = support_words(under(words, "at_supports"));
   out.segments = segment_words(under(words, "segments"));
+  out.asked = asked_words_of(under(words, "asked"));
   return out;
 }
 

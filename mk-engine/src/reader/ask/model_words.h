@@ -133,6 +133,15 @@ struct SegmentWords {
   std::string meaning_noun;
 };
 
+// How a question asks for a result in other words than the result's own. A stand-in is a word
+// (a verb or a noun) and the words of results it stands for, in the order they are tried: "sag"
+// asks for a deflection, "far" for a deflection or a distance, "carry" said of a support for its
+// reaction. A symbol's letter names a quantity too: a result written "tau_x'y'" is a shear stress.
+struct AskedWords {
+  WordMap<std::vector<std::string>> stand_ins;
+  WordMap<std::vector<std::string>> symbol_quantities;  // a letter's name ("tau") and the quantity's words
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
@@ -150,6 +159,7 @@ struct ModelWords {
   WordSet lead_fillers;
   SupportWords support;
   SegmentWords segments;
+  AskedWords asked;
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model

@@ -163,6 +163,44 @@ void add_variants(QuestionIndex& index, const Model& model) {
     }
 }
 
+bool is_ascii_lower_word(std::string_view w) {
+  return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Whether a folded word of a capability's text is a word: three letters or more, no symbol of the
+// capability ("sut", "zpx") and no Greek letter's name ("omega").
+bool is_plain_word(const Procedure& p, const std::string& w) {
+  if (!is_ascii_lower_word(w) || w.size() < 3 || is_greek_letter_name(w) || is_stop_word(w)) return false;
+  for (const InputSpec& in : p.inputs)
+    if (fold_word(text::to_lower(in.symbol)) == w) return false;
+  for (const OutputSpec& o : p.outputs)
+    if (fold_word(text::to_lower(o.symbol)) == w) return false;
+  return true;
+}
+
+// The words by which the model names its quantities: every head word of a result's meaning
+// ("plastic", "section", "modulus"; "second" of "second moment"), the noun of each number input's
+// meaning ("eccentricity"; not "applied" of "torque applied between the ends"), and the kinds
+// named by one word ("stress").
+WordSet quantity_words(const Model& model) {
+  WordSet words;
+  for (const Procedure& p : model.procedures) {
+    for (const OutputSpec& o : p.outputs)
+      for (const std::string& w : folded_head(meaning_tokens(o.meaning)))
+        for (const std::string& part : hyphen_parts(w))
+          if (is_plain_word(p, part)) words.insert(part);
+    for (const InputSpec& in : p.inputs) {
+      if (in.type != "number") continue;
+      std::vector<std::string> head = folded_head(meaning_tokens(in.meaning));
+      while (!head.empty() && !is_plain_word(p, head.back())) head.pop_back();
+      if (!head.empty() && !head.back().ends_with("ed") && !head.back().ends_with("ing")) words.insert(head.back());
+    }
+  }
+  for (const auto& [name, kind] : model.kinds)
+    if (is_ascii_lower_word(name)) words.insert(name);
+  return words;
+}
+
 }  // namespace
 
 QuestionIndex build_question_index(const Model& model) {
@@ -199,6 +237,7 @@ QuestionIndex build_question_index(const Model& model) {
   index.value_terms = read_value_terms(model.terms);
   // "mean diameter": a measure noun of the model heads a compound as the value terms' heads do
   for (const std::string& noun : index.words.measures.nouns) index.value_terms.compounds.heads.push_back(noun);
+  index.quantity_words = quantity_words(model);
   for (const Procedure& p : model.procedures) {
     std::vector<std::vector<std::size_t>>& own = index.input_quantities[p.key];
     for (const InputSpec& in : p.inputs) own.push_back(input_quantities(index.value_terms, in));

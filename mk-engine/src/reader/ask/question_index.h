@@ -83,6 +83,11 @@ struct QuestionIndex {
   WordMap<std::vector<std::vector<std::string>>> input_parts;
   // The words the model teaches the reader.
   ModelWords words;
+  // The words by which the model's capabilities name quantities: the head words of each result's
+  // meaning ("plastic section modulus", "second moment"), the noun of each input's ("eccentricity")
+  // and the one-word kinds ("stress"). An asked word that is none of them ("the wrench torque",
+  // "the tooth root", "the restraining moment") describes the result or the object.
+  WordSet quantity_words;
 
   // The idf of a word, 0 when it is not in the vocabulary.
   float idf_of(std::string_view word) const {

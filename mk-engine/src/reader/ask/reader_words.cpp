@@ -162,10 +162,16 @@ std::vector<std::string> folded_head(const std::vector<Token>& tokens) {
 }
 
 std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens) {
+  // A verb that closes its sentence or clause ("What safety factor does distortion energy give?",
+  // "What stress does sx = 100 MPa give, with ...") asks nothing after it: the question asks after
+  // the verb before it.
+  const auto closes_sentence = [&](std::size_t i) {
+    return i + 1 >= tokens.size() || is_sentence_end(tokens[i + 1]) || tokens[i + 1].text == ",";
+  };
   std::size_t verb = 0;
   bool found = false;
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (question_verb_at(tokens, i)) verb = i, found = true;
+    if (question_verb_at(tokens, i) && (!found || !closes_sentence(i))) verb = i, found = true;
   if (!found)
     if (const auto clause = final_asked_clause(tokens)) verb = *clause;
   std::size_t end = tokens.size();
@@ -273,9 +279,26 @@ WordSet input_words(const InputSpec& input) {
   return set;
 }
 
-WordSet output_words(const OutputSpec& out, bool pieces) {
+namespace {
+
+// The words of the quantity a word's Greek letter names: "tau" or "tau_xy" is a shear stress.
+void add_symbol_quantity(const AskedWords& asked, WordSet& set, std::string_view word) {
+  const std::string letter = fold_word(word.substr(0, word.find('_')));
+  if (const auto it = asked.symbol_quantities.find(letter); it != asked.symbol_quantities.end())
+    set.insert(it->second.begin(), it->second.end());
+}
+
+}  // namespace
+
+WordSet output_words(const ModelWords& words, const OutputSpec& out, bool pieces) {
   WordSet set;
   add_index_words(set, out.meaning);
+  if (!words.asked.symbol_quantities.empty()) {
+    for (const Token& t : tokenize(text::to_lower(out.meaning)))
+      if (t.kind == TokenKind::Word) add_symbol_quantity(words.asked, set, t.lower);
+    const std::string symbol = text::to_lower(out.symbol);
+    for (std::string_view piece : split_pieces(symbol, '_')) add_symbol_quantity(words.asked, set, piece);
+  }
   if (pieces) add_symbol_pieces(set, out.symbol);
   set.insert(symbol_word(out.symbol));
   return set;

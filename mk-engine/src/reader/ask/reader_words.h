@@ -148,8 +148,9 @@ bool asks_support_moment(const ModelWords& words, const std::vector<Token>& toke
 std::string symbol_word(std::string_view symbol);
 
 // The words that name an output in a question: the index words of its meaning, the folded
-// pieces of its symbol when `pieces`, and its symbol_word.
-WordSet output_words(const OutputSpec& out, bool pieces);
+// pieces of its symbol when `pieces`, its symbol_word, and the words of the quantity a Greek
+// letter of its meaning or symbol names ("tau_x'y'": shear, stress).
+WordSet output_words(const ModelWords& words, const OutputSpec& out, bool pieces);
 
 std::size_t count_common_words(const WordSet& a, const WordSet& b);
 

@@ -57,6 +57,12 @@ constexpr std::array<std::string_view, 19> GREEK_LETTER_NAMES = {
     "mu",  "lambda", "alpha", "beta", "gamma", "epsilon", "zeta", "eta",   "theta", "kappa",
     "nu",  "delta",  "sigma", "tau",  "rho",   "phi",     "psi",  "omega", "pi"};
 
+}  // namespace
+
+bool is_greek_letter_name(std::string_view word) { return in_word_list(word, GREEK_LETTER_NAMES); }
+
+namespace {
+
 // "sigma_y", "tau_xy": a Greek letter spelt by its name, a subscript after "_"; the name, or empty.
 std::string_view spelt_greek_name(std::string_view written) {
   for (std::string_view name : GREEK_LETTER_NAMES)

@@ -49,6 +49,8 @@ std::string without_char(std::string_view word, char mark);
 
 // The name of a one-letter Greek word ("ω" is "omega"), or empty.
 std::string_view greek_name(std::string_view letter);
+// Whether the word is a Greek letter's name spelt in Latin letters ("omega", "tau").
+bool is_greek_letter_name(std::string_view word);
 
 // The symbols a word beginning with a Greek letter stands for, as the page typesets them, in
 // lower case: "σx" and "σ_x" are sx, "τxy" txy, "ε_z" ez, "ω" omega, "τ_allow" tau_allow; the
