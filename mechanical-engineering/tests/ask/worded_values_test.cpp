@@ -596,6 +596,43 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
   });
 }
 
+// Inputs named in a list take the values listed in the same order, and values stated in pairs with
+// the place or direction each acts at are two lists, each on the input that takes it.
+TEST(WordedValues, ValuesListedWithTheirNamesOrPlaces) {
+  expect_answered({
+      // s1 = 40 + sqrt(20^2 + 15^2) in the xy plane, above sz
+      {"Principal stresses: sx, sy, sz = 60, 20, -10 MPa; txy, tyz, tzx = 15, 0, 0 MPa. Largest principal stress?",
+       "principal_stresses_3d",
+       R"({"sx":"60 MPa","sy":"20 MPa","sz":"-10 MPa","txy":"15 MPa","tyz":"0 MPa","tzx":"0 MPa"})", "SOLVED",
+       "s1_MPa", 65.0},
+      // ex = (100 - 0.3 (50 - 30)) / 200000 in microstrain; the names after the values, "respectively"
+      {"Hooke's law in 3D: normal stresses of 100, 50 and -30 MPa in x, y and z respectively; shear stresses txy, "
+       "tyz and tzx of 20, 0 and 0 MPa; E = 200 GPa, nu = 0.3. eps_x?",
+       "generalized_hookes_law",
+       R"({"sx":"100 MPa","sy":"50 MPa","sz":"-30 MPa","txy":"20 MPa","tyz":"0 MPa","tzx":"0 MPa","E":"200 GPa","nu":0.3})",
+       "SOLVED", "ex", 470.0},
+      // refused for the shear stresses, but the form it fills holds each normal stress in its place
+      {"3D stress: sx, sy and sz of 70, 40 and -10 MPa, with no shear stresses. Largest principal stress?",
+       "principal_stresses_3d", R"({"sx":"70 MPa","sy":"40 MPa","sz":"-10 MPa"})", "NEEDS_INPUT", "txy", kRefused},
+      // RA = 18 kN, RB = 22 kN: M = 22 x 3 under the second load
+      {"A simply supported beam of 10 m span carries 15 kN at 3 m and 25 kN at 7 m from the left support. Maximum "
+       "bending moment?",
+       "simply_supported_beam_point_loads", R"({"L":"10 m","x":[3,7],"P":[15,25]})", "SOLVED", "M_max", 66.0},
+      // measured from the right support: x = 8 - 2, 8 - 5; RA = (10 x 2 + 20 x 5) / 8
+      {"A beam on two supports 8 m apart has loads of 10 kN at 2 m and 20 kN at 5 m, both measured from the right "
+       "support. Reaction at the left support?",
+       "simply_supported_beam_point_loads", R"({"L":"8 m","x":[6,3],"P":[10,20]})", "SOLVED", "RA", 15.0},
+      {"Resultant of 100 N at 0 degrees, 150 N at 60 degrees and 80 N at 135 degrees?",
+       "resultant_of_concurrent_forces", R"({"F":[100,150,80],"theta":[0,60,135]})", "SOLVED", "R",
+       220.90257713181106},
+      // 1 / omega^2 = sum m a^2 b^2 / (3 E I L)
+      {"Dunkerley: shaft span 1.2 m, E = 210 GPa, I = 5e-7 m^4, carries a 25 kg disk at 0.4 m and a 15 kg disk at "
+       "0.9 m from the left bearing. First critical speed?",
+       "dunkerley_critical_speed", R"({"masses":[25,15],"positions":[0.4,0.9],"L":"1.2 m","E":"210 GPa","I":"5e-7 m^4"})",
+       "SOLVED", "omega_cr", 321.6557683038704},
+  });
+}
+
 // A modulus stated with Poisson's ratio gives the other modulus of an isotropic material where the
 // capability takes that one: G = E / (2 (1 + nu)), E = 2 G (1 + nu).
 TEST(WordedValues, AModulusAndPoissonsRatioGiveTheOtherModulus) {

@@ -125,7 +125,9 @@ void place_stated_values(FitState& s) {
     s.stated_units.push_back(is_number_input(in) && !measured_dimension(s.model, in.kind) ? stated_unit(in)
                                                                                          : std::nullopt);
   place_paired_relations(s);
+  read_named_lists(s);
   read_symbol_values(s);
+  read_value_pairs(s);
   read_and_place_lists(s);
   place_counted_lists(s);
   read_thread_sizes(s);

@@ -51,6 +51,18 @@ void place_paired_relations(FitState& s);
 // Values written against a symbol: "L = 2 m", "E1 = E2 = 200 GPa".
 void read_symbol_values(FitState& s);
 
+// The input a word written as a symbol is ("l" for L, "σx" for sx), if the capability has one.
+const InputSpec* input_written_as(const FitState& s, const Token& name);
+
+// Inputs named in a list and their values listed in the same order ("sx, sy and sz of 70, 40 and
+// -10 MPa", "normal stresses in x, y and z of 100, 50 and -30 MPa respectively").
+void read_named_lists(FitState& s);
+
+// Values stated in pairs with the place or direction each acts at ("15 kN at 3 m and 25 kN at 7 m",
+// "100 N at 0 deg, 150 N at 60 deg and 80 N at 135 deg"): two lists, each on the list input that
+// takes it.
+void read_value_pairs(FitState& s);
+
 // Lists written as lists ("[10, 20, 30] kN"), as runs of numbers, or as points in pairs.
 void read_and_place_lists(FitState& s);
 

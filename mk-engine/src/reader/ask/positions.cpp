@@ -21,6 +21,8 @@ namespace {
 constexpr std::array<std::string_view, 10> MEASURE_SKIP = {"measured", "taken",  "counted", "in",   "inward",
                                                            "inwards",  "back",   "away",    "along", "out"};
 
+constexpr std::array<std::string_view, 3> ALL_OF_WORDS = {"both", "all", "each"};
+
 constexpr std::array<std::string_view, 3> FROM_WORDS = {"from", "above", "below"};
 // "30 deg with the vertical", "at 60 deg to the horizontal": an angle from an axis.
 constexpr std::array<std::string_view, 2> AXIS_WORDS = {"with", "to"};
@@ -292,6 +294,11 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
     if (!((t[p].lower == "and" || t[p].text == ",") && t[p + 1].kind == TokenKind::Number)) break;
     p += 2 + unit_span(t, p + 1);
   }
+  // "7 m, both measured from the right support": the values before share the point
+  if (p + 1 < t.size() && t[p].text == "," && t[p + 1].kind == TokenKind::Word &&
+      (in_word_list(t[p + 1].lower, ALL_OF_WORDS) || in_word_list(t[p + 1].lower, MEASURE_SKIP)))
+    ++p;
+  if (p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, ALL_OF_WORDS)) ++p;
   for (int skip = 0; skip < 2 && p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, MEASURE_SKIP);
        ++skip)
     ++p;

@@ -360,6 +360,10 @@ InputValue related_value(FitState& s, const InputSpec& in, std::size_t v, const 
 
 }  // namespace
 
+const InputSpec* input_written_as(const FitState& s, const Token& name) {
+  return input_by_symbol(s.index, s.procedure, name).input;
+}
+
 void read_symbol_values(FitState& s) {
   const std::size_t n = s.tokens.size();
   if (n < 3) return;
