@@ -340,6 +340,19 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "yield_criteria_safety_factor", "n_von_mises", 1.73205080757},  // Sy / sqrt(sx^2 - sx sy + sy^2 + 3 txy^2)
       {"What von Mises stress does sx = 100 MPa, txy = 60 MPa give, with Sy = 400 MPa?",
        "yield_criteria_safety_factor", "von_mises_MPa", 144.222051019},  // sqrt(sx^2 + 3 txy^2)
+      // a value whose words fit the input it went to as well as a result is that input's: a diameter
+      // halved to the radius, the object's noun ("bolt"), a result's remark ("0 for a solid disk")
+      {"A rotating solid disc of diameter 500 mm spins at 4000 rpm, density 7800 kg/m^3, nu = 0.3: maximum hoop "
+       "stress?",
+       "rotating_disk_stresses", "hoop_max_MPa", 35.2838357339},  // (3 + nu) / 8 rho w^2 ro^2, ro = 250 mm
+      {"An M20 bolt is to be preloaded to 60 kN with a nut factor of 0.18: what wrench torque is required?",
+       "bolt_preload_torque", "T", 216.0},  // K F d
+      // a word of a similar capability that could not read the values stated describes the object:
+      // a shaft's Goodman check given sa and sm, a section given its vertices
+      {"A rotating shaft sees sa = 80 MPa, sm = 40 MPa, Se = 200 MPa, Sut = 600 MPa: Goodman safety factor?",
+       "goodman_fatigue_safety_factor", "n_fatigue", 2.14285714286},  // 1 / (sa / Se + sm / Sut)
+      {"Find the area of the section with vertices = [[0,0],[120,0],[0,90]] in mm", "polygon_section_properties", "A",
+       5400.0},  // 120 * 90 / 2 mm^2
       // the unit the result is wanted in says how it is written: "/" and "*" of it are no operators, and
       // a word of the capability's name ("torsional") is said of every result it gives
       {"A 30 kg disk at the centre of a 1 m shaft between bearings, E = 200 GPa, I = 3e5 mm^4, a = 0.5 m. What is "

@@ -403,6 +403,10 @@ bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
     std::erase_if(theirs, [&](const std::string& w) { return asked.contains(w); });
     const std::optional<std::string> said = first_said(s.index.words, question_word_set, theirs);
     if (!said || first_said(s.index.words, question_word_set, other.ours)) continue;
+    // A variant that could not read the values stated could not read the question: its word then
+    // describes the object ("a rotating shaft" of a Goodman check that gives sa and sm).
+    const Procedure* variant = find_by(s.model.procedures, &Procedure::name, other.name);
+    if (variant && !could_read_values(s, *variant)) continue;
     s.reading.problems.push_back("the question says '" + *said + "', which tells " + other.name +
                                  " from this capability");
     return true;
@@ -434,6 +438,9 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
     for (const std::string& w : differing)
       said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(s.index.words, question_word_set, w);
     if (said) continue;
+    // A sibling that could not read the values stated ("vertices" for a composite of rectangles)
+    // could not read the question: this capability need not be told from it.
+    if (!could_read_values(s, *other)) continue;
     s.reading.problems.push_back("the question does not say '" + differing[0] + "', which tells this capability from " +
                                  other->name);
     return;

@@ -226,6 +226,14 @@ void say_no_result_read(FitState& s) {
 
 }  // namespace
 
+bool could_read_values(const FitState& state, const Procedure& other) {
+  FitState s{state.index, state.model, other, state.tokens, state.phrases, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  place_stated_values(s);
+  if (s.reading.unread == 0 && s.refused.empty()) return true;
+  return std::all_of(other.inputs.begin(), other.inputs.end(),
+                     [&](const InputSpec& in) { return !in.required || s.placed.contains(in.symbol); });
+}
+
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
   return fit_capability(index, model, procedure, tokens,

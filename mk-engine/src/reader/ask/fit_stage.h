@@ -51,6 +51,11 @@ void keep_asked_labels(FitState& state);
 // The first stage: values written against a symbol, lists, and numbers placed by their words.
 void place_stated_values(FitState& state);
 
+// Whether another capability could read the question's values: its first stage places every value
+// stated, or gives every input it requires one. Only then does a word that tells it from this
+// capability matter; otherwise the word describes the object.
+bool could_read_values(const FitState& state, const Procedure& other);
+
 // Whether the output is the target, or without a target one of the outputs asked for at once.
 bool is_asked_output(const FitState& state, const OutputSpec& out);
 

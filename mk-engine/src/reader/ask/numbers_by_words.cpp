@@ -374,6 +374,29 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
 }
 
 // Whether a number, by its unit, could be the value of an output at all.
+// The words a number's pair with an input is scored with: the input's, and for a size given as the
+// other size of a round part (a diameter for a radius) that size's noun too.
+WordSet scored_words(const FitState& s, const FreeNumber& f, const InputSpec& in, const WordSet& words) {
+  const MeasureWords& measures = s.index.words.measures;
+  if (size_factor(measures, f.size, in) == 1.0) return words;
+  WordSet either_size = words;
+  either_size.insert(f.size == SizeName::Diameter ? measures.diameter : measures.radius);
+  return either_size;
+}
+
+// A meaning without its remarks in parentheses ("radius of the largest radial stress (0 for a
+// solid disk)").
+std::string without_remarks(std::string_view meaning) {
+  std::string plain;
+  int depth = 0;
+  for (char c : meaning) {
+    if (c == '(') ++depth;
+    if (depth == 0) plain += c;
+    if (c == ')' && depth > 0) --depth;
+  }
+  return plain;
+}
+
 bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& out) {
   const Dimension number = f.unit ? f.unit->unit.dim : Dimension{};
   return number == output_dimension(s.model, out);
@@ -723,14 +746,7 @@ void place_numbers(FitState& s) {
         m[r][c] = position_score(s, numbers[r], telling, *inputs[c], words[c]);
         continue;
       }
-      if (size_factor(s.index.words.measures, numbers[r].size, *inputs[c]) == 1.0) {
-        m[r][c] = context_score(telling, words[c], s.index.idf);
-        continue;
-      }
-      WordSet either_size = words[c];
-      const MeasureWords& measures = s.index.words.measures;
-      either_size.insert(numbers[r].size == SizeName::Diameter ? measures.diameter : measures.radius);
-      m[r][c] = context_score(telling, either_size, s.index.idf);
+      m[r][c] = context_score(telling, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
     }
   }
   pair_by_unit(s, numbers, inputs, m);
@@ -759,13 +775,19 @@ void place_numbers(FitState& s) {
   const NounPhrase asked_for = asked_phrase(s.index.words, asked_clause(s));
   for (const std::string& w : asked_for.head) asked.insert(fold_word(w));
   for (const std::string& w : asked_for.complement) asked.insert(fold_word(w));
+  // A value whose words fit a result better than the input it went to is that result, not the
+  // input: unless the words fit the input as it was placed at least as well ("diameter 500 mm" on
+  // the outer radius, halved), name the object ("an M20 bolt is preloaded to 60 kN": a bolt's
+  // preload), or a result's remark ("0 for a solid disk"), or the result is the input's own
+  // quantity given back (the preload F).
+  const WordSet object = word_set(index_words(s.procedure.name));
   for (const auto& [r, c] : a.pairs) {
-    const float own = context_score(numbers[r].context, words[c], s.index.idf);
+    const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
     std::vector<ContextWord> describing = numbers[r].context;
-    std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word); });
+    std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word) || object.contains(w.word); });
     for (const OutputSpec& o : s.procedure.outputs)
-      if (could_be_output(s, numbers[r], o) &&
-          own < context_score(describing, described_words(o.meaning, o.symbol), s.index.idf)) {
+      if (o.symbol != inputs[c]->symbol && could_be_output(s, numbers[r], o) &&
+          own < context_score(describing, described_words(without_remarks(o.meaning), o.symbol), s.index.idf)) {
         add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
         break;
