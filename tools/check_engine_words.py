@@ -28,6 +28,8 @@ GRAMMAR = {
     'maximum': 'a key of the value relations and a word of their note',
     'minimum': 'a key of the value relations and a word of their note',
     'factor': 'a key of the value relations',
+    'up': 'a stop word ("lifts the load up")',
+    'down': 'a stop word ("lets the load down")',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')

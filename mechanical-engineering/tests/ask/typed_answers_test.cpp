@@ -317,6 +317,12 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Stepped bar: segment lengths 200 and 300 mm, areas 400 and 200 mm^2, loads 20 and 10 kN at the ends of the "
        "segments, E = 70 GPa. How much does it stretch in total?",
        "axial_bar_segments", "elongation_mm", 0.428571428571},  // 30 kN * 200 / (400 * 70e3) + 10 kN * 300 / (200 * 70e3)
+      {"Square-thread power screw: F = 8 kN, dm = 30 mm, l = 6 mm, f = 0.12. What torque lets the load down?",
+       "power_screw_torque", "T_lower", 6.7093073986},  // F dm / 2 (pi f dm - l) / (pi dm + f l)
+      {"Power screw F = 8 kN, dm = 30 mm, l = 6 mm, f = 0.12: what torque is needed to let the load down?",
+       "power_screw_torque", "T_lower", 6.7093073986},
+      {"Power screw F = 8 kN, dm = 30 mm, l = 6 mm, f = 0.12: torque needed to lift the load?", "power_screw_torque",
+       "T_raise", 22.2091023123},  // "needed" says nothing of the optional collar diameter "(needed with fc)"
       // words of the asked phrase that name no quantity ("design", "tooth root") or the result's own
       // symbol or unit ("n", "mm") are no reason to refuse
       {"Soderberg design factor for sa = 50 MPa, sm = 80 MPa, Se = 180 MPa, Sy = 380 MPa?",

@@ -165,7 +165,7 @@ bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view w
 // ("the wrench torque", "the tooth root", "the restraining moment") describes the result or the
 // object, and is no reason to refuse a result read.
 bool names_another_quantity(const FitState& s, const WordSet& own, std::string_view word) {
-  if (is_own_word(s.index.words, own, word)) return false;
+  if (is_own_word(s.index.words, own, word) || in_word_list(word, LEAD_FILLER_WORDS)) return false;
   for (const OutputSpec& o : s.procedure.outputs)
     if (has_word_form(s.index.words, word_set(index_words(o.meaning)), word)) return true;
   for (const InputSpec& in : s.procedure.inputs)
@@ -499,6 +499,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       return;
     }
     if (!result_read || is_own_word(s.index.words, own, f) || is_choice_word(p, f)) continue;
+    if (in_word_list(f, LEAD_FILLER_WORDS)) continue;  // "torque needed": a filler after the noun
     if (word.find('-') != std::string::npos) {
       bool harmless = true;
       for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);

@@ -287,7 +287,10 @@ std::vector<std::string> narrowed_by_place(const ModelWords& words, const Proced
       for (std::string& w : meaning_place(*out)) held.insert(std::move(w));  // "part 1"
     }
     std::size_t n = 0;
-    for (const std::string& w : place.words) n += has_word_form(words, held, w) ? 1 : 0;
+    for (const std::string& w : place.words) {
+      const std::vector<std::string> forms = asked_forms(words, w);  // "to lift the load": raise
+      n += std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return held.contains(f); }) ? 1 : 0;
+    }
     counts.push_back(n);
   }
   const std::size_t most = *std::max_element(counts.begin(), counts.end());
@@ -487,8 +490,9 @@ bool names_the_end_of(const ModelWords& words, const OutputSpec& out, std::strin
 namespace {
 
 // The folded words of the question that label no stated value: the runs of words that stand
-// before anything but a number or an "=" ("By the maximum shear stress theory, ...").
-WordSet words_of_no_value(const std::vector<Token>& question) {
+// before anything but a number or an "=" ("By the maximum shear stress theory, ..."), with the
+// results' words their words stand in for.
+WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& question) {
   WordSet out;
   std::vector<std::string> run;
   const auto end_run = [&](bool labels_a_value) {
@@ -497,8 +501,13 @@ WordSet words_of_no_value(const std::vector<Token>& question) {
   };
   for (const Token& t : question) {
     if (t.kind == TokenKind::Word) {
-      for (std::string_view piece : split_pieces(t.lower, '-'))
-        if (std::string w = fold_word(without_apostrophes(piece)); !is_stop_word(w)) run.push_back(std::move(w));
+      for (std::string_view piece : split_pieces(t.lower, '-')) {
+        std::string w = fold_word(without_apostrophes(piece));
+        // "lets the load down": a short word may stand in for a result's word
+        if (const std::vector<std::string>* results = stand_ins_of(words, w))
+          run.insert(run.end(), results->begin(), results->end());
+        if (!is_stop_word(w)) run.push_back(std::move(w));
+      }
       continue;
     }
     end_run(t.kind == TokenKind::Number || t.text == "=");
@@ -519,7 +528,7 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
     const OutputSpec* out = find_output(p, symbol);
     meanings.push_back(out ? output_words(words, *out, false) : WordSet{});
   }
-  WordSet said = words_of_no_value(question);
+  WordSet said = words_of_no_value(words, question);
   for (const std::string& t : terms)
     for (const std::string& form : asked_forms(words, t)) said.erase(form);  // the asked words named them alike
   std::vector<std::size_t> counts;

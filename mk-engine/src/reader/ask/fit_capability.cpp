@@ -69,6 +69,8 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
       // hoop stress at the bore) is not a mention of an optional input that shares it.
       for (const std::string& w : index_words(meaning_without_default(in.meaning))) {
         if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.index, w, rarity)) continue;
+        // "needed" of "(needed with fc)" says when the input is given, not what it is
+        if (in_word_list(w, LEAD_FILLER_WORDS)) continue;
         if (asked_result_words.contains(w) || given_words.contains(w)) continue;
         // "belt" of "Belt or rope friction": a word of the capability's own name names it.
         if (word_set(index_words(s.procedure.name)).contains(w)) continue;
