@@ -633,6 +633,43 @@ TEST(WordedValues, ValuesListedWithTheirNamesOrPlaces) {
   });
 }
 
+// A member's parts given by their measures go to the lists of those measures; a value given
+// "throughout" is each part's, and the whole length gives the part not read as the whole less the
+// other.
+TEST(WordedValues, PartsOfAMemberByTheirMeasuresOrAsAWhole) {
+  expect_answered({
+      // twist = sum T L / (G pi d^4 / 32)
+      {"Stepped shaft: one part 300 mm long and 50 mm in diameter, the other 200 mm long and 40 mm in diameter; "
+       "torque 800 N m; G = 80 GPa. Total angle of twist in degrees?",
+       "stepped_shaft_twist", R"({"T":"800 N*m","lengths":[300,200],"diameters":[50,40],"G":"80 GPa"})", "SOLVED",
+       "twist_deg", 0.7360781349248554},
+      {"Angle of twist of a stepped steel shaft (G = 79 GPa) under 1 kN m: the first segment is 250 mm long with a "
+       "50 mm diameter, the second 350 mm long with a 35 mm diameter.",
+       "stepped_shaft_twist", R"({"T":"1 kN*m","lengths":[250,350],"diameters":[50,35],"G":"79 GPa"})", "SOLVED",
+       "twist_deg", 2.018523484752149},
+      // a = 1.2 m - 0.5 m; one diameter throughout: TA = T0 b / L
+      {"A shaft 1.2 m long fixed at both ends, 40 mm in diameter throughout, G = 80 GPa, has a torque of 600 N m "
+       "applied 0.5 m from the right end. Reaction torque at the left end?",
+       "statically_indeterminate_shaft",
+       R"({"T0":"600 N*m","a":"0.7 m","b":"0.5 m","d1":"40 mm","d2":"40 mm","G":"80 GPa"})", "SOLVED", "TA", 250.0},
+      {"Shaft fixed at both ends, total length 1 m, a torque of 2 kN m applied 0.4 m from end A; d1 = d2 = 50 mm; "
+       "G = 80 GPa. Reaction at A?",
+       "statically_indeterminate_shaft",
+       R"({"T0":"2 kN*m","a":"0.4 m","b":"0.6 m","d1":"50 mm","d2":"50 mm","G":"80 GPa"})", "SOLVED", "TA", 1200.0},
+      // L2 = 1 m - 0.4 m: RA = P (L2 / A2) / (L1 / A1 + L2 / A2)
+      {"A bar 1 m long is fixed at both ends; the left part is 0.4 m long with area 500 mm^2, the right part has area "
+       "300 mm^2; E = 200 GPa for both; a load of 20 kN acts at the step. Reaction at A?",
+       "bar_fixed_at_both_ends",
+       R"({"P":"20 kN","L1":"0.4 m","A1":"500 mm^2","E1":"200 GPa","L2":"0.6 m","A2":"300 mm^2","E2":"200 GPa"})",
+       "SOLVED", "RA", 14285.714285714286},
+      // "a 1.2 m shaft" may be its length or its one diameter: no part takes it
+      {"A 1.2 m shaft fixed at both ends, 40 mm in diameter throughout, G = 80 GPa, has a torque of 600 N m applied "
+       "0.5 m from the right end. Reaction torque at the left end?",
+       "statically_indeterminate_shaft", R"({"T0":"600 N*m","b":"0.5 m","d1":"40 mm","d2":"40 mm","G":"80 GPa"})",
+       "NEEDS_INPUT", "could not be placed (1.2 m)", kRefused},
+  });
+}
+
 // A modulus stated with Poisson's ratio gives the other modulus of an isotropic material where the
 // capability takes that one: G = E / (2 (1 + nu)), E = 2 G (1 + nu).
 TEST(WordedValues, AModulusAndPoissonsRatioGiveTheOtherModulus) {

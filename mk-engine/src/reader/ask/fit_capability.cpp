@@ -249,7 +249,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   std::optional<ValuePhrases> counted_phrases;
   if (counted) counted_phrases = read_value_phrases(index.value_terms, index.words.measures, *counted);
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
-             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   read_choices(s, question_words(tokens));

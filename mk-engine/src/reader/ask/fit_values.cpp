@@ -130,15 +130,18 @@ void place_stated_values(FitState& s) {
   read_value_pairs(s);
   read_and_place_lists(s);
   place_counted_lists(s);
+  read_segment_lists(s);
   read_thread_sizes(s);
   read_extremes(s);
   mark_shared_counts(s);
   read_unreadable_worded_values(s);
+  read_values_of_both_parts(s);
   blank_stated_values(s);
   keep_asked_labels(s);
   place_numbers(s);
   read_positions(s);
   read_midspan(s);
+  split_whole_of_parts(s);
   read_spread_loads(s);
   divide_shared_wholes(s);
   combine_counted_values(s);

@@ -63,6 +63,20 @@ void read_named_lists(FitState& s);
 // takes it.
 void read_value_pairs(FitState& s);
 
+// The measure nouns the words right around a value name: "300 mm long", "50 mm in diameter",
+// "length 300 mm", "with a 50 mm diameter".
+std::vector<ContextWord> measure_words_of(const FitState& s, std::size_t value, std::size_t span);
+
+// A member in two parts given as a whole: one value "throughout" is each part's ("40 mm in diameter
+// throughout"); a whole length ("a shaft 1.2 m long") is kept until the parts are read, then gives
+// the part not read as the whole less the other (split_whole_of_parts).
+void read_values_of_both_parts(FitState& s);
+void split_whole_of_parts(FitState& s);
+
+// Parts each given by their measures ("one part 300 mm long and 50 mm in diameter, the other ..."):
+// each measure's numbers, in the order of the parts, on the list input of that measure.
+void read_segment_lists(FitState& s);
+
 // Lists written as lists ("[10, 20, 30] kN"), as runs of numbers, or as points in pairs.
 void read_and_place_lists(FitState& s);
 
