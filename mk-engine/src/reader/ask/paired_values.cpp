@@ -39,7 +39,7 @@ std::optional<Stated> stated_at(const FitState& s, std::size_t p) {
 
 std::size_t past(const Stated& v) { return v.token + 1 + v.unit.tokens; }
 
-bool is_plain_word(const Token& t) {
+bool is_pair_word(const Token& t) {
   return t.kind == TokenKind::Word && !in_word_list(t.lower, CONNECTOR_WORDS) && t.lower != "and";
 }
 
@@ -48,7 +48,7 @@ std::optional<ValuePair> pair_at(const FitState& s, std::size_t p) {
   const auto first = stated_at(s, p);
   if (!first) return std::nullopt;
   std::size_t q = past(*first);
-  for (std::size_t k = 0; k < kMaxPairWords && q < s.tokens.size() && is_plain_word(s.tokens[q]); ++k) ++q;
+  for (std::size_t k = 0; k < kMaxPairWords && q < s.tokens.size() && is_pair_word(s.tokens[q]); ++k) ++q;
   if (q >= s.tokens.size() || s.tokens[q].lower != "at") return std::nullopt;
   const auto second = stated_at(s, q + 1);
   if (!second) return std::nullopt;
@@ -65,7 +65,7 @@ std::optional<std::size_t> next_pair_start(const FitState& s, std::size_t end) {
   const bool conjunction = p < t.size() && t[p].lower == "and";
   if (conjunction) ++p;
   if (!comma && !conjunction) return std::nullopt;
-  for (std::size_t k = 0; k < kMaxPairWords && p < t.size() && is_plain_word(t[p]); ++k) ++p;
+  for (std::size_t k = 0; k < kMaxPairWords && p < t.size() && is_pair_word(t[p]); ++k) ++p;
   return p;
 }
 

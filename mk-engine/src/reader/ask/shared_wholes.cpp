@@ -161,15 +161,6 @@ bool said_in_series(const FitState& s) {
   return false;
 }
 
-// Whether the token is the last of a value: its number, or the last of the unit written after it.
-bool ends_a_value(const std::vector<Token>& t, std::size_t at) {
-  for (std::size_t q = at + 1; q > 0; --q) {
-    if (t[q - 1].kind == TokenKind::Number) return value_end(t, q - 1) == at;
-    if (t[q - 1].kind == TokenKind::List || ends_sentence_clause(t[q - 1])) return false;
-  }
-  return false;
-}
-
 // Whether the words at `p` after "and" open another thing than the parts: "a damper", "one dashpot";
 // "a damping coefficient of 200 N*s/m" names a quantity the capability takes, which the parts have.
 bool opens_another_thing(const FitState& s, std::size_t p) {

@@ -37,9 +37,6 @@ bool ends_words_after(const Token& t) {
 
 }  // namespace
 
-namespace {
-
-// Whether the token is the last of a value: its number, or the last token of the unit after it.
 bool ends_a_value(const std::vector<Token>& tokens, std::size_t at) {
   for (std::size_t q = at + 1; q > 0; --q) {
     const Token& t = tokens[q - 1];
@@ -49,8 +46,6 @@ bool ends_a_value(const std::vector<Token>& tokens, std::size_t at) {
   }
   return false;
 }
-
-}  // namespace
 
 std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
   std::size_t p = value;
