@@ -82,11 +82,17 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
        "hoop stress?",
        "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"3000 rpm","nu":0.3,"ro":"250 mm","ri":"50 mm"})",
        "SOLVED", "", 40.03111545},
-      // a shaft's radius is no bore of a hollow shaft: refused, and no bore prefilled
+      // a solid shaft's radius is the interface radius, no bore of a hollow shaft (none prefilled):
+      // p = E delta (ro^2 - R^2) / (2 R ro^2)
       {"Shrink fit: a hub of 80 mm outer radius on a solid shaft of 40 mm radius, radial interference 0.04 mm, E = 200 "
        "GPa: interface pressure?",
-       "shrink_fit_pressure", R"({"delta":"0.04 mm","ro":"80 mm","E":"200 GPa"})", "NEEDS_INPUT",
-       "1 stated value(s) could not be placed (40 mm), so no value is read for R", kRefused},
+       "shrink_fit_pressure", R"({"delta":"0.04 mm","R":"40 mm","ro":"80 mm","E":"200 GPa"})", "SOLVED", "p_MPa", 75.0},
+      // the one radius left whose words name a radius; delta half the diametral interference:
+      // hub hoop stress p (ro^2 + R^2) / (ro^2 - R^2), p = 77.625 MPa
+      {"Shrink fit: hub outer radius 80 mm, shaft radius 40 mm, diametral interference 0.08 mm, E = 207 GPa. Hoop "
+       "stress in the hub?",
+       "shrink_fit_pressure", R"({"delta":"0.04 mm","R":"40 mm","ro":"80 mm","E":"207 GPa"})", "SOLVED", "hub_hoop_MPa",
+       129.375},
   });
 }
 
@@ -702,6 +708,12 @@ TEST(WordedValues, AValueInAppositionIsSaidOfItsNoun) {
       {"Hub: outer diameter 160 mm. Shaft: solid, diameter 80 mm. Radial interference 0.04 mm, E = 200 GPa. Interface "
        "pressure?",
        "shrink_fit_pressure", R"({"delta":"0.04 mm","R":"40 mm","ro":"80 mm","E":"200 GPa"})", "SOLVED", "p_MPa", 75.0},
+      // the one radius left whose words name a radius; delta half the diametral interference:
+      // hub hoop stress p (ro^2 + R^2) / (ro^2 - R^2), p = 77.625 MPa
+      {"Shrink fit: hub outer radius 80 mm, shaft radius 40 mm, diametral interference 0.08 mm, E = 207 GPa. Hoop "
+       "stress in the hub?",
+       "shrink_fit_pressure", R"({"delta":"0.04 mm","R":"40 mm","ro":"80 mm","E":"207 GPa"})", "SOLVED", "hub_hoop_MPa",
+       129.375},
       {"Interference fit: the shaft is solid with radius 30 mm, the hub's outer radius is 60 mm, interference 0.04 mm "
        "on the diameter, E = 210 GPa. Contact pressure?",
        "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"30 mm","ro":"60 mm","E":"210 GPa"})", "SOLVED", "p_MPa", 52.5},

@@ -462,11 +462,37 @@ float position_score(const FitState& s, const FreeNumber& f, const std::vector<C
   return base + context_score(telling, words, s.index.idf);
 }
 
+bool of_named_part(const FitState& s, const FreeNumber& f);
+
+// "stem 130 mm deep" of a T-section is no overall depth: a measure of a part some input is said of
+// goes only to an input of that part.
+bool of_its_part(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  return !of_named_part(s, f) || input_words(in).contains(f.part);
+}
+
+// Whether the number's words name a measure the input's own words do not, or a thing no input of
+// the capability is said of: "wall 5 mm" is no inner diameter, "flange thickness 16 mm" no wall of a
+// box, while "shaft radius 40 mm" may be the one radius left.
+bool names_another_measure_than(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  const MeasureWords& measures = s.index.words.measures;
+  if (!names_a_measure(measures, f.context)) return false;
+  WordSet own;
+  for (const Token& t : meaning_tokens(in.meaning))
+    if (t.kind == TokenKind::Word) own.insert(fold_word(bare_lower(t)));
+  WordSet capability;
+  for (const InputSpec& other : s.procedure.inputs) capability.merge(input_words(other));
+  for (const ContextWord& w : f.context) {
+    if (measures.nouns.contains(w.word) && !own.contains(w.word)) return true;
+    if (w.weight >= 1.0f && !measures.nouns.contains(w.word) && !capability.contains(w.word)) return true;
+  }
+  return false;
+}
+
 // A number left over that fits exactly one required input left over, which no other number left
 // over fits, is that input's value when its unit or its words say so: "a 40 mm solid shaft" once
 // "a length of 1.5 m" has its own input; "sun gear 30 teeth" once the ring's teeth have theirs.
-// A unit alone never places a number whose words name another measure: "wall 5 mm" of a tube
-// given by its outside diameter is no inner diameter.
+// A unit alone never places a number whose words name another measure than the input's: "wall 5 mm"
+// of a tube given by its outside diameter is no inner diameter.
 void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
                        const std::vector<const InputSpec*>& inputs, const ScoreMatrix& m, PairAssignment& a) {
   std::vector<std::pair<std::size_t, std::size_t>> found;
@@ -474,11 +500,12 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
     if (written_against_symbol(s.tokens, numbers[r].token)) continue;
     std::size_t fitting = 0, column = 0;
     for (std::size_t c : a.columns_left)
-      if (inputs[c]->required && fits(s, numbers[r], *inputs[c])) ++fitting, column = c;
+      if (inputs[c]->required && fits(s, numbers[r], *inputs[c]) && of_its_part(s, numbers[r], *inputs[c]))
+        ++fitting, column = c;
     if (fitting != 1) continue;
     bool rival = false;
     for (std::size_t k : a.rows_left) rival = rival || (k != r && fits(s, numbers[k], *inputs[column]));
-    const bool by_unit = !unit_is_plain(numbers[r]) && !names_a_measure(s.index.words.measures, numbers[r].context);
+    const bool by_unit = !unit_is_plain(numbers[r]) && !names_another_measure_than(s, numbers[r], *inputs[column]);
     if (!rival && (by_unit || m[r][column] > 0.0f)) found.emplace_back(r, column);
   }
   for (const auto& [r, c] : found) {
