@@ -138,7 +138,8 @@ void add_kind_words(const Model& model, WordSet& words, const OutputSpec& out) {
 
 // The words that say the asked result (the target, or each output asked at once): the words of its
 // meaning and symbol, of its kind, and the capability's name, topic and keywords.
-WordSet asked_result_own_words(const FitState& s) {
+const WordSet& asked_result_own_words(FitState& s) {
+  if (s.own_result_words) return *s.own_result_words;
   const Procedure& p = s.procedure;
   WordSet own = word_set(index_words(p.name));
   add_vibration_words(s.index.words.vibration, own, p);
@@ -149,7 +150,16 @@ WordSet asked_result_own_words(const FitState& s) {
       own.merge(output_words(s.index.words, o, true));
       add_kind_words(s.model, own, o);
     }
-  return own;
+  return *(s.own_result_words = std::move(own));
+}
+
+// The words of every result's meaning and every input of the capability.
+const WordSet& capability_quantity_words(FitState& s) {
+  if (s.quantity_words) return *s.quantity_words;
+  WordSet words;
+  for (const OutputSpec& o : s.procedure.outputs) add_index_words(words, o.meaning);
+  for (const InputSpec& in : s.procedure.inputs) words.merge(input_words(in));
+  return *(s.quantity_words = std::move(words));
 }
 
 // Whether the word is one of the own words, in one of its forms or as a word that stands in for
@@ -164,13 +174,10 @@ bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view w
 // of an input of the capability, or a noun by which the model names a quantity. Any other word
 // ("the wrench torque", "the tooth root", "the restraining moment") describes the result or the
 // object, and is no reason to refuse a result read.
-bool names_another_quantity(const FitState& s, const WordSet& own, std::string_view word) {
-  if (is_own_word(s.index.words, own, word) || in_word_list(word, LEAD_FILLER_WORDS)) return false;
-  for (const OutputSpec& o : s.procedure.outputs)
-    if (has_word_form(s.index.words, word_set(index_words(o.meaning)), word)) return true;
-  for (const InputSpec& in : s.procedure.inputs)
-    if (has_word_form(s.index.words, input_words(in), word)) return true;
-  return has_word_form(s.index.words, s.index.quantity_words, word);
+bool names_another_quantity(FitState& s, std::string_view word) {
+  if (is_own_word(s.index.words, asked_result_own_words(s), word) || in_word_list(word, LEAD_FILLER_WORDS)) return false;
+  return has_word_form(s.index.words, capability_quantity_words(s), word) ||
+         has_word_form(s.index.words, s.index.quantity_words, word);
 }
 
 // The folded head words of the asked phrase.
@@ -240,7 +247,6 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   const bool read = result_read(s);
-  const WordSet own_result = read ? asked_result_own_words(s) : WordSet{};
   const std::string own_shape = own_shape_letter(s.procedure);
   for (std::size_t i = verb; i < end && i < words.size(); ++i) {
     const Token& t = words[i];
@@ -272,7 +278,7 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
       const bool asked = capitals || arithmetic || is_rare(s.index, p, rarity);
       if (!asked || doc_has_word_form(s.index, doc, p) || abbreviates_own_words(s.index, doc, p)) continue;
       if (descriptive_ok && !capitals && !arithmetic && !head.contains(p)) continue;
-      if (read && !arithmetic && !names_another_quantity(s, own_result, p)) continue;
+      if (read && !arithmetic && !names_another_quantity(s, p)) continue;
       asks_about(s, written);
       return true;
     }
@@ -475,7 +481,7 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
   // The asked output's words: the target's, or those of every output asked for at once.
-  const WordSet own = asked_result_own_words(s);
+  const WordSet& own = asked_result_own_words(s);
   // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing;
   // nor is a piece of its symbol ("n" of n_fatigue) or a unit the result is asked in ("how many mm").
   WordSet asked_symbols;
@@ -524,7 +530,6 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   // With the result read, a word of what it is of refuses only when it names another quantity:
   // "the tension in the left wire" is the tension in a cable, "of a steel bracket" the stress.
   const bool read = result_read(s);
-  const WordSet own_result = read ? asked_result_own_words(s) : WordSet{};
   const Procedure& p = s.procedure;
   WordSet result = capability_own_words(s.index.words, p);
   add_index_words(result, p.name);
@@ -536,7 +541,7 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
     if (!own_shape.empty() && shape_letter(word) == own_shape) continue;
     for (const std::string& part : hyphen_parts(word)) {
       if (is_stop_word(part) || is_list_noun(part)) continue;
-      if (read && !names_another_quantity(s, own_result, part)) continue;
+      if (read && !names_another_quantity(s, part)) continue;
       if (!has_word_form(s.index.words, result, part)) {
         s.reading.problems.push_back("the question asks about a result of '" + part +
                                      "', which this capability does not name");

@@ -356,9 +356,27 @@ const std::string* key_term(const std::vector<std::string>& terms) {
   return nullptr;
 }
 
+// The words of each output of a capability (output_words with its symbol's pieces), made once per
+// reading of the asked words and only for the outputs looked at.
+class OutputWordSets {
+ public:
+  OutputWordSets(const ModelWords& words, const Procedure& p) : words_(words), p_(p), sets_(p.outputs.size()) {}
+  const WordSet& of(const OutputSpec& o) {
+    std::optional<WordSet>& set = sets_[static_cast<std::size_t>(&o - p_.outputs.data())];
+    if (!set) set = output_words(words_, o, true);
+    return *set;
+  }
+
+ private:
+  const ModelWords& words_;
+  const Procedure& p_;
+  std::vector<std::optional<WordSet>> sets_;
+};
+
 // The outputs named by the key term that hold the most asked terms, in output order.
 std::vector<std::string> best_named_outputs(const ModelWords& words, const Procedure& p,
-                                            const std::vector<std::string>& terms, const std::string& key) {
+                                            const std::vector<std::string>& terms, const std::string& key,
+                                            OutputWordSets& sets) {
   std::vector<const OutputSpec*> candidates;
   for (const OutputSpec& o : p.outputs)
     if (named_by(p, o, key)) candidates.push_back(&o);
@@ -370,7 +388,7 @@ std::vector<std::string> best_named_outputs(const ModelWords& words, const Proce
   std::size_t best = 0;
   std::vector<std::string> answer;
   for (const OutputSpec* o : candidates) {
-    const WordSet set = output_words(words, *o, true);
+    const WordSet& set = sets.of(*o);
     if (!holds_quantity_word(set, key)) continue;
     std::size_t count = 0;
     for (const std::vector<std::string>& f : forms)
@@ -393,7 +411,7 @@ const std::vector<std::string>* stand_ins_of(const ModelWords& words, std::strin
 
 // The outputs the asked words name, the asked terms that name them (a stand-in replaced by the
 // result word it names) and where the question says the result is.
-struct Named {
+struct NamedOutputs {
   std::vector<std::string> outputs;
   std::vector<std::string> terms;
   Place place;
@@ -426,12 +444,12 @@ std::vector<std::string> words_after_head(const ModelWords& words, const std::ve
 // in for ("the restraining moment develops": moment); else a word of the clause after the asked
 // words that stands in for a result ("what load does the prop carry": reaction), whose words then
 // say where the result is.
-Named name_outputs(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens, std::size_t from,
-                   std::size_t end, const std::vector<std::string>& terms) {
-  Named out{{}, terms, asked_place(words, tokens, from, end)};
+NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens, std::size_t from,
+                   std::size_t end, const std::vector<std::string>& terms, OutputWordSets& sets) {
+  NamedOutputs out{{}, terms, asked_place(words, tokens, from, end)};
   const std::string* key = key_term(terms);
   if (!key) return out;
-  out.outputs = best_named_outputs(words, p, terms, *key);
+  out.outputs = best_named_outputs(words, p, terms, *key, sets);
   if (!out.outputs.empty()) return out;
   if (auto primary = by_capability_name(p, *key)) {
     out.outputs = {std::move(*primary)};
@@ -441,7 +459,7 @@ Named name_outputs(const ModelWords& words, const Procedure& p, const std::vecto
     if (const std::vector<std::string>* results = stand_ins_of(words, word))
       for (const std::string& result : *results) {
         with[at] = result;
-        if (std::vector<std::string> named = best_named_outputs(words, p, with, result); !named.empty()) {
+        if (std::vector<std::string> named = best_named_outputs(words, p, with, result, sets); !named.empty()) {
           out.outputs = std::move(named);
           out.terms = std::move(with);
           return true;
@@ -453,7 +471,7 @@ Named name_outputs(const ModelWords& words, const Procedure& p, const std::vecto
   if (by_stand_in(terms, k, *key)) return out;
   for (std::size_t i = k; i-- > 0;) {
     if (text::count_chars(terms[i]) < 2) continue;
-    if (std::vector<std::string> named = best_named_outputs(words, p, terms, terms[i]); !named.empty()) {
+    if (std::vector<std::string> named = best_named_outputs(words, p, terms, terms[i], sets); !named.empty()) {
       out.outputs = std::move(named);
       return out;
     }
@@ -556,7 +574,8 @@ std::optional<std::string> find_asked_output(const ModelWords& words, const Proc
   const std::vector<std::string> asked = asked_terms(words, tokens);
   if (!key_term(asked)) return by_sentence_words(words, p, tokens);
   const auto [from, end] = asked_span(tokens);
-  const Named found = name_outputs(words, p, tokens, from, end, asked);
+  OutputWordSets sets(words, p);
+  const NamedOutputs found = name_outputs(words, p, tokens, from, end, asked, sets);
   if (found.outputs.empty()) return std::nullopt;
   const std::vector<std::string>& terms = found.terms;
   std::vector<std::string> named = told_apart(words, p, found.outputs, terms, found.place);
@@ -572,6 +591,7 @@ std::vector<std::vector<std::string>> asked_parts(const ModelWords& words, const
   const auto [verb, end] = find_question_verb(tokens);
   const Token what{"what", "what", 0.0, true, TokenKind::Word};
   std::vector<std::vector<std::string>> parts;
+  OutputWordSets sets(words, p);
   std::size_t from = question_verb_at(tokens, verb) ? verb + 1 : verb;
   for (std::size_t i = from; i <= end && i <= tokens.size(); ++i) {
     if (i < end && i < tokens.size() && tokens[i].lower != "and" && tokens[i].text != ",") continue;
@@ -581,7 +601,7 @@ std::vector<std::vector<std::string>> asked_parts(const ModelWords& words, const
     from = i + 1;
     const std::vector<std::string> terms = asked_terms(words, part);
     const std::string* key = key_term(terms);
-    const Named found = name_outputs(words, p, part, 1, part.size(), terms);
+    const NamedOutputs found = name_outputs(words, p, part, 1, part.size(), terms, sets);
     // Outputs named equally are told apart by their symbol or by where the part says the result
     // is ("the reaction at A"); those still alike are all asked ("the reactions").
     std::vector<std::string> named = told_apart(words, p, found.outputs, found.terms, found.place);
@@ -655,7 +675,8 @@ std::optional<std::string> told_by_question(const ModelWords& words, const Proce
 bool names_no_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
   const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);
-  return !key || best_named_outputs(words, p, terms, *key).empty();
+  OutputWordSets sets(words, p);
+  return !key || best_named_outputs(words, p, terms, *key, sets).empty();
 }
 
 }  // namespace mk::ask

@@ -40,6 +40,9 @@ struct FitState {
   std::optional<std::string> leading_output;  // the one of those the answer leads with
   std::vector<int> input_segments;             // per input: the part of a member it is said of, or 0
   std::vector<std::optional<Unit>> stated_units;  // per input: the unit a plain input states its numbers in
+  // The words of the asked result and those of every quantity of the capability, read once the
+  // result is read, for the checks of the asked words (asked_checks.cpp).
+  std::optional<WordSet> own_result_words, quantity_words;
 };
 
 // The words of the question that say what it asks of this capability.

@@ -169,7 +169,7 @@ bool is_ascii_lower_word(std::string_view w) {
 
 // Whether a folded word of a capability's text is a word: three letters or more, no symbol of the
 // capability ("sut", "zpx") and no Greek letter's name ("omega").
-bool is_plain_word(const Procedure& p, const std::string& w) {
+bool is_plain_result_word(const Procedure& p, const std::string& w) {
   if (!is_ascii_lower_word(w) || w.size() < 3 || is_greek_letter_name(w) || is_stop_word(w)) return false;
   for (const InputSpec& in : p.inputs)
     if (fold_word(text::to_lower(in.symbol)) == w) return false;
@@ -188,11 +188,11 @@ WordSet quantity_words(const Model& model) {
     for (const OutputSpec& o : p.outputs)
       for (const std::string& w : folded_head(meaning_tokens(o.meaning)))
         for (const std::string& part : hyphen_parts(w))
-          if (is_plain_word(p, part)) words.insert(part);
+          if (is_plain_result_word(p, part)) words.insert(part);
     for (const InputSpec& in : p.inputs) {
       if (in.type != "number") continue;
       std::vector<std::string> head = folded_head(meaning_tokens(in.meaning));
-      while (!head.empty() && !is_plain_word(p, head.back())) head.pop_back();
+      while (!head.empty() && !is_plain_result_word(p, head.back())) head.pop_back();
       if (!head.empty() && !head.back().ends_with("ed") && !head.back().ends_with("ing")) words.insert(head.back());
     }
   }

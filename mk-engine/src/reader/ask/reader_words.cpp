@@ -294,8 +294,8 @@ WordSet output_words(const ModelWords& words, const OutputSpec& out, bool pieces
   WordSet set;
   add_index_words(set, out.meaning);
   if (!words.asked.symbol_quantities.empty()) {
-    for (const Token& t : tokenize(text::to_lower(out.meaning)))
-      if (t.kind == TokenKind::Word) add_symbol_quantity(words.asked, set, t.lower);
+    const std::vector<std::string> meaning(set.begin(), set.end());
+    for (const std::string& w : meaning) add_symbol_quantity(words.asked, set, w);
     const std::string symbol = text::to_lower(out.symbol);
     for (std::string_view piece : split_pieces(symbol, '_')) add_symbol_quantity(words.asked, set, piece);
   }
