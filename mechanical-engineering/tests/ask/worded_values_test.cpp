@@ -596,6 +596,9 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
       // a damper of its own is no part of the springs
       {"A 60 kg machine on 3 springs each 20 kN/m and a damper of 500 N s/m: damping ratio?", "damped_sdof_parameters",
        R"({"m":"60 kg","c":"500 N*s/m","k":"60 kN/m"})", "SOLVED", "zeta", 0.13176156917368248},
+      // the word that gives the value to each part written after it
+      {"A 100 kg machine on four springs; k = 25 kN/m per spring. Natural frequency in Hz?", "sdof_natural_frequency",
+       R"({"m":"100 kg","k":"100 kN/m"})", "SOLVED", "f_n", 5.032921210448704},
       // in series the stiffnesses do not add
       {"A 50 kg mass hangs from two springs in series; the stiffness of each spring is 10 kN/m. Natural frequency?",
        "sdof_natural_frequency", R"({"m":"50 kg"})", "NEEDS_INPUT", "k is not read as made up of them", kRefused},
@@ -620,6 +623,11 @@ TEST(WordedValues, ValuesListedWithTheirNamesOrPlaces) {
       // refused for the shear stresses, but the form it fills holds each normal stress in its place
       {"3D stress: sx, sy and sz of 70, 40 and -10 MPa, with no shear stresses. Largest principal stress?",
        "principal_stresses_3d", R"({"sx":"70 MPa","sy":"40 MPa","sz":"-10 MPa"})", "NEEDS_INPUT", "txy", kRefused},
+      // the names are words of the inputs' meanings before the noun they share: tau = T (D/2) / J
+      {"Hollow shaft, outer and inner diameters of 80 and 60 mm, T = 3 kN m, L = 1 m, G = 80 GPa. Maximum shear "
+       "stress?",
+       "hollow_shaft_torsion", R"({"T":"3 kN*m","D":"80 mm","d":"60 mm","L":"1 m","G":"80 GPa"})", "SOLVED",
+       "tau_max_MPa", 43.653927248062715},
       // RA = 18 kN, RB = 22 kN: M = 22 x 3 under the second load
       {"A simply supported beam of 10 m span carries 15 kN at 3 m and 25 kN at 7 m from the left support. Maximum "
        "bending moment?",

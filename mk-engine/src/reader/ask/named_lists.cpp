@@ -144,8 +144,35 @@ std::optional<std::vector<const InputSpec*>> by_subscripts(const FitState& s, co
   return found;
 }
 
-// The inputs the names are, as symbols ("sx, sy and sz") or as subscripts ("x, y and z").
+// The inputs a run of words names with the noun after them ("outer and inner diameters" of D and
+// d): for each word, the one free input whose meaning holds that word and the noun.
+std::optional<std::vector<const InputSpec*>> by_meanings(const FitState& s, const std::vector<std::size_t>& names,
+                                                         const std::string& noun,
+                                                         const std::vector<ListedValue>& values) {
+  if (noun.empty()) return std::nullopt;
+  std::vector<const InputSpec*> inputs;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string word = fold_word(bare_lower(s.tokens[names[k]]));
+    const InputSpec* found = nullptr;
+    for (const InputSpec& in : s.procedure.inputs) {
+      if (!is_free_number_input(s, in) || !takes_unit(s, in, values[k])) continue;
+      WordSet meaning;
+      for (const Token& t : meaning_tokens(in.meaning))
+        if (t.kind == TokenKind::Word) meaning.insert(fold_word(bare_lower(t)));
+      if (!meaning.contains(word) || !meaning.contains(noun)) continue;
+      if (found) return std::nullopt;
+      found = &in;
+    }
+    if (!found || std::find(inputs.begin(), inputs.end(), found) != inputs.end()) return std::nullopt;
+    inputs.push_back(found);
+  }
+  return inputs;
+}
+
+// The inputs the names are, as symbols ("sx, sy and sz"), as subscripts ("x, y and z") or as words
+// of their meanings before the noun they share ("outer and inner diameters").
 std::optional<std::vector<const InputSpec*>> named_inputs(const FitState& s, const std::vector<std::size_t>& names,
+                                                          const std::string& noun,
                                                           const std::vector<ListedValue>& values) {
   std::vector<const InputSpec*> inputs;
   for (std::size_t k = 0; k < names.size(); ++k) {
@@ -155,7 +182,21 @@ std::optional<std::vector<const InputSpec*>> named_inputs(const FitState& s, con
     inputs.push_back(in);
   }
   if (inputs.size() == names.size()) return inputs;
-  return by_subscripts(s, names, values);
+  if (auto by_subscript = by_subscripts(s, names, values)) return by_subscript;
+  return by_meanings(s, names, noun, values);
+}
+
+// The noun the names share, written right after them ("outer and inner diameters of ..."): folded,
+// and the position after it; empty where none is written.
+constexpr std::size_t kMaxNounWords = 2;
+
+std::pair<std::string, std::size_t> shared_noun(const std::vector<Token>& t, std::size_t p) {
+  std::string noun;
+  for (std::size_t k = 0; k < kMaxNounWords && p < t.size() && t[p].kind == TokenKind::Word &&
+                          !links_names_to_values(t[p]) && !in_word_list(t[p].lower, CONNECTOR_WORDS);
+       ++k, ++p)
+    noun = fold_word(bare_lower(t[p]));
+  return {noun, p};
 }
 
 void place_listed(FitState& s, const std::vector<std::size_t>& names, const std::vector<const InputSpec*>& inputs,
@@ -181,7 +222,7 @@ void read_named_lists(FitState& s) {
     if (t[i].kind != TokenKind::Word || s.used[i]) continue;
     const std::vector<std::size_t> names = name_run(t, i);
     if (names.size() < 2) continue;
-    std::size_t p = names.back() + 1;
+    auto [noun, p] = shared_noun(t, names.back() + 1);
     while (p < t.size() && links_names_to_values(t[p])) ++p;
     std::vector<ListedValue> values = value_run(s, p);
     if (values.size() != names.size()) {
@@ -192,7 +233,7 @@ void read_named_lists(FitState& s) {
       values = value_run_before(s, q, names.size());
       if (values.empty()) continue;
     }
-    if (auto inputs = named_inputs(s, names, values)) {
+    if (auto inputs = named_inputs(s, names, noun, values)) {
       place_listed(s, names, *inputs, values);
       i = names.back();
     }

@@ -2,6 +2,7 @@
 // "two identical springs side by side share a 600 N load equally"). Where the question asks for
 // each part ("torque for each bolt"), the part's value is the whole divided by their number, and
 // the reading says so; otherwise the whole is no value of one part, and it is not read as one.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -209,6 +210,23 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
   return std::nullopt;
 }
 
+// "k = 25 kN/m per spring", "25 kN/m is the stiffness of each spring": the word after the value, in
+// its clause and before any other value, that gives it to each of the parts its noun names.
+std::optional<std::size_t> each_word_after(const FitState& s, std::size_t end) {
+  const auto& t = s.tokens;
+  for (std::size_t p = end + 1; p < t.size(); ++p) {
+    if (t[p].kind == TokenKind::Number || t[p].kind == TokenKind::List) return std::nullopt;
+    if (t[p].kind == TokenKind::Symbol && in_word_list(t[p].text, VALUE_END_MARKS)) return std::nullopt;
+    if (!said_in(t[p], s.index.value_terms.parallel.each)) continue;
+    if (p == end + 1) return p;
+    if (p + 1 < t.size() && t[p + 1].kind == TokenKind::Word &&
+        counted_anywhere(s, fold_word(bare_lower(t[p + 1]))))
+      return p;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
@@ -224,14 +242,15 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
                       "for each of " + written(t, counted->first, counted->last)};
     return each;
   }
-  const auto word = each_word_before(s, value);
+  auto word = each_word_before(s, value);
+  if (!word) word = each_word_after(s, end);
   if (!word) return std::nullopt;
   // "each pad", "per isolator": those parts, wherever the question counts them; else the parts
   // counted before ("two legs, each acting as a spring of 60 kN/m")
   std::optional<SharedWhole> counted;
-  if (*word + 1 < value && t[*word + 1].kind == TokenKind::Word)
+  if (*word + 1 < t.size() && *word + 1 != value && t[*word + 1].kind == TokenKind::Word)
     counted = counted_anywhere(s, fold_word(bare_lower(t[*word + 1])));
-  if (!counted) counted = counted_before(s, *word);
+  if (!counted) counted = counted_before(s, std::min(*word, value));
   const std::string said = t[*word].text;
   if (!counted) return EachPart{0, std::nullopt, said};
   return EachPart{counted->parts, counted->count_token, "for each of " + written(t, counted->first, counted->last)};
