@@ -25,7 +25,6 @@ cores=${MK_BENCH_CORES:-0,1}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop/tests/shell/virtual_display.sh"
 start_virtual_display 1600x1200x24
-export HOME="$work"
 
 # The probe keeps off the program's cores when the machine has others.
 probe_cores=$(python3 -c 'import os, sys

@@ -7,42 +7,14 @@
 # window opens and closes, and the smallest window shows a long formula whole.
 # usage: app_window.sh <morkat binary> <folder for the screenshots>
 set -uo pipefail
-bin=$(realpath "$1")
-shots=$2
-mkdir -p "$shots"
 source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/text" ] && { echo "--- text on screen:"; cat "$work/text"; }
-  [ -s "$work/err" ] && { echo "--- program stderr:"; cat "$work/err"; }
-  exit 1
-}
-
-start_virtual_display 1600x1200x24
-# One reader thread: a shared machine's idle cores are no faster than one busy core.
-export OMP_THREAD_LIMIT=1
-mkdir -p "$work/home"
-export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
-
-start_app() {
-  "$bin" "$@" >"$work/out" 2>"$work/err" &
-  app_pid=$!
-  wait_for_window '^MORKAT'
-}
+start_window_test "$1" "$2" 1600x1200x24
 
 # Photographs the window into <name>.png and reads its text into $work/text (only the part
-# $CROP names, a geometry, when it is set). The picture is inverted on a dark page, so the
-# reader sees dark letters on light.
+# $CROP names, a geometry, when it is set).
 read_screen() {
-  local name=$1
-  import -window "$win" "$shots/$name.png" 2>/dev/null || return 1
-  local mean
-  mean=$(convert "$shots/$name.png" -colorspace Gray -format '%[fx:mean]' info:)
-  local invert=() crop=()
-  awk -v m="$mean" 'BEGIN { exit !(m < 0.5) }' && invert=(-negate)
-  [ -n "${CROP:-}" ] && crop=(-crop "$CROP" +repage)
-  convert "$shots/$name.png" "${crop[@]}" "${invert[@]}" "$work/ocr.png"
-  tesseract "$work/ocr.png" - 2>/dev/null | tr -s ' \n' ' ' >"$work/text"
+  photograph "$1" || return 1
+  read_text "$1" "${CROP:-}"
 }
 
 # Waits until the screen shows every given text (a fixed-string match each).
@@ -52,9 +24,7 @@ expect_text() {
     xdotool mousemove --window "$win" 5 5 mousemove --window "$win" 6 6 2>/dev/null
     sleep 0.25
     read_screen "$name" || continue
-    local missing=0
-    for t in "$@"; do grep -qF -- "$t" "$work/text" || { missing=1; break; }; done
-    [ "$missing" = 0 ] && return 0
+    text_shows -F "$@" && return 0
   done
   fail "$name: the screen does not show: $*"
 }
@@ -64,13 +34,10 @@ expect_no_text() {
   for _ in $(seq 20); do
     sleep 0.25
     read_screen "$name" || continue
-    grep -qF -- "$t" "$work/text" || return 0
+    text_shows -F "$t" || return 0
   done
   fail "$name: the screen still shows: $t"
 }
-
-# The colour of one pixel of the last photograph, as "r,g,b".
-pixel() { convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 
 # A page opened from the command line computes its worked example.
 start_app --open mechanical_engineering/cantilever_point_load
@@ -88,8 +55,7 @@ stop_app
 start_app --ask "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4"
 expect_text ask "Read as: Cantilever with a point load" "Read from the question:"
 # The values are further down the page, below the form.
-xdotool mousemove --window "$win" 800 500
-for _ in $(seq 6); do xdotool click 5; done
+wheel 800 500 5 6
 expect_text ask-values "Answer" "= 15000 N"
 stop_app
 
@@ -98,8 +64,7 @@ start_app
 expect_text home "Mechanical Engineering" "90 capabilities in 13 topics"
 # Without a window manager the window has the keyboard once it is clicked: the top bar's
 # empty stretch between the question and the theme switch.
-xdotool mousemove --window "$win" 1130 23 click 1
-sleep 0.3
+click_at 1130 23
 xdotool key ctrl+k
 sleep 0.3
 xdotool type --delay 40 "euler buckling"
@@ -118,15 +83,11 @@ xdotool mousemove --window "$win" 160 72 click 1
 xdotool key ctrl+a
 xdotool type --delay 40 "stress"
 sleep 1
-import -window "$win" "$shots/matches.png"
-xdotool mousemove --window "$win" 160 500
-for _ in $(seq 30); do xdotool click 5; done
-sleep 0.6
-import -window "$win" "$shots/matches-wheeled.png"
-convert "$shots/matches.png" -crop $panel +repage "$work/matches-top.png"
+photograph matches || fail "no screenshot"
+wheel 160 500 5 30
+photograph matches-wheeled || fail "no screenshot"
+expect_wheel_moved "$shots/matches.png" "$shots/matches-wheeled.png" $panel "the matches"
 convert "$shots/matches-wheeled.png" -crop $panel +repage "$work/matches.png"
-moved=$(compare -metric AE "$work/matches-top.png" "$work/matches.png" null: 2>&1)
-[ "${moved%% *}" -gt 1000 ] 2>/dev/null || fail "the wheel did not move the matches ($moved pixels changed)"
 # The last match whose title starts a row, read from the wheeled list: its place and words.
 row=$(tesseract "$work/matches.png" - tsv 2>/dev/null | awk -F'\t' '
     NR > 1 && $12 != "" { key = $3 "." $4 "." $5; if (!(key in top)) { order[++n] = key; top[key] = $8 + $10 / 2 }
@@ -141,9 +102,7 @@ xdotool mousemove --window "$win" 60 "${row%% *}" click 1
 CROP=990x860+330+0 expect_text match-open "$title" "Holds when"
 
 # Home shows the overview from its top, however far the page was scrolled.
-xdotool mousemove --window "$win" 800 500
-for _ in $(seq 12); do xdotool click 5; done
-sleep 0.4
+wheel 800 500 5 12
 xdotool mousemove --window "$win" 60 23 click 1
 CROP=990x860+330+0 expect_text home-again "90 capabilities in 13 topics" "Cantilever with a uniformly distributed load"
 

@@ -9,7 +9,7 @@ source "$(dirname "$0")/page_driver.sh" "$1"
 # Places in the cantilever's page scrolled to its top.
 P_VALUE=(1000 503); P_UNIT=(1230 503); L_VALUE=(545 503); RESET=(530 694); COPY_X=1223
 
-launch --open mechanical_engineering/cantilever_point_load --theme light
+start_app --open mechanical_engineering/cantilever_point_load --theme light
 expect_screen worked-example "Cantilever with a point load" "Holds when" "Euler-Bernoulli beam" \
   "Fill in the inputs" "Compute" "Reset"
 

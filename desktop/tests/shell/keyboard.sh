@@ -7,27 +7,8 @@
 # and its close button, a match, the form's choice box, Compute and Reset.
 # usage: keyboard.sh <morkat binary> <folder for the screenshots>
 set -uo pipefail
-bin=$(realpath "$1")
-shots=$2
-mkdir -p "$shots"
 source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/text" ] && { echo "--- text read:"; cat "$work/text"; }
-  [ -s "$work/err" ] && { echo "--- program stderr:"; tail -n 20 "$work/err"; }
-  exit 1
-}
-
-start_virtual_display 1600x1200x24
-export OMP_THREAD_LIMIT=1
-mkdir -p "$work/home"
-export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
-
-start_app() {
-  "$bin" "$@" >"$work/out" 2>"$work/err" &
-  app_pid=$!
-  wait_for_window '^MORKAT'
-}
+start_window_test "$1" "$2" 1600x1200x24
 
 # Places in the 1320 x 860 window: the theme switch and the About button at the right end of
 # the top bar, the top bar's empty stretch, the page column, and the clutch page's first box
@@ -44,30 +25,21 @@ LIGHT_ACCENT="rgb(224,48,111)" DARK_ACCENT="rgb(255,92,147)"
 
 # One key, given a frame of its own (xdotool key names; "shift+Tab" holds Shift).
 key() {
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+  alive
   xdotool key "$1"
   sleep 0.3
 }
 
 # Photographs the window into <name>.png.
 shoot() {
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+  alive
   sleep 0.5
-  import -window "$win" "$shots/$1.png" 2>/dev/null || fail "no screenshot"
+  photograph "$1" || fail "no screenshot"
 }
 
 # The text of one part (a geometry) of the photograph <name>, into $work/text, read at twice
-# the size; a dark picture is inverted, so the reader sees dark letters on light. With PSM=7
-# the part is read as one line (a text box), with SCALE at another size (per cent).
-read_part() {
-  local name=$1 geometry=$2 invert=()
-  convert "$shots/$name.png" -crop "$geometry" +repage -resize "${SCALE:-200}%" "$work/part.png"
-  local mean
-  mean=$(convert "$work/part.png" -colorspace Gray -format '%[fx:mean]' info:)
-  awk -v m="$mean" 'BEGIN { exit !(m < 0.5) }' && invert=(-negate)
-  convert "$work/part.png" "${invert[@]}" "$work/part.png"
-  tesseract "$work/part.png" - --psm "${PSM:-3}" 2>/dev/null | tr -s ' \n' ' ' >"$work/text"
-}
+# the size, or with SCALE at another size (per cent); with PSM=7 as one line (a text box).
+read_part() { read_text "$1" "$2" "${SCALE:-200}"; }
 
 # Waits until one part of the window shows every pattern given (extended regular expressions).
 expect_in() {
@@ -75,9 +47,7 @@ expect_in() {
   for _ in $(seq 30); do
     shoot "$name"
     read_part "$name" "$geometry"
-    local missing=0
-    for t in "$@"; do grep -qE -- "$t" "$work/text" || { missing=1; break; }; done
-    [ "$missing" = 0 ] && return 0
+    text_shows -E "$@" && return 0
   done
   fail "$name: $geometry does not show: $*"
 }
@@ -88,7 +58,7 @@ expect_not_in() {
   for _ in $(seq 20); do
     shoot "$name"
     read_part "$name" "$geometry"
-    grep -qF -- "$t" "$work/text" || return 0
+    text_shows -F "$t" || return 0
   done
   fail "$name: $geometry still shows: $t"
 }
@@ -131,14 +101,11 @@ expect_pixel() {
   fail "$name: the pixel at $x, $y is $got, not $colour"
 }
 
-pixel() { convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
-
 # --- The top bar, light theme: the question box, Ask, About and its close button, the theme.
 start_app --theme light
 expect_in home "$PAGE" "Mechanical Engineering"
 # Without a window manager the window has the keyboard once it is clicked.
-xdotool mousemove --window "$win" "${TOP_BAR_GAP[@]}" click 1
-sleep 0.3
+click_at "${TOP_BAR_GAP[@]}"
 expect_plain nothing-focused "$THEME" "$LIGHT_ACCENT"
 # Home, then the question box, where the question is typed; Tab leaves it for Ask, and
 # Space asks.
@@ -193,8 +160,7 @@ start_app --theme light --open mechanical_engineering/disc_clutch_torque
 # Taller, so the answer shows under the form.
 xdotool windowsize "$win" 1320 1100
 expect_in clutch "$PAGE_TALL" "Compute" "Answer" "T = 9[0O] ?N"
-xdotool mousemove --window "$win" "${CLUTCH_F[@]}" click 1
-sleep 0.3
+click_at "${CLUTCH_F[@]}"
 # F's value and unit, f, D's value and unit, d's value and unit: the seventh Tab is the model.
 for _ in 1 2 3 4 5 6 7; do key Tab; done
 key Down

@@ -1,22 +1,11 @@
 # Sourced by the page tests with the program as its argument: starts a virtual display
-# (virtual_display.sh) with a scratch home, then drives the window as a user does (pointer,
-# keys, wheel) and reads what it shows from screenshots by OCR. Positions are in the
-# window's 1320 x 860 layout.
+# (virtual_display.sh, whose start_app starts the program), then drives the window as a user
+# does (pointer, keys, wheel) and reads what it shows from screenshots by OCR. Positions are
+# in the window's 1320 x 860 layout.
 bin=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 start_virtual_display 1600x1200x24
-export HOME="$work"
 
-launch() {
-  (cd "$work" && exec "$bin" "$@") >"$work/out" 2>"$work/err" &
-  app_pid=$!
-  wait_for_window '^MORKAT'
-}
-
-alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -5 "$work/err")"; }
-
-# The reader on one thread: on a busy machine its thread pool spins for minutes.
-export OMP_THREAD_LIMIT=1
 # Seconds a screen is read again and again for what it should show before the test fails:
 # a shared machine may be slow to compute and draw.
 PAGE_WAIT=${PAGE_WAIT:-45}
@@ -126,8 +115,6 @@ expect_screen() {
 $text"
 }
 
-click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
-
 # One key held long enough for a frame to see it: the toolkit reads keys as held, not as
 # events, so a press and release between two frames would go unseen.
 press() {
@@ -148,11 +135,6 @@ type_into() {
   sleep 0.2
 }
 
-scroll_page() {
-  local button=$1 count=$2
-  xdotool mousemove --window "$win" 800 500
-  for _ in $(seq "$count"); do xdotool click "$button"; done
-  sleep 0.4
-}
+scroll_page() { wheel 800 500 "$1" "$2"; }
 page_bottom() { scroll_page 5 20; }
 page_top() { scroll_page 4 20; }

@@ -9,7 +9,7 @@ source "$(dirname "$0")/page_driver.sh" "$1"
 # The truss: a wider triangle (nodes 0 0; 6 0; 3 3) under the same 10 kN at its apex puts
 # its members at 45 degrees: 5 kN of tension in the tie, 7.07107 kN of compression in each
 # rafter; listing the members in another order lists the forces in that order.
-launch --theme light --open mechanical_engineering/truss_member_forces
+start_app --theme light --open mechanical_engineering/truss_member_forces
 expect_screen truss "Member forces of a plane truss"
 scroll_to truss-example "forces.{1,3}kN = \\[3\\.33333, -6\\.00925, -6\\.00925\\]"
 page_top
@@ -27,7 +27,7 @@ alive
 stop_app
 
 # Lists of a new length: three loads at 2, 5 and 7 m on the 8 m span.
-launch --theme light --open mechanical_engineering/simply_supported_beam_point_loads
+start_app --theme light --open mechanical_engineering/simply_supported_beam_point_loads
 expect_screen point-loads "Simply supported beam with several point loads"
 scroll_to point-loads-example "RA = 15"
 page_top
@@ -39,7 +39,7 @@ expect_screen point-loads-computed "RA = 18\\.75" "RB = 41\\.25"
 stop_app
 
 # A choice: the Euler column fixed at both ends carries four times the pinned load.
-launch --theme light --open mechanical_engineering/euler_buckling
+start_app --theme light --open mechanical_engineering/euler_buckling
 expect_screen euler "Euler buckling load of a column" "pinned-pinned"
 scroll_to euler-example "P.cr.kN = 986\\.96"
 page_top

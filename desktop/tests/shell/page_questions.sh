@@ -9,7 +9,7 @@ set -uo pipefail
 source "$(dirname "$0")/page_driver.sh" "$1"
 
 # Read as the Euler column, with the intermediate column among the other readings.
-launch --theme light --ask "Euler buckling: E = 200 GPa, I = 8e-6 m^4, L = 4 m"
+start_app --theme light --ask "Euler buckling: E = 200 GPa, I = 8e-6 m^4, L = 4 m"
 expect_screen reading "Read as: Euler buckling load of a column with given end conditions" \
   "Your question: Euler buckling: E = 200 GPa" "Read from the question: E = 200 GPa, . = [8B]e-6 m.4, ?L ?= ?4 ?m\\." \
   "Or ?read as: .*Critical stress of an intermediate column"
@@ -30,7 +30,7 @@ expect_gone reading-again-own "your choice"
 stop_app
 
 # A value the reader converted is said so in the reading, on an answered question too.
-launch --theme light --ask "cantilever 2 m long, E 200 GPa, I 8e-6 m^4, 5 kN load 0.5 m from the free end: tip deflection?"
+start_app --theme light --ask "cantilever 2 m long, E 200 GPa, I 8e-6 m^4, 5 kN load 0.5 m from the free end: tip deflection?"
 expect_screen converted "Read as: Cantilever with a point load" "a ?= ?1\\.5 ?m\\." \
   "Read a ?= ?L.*= ?1\\.5 ?m: the question measures from the free end, a from the fixed end"
 # The form holds the question's values, and says so.
@@ -51,13 +51,13 @@ first_answer_row() {
 
 # A question asking for one result of several: its answer leads with that result.
 asked="Cantilever 2.5 m long with a 4 kN load at the free end, E = 200 GPa, I = 6e-6 m^4."
-launch --theme light --ask "$asked What is the moment at the fixed end?"
+start_app --theme light --ask "$asked What is the moment at the fixed end?"
 expect_screen asked "Read as: Cantilever with a point load"
 first_answer_row asked-answer "^M_ ?fixed ?= ?10000 ?N.m"
 stop_app
 
 # Not read: the closest capabilities as links, each with its model's name.
-launch --theme light --ask "colum bucklng"
+start_app --theme light --ask "colum bucklng"
 expect_screen not-read "Not read" "Your question: colum buck" "No model reads this question" \
   "Closest capabilities:" "Euler buckling load of a column with given end conditions \\(Mechanical Engineering\\)" \
   "Eccentrically loaded column \\(secant formula\\) \\(Mechanical Engineering\\)"

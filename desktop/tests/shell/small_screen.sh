@@ -6,19 +6,10 @@
 # back by OCR.
 # usage: small_screen.sh <morkat binary> <folder for the screenshots>
 set -uo pipefail
-bin=$(realpath "$1")
-shots=$2
-mkdir -p "$shots"
 source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
 
-start_virtual_display 760x520x24
-export OMP_THREAD_LIMIT=1
-mkdir -p "$work/home"
-export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
-
-"$bin" --theme light >"$work/out" 2>"$work/err" &
-app_pid=$!
-wait_for_window '^MORKAT'
+start_window_test "$1" "$2" 760x520x24
+start_app --theme light
 
 # The window lies inside the screen.
 info=$(xwininfo -id "$win")
@@ -32,7 +23,7 @@ read -r x y w h <<<"$frame"
 # size: "x y word" per word, x and y the middle of the word on the screen.
 words_in() {
   local name=$1 geometry=$2
-  import -window "$win" "$shots/$name.png" 2>/dev/null || return 1
+  photograph "$name" || return 1
   local left=${geometry#*+}
   local top=${left#*+}
   left=${left%%+*}
@@ -69,20 +60,14 @@ find_word topics "$side" '^Fatigue$'
 xdotool mousemove --window "$win" "$word_x" "$word_y" click 1
 find_word topic-open "$side" '^Miner'
 cp "$shots/topic-open.png" "$work/before.png"
-xdotool mousemove --window "$win" 160 300
-for _ in $(seq 5); do xdotool click 5; done
-sleep 0.6
-import -window "$win" "$shots/wheeled.png"
-convert "$work/before.png" -crop "$side" +repage "$work/side-before.png"
-convert "$shots/wheeled.png" -crop "$side" +repage "$work/side-after.png"
-moved=$(compare -metric AE "$work/side-before.png" "$work/side-after.png" null: 2>&1)
-[ "${moved%% *}" -gt 1000 ] 2>/dev/null || fail "the wheel did not move the side list ($moved pixels changed)"
+wheel 160 300 5 5
+photograph wheeled || fail "no screenshot"
+expect_wheel_moved "$work/before.png" "$shots/wheeled.png" "$side" "the side list"
 
 # A capability of the scrolled list opens with a click.
 find_word capability "$side" '^Rainflow$'
 xdotool mousemove --window "$win" "$word_x" "$word_y" click 1
 find_word capability-open "$page" '^Holds$'
 grep -q 'Rainflow' "$work/words" || fail "the page opened is not the capability clicked: $(cut -d' ' -f3- "$work/words" | tr '\n' ' ')"
-alive=$(kill -0 "$app_pid" 2>/dev/null && echo yes)
-[ "$alive" = yes ] || fail "the program ended"
+alive
 echo "PASS: the window opens at ${w}x${h}+$x+$y on a 760x520 screen; a topic, the wheel and a capability work by mouse"

@@ -14,9 +14,8 @@ start_virtual_display 1600x1200x24
 # The display outlives each program on it: what a client leaves on its root window is there
 # for the next one, so the display never resets between the starts of a test.
 xprop -root -f MK_DISPLAY_KEPT 8s -set MK_DISPLAY_KEPT kept || fail "could not mark the display"
-mkdir -p "$work/home" "$work/cwd"
-export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
-export XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
+# The program's home is the scratch one of the display; its working folder is one of its own.
+mkdir -p "$work/cwd"
 unset MESA_SHADER_CACHE_DISABLE
 
 (cd "$work/cwd" && exec "$bin") >"$work/out" 2>"$work/err" &
