@@ -4,8 +4,7 @@
 # usage: command_line.sh <morkat binary>
 set -uo pipefail
 bin=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
 failures=0
 
 version='MORKAT Mechanical Engineering 1.2.0 (model mechanical_engineering)'
@@ -16,8 +15,7 @@ window_error='^MORKAT could not open its window: .+$'
 run() {
   local want=$1 want_status=$2
   shift 2
-  env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
-    timeout 20 "$bin" "$@" >"$work/out" 2>"$work/err"
+  without_display timeout 20 "$bin" "$@" >"$work/out" 2>"$work/err"
   local status=$?
   if [ "$status" != "$want_status" ] || [ "$(cat "$work/out")" != "$want" ] || [ -s "$work/err" ] ||
      [ "$(wc -l <"$work/out")" != 1 ]; then
@@ -29,8 +27,7 @@ run() {
 # no_window <args...>: the arguments ask for the window, which cannot open without a
 # display: one line on standard error, nothing on standard output, status 1.
 no_window() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
-    timeout 20 "$bin" "$@" >"$work/out" 2>"$work/err"
+  without_display timeout 20 "$bin" "$@" >"$work/out" 2>"$work/err"
   local status=$?
   if [ "$status" != 1 ] || [ -s "$work/out" ] || [ "$(wc -l <"$work/err")" != 1 ] ||
      ! grep -Eq "$window_error" "$work/err"; then
@@ -59,10 +56,9 @@ no_window --version=1 -v --HELP -hV --selftest=1 -help
 
 # The self-test needs no display: its report opens with the title and closes with the
 # summary, whose verdict the exit status follows.
-env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
-  timeout 50 "$bin" --selftest >"$work/out" 2>"$work/err"
+without_display timeout 50 "$bin" --selftest >"$work/out" 2>"$work/err"
 status=$?
-verdict=$(tail -n 1 "$work/out" | sed -n 's/^SUMMARY .* => \(PASS\|FAIL\)$/\1/p')
+verdict=$(selftest_verdict "$work/out")
 if [ "$(head -n 1 "$work/out")" != 'MORKAT Mechanical Engineering 1.2.0 self-test: 1 models' ] ||
    ! { [ "$verdict" = PASS ] && [ "$status" = 0 ]; } && ! { [ "$verdict" = FAIL ] && [ "$status" = 1 ]; } ||
    [ -s "$work/err" ]; then
@@ -77,8 +73,7 @@ fi
 # run may report PASS while checking nothing.
 starved_fail=0
 for limit in 170000 230000 150000 260000; do
-  (ulimit -v "$limit" && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
-    timeout 50 "$bin" --selftest) >"$work/out" 2>"$work/err"
+  (ulimit -v "$limit" && without_display timeout 50 "$bin" --selftest) >"$work/out" 2>"$work/err"
   status=$?
   summary=$(tail -n 1 "$work/out")
   if [ "$status" = 0 ] && grep -Eq '^SUMMARY .* capabilities=0 ' <<<"$summary"; then

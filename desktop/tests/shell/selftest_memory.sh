@@ -5,16 +5,14 @@
 # usage: selftest_memory.sh <morkat binary>
 set -uo pipefail
 bin=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
 failures=0
 reason='^  (stopped|not started|not checked|not answered|crashed|figure not drawn|formula not typeset): '
 # Limits in KiB: where the fonts, the renderer's threads or the workers' stacks ran short.
 for limit in 76800 102400 200000 230400 307200 332800 400000 550000 691200 800000 896000; do
-  (ulimit -v "$limit" && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
-    timeout 200 "$bin" --selftest) >"$work/out" 2>"$work/err"
+  (ulimit -v "$limit" && without_display timeout 200 "$bin" --selftest) >"$work/out" 2>"$work/err"
   status=$?
-  verdict=$(tail -n 1 "$work/out" | sed -n 's/^SUMMARY .* => \(PASS\|FAIL\)$/\1/p')
+  verdict=$(selftest_verdict "$work/out")
   problem=
   if [ "$verdict" = PASS ]; then
     [ "$status" = 0 ] || problem="PASS with status $status"

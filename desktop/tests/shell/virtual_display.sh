@@ -1,4 +1,4 @@
-# Sourced by the window tests and the window benchmark: a scratch folder, a virtual X
+# Sourced by the program's shell tests and the window benchmark: a scratch folder, a virtual X
 # server with Mesa's software OpenGL for this run alone, the program's window on it, and what
 # the tests share to drive the window and read it back.
 # Sets $work (the scratch folder) and, once started, $xvfb_pid, DISPLAY, $app_pid and $win.
@@ -56,6 +56,9 @@ start_window_test() {
   mkdir -p "$shots"
   start_virtual_display "$3"
 }
+
+# Runs a command with no display to open a window on.
+without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER "$@"; }
 
 # Waits up to 30 s for the window of the program $app_pid whose title matches the pattern
 # and sets $win; false when the program ends first or no such window comes.
@@ -147,3 +150,6 @@ text_shows() {
 
 # The colour of one pixel of the photograph $shots/<name>.png, as "r,g,b".
 pixel() { convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+
+# The verdict the self-test's report in the file closes with, PASS or FAIL, or nothing.
+selftest_verdict() { tail -n 1 "$1" | sed -n 's/^SUMMARY .* => \(PASS\|FAIL\)$/\1/p'; }
