@@ -416,6 +416,14 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
        "0.04 mm interference measured on the diameter. Interface pressure?",
        "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"25 mm","ro":"50 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
        60.000000000000014},
+      // the phrase written on both sides of its value: delta = 0.05 mm, R = 50 mm, ro = 100 mm
+      {"Shrink fit: shaft of 100 mm diameter, hub 200 mm OD, interference 0.1 mm diametral, E = 200 GPa. Pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.05 mm","R":"50 mm","ro":"100 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
+       75.0},
+      // the piston's travel is the stroke: r = 75 mm; a = d2x/dt2 of x = r cos t + sqrt(l^2 - r^2 sin^2 t)
+      {"Slider crank: piston travel 150 mm, connecting rod 300 mm, theta 45 degrees, 2000 rpm. Slider acceleration?",
+       "slider_crank_kinematics", R"({"r":"75 mm","l":"300 mm","theta":"45 deg","omega":"2000 rpm"})", "SOLVED", "a",
+       -2339.765926894465},
       // "peak" of "peak to peak" names no maximum: sa = 80 MPa, sm = 50 MPa
       {"Soderberg: the bending stress is 160 MPa peak to peak about a mean stress of 50 MPa, Se 220 MPa, Sy 400 MPa. "
        "Fatigue safety factor?",

@@ -163,6 +163,59 @@ bool sizes_a_noun(const std::vector<Token>& tokens, const QuantityHit& hit, std:
   return noun < tokens.size() && tokens[noun].kind == TokenKind::Word && !ends_words_after(tokens[noun]);
 }
 
+// The words right before a value, back to its phrase's start ("interference" of "interference
+// 0.1 mm diametral"), and those right after its unit up to a mark, a value or a connector other than
+// the words a phrase turns about ("diametral", "on the diameter").
+constexpr std::size_t kMaxSplitWords = 4;
+
+std::vector<std::size_t> words_before_value(const std::vector<Token>& tokens, std::size_t value) {
+  std::vector<std::size_t> out;
+  for (std::size_t p = value; p > phrase_start(tokens, value) && out.size() < kMaxSplitWords; --p) {
+    const Token& t = tokens[p - 1];
+    if (is_mark_token(t, "=") || is_mark_token(t, ":")) continue;
+    if (t.kind != TokenKind::Word) break;
+    out.insert(out.begin(), p - 1);
+  }
+  return out;
+}
+
+std::vector<std::size_t> words_after_unit(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value) {
+  std::vector<std::size_t> out;
+  for (std::size_t p = value + unit_tokens_after(tokens, value) + 1;
+       p < tokens.size() && tokens[p].kind == TokenKind::Word && out.size() < kMaxSplitWords; ++p) {
+    const Token& t = tokens[p];
+    if (ends_words_after(t) && !has_folded(terms.forms.inverting, t.lower)) break;
+    out.push_back(p);
+  }
+  return out;
+}
+
+// "interference 0.1 mm diametral", "interference 0.05 mm on the diameter": a quantity's phrase
+// written on both sides of its value names the value when no longer phrase names it already.
+void read_split_phrase(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value,
+                       ValuePhrase& phrase) {
+  const std::vector<std::size_t> before = words_before_value(tokens, value), after = words_after_unit(terms, tokens, value);
+  if (before.empty() || after.empty()) return;
+  const std::size_t named = phrase.quantities.empty() ? 0 : phrase.last - phrase.first + 1;
+  for (const bool after_first : {false, true}) {
+    std::vector<std::size_t> order = after_first ? after : before;
+    const std::vector<std::size_t>& rest = after_first ? before : after;
+    const std::size_t joint = order.size();
+    order.insert(order.end(), rest.begin(), rest.end());
+    std::vector<Token> joined;
+    for (std::size_t p : order) joined.push_back(tokens[p]);
+    for (const QuantityHit& hit : named_quantities(terms, joined)) {
+      if (hit.first >= joint || hit.last < joint) continue;  // not on both sides
+      if (hit.last - hit.first + 1 <= named) continue;
+      phrase.quantities = {hit.quantity};
+      phrase.first = std::min(order[hit.first], order[hit.last]);
+      phrase.last = std::max(order[hit.first], order[hit.last]);
+      phrase.compound.clear();
+      return;
+    }
+  }
+}
+
 // The words from `first` to `last` in lower case, as the question writes them.
 std::string words_written(const std::vector<Token>& tokens, std::size_t first, std::size_t last) {
   std::string out;
@@ -277,6 +330,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const MeasureWords& mea
       phrase.quantities.push_back(hit.quantity);
     if (hit.compound) phrase.compound = words_written(tokens, hit.first, hit.last);
   }
+  for (std::size_t v : values) read_split_phrase(terms, tokens, v, out.at[v]);
   return out;
 }
 
@@ -293,6 +347,7 @@ std::string quoted_value(const std::vector<Token>& tokens, const ValuePhrase& ph
   const std::size_t value_end = value + span;
   if (phrase.quantities.empty()) return written(value, value_end);
   if (phrase.first > value) return written(value, phrase.last);
+  if (phrase.last > value) return written(phrase.first, phrase.last);
   return written(phrase.first, value_end);
 }
 
