@@ -30,6 +30,7 @@ GRAMMAR = {
     'factor': 'a key of the value relations',
     'up': 'a stop word ("lifts the load up")',
     'down': 'a stop word ("lets the load down")',
+    'where': 'a stop word and a connector ("where is the mass")',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')

@@ -106,7 +106,7 @@ EXPECTED = {
     'terms.quantities': 14,
     'terms.value_relations': 13,
     'terms.words.abbreviations': 13,
-    'terms.words.asked.stand_ins': 54,
+    'terms.words.asked.stand_ins': 55,
     'terms.words.asked.symbol_quantities': 5,
     'terms.words.at_supports.places': 3,
     'terms.words.at_supports.results': 2,

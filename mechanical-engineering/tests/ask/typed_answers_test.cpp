@@ -323,6 +323,8 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "power_screw_torque", "T_lower", 6.7093073986},
       {"Power screw F = 8 kN, dm = 30 mm, l = 6 mm, f = 0.12: torque needed to lift the load?", "power_screw_torque",
        "T_raise", 22.2091023123},  // "needed" says nothing of the optional collar diameter "(needed with fc)"
+      {"Propped cantilever, L = 6 m, w = 10 kN/m, E = 200 GPa, I = 8e-5 m^4: where is the maximum deflection?",
+       "propped_cantilever_udl", "x_max", 3.47078900755},  // L (15 - sqrt(33)) / 16 from the fixed end
       // words of the asked phrase that name no quantity ("design", "tooth root") or the result's own
       // symbol or unit ("n", "mm") are no reason to refuse
       {"Soderberg design factor for sa = 50 MPa, sm = 80 MPa, Se = 180 MPa, Sy = 380 MPa?",

@@ -439,6 +439,21 @@ std::vector<std::string> words_after_head(const ModelWords& words, const std::ve
   return out;
 }
 
+// Without an asked term ("where is the maximum deflection"), the words of the asked clause after
+// its head and, last, the first result a head word stands in for that names an output (the
+// position), as the asked terms; none when no such result names one.
+std::vector<std::string> stand_in_terms(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens,
+                                        std::size_t from, std::size_t end, OutputWordSets& sets) {
+  for (const std::string& w : read_noun_phrase(tokens, from, end, words.lead_fillers).head)
+    if (const std::vector<std::string>* results = stand_ins_of(words, fold_word(w)))
+      for (const std::string& result : *results) {
+        std::vector<std::string> terms = words_after_head(words, tokens, from, end);
+        terms.push_back(result);
+        if (!best_named_outputs(words, p, terms, result, sets).empty()) return terms;
+      }
+  return {};
+}
+
 // The outputs the asked words name. The key term names them; when it names none, a result it
 // stands in for ("the midspan sag": deflection); else an earlier asked word, or a result it stands
 // in for ("the restraining moment develops": moment); else a word of the clause after the asked
@@ -571,10 +586,15 @@ std::optional<std::string> find_asked_output(const ModelWords& words, const Proc
 
 std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens,
                                              const std::vector<Token>& question) {
-  const std::vector<std::string> asked = asked_terms(words, tokens);
-  if (!key_term(asked)) return by_sentence_words(words, p, tokens);
+  std::vector<std::string> asked = asked_terms(words, tokens);
   const auto [from, end] = asked_span(tokens);
   OutputWordSets sets(words, p);
+  if (!key_term(asked)) {
+    // "Where is the maximum deflection?": an asked word that is no quantity's may stand in for
+    // one, which the words after it then tell apart.
+    asked = stand_in_terms(words, p, tokens, from, end, sets);
+    if (!key_term(asked)) return by_sentence_words(words, p, tokens);
+  }
   const NamedOutputs found = name_outputs(words, p, tokens, from, end, asked, sets);
   if (found.outputs.empty()) return std::nullopt;
   const std::vector<std::string>& terms = found.terms;
@@ -676,7 +696,11 @@ bool names_no_output(const ModelWords& words, const Procedure& p, const std::vec
   const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);
   OutputWordSets sets(words, p);
-  return !key || best_named_outputs(words, p, terms, *key, sets).empty();
+  if (!key) {
+    const auto [from, end] = asked_span(tokens);
+    return stand_in_terms(words, p, tokens, from, end, sets).empty();
+  }
+  return best_named_outputs(words, p, terms, *key, sets).empty();
 }
 
 }  // namespace mk::ask
