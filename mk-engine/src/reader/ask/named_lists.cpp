@@ -20,7 +20,8 @@ namespace {
 
 // Words that may stand between the names and their values: "of", "=", "are", "respectively".
 bool links_names_to_values(const Token& t) {
-  static constexpr std::array<std::string_view, 8> kLinks = {"of", "are", "is", "were", "be", "equal", "to", "respectively"};
+  static constexpr std::array<std::string_view, 8> kLinks = {"of", "are", "is",  "were",
+                                                             "be", "equal", "to", "respectively"};
   if (t.kind == TokenKind::Symbol) return t.text == "=" || t.text == ":";
   return t.kind == TokenKind::Word && in_word_list(t.lower, kLinks);
 }

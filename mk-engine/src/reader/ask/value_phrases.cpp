@@ -179,7 +179,8 @@ std::vector<std::size_t> words_before_value(const std::vector<Token>& tokens, st
   return out;
 }
 
-std::vector<std::size_t> words_after_unit(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value) {
+std::vector<std::size_t> words_after_unit(const ValueTerms& terms, const std::vector<Token>& tokens,
+                                          std::size_t value) {
   std::vector<std::size_t> out;
   for (std::size_t p = value + unit_tokens_after(tokens, value) + 1;
        p < tokens.size() && tokens[p].kind == TokenKind::Word && out.size() < kMaxSplitWords; ++p) {
@@ -194,7 +195,8 @@ std::vector<std::size_t> words_after_unit(const ValueTerms& terms, const std::ve
 // written on both sides of its value names the value when no longer phrase names it already.
 void read_split_phrase(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value,
                        ValuePhrase& phrase) {
-  const std::vector<std::size_t> before = words_before_value(tokens, value), after = words_after_unit(terms, tokens, value);
+  const std::vector<std::size_t> before = words_before_value(tokens, value);
+  const std::vector<std::size_t> after = words_after_unit(terms, tokens, value);
   if (before.empty() || after.empty()) return;
   const std::size_t named = phrase.quantities.empty() ? 0 : phrase.last - phrase.first + 1;
   for (const bool after_first : {false, true}) {
