@@ -604,6 +604,15 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
       // a damper of its own is no part of the springs
       {"A 60 kg machine on 3 springs each 20 kN/m and a damper of 500 N s/m: damping ratio?", "damped_sdof_parameters",
        R"({"m":"60 kg","c":"500 N*s/m","k":"60 kN/m"})", "SOLVED", "zeta", 0.13176156917368248},
+      // a whole said so ("combined stiffness") is no part's, while each spring's damper is each part's
+      {"An engine of 400 kg is mounted on four springs with a combined stiffness of 800 kN/m and each spring has a "
+       "damper of 500 N s/m. Damping ratio?",
+       "damped_sdof_parameters", R"({"m":"400 kg","c":"2000 N*s/m","k":"800 kN/m"})", "SOLVED", "zeta",
+       0.05590169943749474},
+      // values listed after "each:" are each part's
+      {"A 250 kg press stands on 6 identical rubber mounts, each: k = 40 kN/m, c = 250 N s/m. Damping ratio?",
+       "damped_sdof_parameters", R"({"m":"250 kg","c":"1500 N*s/m","k":"240 kN/m"})", "SOLVED", "zeta",
+       0.09682458365518543},
       // the word that gives the value to each part written after it
       {"A 100 kg machine on four springs; k = 25 kN/m per spring. Natural frequency in Hz?", "sdof_natural_frequency",
        R"({"m":"100 kg","k":"100 kN/m"})", "SOLVED", "f_n", 5.032921210448704},

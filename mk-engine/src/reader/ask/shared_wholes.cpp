@@ -188,6 +188,11 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
   bool joined = false;  // past an "and" that joins another value said of the same parts
   for (std::size_t p = value; p > 0; --p) {
     const Token& b = t[p - 1];
+    // "each: k = 40 kN/m, c = 250 N*s/m": values listed after the word, a comma between them
+    if (b.text == "," && p >= 2 && ends_a_value(t, p - 2) && !opens_another_thing(s, p)) {
+      joined = true;
+      continue;
+    }
     if (b.kind == TokenKind::Symbol && in_word_list(b.text, VALUE_END_MARKS)) return std::nullopt;
     if (b.kind == TokenKind::Number || b.kind == TokenKind::List) {
       if (!joined) return std::nullopt;
@@ -217,6 +222,8 @@ std::optional<std::size_t> each_word_after(const FitState& s, std::size_t end) {
   for (std::size_t p = end + 1; p < t.size(); ++p) {
     if (t[p].kind == TokenKind::Number || t[p].kind == TokenKind::List) return std::nullopt;
     if (t[p].kind == TokenKind::Symbol && in_word_list(t[p].text, VALUE_END_MARKS)) return std::nullopt;
+    // "800 kN/m and each spring has a damper": the next clause's parts
+    if (t[p].kind == TokenKind::Word && (t[p].lower == "and" || opens_next_value(t[p]))) return std::nullopt;
     if (!said_in(t[p], s.index.value_terms.parallel.each)) continue;
     if (p == end + 1) return p;
     if (p + 1 < t.size() && t[p + 1].kind == TokenKind::Word &&
