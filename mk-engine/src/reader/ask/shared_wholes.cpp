@@ -185,6 +185,12 @@ bool opens_another_thing(const FitState& s, std::size_t p) {
 std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value) {
   const auto& t = s.tokens;
   const ValueTerms& terms = s.index.value_terms;
+  // most sentences give no value to each part: look for the word before reading the joints
+  bool said = false;
+  for (std::size_t p = value;
+       p > 0 && !said && !(t[p - 1].kind == TokenKind::Symbol && in_word_list(t[p - 1].text, SENTENCE_END_MARKS)); --p)
+    said = t[p - 1].kind == TokenKind::Word && has_folded(terms.parallel.each, t[p - 1].lower);
+  if (!said) return std::nullopt;
   bool joined = false;  // past an "and" that joins another value said of the same parts
   for (std::size_t p = value; p > 0; --p) {
     const Token& b = t[p - 1];
