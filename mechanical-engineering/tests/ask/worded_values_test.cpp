@@ -609,6 +609,10 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
        "damper of 500 N s/m. Damping ratio?",
        "damped_sdof_parameters", R"({"m":"400 kg","c":"2000 N*s/m","k":"800 kN/m"})", "SOLVED", "zeta",
        0.05590169943749474},
+      // one dashpot after a comma and "and" is another thing than the springs
+      {"An 80 kg pump is mounted on four springs, each 25 kN/m, and one dashpot of 600 N s/m. Damping ratio?",
+       "damped_sdof_parameters", R"({"m":"80 kg","c":"600 N*s/m","k":"100 kN/m"})", "SOLVED", "zeta",
+       0.10606601717798213},
       // values listed after "each:" are each part's
       {"A 250 kg press stands on 6 identical rubber mounts, each: k = 40 kN/m, c = 250 N s/m. Damping ratio?",
        "damped_sdof_parameters", R"({"m":"250 kg","c":"1500 N*s/m","k":"240 kN/m"})", "SOLVED", "zeta",

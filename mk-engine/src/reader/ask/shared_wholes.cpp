@@ -195,7 +195,8 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
   for (std::size_t p = value; p > 0; --p) {
     const Token& b = t[p - 1];
     // "each: k = 40 kN/m, c = 250 N*s/m": values listed after the word, a comma between them
-    if (b.text == "," && p >= 2 && ends_a_value(t, p - 2) && !opens_another_thing(s, p)) {
+    if (b.text == "," && p >= 2 && ends_a_value(t, p - 2) && p < t.size() && t[p].lower != "and") {
+      if (opens_another_thing(s, p)) return std::nullopt;
       joined = true;
       continue;
     }
@@ -206,7 +207,8 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
       continue;
     }
     if (b.kind != TokenKind::Word) continue;
-    if ((b.lower == "and" || b.lower == "with") && p >= 2 && ends_a_value(t, p - 2)) {
+    const bool after_value = p >= 2 && (ends_a_value(t, p - 2) || (t[p - 2].text == "," && p >= 3 && ends_a_value(t, p - 3)));
+    if ((b.lower == "and" || b.lower == "with") && after_value) {
       if (opens_another_thing(s, p)) return std::nullopt;
       joined = true;
       continue;
