@@ -69,7 +69,7 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # those names; an object, keys of its own.
 WORD_SHAPES = {
     'abbreviations': 'rows',
-    'asked': {'stand_ins': 'rows', 'symbol_quantities': 'rows'},
+    'asked': {'stand_ins': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows'},
     'at_supports': {'places': 'list', 'results': 'list', 'moment_word': 'text', 'moment_qualifier': 'text'},
     'held_members': {'held_words': 'list', 'speed_words': 'list', 'unit': 'text'},
     'lead_fillers': 'list',
@@ -106,7 +106,8 @@ EXPECTED = {
     'terms.quantities': 14,
     'terms.value_relations': 13,
     'terms.words.abbreviations': 13,
-    'terms.words.asked.stand_ins': 55,
+    'terms.words.asked.stand_ins': 56,
+    'terms.words.asked.other_quantities': 23,
     'terms.words.asked.symbol_quantities': 5,
     'terms.words.at_supports.places': 3,
     'terms.words.at_supports.results': 2,

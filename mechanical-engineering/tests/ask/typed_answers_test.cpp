@@ -325,6 +325,16 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "T_raise", 22.2091023123},  // "needed" says nothing of the optional collar diameter "(needed with fc)"
       {"Propped cantilever, L = 6 m, w = 10 kN/m, E = 200 GPa, I = 8e-5 m^4: where is the maximum deflection?",
        "propped_cantilever_udl", "x_max", 3.47078900755},  // L (15 - sqrt(33)) / 16 from the fixed end
+      {"m = 10 kg, k = 4 kN/m: how far does the mass sag under its weight?", "sdof_natural_frequency",
+       "static_deflection_mm", 24.516625},  // m g / k
+      {"Slider crank r = 50 mm, l = 200 mm, theta = 45 deg, omega = 3000 rpm: how fast is the piston moving?",
+       "slider_crank_kinematics", "v", -13.1021206753},  // -r w sin t (1 + r cos t / sqrt(l^2 - r^2 sin^2 t))
+      {"Propped cantilever L = 5 m, w = 12 kN/m, E = 200 GPa, I = 5e-5 m^4: how much does the fixed end carry?",
+       "propped_cantilever_udl", "RA", 37500.0},  // 5 w L / 8
+      {"Belt T1 = 2 kN, m = 0.5 kg/m, v = 20 m/s, mu = 0.3, theta = 160 deg: what tension does the slack side carry?",
+       "belt_drive_power", "T2", 978.823075741},  // Tc + (T1 - Tc) e^(-mu theta), Tc = m v^2
+      {"Thick cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm: what is the tangential stress at the bore?",
+       "thick_walled_cylinder", "st_inner_MPa", 156.0},  // pi (b^2 + a^2) / (b^2 - a^2)
       // words of the asked phrase that name no quantity ("design", "tooth root") or the result's own
       // symbol or unit ("n", "mm") are no reason to refuse
       {"Soderberg design factor for sa = 50 MPa, sm = 80 MPa, Se = 180 MPa, Sy = 380 MPa?",
@@ -433,6 +443,12 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
        "the asked 'plastic' is not a word of this capability", "does not name a result"},
       {"What is the second natural frequency of a 10 kg mass on a 4 kN/m spring?",
        "the asked 'second' is not a word of this capability", "does not name a result"},
+      // "how far is" a point from another asks for a distance, which a cantilever does not give
+      {"Cantilever L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: how far is the load from the wall?",
+       "the question does not name a result this capability gives", "another result"},
+      // a word before the result's noun that names another quantity of it
+      {"Solid shaft T = 1 kN*m, d = 40 mm, L = 1 m, G = 80 GPa: what is the permissible shear stress?",
+       "the asked 'permissible' is not a word of this capability", "does not name a result"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -177,7 +177,7 @@ bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view w
 bool names_another_quantity(FitState& s, std::string_view word) {
   if (is_own_word(s.index.words, asked_result_own_words(s), word) || in_word_list(word, LEAD_FILLER_WORDS)) return false;
   return has_word_form(s.index.words, capability_quantity_words(s), word) ||
-         has_word_form(s.index.words, s.index.quantity_words, word);
+         has_word_form(s.index.words, s.index.quantity_words, word) || s.index.words.asked.other_quantities.contains(word);
 }
 
 // The folded head words of the asked phrase.
@@ -517,7 +517,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
     else if (const InputSpec* in = input_with_word(s.index.words, p, f))
       s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
-    else if (has_word_form(s.index.words, s.index.quantity_words, f))
+    else if (has_word_form(s.index.words, s.index.quantity_words, f) || s.index.words.asked.other_quantities.contains(f))
       s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
     else
       continue;  // a word that names no quantity says how the result is asked, not which

@@ -139,6 +139,9 @@ struct SegmentWords {
 // reaction. A symbol's letter names a quantity too: a result written "tau_x'y'" is a shear stress.
 struct AskedWords {
   WordMap<std::vector<std::string>> stand_ins;
+  // Said before a result's noun, name another quantity than the result ("the allowable stress",
+  // "the average stress", "the loosening torque"): the result read is not the one asked.
+  WordSet other_quantities;
   WordMap<std::vector<std::string>> symbol_quantities;  // a letter's name ("tau") and the quantity's words
 };
 
