@@ -346,6 +346,9 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "helical_compression_spring", "deflection_mm", 20.48},  // F / k
       {"Lewis: tangential load 2.5 kN, face width 40 mm, module 4 mm, Y = 0.32. Bending stress at the tooth root?",
        "lewis_gear_bending_stress", "sigma_MPa", 48.828125},  // Wt / (F m Y)
+      // a word of what another result is of ("static deflection of the mounts") names no quantity
+      {"Isolators for a 90 kg compressor at 1200 rpm with TR = 0.08: what mount stiffness is required?",
+       "vibration_isolator_design", "k", 105275.780278},  // m w^2 / (1 + 1 / TR)
       // a word shared by the asked result and an input or another result is the asked result's own
       {"Plane stress with sx = 90 MPa, sy = -30 MPa, txy = 40 MPa: major principal stress?", "principal_stresses_2d",
        "s1_MPa", 102.111025509},  // (sx + sy)/2 + sqrt(((sx - sy)/2)^2 + txy^2)

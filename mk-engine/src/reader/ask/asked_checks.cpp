@@ -153,12 +153,21 @@ const WordSet& asked_result_own_words(FitState& s) {
   return *(s.own_result_words = std::move(own));
 }
 
-// The words of every result's meaning and every input of the capability.
+// The words by which the capability names its results and inputs: the head words of their
+// meanings and the pieces of their symbols. The words of what a quantity is of ("the mounts" of the
+// static deflection of the mounts) name an object, not a quantity.
 const WordSet& capability_quantity_words(FitState& s) {
   if (s.quantity_words) return *s.quantity_words;
   WordSet words;
-  for (const OutputSpec& o : s.procedure.outputs) add_index_words(words, o.meaning);
-  for (const InputSpec& in : s.procedure.inputs) words.merge(input_words(in));
+  const auto add_head = [&](std::string_view meaning) {
+    for (const std::string& w : folded_head(meaning_tokens(meaning)))
+      for (const std::string& part : hyphen_parts(w)) words.insert(part);
+  };
+  for (const OutputSpec& o : s.procedure.outputs) add_head(o.meaning);
+  for (const InputSpec& in : s.procedure.inputs) {
+    add_head(in.meaning);
+    add_symbol_pieces(words, in.symbol);
+  }
   return *(s.quantity_words = std::move(words));
 }
 
@@ -511,16 +520,16 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
       if (harmless) continue;
     }
+    // A word that names no quantity ("the mount stiffness") says how the result is asked, not which.
+    if (!names_another_quantity(s, f)) continue;
     WordSet other_results;
     for (const OutputSpec& o : p.outputs) add_index_words(other_results, o.meaning);
     if (has_word_form(s.index.words, other_results, f))
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
     else if (const InputSpec* in = input_with_word(s.index.words, p, f))
       s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
-    else if (has_word_form(s.index.words, s.index.quantity_words, f) || s.index.words.asked.other_quantities.contains(f))
-      s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
     else
-      continue;  // a word that names no quantity says how the result is asked, not which
+      s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
     return;
   }
 }
