@@ -129,7 +129,7 @@ EXPECTED = {
     'terms.words.member_ends.both_after': 2,
     'terms.words.member_ends.both_noun': 2,
     'terms.words.member_ends.members': 1,
-    'terms.words.member_ends.choices': 1,
+    'terms.words.member_ends.choices': 3,
     'terms.words.points.sides': 7,
     'terms.words.points.labels': 2,
     'terms.words.points.opposite': 4,

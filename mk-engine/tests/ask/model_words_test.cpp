@@ -9,6 +9,7 @@
 #include "ask/choice_words.h"
 #include "ask/load_kinds.h"
 #include "ask/measure_words.h"
+#include "ask/member_ends.h"
 #include "ask/positions.h"
 #include "ask/segments.h"
 #include "ask/model_words.h"
@@ -175,6 +176,37 @@ TEST(ModelWords, EndConditionsSaidInWords) {
     EXPECT_EQ(choice_said_otherwise(w, ends, words).value_or("-"), choice);
   }
   EXPECT_EQ(choice_said_otherwise(w, named, question_words(tokenize("loose at both ends"))).value_or("-"), "standard");
+}
+
+// The ends of a member, as a question or a capability's name says them in the model's words: by
+// the conditions said of both ends, else by the one member named, when it has the end said.
+TEST(ModelWords, AMembersEndsSaidInWords) {
+  const ModelWords w = words_of(R"({"words": {"member_ends": {
+      "conditions": {"rigid": ["rigid", "welded"], "loose": ["loose"], "slack": ["slack"]},
+      "nouns": ["end", "root"], "both_after": ["ends"], "both_noun": ["ends"],
+      "members": [["bracket", "rigid", "loose"]],
+      "choices": [["braced bracket", "rigid", "slack"], ["braced", "rigid", "slack"]]}}})");
+  using Ends = std::optional<std::pair<int, int>>;
+  const std::pair<const char*, Ends> cases[] = {
+      {"welded at the root and loose at the other", std::pair{1, 2}},
+      {"rigid ends, and a rigid end at the left", std::pair{1, 1}},  // said again, still both ends
+      {"a rigid-rigid beam", std::pair{1, 1}},                       // two conditions side by side
+      {"a slack-rigid beam", std::pair{1, 3}},
+      {"a bracket", std::pair{1, 2}},
+      {"a bracket loaded at its loose end", std::pair{1, 2}},
+      {"a braced bracket", std::pair{1, 3}},  // the longer name, not the member in it
+      {"a braced bracket at its rigid end", std::pair{1, 3}},
+      {"a bracket braced at its loose end", std::nullopt},  // a bracket, and braced: which is not said
+      {"a bracket at its slack end", std::nullopt},  // the bracket has no slack end
+      {"a bracket and a braced bracket", std::nullopt},
+      {"rigid at the root, loose at one end and slack at the other", std::nullopt},
+      {"a beam", std::nullopt},
+  };
+  for (const auto& [question, ends] : cases) {
+    SCOPED_TRACE(question);
+    EXPECT_EQ(member_ends(w.ends, question_words(tokenize(question))), ends);
+  }
+  EXPECT_EQ(w.ends.condition_names, (Words{"rigid", "loose", "slack"}));
 }
 
 // The parts of a member, named in the model's words.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ask/context_words.h"
+#include "ask/member_ends.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -12,68 +13,6 @@
 
 namespace mk::ask {
 namespace {
-
-// The condition a word names: its number, or 0 for none.
-int end_condition(const EndWords& e, std::string_view w) {
-  const auto it = e.conditions.find(w);
-  return it == e.conditions.end() ? 0 : it->second;
-}
-
-// Words that name the other end ("free at the other"), or one end of two.
-constexpr std::array<std::string_view, 2> OTHER_END_WORDS = {"other", "one"};
-constexpr std::array<std::string_view, 4> BOTH_WORDS = {"both", "each", "either", "two"};
-
-bool names_an_end(const EndWords& e, std::string_view w) { return e.nouns.contains(w) || in_word_list(w, OTHER_END_WORDS); }
-
-constexpr std::size_t kEndWordsAfter = 4;
-constexpr std::size_t kEndWordsBefore = 3;
-
-// How many ends the condition word at `i` is said of: 2 for "pinned at both ends", "both ends
-// fixed", "pin-ended" or "fixed ends"; 1 for "fixed at the base", "free at the other"; else 0.
-std::size_t ends_said(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
-  if (i + 1 < w.size() && e.both_after.contains(w[i + 1])) return 2;
-  const std::size_t from = i >= kEndWordsBefore ? i - kEndWordsBefore : 0;
-  const std::size_t to = std::min(w.size(), i + 1 + kEndWordsAfter);
-  for (std::size_t k = from; k + 1 < to; ++k)
-    if (k != i && in_word_list(w[k], BOTH_WORDS) && e.both_noun.contains(w[k + 1])) return 2;
-  for (std::size_t k = from; k < to; ++k)
-    if (k != i && names_an_end(e, w[k])) return 1;
-  return 0;
-}
-
-using EndPair = std::pair<int, int>;
-
-EndPair ordered(EndPair ends) { return ends.first <= ends.second ? ends : EndPair{ends.second, ends.first}; }
-
-// The end conditions the question says of the member's two ends, when it says exactly two, or
-// those of a member it names by a name that says them ("a cantilever").
-std::optional<EndPair> ends_in_words(const EndWords& e, const std::vector<std::string>& w) {
-  std::vector<int> said;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const int c = end_condition(e, w[i]);
-    if (c == 0) continue;
-    for (std::size_t n = ends_said(e, w, i); n > 0; --n) said.push_back(c);
-  }
-  if (said.empty())
-    for (const std::string& word : w)
-      if (const auto member = e.members.find(word); member != e.members.end()) return ordered(member->second);
-  if (said.size() != 2) return std::nullopt;
-  return ordered({said[0], said[1]});
-}
-
-// The two end conditions a choice names: "fixed-free", "pinned-pinned", "simply-supported",
-// "cantilever".
-std::optional<EndPair> choice_ends(const EndWords& e, std::string_view choice) {
-  const std::vector<std::string> parts = phrase_words(choice);
-  std::string named;
-  for (const std::string& part : parts) named += (named.empty() ? "" : " ") + part;
-  if (const auto member = e.members.find(named); member != e.members.end()) return ordered(member->second);
-  if (const auto other = e.choices.find(named); other != e.choices.end()) return ordered(other->second);
-  if (parts.size() != 2) return std::nullopt;
-  const int a = end_condition(e, parts[0]), b = end_condition(e, parts[1]);
-  if (a == 0 || b == 0) return std::nullopt;
-  return ordered({a, b});
-}
 
 // A one-word choice said in another form of the word ("spherical" for sphere).
 bool said_in_another_form(const ModelWords& model_words, std::string_view choice,
@@ -102,11 +41,26 @@ bool held_near(const HeldWords& h, const std::vector<Token>& t, std::size_t i) {
 
 }  // namespace
 
+namespace {
+
+}  // namespace
+
+void check_member_ends(FitState& s, const std::vector<std::string>& words) {
+  const auto named = s.index.member_ends.find(s.procedure.key);
+  if (named == s.index.member_ends.end()) return;
+  const EndWords& e = s.index.words.ends;
+  const EndPair& own = named->second;
+  const std::optional<EndPair> said = member_ends(e, words);
+  if (!said || *said == own) return;
+  s.reading.problems.push_back("the question holds the member's ends " + ends_text(e, *said) + ", and this capability's are " +
+                               ends_text(e, own));
+}
+
 std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, const InputSpec& input, const std::vector<std::string>& words) {
   const std::string* found = nullptr;
   std::size_t count = 0;
   const EndWords& e = model_words.ends;
-  const std::optional<EndPair> ends = ends_in_words(e, words);
+  const std::optional<EndPair> ends = member_ends(e, words);
   for (const std::string& choice : input.choices) {
     const std::optional<EndPair> own = choice_ends(e, choice);
     if ((ends && own && *own == *ends) || said_in_another_form(model_words, choice, words)) {

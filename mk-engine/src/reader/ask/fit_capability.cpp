@@ -252,7 +252,8 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
              {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
-  read_choices(s, question_words(tokens));
+  const std::vector<std::string> said_words = question_words(tokens);
+  read_choices(s, said_words);
   WordSet question_word_set;
   for (const std::string& w : question_words(s.words)) question_word_set.insert(fold_word(w));
   const float rarity = std::log(static_cast<float>(index.docs.size()) / kRareWordDocs + 1.0f);
@@ -266,6 +267,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
     say_no_result_read(s);
   check_asked_part(s, rarity);
   check_distinguishing_words(s, with_uniform_load_said(s, question_word_set));
+  check_member_ends(s, said_words);
   const AskedPhrase asked = read_asked_phrase(s);
   std::size_t common = 0;
   if (s.reading.target) {

@@ -153,7 +153,7 @@ EndWords end_words(const json::Value* e) {
   if (const json::Object* o = conditions ? conditions->as_object() : nullptr)
     for (const json::Member& m : *o) {
       const int number = static_cast<int>(numbers.size()) + 1;
-      numbers.emplace(m.key, number);
+      if (numbers.emplace(m.key, number).second) out.condition_names.push_back(m.key);
       for (const std::string& word : texts(&m.value)) out.conditions.emplace(word, number);
     }
   const auto pairs = [&](const json::Value* rows) {
@@ -168,6 +168,14 @@ EndWords end_words(const json::Value* e) {
   out.both_noun = listed_words(under(e, "both_noun"));
   out.members = pairs(under(e, "members"));
   out.choices = pairs(under(e, "choices"));
+  for (const WordMap<std::pair<int, int>>* named : {&out.choices, &out.members})
+    for (const auto& [name, ends] : *named) {
+      std::vector<std::string> words;
+      for (std::string_view w : split_pieces(name, ' ')) words.emplace_back(w);
+      out.names.emplace_back(std::move(words), ends);
+    }
+  std::stable_sort(out.names.begin(), out.names.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
   return out;
 }
 

@@ -80,11 +80,14 @@ struct PointWords {
 // the order the model lists them, and how a question says which ends a condition is said of.
 struct EndWords {
   WordMap<int> conditions;   // the condition each word names
+  std::vector<std::string> condition_names;  // the name of each condition, in number order from 1
   WordSet nouns;             // name an end ("base", "top", "support"): a condition said of one end
   WordSet both_after;        // right after a condition, say it holds at both ends ("fixed ends", "pin-ended")
   WordSet both_noun;         // after "both", "each", ...: the ends ("both ends")
   WordMap<std::pair<int, int>> members;  // members whose name says their ends ("cantilever")
   WordMap<std::pair<int, int>> choices;  // choices that name a pair of conditions another way ("simply supported")
+  // The members and choices by their words, the names of more words first.
+  std::vector<std::pair<std::vector<std::string>, std::pair<int, int>>> names;
 };
 
 // A member held still ("the ring is held fixed") turns at zero speed, written in `unit`; the

@@ -5,6 +5,7 @@
 
 #include "ask/context_words.h"
 #include "ask/measure_words.h"
+#include "ask/member_ends.h"
 #include "ask/read_form.h"
 #include "ask/reader_words.h"
 #include "ask/value_phrases.h"
@@ -148,6 +149,15 @@ std::vector<std::string> words_unknown_to(const QuestionIndex& index, const Word
   return words;
 }
 
+// The ends a procedure's name says its member has ("Cantilever with ..."), unless it takes them as
+// a choice.
+std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
+  for (const InputSpec& in : p.inputs)
+    for (const std::string& choice : in.choices)
+      if (choice_ends(e, choice)) return std::nullopt;
+  return member_ends(e, phrase_words(p.name));
+}
+
 void add_variants(QuestionIndex& index, const Model& model) {
   const std::size_t first_procedure = model.relations.size();
   std::vector<WordSet> names;
@@ -234,6 +244,8 @@ QuestionIndex build_question_index(const Model& model) {
     index.input_signatures[std::move(all)].push_back(p.key);
   }
   add_variants(index, model);
+  for (const Procedure& p : model.procedures)
+    if (const auto ends = ends_named(index.words.ends, p)) index.member_ends.emplace(p.key, *ends);
   index.value_terms = read_value_terms(model.terms);
   // "mean diameter": a measure noun of the model heads a compound as the value terms' heads do
   for (const std::string& noun : index.words.measures.nouns) index.value_terms.compounds.heads.push_back(noun);

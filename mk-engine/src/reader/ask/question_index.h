@@ -70,6 +70,9 @@ struct QuestionIndex {
   // ("d", the inner diameter beside the outer D).
   WordMap<WordSet> hollow_sizes;
   std::map<InputSignature, std::vector<std::string>> input_signatures;
+  // The ends of the member of each procedure whose name says them ("Cantilever with ..."), unless
+  // it takes them as a choice: the conditions by number, the smaller first.
+  WordMap<std::pair<int, int>> member_ends;
   // For each procedure, its variants in model order.
   WordMap<std::vector<Variant>> variants;
   // For each vocabulary word, the fields that hold it, in document then field order.
