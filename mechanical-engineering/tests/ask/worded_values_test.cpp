@@ -245,6 +245,76 @@ TEST(WordedValues, ALoadThatVariesIsNotReadAsAUniformOne) {
   }
 }
 
+// A load per unit length whose own words say it varies along the span (triangular, linearly
+// varying, trapezoidal, rising ...) is never the uniform load of a capability that takes one: the
+// input stays empty and the refusal quotes the words. On a cantilever the triangular load answers
+// (R = w L / 2); a capability whose member has other ends than the question's never does. A load
+// said neither way is uniform, whatever else the question calls linear.
+TEST(WordedValues, AVaryingLoadIsNoUniformLoad) {
+  expect_answered({
+      {"A 5 m fixed-fixed beam carries a load that varies up to 6 kN/m at one end; E = 210 GPa, I = 5e-5 m^4. Fixed "
+       "end moments?",
+       "fixed_fixed_beam_udl", R"({"L":"5 m","E":"210 GPa","I":"5e-5 m^4"})", "NEEDS_INPUT",
+       "'varies up to 6 kN/m' says 'varies', and w is the uniform load per unit length", kRefused},
+      {"A 6 m simply supported beam carries a linearly distributed load of 9 kN/m max; E = 200 GPa, I = 9e-5 m^4: "
+       "maximum deflection?",
+       "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"9e-5 m^4"})", "NEEDS_INPUT",
+       "'linearly distributed load of 9 kN/m' says 'linearly'", kRefused},
+      {"w = 6 kN/m (triangular), L = 5 m, simply supported, E = 200 GPa, I = 8e-5 m^4: max bending moment?",
+       "simply_supported_beam_udl", R"({"L":"5 m","E":"200 GPa","I":"8e-5 m^4"})", "NEEDS_INPUT",
+       "'6 kN/m (triangular)' says 'triangular'", kRefused},
+      {"Simply supported beam, triangular load: w = 6 kN/m, L = 5 m, E = 200 GPa, I = 8e-5 m^4. Max moment?",
+       "simply_supported_beam_udl", R"({"L":"5 m","E":"200 GPa","I":"8e-5 m^4"})", "NEEDS_INPUT",
+       "'triangular load: w = 6 kN/m' says 'triangular'", kRefused},
+      {"simply supported beam 4 m with a uniformly varying load (UVL) of 6 kN/m, E = 200 GPa, I = 5e-5 m^4: max "
+       "moment?",
+       "simply_supported_beam_udl", R"({"L":"4 m","E":"200 GPa","I":"5e-5 m^4"})", "NEEDS_INPUT",
+       "'varying load (UVL) of 6 kN/m' says 'varying'", kRefused},
+      // a total of a varying load is no total spread evenly
+      {"Simply supported beam 4 m, a triangular distributed load totalling 12 kN, E = 200 GPa, I = 5e-5 m^4: maximum "
+       "moment?",
+       "simply_supported_beam_udl", R"({"L":"4 m","E":"200 GPa","I":"5e-5 m^4"})", "NEEDS_INPUT",
+       "'triangular distributed load totalling 12 kN' says 'triangular'", kRefused},
+      // loads on the spans of a continuous beam, as a list and as one value for every span
+      {"Continuous beam, spans = [4, 6] m, triangular loads w = [10, 15] kN/m: support moments?",
+       "continuous_beam_three_moment", R"({"spans":[4,6]})", "NEEDS_INPUT",
+       "'triangular loads w = [10, 15] kN/m' says 'triangular', and w is the uniform load on each span", kRefused},
+      {"Continuous beam over three supports, spans 5 m and 4 m, a triangular load of 10 kN/m on each span: support "
+       "moments?",
+       "continuous_beam_three_moment", R"({"spans":[5,4]})", "NEEDS_INPUT",
+       "'triangular load of 10 kN/m' says 'triangular'", kRefused},
+      // the total of a varying load is no point load; a load said to act at a point is one: P L^3 / (3 E I)
+      {"Cantilever 3 m with a linearly varying load totalling 9 kN, E = 200 GPa, I = 2e-5 m^4: tip deflection?",
+       "cantilever_triangular_load", R"({"L":"3 m","E":"200 GPa","I":"2e-5 m^4"})", "NEEDS_INPUT",
+       "could not be placed (9 kN)", kRefused},
+      {"A cantilever 2 m long carries a point load of 5 kN at its free end, E = 200 GPa, I = 1e-5 m^4: tip "
+       "deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"1e-5 m^4"})", "SOLVED", "", 20.0 / 3.0},
+      // the triangular load of a cantilever is not that of a member held otherwise
+      {"beam fixed at both ends, span 4 m, linearly varying load up to 5 kN/m, E = 200 GPa, I = 5e-5 m^4: fixed end "
+       "moment?",
+       "cantilever_triangular_load", R"({"L":"4 m","w":"5 kN/m","E":"200 GPa","I":"5e-5 m^4"})",
+       "UNRECOGNIZED_FORMAT", "the question holds the member's ends fixed-fixed, and this capability's are fixed-free",
+       kRefused},
+      {"propped cantilever, span 4 m, triangular load peaking at 8 kN/m at the fixed end, E 200 GPa, I 3e-5 m^4: "
+       "reaction at the prop?",
+       "propped_cantilever_point_load", R"({"L":"4 m","E":"200 GPa","I":"3e-5 m^4"})", "NEEDS_INPUT",
+       "could not be placed (8 kN/m)", kRefused},
+      {"A 2 m cantilever carries a load that varies up to 9 kN/m at the fixed end. E = 70 GPa, I = 4e-6 m^4. What is "
+       "the reaction?",
+       "cantilever_triangular_load", R"({"L":"2 m","w":"9 kN/m","E":"70 GPa","I":"4e-6 m^4"})", "SOLVED", "R",
+       9000.0},
+      // w L^2 / 8
+      {"A linear elastic simply supported beam of 6 m carries 10 kN/m, E = 200 GPa, I = 8e-5 m^4. Max moment?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "SOLVED", "M_max",
+       45000.0},
+      // a cantilever propped at its free end is a propped cantilever: RB = 3 w L / 8
+      {"A cantilever 4 m long, propped at its free end, carries a UDL of 5 kN/m; E = 200 GPa, I = 3e-5 m^4. Reaction "
+       "at the prop?",
+       "propped_cantilever_udl", R"({"L":"4 m","w":"5 kN/m","E":"200 GPa","I":"3e-5 m^4"})", "SOLVED", "RB", 7500.0},
+  });
+}
+
 TEST(WordedValues, AChoiceSaidInOrdinaryWordsIsThatChoice) {
   expect_answered({
       // pi^2 E I / L^2

@@ -22,7 +22,8 @@ constexpr const char* kPhraseModel = R"~({
   "force": {"unit": "N", "dim": ["1", "1", "-2"]},
   "elastic_modulus": {"unit": "Pa", "dim": ["1", "-1", "-2"]},
   "shear_modulus": {"unit": "Pa", "dim": ["1", "-1", "-2"]},
-  "second_moment_of_area": {"unit": "m^4", "dim": ["0", "4"]}
+  "second_moment_of_area": {"unit": "m^4", "dim": ["0", "4"]},
+  "load_per_length": {"unit": "N/m", "dim": ["1", "0", "-2"]}
  },
  "relations": [],
  "terms": {
@@ -43,7 +44,9 @@ constexpr const char* kPhraseModel = R"~({
    {"rule": "plain_phrases", "phrases": ["in the range of"]},
    {"rule": "phrase_forms", "fillers": ["measured"], "inverting": ["of"]},
    {"rule": "compound_nouns", "qualifying": ["amplitude"], "heads": ["ratio"]}
-  ]
+  ],
+  "words": {"loads": {"uniform_words": ["even", "udl"], "spread_words": [], "varying_words": ["sloping", "ramped load"],
+                      "point_words": ["point load"]}}
  },
  "procedures": [
   {"key": "beam", "name": "Cantilever with a point load", "primary": "d", "native": true,
@@ -62,7 +65,17 @@ constexpr const char* kPhraseModel = R"~({
    "inputs": [
     {"symbol": "r", "kind": "length", "meaning": "crank radius", "type": "number"},
     {"symbol": "l", "kind": "length", "meaning": "connecting rod length", "type": "number"}],
-   "outputs": [{"symbol": "x", "kind": "length", "meaning": "slider position", "expr": null}]}
+   "outputs": [{"symbol": "x", "kind": "length", "meaning": "slider position", "expr": null}]},
+  {"key": "even", "name": "Beam under an even load", "primary": "M", "native": true,
+   "inputs": [
+    {"symbol": "L", "kind": "length", "meaning": "span", "type": "number"},
+    {"symbol": "w", "kind": "load_per_length", "meaning": "even load per unit length", "type": "number"}],
+   "outputs": [{"symbol": "M", "kind": "force", "meaning": "bending moment", "expr": null}]},
+  {"key": "ramp", "name": "Beam under a ramp", "primary": "M", "native": true,
+   "inputs": [
+    {"symbol": "L", "kind": "length", "meaning": "span", "type": "number"},
+    {"symbol": "w", "kind": "load_per_length", "meaning": "sloping load's intensity at the wall", "type": "number"}],
+   "outputs": [{"symbol": "M", "kind": "force", "meaning": "bending moment", "expr": null}]}
  ]
 })~";
 
@@ -90,7 +103,7 @@ std::string inputs(const CandidateReading& r) {
 // The quantity names a value's phrase gives it, joined by "+".
 std::string named(std::string_view question, std::size_t value) {
   const std::vector<Token> tokens = tokenize(question);
-  const ValuePhrases phrases = read_value_phrases(index().value_terms, index().words.measures, tokens);
+  const ValuePhrases phrases = read_value_phrases(index().value_terms, index().words, tokens);
   std::string out;
   for (std::size_t q : phrases.of(value).quantities)
     out += (out.empty() ? "" : "+") + index().value_terms.quantities[q].name;
@@ -188,6 +201,57 @@ TEST(ValuePhrases, AQuantityNamedGoesOnlyToItsInputOrThroughARelation) {
     EXPECT_EQ(inputs(r), row.inputs);
     EXPECT_EQ(r.unplaced.empty() ? "" : r.unplaced[0].written, row.unplaced);
     EXPECT_EQ(r.notes.empty() ? "" : r.notes[0], row.note);
+  }
+}
+
+// A load its words say varies along the span is never a load its input's meaning says is even, nor
+// the other way round, however the words stand to the value; a load said neither way is either.
+TEST(ValuePhrases, ALoadIsNeverOfAnotherKindThanItsInputs) {
+  struct Row {
+    const char* key;
+    const char* question;
+    const char* inputs;
+    const char* unplaced;  // the first unplaced value as the reading writes it, or ""
+  };
+  const std::vector<Row> rows = {
+      {"even", "L = 4 m, an even load of 6 kN/m", R"(L="4 m" w="6 kN/m")", ""},
+      {"even", "L = 4 m, 6 kN/m", R"(L="4 m" w="6 kN/m")", ""},
+      {"even", "L = 4 m, a sloping load of 6 kN/m", R"(L="4 m")",
+       "'sloping load of 6 kN/m' says 'sloping', and w is the even load per unit length"},
+      // the words after it, in parentheses or past a comma; an entry of several words
+      {"even", "L = 4 m, w = 6 kN/m (sloping)", R"(L="4 m")",
+       "'6 kN/m (sloping)' says 'sloping', and w is the even load per unit length"},
+      {"even", "L = 4 m, load 6 kN/m, sloping", R"(L="4 m")",
+       "'6 kN/m, sloping' says 'sloping', and w is the even load per unit length"},
+      {"even", "L = 4 m, a ramped load of 6 kN/m", R"(L="4 m")",
+       "'ramped load of 6 kN/m' says 'ramped', and w is the even load per unit length"},
+      {"even", "L = 4 m, a ramped deck under 6 kN/m", R"(L="4 m" w="6 kN/m")", ""},
+      // a word that says it varies outweighs one that says it is even
+      {"even", "L = 4 m, an even sloping load of 6 kN/m", R"(L="4 m")",
+       "'sloping load of 6 kN/m' says 'sloping', and w is the even load per unit length"},
+      // the label it is written under, the range it ends, the parenthesis it follows
+      {"even", "L = 4 m. Sloping load: w = 6 kN/m", R"(L="4 m")",
+       "'Sloping load: w = 6 kN/m' says 'Sloping', and w is the even load per unit length"},
+      {"even", "L = 4 m, a load sloping from 2 kN/m at the wall to 6 kN/m at the tip", R"(L="4 m")",
+       "'sloping from 2 kN/m' says 'sloping', and w is the even load per unit length"},
+      {"even", "L = 4 m, a sloping load (ramp) of 6 kN/m", R"(L="4 m")",
+       "'sloping load (ramp) of 6 kN/m' says 'sloping', and w is the even load per unit length"},
+      // ... but not the words of another value's clause
+      {"even", "a sloping 4 m deck, w = 6 kN/m", R"(L="4 m" w="6 kN/m")", ""},
+      {"ramp", "L = 4 m, a sloping load of 6 kN/m", R"(L="4 m" w="6 kN/m")", ""},
+      {"ramp", "L = 4 m, w = 6 kN/m", R"(L="4 m" w="6 kN/m")", ""},
+      {"ramp", "L = 4 m, a UDL of 6 kN/m", R"(L="4 m")",
+       "'UDL of 6 kN/m' says 'UDL', and w is the sloping load's intensity at the wall"},
+      // the total of a load that varies is no load at a point
+      {"beam", "L = 2 m, a sloping load totalling 5 kN, E = 200 GPa", R"(L="2 m" E="200 GPa")",
+       "'sloping load totalling 5 kN' says 'sloping', and P is the point load"},
+      {"beam", "L = 2 m, a point load of 5 kN, E = 200 GPa", R"(L="2 m" P="5 kN" E="200 GPa")", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.question);
+    const CandidateReading r = fit(row.key, row.question);
+    EXPECT_EQ(inputs(r), row.inputs);
+    EXPECT_EQ(r.unplaced.empty() ? "" : r.unplaced[0].written, row.unplaced);
   }
 }
 

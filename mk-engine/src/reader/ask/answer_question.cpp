@@ -197,7 +197,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
     readings = std::move(situation.readings);
     question_problems = std::move(situation.question_problems);
   }
-  const ValuePhrases phrases = read_value_phrases(index.value_terms, index.words.measures, tokens);
+  const ValuePhrases phrases = read_value_phrases(index.value_terms, index.words, tokens);
   for (std::size_t i = 0; i < scores.size() && i < kMaxCandidates && !(scores[i].score < threshold); ++i) {
     const Procedure* p = find_procedure(model.procedures, index.docs[scores[i].doc].key);
     if (!p) continue;

@@ -198,11 +198,14 @@ bool place_repeated(FitState& s, std::size_t r, const CountedParts& parts) {
   if (!parts.noun.empty() && !input_words(*target).contains(parts.noun)) return false;
   const std::size_t count = parts.count != 0 ? parts.count : placed_list_length(s);
   if (count < 2) return false;
-  json::Array entries(count, json::Value::real(*x));
-  const std::string written = s.tokens[r].text + (unit ? " " + unit->text : "");
-  s.reading.notes.push_back(target->symbol + " = " + list_text(entries) + ", " + written + " " + parts.written);
-  s.placed.insert_or_assign(target->symbol, InputValue::json(json::Value::array(std::move(entries))));
-  s.value_at.insert_or_assign(target->symbol, r);
+  // "linearly varying loads of 10 kN/m on both spans" for uniform ones: taken, the input left empty
+  if (!refuse_another_load(s, *target, r)) {
+    json::Array entries(count, json::Value::real(*x));
+    const std::string written = s.tokens[r].text + (unit ? " " + unit->text : "");
+    s.reading.notes.push_back(target->symbol + " = " + list_text(entries) + ", " + written + " " + parts.written);
+    s.placed.insert_or_assign(target->symbol, InputValue::json(json::Value::array(std::move(entries))));
+    s.value_at.insert_or_assign(target->symbol, r);
+  }
   s.used[r] = true;
   for (std::size_t k = 1; k <= (unit ? unit->tokens : 0); ++k) s.used[r + k] = true;
   if (r >= 2 && target == written_against(s, r)) s.used[r - 1] = s.used[r - 2] = true;

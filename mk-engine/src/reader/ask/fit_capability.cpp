@@ -239,7 +239,7 @@ bool could_read_values(const FitState& state, const Procedure& other) {
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
   return fit_capability(index, model, procedure, tokens,
-                        read_value_phrases(index.value_terms, index.words.measures, tokens));
+                        read_value_phrases(index.value_terms, index.words, tokens));
 }
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
@@ -247,7 +247,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   // "twelve active coils": a count in words is a value where this capability counts its noun
   const std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
   std::optional<ValuePhrases> counted_phrases;
-  if (counted) counted_phrases = read_value_phrases(index.value_terms, index.words.measures, *counted);
+  if (counted) counted_phrases = read_value_phrases(index.value_terms, index.words, *counted);
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
              {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);

@@ -45,6 +45,12 @@ const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec
   return own != s.index.input_quantities.end() && i < own->second.size() ? own->second[i] : kNone;
 }
 
+LoadKind load_of(const FitState& s, const InputSpec& in) {
+  const auto loads = s.index.input_loads.find(s.procedure.key);
+  const std::size_t i = input_index(s, in);
+  return loads != s.index.input_loads.end() && i < loads->second.size() ? loads->second[i] : LoadKind::Unsaid;
+}
+
 const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in) {
   static const std::vector<std::string> kNone;
   const auto parts = s.index.input_parts.find(s.procedure.key);
@@ -92,8 +98,25 @@ bool extreme_is_not(const FitState& s, int extreme, const InputSpec& in) {
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in) {
   const ValuePhrase& phrase = s.phrases.of(value);
   if (said_of_another_part(s, phrase.subjects, in) || extreme_is_not(s, phrase.extreme, in)) return {false, nullptr};
-  if (phrase.quantities.empty()) return {};
-  return phrase_agreement(s.index.value_terms, phrase, quantities_of(s, in), s.phrases.said);
+  if (phrase.quantities.empty() && phrase.load == LoadKind::Unsaid) return {};
+  return phrase_agreement(s.index.value_terms, phrase, quantities_of(s, in), load_of(s, in), s.phrases.said);
+}
+
+std::optional<std::string> another_load(const FitState& s, std::size_t value, const InputSpec& in) {
+  const ValuePhrase& phrase = s.phrases.of(value);
+  if (phrase.load == LoadKind::Unsaid || !phrase_agreement(s.index.value_terms, phrase, {}, load_of(s, in), {}).other_load)
+    return std::nullopt;
+  const auto unit = read_unit_after(s.tokens, value);
+  return said_of_another_load(s.tokens, phrase, value, unit ? unit->tokens : 0, in);
+}
+
+bool refuse_another_load(FitState& s, const InputSpec& in, std::size_t value) {
+  std::optional<std::string> why = another_load(s, value, in);
+  if (!why) return false;
+  s.refused.insert(in.symbol);
+  ++s.reading.unread;
+  s.reading.unplaced.push_back({std::move(*why), {in.symbol}});
+  return true;
 }
 
 ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, const QuantityRelation& relation,

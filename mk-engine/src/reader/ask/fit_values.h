@@ -32,6 +32,16 @@ std::size_t input_index(const FitState& s, const InputSpec& in);
 // a relation the model states, or not at all.
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in);
 
+// "'linear load distribution of 6 kN/m' says 'linear', and w is the uniform load per unit length":
+// the reason the value at `value` is not the input, when its words say another kind of load than
+// the input's meaning.
+std::optional<std::string> another_load(const FitState& s, std::size_t value, const InputSpec& in);
+
+// A value whose words say another kind of load than the input's meaning ("a triangular load" for a
+// uniform one): the input stays empty, without its default, and the reading quotes the words.
+// False, and nothing changes, when its words agree.
+bool refuse_another_load(FitState& s, const InputSpec& in, std::size_t value);
+
 // The quantities an input of the procedure being read is, by its meaning or its kind.
 const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec& in);
 

@@ -63,10 +63,39 @@ WordMap<std::vector<std::string>> same_words(const std::vector<std::vector<std::
   return out;
 }
 
-LoadWords load_words(const json::Value* l) {
-  return {listed_words(under(l, "uniform_words")), listed_words(under(l, "spread_words")),
-          listed_words(under(l, "varying_words"))};
+// The entries of a list that are one word; those of several words go to `phrases` with the kind
+// they say.
+WordSet single_words(const json::Value* list, LoadKind kind,
+                     std::vector<std::pair<std::vector<std::string>, LoadKind>>& phrases) {
+  WordSet out;
+  for (const std::string& entry : texts(list)) {
+    std::vector<std::string> words;
+    for (std::string_view w : split_pieces(entry, ' ')) words.emplace_back(w);
+    if (words.size() == 1) out.insert(words.front());
+    if (words.size() >= 2) phrases.emplace_back(std::move(words), kind);
+  }
+  return out;
 }
+
+LoadWords load_words(const json::Value* l) {
+  LoadWords out;
+  out.uniform = single_words(under(l, "uniform_words"), LoadKind::Uniform, out.phrases);
+  out.spread = listed_words(under(l, "spread_words"));
+  out.varying = single_words(under(l, "varying_words"), LoadKind::Varying, out.phrases);
+  out.point = single_words(under(l, "point_words"), LoadKind::Point, out.phrases);
+  return out;
+}
+
+}  // namespace
+
+LoadKind LoadWords::kind_said(std::string_view folded_word) const {
+  if (varying.contains(folded_word)) return LoadKind::Varying;
+  if (uniform.contains(folded_word)) return LoadKind::Uniform;
+  if (point.contains(folded_word)) return LoadKind::Point;
+  return LoadKind::Unsaid;
+}
+
+namespace {
 
 MeasureWords measure_words(const json::Value* m) {
   return {rows_by_head(under(m, "measure_words")), listed_words(under(m, "nouns")),

@@ -14,6 +14,10 @@
 
 namespace mk::ask {
 
+// How a load lies along a span, as words say it: at a point, evenly, varying along it, or unsaid.
+// Of words that say several, the last of these holds ("a uniformly varying load" varies).
+enum class LoadKind { Unsaid, Point, Uniform, Varying };
+
 // How a load per unit length is said to lie along a span.
 struct LoadWords {
   // Said of a load that lies evenly along a length ("UDL", "uniformly distributed", "spread
@@ -22,6 +26,15 @@ struct LoadWords {
   // With the uniform words, said of a total load that lies along a length ("a load distribution").
   WordSet spread;
   WordSet varying;  // said of a load per unit length that varies ("triangular", "linearly")
+  WordSet point;    // said of a load at a point ("concentrated"); in an input's meaning, such a load
+  // Entries of several words ("linear load": "linear" alone may be said of another thing, as in
+  // "linear elastic"), each with what it says.
+  std::vector<std::pair<std::vector<std::string>, LoadKind>> phrases;
+
+  // What one folded word says of how a load lies. Of several words, the greatest kind holds: a
+  // word that says a load varies outweighs one that says it is spread ("uniformly varying",
+  // "linearly distributed").
+  LoadKind kind_said(std::string_view folded_word) const;
 };
 
 // Which measure a number is, said without the noun an input is described by ("2 m long", "OD 60

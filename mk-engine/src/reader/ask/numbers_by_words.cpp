@@ -831,7 +831,11 @@ void place_numbers(FitState& s) {
       u.written = named_as(s.index.value_terms, phrase,
                            quoted_value(s.tokens, phrase, f.token, value_span(s.tokens, f.token)));
     for (std::size_t c : a.columns_left)
-      if (fits_by_unit(s, f, *inputs[c])) u.could_be.push_back(inputs[c]->symbol);
+      if (fits_by_unit(s, f, *inputs[c])) {
+        u.could_be.push_back(inputs[c]->symbol);
+        if (phrase.quantities.empty())
+          if (std::optional<std::string> why = another_load(s, f.token, *inputs[c])) u.written = std::move(*why);
+      }
     s.reading.unplaced.push_back(std::move(u));
   }
 }

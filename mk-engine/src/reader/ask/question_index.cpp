@@ -253,6 +253,8 @@ QuestionIndex build_question_index(const Model& model) {
   for (const Procedure& p : model.procedures) {
     std::vector<std::vector<std::size_t>>& own = index.input_quantities[p.key];
     for (const InputSpec& in : p.inputs) own.push_back(input_quantities(index.value_terms, in));
+    std::vector<LoadKind>& loads = index.input_loads[p.key];
+    for (const InputSpec& in : p.inputs) loads.push_back(input_load(index.words.loads, in));
     std::vector<std::vector<std::string>>& parts = index.input_parts[p.key];
     for (const InputSpec& in : p.inputs) parts.push_back(input_parts(in));
   }

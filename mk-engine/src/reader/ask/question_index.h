@@ -81,6 +81,8 @@ struct QuestionIndex {
   ValueTerms value_terms;
   // For each procedure, the quantities each of its inputs is, in input order.
   WordMap<std::vector<std::vector<std::size_t>>> input_quantities;
+  // For each procedure, how the meaning of each of its inputs says its load lies, in input order.
+  WordMap<std::vector<LoadKind>> input_loads;
   // For each procedure, the parts each of its inputs is said of ("hub" of "outer radius of the
   // hub"), folded, in input order.
   WordMap<std::vector<std::vector<std::string>>> input_parts;

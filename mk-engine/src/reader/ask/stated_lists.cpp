@@ -60,7 +60,10 @@ bool takes_list(const InputSpec& in, const ListValue& l) {
   return takes_depth(in, list_depth(l.value)) && list_in_input_unit(in, l).has_value();
 }
 
+// A list whose words say another kind of load than the input's ("linearly varying loads of 10 and 15
+// kN/m" for uniform ones) is taken, and the input left empty.
 void place_list(FitState& s, const InputSpec& in, const ListValue& l) {
+  if (refuse_another_load(s, in, l.token) || (l.last != l.token && refuse_another_load(s, in, l.last))) return;
   place(s, in, InputValue::json(*list_in_input_unit(in, l)), l.token);
 }
 

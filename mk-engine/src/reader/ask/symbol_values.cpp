@@ -306,14 +306,15 @@ std::size_t unit_tokens(const std::vector<Token>& tokens, std::size_t v) {
   return u ? u->tokens : 0;
 }
 
-// "modulus of rigidity E = 77 GPa" for Young's modulus: the words name another quantity than the
-// symbol's input, and no relation the model states joins them, so the input stays empty and the
-// reading quotes them.
+// "modulus of rigidity E = 77 GPa" for Young's modulus, "w = 6 kN/m (triangular)" for a uniform
+// load: the words name another quantity than the symbol's input, and no relation the model states
+// joins them, or say another kind of load, so the input stays empty and the reading quotes them.
 void refuse_named_value(FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
   const std::size_t span = unit_tokens(s.tokens, v);
+  for (std::size_t k = i; k <= v + span; ++k) s.used[k] = true;
+  if (refuse_another_load(s, in, v)) return;
   const ValuePhrase& phrase = s.phrases.of(v);
   s.refused.insert(in.symbol);
-  for (std::size_t k = i; k <= v + span; ++k) s.used[k] = true;
   ++s.reading.unread;
   s.reading.unplaced.push_back(
       {named_as(s.index.value_terms, phrase, quoted_value(s.tokens, phrase, v, span)), {in.symbol}});

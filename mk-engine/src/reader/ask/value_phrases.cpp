@@ -12,6 +12,7 @@
 #include "ask/text_readers.h"
 #include "ask/words.h"
 #include "num/number_text.h"
+#include "text/utf8.h"
 
 namespace mk::ask {
 namespace {
@@ -287,6 +288,110 @@ int extreme_named(const ValueTerms& terms, const std::vector<Token>& tokens, std
   return high == low ? 0 : high ? 1 : -1;
 }
 
+// What each token says of how a load lies: whole ("non-uniform"), by its pieces ("linearly" of
+// "linearly-varying"), or with the words after it ("linear load").
+std::vector<LoadKind> token_loads(const LoadWords& loads, const std::vector<Token>& tokens) {
+  std::vector<LoadKind> out(tokens.size(), LoadKind::Unsaid);
+  if (loads.uniform.empty() && loads.varying.empty() && loads.point.empty() && loads.phrases.empty()) return out;
+  std::vector<std::string> folded(tokens.size());
+  for (std::size_t p = 0; p < tokens.size(); ++p)
+    if (tokens[p].kind == TokenKind::Word) folded[p] = fold_word(bare_lower(tokens[p]));
+  const auto entry_at = [&](const std::vector<std::string>& entry, std::size_t p) {
+    if (p + entry.size() > tokens.size()) return false;
+    for (std::size_t k = 0; k < entry.size(); ++k)
+      if (tokens[p + k].kind != TokenKind::Word || folded[p + k] != entry[k]) return false;
+    return true;
+  };
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word) continue;
+    out[p] = loads.kind_said(folded[p]);
+    if (tokens[p].lower.find_first_of("-_") != std::string::npos)
+      for (const std::string& piece : token_pieces(tokens[p])) out[p] = std::max(out[p], loads.kind_said(piece));
+    for (const auto& [entry, kind] : loads.phrases)
+      if (kind > out[p] && entry_at(entry, p)) out[p] = kind;
+  }
+  return out;
+}
+
+struct LoadSaid {
+  LoadKind kind = LoadKind::Unsaid;
+  std::size_t word = 0;
+};
+
+LoadSaid load_in(const std::vector<LoadKind>& said, std::size_t from, std::size_t to) {
+  LoadSaid out;
+  for (std::size_t p = from; p < to && p < said.size(); ++p)
+    if (said[p] > out.kind) out = {said[p], p};
+  return out;
+}
+
+// The words written right after a value and its unit, past a comma or an opening parenthesis, up
+// to a connector, a mark or another value: "6 kN/m triangular", "6 kN/m (triangular)", "6 kN/m,
+// linearly varying".
+std::size_t words_after_end(const std::vector<Token>& tokens, std::size_t from) {
+  std::size_t p = from;
+  while (p < tokens.size() && tokens[p].kind == TokenKind::Word && !ends_words_after(tokens[p])) ++p;
+  return p;
+}
+
+// The most tokens a unit written after a number takes that a value's end is looked back over.
+constexpr std::size_t kLongestUnit = 16;
+
+// The value whose number and unit end right before `p`, if one does ("2 kN/m" of "2 kN/m and 6 kN/m").
+std::optional<std::size_t> value_ending_before(const std::vector<Token>& tokens, std::size_t p) {
+  for (std::size_t q = p; q > 0 && p - q <= kLongestUnit; --q) {
+    const std::size_t v = q - 1;
+    if (tokens[v].kind == TokenKind::Number || tokens[v].kind == TokenKind::List)
+      return v + unit_tokens_after(tokens, v) + 1 == p ? std::optional<std::size_t>(v) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// "2 kN/m to 6 kN/m", "0 at A to 9 kN/m": the words between the value before and this one run to it.
+bool opens_range_to(const std::vector<Token>& tokens, std::size_t from, std::size_t value) {
+  for (std::size_t p = from; p < value; ++p)
+    if (tokens[p].kind == TokenKind::Word && tokens[p].lower == "to") return true;
+  return false;
+}
+
+// How the words bound to the value say its load lies: those before it back to where its phrase
+// starts, else those written right after it, else those of the label it is written under
+// ("triangular load: w = 6 kN/m") or before a parenthesis it follows, else, where the value before it opens a range to it ("from 0 at
+// A to 9 kN/m at B", "between 2 and 6 kN/m"), that value's.
+LoadSaid value_load(const std::vector<Token>& tokens, const std::vector<LoadKind>& said, std::size_t value) {
+  std::size_t v = value;
+  for (std::size_t looked = 0; looked < tokens.size(); ++looked) {
+    const std::size_t start = phrase_start(tokens, v);
+    if (const LoadSaid before = load_in(said, start, v); before.kind != LoadKind::Unsaid) return before;
+    if (v == value) {
+      std::size_t after = v + unit_tokens_after(tokens, v) + 1;
+      if (after < tokens.size() && (is_mark_token(tokens[after], ",") || is_mark_token(tokens[after], "("))) ++after;
+      if (const LoadSaid own = load_in(said, after, words_after_end(tokens, after)); own.kind != LoadKind::Unsaid)
+        return own;
+    }
+    if (start == 0) return {};
+    const Token& edge = tokens[start - 1];
+    if (is_mark_token(edge, ":") && start >= 2) {
+      const std::size_t label = phrase_start(tokens, start - 1);
+      return load_in(said, label, start - 1);
+    }
+    // "a uniformly varying load (UVL) of 6 kN/m": the words before the parenthesis and in it
+    if (is_mark_token(edge, ")")) {
+      std::size_t open = start - 1;
+      while (open > 0 && !is_mark_token(tokens[open], "(") && !ends_clause(tokens[open])) --open;
+      return is_mark_token(tokens[open], "(") ? load_in(said, phrase_start(tokens, open), start - 1) : LoadSaid{};
+    }
+    std::optional<std::size_t> opening;
+    if (edge.kind == TokenKind::Word && edge.lower == "and" && start == v)
+      opening = value_ending_before(tokens, start - 1);
+    else if (opens_range_to(tokens, start, v))
+      opening = value_ending_before(tokens, start);
+    if (!opening) return {};
+    v = *opening;
+  }
+  return {};
+}
+
 }  // namespace
 
 const ValuePhrase& ValuePhrases::of(std::size_t value) const {
@@ -294,7 +399,8 @@ const ValuePhrase& ValuePhrases::of(std::size_t value) const {
   return value < at.size() ? at[value] : kNone;
 }
 
-ValuePhrases read_value_phrases(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens) {
+ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const std::vector<Token>& tokens) {
+  const MeasureWords& measures = words.measures;
   ValuePhrases out;
   out.at.resize(tokens.size());
   for (const WordPiece& piece : word_pieces(tokens, 0, tokens.size())) out.said.insert(piece.word);
@@ -311,6 +417,13 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const MeasureWords& mea
     out.at[v].part_size = part_size(terms, measures, tokens, v);
     out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
   }
+  const std::vector<LoadKind> loads = token_loads(words.loads, tokens);
+  for (std::size_t v = 0; v < tokens.size(); ++v)
+    if (is_value(tokens, v) || tokens[v].kind == TokenKind::List) {
+      const LoadSaid load = value_load(tokens, loads, v);
+      out.at[v].load = load.kind;
+      out.at[v].load_word = load.word;
+    }
   for (const QuantityHit& hit : hits) {
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
     const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);
@@ -354,8 +467,10 @@ std::string quoted_value(const std::vector<Token>& tokens, const ValuePhrase& ph
 }
 
 PhraseAgreement phrase_agreement(const ValueTerms& terms, const ValuePhrase& phrase,
-                                 const std::vector<std::size_t>& own, const WordSet& said) {
+                                 const std::vector<std::size_t>& own, LoadKind own_load, const WordSet& said) {
   PhraseAgreement agreement;
+  if (phrase.load != LoadKind::Unsaid && own_load != LoadKind::Unsaid && phrase.load != own_load)
+    return {false, nullptr, true};
   for (std::size_t q : phrase.quantities) {
     if (std::find(own.begin(), own.end(), q) != own.end()) continue;
     const QuantityRelation* found = nullptr;
@@ -370,6 +485,32 @@ PhraseAgreement phrase_agreement(const ValueTerms& terms, const ValuePhrase& phr
     agreement.relation = found;
   }
   return agreement;
+}
+
+LoadKind input_load(const LoadWords& loads, const InputSpec& input) {
+  LoadKind out = LoadKind::Unsaid;
+  for (LoadKind k : token_loads(loads, tokenize(text::to_lower(meaning_without_default(input.meaning)))))
+    out = std::max(out, k);
+  return out;
+}
+
+std::string said_of_another_load(const std::vector<Token>& tokens, const ValuePhrase& phrase, std::size_t value,
+                                 std::size_t span, const InputSpec& input) {
+  std::size_t first = std::min(value, phrase.load_word), last = std::max(value + span, phrase.load_word);
+  // "6 kN/m (triangular)": the parenthesis the words stand in is closed
+  if (last + 1 < tokens.size() && is_mark_token(tokens[last + 1], ")"))
+    for (std::size_t p = first; p <= last; ++p)
+      if (is_mark_token(tokens[p], "(")) {
+        ++last;
+        break;
+      }
+  std::string quoted;
+  for (std::size_t p = first; p <= last && p < tokens.size(); ++p) {
+    if (!quoted.empty() && tokens[p].space_before) quoted += ' ';
+    quoted += tokens[p].text;
+  }
+  return "'" + quoted + "' says '" + tokens[phrase.load_word].text + "', and " + input.symbol + " is the " +
+         meaning_without_default(input.meaning);
 }
 
 std::vector<std::string> input_parts(const InputSpec& input) {

@@ -20,6 +20,8 @@ struct ValuePhrase {
   std::string part_size;                // "diameter" of "an 80 mm shaft": the size a part's noun implies
   int extreme = 0;                      // +1 for a value its words name a maximum, -1 a minimum
   std::string compound;                 // "mean diameter": the words of a compound its quantity qualifies
+  LoadKind load = LoadKind::Unsaid;     // how its words say a load lies along a length
+  std::size_t load_word = 0;            // the token of the word that says so
 };
 
 struct ValuePhrases {
@@ -31,7 +33,7 @@ struct ValuePhrases {
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }
 };
 
-ValuePhrases read_value_phrases(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens);
+ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const std::vector<Token>& tokens);
 
 // Whether the token is the last of a value: its number, or the last token of the unit after it.
 bool ends_a_value(const std::vector<Token>& tokens, std::size_t at);
@@ -46,14 +48,25 @@ std::string quoted_value(const std::vector<Token>& tokens, const ValuePhrase& ph
                          std::size_t span);
 
 // How a value whose phrase names quantities goes to an input that is the quantities `own` (the
-// input's meaning and kind read with the same words): as it is, through a relation the model
-// states, or not at all.
+// input's meaning and kind read with the same words) and a load lying as `own_load` says: as it
+// is, through a relation the model states, or not at all. A load its words say varies is never a
+// load its input's meaning says is uniform, nor the other way round.
 struct PhraseAgreement {
   bool fits = true;
   const QuantityRelation* relation = nullptr;  // a scale relation the value is converted by
+  bool other_load = false;                     // its words say another kind of load than the input's
 };
 PhraseAgreement phrase_agreement(const ValueTerms& terms, const ValuePhrase& phrase,
-                                 const std::vector<std::size_t>& own, const WordSet& said);
+                                 const std::vector<std::size_t>& own, LoadKind own_load, const WordSet& said);
+
+// How an input's meaning says its load lies along a length ("uniform load per unit length").
+LoadKind input_load(const LoadWords& loads, const InputSpec& input);
+
+// "'linear load distribution of 6 kN/m' says 'linear', and w is the uniform load per unit length":
+// why a value whose words say another kind of load is not the input's. `span` is the number of
+// unit tokens after the value.
+std::string said_of_another_load(const std::vector<Token>& tokens, const ValuePhrase& phrase, std::size_t value,
+                                 std::size_t span, const InputSpec& input);
 
 // The parts an input is said of: the nouns after "of" in its meaning ("hub" of "outer radius of the
 // hub"), folded.
