@@ -207,7 +207,8 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
       continue;
     }
     if (b.kind != TokenKind::Word) continue;
-    const bool after_value = p >= 2 && (ends_a_value(t, p - 2) || (t[p - 2].text == "," && p >= 3 && ends_a_value(t, p - 3)));
+    const bool after_value =
+        p >= 2 && (ends_a_value(t, p - 2) || (t[p - 2].text == "," && p >= 3 && ends_a_value(t, p - 3)));
     if ((b.lower == "and" || b.lower == "with") && after_value) {
       if (opens_another_thing(s, p)) return std::nullopt;
       joined = true;
