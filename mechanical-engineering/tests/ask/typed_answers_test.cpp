@@ -485,6 +485,9 @@ TEST(TypedAnswers, TheShapeLetterPicksTheSection) {
        "i_section_properties", R"(["b","tf"])"},
       {"Second moment of area of a T-beam with b = 150 mm, tf = 12 mm, h = 200 mm, tw = 10 mm",
        "t_section_properties", R"(["bf"])"},
+      // an I-beam's flanges are no box section's walls, though the box could take every value
+      {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web",
+       "i_section_properties", R"(["tw"])"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

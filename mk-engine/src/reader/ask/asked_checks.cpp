@@ -379,16 +379,16 @@ bool said_by_shape_letter(const FitState& s, const Procedure& other) {
   return false;
 }
 
-// "I-beam" asked of the T-section: the question writes before a hyphen the shape letter of
-// another capability's name, where this capability's name has a shape letter of its own.
+// "I-beam" asked of the T-section, or of the box section beside it: the question writes before a
+// hyphen the shape letter of another capability's name, where this capability's name has a shape
+// letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam).
 void check_shape_letter(FitState& s) {
   const std::string own = own_shape_letter(s.procedure);
-  if (own.empty()) return;
   for (const Token& t : s.words) {
     const std::string lead = t.kind == TokenKind::Word ? shape_letter(t.lower) : std::string();
     if (lead.empty() || lead == own) continue;
     for (const Procedure& other : s.model.procedures)
-      if (own_shape_letter(other) == lead) {
+      if (own_shape_letter(other) == lead && (!own.empty() || other.topic == s.procedure.topic)) {
         s.reading.problems.push_back("the question names the shape of another capability (" + other.name + ")");
         return;
       }
