@@ -332,6 +332,15 @@ TEST(WordedValues, AChoiceSaidInOrdinaryWordsIsThatChoice) {
       {"Johnson column with both ends fixed, Sy = 300 MPa, E = 200 GPa, L = 1 m, r = 15 mm: critical stress?",
        "johnson_column", R"({"Sy":"300 MPa","E":"200 GPa","L":"1 m","r":"15 mm","ends":"fixed-fixed"})", "SOLVED", "",
        287.33485204470776},
+      // a propped cantilever is fixed at one end and pinned at the other, though its name holds "cantilever":
+      // E I x^2 / L^2 as above; the first mode (beta L)^2 sqrt(E I / (rho A L^4)), beta L = 3.9266...
+      {"Euler buckling load of a propped cantilever column, L = 3 m, E = 200 GPa, I = 8e-6 m^4", "euler_buckling",
+       R"({"E":"200 GPa","I":"8e-6 m^4","L":"3 m","ends":"fixed-pinned"})", "SOLVED", "", 3589462.8544758456},
+      {"natural frequency of a propped cantilever, E = 200 GPa, I = 8e-6 m^4, rho = 7850 kg/m^3, A = 0.005 m^2, L = "
+       "3 m",
+       "beam_natural_frequency",
+       R"({"E":"200 GPa","I":"8e-6 m^4","rho":"7850 kg/m^3","A":"0.005 m^2","L":"3 m","ends":"fixed-pinned"})", "SOLVED",
+       "omega", 345.88480799389106},
       {"thin spherical shell, radius 2 m, wall 10 mm, internal pressure 0.8 MPa: hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"0.8 MPa","r":"2 m","t":"10 mm","shape":"sphere"})", "SOLVED", "", 80.0},
       // a member held still turns at 0 rpm: wr = -ws Ns / Nr

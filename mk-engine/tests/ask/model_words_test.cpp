@@ -207,6 +207,12 @@ TEST(ModelWords, AMembersEndsSaidInWords) {
     EXPECT_EQ(member_ends(w.ends, question_words(tokenize(question))), ends);
   }
   EXPECT_EQ(w.ends.condition_names, (Words{"rigid", "loose", "slack"}));
+  // a choice named by a member is not the one a longer name holding it says
+  InputSpec ends;
+  ends.type = "choice";
+  ends.choices = {"bracket", "rigid-slack"};
+  EXPECT_EQ(choice_said_otherwise(w, ends, question_words(tokenize("a braced bracket"))).value_or("-"), "rigid-slack");
+  EXPECT_EQ(choice_said_otherwise(w, ends, question_words(tokenize("a bracket"))).value_or("-"), "bracket");
 }
 
 // The parts of a member, named in the model's words.

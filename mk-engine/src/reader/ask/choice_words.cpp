@@ -62,6 +62,7 @@ std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, 
   const EndWords& e = model_words.ends;
   const std::optional<EndPair> ends = member_ends(e, words);
   for (const std::string& choice : input.choices) {
+    if (names_other_ends(e, ends, choice)) continue;
     const std::optional<EndPair> own = choice_ends(e, choice);
     if ((ends && own && *own == *ends) || said_in_another_form(model_words, choice, words)) {
       found = &choice;

@@ -10,6 +10,7 @@
 #include "ask/asked_output.h"
 #include "ask/choice_words.h"
 #include "ask/fit_stage.h"
+#include "ask/member_ends.h"
 #include "ask/reader_words.h"
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
@@ -33,11 +34,13 @@ constexpr float kPrimaryBonus = 1.5f;
 constexpr float kShapeBonus = 2.0f;
 
 void read_choices(FitState& s, const std::vector<std::string>& words) {
+  std::optional<std::optional<EndPair>> ends;  // read for the first choice input
   for (const InputSpec* in : free_choice_inputs(s.procedure.inputs, s.placed)) {
+    if (!ends) ends = member_ends(s.index.words.ends, words);
     const std::string* written = nullptr;
     std::size_t count = 0;
     for (const std::string& choice : in->choices)
-      if (phrase_found(phrase_words(choice), words)) {
+      if (phrase_found(phrase_words(choice), words) && !names_other_ends(s.index.words.ends, *ends, choice)) {
         written = &choice;
         ++count;
       }

@@ -107,6 +107,12 @@ std::optional<EndPair> choice_ends(const EndWords& e, std::string_view choice) {
   return ordered({a, b});
 }
 
+bool names_other_ends(const EndWords& e, const std::optional<EndPair>& said, std::string_view choice) {
+  if (!said) return false;
+  const std::optional<EndPair> own = choice_ends(e, choice);
+  return own && *own != *said;
+}
+
 std::string ends_text(const EndWords& e, const EndPair& ends) {
   const auto name = [&](int c) {
     return c >= 1 && static_cast<std::size_t>(c) <= e.condition_names.size() ? e.condition_names[c - 1] : std::string();

@@ -25,6 +25,10 @@ std::optional<EndPair> member_ends(const EndWords& e, const std::vector<std::str
 // "cantilever".
 std::optional<EndPair> choice_ends(const EndWords& e, std::string_view choice);
 
+// Whether a choice names other ends than `said`, those the question holds the member by:
+// "cantilever", written in "a propped cantilever", is no choice of a cantilever's ends.
+bool names_other_ends(const EndWords& e, const std::optional<EndPair>& said, std::string_view choice);
+
 // The ends by the names of their conditions: "fixed-free".
 std::string ends_text(const EndWords& e, const EndPair& ends);
 
