@@ -106,7 +106,7 @@ EXPECTED = {
     'terms.quantities': 14,
     'terms.value_relations': 13,
     'terms.words.abbreviations': 13,
-    'terms.words.asked.stand_ins': 56,
+    'terms.words.asked.stand_ins': 59,
     'terms.words.asked.other_quantities': 23,
     'terms.words.asked.symbol_quantities': 5,
     'terms.words.at_supports.places': 3,

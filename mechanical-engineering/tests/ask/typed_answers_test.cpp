@@ -335,6 +335,10 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "belt_drive_power", "T2", 978.823075741},  // Tc + (T1 - Tc) e^(-mu theta), Tc = m v^2
       {"Thick cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm: what is the tangential stress at the bore?",
        "thick_walled_cylinder", "st_inner_MPa", 156.0},  // pi (b^2 + a^2) / (b^2 - a^2)
+      {"Steel with Sy = 250 MPa under sx = 100 MPa and txy = 50 MPa: how safe is it by von Mises?",
+       "yield_criteria_safety_factor", "n_von_mises", 1.88982236505},  // Sy / sqrt(sx^2 + 3 txy^2)
+      {"Bolt d = 16 mm, K = 0.2, tightened to 100 N*m: what clamping force does it develop?", "bolt_preload_torque",
+       "F", 31250.0},  // T / (K d)
       // words of the asked phrase that name no quantity ("design", "tooth root") or the result's own
       // symbol or unit ("n", "mm") are no reason to refuse
       {"Soderberg design factor for sa = 50 MPa, sm = 80 MPa, Se = 180 MPa, Sy = 380 MPa?",
@@ -449,6 +453,10 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       // "how far is" a point from another asks for a distance, which a cantilever does not give
       {"Cantilever L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: how far is the load from the wall?",
        "the question does not name a result this capability gives", "another result"},
+      // one name of several results the question does not tell apart leads with none of them, and the
+      // answer would lead with another result (the second moment): refused
+      {"Solid circular section 50 mm diameter: what is its section modulus?",
+       "the question names several results (Z, Zp) and does not say which it asks for", "does not name a result"},
       // a word before the result's noun that names another quantity of it
       {"Solid shaft T = 1 kN*m, d = 40 mm, L = 1 m, G = 80 GPa: what is the permissible shear stress?",
        "the asked 'permissible' is not a word of this capability", "does not name a result"},

@@ -692,6 +692,12 @@ std::optional<std::string> told_by_question(const ModelWords& words, const Proce
   return std::nullopt;
 }
 
+bool asks_by_capability_name(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
+  const std::vector<std::string> terms = asked_terms(words, tokens);
+  const std::string* key = key_term(terms);
+  return key && names_the_capability(p, *key);
+}
+
 bool names_no_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
   const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);

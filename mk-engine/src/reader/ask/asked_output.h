@@ -56,6 +56,9 @@ bool is_part_label(const std::vector<Token>& tokens, std::size_t i);
 // ("reaction at B" for "right").
 bool names_the_end_of(const ModelWords& words, const OutputSpec& out, std::string_view word);
 
+// Whether the asked words name the capability itself ("Rectangular section: ..."), not a result.
+bool asks_by_capability_name(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);
+
 // Whether the words that name the asked quantity name none of the capability's outputs: they
 // name nothing, or only the capability itself ("Simply supported beam, L = 6 m, ...").
 bool names_no_output(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);
