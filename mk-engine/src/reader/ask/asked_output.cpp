@@ -68,13 +68,6 @@ std::string named_noun(const Procedure& p, const OutputSpec& out) {
   return head.empty() ? std::string() : fold_word(head.back());
 }
 
-bool named_by(const Procedure& p, const OutputSpec& out, std::string_view key) {
-  if (const std::string noun = named_noun(p, out); !noun.empty() && is_quantity_word(noun, key)) return true;
-  WordSet pieces;
-  add_symbol_pieces(pieces, out.symbol);
-  return pieces.contains(key);
-}
-
 std::optional<std::string> by_capability_name(const Procedure& p, std::string_view key) {
   const std::vector<std::string> head = folded_head(tokenize(p.name));
   if (head.empty() || head.back() != key || p.outputs.empty()) return std::nullopt;
@@ -360,17 +353,29 @@ const std::string* key_term(const std::vector<std::string>& terms) {
 // reading of the asked words and only for the outputs looked at.
 class OutputWordSets {
  public:
-  OutputWordSets(const ModelWords& words, const Procedure& p) : words_(words), p_(p), sets_(p.outputs.size()) {}
+  OutputWordSets(const ModelWords& words, const Procedure& p)
+      : words_(words), p_(p), sets_(p.outputs.size()), nouns_(p.outputs.size()) {}
   const WordSet& of(const OutputSpec& o) {
-    std::optional<WordSet>& set = sets_[static_cast<std::size_t>(&o - p_.outputs.data())];
+    std::optional<WordSet>& set = sets_[position(o)];
     if (!set) set = output_words(words_, o, true);
     return *set;
   }
+  // Whether the key names the output: its noun or a piece of its symbol.
+  bool names(const OutputSpec& o, std::string_view key) {
+    std::optional<std::string>& noun = nouns_[position(o)];
+    if (!noun) noun = named_noun(p_, o);
+    if (!noun->empty() && is_quantity_word(*noun, key)) return true;
+    WordSet pieces;
+    add_symbol_pieces(pieces, o.symbol);
+    return pieces.contains(key);
+  }
 
  private:
+  std::size_t position(const OutputSpec& o) const { return static_cast<std::size_t>(&o - p_.outputs.data()); }
   const ModelWords& words_;
   const Procedure& p_;
   std::vector<std::optional<WordSet>> sets_;
+  std::vector<std::optional<std::string>> nouns_;
 };
 
 // The outputs named by the key term that hold the most asked terms, in output order.
@@ -379,7 +384,7 @@ std::vector<std::string> best_named_outputs(const ModelWords& words, const Proce
                                             OutputWordSets& sets) {
   std::vector<const OutputSpec*> candidates;
   for (const OutputSpec& o : p.outputs)
-    if (named_by(p, o, key)) candidates.push_back(&o);
+    if (sets.names(o, key)) candidates.push_back(&o);
   if (candidates.empty())
     for (const OutputSpec& o : p.outputs) candidates.push_back(&o);
 
