@@ -31,6 +31,7 @@ GRAMMAR = {
     'up': 'a stop word ("lifts the load up")',
     'down': 'a stop word ("lets the load down")',
     'where': 'a stop word and a connector ("where is the mass")',
+    'required': 'a lead filler of an asked quantity ("the required diameter")',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')

@@ -69,7 +69,8 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # those names; an object, keys of its own.
 WORD_SHAPES = {
     'abbreviations': 'rows',
-    'asked': {'stand_ins': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows'},
+    'asked': {'stand_ins': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows',
+              'least_required': {'least_word': 'text', 'result_word': 'text', 'nouns': 'list'}},
     'at_supports': {'places': 'list', 'results': 'list', 'moment_word': 'text', 'moment_qualifier': 'text'},
     'held_members': {'held_words': 'list', 'speed_words': 'list', 'unit': 'text'},
     'lead_fillers': 'list',
@@ -106,9 +107,10 @@ EXPECTED = {
     'terms.quantities': 14,
     'terms.value_relations': 13,
     'terms.words.abbreviations': 13,
-    'terms.words.asked.stand_ins': 59,
+    'terms.words.asked.stand_ins': 60,
     'terms.words.asked.other_quantities': 23,
     'terms.words.asked.symbol_quantities': 5,
+    'terms.words.asked.least_required.nouns': 2,
     'terms.words.at_supports.places': 3,
     'terms.words.at_supports.results': 2,
     'terms.words.held_members.held_words': 6,

@@ -416,6 +416,30 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "belt_friction_capstan", "T1", 1283.1661976},  // T2 e^(mu pi)
       {"Screw jack with a square thread: F = 20 kN, dm = 40 mm, l = 8 mm, f = 0.12: raising torque?",
        "power_screw_torque", "T_raise", 74.030341041},  // F dm / 2 (l + pi f dm) / (pi dm - f l)
+      // a result named by its kind ("bending moment" of the hogging moment), by the least of a size a
+      // design requires, by a measure word ("how high") or by the distance to where it is
+      {"A cantilever 3 m long carries 8 kN/m over its whole length; E = 200 GPa, I = 5e-5 m^4. What bending moment "
+       "acts at the built-in end?",
+       "cantilever_udl", "M_fixed", 36000.0},  // w L^2 / 2
+      {"Shaft design by DE-Goodman: design factor 2, alternating moment 400 N*m, mean moment 0, alternating torque 0, "
+       "mean torque 300 N*m, Kf = 1.8, Kfs = 1.5, Se = 250 MPa, Sut = 700 MPa. What minimum diameter is needed?",
+       "shaft_diameter_de_goodman", "d_mm", 41.2153062361},  // (16 n / pi (2 Kf Ma / Se + sqrt(3) Kfs Tm / Sut))^(1/3)
+      {"Bearing for 4 kN at 900 rpm, 10000 hours at 95% reliability, ball type: what is the smallest catalogue rating "
+       "that will do?",
+       "bearing_catalog_rating", "C10", 38219.1659692},  // FD (xD / (x0 + (theta - x0) ln(1/R)^(1/b)))^(1/3)
+      {"T-section with a flange 120 mm wide and 15 mm thick, overall depth 150 mm and a 10 mm stem. How high is the "
+       "centroid above the bottom of the stem?",
+       "t_section_properties", "y_bar", 0.110357142857},  // (1800 * 142.5 + 1350 * 67.5) / 3150 mm
+      {"A simply supported beam of 8 m span carries 30 kN at 5 m from the left support; E = 200 GPa, I = 1e-4 m^4. At "
+       "what distance from the left support is the deflection greatest?",
+       "simply_supported_beam_point_load", "x_max", 4.28174419289},  // sqrt((L^2 - b^2) / 3), b = 3 m
+      {"Propped cantilever, L = 5 m, UDL 6 kN/m, E = 200 GPa, I = 4e-5 m^4. At what distance from the fixed end is "
+       "the deflection largest?",
+       "propped_cantilever_udl", "x_max", 2.89232417296},  // L (15 - sqrt(33)) / 16
+      // a clause that asks by a word standing in for a result ("where is the mass")
+      {"m = 10 kg, k = 4000 N/m, c = 40 N*s/m, initial displacement 20 mm, initial velocity 0. Where is the mass at t "
+       "= 0.15 s?",
+       "sdof_free_response", "x", -0.0144027044264},  // e^(-z wn t) (x0 cos wd t + z wn x0 / wd sin wd t)
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -128,8 +128,11 @@ bool is_unit_word(std::string_view word) {
 
 bool result_read(const FitState& s) { return s.reading.target || s.asked_outputs.size() >= 2; }
 
-// The one-word kinds of an output's dimension: "angle" of a slope given in degrees.
+// The one-word kinds of an output's dimension: "angle" of a slope given in degrees; and the words
+// of its own kind: "bending" of a hogging moment, whose kind is a bending moment.
 void add_kind_words(const Model& model, WordSet& words, const OutputSpec& out) {
+  for (std::string_view piece : split_pieces(out.kind, '_'))
+    if (std::string w = fold_word(piece); !is_stop_word(w)) words.insert(std::move(w));
   const Dimension dim = output_dimension(model, out);
   if (dim == Dimension{}) return;
   for (const auto& [name, kind] : model.kinds)
@@ -171,12 +174,22 @@ const WordSet& capability_quantity_words(FitState& s) {
   return *(s.quantity_words = std::move(words));
 }
 
+// Whether the word says the least of a size a design requires ("the smallest diameter" of the
+// required diameter): a word of that result.
+bool says_least_required(const AskedWords& asked, const WordSet& own, const std::vector<std::string>& forms) {
+  if (asked.least_word.empty() || !own.contains(asked.result_word)) return false;
+  if (std::find(forms.begin(), forms.end(), asked.least_word) == forms.end()) return false;
+  return std::any_of(asked.least_nouns.begin(), asked.least_nouns.end(), [&](const std::string& n) { return own.contains(n); });
+}
+
 // Whether the word is one of the own words, in one of its forms or as a word that stands in for
 // one ("sag" for the deflection).
 bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view word) {
-  for (const std::string& form : asked_forms(words, word))
+  std::vector<std::string> forms = asked_forms(words, word);
+  for (const std::string& form : forms)
     if (own.contains(form)) return true;
-  return false;
+  forms.emplace_back(word);
+  return says_least_required(words.asked, own, forms);
 }
 
 // Whether an asked word names another quantity than the asked result: a word of another output or

@@ -51,7 +51,11 @@ std::optional<Span> clause_naming_output(const ModelWords& mw, const Procedure& 
   while (clause.first < clause.second && words[clause.first].kind == TokenKind::Word &&
          is_lead_filler(mw, bare_lower(words[clause.first])))
     ++clause.first;
-  if (!opens_with_a_name(words, clause) || names_no_output(mw, p, tokens_between(words, clause))) return std::nullopt;
+  // "Where is the mass at t = 0.2 s?": a clause may open with a word that stands in for a result.
+  const bool opens_with_stand_in = clause.first < clause.second && words[clause.first].kind == TokenKind::Word &&
+                                   mw.asked.stand_ins.contains(bare_lower(words[clause.first]));
+  if (!(opens_with_stand_in || opens_with_a_name(words, clause)) || names_no_output(mw, p, tokens_between(words, clause)))
+    return std::nullopt;
   return clause;
 }
 

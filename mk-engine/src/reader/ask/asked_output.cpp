@@ -414,6 +414,12 @@ const std::vector<std::string>* stand_ins_of(const ModelWords& words, std::strin
   return it == words.asked.stand_ins.end() ? nullptr : &it->second;
 }
 
+// The nouns a measure word asked for stands in for ("how high": the height), none for most words.
+const std::vector<std::string>* measure_nouns_of(const ModelWords& words, std::string_view term) {
+  const auto it = words.measures.nouns_of.find(term);
+  return it == words.measures.nouns_of.end() ? nullptr : &it->second;
+}
+
 // The outputs the asked words name, the asked terms that name them (a stand-in replaced by the
 // result word it names) and where the question says the result is.
 struct NamedOutputs {
@@ -475,20 +481,35 @@ NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std
     out.outputs = {std::move(*primary)};
     return out;
   }
-  const auto by_stand_in = [&](std::vector<std::string> with, std::size_t at, std::string_view word) {
-    if (const std::vector<std::string>* results = stand_ins_of(words, word))
+  // The words after the asked head tell apart the results a stand-in names alike ("at what
+  // distance from A is the deflection greatest": the position of the largest deflection).
+  const std::vector<std::string> after_head = words_after_head(words, tokens, from, end);
+  const auto by_results = [&](std::vector<std::string> with, std::size_t at, const std::vector<std::string>* results) {
+    if (results)
       for (const std::string& result : *results) {
         with[at] = result;
-        if (std::vector<std::string> named = best_named_outputs(words, p, with, result, sets); !named.empty()) {
-          out.outputs = std::move(named);
-          out.terms = std::move(with);
-          return true;
+        std::vector<std::string> named = best_named_outputs(words, p, with, result, sets);
+        if (named.empty()) continue;
+        if (named.size() > 1) {
+          std::vector<std::string> told = with;
+          told.insert(told.end(), after_head.begin(), after_head.end());
+          if (std::vector<std::string> fewer = best_named_outputs(words, p, told, result, sets);
+              !fewer.empty() && fewer.size() < named.size()) {
+            named = std::move(fewer);
+            with = std::move(told);
+          }
         }
+        out.outputs = std::move(named);
+        out.terms = std::move(with);
+        return true;
       }
     return false;
   };
+  const auto by_stand_in = [&](std::vector<std::string> with, std::size_t at, std::string_view word) {
+    return by_results(std::move(with), at, stand_ins_of(words, word));
+  };
   const std::size_t k = static_cast<std::size_t>(key - terms.data());
-  if (by_stand_in(terms, k, *key)) return out;
+  if (by_stand_in(terms, k, *key) || by_results(terms, k, measure_nouns_of(words, *key))) return out;
   for (std::size_t i = k; i-- > 0;) {
     if (text::count_chars(terms[i]) < 2) continue;
     if (std::vector<std::string> named = best_named_outputs(words, p, terms, terms[i], sets); !named.empty()) {
@@ -497,7 +518,7 @@ NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std
     }
     if (by_stand_in(terms, i, terms[i])) return out;
   }
-  const std::vector<std::string> after = words_after_head(words, tokens, from, end);
+  const std::vector<std::string>& after = after_head;
   for (const std::string& w : after) {
     std::vector<std::string> with = terms;
     with.push_back(w);

@@ -242,6 +242,10 @@ AskedWords asked_words_of(const json::Value* a) {
   out.other_quantities = listed_words(under(a, "other_quantities"));
   // Keyed by the letter's name, as a symbol's letter is folded ("τ", "tau_xy": tau).
   for (auto& [letter, words] : rows_by_head(under(a, "symbol_quantities"))) out.symbol_quantities.emplace(fold_word(letter), words);
+  const json::Value* least = under(a, "least_required");
+  out.least_word = text_at(least, "least_word");
+  out.result_word = text_at(least, "result_word");
+  out.least_nouns = listed_words(under(least, "nouns"));
   return out;
 }
 

@@ -159,6 +159,11 @@ struct AskedWords {
   // "the average stress", "the loosening torque"): the result read is not the one asked.
   WordSet other_quantities;
   WordMap<std::vector<std::string>> symbol_quantities;  // a letter's name ("tau") and the quantity's words
+  // A size a design requires is the least that will do: said of a result whose words hold
+  // `result_word` and one of `nouns` ("required diameter"), `least_word` in any of its forms
+  // ("the smallest diameter", "the minimum rating") names that result.
+  std::string least_word, result_word;
+  WordSet least_nouns;
 };
 
 struct ModelWords {
