@@ -51,7 +51,7 @@ RELATION_KEYS = {
     'twice_one_plus': ({'from', 'with', 'to'}, set()),
     'half_over_one_plus': ({'from', 'with', 'to'}, set()),
     'extremes': ({'to', 'maximum', 'minimum', 'cycling', 'negative', 'positive'}, set()),
-    'shared': ({'words', 'equally', 'whole', 'between', 'per_part'}, set()),
+    'shared': ({'words', 'equally', 'whole', 'between', 'per_part'}, {'together', 'whole_phrases', 'kinds', 'heads'}),
     'part_size': ({'nouns', 'size'}, set()),
     'parallel': ({'kinds', 'unless', 'each'}, set()),
     'plain_phrases': ({'phrases'}, set()),
@@ -332,13 +332,13 @@ def check_value_terms(c, terms, kinds):
             c.expect(name in names, at, '"to" must name a quantity')
         for name in entry.get('qualifying', []):
             c.expect(name in names, at, '"qualifying" must name quantities')
-        if rule == 'parallel':
+        if rule in ('parallel', 'shared') and 'kinds' in entry:
             c.expect(is_text_list(entry['kinds']) and all(k in kinds for k in entry['kinds']), at,
                      '"kinds" must list known kinds')
         if 'factor' in entry:
             c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
         for key in ('when', 'maximum', 'minimum', 'cycling', 'negative', 'positive', 'words', 'equally', 'whole', 'between',
-                    'per_part', 'nouns',
+                    'per_part', 'together', 'whole_phrases', 'nouns',
                     'unless', 'each', 'phrases', 'fillers', 'inverting', 'heads'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)

@@ -650,6 +650,47 @@ TEST(WordedValues, AWholeSharedEquallyIsDividedForEachPart) {
   });
 }
 
+// A value of a load the parts share, in a question that counts the parts and asks for one of them,
+// is the whole where its clause says so (by a word of the whole, after the parts or the value, or
+// opening the sentence) and divided among them; each one's where its clause says so; and where it
+// cannot be told which, it is not read.
+TEST(WordedValues, AWholeOfCountedPartsAskedPerPartIsShared) {
+  expect_answered({
+      // F = 64 kN / 8: T = 0.2 x 8 kN x 12 mm
+      {"Eight bolts together must hold a cover plate down with 64 kN. They are M12 with a nut factor of 0.2. What "
+       "tightening torque should each bolt get?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","F":"8 kN"})", "SOLVED", "T", 19.2},
+      // the whole said in another sentence than the parts: F = 72 kN / 6, T = 0.15 x 12 kN x 12 mm
+      {"The cylinder head is held by 6 studs, M12, K 0.15; the head must be clamped with a force of 72 kN "
+       "altogether. Find the torque on each stud.",
+       "bolt_preload_torque", R"({"K":0.15,"d":"12 mm","F":"12 kN"})", "SOLVED", "T", 21.6},
+      // an opening of the sentence that says the whole: F = 150 kN / 5
+      {"Overall, the five M20 bolts must provide 150 kN of clamp load. With K = 0.2, what is the torque per bolt?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"20 mm","F":"30 kN"})", "SOLVED", "T", 120.0},
+      {"A pipe flange has to develop a combined clamping force of 120 kN with 10 M20 bolts (nut factor 0.2). What "
+       "torque do I tighten each bolt to?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"20 mm","F":"12 kN"})", "SOLVED", "T", 48.0},
+      // F = 12 kN / 2 per bearing, the rating each one's: L10 = (30 / 6)^3 x 1e6 rev at 1200 rpm
+      {"A shaft runs on two identical ball bearings that together carry a radial load of 12 kN; C = 30 kN, 1200 rpm, "
+       "reliability 90 %. Life of each bearing in hours?",
+       "bearing_life_reliability", R"({"C":"30 kN","F":"6 kN","n":"1200 rpm","R":0.9,"kind":"ball"})", "SOLVED",
+       "L10_hours", 1736.11111111},
+      // a value said of each part stays each one's
+      {"Each of the 8 bolts on the flange is preloaded to 10 kN; M12, nut factor 0.2. What torque per bolt?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","F":"10 kN"})", "SOLVED", "T", 24.0},
+      // neither: not read, and the form is not prefilled with it
+      {"Twelve M16 bolts and a clamping force of 60 kN, K = 0.2. Torque for each bolt?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"16 mm"})", "NEEDS_INPUT",
+       "the question gives 60 kN beside Twelve M16 bolts and asks for each one, but does not say whether it is each "
+       "one's or all of theirs",
+       kRefused},
+      // "bolted together" says how the plates are joined, not that the preload is the bolts' whole
+      {"Two plates are bolted together by eight M12 bolts with a preload of 20 kN. K = 0.2. Torque per bolt?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm"})", "NEEDS_INPUT", "does not say whether it is each one's",
+       kRefused},
+  });
+}
+
 // Parts side by side under one mass: every value given for each of them on an input they add up to
 // (the stiffness and the damping) is their sum, or it is not read; never one summed and another not.
 TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {

@@ -3,7 +3,9 @@
 // each part ("torque for each bolt"), the part's value is the whole divided by their number, and
 // the reading says so; otherwise the whole is no value of one part, and it is not read as one.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +43,10 @@ bool said_in(const Token& t, const std::vector<std::string>& words) {
 
 bool ends_sentence_clause(const Token& t) {
   return t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS);
+}
+
+bool ends_a_sentence(const Token& t) {
+  return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS);
 }
 
 // The parts counted at `p`: "four bolts", "3 identical springs", "a four-bolt flange".
@@ -132,7 +138,11 @@ std::string written(const std::vector<Token>& t, std::size_t first, std::size_t 
 // last sentence. "each pad has a stiffness of 100 kN/m" says what each part has and asks nothing.
 std::pair<std::size_t, std::size_t> asking_words(const std::vector<Token>& t) {
   const auto [verb, end] = find_question_verb(t);
-  if (question_verb_at(t, verb)) return {verb, end};
+  // "4 screws which together must clamp it with 16 kN;": a "which" inside a sentence that asks
+  // nothing joins a clause to a noun
+  const bool relative = verb < t.size() && t[verb].lower == "which" && verb > 0 && !ends_a_sentence(t[verb - 1]) &&
+                        !(end < t.size() && t[end].text == "?");
+  if (question_verb_at(t, verb) && !relative) return {verb, end};
   std::size_t last = t.size();
   while (last > 0 && t[last - 1].kind == TokenKind::Symbol && in_word_list(t[last - 1].text, SENTENCE_END_MARKS))
     --last;
@@ -243,6 +253,157 @@ std::optional<std::size_t> each_word_after(const FitState& s, std::size_t end) {
   return std::nullopt;
 }
 
+// Words that open another clause of a sentence: "twelve bolts and a clamping force of 60 kN".
+constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"and", "but", "while", "whereas"};
+// Words between "each" and the noun of the parts it names: "each of the 8 bolts".
+constexpr std::size_t kMaxEachWords = 4;
+// The most words of an opening said of a whole sentence: "In all, ...".
+constexpr std::size_t kMaxOpeningWords = 3;
+
+bool ends_own_clause(const Token& t) {
+  return ends_sentence_clause(t) || (t.kind == TokenKind::Word && in_word_list(t.lower, CLAUSE_OPENERS));
+}
+
+// How many tokens from `at` one of the phrases takes ("in all"); 0 when none is written there.
+std::size_t phrase_taken_at(const std::vector<Token>& t, std::size_t at, const std::vector<WordRun>& phrases) {
+  for (const WordRun& run : phrases) {
+    std::size_t k = 0;
+    while (k < run.size() && at + k < t.size() && t[at + k].kind == TokenKind::Word &&
+           fold_word(bare_lower(t[at + k])) == run[k])
+      ++k;
+    if (k == run.size()) return k;
+  }
+  return 0;
+}
+
+// Whether the tokens from `first` to `last`, but those of the value, say it is the whole of parts:
+// "the combined clamping force", "eight bolts together", "72 kN in all". A word of the whole right
+// after a participle says how the parts are joined, not what the value is: "bolted together".
+bool says_whole(const FitState& s, std::size_t first, std::size_t last, std::size_t value, std::size_t end) {
+  const SharedWords& words = s.index.value_terms.shared;
+  const auto& t = s.tokens;
+  for (std::size_t k = first; k <= last && k < t.size(); ++k) {
+    if (k >= value && k <= end) continue;
+    if (said_in(t[k], words.whole) || phrase_taken_at(t, k, words.whole_phrases) != 0) return true;
+    const bool participle = k > 0 && t[k - 1].kind == TokenKind::Word && t[k - 1].lower.ends_with("ed");
+    if (said_in(t[k], words.together) && !participle) return true;
+  }
+  return false;
+}
+
+// The value's own clause: back to a mark or a word that opens another, on to the next; with an
+// opening of the sentence that says the whole ("Overall, the five bolts must provide 150 kN").
+std::pair<std::size_t, std::size_t> own_clause(const FitState& s, std::size_t value, std::size_t end) {
+  const auto& t = s.tokens;
+  std::size_t first = value, last = end;
+  while (first > 0 && !ends_own_clause(t[first - 1])) --first;
+  while (last + 1 < t.size() && !ends_own_clause(t[last + 1])) ++last;
+  if (first >= 2 && t[first - 1].text == ",") {
+    std::size_t opening = first - 1;
+    while (opening > 0 && !ends_own_clause(t[opening - 1])) --opening;
+    const bool starts_sentence = opening == 0 || ends_a_sentence(t[opening - 1]);
+    if (starts_sentence && first - 1 - opening <= kMaxOpeningWords && says_whole(s, opening, first - 2, value, end))
+      first = opening;
+  }
+  return {first, last};
+}
+
+// Whether the clause says its values are each part's: "each of the 8 bolts is preloaded to 10 kN",
+// "the preload per bolt is 10 kN".
+bool said_of_each(const FitState& s, std::size_t first, std::size_t last, std::string_view noun) {
+  const auto& t = s.tokens;
+  for (std::size_t p = first; p <= last && p < t.size(); ++p) {
+    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    for (std::size_t k = p + 1; k <= last && k < t.size() && k <= p + kMaxEachWords; ++k)
+      if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == noun) return true;
+  }
+  return false;
+}
+
+// The parts the question asks for one of ("the torque on each stud", "per bolt", "for one screw"),
+// as it counts them anywhere ("6 studs", "a four-bolt flange"); none when it counts none.
+std::optional<SharedWhole> asked_part(const FitState& s) {
+  const auto& t = s.tokens;
+  const auto [from, to] = asking_words(t);
+  for (std::size_t p = from; p < to; ++p) {
+    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    for (std::size_t k = p + 1; k < to && k <= p + kMaxEachWords; ++k) {
+      if (t[k].kind == TokenKind::Number) continue;  // "each of the 8 bolts"
+      if (t[k].kind != TokenKind::Word) break;
+      if (t[k].lower == "of" || in_word_list(t[k].lower, ARTICLE_WORDS) || count_word_value(t[k].lower) != 0) continue;
+      if (auto counted = counted_anywhere(s, fold_word(bare_lower(t[k])))) return counted;
+      break;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the capability takes the parts themselves (a group's bolts as a list, the count of
+// friction pairs): then it shares the whole among them itself.
+bool takes_the_parts(const FitState& s, std::string_view noun) {
+  for (const InputSpec& in : s.procedure.inputs)
+    if ((is_list_input(in) || in.type == "integer") && input_words(in).contains(std::string(noun))) return true;
+  return false;
+}
+
+// Whether the input may be one part's share of a whole: a load or a torque ("equivalent radial
+// load"), not a property of the part ("load rating"), nor a whole by its own meaning ("total
+// stiffness of the mounts").
+bool may_be_a_share(const FitState& s, const InputSpec& in) {
+  const SharedWords& words = s.index.value_terms.shared;
+  if (!has_folded(words.kinds, in.kind)) return false;
+  for (const std::string& w : index_words(in.meaning))
+    if (has_folded(words.whole, w)) return false;
+  const std::vector<std::string> head = folded_head(meaning_tokens(in.meaning));
+  return !head.empty() && has_folded(words.heads, head.back());
+}
+
+// "F = 6 kN": a value written against the input's own symbol is the input as the capability means it.
+bool written_against_own_symbol(const FitState& s, const InputSpec& in, std::size_t r) {
+  const auto& t = s.tokens;
+  return r >= 2 && (t[r - 1].text == "=" || t[r - 1].text == ":") && t[r - 2].kind == TokenKind::Word &&
+         t[r - 2].text == in.symbol;
+}
+
+void note_share(FitState& s, const InputSpec& in, InputValue& value, std::size_t parts, const std::string& said) {
+  const auto q = written_quantity(value);
+  if (!q) return;
+  const double part = q->number / static_cast<double>(parts);
+  const std::string unit = q->unit_text.empty() ? "" : " " + q->unit_text;
+  const std::string share = num::format_significant(part, 12) + unit;
+  s.reading.notes.push_back(in.symbol + " = " + num::format_significant(q->number, 12) + unit + " / " +
+                            std::to_string(parts) + " = " + share + ": the question gives '" + said +
+                            "' and asks for each one");
+  value = q->unit_text.empty() ? InputValue::real(part) : InputValue::text(share);
+}
+
+// A value of a kind the parts share (a force, a torque), in a question that counts the parts and
+// asks for one of them: the whole its clause says it is ("eight bolts together ... 64 kN") is
+// divided among them; one its clause says is each one's stays; of one it does not say, it cannot
+// be told which, and the input is left empty with the reason.
+void share_among_asked_parts(FitState& s, const InputSpec& in, const SharedWhole& asked) {
+  const auto& t = s.tokens;
+  const auto at = s.value_at.find(in.symbol);
+  const auto value = s.placed.find(in.symbol);
+  const std::size_t r = at->second;
+  if (t[r].kind != TokenKind::Number || each_part(s, r)) return;
+  const std::size_t end = value_end(t, r);
+  const auto [first, last] = own_clause(s, r, end);
+  if (said_of_each(s, first, last, asked.noun)) return;
+  if (says_whole(s, first, last, r, end)) {
+    note_share(s, in, value->second, asked.parts, written(t, first, last));
+    return;
+  }
+  if (written_against_own_symbol(s, in, r)) return;
+  s.reading.problems.push_back("the question gives " + written(t, r, end) + " beside " +
+                               written(t, asked.first, asked.last) +
+                               " and asks for each one, but does not say whether it is each one's or all of theirs: " +
+                               in.symbol + " is not read from it");
+  s.refused.insert(in.symbol);
+  s.placed.erase(value);
+  s.value_at.erase(at);
+}
+
 }  // namespace
 
 std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
@@ -335,15 +496,24 @@ void mark_shared_counts(FitState& s) {
     if (whole && whole->count_token && (whole->said_whole || asks_for_each(s, *whole)))
       s.used[*whole->count_token] = true;
   }
+  // "the torque on each stud" of "6 studs": the number of the parts asked for one of
+  if (const auto asked = asked_part(s); asked && asked->count_token && !takes_the_parts(s, asked->noun))
+    s.used[*asked->count_token] = true;
 }
 
 void divide_shared_wholes(FitState& s) {
+  std::optional<std::optional<SharedWhole>> asked;  // read for the first value that needs it
   for (const InputSpec& in : s.procedure.inputs) {
     const auto at = s.value_at.find(in.symbol);
     const auto value = s.placed.find(in.symbol);
     if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
     const auto whole = shared_whole(s, at->second);
-    if (!whole) continue;
+    if (!whole) {
+      if (!may_be_a_share(s, in)) continue;
+      if (!asked) asked = asked_part(s);
+      if (*asked && !takes_the_parts(s, (*asked)->noun)) share_among_asked_parts(s, in, **asked);
+      continue;
+    }
     const std::string said = written(s.tokens, whole->first, whole->last);
     const std::string noun = bare_lower(s.tokens[whole->noun_token]);
     if (!asks_for_each(s, *whole)) {
@@ -354,15 +524,7 @@ void divide_shared_wholes(FitState& s) {
       s.value_at.erase(at);
       continue;
     }
-    const auto q = written_quantity(value->second);
-    if (!q) continue;
-    const double part = q->number / static_cast<double>(whole->parts);
-    const std::string unit = q->unit_text.empty() ? "" : " " + q->unit_text;
-    const std::string share = num::format_significant(part, 12) + unit;
-    s.reading.notes.push_back(in.symbol + " = " + num::format_significant(q->number, 12) + unit + " / " +
-                              std::to_string(whole->parts) + " = " + share + ": the question gives '" + said +
-                              "' and asks for each one");
-    value->second = q->unit_text.empty() ? InputValue::real(part) : InputValue::text(share);
+    note_share(s, in, value->second, whole->parts, said);
   }
 }
 

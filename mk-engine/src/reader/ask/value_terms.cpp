@@ -35,6 +35,15 @@ std::vector<std::string> text_list(const json::Value& entry, std::string_view ke
   return out;
 }
 
+std::vector<WordRun> phrase_list(const json::Value& entry, std::string_view key) {
+  std::vector<WordRun> out;
+  for (const std::string& phrase : text_list(entry, key)) {
+    WordRun run = piece_words(text::to_lower(phrase));
+    if (!run.empty()) out.push_back(std::move(run));
+  }
+  return out;
+}
+
 std::optional<std::size_t> quantity_named(const ValueTerms& terms, const std::string* name) {
   if (!name) return std::nullopt;
   for (std::size_t q = 0; q < terms.quantities.size(); ++q)
@@ -74,8 +83,11 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     return;
   }
   if (*rule == "shared") {
-    terms.shared = {folded_list(entry, "words"), folded_list(entry, "equally"), folded_list(entry, "whole"),
-                    folded_list(entry, "between"), folded_list(entry, "per_part")};
+    terms.shared = {folded_list(entry, "words"),   folded_list(entry, "equally"),
+                    folded_list(entry, "whole"),   folded_list(entry, "between"),
+                    folded_list(entry, "per_part"), folded_list(entry, "together"),
+                    phrase_list(entry, "whole_phrases"),
+                    text_list(entry, "kinds"),       folded_list(entry, "heads")};
     return;
   }
   if (*rule == "parallel") {
@@ -83,10 +95,7 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     return;
   }
   if (*rule == "plain_phrases") {
-    for (const std::string& phrase : text_list(entry, "phrases")) {
-      WordRun run = piece_words(text::to_lower(phrase));
-      if (!run.empty()) terms.plain_phrases.push_back(std::move(run));
-    }
+    terms.plain_phrases = phrase_list(entry, "phrases");
     return;
   }
   if (*rule == "phrase_forms") {

@@ -45,9 +45,15 @@ struct ExtremeWords {
   std::optional<std::size_t> amplitude, mean;          // the quantities they turn into
 };
 
-// "48 kN shared equally by four bolts": a whole carried by equal parts.
+// "48 kN shared equally by four bolts": a whole carried by equal parts. A value of one of `kinds` said
+// of the whole of counted parts ("eight bolts together", "72 kN in all") is shared among them.
 struct SharedWords {
   std::vector<std::string> words, equally, whole, between, per_part;  // folded
+  std::vector<std::string> together;   // folded: "eight bolts together", "72 kN altogether"
+  std::vector<WordRun> whole_phrases;  // phrases of several words that say the whole: "in all"
+  // The inputs that may be a share of a whole: of one of the kinds (a force, a torque), named by
+  // one of the heads ("equivalent radial load", not a "load rating").
+  std::vector<std::string> kinds, heads;
 };
 
 // "an 80 mm shaft": a size written before the noun of a round part, with no measure word, is the
