@@ -19,7 +19,7 @@
 #include "ask/reader_words.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
-#include "ask/walls.h"
+#include "ask/tube_wall.h"
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "num/number_text.h"

@@ -1,4 +1,4 @@
-#include "ask/walls.h"
+#include "ask/tube_wall.h"
 
 #include <algorithm>
 #include <array>
