@@ -499,6 +499,19 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
       {"Shrink fit: shaft of 100 mm diameter, hub 200 mm OD, interference 0.1 mm diametral, E = 200 GPa. Pressure?",
        "shrink_fit_pressure", R"({"delta":"0.05 mm","R":"50 mm","ro":"100 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
        75.0},
+      // the name goes on in a complement before its value, at the start of the question: sa = 100 MPa,
+      // n = 1 / (100/250 + 100/600); sa = 90 MPa, n = 1 / (90/250 + 120/700)
+      {"Range of stress 200 MPa about a mean of 100 MPa; Se = 250 MPa, Sut = 600 MPa. Goodman safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"100 MPa","Se":"250 MPa","Sut":"600 MPa"})", "SOLVED",
+       "n_fatigue", 1.76470588235},
+      {"The range of stress is 180 MPa and the mean stress 120 MPa; Se = 250 MPa, Sut = 700 MPa. Goodman safety "
+       "factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"90 MPa","sm":"120 MPa","Se":"250 MPa","Sut":"700 MPa"})", "SOLVED",
+       "n_fatigue", 1.88172043011},
+      // r = 60 mm: x = 60 cos 30 + sqrt(300^2 - 60^2 sin^2 30) mm
+      {"Stroke of the piston 120 mm, connecting rod 300 mm, crank angle 30 degrees, 1000 rpm. Slider position?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"300 mm","theta":"30 deg","omega":"1000 rpm"})", "SOLVED", "x",
+       0.350457755359},
       // the piston's travel is the stroke: r = 75 mm; a = d2x/dt2 of x = r cos t + sqrt(l^2 - r^2 sin^2 t)
       {"Slider crank: piston travel 150 mm, connecting rod 300 mm, theta 45 degrees, 2000 rpm. Slider acceleration?",
        "slider_crank_kinematics", R"({"r":"75 mm","l":"300 mm","theta":"45 deg","omega":"2000 rpm"})", "SOLVED", "a",

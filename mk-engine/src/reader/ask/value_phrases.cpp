@@ -83,6 +83,26 @@ bool leads_to_value(const Token& t) {
   return t.kind == TokenKind::Symbol ? t.text == "=" || t.text == ":" || t.text == "(" : in_word_list(t.lower, kLinks);
 }
 
+// "Range of stress 200 MPa, ...", "Stroke of the piston 120 mm": the name goes on in a complement of
+// plain nouns, and then only words that lead to the value stand before it. A symbol in the
+// complement ("amplitude of F0 = ...") is what the complement names, so it is no such case.
+template <class Labels>
+bool states_through_complement(const std::vector<Token>& tokens, std::size_t p, std::size_t value,
+                               const Labels& labels) {
+  if (p >= value || tokens[p].kind != TokenKind::Word || !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS))
+    return false;
+  std::size_t q = p + 1, nouns = 0;
+  for (; q < value && tokens[q].kind == TokenKind::Word && !labels(q); ++q) {
+    const bool article = in_word_list(tokens[q].lower, ARTICLE_WORDS);
+    if (!article && (leads_to_value(tokens[q]) || in_word_list(tokens[q].lower, CONNECTOR_WORDS))) break;
+    nouns += article ? 0 : 1;
+  }
+  if (nouns == 0) return false;
+  for (; q < value; ++q)
+    if (!leads_to_value(tokens[q]) || in_word_list(tokens[q].lower, ARTICLE_WORDS)) return false;
+  return true;
+}
+
 // Words that ask for a result name it, not a stated value: the noun phrase after the question verb
 // ("What is the polar moment of inertia of a 50 mm shaft?"), or the one a question opens with
 // ("Steady-state amplitude of m = 10 kg, ...") unless the value follows the name at once
@@ -110,6 +130,7 @@ bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit
          !in_word_list(tokens[p].lower, CONNECTOR_WORDS))
     ++p;
   if (p < *next_value && labels(p)) ++p;
+  if (states_through_complement(tokens, p, *next_value, labels)) return false;
   for (; p < *next_value; ++p)
     if (!leads_to_value(tokens[p])) return true;
   return false;
