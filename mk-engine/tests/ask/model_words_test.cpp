@@ -147,7 +147,9 @@ TEST(ModelWords, PointsAndTheirSides) {
     SCOPED_TRACE(c.question);
     const auto point = question_point(p, tokenize(c.question), c.value, 1);
     ASSERT_EQ(point.has_value(), c.relation.has_value());
-    if (point) EXPECT_EQ(point_relation(p, *point, from_near), *c.relation);
+    if (point) {
+      EXPECT_EQ(point_relation(p, *point, from_near), *c.relation);
+    }
   }
 }
 

@@ -36,8 +36,8 @@ constexpr float kNumberPairRatio = 1.5f;
 constexpr std::size_t kMaxSharedUnitRun = 2000;
 
 struct FreeNumber {
-  std::size_t token;
-  bool percent;
+  std::size_t token = 0;
+  bool percent = false;
   std::optional<UnitReading> unit;
   std::vector<ContextWord> context;  // with the nouns its measure words stand for
   SizeName size = SizeName::None;    // whether its words name it a diameter or a radius
@@ -297,7 +297,10 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<FreeNumber> out;
   for (std::size_t k = 0; k < positions.size(); ++k) {
     const std::size_t r = positions[k];
-    FreeNumber f{r, r + 1 < t.size() && t[r + 1].text == "%", read_unit_after(t, r), {}};
+    FreeNumber f;
+    f.token = r;
+    f.percent = r + 1 < t.size() && t[r + 1].text == "%";
+    f.unit = read_unit_after(t, r);
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
     if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
