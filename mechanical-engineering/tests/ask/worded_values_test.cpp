@@ -448,6 +448,18 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
       {"Simply supported beam: L = 5 m, w = 4 kN/m, P = ?, E = 200 GPa, I = 1e-5 m^4. Maximum bending moment?",
        "simply_supported_beam_point_load", R"({"L":"5 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
        "P = ?, which is not a number", kRefused},
+      // named by the words of the input's meaning, with or without "=": not missing, not defaulted
+      {"Thick-walled cylinder: internal pressure 100 MPa, external pressure unknown, inner radius 50 mm, outer radius "
+       "100 mm. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"100 MPa","a":"50 mm","b":"100 mm"})", "NEEDS_INPUT",
+       "('external pressure unknown' is not a number), so no value is read for po", kRefused},
+      {"Shrink fit: radial interference 0.03 mm, interface radius 40 mm, hub outer radius 80 mm, E = 200 GPa, bore "
+       "radius = unknown. Contact pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.03 mm","R":"40 mm","ro":"80 mm","E":"200 GPa"})", "NEEDS_INPUT",
+       "('bore radius = unknown' is not a number), so no value is read for ri", kRefused},
+      {"Belt drive: T1 = 2 kN, m = 0.5 kg/m, the belt speed is TBD, mu = 0.3, wrap angle 170 deg. Power transmitted?",
+       "belt_drive_power", R"({"T1":"2 kN","m":"0.5 kg/m","mu":0.3,"theta":"170 deg"})", "NEEDS_INPUT",
+       "('belt speed is TBD' is not a number), so no value is read for v", kRefused},
       // an output's symbol written so asks for it: F = T/(K d) = 40 / (0.2 x 0.012)
       {"Bolt: T = 40 N*m, K = 0.2, d = 12 mm, F = ?", "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"40 N*m"})",
        "SOLVED", "F", 16666.6666667},

@@ -192,6 +192,29 @@ TEST(WrittenNumbers, AQuantityInWordsThatReadsAsNoNumberIsNamedNotCalledMissing)
   });
 }
 
+// "50 000 N": digits grouped by threes with spaces are one number, never a number and a "000"; a run
+// that could be one number or several is quoted, not read.
+TEST(WrittenNumbers, DigitsGroupedByThrees) {
+  expect_answered({
+      // T = K F d = 0.2 x 50000 x 0.024
+      {"An M24 bolt is tightened to a preload of 50 000 N with K = 0.2. Tightening torque?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"24 mm","F":"50000 N"})", "SOLVED", "T", 240.0},
+      // (3 + nu) / 8 rho omega^2 ro^2 at the centre of a solid disc
+      {"A solid disc of 100 mm radius spins at 12 500 rpm; density 7 800 kg/m^3, Poisson's ratio 0.3. Maximum hoop "
+       "stress?",
+       "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"12500 rpm","nu":0.3,"ro":"100 mm"})", "SOLVED",
+       "hoop_max_MPa", 55.13099333421009},
+      // P L^3 / (48 E I)
+      {"A simply supported beam of 6 m span carries a point load of 45 000 N at midspan; E = 200 GPa, "
+       "I = 60 000 000 mm^4. Maximum deflection?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"45000 N","a":"3 m","E":"200 GPa","I":"6e-5 m^4"})",
+       "SOLVED", "max_deflection_mm", 16.875},
+      {"A shaft transmits 15 kW at 450 500 rpm; allowable shear stress 40 MPa. Minimum diameter?",
+       "shaft_power_transmission", R"({"P":"15 kW","tau_allow":"40 MPa"})", "NEEDS_INPUT",
+       "('450 500 rpm' could be one number or several), so no value is read for n", kRefused},
+  });
+}
+
 TEST(WrittenNumbers, ValuesListedUnderOneUnit) {
   expect_answered({
       // three-moment equation, M0 = M3 = 0

@@ -74,6 +74,23 @@ TEST(Tokenize, Table) {
       {"_x1 +.5", "W:_x1 N:+.5"},
       {"2e", "N:2 W_e"},
       {"3e+2x", "N:3e+2 W_x"},
+      // digits grouped by threes before a word are one number where nothing else could be meant
+      {"50 000 N", "N:50000 W:N"},
+      {"12 500 rpm", "N:12500 W:rpm"},
+      {"150 000 N", "N:150000 W:N"},
+      {"1 250 000 N", "N:1250000 W:N"},
+      {"12 500.5 N", "N:12500.5 W:N"},
+      {"between 1 200 and 1 500 rpm", "W:between N:1200 W:and N:1500 W:rpm"},
+      // ... one mark that is no number where they could be several
+      {"450 500 rpm", "S:450 500 W:rpm"},
+      {"100 200 300 MPa", "S:100 200 300 W:MPa"},
+      // ... and numbers as written where they are no such groups, a row, or stand before no word
+      {"0 150 100 400 0 MPa", "N:0 N:150 N:100 N:400 N:0 W:MPa"},
+      {"2 3 4 m", "N:2 N:3 N:4 W:m"},
+      {"12 50 kN", "N:12 N:50 W:kN"},
+      {"12 500", "N:12 N:500"},
+      {"0 0; 100 100 mm", "N:0 N:0 S_; N:100 N:100 W:mm"},
+      {"12 500.5 600 N", "N:12 N:500.5 N:600 W:N"},
   };
   for (const Case& c : cases) EXPECT_EQ(describe(tokenize(c.text)), c.tokens) << c.text;
 }

@@ -158,6 +158,7 @@ void place_stated_values(FitState& s) {
   read_extremes(s);
   mark_shared_counts(s);
   read_unreadable_worded_values(s);
+  read_unreadable_named_values(s);
   read_values_of_both_parts(s);
   blank_stated_values(s);
   keep_asked_labels(s);

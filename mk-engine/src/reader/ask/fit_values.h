@@ -61,6 +61,11 @@ void place_paired_relations(FitState& s);
 // Values written against a symbol: "L = 2 m", "E1 = E2 = 200 GPa".
 void read_symbol_values(FitState& s);
 
+// A value stated by the words of an input's meaning but written as no number ("external pressure
+// unknown", "bore radius = ?"), or digits grouped so that they could be one number or several ("450 500
+// rpm"): the input stays empty, without its default, and the reading quotes what was written.
+void read_unreadable_named_values(FitState& s);
+
 // The input a word written as a symbol is ("l" for L, "σx" for sx), if the capability has one.
 const InputSpec* input_written_as(const FitState& s, const Token& name);
 

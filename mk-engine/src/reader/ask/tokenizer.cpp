@@ -291,8 +291,71 @@ std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
   return out;
 }
 
+// "50 000 N", "12 500 rpm", "60 000 000 mm^4": digits grouped by threes, a space between the groups,
+// write one number. Only a run of such groups that a word follows (a unit, "and") is a number so
+// written: "100 200; 300 400" are rows of a list, and so is a run after such a row. The run is one
+// number when nothing else could be meant: a first group of one or two digits before one more
+// group ("12 500"), a group after it that starts with 0 ("150 000"), or a last group of 000 after
+// three or more ("1 250 000"). Any other such run ("450 500 rpm", "100 200 300 MPa") could be one
+// number or several, so it becomes one mark that reads as no number, and the reading says what
+// was written.
+bool leading_group(const Token& t) {
+  return t.kind == TokenKind::Number && all_digits(t.text) && t.text.size() <= 3 && t.text[0] != '0';
+}
+
+bool later_group(const Token& t) {
+  if (t.kind != TokenKind::Number || !t.space_before) return false;
+  const std::string_view digits = std::string_view(t.text).substr(0, t.text.find('.'));
+  return digits.size() == 3 && all_digits(digits) && (digits.size() == t.text.size() || all_digits(t.text.substr(4)));
+}
+
+// "0 0; 100 0; 0 100; 100 100 mm": the groups follow a row of numbers, so they are a row too. `t` holds
+// the tokens before `at`.
+bool ends_a_row(const std::vector<Token>& t, std::size_t at) {
+  return at >= 2 && t[at - 1].kind == TokenKind::Symbol && (t[at - 1].text == ";" || t[at - 1].text == ",") &&
+         t[at - 2].kind == TokenKind::Number;
+}
+
+bool clearly_one_number(const std::vector<Token>& t, std::size_t first, std::size_t end) {
+  if (end - first == 2) return t[first].text.size() <= 2 || t[first + 1].text[0] == '0';
+  return t[end - 1].text == "000";
+}
+
+std::vector<Token> join_digit_groups(std::vector<Token> tokens) {
+  std::vector<Token> out;
+  out.reserve(tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    std::size_t end = i + 1;
+    if (leading_group(tokens[i]) && !(i > 0 && tokens[i - 1].kind == TokenKind::Number) &&
+        !ends_a_row(out, out.size())) {
+      // a fraction ends the run: "12 500.5" is one number, "12 500.5 600" no run
+      while (end < tokens.size() && later_group(tokens[end]) && all_digits(tokens[end - 1].text)) ++end;
+    }
+    const bool grouped = end - i >= 2 && end < tokens.size() && tokens[end].kind == TokenKind::Word &&
+                         tokens[end].space_before;
+    if (!grouped) {
+      out.push_back(std::move(tokens[i]));
+      continue;
+    }
+    std::string joined, written;
+    for (std::size_t k = i; k < end; ++k) {
+      joined += tokens[k].text;
+      written += (k > i ? " " : "") + tokens[k].text;
+    }
+    if (clearly_one_number(tokens, i, end))
+      out.push_back(Token{joined, joined, json::decimal_to_double(joined).value_or(kNaN), tokens[i].space_before,
+                          TokenKind::Number});
+    else
+      out.push_back(Token{written, written, kNaN, tokens[i].space_before, TokenKind::Symbol});
+    i = end - 1;
+  }
+  return out;
+}
+
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view text) { return join_powers_of_ten(Scanner(normalise(text)).run()); }
+std::vector<Token> tokenize(std::string_view text) {
+  return join_digit_groups(join_powers_of_ten(Scanner(normalise(text)).run()));
+}
 
 }  // namespace mk::ask

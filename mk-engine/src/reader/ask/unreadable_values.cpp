@@ -1,0 +1,160 @@
+// A value the question states by the words of an input's meaning but writes as no number
+// ("external pressure unknown", "bore radius = ?", "the lead is TBD"): the input is stated, so it is
+// neither missing nor given its default. The reading leaves it empty and quotes what was written.
+// So too digits grouped by threes that could be one number or several ("450 500 rpm").
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/context_words.h"
+#include "ask/fit_values.h"
+#include "ask/reader_words.h"
+#include "ask/text_readers.h"
+#include "ask/words.h"
+
+namespace mk::ask {
+namespace {
+
+// Words written in place of a number.
+constexpr std::array<std::string_view, 10> kNoNumberWords = {
+    "unknown", "unspecified", "undefined", "unstated", "tbd", "tba", "inf", "infinity", "infinite", "nan"};
+// Words that join a name to its value: "the lead is unknown", "lead = ?".
+constexpr std::array<std::string_view, 5> kValueLinks = {"is", "are", "was", "be", "remains"};
+// The most words of an input's name looked back over.
+constexpr std::size_t kMaxNameWords = 5;
+
+bool is_mark(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
+
+bool after_equals(const std::vector<Token>& t, std::size_t at) {
+  return at > 0 && (is_mark(t[at - 1], "=") || is_mark(t[at - 1], ":"));
+}
+
+// How many tokens from `at` write no number, or 0: a word such as "unknown", "n/a", or "?" or "--"
+// right after "=" or ":".
+std::size_t no_number_at(const std::vector<Token>& t, std::size_t at) {
+  const Token& w = t[at];
+  if (w.kind == TokenKind::Word && in_word_list(w.lower, kNoNumberWords)) return 1;
+  if (w.kind == TokenKind::Word && w.lower == "n" && at + 2 < t.size() && is_mark(t[at + 1], "/") &&
+      !t[at + 1].space_before && t[at + 2].lower == "a" && !t[at + 2].space_before)
+    return 3;
+  if (!after_equals(t, at)) return 0;
+  if (is_mark(w, "?")) return 1;
+  if (is_mark(w, "-")) {
+    std::size_t n = 1;
+    while (at + n < t.size() && is_mark(t[at + n], "-") && !t[at + n].space_before) ++n;
+    return n;
+  }
+  return 0;
+}
+
+// The words after the written non-number end its clause: "unknown force" names a force, no value.
+bool ends_its_clause(const std::vector<Token>& t, std::size_t end) {
+  if (end >= t.size()) return true;
+  const Token& next = t[end];
+  if (next.kind == TokenKind::Word) return next.lower == "and";
+  return next.kind == TokenKind::Symbol && (next.text == "," || next.text == ";" || next.text == "." ||
+                                            next.text == ")" || next.text == "?" || next.text == "!");
+}
+
+// The first token of the name written before the non-number at `at`, past "=", ":" or "is".
+std::size_t name_start(const FitState& s, std::size_t at) {
+  std::size_t p = at;
+  while (p > 0 && (is_mark(s.tokens[p - 1], "=") || is_mark(s.tokens[p - 1], ":") ||
+                   (s.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.tokens[p - 1].lower, kValueLinks))))
+    --p;
+  const std::size_t end = p;
+  while (p > 0 && end - p < kMaxNameWords && s.tokens[p - 1].kind == TokenKind::Word && !s.used[p - 1] &&
+         s.tokens[p - 1].lower != "and")
+    --p;
+  while (p < end && in_word_list(s.tokens[p].lower, ARTICLE_WORDS)) ++p;
+  return p;
+}
+
+// A meaning without its remarks in parentheses: "radial interference (shaft radius minus hub bore
+// radius)" is named by "radial interference", not by "bore radius".
+std::string without_remarks(std::string_view meaning) {
+  std::string out;
+  int depth = 0;
+  for (char c : meaning) {
+    if (c == '(') ++depth;
+    if (depth == 0) out += c;
+    if (c == ')' && depth > 0) --depth;
+  }
+  return out;
+}
+
+// The empty inputs whose meaning holds most of the name's words; none when it holds none.
+std::vector<const InputSpec*> inputs_named(const FitState& s, std::size_t first, std::size_t last) {
+  std::vector<std::string> name;
+  for (std::size_t p = first; p < last; ++p)
+    if (const std::string w = fold_word(bare_lower(s.tokens[p])); !is_stop_word(w)) name.push_back(w);
+  std::vector<const InputSpec*> best;
+  std::size_t most = 0;
+  for (const InputSpec& in : s.procedure.inputs) {
+    if (!is_number_input(in) || s.placed.contains(in.symbol) || s.refused.contains(in.symbol)) continue;
+    const std::vector<std::string> meaning = index_words(without_remarks(meaning_without_default(in.meaning)));
+    const auto held = static_cast<std::size_t>(std::count_if(name.begin(), name.end(), [&](const std::string& w) {
+      return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
+    }));
+    if (held == 0 || held < most) continue;
+    if (held > most) best.clear();
+    most = held;
+    best.push_back(&in);
+  }
+  return best;
+}
+
+std::string written_from(const std::vector<Token>& t, std::size_t first, std::size_t end) {
+  std::string out;
+  for (std::size_t k = first; k < end; ++k) out += (k > first && t[k].space_before ? " " : "") + t[k].text;
+  return out;
+}
+
+// "450 500 rpm": digits grouped by threes that could be one number or several, read as one mark.
+bool grouped_digits(const Token& t) {
+  return t.kind == TokenKind::Symbol && !t.text.empty() && t.text[0] >= '0' && t.text[0] <= '9' &&
+         t.text.find(' ') != std::string::npos;
+}
+
+void read_grouped_digits(FitState& s, std::size_t k) {
+  const auto unit = read_unit_after(s.tokens, k);
+  const std::size_t end = k + 1 + (unit ? unit->tokens : 0);
+  UnplacedValue value{"'" + written_from(s.tokens, k, end) + "' could be one number or several", {}};
+  for (const InputSpec& in : s.procedure.inputs) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+    if (unit && dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
+  }
+  if (value.could_be.size() == 1) s.refused.insert(value.could_be.front());
+  for (std::size_t p = k; p < end; ++p) s.used[p] = true;
+  ++s.reading.unread;
+  s.reading.unplaced.push_back(std::move(value));
+}
+
+}  // namespace
+
+void read_unreadable_named_values(FitState& s) {
+  const auto& t = s.tokens;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (s.used[k]) continue;
+    if (grouped_digits(t[k])) {
+      read_grouped_digits(s, k);
+      continue;
+    }
+    const std::size_t span = no_number_at(t, k);
+    if (span == 0 || !ends_its_clause(t, k + span)) continue;
+    const std::size_t first = name_start(s, k);
+    const std::vector<const InputSpec*> named = inputs_named(s, first, k);
+    if (named.empty()) continue;
+    UnplacedValue value{"'" + written_from(t, first, k + span) + "' is not a number", {}};
+    for (const InputSpec* in : named) value.could_be.push_back(in->symbol);
+    if (named.size() == 1) s.refused.insert(named.front()->symbol);
+    for (std::size_t p = first; p < k + span; ++p) s.used[p] = true;
+    ++s.reading.unread;
+    s.reading.unplaced.push_back(std::move(value));
+    k += span - 1;
+  }
+}
+
+}  // namespace mk::ask
