@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "num/number_words.h"
-#include "support/blank_words.h"
+#include "text/pieces.h"
 
 namespace number_words_cases {
 
-using mk::test_support::words_of;
-
 struct WordedCase {
-  const char* words;
+  std::string_view words;
   double value;
   std::size_t taken;  // 0: no number
 };
@@ -64,7 +63,7 @@ TEST(ReadWordedNumber, EnglishCardinalsFractionsAndDecimals) {
       {"", 0, 0},
   };
   for (const WordedCase& c : cases) {
-    const std::vector<std::string_view> words = words_of(c.words);
+    const std::vector<std::string_view> words = mk::text::split_pieces(c.words, ' ');
     const auto read = num::read_worded_number(words);
     if (c.taken == 0) {
       EXPECT_FALSE(read.has_value()) << c.words << " read as " << (read ? read->value : 0);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "figures/text_metrics.h"
+#include "text/pieces.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 
@@ -124,19 +125,12 @@ inline std::map<std::string, std::map<std::string, std::string>> style_rules(std
     const std::size_t brace = sheet.find('{', at), end = sheet.find('}', at);
     if (brace == std::string_view::npos || end == std::string_view::npos) break;
     std::vector<std::string> classes;
-    for (std::string_view sel = sheet.substr(at, brace - at); !sel.empty();) {
-      const std::size_t comma = sel.find(',');
-      std::string_view one = sel.substr(0, comma);
+    for (std::string_view one : mk::text::split_pieces(sheet.substr(at, brace - at), ','))
       if (one.starts_with('.')) classes.emplace_back(one.substr(1));
-      sel = comma == std::string_view::npos ? std::string_view() : sel.substr(comma + 1);
-    }
-    for (std::string_view decls = sheet.substr(brace + 1, end - brace - 1); !decls.empty();) {
-      const std::size_t semi = decls.find(';');
-      const std::string_view decl = decls.substr(0, semi);
+    for (std::string_view decl : mk::text::split_pieces(sheet.substr(brace + 1, end - brace - 1), ';')) {
       const std::size_t colon = decl.find(':');
       if (colon != std::string_view::npos)
         for (const std::string& c : classes) rules[c][std::string(decl.substr(0, colon))] = std::string(decl.substr(colon + 1));
-      decls = semi == std::string_view::npos ? std::string_view() : decls.substr(semi + 1);
     }
     at = end + 1;
   }
@@ -324,12 +318,7 @@ inline std::vector<std::string> quantity_text_faults(std::string_view text, cons
   for (const std::string& aside : asides)
     if (text.find(aside) != std::string_view::npos)
       faults.push_back("'" + std::string(text) + "' keeps the aside '" + aside + "' of a quantity's words");
-  std::vector<std::string_view> words;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    if (end > at) words.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
+  const std::vector<std::string_view> words = mk::text::split_pieces(text, ' ');
   const auto bracketed = [](std::string_view w) { return w.size() > 2 && w.front() == '(' && w.back() == ')'; };
   const auto inner = [&](std::string_view w) { return bracketed(w) ? w.substr(1, w.size() - 2) : w; };
   const auto is_number = [](std::string_view w) {
@@ -353,12 +342,9 @@ using StyleRules = std::map<std::string, std::map<std::string, std::string>>;
 // wins over a presentation attribute.
 inline std::string style_of(const SvgElement& e, const StyleRules& rules, const std::string& prop) {
   const std::string inline_style = e.attr("style");
-  for (std::size_t at = 0; at < inline_style.size();) {
-    const std::size_t semi = std::min(inline_style.find(';', at), inline_style.size());
-    const std::string decl = inline_style.substr(at, semi - at);
+  for (std::string_view decl : mk::text::split_pieces(inline_style, ';')) {
     const std::size_t colon = decl.find(':');
-    if (colon != std::string::npos && decl.substr(0, colon) == prop) return decl.substr(colon + 1);
-    at = semi + 1;
+    if (colon != std::string_view::npos && decl.substr(0, colon) == prop) return std::string(decl.substr(colon + 1));
   }
   auto it = rules.find(e.attr("class"));
   if (it != rules.end()) {

@@ -2,19 +2,18 @@
 
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "support/blank_words.h"
+#include "text/pieces.h"
 #include "units/unit.h"
 #include "units/unit_names.h"
 
 namespace mk {
 namespace {
 
-using test_support::words_of;
-
 struct WordsCase {
-  const char* words;
+  std::string_view words;
   const char* unit;  // "": none
   std::size_t taken;
   double scale;  // of the unit read, in SI
@@ -59,7 +58,7 @@ TEST(UnitInWords, NamesProductsQuotientsAndPowers) {
       {"second span", "", 0, 0},
   };
   for (const WordsCase& c : cases) {
-    const std::vector<std::string_view> words = words_of(c.words);
+    const std::vector<std::string_view> words = text::split_pieces(c.words, ' ');
     const auto read = read_unit_in_words(words);
     if (*c.unit == '\0') {
       EXPECT_FALSE(read.has_value()) << c.words << " read as " << (read ? read->text : "");

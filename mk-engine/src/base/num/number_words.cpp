@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "text/pieces.h"
 #include "text/utf8.h"
 
 namespace num {
@@ -43,14 +44,11 @@ struct Piece {
 
 std::vector<Piece> pieces_of(std::span<const std::string_view> words) {
   std::vector<Piece> out;
-  for (std::string_view word : words)
-    for (std::size_t start = 0;;) {
-      const std::size_t dash = word.find('-', start);
-      const std::string_view piece = word.substr(start, dash == std::string_view::npos ? dash : dash - start);
-      out.push_back({mk::text::ascii_lower(piece), dash == std::string_view::npos});
-      if (dash == std::string_view::npos) break;
-      start = dash + 1;
-    }
+  for (std::string_view word : words) {
+    const std::vector<std::string_view> pieces = mk::text::cut_at(word, '-');
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      out.push_back({mk::text::ascii_lower(pieces[i]), i + 1 == pieces.size()});
+  }
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "text/ascii.h"
+#include "text/pieces.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/find.h"
@@ -67,20 +68,10 @@ struct Factor {
   bool named = false;
 };
 
-std::vector<std::string_view> hyphen_pieces(std::string_view word) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0;;) {
-    const std::size_t dash = word.find('-', start);
-    pieces.push_back(word.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
-    if (dash == std::string_view::npos) return pieces;
-    start = dash + 1;
-  }
-}
-
 // "newton-metres", "kilonewton-metre": names joined by hyphens are one product.
 std::optional<Factor> hyphenated_factor(std::string_view word) {
   Factor f{{}, 1, false};
-  for (std::string_view piece : hyphen_pieces(word)) {
+  for (std::string_view piece : text::cut_at(word, '-')) {
     std::string symbol;
     if (auto named = unit_symbol_named(text::ascii_lower(piece))) {
       symbol = std::string(*named);

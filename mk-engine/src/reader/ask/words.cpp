@@ -116,24 +116,6 @@ std::string without_apostrophes(std::string_view word) { return without_char(wor
 
 std::string bare_lower(const Token& token) { return without_apostrophes(token.lower); }
 
-std::vector<std::string_view> cut_at(std::string_view text, char mark) {
-  std::vector<std::string_view> out;
-  std::size_t from = 0;
-  for (;;) {
-    std::size_t to = text.find(mark, from);
-    if (to == std::string_view::npos) to = text.size();
-    out.push_back(text.substr(from, to - from));
-    if (to == text.size()) return out;
-    from = to + 1;
-  }
-}
-
-std::vector<std::string_view> split_pieces(std::string_view text, char mark) {
-  std::vector<std::string_view> out = cut_at(text, mark);
-  std::erase_if(out, [](std::string_view piece) { return piece.empty(); });
-  return out;
-}
-
 std::vector<std::string> index_words(std::string_view text) {
   std::vector<std::string> out;
   for (const Token& t : tokenize(text)) {

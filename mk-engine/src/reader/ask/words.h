@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ask/token.h"
+#include "text/pieces.h"
 
 namespace mk::ask {
 
@@ -61,15 +62,8 @@ std::vector<std::string> greek_symbol_spellings(std::string_view written);
 // A token's lower case with every apostrophe removed.
 std::string bare_lower(const Token& token);
 
-// The pieces of a text cut at every `mark`, empty pieces kept: "a--b" is "a", "", "b".
-std::vector<std::string_view> cut_at(std::string_view text, char mark);
-
-// The non-empty pieces of a text cut at `mark`.
-std::vector<std::string_view> split_pieces(std::string_view text, char mark);
-
-// The pieces view the text they cut: a temporary string would be gone before they are read
-// (in a range-for, only the vector outlives the statement), so the compiler refuses one.
-std::vector<std::string_view> cut_at(std::string&& text, char mark) = delete;
-std::vector<std::string_view> split_pieces(std::string&& text, char mark) = delete;
+// A text cut into pieces at a mark, as the base text module cuts it.
+using text::cut_at;
+using text::split_pieces;
 
 }  // namespace mk::ask

@@ -7,6 +7,7 @@
 #include "py/method_sets.h"
 #include "py/methods.h"
 #include "text/case.h"
+#include "text/pieces.h"
 #include "util/find.h"
 
 namespace py {
@@ -49,18 +50,14 @@ std::string repeat_char(std::string_view ch, int64_t n) {
 
 std::string title_case(std::string_view s) {
   std::string out;
-  size_t start = 0;
-  while (true) {
-    const size_t space = s.find(' ', start);
-    const std::string_view piece = s.substr(start, space == std::string_view::npos ? s.npos : space - start);
-    if (!piece.empty()) {
-      size_t pos = 0;
-      out += char_upper(next_code_point(piece, pos));
-      out += utf8_lower(piece.substr(pos));
-    }
-    if (space == std::string_view::npos) break;
-    out += ' ';
-    start = space + 1;
+  const std::vector<std::string_view> pieces = mk::text::cut_at(s, ' ');
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) out += ' ';
+    const std::string_view piece = pieces[i];
+    if (piece.empty()) continue;
+    size_t pos = 0;
+    out += char_upper(next_code_point(piece, pos));
+    out += utf8_lower(piece.substr(pos));
   }
   return out;
 }
