@@ -551,6 +551,11 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
        "Torque capacity?",
        "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"model":"uniform wear"})", "NEEDS_INPUT",
        "'mean diameter 150 mm' is the mean diameter", kRefused},
+      // an outside diameter is no mean coil diameter
+      {"A helical spring is coiled from 6 mm wire to an outside diameter of 54 mm with 10 active coils; G = 79.3 GPa, "
+       "axial load 200 N. What is the spring rate?",
+       "helical_compression_spring", R"({"Na":10,"G":"79.3 GPa","F":"200 N"})", "NEEDS_INPUT",
+       "could not be placed (6 mm, 54 mm)", kRefused},
       // "in the range of" names no range: k = m omega^2 / (1 + 1/TR)
       {"Isolator for a 120 kg compressor running in the range of 1450 rpm; target transmissibility 0.15. Required "
        "stiffness?",

@@ -95,10 +95,21 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
   return false;
 }
 
+// "coiled to an outside diameter of 54 mm" is no mean coil diameter: a number whose words say it is
+// an outer size goes to no input that is the mean of a size.
+bool outer_size_of_a_mean(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  const std::optional<std::size_t> mean = s.index.value_terms.extremes.mean;
+  if (!mean || std::find(quantities_of(s, in).begin(), quantities_of(s, in).end(), *mean) == quantities_of(s, in).end())
+    return false;
+  const WordSet& outer = s.index.words.measures.outer;
+  return std::any_of(f.context.begin(), f.context.end(), [&](const ContextWord& w) { return outer.contains(w.word); });
+}
+
 // A number whose words name a quantity goes only to an input of that quantity, or of one the model
 // relates it to: "modulus of rigidity 77 GPa" is never a Young's modulus, whatever its unit.
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in);
+  return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
+         !outer_size_of_a_mean(s, f, in);
 }
 
 // kg m / s^2: the dimension of a load that may be a total spread over a length.
