@@ -32,6 +32,10 @@ GRAMMAR = {
     'down': 'a stop word ("lets the load down")',
     'where': 'a stop word and a connector ("where is the mass")',
     'required': 'a lead filler of an asked quantity ("the required diameter")',
+    'from': 'a connector of the point a value is measured from ("0.4 m from the free end")',
+    'after': 'a connector and a key of the turning points (on past a point)',
+    'before': 'a connector and a key of the turning points (back to a point)',
+    'beyond': 'a word of a point past the end of a span ("to the right of B")',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')

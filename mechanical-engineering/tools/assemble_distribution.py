@@ -66,10 +66,11 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # one word or sentence; 'number', a positive number; 'kind', the name of a kind; 'named', an object
 # of lists of words, one per name (the sides of a point); 'name', 'names' and 'name pairs', one, a
 # list and a list of pairs of those names; 'named rows', a list of rows, each words and then two of
-# those names; an object, keys of its own.
+# those names; 'named numbers', an object of one number of degrees (0 to 360) per name; an object,
+# keys of its own.
 WORD_SHAPES = {
     'abbreviations': 'rows',
-    'asked': {'stand_ins': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows',
+    'asked': {'stand_ins': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows', 'opposites': 'pairs',
               'least_required': {'least_word': 'text', 'result_word': 'text', 'nouns': 'list'}},
     'at_supports': {'places': 'list', 'results': 'list', 'moment_word': 'text', 'moment_qualifier': 'text'},
     'held_members': {'held_words': 'list', 'speed_words': 'list', 'unit': 'text'},
@@ -86,6 +87,7 @@ WORD_SHAPES = {
                'middle_of_span': {'one_word': 'list', 'two_words': 'pairs', 'centre_words': 'list',
                                   'centre_of': 'list'}},
     'same': 'groups',
+    'turning_points': {'points': 'named', 'degrees': 'named numbers', 'after': 'list', 'before': 'list'},
     'segments': {'nouns': 'list', 'first_words': 'list', 'second_words': 'list', 'meaning_noun': 'text'},
     'threads': {'prefix': 'text', 'unit': 'text', 'largest_size': 'number', 'inputs': 'list', 'note': 'text'},
     'vibration': {'undamped_word': 'text', 'undamped_results': 'list', 'damping_word': 'text',
@@ -111,6 +113,7 @@ EXPECTED = {
     'terms.words.asked.other_quantities': 23,
     'terms.words.asked.symbol_quantities': 5,
     'terms.words.asked.least_required.nouns': 2,
+    'terms.words.asked.opposites': 2,
     'terms.words.at_supports.places': 3,
     'terms.words.at_supports.results': 2,
     'terms.words.held_members.held_words': 6,
@@ -150,6 +153,9 @@ EXPECTED = {
     'terms.words.segments.first_words': 3,
     'terms.words.segments.second_words': 3,
     'terms.words.threads.inputs': 3,
+    'terms.words.turning_points.points': 2,
+    'terms.words.turning_points.after': 4,
+    'terms.words.turning_points.before': 3,
     'terms.words.vibration.undamped_results': 2,
     'terms.words.vibration.frequency_stems': 2,
     'terms.words.vibration.every_mode': 1,
@@ -382,6 +388,10 @@ def check_words(c, where, words, shapes, kinds, names=None):
             c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) == 3 and r[0]
                                                      and all(n in (names or set()) for n in r[1:]) for r in value),
                      at, 'must be rows of words and two of %s' % ', '.join(sorted(names or [])))
+        elif shape == 'named numbers':
+            c.expect(isinstance(value, dict) and set(value) == (names or set())
+                     and all(isinstance(v, Number) and 0 <= float(v.text) <= 360 for v in value.values()), at,
+                     'must give each of %s a number of degrees' % ', '.join(sorted(names or [])))
         elif shape == 'kind':
             c.expect(value in kinds, at, 'must name a kind')
         elif shape == 'text':

@@ -96,6 +96,86 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
   });
 }
 
+// A size's noun may stand well back in its own phrase; it still says which size the value is.
+TEST(WordedValues, ARadiusNamedFarBackInItsPhraseIsDoubledForADiameter) {
+  expect_answered({
+      // d = 50 mm: A = pi d^2 / 4
+      {"The radius of the solid circular section is 25 mm. What is the area?", "circular_section_properties",
+       R"({"d":"50 mm"})", "SOLVED", "", 0.001963495408493621},
+      // D = 100 mm, d = 80 mm: I = pi (D^4 - d^4) / 64
+      {"The outer radius of the tubular cross section is 50 mm and the inner radius of the tube is 40 mm. Second "
+       "moment of area?",
+       "hollow_circular_section_properties", R"({"D":"100 mm","d":"80 mm"})", "SOLVED", "", 2.898119222936585e-06},
+  });
+}
+
+// An angle of a turning part measured from another point it passes than its input's own: theta is
+// measured from top dead centre, so past bottom dead centre it is 180 deg more, before top dead
+// centre it is negative. Slider velocity v = -r w sin(theta) - r^2 w sin(theta) cos(theta) /
+// sqrt(l^2 - r^2 sin^2(theta)), r = 50 mm, l = 200 mm, w = 3000 rpm.
+TEST(WordedValues, AnAngleFromAnotherTurningPointIsConverted) {
+  expect_answered({
+      {"Slider-crank: crank radius 50 mm, connecting rod 200 mm, crank speed 3000 rpm, crank at 30 degrees past "
+       "bottom dead centre. Slider velocity?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"210 deg","omega":"3000 rpm"})", "SOLVED", "v",
+       6.140102331856341},
+      {"Slider-crank with crank radius 50 mm and rod length 200 mm turning at 3000 rpm; the crank angle is 60 deg "
+       "measured from BDC. What is the slider velocity?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"240 deg","omega":"3000 rpm"})", "SOLVED", "v",
+       11.861746146100483},
+      {"Slider-crank: crank radius 50 mm, connecting rod 200 mm, 3000 rpm, crank 45 degrees before top dead centre. "
+       "Slider velocity?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"-45 deg","omega":"3000 rpm"})", "SOLVED", "v",
+       13.102120675339762},
+      // after its own point it is as written
+      {"Slider-crank: crank radius 50 mm, connecting rod 200 mm, 3000 rpm, crank 30 degrees after top dead centre. "
+       "Slider velocity?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})", "SOLVED", "v",
+       -9.567860936092627},
+  });
+}
+
+// A force said to be a compression goes negative on an input whose meaning makes tension positive,
+// and the largest compressive stress is the most compressive one. b = 100 mm, h = 200 mm: N / A =
+// -10 MPa, Mx / Zx = 15 MPa; b = 50 mm, h = 100 mm: N / A = -20 MPa, Mx / Zx = 24 MPa.
+TEST(WordedValues, ACompressionIsNegativeWhereTensionIsPositive) {
+  expect_answered({
+      {"A rectangular section 100 mm wide and 200 mm deep carries an axial compression of 200 kN and a moment about x "
+       "of 10 kN*m (My = 0). What is the largest compressive stress?",
+       "combined_axial_and_bending_stress", R"({"b":"100 mm","h":"200 mm","N":"-200 kN","Mx":"10 kN*m","My":"0 N*m"})",
+       "SOLVED", "", -25.0},
+      {"Rectangular column section b = 50 mm, h = 100 mm with a compressive load of 100 kN, Mx = 2 kN*m, My = 0. Find "
+       "the most compressive stress.",
+       "combined_axial_and_bending_stress", R"({"b":"50 mm","h":"100 mm","N":"-100 kN","Mx":"2 kN*m","My":"0 N*m"})",
+       "SOLVED", "", -44.0},
+      {"Rectangular section b = 50 mm, h = 100 mm under a compressive axial force of 100 kN, Mx = 2 kN*m and My = 0: "
+       "maximum tensile stress?",
+       "combined_axial_and_bending_stress", R"({"b":"50 mm","h":"100 mm","N":"-100 kN","Mx":"2 kN*m","My":"0 N*m"})",
+       "SOLVED", "", 4.0},
+      // tension stays positive
+      {"Combined axial and bending: b = 100 mm, h = 200 mm, axial tension 200 kN, Mx = 10 kN*m, My = 0. Largest "
+       "stress?",
+       "combined_axial_and_bending_stress", R"({"b":"100 mm","h":"200 mm","N":"200 kN","Mx":"10 kN*m","My":"0 N*m"})",
+       "SOLVED", "", 25.0},
+  });
+}
+
+// One unit written for a run of bare numbers is each one's. s1 = (sx + sy) / 2 + R, R = sqrt(((sx -
+// sy) / 2)^2 + txy^2); von Mises of (130, 30): sqrt(13900).
+TEST(WordedValues, AUnitStatedForARunIsEachValuesUnit) {
+  expect_answered({
+      {"sx = 80, sy = -40, txy = 30 (all MPa). What are the principal stresses?", "principal_stresses_2d",
+       R"({"sx":"80 MPa","sy":"-40 MPa","txy":"30 MPa"})", "SOLVED", "s1_MPa", 87.08203932499369},
+      {"Stresses in MPa: sx = 80, sy = -40, txy = 30. Find the maximum in-plane shear stress.", "principal_stresses_2d",
+       R"({"sx":"80 MPa","sy":"-40 MPa","txy":"30 MPa"})", "SOLVED", "", 67.08203932499369},
+      {"Plane stress with sx = 80, sy = -40 and txy = 30, all in MPa. What is the larger principal stress?",
+       "principal_stresses_2d", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"30 MPa"})", "SOLVED", "", 87.08203932499369},
+      {"Yield strength 250 MPa; sx = 120, sy = 40, txy = 30 (MPa). Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"Sy":"250 MPa","sx":"120 MPa","sy":"40 MPa","txy":"30 MPa"})", "SOLVED", "",
+       2.1204723241999273},
+  });
+}
+
 TEST(WordedValues, TheOnlyInputAValueCanBeIsItsOwn) {
   expect_answered({
       // "2 m long" is the length, so 50 mm can only be the diameter

@@ -500,6 +500,18 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
     }
 }
 
+namespace {
+
+bool holds_a_sign_of(const ModelWords& words, const std::vector<std::string>& head, const WordSet& own) {
+  for (const std::string& word : head) {
+    const std::string f = fold_word(word);
+    if (words.asked.opposites.contains(f) && own.contains(f)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
   // The asked output's words: the target's, or those of every output asked for at once.
@@ -535,6 +547,9 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     }
     // A word that names no quantity ("the mount stiffness") says how the result is asked, not which.
     if (!names_another_quantity(s, f)) continue;
+    // "the largest compressive stress": a word of one sign that the asked result holds tells it
+    // from the result of the other sign, whose words the rest of the head may share.
+    if (holds_a_sign_of(s.index.words, asked.head, own)) continue;
     WordSet other_results;
     for (const OutputSpec& o : p.outputs) add_index_words(other_results, o.meaning);
     if (has_word_form(s.index.words, other_results, f))

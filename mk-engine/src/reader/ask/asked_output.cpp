@@ -378,6 +378,15 @@ class OutputWordSets {
   std::vector<std::optional<std::string>> nouns_;
 };
 
+// Whether the output's words say the opposite of an asked word ("tensile" of "compressive").
+bool says_opposite(const ModelWords& words, const WordSet& output, const std::vector<std::string>& terms) {
+  for (const std::string& t : terms)
+    if (const auto it = words.asked.opposites.find(t); it != words.asked.opposites.end())
+      for (const std::string& opposite : it->second)
+        if (output.contains(opposite) && !output.contains(t)) return true;
+  return false;
+}
+
 // The outputs named by the key term that hold the most asked terms, in output order.
 std::vector<std::string> best_named_outputs(const ModelWords& words, const Procedure& p,
                                             const std::vector<std::string>& terms, const std::string& key,
@@ -394,7 +403,7 @@ std::vector<std::string> best_named_outputs(const ModelWords& words, const Proce
   std::vector<std::string> answer;
   for (const OutputSpec* o : candidates) {
     const WordSet& set = sets.of(*o);
-    if (!holds_quantity_word(set, key)) continue;
+    if (!holds_quantity_word(set, key) || says_opposite(words, set, terms)) continue;
     std::size_t count = 0;
     for (const std::vector<std::string>& f : forms)
       count += std::any_of(f.begin(), f.end(), [&](const std::string& w) { return holds_quantity_word(set, w); }) ? 1 : 0;

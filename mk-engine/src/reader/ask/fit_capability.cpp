@@ -232,7 +232,8 @@ void say_no_result_read(FitState& s) {
 }  // namespace
 
 bool could_read_values(const FitState& state, const Procedure& other) {
-  FitState s{state.index, state.model, other, state.tokens, state.phrases, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  FitState s{state.index, state.model, other, state.tokens, state.phrases, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+             {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
   if (s.reading.unread == 0 && s.refused.empty()) return true;
   return std::all_of(other.inputs.begin(), other.inputs.end(),
@@ -252,7 +253,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   std::optional<ValuePhrases> counted_phrases;
   if (counted) counted_phrases = read_value_phrases(index.value_terms, index.words, *counted);
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
-             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   const std::vector<std::string> said_words = question_words(tokens);

@@ -9,6 +9,8 @@
 #include "ask/counted_parts.h"
 #include "ask/load_kinds.h"
 #include "ask/positions.h"
+#include "ask/signed_values.h"
+#include "ask/turning_points.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
 #include "ask/worded_numbers.h"
@@ -163,6 +165,8 @@ void place_stated_values(FitState& s) {
   blank_stated_values(s);
   keep_asked_labels(s);
   place_numbers(s);
+  read_turning_points(s);
+  read_signed_values(s);
   read_positions(s);
   read_midspan(s);
   split_whole_of_parts(s);

@@ -173,6 +173,31 @@ PointWords point_words(const json::Value* p) {
   return out;
 }
 
+// Entries of one or more words, each cut at its blanks.
+std::vector<std::vector<std::string>> word_runs(const json::Value* list) {
+  std::vector<std::vector<std::string>> out;
+  for (const std::string& entry : texts(list)) {
+    std::vector<std::string> words;
+    for (std::string_view w : split_pieces(entry, ' '))
+      if (!w.empty()) words.emplace_back(w);
+    if (!words.empty()) out.push_back(std::move(words));
+  }
+  return out;
+}
+
+TurningWords turning_words(const json::Value* t) {
+  TurningWords out;
+  const json::Value* points = under(t, "points");
+  if (const json::Object* o = points ? points->as_object() : nullptr)
+    for (const json::Member& m : *o) {
+      TurningPoint point{m.key, number_at(under(t, "degrees"), m.key), word_runs(&m.value)};
+      if (!point.words.empty()) out.points.push_back(std::move(point));
+    }
+  out.after = word_runs(under(t, "after"));
+  out.before = word_runs(under(t, "before"));
+  return out;
+}
+
 // Each condition's number, from 1, and the words that name it; the members and choices that name
 // two conditions, each a row of its words and the two conditions' names.
 EndWords end_words(const json::Value* e) {
@@ -242,6 +267,11 @@ AskedWords asked_words_of(const json::Value* a) {
   out.other_quantities = listed_words(under(a, "other_quantities"));
   // Keyed by the letter's name, as a symbol's letter is folded ("τ", "tau_xy": tau).
   for (auto& [letter, words] : rows_by_head(under(a, "symbol_quantities"))) out.symbol_quantities.emplace(fold_word(letter), words);
+  for (const std::vector<std::string>& pair : text_rows(under(a, "opposites")))
+    if (pair.size() == 2) {
+      out.opposites[fold_word(pair[0])].push_back(fold_word(pair[1]));
+      out.opposites[fold_word(pair[1])].push_back(fold_word(pair[0]));
+    }
   const json::Value* least = under(a, "least_required");
   out.least_word = text_at(least, "least_word");
   out.result_word = text_at(least, "result_word");
@@ -279,6 +309,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.measures = measure_words(under(words, "measures"));
   out.threads = thread_words(under(words, "threads"));
   out.points = point_words(under(words, "points"));
+  out.turning = turning_words(under(words, "turning_points"));
   out.ends = end_words(under(words, "member_ends"));
   out.held = held_words(under(words, "held_members"));
   out.vibration = vibration_words(under(words, "vibration"));

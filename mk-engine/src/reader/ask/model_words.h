@@ -89,6 +89,19 @@ struct PointWords {
   unsigned opposite_of(unsigned sides) const;
 };
 
+// The points a turning part passes ("top dead centre" at 0 deg, "bottom dead centre" at 180 deg):
+// an angle input whose meaning names one is measured from it, and a question may measure the angle
+// from another ("30 deg past bottom dead centre") or back to one ("45 deg before top dead centre").
+struct TurningPoint {
+  std::string name;
+  double degrees = 0.0;                        // where it stands on the turn
+  std::vector<std::vector<std::string>> words;  // each way of writing it, word by word
+};
+struct TurningWords {
+  std::vector<TurningPoint> points;
+  std::vector<std::vector<std::string>> after, before;  // the words that measure on past or back to a point
+};
+
 // The conditions a member's ends are held in ("fixed", "pinned", "free"), each numbered from 1 in
 // the order the model lists them, and how a question says which ends a condition is said of.
 struct EndWords {
@@ -159,6 +172,10 @@ struct AskedWords {
   // "the average stress", "the loosening torque"): the result read is not the one asked.
   WordSet other_quantities;
   WordMap<std::vector<std::string>> symbol_quantities;  // a letter's name ("tau") and the quantity's words
+  // Words that say the opposite of each other ("compressive", "tensile"): a result whose words say
+  // one is not the result asked with the other ("the largest compressive stress" is no "largest
+  // (most tensile) stress"). Folded, each word to its opposites.
+  WordMap<std::vector<std::string>> opposites;
   // A size a design requires is the least that will do: said of a result whose words hold
   // `result_word` and one of `nouns` ("required diameter"), `least_word` in any of its forms
   // ("the smallest diameter", "the minimum rating") names that result.
@@ -174,6 +191,7 @@ struct ModelWords {
   MeasureWords measures;
   ThreadWords threads;
   PointWords points;
+  TurningWords turning;
   EndWords ends;
   HeldWords held;
   VibrationWords vibration;

@@ -17,6 +17,7 @@
 #include "ask/measure_words.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
+#include "ask/run_units.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
 #include "ask/tube_wall.h"
@@ -290,6 +291,19 @@ void add_related_quantities(const FitState& s, std::size_t value, std::vector<Co
         for (std::string& w : index_words(terms.quantities[r.to].name)) context.push_back({std::move(w), 1.0f});
 }
 
+// "The radius of the solid circular section is 25 mm": the size noun of a value's own phrase may
+// stand further back than its near words. The nearest one back to the phrase's start says it.
+SizeName size_named_in_phrase(const MeasureWords& measures, const std::vector<Token>& t, std::size_t at) {
+  for (std::size_t p = at; p > phrase_start(t, at); --p) {
+    if (t[p - 1].kind != TokenKind::Word) continue;
+    for (const std::string& piece : token_pieces(t[p - 1])) {
+      if (measures.names_radius(piece)) return SizeName::Radius;
+      if (measures.names_diameter(piece)) return SizeName::Diameter;
+    }
+  }
+  return SizeName::None;
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.tokens;
@@ -314,6 +328,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.unit = read_unit_after(t, r);
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
     if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
+    if (!f.unit && !f.percent) f.unit = unit_for_run(t, r);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
     f.part = measured_part(s, r, span);
     f.segment = segments[r];
@@ -322,6 +337,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
     if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.index.words.measures, s.words[r + span + 1])) f.part = subject.part;
     f.size = size_name(s.index.words.measures, f.context);
+    if (f.size == SizeName::None) f.size = size_named_in_phrase(s.index.words.measures, s.tokens, r);
     if (f.size == SizeName::None && !s.phrases.of(r).part_size.empty())
       f.size = size_name(s.index.words.measures, {{s.phrases.of(r).part_size, 1.0f}});
     f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(s.index.words, f.context);

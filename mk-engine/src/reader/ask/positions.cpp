@@ -349,7 +349,7 @@ void read_positions(FitState& s) {
   for (const InputSpec& in : s.procedure.inputs) {
     const auto placed = s.placed.find(in.symbol);
     const auto at = s.value_at.find(in.symbol);
-    if (placed == s.placed.end() || at == s.value_at.end()) continue;
+    if (placed == s.placed.end() || at == s.value_at.end() || s.from_turning_point.contains(in.symbol)) continue;
     const auto own = input_points(in);
     if (!own) continue;
     const auto q = question_point(pw, s.words, at->second, unit_span(s.tokens, at->second));

@@ -6,6 +6,7 @@
 
 #include "ask/fit_values.h"
 #include "ask/reader_words.h"
+#include "ask/run_units.h"
 #include "ask/counted_parts.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
@@ -79,7 +80,8 @@ bool ends_word_value(const std::vector<Token>& tokens, std::size_t v) {
 
 std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
   const Token& t = s.tokens[v];
-  const auto u = read_unit_after(s.tokens, v);
+  auto u = read_unit_after(s.tokens, v);
+  if (!u) u = unit_for_run(s.tokens, v);
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (u && u->unit.dim == *dim) {
       for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;

@@ -1,0 +1,80 @@
+#include "ask/signed_values.h"
+
+#include <cmath>
+
+#include "ask/text_readers.h"
+#include "ask/words.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::size_t kWordsAfter = 3;  // "200 kN in compression": the words after a value that may sign it
+
+// Whether the input's meaning says which sign is positive: one of the sign words and "positive"
+// ("tension positive").
+bool signed_by_words(const ExtremeWords& words, const InputSpec& in) {
+  bool sign_word = false, positive = false;
+  for (const Token& t : tokenize(in.meaning)) {
+    sign_word = sign_word || names_one_of(t, words.positive);
+    positive = positive || (t.kind == TokenKind::Word && t.lower == "positive");
+  }
+  return sign_word && positive;
+}
+
+struct SignWord {
+  int sign = 0;  // -1 for a negative word, +1 for a positive one, 0 for none or both
+  std::size_t token = 0;
+};
+
+void note_sign(const ExtremeWords& words, const Token& t, std::size_t p, SignWord& found, bool& both) {
+  const int sign = names_one_of(t, words.negative) ? -1 : names_one_of(t, words.positive) ? 1 : 0;
+  if (sign == 0) return;
+  if (found.sign != 0 && found.sign != sign) both = true;
+  found = {sign, p};
+}
+
+// The sign the words of a value's own phrase give it.
+SignWord sign_said(const FitState& s, std::size_t value) {
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  const std::vector<Token>& t = s.tokens;
+  SignWord found;
+  bool both = false;
+  // "Mx = 10 kN*m": a value written against its symbol has no words of its own before it.
+  const bool by_symbol = value > 0 && t[value - 1].kind == TokenKind::Symbol &&
+                         (t[value - 1].text == "=" || t[value - 1].text == ":");
+  if (!by_symbol)
+    for (std::size_t p = phrase_start(t, value); p < value; ++p) note_sign(words, t[p], p, found, both);
+  const auto unit = read_unit_after(t, value);
+  std::size_t taken = 0;
+  for (std::size_t p = value + 1 + (unit ? unit->tokens : 0); p < t.size() && taken < kWordsAfter; ++p) {
+    if (t[p].kind != TokenKind::Word || t[p].lower == "and") break;
+    ++taken;
+    note_sign(words, t[p], p, found, both);
+  }
+  return both ? SignWord{} : found;
+}
+
+}  // namespace
+
+void read_signed_values(FitState& s) {
+  const ExtremeWords& words = s.index.value_terms.extremes;
+  if (words.negative.empty() || words.positive.empty()) return;
+  bool says_negative = false;
+  for (const Token& t : s.tokens) says_negative = says_negative || names_one_of(t, words.negative);
+  if (!says_negative) return;
+  for (const InputSpec& in : s.procedure.inputs) {
+    const auto placed = s.placed.find(in.symbol);
+    const auto at = s.value_at.find(in.symbol);
+    if (placed == s.placed.end() || at == s.value_at.end()) continue;
+    const SignWord said = sign_said(s, at->second);
+    if (said.sign >= 0 || !signed_by_words(words, in)) continue;
+    const auto x = written_quantity(placed->second);
+    if (!x || x->unit.offset != 0.0 || !(x->number > 0.0)) continue;
+    const std::string negative = x->with(-x->si());
+    s.reading.notes.push_back(in.symbol + " = " + negative + ": the question says " + s.tokens[said.token].text +
+                              ", and " + in.symbol + " is the " + in.meaning);
+    placed->second = InputValue::text(negative);
+  }
+}
+
+}  // namespace mk::ask
