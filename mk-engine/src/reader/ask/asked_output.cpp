@@ -109,18 +109,6 @@ bool said_in(const ModelWords& words, const std::vector<std::string>& terms, std
   return false;
 }
 
-// A meaning without its parenthesised remarks ("damped natural frequency (0 if not underdamped)").
-std::string plain_meaning(std::string_view meaning) {
-  std::string plain;
-  int depth = 0;
-  for (char c : meaning) {
-    if (c == '(') ++depth;
-    if (depth == 0) plain += c;
-    if (c == ')' && depth > 0) --depth;
-  }
-  return plain;
-}
-
 // Of outputs the asked words name equally, those whose meaning says least beyond them ("natural
 // frequency" is the natural frequency, not the natural circular frequency); its remarks in
 // parentheses say nothing of which quantity it is.
@@ -131,7 +119,7 @@ std::vector<std::string> closest_named(const ModelWords& words, const Procedure&
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
     std::size_t beyond = 0;
-    for (const std::string& w : index_words(plain_meaning(out ? out->meaning : std::string())))
+    for (const std::string& w : index_words(meaning_without_remarks(out ? out->meaning : std::string())))
       beyond += said_in(words, terms, w) ? 0 : 1;
     if (closest.empty() || beyond < fewest) {
       closest = {symbol};

@@ -414,19 +414,6 @@ WordSet scored_words(const FitState& s, const FreeNumber& f, const InputSpec& in
   return either_size;
 }
 
-// A meaning without its remarks in parentheses ("radius of the largest radial stress (0 for a
-// solid disk)").
-std::string without_remarks(std::string_view meaning) {
-  std::string plain;
-  int depth = 0;
-  for (char c : meaning) {
-    if (c == '(') ++depth;
-    if (depth == 0) plain += c;
-    if (c == ')' && depth > 0) --depth;
-  }
-  return plain;
-}
-
 bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& out) {
   const Dimension number = f.unit ? f.unit->unit.dim : Dimension{};
   return number == output_dimension(s.model, out);
@@ -844,7 +831,7 @@ void place_numbers(FitState& s) {
     std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word) || object.contains(w.word); });
     for (const OutputSpec& o : s.procedure.outputs)
       if (o.symbol != inputs[c]->symbol && could_be_output(s, numbers[r], o) &&
-          own < context_score(describing, described_words(without_remarks(o.meaning), o.symbol), s.index.idf)) {
+          own < context_score(describing, described_words(meaning_without_remarks(o.meaning), o.symbol), s.index.idf)) {
         add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
         break;

@@ -125,7 +125,7 @@ std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) 
   return c;
 }
 
-std::vector<Token> meaning_tokens(std::string_view meaning) {
+std::string meaning_without_remarks(std::string_view meaning) {
   std::string plain;
   plain.reserve(meaning.size());
   int depth = 0;
@@ -134,8 +134,10 @@ std::vector<Token> meaning_tokens(std::string_view meaning) {
     if (depth == 0) plain += c;
     if (c == ')' && depth > 0) --depth;
   }
-  return tokenize(plain);
+  return plain;
 }
+
+std::vector<Token> meaning_tokens(std::string_view meaning) { return tokenize(meaning_without_remarks(meaning)); }
 
 std::string meaning_without_default(std::string_view meaning) {
   std::string out;

@@ -77,8 +77,11 @@ NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start,
 // fillers or of the model's.
 bool is_lead_filler(const ModelWords& words, std::string_view word);
 
-// The tokens of an output's meaning without its parenthesised remarks: "hoop (circumferential)
-// stress" is read as "hoop stress".
+// A meaning without its parenthesised remarks ("damped natural frequency (0 if not
+// underdamped)", "hoop (circumferential) stress").
+std::string meaning_without_remarks(std::string_view meaning);
+// The tokens of an output's meaning without its remarks: "hoop (circumferential) stress" is
+// read as "hoop stress".
 std::vector<Token> meaning_tokens(std::string_view meaning);
 
 // The folded head words of the noun phrase the tokens open with: those of a capability's name,

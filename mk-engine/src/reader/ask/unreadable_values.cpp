@@ -72,19 +72,6 @@ std::size_t name_start(const FitState& s, std::size_t at) {
   return p;
 }
 
-// A meaning without its remarks in parentheses: "radial interference (shaft radius minus hub bore
-// radius)" is named by "radial interference", not by "bore radius".
-std::string without_remarks(std::string_view meaning) {
-  std::string out;
-  int depth = 0;
-  for (char c : meaning) {
-    if (c == '(') ++depth;
-    if (depth == 0) out += c;
-    if (c == ')' && depth > 0) --depth;
-  }
-  return out;
-}
-
 // The empty inputs whose meaning holds most of the name's words; none when it holds none.
 std::vector<const InputSpec*> inputs_named(const FitState& s, std::size_t first, std::size_t last) {
   std::vector<std::string> name;
@@ -94,7 +81,9 @@ std::vector<const InputSpec*> inputs_named(const FitState& s, std::size_t first,
   std::size_t most = 0;
   for (const InputSpec& in : s.procedure.inputs) {
     if (!is_number_input(in) || s.placed.contains(in.symbol) || s.refused.contains(in.symbol)) continue;
-    const std::vector<std::string> meaning = index_words(without_remarks(meaning_without_default(in.meaning)));
+    // "radial interference (shaft radius minus hub bore radius)" is named by "radial interference",
+    // not by "bore radius"
+    const std::vector<std::string> meaning = index_words(meaning_without_remarks(meaning_without_default(in.meaning)));
     const auto held = static_cast<std::size_t>(std::count_if(name.begin(), name.end(), [&](const std::string& w) {
       return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
     }));

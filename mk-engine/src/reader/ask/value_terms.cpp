@@ -4,6 +4,7 @@
 
 #include "ask/reader_words.h"
 #include "ask/words.h"
+#include "pack/model.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
@@ -16,28 +17,14 @@ const std::string* text_field(const json::Value& entry, std::string_view key) {
 
 std::vector<std::string> folded_list(const json::Value& entry, std::string_view key) {
   std::vector<std::string> out;
-  const json::Value* v = entry.find(key);
-  const json::Array* a = v ? v->as_array() : nullptr;
-  if (!a) return out;
-  for (const json::Value& e : *a)
-    if (const std::string* s = e.as_string())
-      for (std::string& w : piece_words(text::to_lower(*s))) out.push_back(std::move(w));
-  return out;
-}
-
-std::vector<std::string> text_list(const json::Value& entry, std::string_view key) {
-  std::vector<std::string> out;
-  const json::Value* v = entry.find(key);
-  const json::Array* a = v ? v->as_array() : nullptr;
-  if (!a) return out;
-  for (const json::Value& e : *a)
-    if (const std::string* s = e.as_string()) out.push_back(*s);
+  for (const std::string& s : read_text_list_field(entry, key))
+    for (std::string& w : piece_words(text::to_lower(s))) out.push_back(std::move(w));
   return out;
 }
 
 std::vector<WordRun> phrase_list(const json::Value& entry, std::string_view key) {
   std::vector<WordRun> out;
-  for (const std::string& phrase : text_list(entry, key)) {
+  for (const std::string& phrase : read_text_list_field(entry, key)) {
     WordRun run = piece_words(text::to_lower(phrase));
     if (!run.empty()) out.push_back(std::move(run));
   }
@@ -55,11 +42,11 @@ NamedQuantity read_quantity(const json::Value& entry) {
   NamedQuantity q;
   if (const std::string* name = text_field(entry, "name")) q.name = *name;
   if (const std::string* symbol = text_field(entry, "symbol")) q.symbol = *symbol;
-  for (const std::string& phrase : text_list(entry, "phrases")) {
+  for (const std::string& phrase : read_text_list_field(entry, "phrases")) {
     WordRun run = piece_words(text::to_lower(phrase));
     if (!run.empty()) q.phrases.push_back(std::move(run));
   }
-  q.kinds = text_list(entry, "kinds");
+  q.kinds = read_text_list_field(entry, "kinds");
   return q;
 }
 
@@ -87,11 +74,11 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
                     folded_list(entry, "whole"),   folded_list(entry, "between"),
                     folded_list(entry, "per_part"), folded_list(entry, "together"),
                     phrase_list(entry, "whole_phrases"),
-                    text_list(entry, "kinds"),       folded_list(entry, "heads")};
+                    read_text_list_field(entry, "kinds"), folded_list(entry, "heads")};
     return;
   }
   if (*rule == "parallel") {
-    terms.parallel = {text_list(entry, "kinds"), folded_list(entry, "unless"), folded_list(entry, "each")};
+    terms.parallel = {read_text_list_field(entry, "kinds"), folded_list(entry, "unless"), folded_list(entry, "each")};
     return;
   }
   if (*rule == "plain_phrases") {
@@ -103,7 +90,7 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     return;
   }
   if (*rule == "compound_nouns") {
-    for (const std::string& name : text_list(entry, "qualifying"))
+    for (const std::string& name : read_text_list_field(entry, "qualifying"))
       if (const auto q = quantity_named(terms, &name)) terms.compounds.qualifying.push_back(*q);
     for (std::string& head : folded_list(entry, "heads")) terms.compounds.heads.push_back(std::move(head));
     return;
