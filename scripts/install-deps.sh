@@ -15,7 +15,7 @@ packages=(
   libpng-dev libgl-dev libgl1-mesa-dri libegl1 libglx-mesa0
   fonts-dejavu-core fonts-dejavu-extra
   # window tests
-  xvfb xauth xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng xclip gdb
+  xvfb xauth xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng xclip gdb libx11-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "shell/gui_shell.h"
 
 #include "shell/gui_shell_fonts.h"
+#include "shell/gui_shell_wait.h"
 #include "shell/window_frame.h"
 
 #include <SDL.h>
@@ -10,15 +11,45 @@
 
 #include <GL/gl.h>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace {
 
-std::atomic<Uint32> g_repaint_event{0};
+// Repaint requests reach the window only while it is open. Other threads ask under the
+// lock, and the window's thread closes the door under it before the window and SDL are
+// torn down: no request is then half way through SDL, and none starts later.
+struct RepaintDoor {
+  std::mutex mutex;
+  Uint32 event_type = 0;  // 0 while closed
+  EventWait* wait = nullptr;
+};
+RepaintDoor g_repaints;
+
+// Keeps the door open from its creation until close() or its end.
+class OpenRepaints {
+ public:
+  // `event_type` is SDL's type of a repaint event; the door stays closed without one.
+  OpenRepaints(Uint32 event_type, EventWait& wait) {
+    if (event_type == 0 || event_type == static_cast<Uint32>(-1)) return;
+    std::lock_guard lock(g_repaints.mutex);
+    g_repaints.event_type = event_type;
+    g_repaints.wait = &wait;
+  }
+  ~OpenRepaints() { close(); }
+  OpenRepaints(const OpenRepaints&) = delete;
+  OpenRepaints& operator=(const OpenRepaints&) = delete;
+
+  // Waits for a request under way to end, and turns away every later one.
+  void close() {
+    std::lock_guard lock(g_repaints.mutex);
+    g_repaints.event_type = 0;
+    g_repaints.wait = nullptr;
+  }
+};
 
 struct Backdrop {
   ImVec2 min, max;  // clipped
@@ -148,13 +179,20 @@ struct EventBatch {
   bool must_draw = false;
 };
 
+// What the event loop reads events with.
+struct EventSource {
+  SDL_Window* window;
+  EventWait& wait;
+  Uint32 repaint_event;
+};
+
 // Handles every waiting event; false once the window is closed.
-bool handle_events(SDL_Window* window, bool wait, EventBatch& batch) {
+bool handle_events(const EventSource& source, bool wait, EventBatch& batch) {
   SDL_Event event;
-  bool got = wait ? SDL_WaitEvent(&event) != 0 : SDL_PollEvent(&event) != 0;
+  bool got = wait ? source.wait.next(event) : SDL_PollEvent(&event) != 0;
   while (got) {
     batch.any = true;
-    if (event.type == SDL_WINDOWEVENT || event.type == g_repaint_event) batch.must_draw = true;
+    if (event.type == SDL_WINDOWEVENT || event.type == source.repaint_event) batch.must_draw = true;
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
       // The modifiers held at this key, not at the end of the batch the event came in.
@@ -167,7 +205,7 @@ bool handle_events(SDL_Window* window, bool wait, EventBatch& batch) {
     }
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-        event.window.windowID == SDL_GetWindowID(window)) {
+        event.window.windowID == SDL_GetWindowID(source.window)) {
       return false;
     }
     // The toolkit reads keys as held or not at each frame: a press and its release in one
@@ -277,7 +315,9 @@ std::optional<std::string> run_gui_shell(const std::string& app_name, const Wind
   }
   Window w;
   if (auto error = open_window(options, w)) return error;
-  g_repaint_event = SDL_RegisterEvents(1);
+  EventWait wait(w.window);
+  const EventSource events{w.window, wait, SDL_RegisterEvents(1)};
+  OpenRepaints repaints(events.repaint_event, wait);
 
   IMGUI_CHECKVERSION();
   ImGui::CreateContext(&fonts.wait());
@@ -293,12 +333,12 @@ std::optional<std::string> run_gui_shell(const std::string& app_name, const Wind
   DrawnFrame drawn;
   for (;;) {
     EventBatch batch;
-    if (!handle_events(w.window, eager_frames == 0, batch)) break;
+    if (!handle_events(events, eager_frames == 0, batch)) break;
     eager_frames = batch.any ? kFramesAfterInput : (eager_frames > 0 ? eager_frames - 1 : 0);
     draw_frame(w.window, update, drawn, batch.must_draw);
   }
+  repaints.close();
   update = nullptr;
-  g_repaint_event = 0;
   release_font_texture();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
@@ -313,9 +353,10 @@ void fill_backdrop(ImVec2 min, ImVec2 max, ImVec2 clip_min, ImVec2 clip_max, ImU
 }
 
 void request_repaint() {
-  Uint32 type = g_repaint_event.load();
-  if (type == 0 || type == static_cast<Uint32>(-1)) return;
+  std::lock_guard lock(g_repaints.mutex);
+  if (g_repaints.event_type == 0) return;
   SDL_Event event{};
-  event.type = type;
+  event.type = g_repaints.event_type;
   SDL_PushEvent(&event);
+  g_repaints.wait->wake();
 }

@@ -41,5 +41,6 @@ std::optional<std::string> run_gui_shell(const std::string& app_name, const Wind
 // colour.
 void fill_backdrop(ImVec2 min, ImVec2 max, ImVec2 clip_min, ImVec2 clip_max, ImU32 colour);
 
-// Wakes the event loop for a new frame; safe from any thread.
+// Wakes the event loop for a new frame; safe from any thread, and nothing once the window
+// has begun to close (its loop has ended).
 void request_repaint();
