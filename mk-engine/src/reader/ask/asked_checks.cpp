@@ -144,13 +144,14 @@ void add_kind_words(const Model& model, WordSet& words, const OutputSpec& out) {
 const WordSet& asked_result_own_words(FitState& s) {
   if (s.own_result_words) return *s.own_result_words;
   const Procedure& p = s.procedure;
-  WordSet own = word_set(index_words(p.name));
+  WordSet own = s.texts.name_word_set;
   add_vibration_words(s.index.words.vibration, own, p);
   add_index_words(own, p.topic);
   for (const std::string& k : p.keywords) add_index_words(own, k);
   for (const OutputSpec& o : p.outputs)
     if (is_asked_output(s, o)) {
-      own.merge(output_words(s.index.words, o, true));
+      const WordSet& words = output_words(s, o, true);
+      own.insert(words.begin(), words.end());
       add_kind_words(s.model, own, o);
     }
   return *(s.own_result_words = std::move(own));
@@ -162,13 +163,13 @@ const WordSet& asked_result_own_words(FitState& s) {
 const WordSet& capability_quantity_words(FitState& s) {
   if (s.quantity_words) return *s.quantity_words;
   WordSet words;
-  const auto add_head = [&](std::string_view meaning) {
-    for (const std::string& w : folded_head(meaning_tokens(meaning)))
+  const auto add_head = [&](const std::vector<std::string>& head) {
+    for (const std::string& w : head)
       for (const std::string& part : hyphen_parts(w)) words.insert(part);
   };
-  for (const OutputSpec& o : s.procedure.outputs) add_head(o.meaning);
+  for (const OutputTexts& o : s.texts.outputs) add_head(o.head);
   for (const InputSpec& in : s.procedure.inputs) {
-    add_head(in.meaning);
+    add_head(s.texts.of(s.procedure, in).head);
     add_symbol_pieces(words, in.symbol);
   }
   return *(s.quantity_words = std::move(words));
@@ -494,7 +495,7 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
                        [&](const auto& placed) { return placed.first == in.symbol; });
   };
   for (const InputSpec& in : s.procedure.inputs)
-    if (!given(in) && count_common_words(input_words(in), asked.words) > common) {
+    if (!given(in) && count_common_words(input_words(s, in), asked.words) > common) {
       s.reading.problems.push_back("the asked quantity is the input " + in.symbol);
       return;
     }
@@ -570,7 +571,10 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
   WordSet result = capability_own_words(s.index.words, p);
   add_index_words(result, p.name);
-  for (const OutputSpec& o : p.outputs) result.merge(output_words(s.index.words, o, false));
+  for (const OutputSpec& o : p.outputs) {
+    const WordSet& words = output_words(s, o, false);
+    result.insert(words.begin(), words.end());
+  }
   for (const InputSpec& in : p.inputs) add_index_words(result, in.meaning);
   for (const std::string& k : p.keywords) add_index_words(result, k);
   const std::string own_shape = own_shape_letter(p);

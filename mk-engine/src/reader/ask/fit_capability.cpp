@@ -59,8 +59,10 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
   // A word of an input the question gives ("shaft" of the shaft's stiffness) is said of that input.
   WordSet given_words;
   for (const InputSpec& in : s.procedure.inputs)
-    if (s.placed.contains(in.symbol))
-      add_index_words(given_words, in.meaning);
+    if (s.placed.contains(in.symbol)) {
+      const std::vector<std::string>& words = s.texts.of(s.procedure, in).meaning_words;
+      given_words.insert(words.begin(), words.end());
+    }
   for (const InputSpec& in : s.procedure.inputs) {
     if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
       s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
@@ -70,13 +72,13 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
     } else if (in.type != "choice") {
       // A word the question says of the asked result ("life" of the life in hours, "bore" of the
       // hoop stress at the bore) is not a mention of an optional input that shares it.
-      for (const std::string& w : index_words(meaning_without_default(in.meaning))) {
+      for (const std::string& w : s.texts.of(s.procedure, in).plain_words) {
         if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.index, w, rarity)) continue;
         // "needed" of "(needed with fc)" says when the input is given, not what it is
         if (in_word_list(w, LEAD_FILLER_WORDS)) continue;
         if (asked_result_words.contains(w) || given_words.contains(w)) continue;
         // "belt" of "Belt or rope friction": a word of the capability's own name names it.
-        if (word_set(index_words(s.procedure.name)).contains(w)) continue;
+        if (s.texts.name_word_set.contains(w)) continue;
         s.reading.problems.push_back("the question mentions '" + w + "' of the optional input " + in.symbol +
                                      ", which is not read");
         break;
@@ -86,7 +88,9 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
 }
 
 // The head words of an output's meaning, folded ("minor principal second moment").
-std::vector<std::string> meaning_head(const OutputSpec& out) { return folded_head(meaning_tokens(out.meaning)); }
+const std::vector<std::string>& meaning_head(const FitState& s, const OutputSpec& out) {
+  return s.texts.of(s.procedure, out).head;
+}
 
 // A word before the target's head noun that the question does not say matters only when it is
 // what tells the target from another output of the same noun that no word of the question tells
@@ -95,25 +99,25 @@ std::vector<std::string> meaning_head(const OutputSpec& out) { return folded_hea
 void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const OutputSpec* out = find_output(s.procedure, *s.reading.target);
   if (!out || question_word_set.contains(symbol_word(out->symbol))) return;  // asked by its symbol
-  const std::vector<Token> meaning = meaning_tokens(out->meaning);
+  const std::vector<Token>& meaning = s.texts.of(s.procedure, *out).meaning;
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
   if (np.head.size() < 2) return;
-  const std::string noun = meaning_head(*out).back();
+  const std::string noun = meaning_head(s, *out).back();
   std::vector<WordSet> rivals;
   for (const OutputSpec& o : s.procedure.outputs) {
     if (&o == out) continue;
-    const std::vector<std::string> other = meaning_head(o);
+    const std::vector<std::string>& other = meaning_head(s, o);
     if (other.empty() || other.back() != noun) continue;
-    const WordSet other_words = word_set(index_words(o.meaning));
+    const WordSet other_words = word_set(s.texts.of(s.procedure, o).meaning_words);
     bool told_apart = false;
-    for (const std::string& w : index_words(out->meaning))
+    for (const std::string& w : s.texts.of(s.procedure, *out).meaning_words)
       told_apart = told_apart ||
                    (has_word_form(s.index.words, question_word_set, w) && !has_word_form(s.index.words, other_words, w));
     if (!told_apart) rivals.push_back(word_set(other));
   }
   // "torsional" of the torsional natural frequency of a two-rotor system: a word of the
   // capability's name says what every result of it is, not which one is asked.
-  const WordSet name_words = word_set(index_words(s.procedure.name));
+  const WordSet& name_words = s.texts.name_word_set;
   // A word that stands in for a qualifier says it ("the restraining moment" is the hogging one).
   WordSet said = question_word_set;
   for (const std::string& w : question_word_set)
@@ -136,13 +140,16 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
 WordSet asked_result_words(const FitState& s) {
   WordSet words;
   for (const OutputSpec& o : s.procedure.outputs)
-    if (is_asked_output(s, o)) words.merge(output_words(s.index.words, o, false));
+    if (is_asked_output(s, o)) {
+      const WordSet& own = output_words(s, o, false);
+      words.insert(own.begin(), own.end());
+    }
   return words;
 }
 
 std::size_t target_common_words(const FitState& s, const WordSet& asked) {
   const OutputSpec* target = find_output(s.procedure, *s.reading.target);
-  return target ? count_common_words(output_words(s.index.words, *target, false), asked) : 0;
+  return target ? count_common_words(output_words(s, *target, false), asked) : 0;
 }
 
 // The output or outputs the question asks for, read where it asks them. A question that asks for
@@ -177,7 +184,7 @@ WordSet with_uniform_load_said(const FitState& s, WordSet words) {
   for (const auto& [symbol, value] : s.reading.inputs) {
     const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
     if (!in) continue;
-    for (const std::string& w : index_words(in->meaning))
+    for (const std::string& w : s.texts.of(s.procedure, *in).meaning_words)
       if (loads.uniform.contains(w)) {
         words.insert(w);
         return words;
@@ -196,7 +203,8 @@ void take_wanted_unit(FitState& s) {
     const OutputSpec* target = find_output(s.procedure, *s.reading.target);
     const OutputSpec* wanted = find_output(s.procedure, *named);
     if (!target || !wanted || output_dimension(s.model, *target) == output_dimension(s.model, *wanted)) return;
-    const std::vector<std::string> a = meaning_head(*target), b = meaning_head(*wanted);
+    const std::vector<std::string>& a = meaning_head(s, *target);
+    const std::vector<std::string>& b = meaning_head(s, *wanted);
     if (a.empty() || b.empty() || a.back() != b.back()) return;
   } else if (!s.asked_outputs.empty() && std::ranges::find(s.asked_outputs, *named) == s.asked_outputs.end()) {
     return;
@@ -211,7 +219,10 @@ void take_wanted_unit(FitState& s) {
 void say_no_result_read(FitState& s) {
   const NounPhrase asked = asked_phrase(s.index.words, asked_clause(s));
   WordSet result_words;
-  for (const OutputSpec& o : s.procedure.outputs) add_index_words(result_words, meaning_without_default(o.meaning));
+  for (const OutputSpec& o : s.procedure.outputs) {
+    const std::vector<std::string>& words = s.texts.of(s.procedure, o).plain_words;
+    result_words.insert(words.begin(), words.end());
+  }
   // A word counts when it is a result's word or its stem ("deflect" of "deflection").
   const auto of_a_result_word = [&](const std::string& f) {
     if (has_word_form(s.index.words, result_words, f)) return true;
@@ -232,8 +243,9 @@ void say_no_result_read(FitState& s) {
 }  // namespace
 
 bool could_read_values(const FitState& state, const Procedure& other) {
-  FitState s{state.index, state.model, other, state.tokens, state.phrases, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-             {}, {}, {}, {}, {}, {}, {}};
+  std::optional<CapabilityTexts> own_texts;
+  FitState s{state.index, state.model, other, state.tokens, state.phrases, texts_for(state.index, other, own_texts),
+             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
   if (s.reading.unread == 0 && s.refused.empty()) return true;
   return std::all_of(other.inputs.begin(), other.inputs.end(),
@@ -252,8 +264,9 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   const std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
   std::optional<ValuePhrases> counted_phrases;
   if (counted) counted_phrases = read_value_phrases(index.value_terms, index.words, *counted);
+  std::optional<CapabilityTexts> own_texts;
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
-             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+             texts_for(index, procedure, own_texts), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
 
   const std::vector<std::string> said_words = question_words(tokens);

@@ -20,6 +20,7 @@ struct FitState {
   const Procedure& procedure;
   const std::vector<Token>& tokens;
   const ValuePhrases& phrases;  // the words bound to each stated value, read once per question
+  const CapabilityTexts& texts;  // the words of the procedure's own texts
   PlacedValues placed;
   WordMap<std::size_t> value_at;  // the token where each placed value is written
   WordSet refused;                // inputs whose value was written but could not be taken: still needed
@@ -45,6 +46,14 @@ struct FitState {
   // result is read, for the checks of the asked words (asked_checks.cpp).
   std::optional<WordSet> own_result_words, quantity_words;
 };
+
+// The words of an input or an output of the procedure being read, as input_words and output_words
+// (reader_words.h) read them, read once per model.
+inline const WordSet& input_words(const FitState& s, const InputSpec& in) { return s.texts.of(s.procedure, in).words; }
+inline const WordSet& output_words(const FitState& s, const OutputSpec& out, bool pieces) {
+  const OutputTexts& texts = s.texts.of(s.procedure, out);
+  return pieces ? texts.named_by : texts.words;
+}
 
 // The words of the question that say what it asks of this capability.
 const std::vector<Token>& asked_clause(FitState& state);

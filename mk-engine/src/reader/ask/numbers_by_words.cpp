@@ -88,7 +88,7 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
     if (!is_measure_noun(s.index.words.measures, w.word)) continue;
     if (!own) {
       own.emplace();
-      for (const Token& t : meaning_tokens(in.meaning))
+      for (const Token& t : s.texts.of(s.procedure, in).meaning)
         if (t.kind == TokenKind::Word) own->insert(fold_word(bare_lower(t)));
     }
     if (!own->contains(w.word)) return true;
@@ -165,7 +165,10 @@ struct ContextBounds {
 std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<std::size_t>& numbers) {
   WordSet vocabulary;
   for (const InputSpec& in : s.procedure.inputs)
-    if (is_number_input(in)) vocabulary.merge(input_words(in));
+    if (is_number_input(in)) {
+      const WordSet& words = input_words(s, in);
+      vocabulary.insert(words.begin(), words.end());
+    }
   std::vector<ContextBounds> bounds(numbers.size());
   for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
     const std::size_t left = numbers[k], right = numbers[k + 1];
@@ -484,7 +487,7 @@ bool of_named_part(const FitState& s, const FreeNumber& f);
 // "stem 130 mm deep" of a T-section is no overall depth: a measure of a part some input is said of
 // goes only to an input of that part.
 bool of_its_part(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  return !of_named_part(s, f) || input_words(in).contains(f.part);
+  return !of_named_part(s, f) || input_words(s, in).contains(f.part);
 }
 
 // Whether the number's words name a measure the input's own words do not, or a thing no input of
@@ -494,10 +497,13 @@ bool names_another_measure_than(const FitState& s, const FreeNumber& f, const In
   const MeasureWords& measures = s.index.words.measures;
   if (!names_a_measure(measures, f.context)) return false;
   WordSet own;
-  for (const Token& t : meaning_tokens(in.meaning))
+  for (const Token& t : s.texts.of(s.procedure, in).meaning)
     if (t.kind == TokenKind::Word) own.insert(fold_word(bare_lower(t)));
   WordSet capability;
-  for (const InputSpec& other : s.procedure.inputs) capability.merge(input_words(other));
+  for (const InputSpec& other : s.procedure.inputs) {
+    const WordSet& words = input_words(s, other);
+    capability.insert(words.begin(), words.end());
+  }
   for (const ContextWord& w : f.context) {
     if (measures.nouns.contains(w.word) && !own.contains(w.word)) return true;
     if (w.weight >= 1.0f && !measures.nouns.contains(w.word) && !capability.contains(w.word)) return true;
@@ -697,7 +703,7 @@ void pair_forced(const ScoreMatrix& m, PairAssignment& a) {
 bool of_named_part(const FitState& s, const FreeNumber& f) {
   if (f.part.empty()) return false;
   for (const InputSpec& in : s.procedure.inputs)
-    if (is_number_input(in) && input_words(in).contains(f.part)) return true;
+    if (is_number_input(in) && input_words(s, in).contains(f.part)) return true;
   return false;
 }
 
@@ -778,7 +784,7 @@ void place_numbers(FitState& s) {
   const std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
   std::vector<WordSet> words;
   words.reserve(inputs.size());
-  for (const InputSpec* in : inputs) words.push_back(input_words(*in));
+  for (const InputSpec* in : inputs) words.push_back(input_words(s, *in));
   ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
   for (std::size_t r = 0; r < numbers.size(); ++r) {
     const std::vector<ContextWord> telling = telling_words(s, numbers[r], inputs, words);
@@ -824,7 +830,7 @@ void place_numbers(FitState& s) {
   // the outer radius, halved), name the object ("an M20 bolt is preloaded to 60 kN": a bolt's
   // preload), or a result's remark ("0 for a solid disk"), or the result is the input's own
   // quantity given back (the preload F).
-  const WordSet object = word_set(index_words(s.procedure.name));
+  const WordSet& object = s.texts.name_word_set;
   for (const auto& [r, c] : a.pairs) {
     const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
     std::vector<ContextWord> describing = numbers[r].context;

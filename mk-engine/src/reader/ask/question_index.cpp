@@ -257,8 +257,22 @@ QuestionIndex build_question_index(const Model& model) {
     for (const InputSpec& in : p.inputs) loads.push_back(input_load(index.words.loads, in));
     std::vector<std::vector<std::string>>& parts = index.input_parts[p.key];
     for (const InputSpec& in : p.inputs) parts.push_back(input_parts(in));
+    index.capability_texts.emplace(p.key, read_capability_texts(index.words, p));
   }
   return index;
+}
+
+const CapabilityTexts* QuestionIndex::texts_of(const Procedure& p) const {
+  const auto it = capability_texts.find(p.key);
+  if (it == capability_texts.end() || it->second.inputs.size() != p.inputs.size() ||
+      it->second.outputs.size() != p.outputs.size())
+    return nullptr;
+  return &it->second;
+}
+
+const CapabilityTexts& texts_for(const QuestionIndex& index, const Procedure& p, std::optional<CapabilityTexts>& own) {
+  if (const CapabilityTexts* held = index.texts_of(p)) return *held;
+  return own.emplace(read_capability_texts(index.words, p));
 }
 
 }  // namespace mk::ask

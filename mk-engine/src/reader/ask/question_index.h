@@ -4,11 +4,13 @@
 // the question reader uses to fit values to inputs.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "ask/capability_texts.h"
 #include "ask/documented_question.h"
 #include "ask/model_words.h"
 #include "ask/value_terms.h"
@@ -93,6 +95,11 @@ struct QuestionIndex {
   // and the one-word kinds ("stress"). An asked word that is none of them ("the wrench torque",
   // "the tooth root", "the restraining moment") describes the result or the object.
   WordSet quantity_words;
+  // What the reader reads from each procedure's own texts, by its key.
+  WordMap<CapabilityTexts> capability_texts;
+
+  // The texts of a procedure of the model the index was built from; nullptr for another.
+  const CapabilityTexts* texts_of(const Procedure& p) const;
 
   // The idf of a word, 0 when it is not in the vocabulary.
   float idf_of(std::string_view word) const {
@@ -102,6 +109,9 @@ struct QuestionIndex {
 };
 
 QuestionIndex build_question_index(const Model& model);
+
+// The texts of a procedure: the index's, or read now into `own` when the index does not hold them.
+const CapabilityTexts& texts_for(const QuestionIndex& index, const Procedure& p, std::optional<CapabilityTexts>& own);
 
 void add_field(std::vector<IndexField>& fields, const std::vector<std::string>& texts, float weight);
 

@@ -1,0 +1,48 @@
+#pragma once
+// What the reader reads from a capability's own texts (its name, and the meaning and symbol of
+// each input and output): the same for every question, so read once when the question index is
+// built and looked up from then on.
+#include <string>
+#include <vector>
+
+#include "ask/model_words.h"
+#include "ask/token.h"
+#include "ask/word_set.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+struct InputTexts {
+  WordSet words;                           // input_words
+  std::vector<std::string> meaning_words;  // the index words of its meaning
+  std::vector<std::string> plain_words;    // ... of its meaning_without_default
+  std::vector<Token> meaning;              // meaning_tokens
+  std::vector<std::string> head;           // folded_head of those
+};
+
+struct OutputTexts {
+  WordSet words;                           // output_words without its symbol's pieces
+  WordSet named_by;                        // output_words with them
+  std::vector<std::string> meaning_words;  // the index words of its meaning
+  std::vector<std::string> plain_words;    // ... of its meaning_without_default
+  std::vector<Token> meaning;              // meaning_tokens
+  std::vector<std::string> head;           // folded_head of those
+};
+
+struct CapabilityTexts {
+  std::vector<std::string> name_words;  // the index words of its name
+  WordSet name_word_set;
+  std::vector<InputTexts> inputs;    // in input order
+  std::vector<OutputTexts> outputs;  // in output order
+
+  const InputTexts& of(const Procedure& p, const InputSpec& in) const {
+    return inputs[static_cast<std::size_t>(&in - p.inputs.data())];
+  }
+  const OutputTexts& of(const Procedure& p, const OutputSpec& out) const {
+    return outputs[static_cast<std::size_t>(&out - p.outputs.data())];
+  }
+};
+
+CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& p);
+
+}  // namespace mk::ask
