@@ -36,6 +36,8 @@ GRAMMAR = {
     'after': 'a connector and a key of the turning points (on past a point)',
     'before': 'a connector and a key of the turning points (back to a point)',
     'beyond': 'a word of a point past the end of a span ("to the right of B")',
+    'counterclockwise': 'a word that changes the meaning of a question, the reader\'s own list',
+    'anticlockwise': 'a word that changes the meaning of a question, the reader\'s own list',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')

@@ -148,7 +148,7 @@ EXPECTED = {
     'terms.words.points.middle_of_span.two_words': 2,
     'terms.words.points.middle_of_span.centre_words': 3,
     'terms.words.points.middle_of_span.centre_of': 6,
-    'terms.words.same': 12,
+    'terms.words.same': 13,
     'terms.words.segments.nouns': 4,
     'terms.words.segments.first_words': 3,
     'terms.words.segments.second_words': 3,

@@ -176,6 +176,27 @@ TEST(WordedValues, AUnitStatedForARunIsEachValuesUnit) {
   });
 }
 
+// A word that says what the capability already assumes ("counterclockwise from x" of the rotated
+// axes) is no reason to doubt the reading; the other sense still is. sx' = (sx + sy) / 2 + (sx - sy)
+// / 2 cos 2t + txy sin 2t, tx'y' = -(sx - sy) / 2 sin 2t + txy cos 2t, t = 30 deg.
+TEST(WordedValues, AWordOfTheCapabilitysOwnConventionIsNoDoubt) {
+  const char* inputs = R"({"sx":"100 MPa","sy":"20 MPa","txy":"40 MPa","theta":"30 deg"})";
+  expect_answered({
+      {"Plane stress sx = 100 MPa, sy = 20 MPa, txy = 40 MPa. Find sigma_x' on axes rotated 30 degrees "
+       "counterclockwise from x.",
+       "plane_stress_transformation", inputs, "SOLVED", "", 114.64101615137754},
+      {"For sx = 100 MPa, sy = 20 MPa, txy = 40 MPa, what is the shear stress on axes turned 30 deg counter-clockwise "
+       "from x?",
+       "plane_stress_transformation", inputs, "SOLVED", "", -14.641016151377539},
+      {"Plane stress sx = 100 MPa, sy = 20 MPa, txy = 40 MPa; axes rotated 30 deg anticlockwise. Find sx'.",
+       "plane_stress_transformation", inputs, "SOLVED", "", 114.64101615137754},
+      {"Stress element: sx = 100 MPa, sy = 20 MPa, txy = 40 MPa; rotate the axes 30 degrees clockwise. Normal stress "
+       "on the rotated x face?",
+       "plane_stress_transformation", inputs, "UNRECOGNIZED_FORMAT",
+       "the word 'clockwise' changes the meaning in a way this reader does not read", kRefused},
+  });
+}
+
 TEST(WordedValues, TheOnlyInputAValueCanBeIsItsOwn) {
   expect_answered({
       // "2 m long" is the length, so 50 mm can only be the diameter

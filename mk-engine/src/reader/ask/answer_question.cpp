@@ -181,6 +181,30 @@ void write_trace(const std::vector<CandidateReading>& readings) {
 }
 
 // The word reader: capabilities scored on the question's words, the best few reading it.
+// The whole word a piece is written in, without its hyphens and apostrophes ("counterclockwise" of
+// "counter-clockwise").
+std::string whole_word_of(const std::vector<Token>& tokens, std::string_view piece) {
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    for (std::string_view w : split_pieces(t.lower, '-'))
+      if (without_apostrophes(w) == piece) return without_char(bare_lower(t), '-');
+  }
+  return std::string(piece);
+}
+
+// Whether a word, in one of its forms ("anticlockwise" for "counterclockwise"), is written in the
+// meaning of one of the capability's inputs: it then says what the capability already assumes
+// ("counterclockwise from x"), not something the reader would have to read.
+bool says_own_convention(const ModelWords& words, const Procedure& p, const std::string& word) {
+  std::vector<std::string> forms = word_forms(words, word);
+  forms.push_back(word);
+  for (const InputSpec& in : p.inputs)
+    for (const Token& t : tokenize(in.meaning))
+      if (t.kind == TokenKind::Word && std::ranges::find(forms, without_char(bare_lower(t), '-')) != forms.end())
+        return true;
+  return false;
+}
+
 json::Value read_by_words(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                           std::size_t start, std::size_t end) {
   const std::vector<DocScore> scores = score_documents(index, exact_word_terms(tokens, start, end));
@@ -209,9 +233,14 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
   }
   if (readings.size() >= 2) sort_readings(readings);
 
-  if (std::string_view word = meaning_changing_word(question_words(tokens)); !word.empty())
-    for (CandidateReading& r : readings)
+  if (std::string_view word = meaning_changing_word(question_words(tokens)); !word.empty()) {
+    const std::string whole = whole_word_of(tokens, word);
+    for (CandidateReading& r : readings) {
+      const Procedure* p = find_procedure(model.procedures, r.key);
+      if (p && (says_own_convention(index.words, *p, whole) || says_own_convention(index.words, *p, std::string(word)))) continue;
       r.problems.push_back("the word '" + std::string(word) + "' changes the meaning in a way this reader does not read");
+    }
+  }
 
   if (!model.relations.empty())
     for (const CandidateReading& r : readings)
