@@ -440,6 +440,11 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"m = 10 kg, k = 4000 N/m, c = 40 N*s/m, initial displacement 20 mm, initial velocity 0. Where is the mass at t "
        "= 0.15 s?",
        "sdof_free_response", "x", -0.0144027044264},  // e^(-z wn t) (x0 cos wd t + z wn x0 / wd sin wd t)
+      // a result named by the name its symbol opens with and a unit: L10 = (C/F)^a 1e6 revolutions
+      {"Ball bearing, C = 30 kN, F = 3 kN, n = 1500 rpm, R = 0.95. L10 life in hours?", "bearing_life_reliability",
+       "L10_hours", 11111.1111111},  // 1e9 / (60 x 1500)
+      {"Roller bearing: C = 50 kN, F = 5 kN, 1000 rpm, reliability 0.99. What is the L10 life in revolutions?",
+       "bearing_life_reliability", "L10_rev", 2154434690.03},  // 10^(10/3) x 1e6
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -625,6 +625,25 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
       {"Stroke of the piston 120 mm, connecting rod 300 mm, crank angle 30 degrees, 1000 rpm. Slider position?",
        "slider_crank_kinematics", R"({"r":"60 mm","l":"300 mm","theta":"30 deg","omega":"1000 rpm"})", "SOLVED", "x",
        0.350457755359},
+      // the name written as a label, ended by a colon or a dash: sa = 100 MPa, n = 1 / (100/250 + 50/600);
+      // sa = 120 MPa, n = 1 / (120/300 + 60/800); F0 = 300 N as above; r = 60 mm as above
+      {"Range of stress: 200 MPa, mean stress: 50 MPa, endurance limit: 250 MPa, Sut: 600 MPa. Goodman safety "
+       "factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"50 MPa","Se":"250 MPa","Sut":"600 MPa"})", "SOLVED",
+       "n_fatigue", 2.06896551724},
+      {"Stress range - 240 MPa, mean stress 60 MPa, Se = 300 MPa, Sut = 800 MPa. Goodman safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"120 MPa","sm":"60 MPa","Se":"300 MPa","Sut":"800 MPa"})", "SOLVED",
+       "n_fatigue", 2.10526315789},
+      {"Range of force: 600 N, m = 25 kg, k = 60 kN/m, c = 150 N*s/m, 30 rad/s. Steady-state amplitude?",
+       "forced_vibration_amplitude", R"({"m":"25 kg","c":"150 N*s/m","k":"60 kN/m","F0":"300 N","omega":"30 rad/s"})",
+       "SOLVED", "X_mm", 7.9430147079},
+      {"Stroke - 120 mm, connecting rod 300 mm, crank angle 30 degrees, 1000 rpm. Slider position?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"300 mm","theta":"30 deg","omega":"1000 rpm"})", "SOLVED", "x",
+       0.350457755359},
+      // delta = 0.03 mm, R = 40 mm, ro = 80 mm: p = E delta (ro^2 - R^2) / (2 R ro^2)
+      {"Diametral interference - 0.06 mm; solid shaft radius 40 mm; hub outer radius 80 mm; E = 200 GPa. Interface "
+       "pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.03 mm","R":"40 mm","ro":"80 mm","E":"200 GPa"})", "SOLVED", "p_MPa", 56.25},
       // the piston's travel is the stroke: r = 75 mm; a = d2x/dt2 of x = r cos t + sqrt(l^2 - r^2 sin^2 t)
       {"Slider crank: piston travel 150 mm, connecting rod 300 mm, theta 45 degrees, 2000 rpm. Slider acceleration?",
        "slider_crank_kinematics", R"({"r":"75 mm","l":"300 mm","theta":"45 deg","omega":"2000 rpm"})", "SOLVED", "a",

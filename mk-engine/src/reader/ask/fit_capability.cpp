@@ -87,6 +87,14 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
   }
 }
 
+// "l10" of "L10_hours": the name a symbol of several pieces opens with, when it is more than a
+// letter; empty otherwise.
+std::string symbol_stem(std::string_view symbol) {
+  const std::size_t cut = symbol.find('_');
+  if (cut == std::string_view::npos || cut < 2) return {};
+  return symbol_word(symbol.substr(0, cut));
+}
+
 // The head words of an output's meaning, folded ("minor principal second moment").
 const std::vector<std::string>& meaning_head(const FitState& s, const OutputSpec& out) {
   return s.texts.of(s.procedure, out).head;
@@ -103,11 +111,16 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
   if (np.head.size() < 2) return;
   const std::string noun = meaning_head(s, *out).back();
+  // "L10 life in hours": the name the target's symbol opens with tells it from a rival whose symbol
+  // opens otherwise
+  const std::string stem = symbol_stem(out->symbol);
+  const bool stem_said = !stem.empty() && question_word_set.contains(stem);
   std::vector<WordSet> rivals;
   for (const OutputSpec& o : s.procedure.outputs) {
     if (&o == out) continue;
     const std::vector<std::string>& other = meaning_head(s, o);
     if (other.empty() || other.back() != noun) continue;
+    if (stem_said && symbol_stem(o.symbol) != stem) continue;
     const WordSet other_words = word_set(s.texts.of(s.procedure, o).meaning_words);
     bool told_apart = false;
     for (const std::string& w : s.texts.of(s.procedure, *out).meaning_words)

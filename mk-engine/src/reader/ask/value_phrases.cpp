@@ -75,11 +75,18 @@ std::pair<std::size_t, bool> phrase_end(const std::vector<Token>& tokens, std::s
                  (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS))};
 }
 
+// A dash written apart between a name and its value, as a label's: "Stress range - 240 MPa".
+bool is_label_dash(const Token& t) {
+  static constexpr std::array<std::string_view, 3> kDashes = {"-", "\u2013", "\u2014"};
+  return t.kind == TokenKind::Symbol && t.space_before && in_word_list(t.text, kDashes);
+}
+
 // Words that may stand between a quantity's name and its value: "modulus of rigidity of 80 GPa",
-// "stroke = 120 mm", "the range is about 200 MPa".
+// "stroke = 120 mm", "the range is about 200 MPa", "stroke - 120 mm".
 bool leads_to_value(const Token& t) {
   static constexpr std::array<std::string_view, 13> kLinks = {
       "of", "is", "was", "be", "equal", "to", "the", "a", "an", "about", "approximately", "roughly", "around"};
+  if (is_label_dash(t)) return true;
   return t.kind == TokenKind::Symbol ? t.text == "=" || t.text == ":" || t.text == "(" : in_word_list(t.lower, kLinks);
 }
 
@@ -97,6 +104,10 @@ bool states_through_complement(const std::vector<Token>& tokens, std::size_t p, 
     if (!article && (leads_to_value(tokens[q]) || in_word_list(tokens[q].lower, CONNECTOR_WORDS))) break;
     nouns += article ? 0 : 1;
   }
+  // "Range of stress: 200 MPa": a colon after the complement's last noun ends the label it writes
+  if (q < value && tokens[q].kind == TokenKind::Word && q + 1 < value && is_mark_token(tokens[q + 1], ":") &&
+      !in_word_list(tokens[q].lower, ARTICLE_WORDS) && !in_word_list(tokens[q].lower, CONNECTOR_WORDS))
+    ++q, ++nouns;
   if (nouns == 0) return false;
   for (; q < value; ++q)
     if (!leads_to_value(tokens[q]) || in_word_list(tokens[q].lower, ARTICLE_WORDS)) return false;
