@@ -472,6 +472,30 @@ TEST(WordedValues, AnUndampedSystemHasNoDamping) {
   EXPECT_EQ(response_field(r, "notes"), R"(["zeta = 0: the question says undamped"])");
 }
 
+// An input the model's words say is zero without a number ("no external pressure") is zero, with a
+// note; a question without those words still needs it.
+TEST(WordedValues, AnInputSaidToBeZeroInWordsIsZero) {
+  expect_answered({
+      // a = 50 mm, b = 100 mm: st at the bore = pi (b^2 + a^2) / (b^2 - a^2) = 80 x 5/3
+      {"Thick cylinder, inner radius 50 mm, outer radius 100 mm, internal pressure 80 MPa, no external pressure. "
+       "Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"80 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       133.333333333},
+      // 60 x (80^2 + 40^2) / (80^2 - 40^2)
+      {"Thick-walled cylinder: inner radius 40 mm, outer radius 80 mm, internal pressure 60 MPa, open to the "
+       "atmosphere outside. Hoop stress at the inner surface?",
+       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa","a":"40 mm","b":"80 mm"})", "SOLVED", "st_inner_MPa",
+       100.0},
+      {"Thick cylinder inner radius 50 mm, outer radius 100 mm, internal pressure 80 MPa. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"80 MPa","a":"50 mm","b":"100 mm"})", "NEEDS_INPUT", "it needs: po",
+       kRefused},
+  });
+  const Value r = me::answer_question(
+      "Thick cylinder, inner radius 50 mm, outer radius 100 mm, internal pressure 80 MPa, no external pressure. "
+      "Hoop stress at the bore?");
+  EXPECT_EQ(response_field(r, "notes"), R"(["po = 0 Pa: the question says 'no external pressure'"])");
+}
+
 TEST(WordedValues, AUnitWrittenByItsNameIsThatUnit) {
   expect_answered({
       // T1 = W cos(beta) / sin(alpha + beta) = 2 kN * 0.5 / 1

@@ -23,6 +23,7 @@
 #include <iostream>
 
 #include "ask/asked_output.h"
+#include "ask/choice_words.h"
 #include "ask/choose_reading.h"
 #include "ask/doc_score.h"
 #include "ask/documented_match.h"
@@ -233,7 +234,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
   }
   if (readings.size() >= 2) sort_readings(readings);
 
-  if (std::string_view word = meaning_changing_word(question_words(tokens)); !word.empty()) {
+  if (std::string_view word = meaning_changing_word(question_words(without_stated_zeros(index.words, tokens))); !word.empty()) {
     const std::string whole = whole_word_of(tokens, word);
     for (CandidateReading& r : readings) {
       const Procedure* p = find_procedure(model.procedures, r.key);

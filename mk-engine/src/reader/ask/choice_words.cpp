@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "ask/context_words.h"
@@ -120,6 +121,67 @@ bool gives_undamped_result(const VibrationWords& v, const Procedure& p) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ZeroSaid {
+  const StatedZero* zero;
+  std::size_t first, count;  // tokens
+};
+
+std::size_t phrase_length_at(const std::vector<std::string>& phrase, const std::vector<Token>& t, std::size_t at) {
+  if (at + phrase.size() > t.size()) return 0;
+  for (std::size_t k = 0; k < phrase.size(); ++k)
+    if (t[at + k].kind != TokenKind::Word || t[at + k].lower != phrase[k]) return 0;
+  return phrase.size();
+}
+
+std::optional<ZeroSaid> zero_said_at(const ModelWords& words, const std::vector<Token>& t, std::size_t at) {
+  for (const StatedZero& zero : words.stated_zeros)
+    for (const std::vector<std::string>& phrase : zero.phrases)
+      if (const std::size_t n = phrase_length_at(phrase, t, at)) return ZeroSaid{&zero, at, n};
+  return std::nullopt;
+}
+
+std::vector<ZeroSaid> zeros_said(const ModelWords& words, const std::vector<Token>& t) {
+  std::vector<ZeroSaid> out;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (const auto said = zero_said_at(words, t, i)) {
+      out.push_back(*said);
+      i += said->count - 1;
+    }
+  return out;
+}
+
+}  // namespace
+
+void read_stated_zeros(FitState& s) {
+  for (const ZeroSaid& said : zeros_said(s.index.words, s.tokens))
+    for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
+      if (phrase_words(meaning_without_default(in->meaning)) != said.zero->input) continue;
+      const Kind* kind = find_kind(s.model, in->kind);
+      const std::string unit = kind && !kind->unit.empty() ? " " + kind->unit : std::string();
+      s.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
+      std::string written;
+      for (std::size_t p = said.first; p < said.first + said.count; ++p)
+        written += (written.empty() ? "" : " ") + s.tokens[p].text;
+      s.reading.notes.push_back(in->symbol + " = 0" + unit + ": the question says '" + written + "'");
+    }
+}
+
+std::vector<Token> without_stated_zeros(const ModelWords& words, const std::vector<Token>& tokens) {
+  const std::vector<ZeroSaid> said = zeros_said(words, tokens);
+  if (said.empty()) return tokens;
+  std::vector<Token> out;
+  std::size_t next = 0;
+  for (const ZeroSaid& z : said) {
+    out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(next),
+               tokens.begin() + static_cast<std::ptrdiff_t>(z.first));
+    next = z.first + z.count;
+  }
+  out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(next), tokens.end());
+  return out;
+}
 
 void read_undamped(FitState& s) {
   const VibrationWords& v = s.index.words.vibration;

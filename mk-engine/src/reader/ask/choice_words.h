@@ -26,4 +26,12 @@ void read_held_members(FitState& s);
 // damping input (a damping ratio or coefficient) without a value.
 void read_undamped(FitState& s);
 
+// An input the question says is zero in the model's words ("no external pressure"): zero, with a
+// note quoting the words, for each such input without a value.
+void read_stated_zeros(FitState& s);
+
+// The tokens without the phrases by which the question says an input is zero: "no" of "no external
+// pressure" is read, not a word that changes the meaning unread.
+std::vector<Token> without_stated_zeros(const ModelWords& words, const std::vector<Token>& tokens);
+
 }  // namespace mk::ask

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "ask/words.h"
+#include "text/utf8.h"
 
 namespace mk::ask {
 namespace {
@@ -243,6 +244,27 @@ VibrationWords vibration_words(const json::Value* v) {
           texts(under(v, "every_mode")),      texts(under(v, "lowest_mode"))};
 }
 
+std::vector<std::string> words_of(std::string_view text) {
+  std::vector<std::string> out;
+  const std::string lower = text::to_lower(text);
+  for (std::string_view w : split_pieces(lower, ' '))
+    if (!w.empty()) out.emplace_back(w);
+  return out;
+}
+
+// Rows of the words of an input's meaning and then the phrases that say it is zero.
+std::vector<StatedZero> stated_zeros(const json::Value* rows) {
+  std::vector<StatedZero> out;
+  for (const std::vector<std::string>& row : text_rows(rows)) {
+    if (row.size() < 2) continue;
+    StatedZero zero{words_of(row.front()), {}};
+    for (auto phrase = row.begin() + 1; phrase != row.end(); ++phrase)
+      if (std::vector<std::string> words = words_of(*phrase); !words.empty()) zero.phrases.push_back(std::move(words));
+    if (!zero.input.empty()) out.push_back(std::move(zero));
+  }
+  return out;
+}
+
 std::vector<Abbreviation> abbreviations(const json::Value* rows) {
   std::vector<Abbreviation> out;
   for (std::vector<std::string>& row : text_rows(rows))
@@ -313,6 +335,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.ends = end_words(under(words, "member_ends"));
   out.held = held_words(under(words, "held_members"));
   out.vibration = vibration_words(under(words, "vibration"));
+  out.stated_zeros = stated_zeros(under(words, "stated_zeros"));
   out.abbreviations = abbreviations(under(words, "abbreviations"));
   out.lead_fillers = listed_words(under(words, "lead_fillers"));
   out.support = support_words(under(words, "at_supports"));

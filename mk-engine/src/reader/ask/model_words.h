@@ -137,6 +137,13 @@ struct VibrationWords {
   std::vector<std::string> lowest;
 };
 
+// An input a question says is zero in words instead of a number ("no external pressure", "open to
+// the atmosphere outside"): the words of the input's meaning and the phrases, each as its words.
+struct StatedZero {
+  std::vector<std::string> input;
+  std::vector<std::vector<std::string>> phrases;
+};
+
 // A short word engineers write for words a capability names in full ("UDL", "OD", "tube" for
 // hollow).
 struct Abbreviation {
@@ -195,6 +202,7 @@ struct ModelWords {
   EndWords ends;
   HeldWords held;
   VibrationWords vibration;
+  std::vector<StatedZero> stated_zeros;
   std::vector<Abbreviation> abbreviations;  // in the model's order
   // Passed over before the words that name an asked quantity, as the reader's own lead fillers
   // ("the fundamental natural frequency" asks for the natural frequency).
