@@ -231,6 +231,21 @@ TEST(WordedValues, AWallGivesATubeItsOtherSize) {
        "hoop stress at the bore?",
        "thick_walled_cylinder", R"({"pi":"100 MPa","po":"0 MPa","a":"50 mm","b":"80 mm"})", "SOLVED", "",
        228.2051282051282},
+      // "thick" before a noun describes the member: 100 mm is the outer radius, not a wall;
+      // hoop stress at the bore 20 (100^2 + 50^2) / (100^2 - 50^2)
+      {"The outer radius of the thick steel hydraulic cylinder is 100 mm and its inner radius 50 mm; internal "
+       "pressure 20 MPa, external pressure 0. Hoop stress at the inner surface?",
+       "thick_walled_cylinder", R"({"pi":"20 MPa","po":"0 MPa","a":"50 mm","b":"100 mm"})", "SOLVED", "",
+       33.333333333333336},
+      {"A thick-walled cylinder: inner radius 50 mm, outer radius 100 mm, internal pressure 20 MPa, external "
+       "pressure 0. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"20 MPa","po":"0 MPa","a":"50 mm","b":"100 mm"})", "SOLVED", "",
+       33.333333333333336},
+      // after the value it names a wall: b = a + t
+      {"A cylinder of 50 mm inner radius with its wall 50 mm thick, internal pressure 20 MPa, external pressure 0: "
+       "hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"20 MPa","po":"0 MPa","a":"50 mm","b":"100 mm"})", "SOLVED", "",
+       33.333333333333336},
       // a wall thicker than the radius: refused, and no inner diameter prefilled
       {"Hollow shaft OD 40 mm, wall 25 mm, T = 1 kN m, L = 1 m, G = 80 GPa: max shear stress?", "hollow_shaft_torsion",
        R"({"T":"1 kN*m","D":"40 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT",

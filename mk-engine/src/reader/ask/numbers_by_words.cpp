@@ -48,6 +48,7 @@ struct FreeNumber {
   bool parts = false;                  // that part written in the plural: "legs 80 mm long"
   int segment = 0;                     // the part of a member it is said of: "the left part is 0.4 m long"
   bool hollow = false;                 // its words say it sizes a hollow: "ID", "bore", "a 40 mm hole"
+  bool wall = false;                   // its words name it a wall's thickness: "wall 8 mm", "8 mm thick"
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -200,6 +201,19 @@ bool is_size_token(const MeasureWords& measures, const Token& t) {
   return t.kind == TokenKind::Word && is_size_word(measures, fold_word(bare_lower(t)));
 }
 
+// Whether a value's own words name it a wall's thickness: a wall noun among them ("wall
+// thickness 8 mm"), or a measure word standing for one right after it ("8 mm thick"). Before a
+// noun such a word only describes the member ("the thick steel cylinder"), and sizes nothing.
+bool names_wall(const FitState& s, const std::vector<ContextWord>& written, std::size_t after) {
+  const MeasureWords& m = s.index.words.measures;
+  if (std::any_of(written.begin(), written.end(), [&](const ContextWord& w) { return m.wall.contains(w.word); }))
+    return true;
+  if (after >= s.words.size() || s.words[after].kind != TokenKind::Word) return false;
+  const auto nouns = m.nouns_of.find(fold_word(bare_lower(s.words[after])));
+  return nouns != m.nouns_of.end() &&
+         std::any_of(nouns->second.begin(), nouns->second.end(), [&](const std::string& n) { return m.wall.contains(n); });
+}
+
 // "web 280 mm deep": the part a measure word after a value says the value measures, folded; empty
 // when the value is not written so.
 std::string measured_part(const FitState& s, std::size_t r, std::size_t span) {
@@ -344,7 +358,12 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (f.size == SizeName::None && !s.phrases.of(r).part_size.empty())
       f.size = size_name(s.index.words.measures, {{s.phrases.of(r).part_size, 1.0f}});
     f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(s.index.words, f.context);
+    const bool wall = names_wall(s, f.context, r + span + 1);
+    f.wall = f.unit && wall;
     add_measure_nouns(s.index.words.measures, f.context);
+    // "the thick steel cylinder is 100 mm": the thickness that word stands for is not this value.
+    if (!wall)
+      std::erase_if(f.context, [&](const ContextWord& w) { return s.index.words.measures.wall.contains(w.word); });
     add_related_quantities(s, f.token, f.context);
     f.hollow = names_the_void(s.index.words.measures, f.context);
     if (has_position && f.unit) f.point = question_point(s.index.words.points, s.words, r, span);
@@ -543,12 +562,7 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
 // is no input left for a number of its own. Gives the wall's row, taken out of the rows left.
 std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNumber>& numbers,
                                      const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
-  const WordSet& wall_words = s.index.words.measures.wall;
-  auto names_thickness = [&](std::size_t r) {
-    const auto& words = numbers[r].context;
-    return numbers[r].unit &&
-           std::any_of(words.begin(), words.end(), [&](const ContextWord& w) { return wall_words.contains(w.word); });
-  };
+  auto names_thickness = [&](std::size_t r) { return numbers[r].wall; };
   if (std::none_of(a.rows_left.begin(), a.rows_left.end(), names_thickness)) return std::nullopt;
   const auto sizes = tube_sizes(s.index.words.measures, s.procedure);
   if (!sizes) return std::nullopt;
