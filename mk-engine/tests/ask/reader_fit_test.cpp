@@ -385,11 +385,11 @@ TEST(AskedOutput, Table) {
   };
   for (const auto& [q, symbol] : cases) {
     SCOPED_TRACE(q);
-    EXPECT_EQ(find_asked_output(index().words, angle, tokenize(q)).value_or("-"), symbol);
+    EXPECT_EQ(find_asked_output(index(), angle, tokenize(q)).value_or("-"), symbol);
   }
   const Procedure& shaft = *find_procedure(model().procedures, "shaft");
-  EXPECT_EQ(find_asked_output(index().words, shaft, tokenize("What is the shaft?")).value_or("-"), "tau");
-  EXPECT_EQ(find_asked_output(index().words, shaft, tokenize("Find the values")).value_or("-"), "-");
+  EXPECT_EQ(find_asked_output(index(), shaft, tokenize("What is the shaft?")).value_or("-"), "tau");
+  EXPECT_EQ(find_asked_output(index(), shaft, tokenize("Find the values")).value_or("-"), "-");
 }
 
 // A question may ask for several outputs at once: each is named, and the reading is complete,
@@ -397,15 +397,15 @@ TEST(AskedOutput, Table) {
 TEST(AskedOutput, SeveralAskedAtOnce) {
   const Procedure& angle = *find_procedure(model().procedures, "angle");
   using Symbols = std::vector<std::string>;
-  EXPECT_EQ(find_asked_outputs(index().words, angle, tokenize("What are the area and the least radius of gyration?")),
+  EXPECT_EQ(find_asked_outputs(index(), angle, tokenize("What are the area and the least radius of gyration?")),
             (Symbols{"A", "r_min"}));
-  EXPECT_EQ(find_asked_outputs(index().words, angle, tokenize("Find the area, x_bar and the radius of gyration of t = 5 mm")),
+  EXPECT_EQ(find_asked_outputs(index(), angle, tokenize("Find the area, x_bar and the radius of gyration of t = 5 mm")),
             (Symbols{"A", "x_bar", "r_min"}));
-  EXPECT_EQ(find_asked_outputs(index().words, angle, tokenize("What are the centroid distances?")), (Symbols{"x_bar", "y_bar"}));
-  EXPECT_EQ(find_asked_outputs(index().words, angle, tokenize("What is the colour and the area?")), Symbols{});
+  EXPECT_EQ(find_asked_outputs(index(), angle, tokenize("What are the centroid distances?")), (Symbols{"x_bar", "y_bar"}));
+  EXPECT_EQ(find_asked_outputs(index(), angle, tokenize("What is the colour and the area?")), Symbols{});
   // What the capability's name says it gives is every output.
   const Procedure& shaft = *find_procedure(model().procedures, "shaft");
-  EXPECT_EQ(find_asked_outputs(index().words, shaft, tokenize("What is the solid of d = 40 mm?")), Symbols{"tau"});
+  EXPECT_EQ(find_asked_outputs(index(), shaft, tokenize("What is the solid of d = 40 mm?")), Symbols{"tau"});
 
   // The answer shows them all, led by the one asked first.
   const CandidateReading r = fit("angle", "t = 5 mm: what are the area and the least radius of gyration?");

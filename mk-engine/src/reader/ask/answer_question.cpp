@@ -102,7 +102,7 @@ bool agree_with(const std::vector<const DocumentedMatch*>& matches) {
   return true;
 }
 
-json::Value documented_answer(const Model& model, const ModelWords& words, const std::vector<DocumentedMatch>& all,
+json::Value documented_answer(const Model& model, const QuestionIndex& index, const std::vector<DocumentedMatch>& all,
                               const std::vector<Token>& tokens) {
   std::vector<std::string> keys;
   for (const DocumentedMatch& m : all) keys.push_back(match_key(m));
@@ -144,7 +144,7 @@ json::Value documented_answer(const Model& model, const ModelWords& words, const
   reading.key = first.question->key;
   reading.inputs = clone_named_inputs(first.values);
   reading.target = first.question->target;
-  if (const Procedure* p = find_procedure(model.procedures, reading.key)) reading.target = find_asked_output(words, *p, tokens);
+  if (const Procedure* p = find_procedure(model.procedures, reading.key)) reading.target = find_asked_output(index, *p, tokens);
   return build_answer(model, reading, "form", {});
 }
 
@@ -316,7 +316,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
   const std::vector<Token> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
                                 tokens.begin() + static_cast<std::ptrdiff_t>(end));
   const std::vector<DocumentedMatch> matches = documented_matches(*index, span);
-  if (!matches.empty()) return documented_answer(model, index->words, matches, tokens);
+  if (!matches.empty()) return documented_answer(model, *index, matches, tokens);
   return read_by_words(model, *index, tokens, start, end);
 }
 

@@ -46,28 +46,30 @@ bool opens_with_a_name(const std::vector<Token>& words, Span clause) {
 
 // The clause, from its first word past the articles ("a", "the"), when it names an output of the
 // capability.
-std::optional<Span> clause_naming_output(const ModelWords& mw, const Procedure& p, const std::vector<Token>& words,
-                                         Span clause) {
+std::optional<Span> clause_naming_output(const QuestionIndex& index, const Procedure& p,
+                                         const std::vector<Token>& words, Span clause) {
+  const ModelWords& mw = index.words;
   while (clause.first < clause.second && words[clause.first].kind == TokenKind::Word &&
          is_lead_filler(mw, bare_lower(words[clause.first])))
     ++clause.first;
   // "Where is the mass at t = 0.2 s?": a clause may open with a word that stands in for a result.
   const bool opens_with_stand_in = clause.first < clause.second && words[clause.first].kind == TokenKind::Word &&
                                    mw.asked.stand_ins.contains(bare_lower(words[clause.first]));
-  if (!(opens_with_stand_in || opens_with_a_name(words, clause)) || names_no_output(mw, p, tokens_between(words, clause)))
+  if (!(opens_with_stand_in || opens_with_a_name(words, clause)) ||
+      names_no_output(index, p, tokens_between(words, clause)))
     return std::nullopt;
   return clause;
 }
 
 // The last clause, up to a final "?": it may hold values ("life in hours at 90% reliability?").
-std::optional<Span> last_asked_clause(const ModelWords& mw, const Procedure& p, const std::vector<Token>& words) {
+std::optional<Span> last_asked_clause(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& words) {
   std::size_t q = words.size();
   while (q > 0 && words[q - 1].kind == TokenKind::Symbol && words[q - 1].text != "?") --q;
   if (q == 0 || words[q - 1].text != "?") return std::nullopt;
   std::size_t from = q - 1;
   while (from > 0 && !is_mark(words[from - 1], CLAUSE_END_MARKS)) --from;
   if (from == 0) return std::nullopt;
-  return clause_naming_output(mw, p, words, {from, q - 1});
+  return clause_naming_output(index, p, words, {from, q - 1});
 }
 
 // Whether every word of the opening title is a word of the capability's name ("Belt friction").
@@ -85,14 +87,15 @@ bool title_names_capability(const ModelWords& mw, const Procedure& p, const std:
 
 // "Belt friction: tight side tension with slack side 400 N, ...": after a title that names the
 // capability, the next clause.
-std::optional<Span> clause_after_title(const ModelWords& mw, const Procedure& p, const std::vector<Token>& words) {
+std::optional<Span> clause_after_title(const QuestionIndex& index, const Procedure& p,
+                                       const std::vector<Token>& words) {
   std::size_t colon = 0;
   while (colon < words.size() && words[colon].kind == TokenKind::Word) ++colon;
   if (colon == 0 || colon == words.size() || words[colon].text != ":") return std::nullopt;
-  if (!title_names_capability(mw, p, tokens_between(words, {0, colon}))) return std::nullopt;
+  if (!title_names_capability(index.words, p, tokens_between(words, {0, colon}))) return std::nullopt;
   std::size_t end = colon + 1;
   while (end < words.size() && !is_mark(words[end], CLAUSE_END_MARKS)) ++end;
-  return clause_naming_output(mw, p, words, {colon + 1, end});
+  return clause_naming_output(index, p, words, {colon + 1, end});
 }
 
 // The question as words, with the numbers that label a part ("in part 1") as written: they say
@@ -120,14 +123,14 @@ Span closing_span(const std::vector<Token>& words) {
 
 std::vector<Token> closing_words(const std::vector<Token>& words) { return tokens_between(words, closing_span(words)); }
 
-Span where_asked(const ModelWords& model_words, const Procedure& procedure, const std::vector<Token>& words) {
+Span where_asked(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& words) {
   const Span whole{0, words.size()};
   if (has_asked_span(words)) return whole;
-  if (auto clause = last_asked_clause(model_words, procedure, words)) return *clause;
-  if (auto clause = clause_after_title(model_words, procedure, words)) return *clause;
-  if (!names_no_output(model_words, procedure, words)) return whole;
+  if (auto clause = last_asked_clause(index, procedure, words)) return *clause;
+  if (auto clause = clause_after_title(index, procedure, words)) return *clause;
+  if (!names_no_output(index, procedure, words)) return whole;
   const Span closing = closing_span(words);
-  if (closing.first < closing.second && !names_no_output(model_words, procedure, tokens_between(words, closing)))
+  if (closing.first < closing.second && !names_no_output(index, procedure, tokens_between(words, closing)))
     return closing;
   return whole;
 }
@@ -138,7 +141,7 @@ void ask_in(FitState& s, Span span) {
 }
 
 const std::vector<Token>& asked_clause(FitState& s) {
-  if (!s.asked) ask_in(s, where_asked(s.index.words, s.procedure, with_part_labels(s)));
+  if (!s.asked) ask_in(s, where_asked(s.index, s.procedure, with_part_labels(s)));
   return *s.asked;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/model_words.h"
+#include "ask/question_index.h"
 #include "ask/token.h"
 #include "pack/model.h"
 
@@ -27,7 +28,7 @@ std::vector<Token> closing_words(const std::vector<Token>& words);
 // "?" ("...: life in hours at 90% reliability?"), the clause after a title made of the
 // capability's own name ("Belt friction: tight side tension with ..."), its opening words, the
 // words after its last value; else the whole question.
-Span where_asked(const ModelWords& model_words, const Procedure& procedure, const std::vector<Token>& words);
+Span where_asked(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& words);
 
 // The reading asks where the span says: its words are the asked clause (asked_clause, fit_stage.h).
 struct FitState;

@@ -55,11 +55,10 @@ bool is_formula_symbol(const Procedure& p, std::string_view word) {
          std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return same(o.symbol); });
 }
 
-// The noun that names an output: the last head word of its meaning, before the symbols of a
-// formula written after it ("factor" of "Langer first-cycle yield factor Sy/(sa + sm)"); of a
+// The noun that names an output, read from its meaning_tokens: the last head word of its meaning,
+// before the symbols of a formula written after it ("factor" of "Langer first-cycle yield factor Sy/(sa + sm)"); of a
 // meaning that is a symbol and its unit ("eps_x, microstrain"), the unit word.
-std::string named_noun(const Procedure& p, const OutputSpec& out) {
-  const std::vector<Token> tokens = meaning_tokens(out.meaning);
+std::string named_noun(const Procedure& p, const std::vector<Token>& tokens) {
   std::vector<std::string> head = read_noun_phrase(tokens, 0, tokens.size()).head;
   while (head.size() > 1 && is_formula_symbol(p, head.back())) head.pop_back();
   if (head.size() == 1 && is_formula_symbol(p, head.back()))
@@ -337,13 +336,15 @@ const std::string* key_term(const std::vector<std::string>& terms) {
   return nullptr;
 }
 
-// The words of each output of a capability (output_words with its symbol's pieces), made once per
-// reading of the asked words and only for the outputs looked at.
+// The words of each output of a capability (output_words with its symbol's pieces), as the index
+// holds them, and the noun each is named by, read once per reading of the asked words and only for
+// the outputs looked at. A capability the index does not hold has its words read here too.
 class OutputWordSets {
  public:
-  OutputWordSets(const ModelWords& words, const Procedure& p)
-      : words_(words), p_(p), sets_(p.outputs.size()), nouns_(p.outputs.size()) {}
+  OutputWordSets(const QuestionIndex& index, const Procedure& p)
+      : words_(index.words), p_(p), texts_(index.texts_of(p)), sets_(p.outputs.size()), nouns_(p.outputs.size()) {}
   const WordSet& of(const OutputSpec& o) {
+    if (texts_) return texts_->of(p_, o).named_by;
     std::optional<WordSet>& set = sets_[position(o)];
     if (!set) set = output_words(words_, o, true);
     return *set;
@@ -351,7 +352,7 @@ class OutputWordSets {
   // Whether the key names the output: its noun or a piece of its symbol.
   bool names(const OutputSpec& o, std::string_view key) {
     std::optional<std::string>& noun = nouns_[position(o)];
-    if (!noun) noun = named_noun(p_, o);
+    if (!noun) noun = texts_ ? named_noun(p_, texts_->of(p_, o).meaning) : named_noun(p_, meaning_tokens(o.meaning));
     if (!noun->empty() && is_quantity_word(*noun, key)) return true;
     WordSet pieces;
     add_symbol_pieces(pieces, o.symbol);
@@ -362,6 +363,7 @@ class OutputWordSets {
   std::size_t position(const OutputSpec& o) const { return static_cast<std::size_t>(&o - p_.outputs.data()); }
   const ModelWords& words_;
   const Procedure& p_;
+  const CapabilityTexts* texts_;
   std::vector<std::optional<WordSet>> sets_;
   std::vector<std::optional<std::string>> nouns_;
 };
@@ -603,15 +605,17 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
 
 }  // namespace
 
-std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
-  return find_asked_output(words, p, tokens, tokens);
+std::optional<std::string> find_asked_output(const QuestionIndex& index, const Procedure& p,
+                                             const std::vector<Token>& tokens) {
+  return find_asked_output(index, p, tokens, tokens);
 }
 
-std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens,
-                                             const std::vector<Token>& question) {
+std::optional<std::string> find_asked_output(const QuestionIndex& index, const Procedure& p,
+                                             const std::vector<Token>& tokens, const std::vector<Token>& question) {
+  const ModelWords& words = index.words;
   std::vector<std::string> asked = asked_terms(words, tokens);
   const auto [from, end] = asked_span(tokens);
-  OutputWordSets sets(words, p);
+  OutputWordSets sets(index, p);
   if (!key_term(asked)) {
     // "Where is the maximum deflection?": an asked word that is no quantity's may stand in for
     // one, which the words after it then tell apart.
@@ -630,11 +634,13 @@ std::optional<std::string> find_asked_output(const ModelWords& words, const Proc
   return std::nullopt;
 }
 
-std::vector<std::vector<std::string>> asked_parts(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
+std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, const Procedure& p,
+                                                  const std::vector<Token>& tokens) {
+  const ModelWords& words = index.words;
   const auto [verb, end] = find_question_verb(tokens);
   const Token what{"what", "what", 0.0, true, TokenKind::Word};
   std::vector<std::vector<std::string>> parts;
-  OutputWordSets sets(words, p);
+  OutputWordSets sets(index, p);
   std::size_t from = question_verb_at(tokens, verb) ? verb + 1 : verb;
   for (std::size_t i = from; i <= end && i <= tokens.size(); ++i) {
     if (i < end && i < tokens.size() && tokens[i].lower != "and" && tokens[i].text != ",") continue;
@@ -666,9 +672,9 @@ std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& 
   return out;
 }
 
-std::vector<std::string> find_asked_outputs(const ModelWords& words, const Procedure& p,
+std::vector<std::string> find_asked_outputs(const QuestionIndex& index, const Procedure& p,
                                             const std::vector<Token>& tokens) {
-  return all_asked(asked_parts(words, p, tokens));
+  return all_asked(asked_parts(index, p, tokens));
 }
 
 std::optional<std::string> leading_output(const ModelWords& words, const Procedure& p,
@@ -721,10 +727,11 @@ bool asks_by_capability_name(const ModelWords& words, const Procedure& p, const 
   return key && names_the_capability(p, *key);
 }
 
-bool names_no_output(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
+bool names_no_output(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& tokens) {
+  const ModelWords& words = index.words;
   const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);
-  OutputWordSets sets(words, p);
+  OutputWordSets sets(index, p);
   if (!key) {
     const auto [from, end] = asked_span(tokens);
     return stand_in_terms(words, p, tokens, from, end, sets).empty();

@@ -6,27 +6,31 @@
 #include <vector>
 
 #include "ask/model_words.h"
+#include "ask/question_index.h"
 #include "ask/token.h"
 #include "pack/model.h"
 
 namespace mk::ask {
 
 // The symbol of the one output the question names, or none (no output named, or a tie).
-std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);
+std::optional<std::string> find_asked_output(const QuestionIndex& index, const Procedure& procedure,
+                                             const std::vector<Token>& tokens);
 // The same, outputs the asked words name alike told apart by the other words of the whole
 // `question` (as words, its values blanked) that label no value.
-std::optional<std::string> find_asked_output(const ModelWords& words, const Procedure& procedure,
+std::optional<std::string> find_asked_output(const QuestionIndex& index, const Procedure& procedure,
                                              const std::vector<Token>& tokens, const std::vector<Token>& question);
 
 // Every output the question names, for a question that asks for several ("the reactions and the
 // largest bending moment"): the asked words are cut at "and" and "," and each part is read on
 // its own, up to the first part that names none; a part that names several outputs equally well
 // ("the centroid distances") names them all. In the order named, each symbol once.
-std::vector<std::string> find_asked_outputs(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);
+std::vector<std::string> find_asked_outputs(const QuestionIndex& index, const Procedure& procedure,
+                                            const std::vector<Token>& tokens);
 
 // The same, part by part: the outputs each part of the asked words names, up to the first part
 // that names none.
-std::vector<std::vector<std::string>> asked_parts(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);
+std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, const Procedure& procedure,
+                                                  const std::vector<Token>& tokens);
 // Every output of the parts, in the order named, each once.
 std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& parts);
 
@@ -61,6 +65,6 @@ bool asks_by_capability_name(const ModelWords& words, const Procedure& procedure
 
 // Whether the words that name the asked quantity name none of the capability's outputs: they
 // name nothing, or only the capability itself ("Simply supported beam, L = 6 m, ...").
-bool names_no_output(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);
+bool names_no_output(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& tokens);
 
 }  // namespace mk::ask

@@ -171,7 +171,7 @@ std::size_t target_common_words(const FitState& s, const WordSet& asked) {
 // once the reading is scored).
 void read_asked_outputs(FitState& s) {
   const std::vector<Token>& asked = asked_clause(s);
-  const std::vector<std::vector<std::string>> parts = asked_parts(s.index.words, s.procedure, asked);
+  const std::vector<std::vector<std::string>> parts = asked_parts(s.index, s.procedure, asked);
   s.asked_outputs = all_asked(parts);
   if (auto one = told_by_question(s.index.words, s.procedure, asked, parts, s.words)) {
     s.asked_outputs.clear();
@@ -179,13 +179,13 @@ void read_asked_outputs(FitState& s) {
     return;
   }
   if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.index.words, s.procedure, asked, parts);
-  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index.words, s.procedure, asked, s.words);
+  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index, s.procedure, asked, s.words);
   if (s.reading.target || s.asked_outputs.size() >= 2) return;
   // Named alike by the asked words, an output may still be told by the words that close the
   // question ("... Se = 300 MPa: Langer factor"): those are then where it asks.
   const Span closing = closing_span(s.words);
   if (closing.first == closing.second) return;
-  s.reading.target = find_asked_output(s.index.words, s.procedure, closing_words(s.words));
+  s.reading.target = find_asked_output(s.index, s.procedure, closing_words(s.words));
   if (s.reading.target) ask_in(s, closing);
 }
 
