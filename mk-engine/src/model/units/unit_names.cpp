@@ -1,6 +1,7 @@
 #include "units/unit_names.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "text/ascii.h"
@@ -173,7 +174,15 @@ class WordsReader {
 }  // namespace
 
 std::optional<std::string_view> unit_symbol_named(std::string_view lower_name) {
-  return value_named(UNIT_NAMES, lower_name);
+  // Asked of nearly every word after a number, so the names are hashed once, not searched row by row.
+  static const std::unordered_map<std::string_view, std::string_view> by_name = [] {
+    std::unordered_map<std::string_view, std::string_view> names;
+    for (const Named<std::string_view>& row : UNIT_NAMES) names.emplace(row.name, row.value);
+    return names;
+  }();
+  const auto it = by_name.find(lower_name);
+  if (it == by_name.end()) return std::nullopt;
+  return it->second;
 }
 
 std::optional<UnitInWords> read_unit_in_words(std::span<const std::string_view> words) {

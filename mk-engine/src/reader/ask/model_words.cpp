@@ -174,13 +174,13 @@ PointWords point_words(const json::Value* p) {
   return out;
 }
 
-// Entries of one or more words, each cut at its blanks.
+// Entries of one or more words, each cut at its blanks, its words folded.
 std::vector<std::vector<std::string>> word_runs(const json::Value* list) {
   std::vector<std::vector<std::string>> out;
   for (const std::string& entry : texts(list)) {
     std::vector<std::string> words;
     for (std::string_view w : split_pieces(entry, ' '))
-      if (!w.empty()) words.emplace_back(w);
+      if (!w.empty()) words.push_back(fold_word(w));
     if (!words.empty()) out.push_back(std::move(words));
   }
   return out;

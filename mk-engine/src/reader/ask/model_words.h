@@ -95,11 +95,12 @@ struct PointWords {
 struct TurningPoint {
   std::string name;
   double degrees = 0.0;                        // where it stands on the turn
-  std::vector<std::vector<std::string>> words;  // each way of writing it, word by word
+  std::vector<std::vector<std::string>> words;  // each way of writing it, word by word, folded
 };
 struct TurningWords {
   std::vector<TurningPoint> points;
-  std::vector<std::vector<std::string>> after, before;  // the words that measure on past or back to a point
+  // The words that measure on past or back to a point, folded.
+  std::vector<std::vector<std::string>> after, before;
 };
 
 // The conditions a member's ends are held in ("fixed", "pinned", "free"), each numbered from 1 in
