@@ -14,7 +14,8 @@
 //   choose_reading.cpp     one reading chosen, or an outcome saying why none is
 //   reader_response.cpp    the response, solved through the engine when complete
 // Every stage compares words in one form: words.cpp folds them, tests word lists and cuts texts
-// into pieces; reader_words.cpp reads noun phrases and the word sets of inputs and outputs.
+// into pieces; reader_words.cpp reads noun phrases and the word sets of inputs and outputs, which
+// capability_texts.cpp reads once per model into the index.
 #include "ask/answer_question.h"
 
 #include <algorithm>

@@ -45,28 +45,6 @@ bool holds_quantity_word(const WordSet& set, std::string_view key) {
   return false;
 }
 
-// Whether a head word of a meaning is a symbol of its formula rather than a word ("Sut" of
-// "surface factor a Sut^b", "Sy" of "yield factor Sy/(sa + sm)"): a symbol of the capability, a
-// word written with "_", or a single letter.
-bool is_formula_symbol(const Procedure& p, std::string_view word) {
-  if (text::count_chars(word) == 1 || word.find('_') != std::string_view::npos) return true;
-  const auto same = [&](const std::string& symbol) { return text::to_lower(symbol) == word; };
-  return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) { return same(in.symbol); }) ||
-         std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return same(o.symbol); });
-}
-
-// The noun that names an output, read from its meaning_tokens: the last head word of its meaning,
-// before the symbols of a formula written after it ("factor" of "Langer first-cycle yield factor Sy/(sa + sm)"); of a
-// meaning that is a symbol and its unit ("eps_x, microstrain"), the unit word.
-std::string named_noun(const Procedure& p, const std::vector<Token>& tokens) {
-  std::vector<std::string> head = read_noun_phrase(tokens, 0, tokens.size()).head;
-  while (head.size() > 1 && is_formula_symbol(p, head.back())) head.pop_back();
-  if (head.size() == 1 && is_formula_symbol(p, head.back()))
-    for (std::size_t i = 1; i + 1 < tokens.size(); ++i)
-      if (tokens[i].text == "," && tokens[i + 1].kind == TokenKind::Word) return fold_word(tokens[i + 1].lower);
-  return head.empty() ? std::string() : fold_word(head.back());
-}
-
 std::optional<std::string> by_capability_name(const Procedure& p, std::string_view key) {
   const std::vector<std::string> head = folded_head(tokenize(p.name));
   if (head.empty() || head.back() != key || p.outputs.empty()) return std::nullopt;
@@ -336,9 +314,9 @@ const std::string* key_term(const std::vector<std::string>& terms) {
   return nullptr;
 }
 
-// The words of each output of a capability (output_words with its symbol's pieces), as the index
-// holds them, and the noun each is named by, read once per reading of the asked words and only for
-// the outputs looked at. A capability the index does not hold has its words read here too.
+// The words of each output of a capability (output_words with its symbol's pieces) and the noun
+// each is named by, as the index holds them; for a capability the index does not hold, read here
+// once per reading of the asked words and only for the outputs looked at.
 class OutputWordSets {
  public:
   OutputWordSets(const QuestionIndex& index, const Procedure& p)
@@ -351,8 +329,12 @@ class OutputWordSets {
   }
   // Whether the key names the output: its noun or a piece of its symbol.
   bool names(const OutputSpec& o, std::string_view key) {
+    if (texts_) {
+      const OutputTexts& texts = texts_->of(p_, o);
+      return (!texts.noun.empty() && is_quantity_word(texts.noun, key)) || texts.symbol_pieces.contains(key);
+    }
     std::optional<std::string>& noun = nouns_[position(o)];
-    if (!noun) noun = texts_ ? named_noun(p_, texts_->of(p_, o).meaning) : named_noun(p_, meaning_tokens(o.meaning));
+    if (!noun) noun = named_noun(p_, meaning_tokens(o.meaning));
     if (!noun->empty() && is_quantity_word(*noun, key)) return true;
     WordSet pieces;
     add_symbol_pieces(pieces, o.symbol);

@@ -1,9 +1,34 @@
 #include "ask/capability_texts.h"
 
+#include <algorithm>
+
 #include "ask/reader_words.h"
 #include "ask/words.h"
+#include "text/utf8.h"
 
 namespace mk::ask {
+namespace {
+
+// Whether a head word of a meaning is a symbol of its formula rather than a word ("Sut" of
+// "surface factor a Sut^b", "Sy" of "yield factor Sy/(sa + sm)"): a symbol of the capability, a
+// word written with "_", or a single letter.
+bool is_formula_symbol(const Procedure& p, std::string_view word) {
+  if (text::count_chars(word) == 1 || word.find('_') != std::string_view::npos) return true;
+  const auto same = [&](const std::string& symbol) { return text::to_lower(symbol) == word; };
+  return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) { return same(in.symbol); }) ||
+         std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return same(o.symbol); });
+}
+
+}  // namespace
+
+std::string named_noun(const Procedure& p, const std::vector<Token>& meaning) {
+  std::vector<std::string> head = read_noun_phrase(meaning, 0, meaning.size()).head;
+  while (head.size() > 1 && is_formula_symbol(p, head.back())) head.pop_back();
+  if (head.size() == 1 && is_formula_symbol(p, head.back()))
+    for (std::size_t i = 1; i + 1 < meaning.size(); ++i)
+      if (meaning[i].text == "," && meaning[i + 1].kind == TokenKind::Word) return fold_word(meaning[i + 1].lower);
+  return head.empty() ? std::string() : fold_word(head.back());
+}
 
 CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& p) {
   CapabilityTexts texts;
@@ -18,8 +43,12 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
   for (const OutputSpec& o : p.outputs) {
     std::vector<Token> meaning = meaning_tokens(o.meaning);
     std::vector<std::string> head = folded_head(meaning);
+    std::string noun = named_noun(p, meaning);
+    WordSet pieces;
+    add_symbol_pieces(pieces, o.symbol);
     texts.outputs.push_back({output_words(words, o, false), output_words(words, o, true), index_words(o.meaning),
-                             index_words(meaning_without_default(o.meaning)), std::move(meaning), std::move(head)});
+                             index_words(meaning_without_default(o.meaning)), std::move(meaning), std::move(head),
+                             std::move(noun), std::move(pieces)});
   }
   return texts;
 }

@@ -27,6 +27,8 @@ struct OutputTexts {
   std::vector<std::string> plain_words;    // ... of its meaning_without_default
   std::vector<Token> meaning;              // meaning_tokens
   std::vector<std::string> head;           // folded_head of those
+  std::string noun;                        // named_noun
+  WordSet symbol_pieces;                   // add_symbol_pieces of its symbol
 };
 
 struct CapabilityTexts {
@@ -44,5 +46,11 @@ struct CapabilityTexts {
 };
 
 CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& p);
+
+// The noun that names an output of the procedure, read from the meaning_tokens of the output: the
+// last head word of its meaning, before the symbols of a formula written after it ("factor" of
+// "Langer first-cycle yield factor Sy/(sa + sm)"); of a meaning that is a symbol and its unit
+// ("eps_x, microstrain"), the unit word.
+std::string named_noun(const Procedure& p, const std::vector<Token>& meaning);
 
 }  // namespace mk::ask
