@@ -21,8 +21,6 @@ namespace {
 constexpr std::array<std::string_view, 10> MEASURE_SKIP = {"measured", "taken",  "counted", "in",   "inward",
                                                            "inwards",  "back",   "away",    "along", "out"};
 
-constexpr std::array<std::string_view, 3> ALL_OF_WORDS = {"both", "all", "each"};
-
 constexpr std::array<std::string_view, 3> FROM_WORDS = {"from", "above", "below"};
 // "30 deg with the vertical", "at 60 deg to the horizontal": an angle from an axis.
 constexpr std::array<std::string_view, 2> AXIS_WORDS = {"with", "to"};

@@ -44,6 +44,9 @@ inline constexpr std::array<std::string_view, 3> ARTICLE_WORDS = {"a", "an", "th
 
 inline constexpr std::array<std::string_view, 4> SENTENCE_END_MARKS = {".", "?", "!", ";"};
 
+// Words that say one thing of every value before them: "all in MPa", "both measured from A".
+inline constexpr std::array<std::string_view, 3> ALL_OF_WORDS = {"all", "both", "each"};
+
 // First words that make a question without a question verb name no quantity.
 inline constexpr std::array<std::string_view, 50> STATEMENT_OPENERS = {
     "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do",

@@ -8,9 +8,6 @@
 namespace mk::ask {
 namespace {
 
-// "all in MPa", "both in mm", "each in kN": words that give one unit to every value before them.
-constexpr std::array<std::string_view, 3> ALL_OF_WORDS = {"all", "both", "each"};
-
 bool is_mark(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
 
 bool ends_sentence(const Token& t) { return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS); }
