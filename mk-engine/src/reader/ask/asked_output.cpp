@@ -177,12 +177,19 @@ void read_place(const std::vector<Token>& tokens, std::size_t i, std::size_t end
   }
 }
 
-// The place said after the asked noun, if the noun is followed by a place opener.
-Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
+// The position after the head words of the phrase read from `from` (the asked noun and its
+// qualifiers).
+std::size_t head_end(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
   const NounPhrase np = read_noun_phrase(tokens, from, end, words.lead_fillers);
   std::size_t i = from;
   for (std::size_t seen = 0; i < end && i < tokens.size() && seen < np.head.size(); ++i)
     if (tokens[i].kind == TokenKind::Word && !is_lead_filler(words, bare_lower(tokens[i]))) ++seen;
+  return i;
+}
+
+// The place said after the asked noun, if the noun is followed by a place opener.
+Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
+  const std::size_t i = head_end(words, tokens, from, end);
   Place place;
   if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
     read_place(tokens, i + 1, end, place);
@@ -409,15 +416,6 @@ struct NamedOutputs {
   Place place;
 };
 
-// The position after the head words of the phrase read from `from` (the asked noun and its
-// qualifiers).
-std::size_t head_end(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
-  const NounPhrase np = read_noun_phrase(tokens, from, end, words.lead_fillers);
-  std::size_t i = from;
-  for (std::size_t seen = 0; i < end && i < tokens.size() && seen < np.head.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && !is_lead_filler(words, bare_lower(tokens[i]))) ++seen;
-  return i;
-}
 
 // The folded words of the asked clause after its head, stop words left out ("what load does the
 // prop carry": prop, carry).
