@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ask/asked_output.h"
-#include "ask/documented_match.h"
-#include "ask/fit_capability.h"
 #include "ask/question_index.h"
-#include "json/writer.h"
-#include "support/text_model.h"
+#include "support/reading_model.h"
 
 namespace mk::ask::reader_fit_cases {
 
@@ -80,30 +77,17 @@ constexpr const char* kFitModel = R"~({
  ]
 })~";
 
-const Model& model() {
-  static const Model m = mk::test_support::load_text_model("fit model", kFitModel);
-  return m;
+const test_support::ReadingModel& reading() {
+  static const test_support::ReadingModel r("fit model", kFitModel);
+  return r;
 }
 
-const QuestionIndex& index() {
-  static const QuestionIndex ix = build_question_index(model());
-  return ix;
-}
+const Model& model() { return reading().model(); }
+const QuestionIndex& index() { return reading().index(); }
 
-CandidateReading fit(std::string_view key, std::string_view question) {
-  return fit_capability(index(), model(), *find_procedure(model().procedures, key), tokenize(question));
-}
+CandidateReading fit(std::string_view key, std::string_view question) { return reading().fit(key, question); }
 
-// The placed inputs as "symbol=json" joined by blanks.
-std::string inputs(const CandidateReading& r) {
-  std::string out;
-  for (const auto& [symbol, value] : r.inputs) {
-    if (!out.empty()) out += ' ';
-    out += symbol + "=" + json::to_text(input_value_to_json(value));
-    if (value.kind() == InputValue::Kind::Int) out += "i";
-  }
-  return out;
-}
+std::string inputs(const CandidateReading& r) { return test_support::placed_inputs(r, test_support::IntMark::Suffix); }
 
 bool has_problem(const CandidateReading& r, std::string_view text) {
   return std::find(r.problems.begin(), r.problems.end(), text) != r.problems.end();

@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ask/documented_match.h"
-#include "ask/fit_capability.h"
 #include "ask/question_index.h"
 #include "ask/value_phrases.h"
-#include "json/writer.h"
-#include "support/text_model.h"
+#include "support/reading_model.h"
 
 namespace mk::ask::value_phrases_cases {
 
@@ -79,26 +76,17 @@ constexpr const char* kPhraseModel = R"~({
  ]
 })~";
 
-const Model& model() {
-  static const Model m = mk::test_support::load_text_model("phrase model", kPhraseModel);
-  return m;
+const test_support::ReadingModel& reading() {
+  static const test_support::ReadingModel r("phrase model", kPhraseModel);
+  return r;
 }
 
-const QuestionIndex& index() {
-  static const QuestionIndex ix = build_question_index(model());
-  return ix;
-}
+const Model& model() { return reading().model(); }
+const QuestionIndex& index() { return reading().index(); }
 
-CandidateReading fit(std::string_view key, std::string_view question) {
-  return fit_capability(index(), model(), *find_procedure(model().procedures, key), tokenize(question));
-}
+CandidateReading fit(std::string_view key, std::string_view question) { return reading().fit(key, question); }
 
-std::string inputs(const CandidateReading& r) {
-  std::string out;
-  for (const auto& [symbol, value] : r.inputs)
-    out += (out.empty() ? "" : " ") + symbol + "=" + json::to_text(input_value_to_json(value));
-  return out;
-}
+std::string inputs(const CandidateReading& r) { return test_support::placed_inputs(r); }
 
 // The quantity names a value's phrase gives it, joined by "+".
 std::string named(std::string_view question, std::size_t value) {
