@@ -254,16 +254,23 @@ void say_no_result_read(FitState& s) {
   s.reading.problems.push_back("'" + joined(asked.head, " ") + "' is not read as one result of this capability");
 }
 
+// Whether the first stage, run, read the question's values: it placed every value stated, or gave
+// every input the capability requires one.
+bool reads_the_values(const FitState& s) {
+  if (s.reading.unread == 0 && s.refused.empty()) return true;
+  return std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                     [&](const InputSpec& in) { return !in.required || s.placed.contains(in.symbol); });
+}
+
 }  // namespace
 
 bool could_read_values(const FitState& state, const Procedure& other) {
+  if (auto known = state.phrases.read_by.find(other.key); known != state.phrases.read_by.end()) return known->second;
   std::optional<CapabilityTexts> own_texts;
   FitState s{state.index, state.model, other, state.tokens, state.phrases, texts_for(state.index, other, own_texts),
              {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
-  if (s.reading.unread == 0 && s.refused.empty()) return true;
-  return std::all_of(other.inputs.begin(), other.inputs.end(),
-                     [&](const InputSpec& in) { return !in.required || s.placed.contains(in.symbol); });
+  return state.phrases.read_by.try_emplace(other.key, reads_the_values(s)).first->second;
 }
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
@@ -282,6 +289,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
              texts_for(index, procedure, own_texts), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   place_stated_values(s);
+  s.phrases.read_by.try_emplace(procedure.key, reads_the_values(s));
 
   const std::vector<std::string> said_words = question_words(tokens);
   read_choices(s, said_words);

@@ -28,6 +28,9 @@ struct ValuePhrases {
   std::vector<ValuePhrase> at;  // one per token; a value's phrase at the value's token
   WordSet said;                 // every folded word piece of the question
   WordSet subjects;             // every noun some value is said of
+  // Whether each capability, by its key, reads these values (could_read_values, fit_stage.h):
+  // every candidate asks it of the same siblings, so each is read once.
+  mutable WordMap<bool> read_by;
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }
