@@ -440,6 +440,15 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"m = 10 kg, k = 4000 N/m, c = 40 N*s/m, initial displacement 20 mm, initial velocity 0. Where is the mass at t "
        "= 0.15 s?",
        "sdof_free_response", "x", -0.0144027044264},  // e^(-z wn t) (x0 cos wd t + z wn x0 / wd sin wd t)
+      // the second moment of area is the one named, not the polar one; the object's own words ("of a
+      // solid circular section") and a remark on a result's meaning tell no result apart
+      {"What is the second moment of area of a solid circular section with a diameter of 50 mm?",
+       "circular_section_properties", "I", 3.06796157577e-07},  // pi d^4 / 64
+      {"What is the second moment of area of a hollow circular section of outer diameter 60 mm and inner diameter "
+       "40 mm?",
+       "hollow_circular_section_properties", "I", 5.10508806208e-07},  // pi (D^4 - d^4) / 64
+      {"What are the area and second moment of area of a solid circular section of diameter 50 mm?",
+       "circular_section_properties", "A", 1.96349540849e-03},  // pi d^2 / 4
       // a result named by the name its symbol opens with and a unit: L10 = (C/F)^a 1e6 revolutions
       {"Ball bearing, C = 30 kN, F = 3 kN, n = 1500 rpm, R = 0.95. L10 life in hours?", "bearing_life_reliability",
        "L10_hours", 11111.1111111},  // 1e9 / (60 x 1500)

@@ -89,15 +89,19 @@ bool said_in(const ModelWords& words, const std::vector<std::string>& terms, std
 // Of outputs the asked words name equally, those whose meaning says least beyond them ("natural
 // frequency" is the natural frequency, not the natural circular frequency); its remarks in
 // parentheses say nothing of which quantity it is.
+// One whose noun is said whole comes first: "the second moment of area" is the second moment, not
+// the polar one, whatever the rest of their meanings say of where each is taken.
 std::vector<std::string> closest_named(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
                                        const std::vector<std::string>& terms) {
   std::vector<std::string> closest;
-  std::size_t fewest = 0;
+  std::pair<bool, std::size_t> fewest{false, 0};
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
-    std::size_t beyond = 0;
+    const std::vector<Token> tokens = meaning_tokens(out ? out->meaning : std::string());
+    std::pair<bool, std::size_t> beyond{false, 0};
+    for (const std::string& w : folded_head(tokens)) beyond.first = beyond.first || !said_in(words, terms, w);
     for (const std::string& w : index_words(meaning_without_remarks(out ? out->meaning : std::string())))
-      beyond += said_in(words, terms, w) ? 0 : 1;
+      beyond.second += said_in(words, terms, w) ? 0 : 1;
     if (closest.empty() || beyond < fewest) {
       closest = {symbol};
       fewest = beyond;
@@ -145,35 +149,49 @@ namespace {
 // "at A", "at the outer surface"), as a set and in their order.
 struct Place {
   WordSet words;
-  std::vector<std::string> in_order;  // folded, without stop words or point letters
+  // folded, without stop words or point letters; an empty entry where such words stood between
+  // two kept ones ("section of diameter"), so only words written together qualify each other
+  std::vector<std::string> in_order;
+  void add(std::string word, bool after_gap) {
+    if (after_gap && !in_order.empty() && !in_order.back().empty()) in_order.emplace_back();
+    words.insert(word);
+    in_order.push_back(std::move(word));
+  }
 };
 
 // The words of a place from its opener ("at", "on", ...) up to the first value or the words that
 // describe the object; point letters go in upper case into the set alone.
 void read_place(const std::vector<Token>& tokens, std::size_t i, std::size_t end, Place& place) {
+  bool gap = false;
   for (; i < end && i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (is_part_label(tokens, i)) {  // "part 1"
-      place.words.insert(t.text);
-      place.in_order.push_back(t.text);
+      place.add(t.text, gap);
+      gap = false;
       continue;
     }
     if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=") break;
     if (t.kind != TokenKind::Word) {
       if (t.text == "," || t.text == ";") break;
+      gap = true;
       continue;
     }
     if (in_word_list(bare_lower(t), PLACE_ENDS)) break;
     if (auto letter = point_letter(t)) {
       place.words.insert(std::move(*letter));
+      gap = true;
       continue;
     }
     const std::string lower = bare_lower(t);
-    for (std::string_view piece : split_pieces(lower, '-'))
-      if (std::string w = fold_word(piece); !is_stop_word(w)) {
-        place.words.insert(w);
-        place.in_order.push_back(std::move(w));
+    for (std::string_view piece : split_pieces(lower, '-')) {
+      std::string w = fold_word(piece);
+      if (is_stop_word(w)) {
+        gap = true;
+        continue;
       }
+      place.add(std::move(w), gap);
+      gap = false;
+    }
   }
 }
 
@@ -213,7 +231,9 @@ std::vector<std::string> meaning_place(const OutputSpec& out) {
 bool places_differ(const std::vector<std::string>& asked, const std::vector<std::string>& own) {
   for (std::size_t i = 1; i < asked.size(); ++i)
     for (std::size_t j = 1; j < own.size(); ++j)
-      if (own[j] == asked[i] && own[j - 1] != asked[i - 1]) return true;
+      if (!own[j].empty() && own[j] == asked[i] && !own[j - 1].empty() && !asked[i - 1].empty() &&
+          own[j - 1] != asked[i - 1])
+        return true;
   return false;
 }
 
@@ -243,16 +263,22 @@ std::vector<std::string> narrowed_by_place(const ModelWords& words, const Proced
     return out && places_differ(place.in_order, meaning_place(*out));
   });
   if (!agreeing.empty()) named = std::move(agreeing);
+  // Words that name the capability's own object ("of a solid circular section") say which thing
+  // the result is of, not where on it; a remark on an output may name the object too.
+  WordSet object;
+  add_index_words(object, p.name);
   std::vector<std::size_t> counts;
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
     WordSet held;
     if (out) {
       held = output_place_words(words, *out);
-      for (std::string& w : meaning_place(*out)) held.insert(std::move(w));  // "part 1"
+      for (std::string& w : meaning_place(*out))
+        if (!w.empty()) held.insert(std::move(w));  // "part 1"
     }
     std::size_t n = 0;
     for (const std::string& w : place.words) {
+      if (has_word_form(words, object, w)) continue;
       const std::vector<std::string> forms = asked_forms(words, w);  // "to lift the load": raise
       n += std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return held.contains(f); }) ? 1 : 0;
     }

@@ -114,8 +114,8 @@ bool states_through_complement(const std::vector<Token>& tokens, std::size_t p, 
   return true;
 }
 
-// Words that ask for a result name it, not a stated value: the noun phrase after the question verb
-// ("What is the polar moment of inertia of a 50 mm shaft?"), or the one a question opens with
+// Words that ask for a result name it, not a stated value: the noun phrases after the question verb
+// ("What is the polar moment of inertia of a 50 mm shaft?", "What are the area and ..."), or the one a question opens with
 // ("Steady-state amplitude of m = 10 kg, ...") unless the value follows the name at once
 // ("Modulus of rigidity 80 GPa, ...", "Shear modulus G = 80 GPa").
 bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit,
@@ -127,6 +127,7 @@ bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit
     const Token& t = tokens[p];
     if (t.kind != TokenKind::Word) return false;
     const std::string w = bare_lower(t);
+    if (by_verb && w == "and") continue;  // "What are the area and the second moment of area of ..."
     if (!in_word_list(w, LEAD_FILLER_WORDS) && in_word_list(w, CONNECTOR_WORDS)) return false;
   }
   if (by_verb || !next_value) return true;
