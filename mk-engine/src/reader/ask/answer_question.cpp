@@ -209,6 +209,7 @@ bool says_own_convention(const ModelWords& words, const Procedure& p, const std:
 
 json::Value read_by_words(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                           std::size_t start, std::size_t end) {
+  UnitsReadOnce units(tokens);
   const std::vector<DocScore> scores = score_documents(index, exact_word_terms(tokens, start, end));
   if (scores.empty())
     return reader_response(Outcome::UnrecognizedFormat,

@@ -12,6 +12,7 @@
 #include "ask/fit_stage.h"
 #include "ask/member_ends.h"
 #include "ask/reader_words.h"
+#include "ask/text_readers.h"
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "ask/worded_numbers.h"
@@ -284,7 +285,11 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   // "twelve active coils": a count in words is a value where this capability counts its noun
   const std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
   std::optional<ValuePhrases> counted_phrases;
-  if (counted) counted_phrases = read_value_phrases(index.value_terms, index.words, *counted);
+  std::optional<UnitsReadOnce> counted_units;
+  if (counted) {
+    counted_units.emplace(*counted);
+    counted_phrases = read_value_phrases(index.value_terms, index.words, *counted);
+  }
   std::optional<CapabilityTexts> own_texts;
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
              texts_for(index, procedure, own_texts), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};

@@ -333,7 +333,41 @@ std::optional<UnitReading> unit_after_hyphen(const std::vector<Token>& tokens, s
   return unit;
 }
 
+namespace {
+
+thread_local UnitsReadOnce* innermost_units = nullptr;
+
+std::optional<UnitReading> read_unit_at(const std::vector<Token>& tokens, std::size_t p);
+
+}  // namespace
+
+UnitsReadOnce::UnitsReadOnce(const std::vector<Token>& tokens)
+    : tokens_(tokens), read_(tokens.size()), outer_(innermost_units) {
+  innermost_units = this;
+}
+
+UnitsReadOnce::~UnitsReadOnce() { innermost_units = outer_; }
+
+UnitsReadOnce* UnitsReadOnce::of(const std::vector<Token>& tokens) {
+  for (UnitsReadOnce* units = innermost_units; units; units = units->outer_)
+    if (&units->tokens_ == &tokens) return units;
+  return nullptr;
+}
+
+const std::optional<UnitReading>& UnitsReadOnce::at(std::size_t position) {
+  std::optional<std::optional<UnitReading>>& slot = read_[position];
+  if (!slot) slot = read_unit_at(tokens_, position);
+  return *slot;
+}
+
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t p) {
+  if (UnitsReadOnce* units = UnitsReadOnce::of(tokens); units && p < tokens.size()) return units->at(p);
+  return read_unit_at(tokens, p);
+}
+
+namespace {
+
+std::optional<UnitReading> read_unit_at(const std::vector<Token>& tokens, std::size_t p) {
   if (p + 1 < tokens.size() && tokens[p + 1].text == "-") return unit_after_hyphen(tokens, p);
   const std::vector<std::string_view> words = words_after(tokens, p);
   if (names_no_unit(words)) return std::nullopt;
@@ -374,6 +408,8 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
   if (auto named = unit_in_words(words); named && (!best || named->tokens > best->tokens)) return named;
   return best;
 }
+
+}  // namespace
 
 std::optional<json::Value> read_list_value(std::string_view text) {
   std::string s(text::trim(text));

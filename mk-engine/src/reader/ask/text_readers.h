@@ -32,6 +32,26 @@ const Dimension* measured_dimension(const Model& model, const std::string& kind)
 // The longest accepted unit written right after the number at `position`.
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t position);
 
+// The units after one question's tokens, each read once: the readers of a question ask after the
+// same numbers many times, once for every capability they fit. While one lives on a thread,
+// read_unit_after answers for its tokens from it; the tokens must not change meanwhile.
+class UnitsReadOnce {
+ public:
+  explicit UnitsReadOnce(const std::vector<Token>& tokens);
+  ~UnitsReadOnce();
+  UnitsReadOnce(const UnitsReadOnce&) = delete;
+  UnitsReadOnce& operator=(const UnitsReadOnce&) = delete;
+
+  // The record kept for these tokens on this thread, if any.
+  static UnitsReadOnce* of(const std::vector<Token>& tokens);
+  const std::optional<UnitReading>& at(std::size_t position);
+
+ private:
+  const std::vector<Token>& tokens_;
+  std::vector<std::optional<std::optional<UnitReading>>> read_;  // per token, once asked
+  UnitsReadOnce* outer_;  // the record it stands in front of while it lives
+};
+
 // A list of numbers ("[300, 500]", "(1, 2)", "[[1, 2], [3, 4]]") as a JSON array.
 std::optional<json::Value> read_list_value(std::string_view text);
 
