@@ -449,6 +449,16 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "hollow_circular_section_properties", "I", 5.10508806208e-07},  // pi (D^4 - d^4) / 64
       {"What are the area and second moment of area of a solid circular section of diameter 50 mm?",
        "circular_section_properties", "A", 1.96349540849e-03},  // pi d^2 / 4
+      // the other words of the asked clause name a result its noun names otherwise: the axial stress is
+      // the uniform axial part, the force the tight side carries its tension
+      {"A rectangular section 100 mm wide and 200 mm deep carries an axial force of -50 kN and bending moments Mx = "
+       "8 kN*m and My = 2 kN*m. What is the axial stress?",
+       "combined_axial_and_bending_stress", "sigma_axial_MPa", -2.5},  // N / (b h)
+      {"A rope wraps 180 deg around a drum, mu = 0.3, slack side 200 N. What force does the tight side carry?",
+       "belt_friction_capstan", "T1", 513.266479042},  // T2 e^(mu theta) = 200 e^(0.3 pi)
+      {"Capstan: rope wrapped 180 deg on a drum, mu = 0.3, slack-side tension 200 N. What force is needed on the "
+       "tight side?",
+       "belt_friction_capstan", "T1", 513.266479042},
       // a result named by the name its symbol opens with and a unit: L10 = (C/F)^a 1e6 revolutions
       {"Ball bearing, C = 30 kN, F = 3 kN, n = 1500 rpm, R = 0.95. L10 life in hours?", "bearing_life_reliability",
        "L10_hours", 11111.1111111},  // 1e9 / (60 x 1500)

@@ -455,6 +455,23 @@ std::vector<std::string> words_after_head(const ModelWords& words, const std::ve
   return out;
 }
 
+// The same, up to the first value, mark or word that goes on to describe the object ("where",
+// "with", ...): the words said of the asked result itself ("does the tight side carry").
+std::vector<std::string> words_said_after_head(const ModelWords& words, const std::vector<Token>& tokens,
+                                               std::size_t from, std::size_t end) {
+  std::vector<std::string> out;
+  for (std::size_t i = head_end(words, tokens, from, end); i < end && i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=" || t.text == "," || t.text == ";")
+      break;
+    if (t.kind != TokenKind::Word) continue;
+    if (in_word_list(bare_lower(t), PLACE_ENDS)) break;
+    for (std::string_view piece : split_pieces(t.lower, '-'))
+      if (std::string w = fold_word(without_apostrophes(piece)); !is_stop_word(w)) out.push_back(std::move(w));
+  }
+  return out;
+}
+
 // Without an asked term ("where is the maximum deflection"), the words of the asked clause after
 // its head and, last, the first result a head word stands in for that names an output (the
 // position), as the asked terms; none when no such result names one.
@@ -470,6 +487,53 @@ std::vector<std::string> stand_in_terms(const ModelWords& words, const Procedure
   return {};
 }
 
+// How many of the words held by the output, each in one of its forms.
+std::size_t held_count(const WordSet& set, const std::vector<std::vector<std::string>>& forms) {
+  std::size_t n = 0;
+  for (const std::vector<std::string>& f : forms)
+    n += std::any_of(f.begin(), f.end(), [&](const std::string& w) { return holds_quantity_word(set, w); }) ? 1 : 0;
+  return n;
+}
+
+// The outputs the key names by their noun, unless the other words of the asked clause (its other
+// terms, its place, the words after its head) are held more by a result the key names otherwise:
+// by its words or its symbol ("the axial stress": the uniform axial part, sigma_axial), or by the
+// name of its kind ("what force does the tight side carry": the tight-side tension).
+std::vector<std::string> told_by_other_words(const ModelWords& words, const Procedure& p, const NamedOutputs& named,
+                                             const std::string& key, const std::vector<std::string>& after_head,
+                                             OutputWordSets& sets) {
+  std::vector<const OutputSpec*> wider;
+  for (const OutputSpec& o : p.outputs)
+    if (!sets.names(o, key) && (o.kind == key || holds_quantity_word(sets.of(o), key))) wider.push_back(&o);
+  if (wider.empty()) return named.outputs;
+  WordSet object;  // "in a solid shaft": the capability's own object tells no result apart
+  add_index_words(object, p.name);
+  std::vector<std::vector<std::string>> forms;
+  const auto add = [&](const std::string& w) {
+    if (w != key && text::count_chars(w) >= 2 && !has_word_form(words, object, w))
+      forms.push_back(asked_forms(words, w));
+  };
+  for (const std::string& w : named.terms)
+    if (w != key) forms.push_back(asked_forms(words, w));
+  std::for_each(named.place.in_order.begin(), named.place.in_order.end(), add);
+  std::for_each(after_head.begin(), after_head.end(), add);
+  // a remark on a meaning ("(0 when the circle is a point)") says nothing of which result it is
+  const auto own_words = [](const OutputSpec& o) {
+    return described_words(meaning_without_remarks(o.meaning), o.symbol);
+  };
+  std::size_t by_noun = 0;
+  for (const std::string& symbol : named.outputs)
+    if (const OutputSpec* o = find_output(p, symbol)) by_noun = std::max(by_noun, held_count(own_words(*o), forms));
+  std::size_t best = by_noun;
+  std::vector<std::string> told;
+  for (const OutputSpec* o : wider) {
+    const std::size_t n = held_count(own_words(*o), forms);
+    if (n > best) told.clear(), best = n;
+    if (n == best && n > by_noun) told.push_back(o->symbol);
+  }
+  return told.empty() ? named.outputs : told;
+}
+
 // The outputs the asked words name. The key term names them; when it names none, a result it
 // stands in for ("the midspan sag": deflection); else an earlier asked word, or a result it stands
 // in for ("the restraining moment develops": moment); else a word of the clause after the asked
@@ -481,7 +545,10 @@ NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std
   const std::string* key = key_term(terms);
   if (!key) return out;
   out.outputs = best_named_outputs(words, p, terms, *key, sets);
-  if (!out.outputs.empty()) return out;
+  if (!out.outputs.empty()) {
+    out.outputs = told_by_other_words(words, p, out, *key, words_said_after_head(words, tokens, from, end), sets);
+    return out;
+  }
   if (auto primary = by_capability_name(p, *key)) {
     out.outputs = {std::move(*primary)};
     return out;
