@@ -109,7 +109,7 @@ EXPECTED = {
     'terms.unsupported': 0,
     'terms.quantities': 14,
     'terms.value_relations': 13,
-    'terms.words.abbreviations': 13,
+    'terms.words.abbreviations': 19,
     'terms.words.asked.stand_ins': 60,
     'terms.words.asked.other_quantities': 23,
     'terms.words.asked.symbol_quantities': 5,

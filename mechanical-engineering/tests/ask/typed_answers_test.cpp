@@ -459,6 +459,18 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Capstan: rope wrapped 180 deg on a drum, mu = 0.3, slack-side tension 200 N. What force is needed on the "
        "tight side?",
        "belt_friction_capstan", "T1", 513.266479042},
+      // a theory named by its abbreviation or by its author's name is that theory's factor, not the
+      // main one's nor the one whose meaning happens to say "theory"
+      {"Safety factor by the MM theory: sA = 60 MPa, sB = -120 MPa, Sut = 210 MPa, Suc = 750 MPa",
+       "brittle_failure_mohr", "n_modified_mohr", 2.734375},  // 1 / ((Suc - Sut) sA / (Suc Sut) - sB / Suc)
+      {"Brittle material, sA = 60 MPa, sB = -120 MPa, Sut = 210 MPa, Suc = 750 MPa. What is the MM safety factor?",
+       "brittle_failure_mohr", "n_modified_mohr", 2.734375},
+      {"Factor of safety per MNST: sA = 60 MPa, sB = -120 MPa, Sut = 210 MPa, Suc = 750 MPa", "brittle_failure_mohr",
+       "n_max_normal", 3.5},  // Sut / sA
+      {"Safety factor by MSS theory: Sy = 350 MPa, sx = 120 MPa, sy = -40 MPa, txy = 60 MPa",
+       "yield_criteria_safety_factor", "n_tresca", 1.75},  // Sy / (s1 - s2), s1,2 = 40 +- 100
+      {"Safety factor by the Tresca criterion: Sy = 350 MPa, sx = 120 MPa, sy = -40 MPa, txy = 60 MPa",
+       "yield_criteria_safety_factor", "n_tresca", 1.75},
       // a result named by the name its symbol opens with and a unit: L10 = (C/F)^a 1e6 revolutions
       {"Ball bearing, C = 30 kN, F = 3 kN, n = 1500 rpm, R = 0.95. L10 life in hours?", "bearing_life_reliability",
        "L10_hours", 11111.1111111},  // 1e9 / (60 x 1500)

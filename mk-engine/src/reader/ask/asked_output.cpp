@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "ask/positions.h"
 #include "ask/reader_words.h"
@@ -125,6 +126,23 @@ std::optional<std::string> point_letter(const Token& t) {
   return std::string(1, static_cast<char>(t.text[0] & ~0x20));
 }
 
+// The words a word stands for, when the model knows it as an abbreviation ("MSS": maximum shear
+// stress); none for any other word.
+const std::vector<std::string>* abbreviated_words(const ModelWords& words, const Token& t) {
+  if (t.kind != TokenKind::Word) return nullptr;
+  for (const Abbreviation& a : words.abbreviations)
+    if (a.written == t.lower) return &a.words;
+  return nullptr;
+}
+
+// The words of the capability's own object, its name without remarks ("Safety factors of a brittle
+// material"): they say which thing a result is of, and tell none of its results apart.
+WordSet object_words(const Procedure& p) {
+  WordSet object;
+  add_index_words(object, meaning_without_remarks(p.name));
+  return object;
+}
+
 // The words that open where a result is, or which of its kind it is, after its noun: "at A", "on
 // the outer surface", "about x", "to lower the load", "by the maximum normal stress theory",
 // "from the back of the vertical leg", "for the top fibre", "under the load", "with the
@@ -161,7 +179,9 @@ struct Place {
 
 // The words of a place from its opener ("at", "on", ...) up to the first value or the words that
 // describe the object; point letters go in upper case into the set alone.
-void read_place(const std::vector<Token>& tokens, std::size_t i, std::size_t end, Place& place) {
+// A question's place may name a result by the model's abbreviation; a meaning's (no `words`) does not.
+void read_place(const ModelWords* words, const std::vector<Token>& tokens, std::size_t i, std::size_t end,
+                Place& place) {
   bool gap = false;
   for (; i < end && i < tokens.size(); ++i) {
     const Token& t = tokens[i];
@@ -177,6 +197,10 @@ void read_place(const std::vector<Token>& tokens, std::size_t i, std::size_t end
       continue;
     }
     if (in_word_list(bare_lower(t), PLACE_ENDS)) break;
+    if (const std::vector<std::string>* full = words ? abbreviated_words(*words, t) : nullptr) {  // "MSS theory"
+      for (const std::string& w : *full) place.add(fold_word(w), std::exchange(gap, false));
+      continue;
+    }
     if (auto letter = point_letter(t)) {
       place.words.insert(std::move(*letter));
       gap = true;
@@ -210,7 +234,7 @@ Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std
   const std::size_t i = head_end(words, tokens, from, end);
   Place place;
   if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
-    read_place(tokens, i + 1, end, place);
+    read_place(&words, tokens, i + 1, end, place);
   return place;
 }
 
@@ -220,7 +244,7 @@ std::vector<std::string> meaning_place(const OutputSpec& out) {
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS)) {
       Place place;
-      read_place(tokens, i + 1, tokens.size(), place);
+      read_place(nullptr, tokens, i + 1, tokens.size(), place);
       return place.in_order;
     }
   return {};
@@ -265,8 +289,7 @@ std::vector<std::string> narrowed_by_place(const ModelWords& words, const Proced
   if (!agreeing.empty()) named = std::move(agreeing);
   // Words that name the capability's own object ("of a solid circular section") say which thing
   // the result is of, not where on it; a remark on an output may name the object too.
-  WordSet object;
-  add_index_words(object, p.name);
+  const WordSet object = object_words(p);
   std::vector<std::size_t> counts;
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
@@ -506,8 +529,7 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
   for (const OutputSpec& o : p.outputs)
     if (!sets.names(o, key) && (o.kind == key || holds_quantity_word(sets.of(o), key))) wider.push_back(&o);
   if (wider.empty()) return named.outputs;
-  WordSet object;  // "in a solid shaft": the capability's own object tells no result apart
-  add_index_words(object, p.name);
+  const WordSet object = object_words(p);  // "in a solid shaft"
   std::vector<std::vector<std::string>> forms;
   const auto add = [&](const std::string& w) {
     if (w != key && text::count_chars(w) >= 2 && !has_word_form(words, object, w))
@@ -632,6 +654,8 @@ WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& que
   };
   for (const Token& t : question) {
     if (t.kind == TokenKind::Word) {
+      if (const std::vector<std::string>* full = abbreviated_words(words, t))  // "by MSS"
+        for (const std::string& w : *full) run.push_back(fold_word(w));
       for (std::string_view piece : split_pieces(t.lower, '-')) {
         std::string w = fold_word(without_apostrophes(piece));
         // "lets the load down": a short word may stand in for a result's word
@@ -657,9 +681,15 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
   std::vector<WordSet> meanings;
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
-    meanings.push_back(out ? output_words(words, *out, false) : WordSet{});
+    meanings.push_back(out ? output_words(words, *out, true) : WordSet{});  // "Tresca": n_tresca
   }
   WordSet said = words_of_no_value(words, question);
+  // "brittle" of a brittle material's safety factors; a result's symbol names it all the same
+  // ("Tresca" of n_tresca, though the capability's name says it too)
+  const WordSet object = object_words(p);
+  WordSet symbols;
+  for (const std::string& symbol : named) add_symbol_pieces(symbols, symbol);
+  std::erase_if(said, [&](const std::string& w) { return has_word_form(words, object, w) && !symbols.contains(w); });
   for (const std::string& t : terms)
     for (const std::string& form : asked_forms(words, t)) said.erase(form);  // the asked words named them alike
   std::vector<std::size_t> counts;
@@ -667,7 +697,7 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
     std::size_t n = 0;
     for (const std::string& w : meanings[i]) {
       const bool shared = std::all_of(meanings.begin(), meanings.end(), [&](const WordSet& m) { return m.contains(w); });
-      if (!shared && has_word_form(words, said, w)) ++n;
+      if (!shared && text::count_chars(w) >= 3 && has_word_form(words, said, w)) ++n;
     }
     counts.push_back(n);
   }
