@@ -5,7 +5,7 @@ thread names, ...) are the model's data, and the reader's sources hold only the 
 plain English it reads every question with (articles, connectors, question verbs, number words).
 
 The words are every text under the given keys of the model's terms, but for the texts that are no
-words (a unit, the prefix of a thread's name, a note). A string literal of the reader's sources,
+words (a unit or units, the prefix of a thread's name, a note). A string literal of the reader's sources,
 outside comments, whose text (blanks at its ends aside) is one of those words is refused, unless
 the reader holds that word as its own plain English too (GRAMMAR below, each with the reason).
 
@@ -16,8 +16,9 @@ import json
 import os
 import sys
 
-# Texts under these keys are no words: a unit, the prefix of a thread's name, a note's sentence.
-NOT_WORDS = {'unit', 'prefix', 'note'}
+# Texts under these keys are no words: a unit, the units the unit table does not hold, the prefix
+# of a thread's name, a note's sentence.
+NOT_WORDS = {'unit', 'unknown_units', 'prefix', 'note'}
 
 # Words the reader holds as its own plain English that a model may list as well.
 GRAMMAR = {

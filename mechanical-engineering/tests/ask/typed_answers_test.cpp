@@ -531,6 +531,34 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
   }
 }
 
+// A number written in a unit the program does not read is stated: the refusal quotes it with its
+// unit as written and says the unit is unknown, never that the value has no unit or is missing.
+TEST(TypedAnswers, AValueInAnUnknownUnitIsQuotedWithItsUnit) {
+  const struct {
+    const char* question;
+    const char* says;
+  } rows[] = {
+      {"Euler buckling of a pinned-pinned column: E = 30000 ksi, I = 12 in^4, L = 10 ft. Critical load?",
+       "(E = 30000 ksi, I = 12 in^4), so no value is read for E, I; unknown unit: ksi; unknown unit: in^4"},
+      {"Thin-walled cylinder with internal pressure 300 psi, inner radius 20 in, wall thickness 0.25 in. Hoop stress?",
+       "(300 psi, 20 in, 0.25 in); unknown unit: psi; unknown unit: in"},
+      {"A solid shaft of 50 mm diameter carries a torque of 900 lbf-ft. Maximum shear stress?",
+       "(900 lbf-ft); unknown unit: lbf-ft"},
+      {"Principal stresses for sx = 12 ksi, sy = -4 ksi, txy = 5 ksi",
+       "(sx = 12 ksi, sy = -4 ksi, txy = 5 ksi), so no value is read for sx, sy, txy; unknown unit: ksi"},
+      {"Thin-walled pressure vessel: p = 2 MPa, r = 20 in, t = 10 mm, shape = cylinder",
+       "(r = 20 in), so no value is read for r; unknown unit: in"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "NEEDS_INPUT");
+    const std::string message = response_field(r, "message");
+    EXPECT_NE(message.find(row.says), std::string::npos) << message;
+    EXPECT_EQ(message.find("needs a unit"), std::string::npos) << message;
+  }
+}
+
 // Every value read, but what is asked is not clear: not a missing value, and said so.
 TEST(TypedAnswers, AnUnclearAskIsNotAMissingValue) {
   const Value r =

@@ -149,6 +149,7 @@ void place_stated_values(FitState& s) {
   for (const InputSpec& in : s.procedure.inputs)
     s.stated_units.push_back(is_number_input(in) && !measured_dimension(s.model, in.kind) ? stated_unit(in)
                                                                                          : std::nullopt);
+  read_unknown_units(s);
   place_paired_relations(s);
   read_named_lists(s);
   read_symbol_values(s);

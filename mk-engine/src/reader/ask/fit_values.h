@@ -58,6 +58,10 @@ ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, co
 // stated values gives. Run first, so neither value is read as another capability's.
 void place_paired_relations(FitState& s);
 
+// Numbers written with a unit the unit table does not hold ("30000 ksi"): placed nowhere, quoted
+// with their unit as written.
+void read_unknown_units(FitState& s);
+
 // Values written against a symbol: "L = 2 m", "E1 = E2 = 200 GPa".
 void read_symbol_values(FitState& s);
 

@@ -338,6 +338,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.stated_zeros = stated_zeros(under(words, "stated_zeros"));
   out.abbreviations = abbreviations(under(words, "abbreviations"));
   out.lead_fillers = listed_words(under(words, "lead_fillers"));
+  out.unknown_units = listed_words(under(words, "unknown_units"));
   out.support = support_words(under(words, "at_supports"));
   out.segments = segment_words(under(words, "segments"));
   out.asked = asked_words_of(under(words, "asked"));

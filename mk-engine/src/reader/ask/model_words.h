@@ -208,6 +208,9 @@ struct ModelWords {
   // Passed over before the words that name an asked quantity, as the reader's own lead fillers
   // ("the fundamental natural frequency" asks for the natural frequency).
   WordSet lead_fillers;
+  // Units a question may write that the unit table does not hold ("psi"): a number written with
+  // one is stated in a unit the program does not read, not without a unit.
+  WordSet unknown_units;
   SupportWords support;
   SegmentWords segments;
   AskedWords asked;

@@ -1,0 +1,85 @@
+// A number written with a unit the unit table does not hold ("30000 ksi", "12 in^4", "900 lbf-ft"):
+// the value is stated, so its unit is not called absent and the number is placed nowhere. The
+// reading quotes it with its unit as written and says the unit is unknown.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/fit_values.h"
+#include "ask/words.h"
+
+namespace mk::ask {
+namespace {
+
+bool glues_unit(const Token& t) {
+  if (t.space_before) return false;
+  if (t.kind == TokenKind::Word || t.kind == TokenKind::Number) return true;
+  return t.text == "^" || t.text == "-" || t.text == "/" || t.text == "*" || t.text == "\u00b7";
+}
+
+// Whether any piece of the word ("lbf" of "lbf-ft", "in" of "in^4") is a unit the model lists as
+// one a question may write but the unit table does not hold.
+bool holds_unknown_unit(const WordSet& unknown, std::string_view lower) {
+  for (std::string_view dash : split_pieces(lower, '-'))
+    for (std::string_view slash : split_pieces(dash, '/'))
+      for (std::string_view piece : split_pieces(slash, '^'))
+        if (unknown.contains(piece)) return true;
+  return false;
+}
+
+// The tokens after the number at `v` that write an unknown unit, or 0. A unit name that is also a
+// plain word ("in") is a unit only where no word of a sentence runs on after it ("20 in the
+// middle").
+std::size_t unknown_unit_span(const FitState& s, std::size_t v) {
+  const auto& t = s.tokens;
+  if (v + 1 >= t.size() || t[v + 1].kind != TokenKind::Word) return 0;
+  std::size_t end = v + 2;
+  bool unknown = holds_unknown_unit(s.index.words.unknown_units, t[v + 1].lower);
+  while (end < t.size() && glues_unit(t[end]) && !(t[end].kind == TokenKind::Symbol && end + 1 == t.size())) {
+    if (t[end].kind == TokenKind::Word) unknown = unknown || holds_unknown_unit(s.index.words.unknown_units, t[end].lower);
+    ++end;
+  }
+  while (end > v + 2 && t[end - 1].kind == TokenKind::Symbol) --end;
+  if (!unknown) return 0;
+  if (end == v + 2 && end < t.size() && t[end].kind == TokenKind::Word && is_stop_word(t[end].lower)) return 0;
+  return end - v - 1;
+}
+
+std::string quoted_tokens(const std::vector<Token>& t, std::size_t first, std::size_t last) {
+  std::string out;
+  for (std::size_t k = first; k <= last; ++k) out += (k > first && t[k].space_before ? " " : "") + t[k].text;
+  return out;
+}
+
+// "E = 30000 ksi", "E1 = E2 = 30000 ksi": the first symbol set equal to the value at `v`.
+std::size_t first_symbol_of(const std::vector<Token>& t, std::size_t v) {
+  std::size_t first = v;
+  while (first >= 2 && t[first - 1].text == "=" && t[first - 2].kind == TokenKind::Word) first -= 2;
+  return first;
+}
+
+}  // namespace
+
+void read_unknown_units(FitState& s) {
+  const auto& t = s.tokens;
+  WordSet said;
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number || s.used[v]) continue;
+    const std::size_t span = unknown_unit_span(s, v);
+    if (span == 0) continue;
+    const std::size_t first = first_symbol_of(t, v);
+    UnplacedValue u{quoted_tokens(t, first, v + span), {}};
+    for (std::size_t k = first; k < v; k += 2)
+      if (const InputSpec* in = input_written_as(s, t[k]); in && is_number_input(*in)) {
+        u.could_be.push_back(in->symbol);
+        s.refused.insert(in->symbol);
+      }
+    for (std::size_t k = first; k <= v + span; ++k) s.used[k] = true;
+    ++s.reading.unread;
+    s.reading.unplaced.push_back(std::move(u));
+    const std::string unit = quoted_tokens(t, v + 1, v + span);
+    if (said.insert(unit).second) add_problem(s, "unknown unit: " + unit);
+  }
+}
+
+}  // namespace mk::ask
