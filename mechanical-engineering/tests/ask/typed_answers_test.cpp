@@ -476,6 +476,15 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "L10_hours", 11111.1111111},  // 1e9 / (60 x 1500)
       {"Roller bearing: C = 50 kN, F = 5 kN, 1000 rpm, reliability 0.99. What is the L10 life in revolutions?",
        "bearing_life_reliability", "L10_rev", 2154434690.03},  // 10^(10/3) x 1e6
+      // "wall" before the asked noun says where the stress is, not that the wall thickness is asked
+      {"A thin spherical vessel of 1 m inner diameter with 8 mm plate holds gas at 1.5 MPa. Find the wall stress.",
+       "thin_walled_pressure_vessel", "hoop_MPa", 46.875},  // p r / 2t = 1.5 * 500 / 16
+      {"What is the hoop wall stress of a thin-walled cylinder with inner radius 250 mm, wall 5 mm, pressure 3 MPa?",
+       "thin_walled_pressure_vessel", "hoop_MPa", 150.0},  // p r / t
+      // one modulus said of both parts is each part's
+      {"Bar fixed at both ends: P = 60 kN, L1 = 0.3 m, A1 = 600 mm^2, L2 = 0.5 m, A2 = 400 mm^2, E = 200 GPa for both "
+       "parts. Reactions?",
+       "bar_fixed_at_both_ends", "RA", 42857.1428571},  // P k1 / (k1 + k2), k = A / L: 60 * 2000 / 2800 kN
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -341,6 +341,11 @@ const InputSpec* input_with_word(const ModelWords& words, const Procedure& p, st
   return nullptr;
 }
 
+bool is_given(const FitState& s, const InputSpec& in) {
+  return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                     [&](const auto& placed) { return placed.first == in.symbol; });
+}
+
 bool is_harmless_part(std::string_view part, const WordSet& own) {
   return text::count_chars(part) < kWordChars || is_stop_word(part) || is_list_noun(part) || own.contains(part);
 }
@@ -553,9 +558,14 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     if (holds_a_sign_of(s.index.words, asked.head, own)) continue;
     WordSet other_results;
     for (const OutputSpec& o : p.outputs) add_index_words(other_results, o.meaning);
+    const InputSpec* in = input_with_word(s.index.words, p, f);
+    // "the wall stress" of a vessel whose wall thickness is given: a word before the asked noun
+    // that belongs to a stated input says where the result is, not that the input is asked.
+    if (in && i + 1 < asked.head.size() && !has_word_form(s.index.words, other_results, f) && is_given(s, *in))
+      continue;
     if (has_word_form(s.index.words, other_results, f))
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
-    else if (const InputSpec* in = input_with_word(s.index.words, p, f))
+    else if (in)
       s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
     else
       s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");

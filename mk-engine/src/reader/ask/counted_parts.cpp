@@ -259,6 +259,16 @@ std::optional<CountedParts> counted_parts(const std::vector<Token>& tokens, std:
   return parts_after(tokens, value, span);
 }
 
+namespace {
+
+bool placed_on_several(const FitState& s, std::size_t value) {
+  std::size_t inputs = 0;
+  for (const auto& [symbol, at] : s.value_at) inputs += at == value ? 1 : 0;
+  return inputs >= 2;
+}
+
+}  // namespace
+
 void place_counted_lists(FitState& s) {
   bool has_vector = false;
   for (const InputSpec& in : s.procedure.inputs) has_vector = has_vector || in.type == "vector";
@@ -288,6 +298,8 @@ void combine_counted_values(FitState& s) {
     const std::size_t r = at->second;
     // Parts side by side that add up to the input are added by add_up_parts_side_by_side.
     if (s.tokens[r].kind != TokenKind::Number || has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
+    // "E = 200 GPa for both parts": a value placed on the input of each part is each part's own.
+    if (placed_on_several(s, r)) continue;
     const auto parts = counted_parts(s.tokens, r, unit_span(s.tokens, r));
     if (!parts) continue;
     // Asked for each part ("torque for each bolt"), the part's value is the input's.
