@@ -135,7 +135,7 @@ EXPECTED = {
     'terms.words.measures.wall_words': 2,
     'terms.words.member_ends.conditions': 3,
     'terms.words.member_ends.nouns': 10,
-    'terms.words.member_ends.both_after': 2,
+    'terms.words.member_ends.both_after': 3,
     'terms.words.member_ends.both_noun': 2,
     'terms.words.member_ends.members': 1,
     'terms.words.member_ends.choices': 3,

@@ -375,6 +375,23 @@ const std::vector<Typed>& table() {
        "I = 2e-7 m^4",
        "shaft_critical_speed_single_disk", R"({"m":"30 kg","E":"200 GPa","I":"2e-7 m^4","L":"1.2 m","a":"0.4 m"})",
        "SOLVED", false, "omega_cr", "216.506350946"},  // sqrt(k / m), k = 3 E I L / (a^2 b^2)
+      // one unit in parentheses for a run of bare numbers, however the parentheses word it
+      {"Plane stress sx = 80, sy = -20, txy = 30 (values in MPa). Find the greatest principal stress.",
+       "principal_stresses_2d", R"({"sx":"80 MPa","sy":"-20 MPa","txy":"30 MPa"})", "SOLVED", false, "s1_MPa",
+       "88.3095189485"},  // 30 + sqrt(50^2 + 30^2)
+      {"sx = 80, sy = -20, txy = 30 (MPa all). What's the biggest principal stress?", "principal_stresses_2d",
+       R"({"sx":"80 MPa","sy":"-20 MPa","txy":"30 MPa"})", "SOLVED", false, "s1_MPa", "88.3095189485"},
+      // two numbers with one unit make a list where only a list input takes that unit's kind
+      {"Find the resultant of concurrent forces of 10, 20 kN at 30, 120 degrees.", "resultant_of_concurrent_forces",
+       R"({"F":[10000,20000],"theta":[30,120]})", "SOLVED", false, "R", "22360.6797750"},  // at right angles
+      {"Resultant of concurrent forces 3, 4 kN at angles 0 and 90 deg", "resultant_of_concurrent_forces",
+       R"({"F":[3000,4000],"theta":[0,90]})", "SOLVED", false, "R", "5000"},
+      // a count is its own noun's: a tooth count is no form factor
+      {"Lewis bending stress for an 18-tooth pinion, module 3 mm, face width 30 mm, tangential load 2 kN.",
+       "lewis_gear_bending_stress", R"({"Wt":"2 kN","F":"30 mm","m":"3 mm"})", "NEEDS_INPUT"},
+      {"Euler critical load of a pin-jointed strut, length 3 m, E = 200 GPa, I = 2e-6 m^4", "euler_buckling",
+       R"({"E":"200 GPa","I":"2e-6 m^4","L":"3 m","ends":"pinned-pinned"})", "SOLVED", false, "P_cr",
+       "438649.084493"},  // pi^2 E I / L^2
   };
   return rows;
 }

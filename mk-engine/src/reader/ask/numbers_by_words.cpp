@@ -109,9 +109,27 @@ bool outer_size_of_a_mean(const FitState& s, const FreeNumber& f, const InputSpe
 
 // A number whose words name a quantity goes only to an input of that quantity, or of one the model
 // relates it to: "modulus of rigidity 77 GPa" is never a Young's modulus, whatever its unit.
+// "an 18-tooth pinion", "54 teeth": a count noun written right after the number.
+bool count_noun_after(const FitState& s, std::size_t r) {
+  const auto& t = s.tokens;
+  std::size_t p = r + 1;
+  if (p < t.size() && t[p].text == "-" && !t[p].space_before) ++p;
+  if (p >= t.size() || t[p].kind != TokenKind::Word) return false;
+  return s.index.words.measures.counts.contains(split_pieces(t[p].lower, '-').front());
+}
+
+// A count is its own noun's: "an 18-tooth pinion" is a number of teeth, never a factor whose
+// remark says it is found from the tooth count.
+bool counts_another_thing(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (!count_noun_after(s, f.token)) return false;
+  for (const std::string& w : index_words(meaning_without_remarks(in.meaning)))
+    if (s.index.words.measures.counts.contains(w)) return false;
+  return true;
+}
+
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
-         !outer_size_of_a_mean(s, f, in);
+         !outer_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in);
 }
 
 // kg m / s^2: the dimension of a load that may be a total spread over a length.
@@ -868,7 +886,7 @@ void place_numbers(FitState& s) {
       u.written = named_as(s.index.value_terms, phrase,
                            quoted_value(s.tokens, phrase, f.token, value_span(s.tokens, f.token)));
     for (std::size_t c : a.columns_left)
-      if (fits_by_unit(s, f, *inputs[c])) {
+      if (fits_by_unit(s, f, *inputs[c]) && !counts_another_thing(s, f, *inputs[c])) {
         u.could_be.push_back(inputs[c]->symbol);
         if (phrase.quantities.empty())
           if (std::optional<std::string> why = another_load(s, f.token, *inputs[c])) u.written = std::move(*why);

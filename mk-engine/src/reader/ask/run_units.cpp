@@ -29,10 +29,17 @@ std::optional<UnitReading> unit_for_all_before(const std::vector<Token>& t, std:
   if (bracket && k + 1 < t.size() && t[k + 1].kind == TokenKind::Word && in_word_list(t[k + 1].lower, ALL_OF_WORDS)) ++k;
   const bool all = t[k].kind == TokenKind::Word && in_word_list(t[k].lower, ALL_OF_WORDS);
   if (!all && !(bracket && at > 0 && t[at - 1].kind == TokenKind::Number)) return std::nullopt;
+  // "(values in MPa)", "(all stresses in MPa)": the run's noun before "in"
+  if (bracket && k + 2 < t.size() && t[k + 1].kind == TokenKind::Word && !is_word(t[k + 1], "in") &&
+      is_word(t[k + 2], "in"))
+    ++k;
   if (k + 1 < t.size() && is_word(t[k + 1], "in")) ++k;
   const auto u = unit_at(t, k);
   if (!u) return std::nullopt;
-  if (bracket && !(u->second < t.size() && is_mark(t[u->second], ")"))) return std::nullopt;
+  std::size_t end = u->second;
+  // "(MPa all)"
+  if (bracket && end < t.size() && t[end].kind == TokenKind::Word && in_word_list(t[end].lower, ALL_OF_WORDS)) ++end;
+  if (bracket && !(end < t.size() && is_mark(t[end], ")"))) return std::nullopt;
   return u->first;
 }
 

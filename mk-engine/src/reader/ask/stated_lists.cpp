@@ -1,5 +1,6 @@
 // Lists: written as lists ("[10, 20, 30] kN"), as runs of numbers ("10, 20, 30 and 40 mm"), or as
 // points in pairs ("(0,0), (4,0) and (2,3)"), placed on the list inputs by the words around them.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -122,15 +123,28 @@ std::optional<json::Array> run_in_last_unit(const FitState& s, const WrittenRun&
   return numbers;
 }
 
+// "forces at 30 and 120 degrees": the unit is of a kind that a list input of the capability takes
+// and no single value does.
+bool only_a_list_takes(const FitState& s, const std::vector<const InputSpec*>& lists, const UnitReading& unit) {
+  const bool listed = std::any_of(lists.begin(), lists.end(), [&](const InputSpec* in) {
+    return in->type == "vector" && in_list_unit(*in, 1.0, unit).has_value();
+  });
+  if (!listed) return false;
+  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed))
+    if (const Dimension* dim = measured_dimension(s.model, in->kind); dim && *dim == unit.unit.dim) return false;
+  return true;
+}
+
 // "spans of 4 m and 6 m": two numbers make a list only with a unit, and where the words before
 // them name a list input of the capability.
 bool two_make_a_list(const FitState& s, const WrittenRun& run) {
   if (!run.units.back()) return false;
   std::vector<ContextWord> words = context_words(s.tokens, run.numbers.front(), 0);
   add_measure_nouns(s.index.words.measures, words);
-  for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placed))
+  const std::vector<const InputSpec*> lists = free_list_inputs(s.procedure.inputs, s.placed);
+  for (const InputSpec* in : lists)
     if (context_score(words, input_words(*in), s.index.idf) > 0.0f) return true;
-  return false;
+  return only_a_list_takes(s, lists, *run.units.back());
 }
 
 std::size_t paren_lists(const std::vector<Token>& tokens) {
