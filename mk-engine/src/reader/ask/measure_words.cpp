@@ -64,12 +64,17 @@ bool names_a_measure(const MeasureWords& m, const std::vector<ContextWord>& word
   return std::any_of(words.begin(), words.end(), [&](const ContextWord& w) { return m.nouns.contains(w.word); });
 }
 
+// The size noun itself ("a hole 50 mm in radius") says it over a word that stands for the other
+// size ("hole", "across"); only when the nouns leave it open do those words decide.
 SizeName size_name(const MeasureWords& m, const std::vector<ContextWord>& written) {
-  bool diameter = false, radius = false;
+  bool diameter = false, radius = false, diameter_noun = false, radius_noun = false;
   for (const ContextWord& w : written) {
     radius = radius || m.names_radius(w.word);
     diameter = diameter || m.names_diameter(w.word);
+    radius_noun = radius_noun || w.word == m.radius;
+    diameter_noun = diameter_noun || w.word == m.diameter;
   }
+  if (radius_noun != diameter_noun) return radius_noun ? SizeName::Radius : SizeName::Diameter;
   if (diameter == radius) return SizeName::None;
   return diameter ? SizeName::Diameter : SizeName::Radius;
 }
