@@ -108,7 +108,7 @@ EXPECTED = {
     'terms.role_default_tags': 16,
     'terms.sign': 7,
     'terms.unsupported': 0,
-    'terms.quantities': 14,
+    'terms.quantities': 16,
     'terms.value_relations': 13,
     'terms.words.abbreviations': 19,
     'terms.words.asked.stand_ins': 60,
