@@ -96,6 +96,26 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
   });
 }
 
+// The size noun written after a value says which size it is over a word that is sized by the other
+// one: "a hole 50 mm in radius" is no diameter of the hole.
+TEST(WordedValues, ASizeNounOverridesTheSizeAWordImplies) {
+  expect_answered({
+      // ri = 50 mm: the same disc as "a 100 mm hole"
+      {"A rotating disc 250 mm in outer radius with a central hole 50 mm in radius, 3000 rpm, rho 7800 kg/m^3, nu "
+       "0.3. Max hoop stress?",
+       "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"3000 rpm","nu":0.3,"ro":"250 mm","ri":"50 mm"})",
+       "SOLVED", "", 40.03111545},
+      // omega = 157.08 rad/s: 0.825 rho omega^2 (0.25^2 + 0.7 / 3.3 x 0.03^2)
+      {"A rotating disc 500 mm across with a hole 30 mm in radius, 1500 rpm, rho 7800 kg/m^3, nu 0.3: max hoop "
+       "stress?",
+       "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"1500 rpm","nu":0.3,"ro":"250 mm","ri":"30 mm"})",
+       "SOLVED", "", 9.95389082267},
+      // d = 80 mm: I = pi (100^4 - 80^4) / 64 mm^4
+      {"Hollow circular section, outside diameter 100 mm, with a bore 40 mm in radius: second moment of area?",
+       "hollow_circular_section_properties", R"({"D":"100 mm","d":"80 mm"})", "SOLVED", "I", 2.898119222936585e-06},
+  });
+}
+
 // A size's noun may stand well back in its own phrase; it still says which size the value is.
 TEST(WordedValues, ARadiusNamedFarBackInItsPhraseIsDoubledForADiameter) {
   expect_answered({
@@ -836,6 +856,97 @@ TEST(WordedValues, AWholeSharedEquallyIsDividedForEachPart) {
       {"A total clamping force of 48 kN is shared equally by 4 bolts, M12, K = 0.2. Tightening torque?",
        "bolt_preload_torque", R"({"K":0.2,"d":"12 mm"})", "UNRECOGNIZED_FORMAT",
        "the question gives '48 kN is shared equally by 4 bolts' but does not ask for one of the bolts", kRefused},
+  });
+}
+
+// Only the value the sharing words name is divided: each shaft turns at the speed given, each bolt
+// has the diameter given.
+TEST(WordedValues, OnlyTheSharedWholeIsDivided) {
+  expect_answered({
+      // P = 10 kW at 1200 rpm: T = 79.577 N*m, d = (16 T / (pi tau))^(1/3)
+      {"Power of 20 kW is shared equally between two shafts running at 1200 rpm; tau_allow = 50 MPa. Diameter of each "
+       "shaft?",
+       "shaft_power_transmission", R"({"P":"10 kW","n":"1200 rpm","tau_allow":"50 MPa"})", "SOLVED", "d_min_mm",
+       20.087693837},
+      // T = 20 kW / (900 x 2 pi / 60)
+      {"Two identical shafts share 40 kW equally at 900 rpm, allowable shear 45 MPa. Torque in each shaft?",
+       "shaft_power_transmission", R"({"P":"20 kW","n":"900 rpm","tau_allow":"45 MPa"})", "SOLVED", "T",
+       212.206590789},
+      // T = 0.2 x 15 kN x 20 mm
+      {"A total load of 60 kN shared equally by four bolts of 20 mm diameter, K = 0.2. Tightening torque per bolt?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"20 mm","F":"15 kN"})", "SOLVED", "T", 60.0},
+      // the speed is no whole the parts share, and the stiffness asked of one is the whole's
+      {"A 600 kg compressor runs at 1200 rpm on 4 isolators. For a transmissibility of 0.05, what stiffness does each "
+       "isolator need?",
+       "vibration_isolator_design", R"({"m":"600 kg","omega":"1200 rpm","TR":0.05})", "UNRECOGNIZED_FORMAT",
+       "but k is the required total stiffness of them all", kRefused},
+  });
+}
+
+// An output that is by its meaning the whole of the parts is no answer for one of them.
+TEST(WordedValues, AWholeResultIsNotGivenForEachPart) {
+  expect_answered({
+      {"A 400 kg machine is mounted on four identical springs; forcing frequency 1500 rpm, target transmissibility "
+       "0.1. Stiffness of each spring?",
+       "vibration_isolator_design", R"({"m":"400 kg","omega":"1500 rpm","TR":0.1})", "UNRECOGNIZED_FORMAT",
+       "the question asks for one of the parts it counts ('four identical springs'), but k is the required total "
+       "stiffness of them all",
+       kRefused},
+      {"A 1200 kg machine on six isolators, 900 rpm, TR = 0.2: stiffness of one isolator?", "vibration_isolator_design",
+       R"({"m":"1200 kg","omega":"900 rpm","TR":0.2})", "UNRECOGNIZED_FORMAT",
+       "but k is the required total stiffness of them all", kRefused},
+      // asked of none of them, the total is the answer: k = m omega^2 / (1 + 1 / TR)
+      {"A machine of mass 400 kg sits on four springs, forcing at 1500 rpm, TR 0.1. Required stiffness?",
+       "vibration_isolator_design", R"({"m":"400 kg","omega":"1500 rpm","TR":0.1})", "SOLVED", "k", 897236.763735},
+  });
+}
+
+// A strength named by its own words is that strength: an ultimate tensile strength is never the
+// yield strength a capability needs.
+TEST(WordedValues, AStrengthIsPlacedOnlyAsTheStrengthItsWordsName) {
+  expect_answered({
+      {"A bracket has sx = 120 MPa, sy = 40 MPa, txy = 30 MPa; the steel has an ultimate tensile strength of 600 MPa. "
+       "Safety factor by von Mises?",
+       "yield_criteria_safety_factor", R"({"sx":"120 MPa","sy":"40 MPa","txy":"30 MPa"})", "NEEDS_INPUT",
+       "'ultimate tensile strength of 600 MPa' is the ultimate tensile strength Sut), so no value is read for Sy",
+       kRefused},
+      {"Soderberg safety factor with alternating stress 90 MPa, mean stress 60 MPa, endurance limit 220 MPa and "
+       "tensile strength 550 MPa?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"90 MPa","sm":"60 MPa","Se":"220 MPa"})", "NEEDS_INPUT",
+       "'tensile strength 550 MPa' is the ultimate tensile strength Sut), so no value is read for Sy", kRefused},
+      {"ASME elliptic: stress amplitude 70 MPa, mean 90 MPa, Se 200 MPa, UTS 520 MPa. n?",
+       "asme_elliptic_fatigue_safety_factor", R"({"sa":"70 MPa","sm":"90 MPa","Se":"200 MPa"})", "NEEDS_INPUT",
+       "'UTS 520 MPa' is the ultimate tensile strength Sut), so no value is read for Sy", kRefused},
+      {"Johnson column: L = 1 m, r = 10 mm, E = 200 GPa, ultimate strength 400 MPa, pinned ends. Critical stress?",
+       "johnson_column", R"({"E":"200 GPa","L":"1 m","r":"10 mm","ends":"pinned-pinned"})", "NEEDS_INPUT",
+       "no value is read for Sy", kRefused},
+      // each strength on its own input: n = 1 / (sa / Se + sm / Sut)
+      {"Goodman: sa = 100 MPa, sm = 80 MPa, Se = 250 MPa, ultimate tensile strength 600 MPa, yield strength 450 MPa. "
+       "Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"80 MPa","Se":"250 MPa","Sut":"600 MPa","Sy":"450 MPa"})",
+       "SOLVED", "n_fatigue", 1.875},
+      // Se' = 0.5 Sut; ka = 4.51 x 620^-0.265
+      {"Endurance limit of a machined part, tensile strength 620 MPa, axial loading, Marin factors?",
+       "marin_endurance_limit", R"({"Sut":"620 MPa","surface":"machined","load":"axial"})", "SOLVED", "ka",
+       0.820715705214},
+  });
+}
+
+// A vessel's outside size is no inner radius: the wall is taken off it, or it is not read.
+TEST(WordedValues, AnOutsideSizeGivesTheInnerRadiusLessTheWall) {
+  expect_answered({
+      // r = 500 mm - 10 mm: hoop p r / t = 2 x 490 / 10
+      {"A thin cylindrical vessel of 1 m outside diameter and 10 mm wall carries an internal pressure of 2 MPa. Hoop "
+       "stress?",
+       "thin_walled_pressure_vessel", R"({"p":"2 MPa","r":"0.49 m","t":"10 mm","shape":"cylinder"})", "SOLVED", "",
+       98.0},
+      // r = 390 mm: longitudinal p r / (2 t)
+      {"A thin cylinder 800 mm OD, 10 mm wall, 3 MPa internal pressure: longitudinal stress?",
+       "thin_walled_pressure_vessel", R"({"p":"3 MPa","r":"390 mm","t":"10 mm","shape":"cylinder"})", "SOLVED",
+       "longitudinal_MPa", 58.5},
+      {"A thin cylindrical tank of 2 m outside diameter under 1 MPa internal pressure: hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"1 MPa","shape":"cylinder"})", "NEEDS_INPUT",
+       "the question gives an outer size (2 m), and r is the inner radius, with no wall stated to take off", kRefused},
   });
 }
 

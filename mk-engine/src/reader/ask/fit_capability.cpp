@@ -269,7 +269,7 @@ bool could_read_values(const FitState& state, const Procedure& other) {
   if (auto known = state.phrases.read_by.find(other.key); known != state.phrases.read_by.end()) return known->second;
   std::optional<CapabilityTexts> own_texts;
   FitState s{state.index, state.model, other, state.tokens, state.phrases, texts_for(state.index, other, own_texts),
-             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, false, {}};
   place_stated_values(s);
   return state.phrases.read_by.try_emplace(other.key, reads_the_values(s)).first->second;
 }
@@ -292,7 +292,8 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   }
   std::optional<CapabilityTexts> own_texts;
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
-             texts_for(index, procedure, own_texts), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+             texts_for(index, procedure, own_texts), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+             false, {}};
   place_stated_values(s);
   s.phrases.read_by.try_emplace(procedure.key, reads_the_values(s));
 
@@ -310,6 +311,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   else if (s.asked_outputs.size() < 2)
     say_no_result_read(s);
   check_asked_part(s, rarity);
+  check_whole_asked_of_each(s);
   check_distinguishing_words(s, with_uniform_load_said(s, question_word_set));
   check_member_ends(s, said_words);
   const AskedPhrase asked = read_asked_phrase(s);

@@ -2,6 +2,7 @@
 // The working state shared by the two stages of a capability fit.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/context_words.h"
@@ -45,6 +46,11 @@ struct FitState {
   // The words of the asked result and those of every quantity of the capability, read once the
   // result is read, for the checks of the asked words (asked_checks.cpp).
   std::optional<WordSet> own_result_words, quantity_words;
+  bool shared_among_parts = false;  // a whole was divided among the parts the question asks one of
+  // Inner sizes placed from a number whose words name the outer size ("1 m outside diameter"), with
+  // the number as written and as taken ("800 mm / 2"): the wall is still to be taken off
+  // (take_wall_off_outer_sizes).
+  WordMap<std::pair<std::string, std::string>> from_outer_size;
 };
 
 // The words of an input or an output of the procedure being read, as input_words and output_words
@@ -79,6 +85,11 @@ struct AskedPhrase {
   WordSet words;
 };
 void check_asked_part(FitState& state, float rarity);
+
+// "four identical springs ... the stiffness of each spring", where the asked output is by its own
+// meaning the whole of them ("required total stiffness") and no input was read as one part's
+// share: the answer would give the whole for one part, so the reading says so.
+void check_whole_asked_of_each(FitState& state);
 void check_distinguishing_words(FitState& state, const WordSet& question_word_set);
 AskedPhrase read_asked_phrase(FitState& state);
 void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::size_t common);

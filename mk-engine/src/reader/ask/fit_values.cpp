@@ -13,6 +13,7 @@
 #include "ask/turning_points.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
+#include "ask/tube_wall.h"
 #include "ask/worded_numbers.h"
 #include "num/number_text.h"
 #include "pack/model.h"
@@ -170,6 +171,7 @@ void place_stated_values(FitState& s) {
   read_signed_values(s);
   read_positions(s);
   read_midspan(s);
+  take_wall_off_outer_sizes(s);
   split_whole_of_parts(s);
   read_spread_loads(s);
   divide_shared_wholes(s);

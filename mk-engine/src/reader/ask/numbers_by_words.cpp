@@ -427,7 +427,15 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (measured_dimension(s.model, in.kind)) {
     if (!f.unit) return *unitless_zero(s, t, in);
     const double factor = size_factor(s.index.words.measures, f.size, in);
+    // "1 m outside diameter" for an inner radius: the wall is taken off once every value is placed
+    const bool outer = outer_size_for_inner(s.index.words.measures, f.context, in);
+    if (outer) {
+      const std::string written = t.text + " " + f.unit->text;
+      const std::string taken = (factor == 2.0 ? "2 x " : "") + written + (factor == 0.5 ? " / 2" : "");
+      s.from_outer_size.insert_or_assign(in.symbol, std::pair{written, taken});
+    }
     if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
+    if (outer) return InputValue::text(num::format_significant(t.number * factor, 12) + " " + f.unit->text);
     // "400 mm across" for an outer radius: half of it, and the reading says so.
     const std::string value = num::format_significant(t.number * factor, 12) + " " + f.unit->text;
     const MeasureWords& measures = s.index.words.measures;

@@ -375,6 +375,7 @@ void note_share(FitState& s, const InputSpec& in, InputValue& value, std::size_t
                             std::to_string(parts) + " = " + share + ": the question gives '" + said +
                             "' and asks for each one");
   value = q->unit_text.empty() ? InputValue::real(part) : InputValue::text(share);
+  s.shared_among_parts = true;
 }
 
 // A value of a kind the parts share (a force, a torque), in a question that counts the parts and
@@ -507,7 +508,9 @@ void divide_shared_wholes(FitState& s) {
     const auto at = s.value_at.find(in.symbol);
     const auto value = s.placed.find(in.symbol);
     if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
-    const auto whole = shared_whole(s, at->second);
+    // "20 kW shared equally by two shafts running at 1200 rpm": only a value of a kind the parts
+    // share is the whole; each shaft's speed is its own
+    const auto whole = may_be_a_share(s, in) ? shared_whole(s, at->second) : std::nullopt;
     if (!whole) {
       if (!may_be_a_share(s, in)) continue;
       if (!asked) asked = asked_part(s);
@@ -526,6 +529,20 @@ void divide_shared_wholes(FitState& s) {
     }
     note_share(s, in, value->second, whole->parts, said);
   }
+}
+
+void check_whole_asked_of_each(FitState& s) {
+  if (!s.reading.target || s.shared_among_parts) return;
+  const OutputSpec* out = find_output(s.procedure, *s.reading.target);
+  if (!out) return;
+  bool whole = false;
+  for (const std::string& w : index_words(out->meaning)) whole = whole || has_folded(s.index.value_terms.shared.whole, w);
+  if (!whole) return;
+  const auto asked = asked_part(s);
+  if (!asked || takes_the_parts(s, asked->noun)) return;
+  s.reading.problems.push_back("the question asks for one of the parts it counts ('" +
+                               written(s.tokens, asked->first, asked->last) + "'), but " + out->symbol + " is the " +
+                               out->meaning + " of them all");
 }
 
 }  // namespace mk::ask

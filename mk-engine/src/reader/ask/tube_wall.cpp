@@ -11,6 +11,7 @@
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
+#include "util/find.h"
 
 namespace mk::ask {
 namespace {
@@ -94,6 +95,48 @@ bool place_across_wall(FitState& s, std::size_t at) {
   s.placed.insert_or_assign(derived.symbol, InputValue::text(text));
   s.value_at.insert_or_assign(derived.symbol, at);
   return true;
+}
+
+bool outer_size_for_inner(const MeasureWords& m, const std::vector<ContextWord>& words, const InputSpec& in) {
+  bool outer = false;
+  for (const ContextWord& w : words) {
+    if (m.inner.contains(w.word) || m.hollow.contains(w.word)) return false;
+    outer = outer || m.outer.contains(w.word);
+  }
+  return outer && says(in, m.inner) && !says(in, m.outer);
+}
+
+void take_wall_off_outer_sizes(FitState& s) {
+  const MeasureWords& m = s.index.words.measures;
+  for (const auto& [symbol, size_text] : s.from_outer_size) {
+    const auto& [written, taken] = size_text;
+    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
+    const auto placed = s.placed.find(symbol);
+    if (!in || placed == s.placed.end()) continue;
+    const auto size = written_quantity(placed->second);
+    const InputSpec* wall = nullptr;
+    for (const InputSpec& other : s.procedure.inputs)
+      if (&other != in && other.kind == in->kind && says(other, m.wall) && s.placed.contains(other.symbol)) wall = &other;
+    const auto thickness = wall ? written_quantity(s.placed.find(wall->symbol)->second) : std::nullopt;
+    const std::vector<std::string> meaning = index_words(meaning_without_default(in->meaning));
+    const bool diameter = std::find(meaning.begin(), meaning.end(), m.diameter) != meaning.end();
+    const double walls = diameter ? 2.0 : 1.0;
+    const double value = size && thickness ? size->si() - walls * thickness->si() : 0.0;
+    const std::string inner = meaning_without_default(in->meaning);
+    if (!size || size->unit_text.empty() || !thickness || !std::isfinite(value) || !(value > 0.0)) {
+      s.reading.problems.push_back("the question gives an outer size (" + written + "), and " + symbol + " is the " +
+                                   inner + (thickness ? ": the wall is too thick for it" : ", with no wall stated to take off") +
+                                   ": " + symbol + " is not read from it");
+      s.refused.insert(symbol);
+      s.value_at.erase(symbol);
+      s.placed.erase(placed);
+      continue;
+    }
+    const std::string text = size->with(value);
+    s.reading.notes.push_back(symbol + " = " + taken + " - " + walls_text(walls, wall->symbol) + " = " + text +
+                              ": the question gives an outer size, and " + symbol + " is the " + inner);
+    placed->second = InputValue::text(text);
+  }
 }
 
 }  // namespace mk::ask

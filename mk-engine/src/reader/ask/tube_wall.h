@@ -24,4 +24,13 @@ std::optional<TubeSizes> tube_sizes(const MeasureWords& measures, const Procedur
 // capability has no thickness of its own. Gives whether the number was taken so.
 bool place_across_wall(FitState& state, std::size_t at);
 
+// Whether a value's words name the outer size of a body ("outside diameter", "OD", "across") while
+// the input it is placed on is an inner size ("inner radius" of a thin vessel).
+bool outer_size_for_inner(const MeasureWords& measures, const std::vector<ContextWord>& words, const InputSpec& input);
+
+// An inner size placed from the outer one: the wall the capability takes is taken off it (r = D / 2
+// - t), and the reading says so; with no wall stated the outer size is no inner one and the input
+// is left empty with the reason.
+void take_wall_off_outer_sizes(FitState& state);
+
 }  // namespace mk::ask
