@@ -620,6 +620,19 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
       {"Belt drive: T1 = 2 kN, m = 0.5 kg/m, the belt speed is TBD, mu = 0.3, wrap angle 170 deg. Power transmitted?",
        "belt_drive_power", R"({"T1":"2 kN","m":"0.5 kg/m","mu":0.3,"theta":"170 deg"})", "NEEDS_INPUT",
        "('belt speed is TBD' is not a number), so no value is read for v", kRefused},
+      // a unit or "=" after the word shows it stands for the value; a "?" set apart in a list does too
+      {"A cantilever of length = inf m carries an end load P = 2 kN. E = 200 GPa, I = 8e6 mm^4. Find the deflection "
+       "at the free end.",
+       "cantilever_point_load", R"({"P":"2 kN","E":"200 GPa","I":"8e6 mm^4"})", "NEEDS_INPUT",
+       "('cantilever of length = inf m' is not a number), so no value is read for L", kRefused},
+      {"Simply supported beam, span unknown m, central point load 10 kN, E = 200 GPa, I = 5e6 mm^4. Maximum "
+       "deflection?",
+       "simply_supported_beam_point_load", R"({"P":"10 kN","E":"200 GPa","I":"5e6 mm^4"})", "NEEDS_INPUT",
+       "('span unknown m' is not a number), so no value is read for L", kRefused},
+      {"Thick cylinder: inner radius 50 mm, outer radius ?, internal pressure 40 MPa, external pressure 0. Find the "
+       "hoop stress at the bore.",
+       "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"50 mm"})", "NEEDS_INPUT",
+       "('outer radius ?' is not a number), so no value is read for b", kRefused},
       // an output's symbol written so asks for it: F = T/(K d) = 40 / (0.2 x 0.012)
       {"Bolt: T = 40 N*m, K = 0.2, d = 12 mm, F = ?", "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"40 N*m"})",
        "SOLVED", "F", 16666.6666667},
@@ -753,6 +766,9 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
       {"Cantilever: L = 2 m, P = 5 kN, I = 8e-6 m^4, G = 80 GPa. Tip deflection?", "cantilever_point_load",
        R"({"L":"2 m","P":"5 kN","I":"8e-6 m^4"})", "NEEDS_INPUT",
        "'G = 80 GPa' is the shear modulus G), so no value is read for E", kRefused},
+      // "r" in millimetres is any radius: quoted as written, never named by another capability's crank
+      {"Second moment of area of a circle with r = 25 mm?", "circular_section_properties", "{}", "NEEDS_INPUT",
+       "could not be placed (r = 25 mm), so no value is read for d", kRefused},
       {"Simply supported beam, span 5 m, uniform load 8 kN/m, E = 200 GPa, polar moment of inertia 3e-5 m^4. Maximum "
        "deflection?",
        "simply_supported_beam_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa"})", "NEEDS_INPUT",
@@ -1171,6 +1187,81 @@ TEST(WordedValues, AValueInAppositionIsSaidOfItsNoun) {
        "40 kN*m/rad. Natural frequency in Hz?",
        "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"5 kg*m^2","kt":"40 kN*m/rad"})", "SOLVED", "f",
        23.2460673253},
+  });
+}
+
+// "a 2 kN end load", "a 3 kN end load and a 1.2 m length": a value between an article and its noun
+// phrase is that noun's, whatever the words before the article say.
+TEST(WordedValues, AValueBetweenAnArticleAndItsNounIsThatNouns) {
+  expect_answered({
+      // P L^3 / (3 E I)
+      {"A steel cantilever 1.5 m long carries a 2 kN end load. E = 200 GPa, I = 4e6 mm^4. What is the tip "
+       "deflection?",
+       "cantilever_point_load", R"({"L":"1.5 m","P":"2 kN","E":"200 GPa","I":"4e6 mm^4"})", "SOLVED",
+       "tip_deflection_mm", 2.8125},
+      {"Cantilever with a 3 kN end load and a 1.2 m length; E 200 GPa, I 2e6 mm^4. Tip deflection?",
+       "cantilever_point_load", R"({"L":"1.2 m","P":"3 kN","E":"200 GPa","I":"2e6 mm^4"})", "SOLVED",
+       "tip_deflection_mm", 4.32},
+  });
+}
+
+// "ri", "r_o", "Ro": the initials of a size and a side are the input of that side's size; a
+// diameter's initials never fill a radius.
+TEST(WordedValues, ASymbolOfASizesAndASidesInitialsIsThatSize) {
+  expect_answered({
+      // hoop stress at the bore pi (a^2 + b^2) / (b^2 - a^2)
+      {"Thick-walled cylinder: ri = 100 mm, ro = 150 mm, pi = 30 MPa, po = 0. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"30 MPa","po":"0 Pa","a":"100 mm","b":"150 mm"})", "SOLVED", "st_inner_MPa",
+       78.0},
+      {"Lame cylinder, Ri = 50 mm, Ro = 100 mm, internal pressure 80 MPa, no external pressure. Maximum hoop "
+       "stress?",
+       "thick_walled_cylinder", R"({"pi":"80 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       133.333333333},
+      {"Thick cylinder with r_i = 40 mm and r_o = 80 mm under 60 MPa internal pressure; external pressure 0. Hoop "
+       "stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa","a":"40 mm","b":"80 mm"})", "SOLVED", "st_inner_MPa",
+       100.0},
+      // at r: pi a^2 / (b^2 - a^2) (1 + b^2 / r^2)
+      {"Thick cylinder with ri = 40 mm, ro = 80 mm, r = 60 mm, internal pressure 60 MPa, external pressure 0. Hoop "
+       "stress at r?",
+       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa","a":"40 mm","b":"80 mm","r":"60 mm"})", "SOLVED",
+       "st_MPa", 55.5555555556},
+      {"Thick cylinder with di = 80 mm, do = 160 mm, internal pressure 60 MPa, external pressure 0. Hoop stress at "
+       "the bore?",
+       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa"})", "NEEDS_INPUT", "could not be placed (80 mm, 160 mm)",
+       kRefused},
+  });
+}
+
+// "equivalent load P = 3 kN" where the capability's equivalent load is F: the words name the input,
+// and the question's own letter for it does not hide the value.
+TEST(WordedValues, AValueNamedByAnInputsWordsUnderAnotherLetterIsThatInputs) {
+  expect_answered({
+      // (C / F)^3 million revolutions
+      {"A ball bearing carries an equivalent load P = 3 kN with C = 30 kN at 1000 rpm and 90% reliability. Find the "
+       "L10 life in millions of revolutions.",
+       "bearing_life_reliability", R"({"C":"30 kN","F":"3 kN","n":"1000 rpm","R":0.9,"kind":"ball"})", "SOLVED",
+       "L10_rev", 1e9},
+      // "dynamic" is a word of the rating too, but the rating is written against its own C
+      {"Ball bearing: equivalent dynamic load P = 4 kN, basic dynamic load rating C = 35 kN, speed 1200 rpm, "
+       "reliability 0.9. L10 life in hours?",
+       "bearing_life_reliability", R"({"C":"35 kN","F":"4 kN","n":"1200 rpm","R":0.9,"kind":"ball"})", "SOLVED",
+       "L10_hours", 9304.47048611},
+  });
+}
+
+// Points written after the name of another capability's input ("vertices (0,0), ...") are that
+// input's, never the rows of rectangles.
+TEST(WordedValues, PointsNamedAsVerticesAreNoRectangles) {
+  expect_answered({
+      {"Compute the second moment of area Ix of the section with vertices (0,0), (60,0), (60,10), (10,10), (10,80), "
+       "(0,80) mm.",
+       "polygon_section_properties", R"({"vertices":[[0,0],[60,0],[60,10],[10,10],[10,80],[0,80]]})", "SOLVED", "Ix",
+       807756.410256},
+      {"What are the area and centroid of a composite section with vertices (0,0), (100,0), (100,50), (0,50) mm?",
+       "polygon_section_properties", R"({"vertices":[[0,0],[100,0],[100,50],[0,50]]})", "SOLVED", "A", 5000.0},
+      {"Area and centroid for the outline with vertices at (0,0), (100,0), (100,50), (0,50) mm",
+       "polygon_section_properties", R"({"vertices":[[0,0],[100,0],[100,50],[0,50]]})", "SOLVED", "A", 5000.0},
   });
 }
 

@@ -48,6 +48,10 @@ struct MeasureWords {
   WordSet outer;   // in a meaning, the outer size of a body
   WordSet inner;   // in a meaning, its inner size
   WordSet wall;    // in a meaning, the thickness of a wall; said of a number, it is one
+  // A symbol written as the initials of a size and a side ("ri", "Do"): the sizes' nouns ("radius"),
+  // and the words of each side, the one it is named by first ("outer", "outside").
+  std::vector<std::string> symbol_sizes;
+  std::vector<std::vector<std::string>> symbol_sides;
 
   bool names_diameter(std::string_view word) const;  // the diameter noun, or a measure word standing for it
   bool names_radius(std::string_view word) const;

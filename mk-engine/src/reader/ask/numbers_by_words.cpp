@@ -799,6 +799,15 @@ void drop_restated(const FitState& s, const std::vector<FreeNumber>& numbers,
   });
 }
 
+// "a 2 kN end load", "a 300 mm long cantilever": a value between an article and its noun phrase is
+// that noun's, whatever the words before the article say. Whether that noun is a word of the input.
+bool article_noun_of(const FitState& s, const FreeNumber& f, const WordSet& input) {
+  const std::size_t at = f.token;
+  if (at == 0 || !in_word_list(s.tokens[at - 1].lower, ARTICLE_WORDS)) return false;
+  const NounPhrase np = read_noun_phrase(s.tokens, at + value_span(s.tokens, at) + 1, s.tokens.size());
+  return !np.head.empty() && input.contains(fold_word(np.head.back()));
+}
+
 // A token that stands for a value in the question as words.
 Token blank_number() { return Token{"", "", std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Number}; }
 
@@ -873,6 +882,7 @@ void place_numbers(FitState& s) {
   const WordSet& object = s.texts.name_word_set;
   for (const auto& [r, c] : a.pairs) {
     const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
+    if (article_noun_of(s, numbers[r], words[c])) continue;
     std::vector<ContextWord> describing = numbers[r].context;
     std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word) || object.contains(w.word); });
     for (const OutputSpec& o : s.procedure.outputs)

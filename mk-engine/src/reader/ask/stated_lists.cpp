@@ -14,6 +14,7 @@
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
+#include "ask/words.h"
 #include "num/number_text.h"
 
 namespace mk::ask {
@@ -189,6 +190,49 @@ std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>&
   return last;
 }
 
+// "with vertices (0,0), (100,0), ...": a list written right after the symbol of another capability's
+// input, which no word of this capability's inputs names, is that input's value and none of
+// these inputs'. The symbol's token, if so.
+std::optional<std::size_t> anothers_list_name(const FitState& s, std::size_t k) {
+  std::size_t p = k;
+  if (p > 0 && (s.tokens[p - 1].text == "=" || s.tokens[p - 1].text == ":")) --p;
+  if (p > 0 && s.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.tokens[p - 1].lower, CONNECTOR_WORDS)) --p;
+  if (p == 0 || s.tokens[p - 1].kind != TokenKind::Word || s.used[p - 1]) return std::nullopt;
+  const Token& name = s.tokens[p - 1];
+  if (!s.index.input_symbols.contains(name.lower) || input_written_as(s, name)) return std::nullopt;
+  const std::string word = fold_word(bare_lower(name));
+  for (const InputSpec& in : s.procedure.inputs)
+    if (input_words(s, in).contains(word)) return std::nullopt;
+  return p - 1;
+}
+
+// The last of the points written as pairs from `k` on ("(0,0), (4,0) and (2,3)"), or `k`.
+std::size_t last_point_pair(const std::vector<Token>& t, std::size_t k) {
+  std::size_t last = k;
+  for (std::size_t p = k; p < t.size() && point_pair(t[p]);) {
+    last = p;
+    std::size_t q = p + 1;
+    if (q < t.size() && t[q].text == ",") ++q;
+    if (q < t.size() && t[q].lower == "and") ++q;
+    if (q == p + 1) break;
+    p = q;
+  }
+  return last;
+}
+
+// The list from the symbol at `name` to `last` (and its unit) taken as a value this capability cannot place.
+void take_anothers_list(FitState& s, std::size_t name, std::size_t last) {
+  const auto unit = read_unit_after(s.tokens, last);
+  const std::size_t end = last + 1 + (unit ? unit->tokens : 0);
+  std::string written;
+  for (std::size_t p = name; p < end; ++p) {
+    written += (p > name && s.tokens[p].space_before ? " " : "") + s.tokens[p].text;
+    s.used[p] = true;
+  }
+  ++s.reading.unread;
+  s.reading.unplaced.push_back({std::move(written), {}});
+}
+
 std::vector<ListValue> read_lists(FitState& s) {
   std::vector<ListValue> lists;
   bool has_list_input = false;
@@ -197,6 +241,12 @@ std::vector<ListValue> read_lists(FitState& s) {
     if (s.used[k]) continue;
     const Token& t = s.tokens[k];
     if (t.kind == TokenKind::List) {
+      if (const auto name = anothers_list_name(s, k)) {
+        const std::size_t last = last_point_pair(s.tokens, k);
+        take_anothers_list(s, *name, last);
+        k = last;
+        continue;
+      }
       if (const std::size_t last = read_point_pairs(s, k, lists); last != k) {
         k = last;
         continue;

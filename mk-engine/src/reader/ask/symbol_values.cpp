@@ -322,9 +322,20 @@ void refuse_named_value(FitState& s, const InputSpec& in, std::size_t i, std::si
       {named_as(s.index.value_terms, phrase, quoted_value(s.tokens, phrase, v, span)), {in.symbol}});
 }
 
+// Whether the quantity is of a kind the unit measures: a symbol names the quantity it usually stands
+// for only then ("G = 80 GPa" the shear modulus; "r = 25 mm" no crank radius, for "r" is as often
+// any other radius).
+bool measured_by(const Model& model, const NamedQuantity& q, const std::optional<UnitReading>& unit) {
+  if (!unit) return false;
+  return std::ranges::any_of(q.kinds, [&](const std::string& kind) {
+    const Dimension* dim = measured_dimension(model, kind);
+    return dim && *dim == unit->unit.dim;
+  });
+}
+
 // "G = 80 GPa" for a capability that takes no G: the value as written, named by its words or by the
-// quantity its symbol usually stands for ("'G = 80 GPa' is the shear modulus G"), with the inputs of
-// the capability its unit could be.
+// quantity its symbol stands for in the unit written ("'G = 80 GPa' is the shear modulus G"), with
+// the inputs of the capability its unit could be.
 UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::size_t i) {
   const std::size_t v = i + 2, span = unit_tokens(s.tokens, v);
   std::string written;
@@ -333,16 +344,16 @@ UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::si
   UnplacedValue u{written, {}};
   const ValueTerms& terms = s.index.value_terms;
   const ValuePhrase& phrase = s.phrases.of(v);
+  const auto unit = read_unit_after(s.tokens, v);
   if (!phrase.quantities.empty()) {
     u.written = named_as(terms, phrase, phrase.first > v ? written : quoted_value(s.tokens, phrase, v, span));
   } else {
     for (const NamedQuantity& q : terms.quantities)
-      if (!q.symbol.empty() && q.symbol == name.text) {
+      if (!q.symbol.empty() && q.symbol == name.text && measured_by(s.model, q, unit)) {
         u.written = "'" + written + "' is the " + q.name + " " + q.symbol;
         break;
       }
   }
-  const auto unit = read_unit_after(s.tokens, v);
   for (const InputSpec& in : s.procedure.inputs) {
     const Dimension* dim = measured_dimension(s.model, in.kind);
     if (is_number_input(in) && unit && dim && unit->unit.dim == *dim && !s.placed.contains(in.symbol))
@@ -361,6 +372,69 @@ InputValue related_value(FitState& s, const InputSpec& in, std::size_t v, const 
   return value;
 }
 
+// "ri = 40 mm", "r_o = 80 mm", "Do = 60 mm": the initials of a size and a side make a symbol of that
+// side's size, which is the one input whose meaning names that size and that side.
+const InputSpec* input_by_sized_symbol(const FitState& s, const Token& name) {
+  const MeasureWords& m = s.index.words.measures;
+  const std::string letters = without_char(name.lower, '_');
+  if (letters.size() != 2) return nullptr;
+  const auto initial = [](char c) { return [c](const auto& w) { return !w.empty() && w.front() == c; }; };
+  const auto size = std::ranges::find_if(m.symbol_sizes, initial(letters[0]));
+  const auto side = std::ranges::find_if(m.symbol_sides, [&](const std::vector<std::string>& words) {
+    return !words.empty() && initial(letters[1])(words.front());
+  });
+  if (size == m.symbol_sizes.end() || side == m.symbol_sides.end()) return nullptr;
+  const InputSpec* found = nullptr;
+  for (const InputSpec& in : s.procedure.inputs) {
+    if (!is_number_input(in)) continue;
+    const std::vector<std::string>& words = s.texts.of(s.procedure, in).plain_words;
+    const auto holds = [&](const std::string& w) { return std::ranges::find(words, w) != words.end(); };
+    if (!holds(*size) || std::ranges::none_of(*side, holds)) continue;
+    if (found) return nullptr;
+    found = &in;
+  }
+  return found;
+}
+
+bool written_against_own_symbol(const std::vector<Token>& tokens, const InputSpec& in) {
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+    if (tokens[k].text == in.symbol && (tokens[k + 1].text == "=" || tokens[k + 1].text == ":")) return true;
+  return false;
+}
+
+// The most words before a symbol read as the name written with it.
+constexpr std::size_t kMaxSymbolNameWords = 5;
+
+// "equivalent load P = 3 kN" read by a capability whose equivalent load is F: a symbol it does not
+// take, written after words that name one of its empty inputs of the value's unit, is the question's
+// own letter for that input. The input whose meaning holds most of those words, if only one does.
+const InputSpec* input_named_before_symbol(const FitState& s, std::size_t i) {
+  const auto unit = read_unit_after(s.tokens, i + 2);
+  if (!unit || s.tokens[i + 2].kind != TokenKind::Number) return nullptr;
+  std::vector<std::string> name;
+  for (std::size_t p = i; p > 0 && i - p < kMaxSymbolNameWords; --p) {
+    const Token& w = s.tokens[p - 1];
+    if (w.kind != TokenKind::Word || s.used[p - 1] || in_word_list(w.lower, CONNECTOR_WORDS)) break;
+    if (const std::string f = fold_word(bare_lower(w)); !is_stop_word(f)) name.push_back(f);
+  }
+  const InputSpec* best = nullptr;
+  std::size_t most = 0;
+  bool tied = false;
+  for (const InputSpec& in : s.procedure.inputs) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+    if (!dim || !(*dim == unit->unit.dim) || s.placed.contains(in.symbol)) continue;
+    if (written_against_own_symbol(s.tokens, in)) continue;  // "C = 35 kN" later in the question
+    const WordSet& words = input_words(s, in);
+    const auto held = static_cast<std::size_t>(
+        std::ranges::count_if(name, [&](const std::string& w) { return words.contains(w); }));
+    if (held == 0 || held < most) continue;
+    tied = held == most;
+    most = held;
+    best = &in;
+  }
+  return tied ? nullptr : best;
+}
+
 }  // namespace
 
 const InputSpec* input_written_as(const FitState& s, const Token& name) {
@@ -377,6 +451,9 @@ void read_symbol_values(FitState& s) {
     if (by_relation[i + 2]) continue;
     const SymbolMatch match = input_by_symbol(s.index, s.procedure, name);
     const InputSpec* in = match.input;
+    if (!in && match.case_blind.empty()) in = input_by_sized_symbol(s, name);
+    if (!in && match.case_blind.empty() && !find_by(s.procedure.outputs, &OutputSpec::symbol, name.text))
+      in = input_named_before_symbol(s, i);
     if (match.case_blind.size() >= 2 && !in) {
       add_problem(s, "'" + name.text + "' could be " + match.case_blind[0]->symbol + " or " +
                          match.case_blind[1]->symbol + ": write the symbol in its own case");

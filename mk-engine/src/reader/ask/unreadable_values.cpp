@@ -31,6 +31,14 @@ bool after_equals(const std::vector<Token>& t, std::size_t at) {
   return at > 0 && (is_mark(t[at - 1], "=") || is_mark(t[at - 1], ":"));
 }
 
+// "outer radius ?, internal pressure 40 MPa": a "?" set apart after a name and followed by more of
+// the same clause stands where the value belongs; one that closes a sentence asks.
+bool stands_for_value(const std::vector<Token>& t, std::size_t at) {
+  if (!t[at].space_before || at + 1 >= t.size() || t[at - 1].kind != TokenKind::Word) return false;
+  const Token& next = t[at + 1];
+  return is_mark(next, ",") || is_mark(next, ";") || (next.kind == TokenKind::Word && next.lower == "and");
+}
+
 // How many tokens from `at` write no number, or 0: a word such as "unknown", "n/a", or "?" or "--"
 // right after "=" or ":".
 std::size_t no_number_at(const std::vector<Token>& t, std::size_t at) {
@@ -39,6 +47,7 @@ std::size_t no_number_at(const std::vector<Token>& t, std::size_t at) {
   if (w.kind == TokenKind::Word && w.lower == "n" && at + 2 < t.size() && is_mark(t[at + 1], "/") &&
       !t[at + 1].space_before && t[at + 2].lower == "a" && !t[at + 2].space_before)
     return 3;
+  if (at > 0 && is_mark(w, "?") && stands_for_value(t, at)) return 1;
   if (!after_equals(t, at)) return 0;
   if (is_mark(w, "?")) return 1;
   if (is_mark(w, "-")) {
@@ -80,7 +89,9 @@ std::vector<const InputSpec*> inputs_named(const FitState& s, std::size_t first,
   std::vector<const InputSpec*> best;
   std::size_t most = 0;
   for (const InputSpec& in : s.procedure.inputs) {
-    if (!is_number_input(in) || s.placed.contains(in.symbol) || s.refused.contains(in.symbol)) continue;
+    // "diameter unknown" names the diameters of a list input as well
+    if (!(is_number_input(in) || is_list_input(in)) || s.placed.contains(in.symbol) || s.refused.contains(in.symbol))
+      continue;
     // "radial interference (shaft radius minus hub bore radius)" is named by "radial interference",
     // not by "bore radius"
     const std::vector<std::string> meaning = index_words(meaning_without_remarks(meaning_without_default(in.meaning)));
@@ -131,15 +142,22 @@ void read_unreadable_named_values(FitState& s) {
       read_grouped_digits(s, k);
       continue;
     }
-    const std::size_t span = no_number_at(t, k);
-    if (span == 0 || !ends_its_clause(t, k + span)) continue;
+    std::size_t span = no_number_at(t, k);
+    if (span == 0) continue;
+    // "length = inf m": the unit written after it is part of what was written; a unit or "=" says it
+    // stands for a value, whatever follows
+    const auto unit = read_unit_after(t, k + span - 1);
+    if (unit) span += unit->tokens;
+    if (!unit && !after_equals(t, k) && !ends_its_clause(t, k + span)) continue;
     const std::size_t first = name_start(s, k);
     const std::vector<const InputSpec*> named = inputs_named(s, first, k);
     if (named.empty()) continue;
     UnplacedValue value{"'" + written_from(t, first, k + span) + "' is not a number", {}};
     for (const InputSpec* in : named) value.could_be.push_back(in->symbol);
     if (named.size() == 1) s.refused.insert(named.front()->symbol);
-    for (std::size_t p = first; p < k + span; ++p) s.used[p] = true;
+    // "a cantilever of length = inf m": a word of the capability's name stays a word of the question
+    for (std::size_t p = first; p < k + span; ++p)
+      s.used[p] = s.used[p] || !s.texts.name_word_set.contains(fold_word(bare_lower(t[p])));
     ++s.reading.unread;
     s.reading.unplaced.push_back(std::move(value));
     k += span - 1;
