@@ -70,7 +70,7 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # keys of its own.
 WORD_SHAPES = {
     'abbreviations': 'rows',
-    'asked': {'stand_ins': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows', 'opposites': 'pairs',
+    'asked': {'stand_ins': 'rows', 'kind_nouns': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows', 'opposites': 'pairs',
               'least_required': {'least_word': 'text', 'result_word': 'text', 'nouns': 'list'}},
     'at_supports': {'places': 'list', 'results': 'list', 'moment_word': 'text', 'moment_qualifier': 'text'},
     'held_members': {'held_words': 'list', 'speed_words': 'list', 'unit': 'text'},
@@ -111,7 +111,8 @@ EXPECTED = {
     'terms.quantities': 16,
     'terms.value_relations': 13,
     'terms.words.abbreviations': 19,
-    'terms.words.asked.stand_ins': 60,
+    'terms.words.asked.stand_ins': 65,
+    'terms.words.asked.kind_nouns': 1,
     'terms.words.asked.other_quantities': 23,
     'terms.words.asked.symbol_quantities': 5,
     'terms.words.asked.least_required.nouns': 2,
@@ -153,7 +154,7 @@ EXPECTED = {
     'terms.words.points.middle_of_span.two_words': 2,
     'terms.words.points.middle_of_span.centre_words': 3,
     'terms.words.points.middle_of_span.centre_of': 6,
-    'terms.words.same': 13,
+    'terms.words.same': 14,
     'terms.words.segments.nouns': 4,
     'terms.words.segments.first_words': 3,
     'terms.words.segments.second_words': 3,

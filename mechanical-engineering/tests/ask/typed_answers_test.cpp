@@ -485,6 +485,29 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Bar fixed at both ends: P = 60 kN, L1 = 0.3 m, A1 = 600 mm^2, L2 = 0.5 m, A2 = 400 mm^2, E = 200 GPa for both "
        "parts. Reactions?",
        "bar_fixed_at_both_ends", "RA", 42857.1428571},  // P k1 / (k1 + k2), k = A / L: 60 * 2000 / 2800 kN
+      // the theory named in parentheses, or opening the question, tells which safety factor
+      {"Yield strength 250 MPa, sigma_x = 100 MPa, tau_xy = 50 MPa. Factor of safety using the distortion "
+       "energy (von Mises) theory?",
+       "yield_criteria_safety_factor", "n_von_mises", 1.88982236505},  // 250 / sqrt(100^2 + 3 x 50^2)
+      {"Using Tresca (maximum shear stress theory), what's the safety factor? Sy = 280 MPa, sx = 80 MPa, "
+       "sy = -80 MPa",
+       "yield_criteria_safety_factor", "n_tresca", 1.75},  // 280 / (80 + 80)
+      // the load a belt's tight side can hold is its tension at impending slip
+      {"What load can the tight side hold? Flat belt, slack side tension 300 N, mu = 0.25, wrap angle 160 deg.",
+       "belt_friction_capstan", "T1", 602.998178175},  // 300 e^(0.25 x 160 pi / 180)
+      // a stress state is no question verb; the absolute maximum shear stress is (s1 - s3) / 2
+      {"What is the absolute maximum shear stress for the stress state sx = 80 MPa, sy = 40 MPa, sz = 10 MPa, "
+       "txy = 0 MPa, tyz = 0 MPa, tzx = 0 MPa?",
+       "principal_stresses_3d", "tau_max_MPa", 35.0},  // (80 - 10) / 2
+      {"Absolute maximum shear stress of a 3D stress state with sx = 50 MPa, sy = -20 MPa, sz = 30 MPa, "
+       "txy = 10 MPa, tyz = 0 MPa, tzx = 0 MPa",
+       "principal_stresses_3d", "tau_max_MPa", 36.4005494464},  // s1,2 = 15 +- sqrt(35^2 + 10^2); (s1 - s2) / 2
+      // the piston is the slider; its position the distance from the crank centre
+      {"Slider-crank with crank radius 50 mm, connecting rod 200 mm, crank angle 60 deg, 100 rad/s. Piston "
+       "position?",
+       "slider_crank_kinematics", "x", 0.220256241898},  // 0.025 + sqrt(0.2^2 - 0.05^2 x 0.75)
+      {"Piston displacement from the crank centre: crank 40 mm, rod 160 mm, crank angle 30 deg, 1500 rpm",
+       "slider_crank_kinematics", "x", 0.193386094815},  // 0.04 cos 30 + sqrt(0.16^2 - 0.02^2)
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
@@ -499,6 +522,37 @@ TEST(TypedAnswers, TheAskedResultLeads) {
     const Value* answer = r.find("answer");
     EXPECT_EQ(answer ? response_field(*answer, "solved_for") : "", row.target);
     EXPECT_NEAR(answer_value(r), row.value, 1e-6 * std::fabs(row.value));
+  }
+}
+
+// The lowest natural frequency of a chain of masses is the first of its frequencies, ascending:
+// asked as the lowest, fundamental or first one, whether the question opens with it or asks it last.
+TEST(TypedAnswers, TheLowestFrequencyOfAChainIsItsFirst) {
+  const struct {
+    const char* question;
+    double lowest;  // rad/s, worked by hand
+  } rows[] = {
+      // det(K - w^2 M) = 0: w^4 - 2500 w^2 + 1e6 = 0, w^2 = 500
+      {"Lowest natural frequency of a spring-mass chain: masses [2, 1] kg, springs [2000, 1000] N/m, fixed-free?",
+       22.360679775},
+      // w^4 - 3000 w^2 + 1e6 = 0, w^2 = (3000 - sqrt(5e6)) / 2
+      {"Fundamental frequency of a two-mass chain, masses = [1, 1], springs = [1000, 1000], fixed-free?",
+       19.5439507585},
+      // K = [[2000, -1000], [-1000, 2000]]: w^2 = 1000
+      {"Spring-mass chain fixed-fixed, masses = [1, 1], springs = [1000, 1000, 1000]. What's the lowest natural "
+       "frequency?",
+       31.6227766017},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "capability"), "mdof_spring_mass_chain");
+    ASSERT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
+    EXPECT_EQ(response_field(r, "target"), "omega");
+    const Value* omega = me::test::answer_output(r, "omega");
+    const mk::json::Array* frequencies = omega ? omega->as_array() : nullptr;
+    ASSERT_TRUE(frequencies && !frequencies->empty());
+    EXPECT_NEAR(me::test::json_number(frequencies->front()), row.lowest, 1e-6 * row.lowest);
   }
 }
 

@@ -56,7 +56,11 @@ TEST(AskedWords, Table) {
       {"Check whether the beam is safe", {}},
       {"Deflection of a cantilever, L = 2 m", {"deflection"}},
       {"How much force is needed", {"force"}},
-      {"What's the stress?", {"whats", "the", "stress"}},
+      {"What's the stress?", {"stress"}},
+      // "state" after a noun is the noun of the stress state, no question verb
+      {"Shear stress of the stress state sx = 5", {"shear", "stress"}},
+      // a remark in parentheses is of the final clause, not its start
+      {"Given sx = 5, the factor of safety by the distortion energy (von Mises) theory?", {"factor"}},
       {"What is the least radius of gyration of the section?", {"least", "radius"}},
       {"= 5", {}},
   };

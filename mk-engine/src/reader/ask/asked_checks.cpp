@@ -76,17 +76,10 @@ bool vibrates_undamped(const VibrationWords& v, const Procedure& p) {
          });
 }
 
-// Whether the capability gives one natural frequency or critical speed, not those of every mode:
-// the first, fundamental or lowest one is the one it gives ("first critical speed" of one disk).
-bool gives_the_lowest_frequency(const VibrationWords& v, const Procedure& p) {
-  return gives_a_frequency(v, p) && std::none_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) {
-           return says_any(o.meaning, v.every_mode);
-         });
-}
-
 void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure& p) {
   if (!v.undamped.empty() && vibrates_undamped(v, p)) own.insert(v.undamped);
-  if (gives_the_lowest_frequency(v, p)) own.insert(v.lowest.begin(), v.lowest.end());
+  // The lowest of every mode is the first of them, ascending: a result of both kinds.
+  if (gives_a_frequency(v, p)) own.insert(v.lowest.begin(), v.lowest.end());
 }
 
 WordSet capability_own_words(const ModelWords& words, const Procedure& p) {
@@ -130,13 +123,21 @@ bool result_read(const FitState& s) { return s.reading.target || s.asked_outputs
 
 // The one-word kinds of an output's dimension: "angle" of a slope given in degrees; and the words
 // of its own kind: "bending" of a hogging moment, whose kind is a bending moment.
-void add_kind_words(const Model& model, WordSet& words, const OutputSpec& out) {
+// The nouns the model names a quantity of a kind by ("load" of a force), with the kind's name.
+void add_kind_name(const AskedWords& asked, WordSet& words, const std::string& name) {
+  words.insert(name);
+  if (const auto it = asked.kind_nouns.find(name); it != asked.kind_nouns.end())
+    for (const std::string& noun : it->second) words.insert(fold_word(noun));
+}
+
+void add_kind_words(const Model& model, const AskedWords& asked, WordSet& words, const OutputSpec& out) {
   for (std::string_view piece : split_pieces(out.kind, '_'))
     if (std::string w = fold_word(piece); !is_stop_word(w)) words.insert(std::move(w));
+  if (asked.kind_nouns.contains(out.kind)) add_kind_name(asked, words, out.kind);
   const Dimension dim = output_dimension(model, out);
   if (dim == Dimension{}) return;
   for (const auto& [name, kind] : model.kinds)
-    if (kind.dim == dim && name.find('_') == std::string::npos) words.insert(name);
+    if (kind.dim == dim && name.find('_') == std::string::npos) add_kind_name(asked, words, name);
 }
 
 // The words that say the asked result (the target, or each output asked at once): the words of its
@@ -152,7 +153,7 @@ const WordSet& asked_result_own_words(FitState& s) {
     if (is_asked_output(s, o)) {
       const WordSet& words = output_words(s, o, true);
       own.insert(words.begin(), words.end());
-      add_kind_words(s.model, own, o);
+      add_kind_words(s.model, s.index.words.asked, own, o);
     }
   return *(s.own_result_words = std::move(own));
 }

@@ -107,6 +107,20 @@ std::vector<Token> with_part_labels(const FitState& s) {
   return words;
 }
 
+// "Lowest natural frequency of a spring-mass chain: masses ..., fixed-free?": with no question
+// verb, a final clause that names no result only closes the question; the opening clause, when it
+// names one, says what is asked.
+std::optional<Span> opening_clause_before_bare_end(const QuestionIndex& index, const Procedure& p,
+                                                   const std::vector<Token>& words) {
+  const auto [verb, end] = find_question_verb(words);
+  if (verb == 0 || question_verb_at(words, verb)) return std::nullopt;
+  if (!names_no_output(index, p, tokens_between(words, {verb, end}))) return std::nullopt;
+  std::size_t stop = 0;
+  while (stop < words.size() && !is_mark(words[stop], CLAUSE_END_MARKS)) ++stop;
+  if (stop >= verb) return std::nullopt;
+  return clause_naming_output(index, p, words, {0, stop});
+}
+
 }  // namespace
 
 Span closing_span(const std::vector<Token>& words) {
@@ -125,6 +139,7 @@ std::vector<Token> closing_words(const std::vector<Token>& words) { return token
 
 Span where_asked(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& words) {
   const Span whole{0, words.size()};
+  if (auto clause = opening_clause_before_bare_end(index, procedure, words)) return *clause;
   if (has_asked_span(words)) return whole;
   if (auto clause = last_asked_clause(index, procedure, words)) return *clause;
   if (auto clause = clause_after_title(index, procedure, words)) return *clause;

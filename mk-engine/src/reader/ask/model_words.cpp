@@ -299,6 +299,7 @@ AskedWords asked_words_of(const json::Value* a) {
   out.least_word = text_at(least, "least_word");
   out.result_word = text_at(least, "result_word");
   out.least_nouns = listed_words(under(least, "nouns"));
+  for (auto& [kind, nouns] : rows_by_head(under(a, "kind_nouns"))) out.kind_nouns.emplace(kind, nouns);
   return out;
 }
 

@@ -193,6 +193,9 @@ struct AskedWords {
   // ("the smallest diameter", "the minimum rating") names that result.
   std::string least_word, result_word;
   WordSet least_nouns;
+  // The nouns that name a quantity of a kind without naming which ("load" of a force): an asked
+  // noun of the kind of the result read, keyed by the kind's name.
+  WordMap<std::vector<std::string>> kind_nouns;
 };
 
 struct ModelWords {

@@ -113,13 +113,30 @@ NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start,
   return np;
 }
 
+// Where a remark of words in parentheses that closes at `close` opens: its "(", or `close` when
+// the token there closes no such remark.
+std::size_t remark_opening(const std::vector<Token>& tokens, std::size_t close) {
+  if (tokens[close].text != ")") return close;
+  std::size_t i = close;
+  while (i > 0 && tokens[i - 1].kind == TokenKind::Word) --i;
+  return i > 0 && i < close && tokens[i - 1].text == "(" ? i - 1 : close;
+}
+
 // The clause of words just before a final "?", after a mark: its first token, or none.
 std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) {
   std::size_t q = tokens.size();
   while (q > 0 && tokens[q - 1].kind == TokenKind::Symbol && tokens[q - 1].text != "?") --q;
   if (q == 0 || tokens[q - 1].text != "?") return std::nullopt;
   std::size_t c = q - 1;
-  while (c > 0 && tokens[c - 1].kind == TokenKind::Word) --c;
+  while (c > 0) {
+    if (tokens[c - 1].kind == TokenKind::Word) {
+      --c;
+    } else if (const std::size_t open = remark_opening(tokens, c - 1); open != c - 1) {
+      c = open;  // "by the maximum shear stress (Tresca) theory": a remark in words is of the clause
+    } else {
+      break;
+    }
+  }
   if (c == 0 || c == q - 1 || tokens[c - 1].kind != TokenKind::Symbol) return std::nullopt;
   if (!in_word_list(tokens[c - 1].text, CLAUSE_MARKS)) return std::nullopt;
   return c;
@@ -186,7 +203,15 @@ std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>&
 }
 
 bool question_verb_at(const std::vector<Token>& tokens, std::size_t i) {
-  return i < tokens.size() && tokens[i].kind == TokenKind::Word && is_question_verb(tokens[i].lower);
+  if (i >= tokens.size() || tokens[i].kind != TokenKind::Word) return false;
+  std::string_view w = tokens[i].lower;
+  if (w.ends_with("'s")) w.remove_suffix(2);  // "what's"
+  if (!is_question_verb(w)) return false;
+  if (!in_word_list(w, NOUN_VERBS)) return true;
+  const bool after_a_noun = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
+                            !in_word_list(tokens[i - 1].lower, CONNECTOR_WORDS) && tokens[i - 1].lower != "please";
+  const bool of_follows = i + 1 < tokens.size() && tokens[i + 1].lower == "of";
+  return !after_a_noun && !of_follows;
 }
 
 NounPhrase asked_phrase(const ModelWords& words, const std::vector<Token>& tokens) {

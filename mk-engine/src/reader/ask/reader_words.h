@@ -40,6 +40,10 @@ inline constexpr std::array<std::string_view, 14> QUESTION_VERBS = {
     "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict",
     "estimate", "evaluate", "calculate", "determine"};
 
+// Question verbs that are nouns too ("the stress state", "state of stress"): a verb only where a
+// clause opens, not after a noun or before "of".
+inline constexpr std::array<std::string_view, 1> NOUN_VERBS = {"state"};
+
 inline constexpr std::array<std::string_view, 3> ARTICLE_WORDS = {"a", "an", "the"};
 
 inline constexpr std::array<std::string_view, 4> SENTENCE_END_MARKS = {".", "?", "!", ";"};
