@@ -198,7 +198,15 @@ TEST(AnswerQuestion, QuestionsThatCannotBeAnsweredAlone) {
       // Outside the model.
       {"How do I bake bread?", "null", "{}", "null", "UNRECOGNIZED_FORMAT"},
       {"Flow of water in a pipe", "null", "{}", "null", "UNRECOGNIZED_FORMAT"},
-      {"What is the Reynolds number of water in a pipe?", "sn_fatigue_strength", "{}", "null", "NEEDS_INPUT"},
+      // what it asks no close capability gives: outside the model, not a value missing from one
+      {"What is the Reynolds number of water in a pipe?", "null", "{}", "null", "OUT_OF_SCOPE"},
+      {"Hertz contact stress between two steel cylinders 50 mm and 80 mm diameter, length 100 mm, load 10 kN, "
+       "E = 210 GPa?",
+       "null", "{}", "null", "OUT_OF_SCOPE"},
+      {"What is the shear stress in the throat of a fillet weld with leg 8 mm, length 150 mm, load 50 kN?", "null",
+       "{}", "null", "OUT_OF_SCOPE"},
+      {"Heat flow through a wall 200 mm thick, conductivity 0.8 W/mK, temperature difference 30 K?", "null", "{}",
+       "null", "OUT_OF_SCOPE"},
       // A word that changes the meaning.
       {"What is the tip deflection of a cantilever without the load, L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "tip_deflection_mm",

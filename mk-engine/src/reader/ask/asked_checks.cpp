@@ -12,6 +12,7 @@
 #include "ask/words.h"
 #include "text/utf8.h"
 #include "util/find.h"
+#include "util/join.h"
 
 namespace mk::ask {
 namespace {
@@ -568,8 +569,10 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
     else if (in)
       s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
-    else
+    else {
       s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
+      s.reading.unread_asked = joined(asked.head, " ");
+    }
     return;
   }
 }
@@ -589,17 +592,30 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   for (const InputSpec& in : p.inputs) add_index_words(result, in.meaning);
   for (const std::string& k : p.keywords) add_index_words(result, k);
   const std::string own_shape = own_shape_letter(p);
+  bool any_word = false, any_own = false;
   for (const std::string& word : asked.complement) {
-    if (!own_shape.empty() && shape_letter(word) == own_shape) continue;
+    if (!own_shape.empty() && shape_letter(word) == own_shape) {
+      any_own = true;
+      continue;
+    }
     for (const std::string& part : hyphen_parts(word)) {
       if (is_stop_word(part) || is_list_noun(part)) continue;
-      if (read && !names_another_quantity(s, part)) continue;
-      if (!has_word_form(s.index.words, result, part)) {
-        s.reading.problems.push_back("the question asks about a result of '" + part +
-                                     "', which this capability does not name");
-        return;
+      any_word = true;
+      if (has_word_form(s.index.words, result, part)) {
+        any_own = true;
+        continue;
       }
+      if (read && !names_another_quantity(s, part)) continue;
+      s.reading.problems.push_back("the question asks about a result of '" + part +
+                                   "', which this capability does not name");
+      return;
     }
+  }
+  // A result read among values it cannot place, of a thing no word of the capability names ("the
+  // throat of a fillet weld"), is not read as this capability's result.
+  if (read && any_word && !any_own) {
+    s.reading.unread_asked = joined(asked.head, " ");
+    s.reading.unread_of = joined(asked.complement, " ");
   }
 }
 

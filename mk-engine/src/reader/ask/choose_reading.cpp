@@ -1,8 +1,12 @@
 #include "ask/choose_reading.h"
 
+#include <algorithm>
+
+#include "ask/documented_match.h"
 #include "ask/reader_response.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
+#include "json/writer.h"
 #include "util/join.h"
 
 namespace mk::ask {
@@ -51,6 +55,40 @@ json::Value out_of_scope(const Model& model, const QuestionIndex& index, const s
   return r;
 }
 
+// Whether no reading reads what the question asks as a result of its capability, and the one
+// shown lacks values too: the question asks what none of the closest capabilities gives.
+bool asks_what_none_gives(const std::vector<CandidateReading>& readings, const CandidateReading& shown) {
+  if (shown.needs.empty() && shown.unread == 0) return false;
+  return std::all_of(readings.begin(), readings.end(), [](const CandidateReading& r) { return !r.unread_asked.empty(); });
+}
+
+// The values a reading holds and those it could not place, as the question writes them.
+std::vector<std::string> stated_values(const CandidateReading& reading) {
+  std::vector<std::string> out;
+  for (const auto& [symbol, value] : reading.inputs) {
+    const json::Value v = input_value_to_json(value);
+    out.push_back(v.as_string() ? *v.as_string() : json::to_text(v));
+  }
+  for (const UnplacedValue& u : reading.unplaced) out.push_back(u.written);
+  return out;
+}
+
+json::Value not_answerable(const Model& model, const QuestionIndex& index, const CandidateReading& shown,
+                           const std::vector<DocScore>& scores) {
+  std::string asked = "'" + shown.unread_asked + "'";
+  if (!shown.unread_of.empty()) asked += " of '" + shown.unread_of + "'";
+  const std::vector<std::string> values = stated_values(shown);
+  const std::string read = values.empty() ? "" : " The values it states: " + joined(values, ", ") + ".";
+  json::Value r = reader_response(Outcome::OutOfScope,
+                                  "This question is not one this program can answer: none of the capabilities "
+                                  "closest to its words gives the asked " + asked + "." + read +
+                                  " Search the capabilities, or use a documented example.");
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < scores.size() && i < kOutOfScopeAlternatives; ++i) keys.push_back(index.docs[scores[i].doc].key);
+  r.set("alternatives", json::Value::array(alternatives_list(model, keys)));
+  return r;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> target_meaning_words(const std::vector<Procedure>& procedures,
@@ -84,6 +122,7 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, const
 
   if (complete.empty()) {
     const CandidateReading& shown = reading_that_places_all(readings);
+    if (asks_what_none_gives(readings, shown)) return not_answerable(model, index, shown, scores);
     std::vector<std::string> others;
     for (const CandidateReading& r : readings)
       if (r.key != shown.key) others.push_back(r.key);

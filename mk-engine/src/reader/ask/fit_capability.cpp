@@ -233,6 +233,7 @@ void take_wanted_unit(FitState& s) {
 // does not read, and the reading says which words it did not read so.
 void say_no_result_read(FitState& s) {
   const NounPhrase asked = asked_phrase(s.index.words, asked_clause(s));
+  s.reading.unread_asked = joined(asked.head, " ");
   WordSet result_words;
   for (const OutputSpec& o : s.procedure.outputs) {
     const std::vector<std::string>& words = s.texts.of(s.procedure, o).plain_words;

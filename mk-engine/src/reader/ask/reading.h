@@ -25,6 +25,10 @@ struct CandidateReading {
   std::optional<std::string> target;    // the output asked for
   std::size_t unread = 0;               // stated values placed on no input
   std::vector<UnplacedValue> unplaced;  // those of them the reader can name, in question order
+  // The words that name what the question asks, when the reading reads no result of this
+  // capability in them ("hertz contact stress"); empty otherwise.
+  std::string unread_asked;
+  std::string unread_of;  // the words of what it is asked of, when no word of them is the capability's
   float score = 0.0f;
   float fit = 0.0f;
 
