@@ -83,7 +83,7 @@ void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure&
   if (gives_a_frequency(v, p)) own.insert(v.lowest.begin(), v.lowest.end());
 }
 
-WordSet capability_own_words(const ModelWords& words, const Procedure& p) {
+WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
   WordSet own;
   add_vibration_words(words.vibration, own, p);
   for (const InputSpec& in : p.inputs) {
@@ -96,6 +96,13 @@ WordSet capability_own_words(const ModelWords& words, const Procedure& p) {
     add_symbol_pieces(own, o.symbol);
   }
   return own;
+}
+
+// The symbols of the capability's inputs and outputs, the pieces of its outputs' symbols, the
+// words of its choices and of the vibration it computes: read once per fit.
+const WordSet& capability_own_words(FitState& s) {
+  if (!s.own_words) s.own_words = read_capability_own_words(s.index.words, s.procedure);
+  return *s.own_words;
 }
 
 // Whether the reading names its result(s) and reads every value the question states, so words
@@ -148,8 +155,8 @@ const WordSet& asked_result_own_words(FitState& s) {
   const Procedure& p = s.procedure;
   WordSet own = s.texts.name_word_set;
   add_vibration_words(s.index.words.vibration, own, p);
-  add_index_words(own, p.topic);
-  for (const std::string& k : p.keywords) add_index_words(own, k);
+  own.insert(s.texts.topic_words.begin(), s.texts.topic_words.end());
+  own.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
   for (const OutputSpec& o : p.outputs)
     if (is_asked_output(s, o)) {
       const WordSet& words = output_words(s, o, true);
@@ -268,7 +275,7 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
   const auto in_wanted_unit = [&](std::size_t i) {
     return s.asked_span.first + i >= unit.first && s.asked_span.first + i < unit.second;
   };
-  const WordSet own = capability_own_words(s.index.words, s.procedure);
+  const WordSet& own = capability_own_words(s);
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   const bool read = result_read(s);
@@ -362,7 +369,7 @@ bool is_asked_output(const FitState& s, const OutputSpec& out) {
 void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
   if (!doc) return;
-  const WordSet own = capability_own_words(s.index.words, s.procedure);
+  const WordSet& own = capability_own_words(s);
   // Inside the words that ask, a word in capitals is checked as any asked word is (check_asked_span).
   const auto [verb, end] = find_question_verb(asked_clause(s));
   const std::size_t asked_from = s.asked_span.first + verb, asked_to = s.asked_span.first + end;
@@ -457,14 +464,15 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
   if (check_contradicting_words(s, question_word_set)) return;
   const std::vector<std::string> siblings = sibling_keys(s);
   if (siblings.size() < 2) return;
-  const WordSet own = distinctive_words(s.procedure.name);
+  const WordSet& own = s.texts.distinctive_name_words;
   std::size_t looked = 0;
   for (const std::string& key : siblings) {
     if (key == s.procedure.key) continue;
     if (looked++ == kMaxSiblings) return;
     const Procedure* other = find_procedure(s.model.procedures, key);
     if (!other) continue;
-    const WordSet theirs = distinctive_words(other->name);
+    std::optional<CapabilityTexts> other_texts;
+    const WordSet& theirs = texts_for(s.index, *other, other_texts).distinctive_name_words;
     std::vector<std::string> differing;
     for (const std::string& w : own)
       if (theirs.empty() || !theirs.contains(w)) differing.push_back(w);
@@ -559,7 +567,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     // from the result of the other sign, whose words the rest of the head may share.
     if (holds_a_sign_of(s.index.words, asked.head, own)) continue;
     WordSet other_results;
-    for (const OutputSpec& o : p.outputs) add_index_words(other_results, o.meaning);
+    for (const OutputTexts& o : s.texts.outputs) other_results.insert(o.meaning_words.begin(), o.meaning_words.end());
     const InputSpec* in = input_with_word(s.index.words, p, f);
     // "the wall stress" of a vessel whose wall thickness is given: a word before the asked noun
     // that belongs to a stated input says where the result is, not that the input is asked.
@@ -583,14 +591,14 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   // "the tension in the left wire" is the tension in a cable, "of a steel bracket" the stress.
   const bool read = result_read(s);
   const Procedure& p = s.procedure;
-  WordSet result = capability_own_words(s.index.words, p);
-  add_index_words(result, p.name);
+  WordSet result = capability_own_words(s);
+  result.insert(s.texts.name_words.begin(), s.texts.name_words.end());
   for (const OutputSpec& o : p.outputs) {
     const WordSet& words = output_words(s, o, false);
     result.insert(words.begin(), words.end());
   }
-  for (const InputSpec& in : p.inputs) add_index_words(result, in.meaning);
-  for (const std::string& k : p.keywords) add_index_words(result, k);
+  for (const InputTexts& in : s.texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
+  result.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
   const std::string own_shape = own_shape_letter(p);
   bool any_word = false, any_own = false;
   for (const std::string& word : asked.complement) {

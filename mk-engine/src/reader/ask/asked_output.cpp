@@ -677,11 +677,12 @@ WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& que
 // none apart.
 std::vector<std::string> narrowed_by_question(const ModelWords& words, const Procedure& p,
                                               const std::vector<std::string>& named, const std::vector<std::string>& terms,
-                                              const std::vector<Token>& question) {
-  std::vector<WordSet> meanings;
+                                              const std::vector<Token>& question, OutputWordSets& sets) {
+  static const WordSet kNoWords;
+  std::vector<const WordSet*> meanings;
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
-    meanings.push_back(out ? output_words(words, *out, true) : WordSet{});  // "Tresca": n_tresca
+    meanings.push_back(out ? &sets.of(*out) : &kNoWords);  // "Tresca": n_tresca
   }
   WordSet said = words_of_no_value(words, question);
   // "brittle" of a brittle material's safety factors; a result's symbol names it all the same
@@ -695,8 +696,8 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
   std::vector<std::size_t> counts;
   for (std::size_t i = 0; i < named.size(); ++i) {
     std::size_t n = 0;
-    for (const std::string& w : meanings[i]) {
-      const bool shared = std::all_of(meanings.begin(), meanings.end(), [&](const WordSet& m) { return m.contains(w); });
+    for (const std::string& w : *meanings[i]) {
+      const bool shared = std::all_of(meanings.begin(), meanings.end(), [&](const WordSet* m) { return m->contains(w); });
       if (!shared && text::count_chars(w) >= 3 && has_word_form(words, said, w)) ++n;
     }
     counts.push_back(n);
@@ -730,7 +731,7 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   const std::vector<std::string>& terms = found.terms;
   std::vector<std::string> named = told_apart(words, p, found.outputs, terms, found.place);
   if (named.size() > 1) named = closest_named(words, p, named, terms);
-  if (named.size() > 1) named = narrowed_by_question(words, p, named, terms, question);
+  if (named.size() > 1) named = narrowed_by_question(words, p, named, terms, question, sets);
   if (named.size() == 1) return named[0];
   // On a further tie, the main result when it is among them.
   if (std::find(named.begin(), named.end(), p.primary) != named.end()) return p.primary;
@@ -780,8 +781,9 @@ std::vector<std::string> find_asked_outputs(const QuestionIndex& index, const Pr
   return all_asked(asked_parts(index, p, tokens));
 }
 
-std::optional<std::string> leading_output(const ModelWords& words, const Procedure& p,
+std::optional<std::string> leading_output(const QuestionIndex& index, const Procedure& p,
                                           const std::vector<Token>& tokens, const std::vector<std::vector<std::string>>& parts) {
+  const ModelWords& words = index.words;
   const std::vector<std::string> several = all_asked(parts);
   if (several.empty()) return std::nullopt;
   if (parts.size() >= 2 || asked_in_plural(words, tokens)) return several.front();
@@ -799,7 +801,8 @@ std::optional<std::string> leading_output(const ModelWords& words, const Procedu
   const bool primary_named = std::find(several.begin(), several.end(), p.primary) != several.end();
   const OutputSpec* primary = find_output(p, p.primary);
   // The main result named by a word of its own ("the bending stress" of the Lewis bending stress).
-  if (primary_named && key && primary && holds_quantity_word(output_words(words, *primary, true), *key)) return p.primary;
+  OutputWordSets sets(index, p);
+  if (primary_named && key && primary && holds_quantity_word(sets.of(*primary), *key)) return p.primary;
   if (several.size() == p.outputs.size() && names_capability) return std::nullopt;
   if (primary_named) return p.primary;
   if (names_capability) return std::nullopt;
@@ -815,11 +818,13 @@ std::optional<std::string> leading_output(const ModelWords& words, const Procedu
   return closest.front();
 }
 
-std::optional<std::string> told_by_question(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens,
+std::optional<std::string> told_by_question(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& tokens,
                                             const std::vector<std::vector<std::string>>& parts,
                                             const std::vector<Token>& question) {
+  const ModelWords& words = index.words;
   if (parts.size() != 1 || parts[0].size() < 2 || asked_in_plural(words, tokens)) return std::nullopt;
-  const std::vector<std::string> one = narrowed_by_question(words, p, parts[0], asked_terms(words, tokens), question);
+  OutputWordSets sets(index, p);
+  const std::vector<std::string> one = narrowed_by_question(words, p, parts[0], asked_terms(words, tokens), question, sets);
   if (one.size() == 1) return one[0];
   return std::nullopt;
 }

@@ -38,7 +38,7 @@ std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& 
 // the plural ("the reactions": the reaction at A) or one by one ("the area and the radius of
 // gyration"); when one name fits several alike, the main result if it is one of them, else the
 // one whose meaning fits the name most closely, if one does.
-std::optional<std::string> leading_output(const ModelWords& words, const Procedure& procedure,
+std::optional<std::string> leading_output(const QuestionIndex& index, const Procedure& procedure,
                                           const std::vector<Token>& tokens, const std::vector<std::vector<std::string>>& parts);
 
 // The forms of an asked word by which a result's words may hold it: its word_forms and the words
@@ -47,7 +47,7 @@ std::vector<std::string> asked_forms(const ModelWords& words, std::string_view t
 
 // When one name of the asked words fits several outputs alike ("the factor of safety"), the one
 // the other words of the whole question tell (" ... by the maximum shear stress theory"), if any.
-std::optional<std::string> told_by_question(const ModelWords& words, const Procedure& procedure,
+std::optional<std::string> told_by_question(const QuestionIndex& index, const Procedure& procedure,
                                             const std::vector<Token>& tokens,
                                             const std::vector<std::vector<std::string>>& parts,
                                             const std::vector<Token>& question);

@@ -34,6 +34,9 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
   CapabilityTexts texts;
   texts.name_words = index_words(p.name);
   texts.name_word_set = word_set(texts.name_words);
+  texts.distinctive_name_words = distinctive_words(p.name);
+  add_index_words(texts.topic_words, p.topic);
+  for (const std::string& k : p.keywords) add_index_words(texts.keyword_words, k);
   for (const InputSpec& in : p.inputs) {
     std::vector<Token> meaning = meaning_tokens(in.meaning);
     std::vector<std::string> head = folded_head(meaning);

@@ -34,6 +34,9 @@ struct OutputTexts {
 struct CapabilityTexts {
   std::vector<std::string> name_words;  // the index words of its name
   WordSet name_word_set;
+  WordSet distinctive_name_words;  // distinctive_words of its name
+  WordSet topic_words;             // the index words of its topic
+  WordSet keyword_words;           // ... of its keywords
   std::vector<InputTexts> inputs;    // in input order
   std::vector<OutputTexts> outputs;  // in output order
 

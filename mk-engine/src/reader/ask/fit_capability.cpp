@@ -174,12 +174,12 @@ void read_asked_outputs(FitState& s) {
   const std::vector<Token>& asked = asked_clause(s);
   const std::vector<std::vector<std::string>> parts = asked_parts(s.index, s.procedure, asked);
   s.asked_outputs = all_asked(parts);
-  if (auto one = told_by_question(s.index.words, s.procedure, asked, parts, s.words)) {
+  if (auto one = told_by_question(s.index, s.procedure, asked, parts, s.words)) {
     s.asked_outputs.clear();
     s.reading.target = std::move(one);
     return;
   }
-  if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.index.words, s.procedure, asked, parts);
+  if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.index, s.procedure, asked, parts);
   if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index, s.procedure, asked, s.words);
   if (s.reading.target || s.asked_outputs.size() >= 2) return;
   // Named alike by the asked words, an output may still be told by the words that close the
@@ -269,8 +269,7 @@ bool reads_the_values(const FitState& s) {
 bool could_read_values(const FitState& state, const Procedure& other) {
   if (auto known = state.phrases.read_by.find(other.key); known != state.phrases.read_by.end()) return known->second;
   std::optional<CapabilityTexts> own_texts;
-  FitState s{state.index, state.model, other, state.tokens, state.phrases, texts_for(state.index, other, own_texts),
-             {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, false, {}};
+  FitState s{state.index, state.model, other, state.tokens, state.phrases, texts_for(state.index, other, own_texts)};
   place_stated_values(s);
   return state.phrases.read_by.try_emplace(other.key, reads_the_values(s)).first->second;
 }
@@ -293,8 +292,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   }
   std::optional<CapabilityTexts> own_texts;
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
-             texts_for(index, procedure, own_texts), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-             false, {}};
+             texts_for(index, procedure, own_texts)};
   place_stated_values(s);
   s.phrases.read_by.try_emplace(procedure.key, reads_the_values(s));
 

@@ -16,6 +16,10 @@
 namespace mk::ask {
 
 struct FitState {
+  FitState(const QuestionIndex& index, const Model& model, const Procedure& procedure, const std::vector<Token>& tokens,
+           const ValuePhrases& phrases, const CapabilityTexts& texts)
+      : index(index), model(model), procedure(procedure), tokens(tokens), phrases(phrases), texts(texts) {}
+
   const QuestionIndex& index;
   const Model& model;
   const Procedure& procedure;
@@ -46,6 +50,7 @@ struct FitState {
   // The words of the asked result and those of every quantity of the capability, read once the
   // result is read, for the checks of the asked words (asked_checks.cpp).
   std::optional<WordSet> own_result_words, quantity_words;
+  std::optional<WordSet> own_words;  // the capability's own words (asked_checks.cpp)
   bool shared_among_parts = false;  // a whole was divided among the parts the question asks one of
   // Inner sizes placed from a number whose words name the outer size ("1 m outside diameter"), with
   // the number as written and as taken ("800 mm / 2"): the wall is still to be taken off
