@@ -249,6 +249,10 @@ std::vector<std::string> piece_words(std::string_view lower) {
 std::vector<std::string> token_pieces(const Token& t) {
   std::vector<std::string> out;
   const std::string bare = bare_lower(t);
+  if (bare.find_first_of("-_") == std::string::npos) {  // most words are one piece
+    if (!bare.empty()) out.push_back(fold_word(bare));
+    return out;
+  }
   for (std::string_view dash : split_pieces(bare, '-'))
     for (std::string_view piece : split_pieces(dash, '_')) out.push_back(fold_word(piece));
   return out;
