@@ -400,8 +400,9 @@ WordSet hyphen_leads(const std::vector<Token>& tokens) {
 // Whether the question tells the capability from another by the letter of a shape written
 // before a hyphen, as its name does: "I-beam" for "I-section" beside a "channel (C) section".
 bool said_by_shape_letter(const FitState& s, const Procedure& other) {
-  const WordSet theirs = hyphen_leads(tokenize(other.name));
   const WordSet asked = hyphen_leads(s.words);
+  if (asked.empty()) return false;
+  const WordSet theirs = hyphen_leads(tokenize(other.name));
   for (const std::string& lead : hyphen_leads(tokenize(s.procedure.name)))
     if (text::count_chars(lead) == 1 && !theirs.contains(lead) && asked.contains(lead)) return true;
   return false;
