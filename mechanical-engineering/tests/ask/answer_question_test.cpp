@@ -207,6 +207,9 @@ TEST(AnswerQuestion, QuestionsThatCannotBeAnsweredAlone) {
        "{}", "null", "OUT_OF_SCOPE"},
       {"Heat flow through a wall 200 mm thick, conductivity 0.8 W/mK, temperature difference 30 K?", "null", "{}",
        "null", "OUT_OF_SCOPE"},
+      // a lone letter after the asked result names an axis, not a thing outside the capability
+      {"sx = 80 MPa, sy = -40 MPa, sz = 20 MPa, E = 70 GPa, nu = 0.33. Strain in x?", "generalized_hookes_law",
+       R"({"sx":"80 MPa","sy":"-40 MPa","sz":"20 MPa","E":"70 GPa","nu":0.33})", "ex", "NEEDS_INPUT"},
       // A word that changes the meaning.
       {"What is the tip deflection of a cantilever without the load, L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "tip_deflection_mm",
