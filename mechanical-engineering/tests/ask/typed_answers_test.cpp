@@ -476,6 +476,10 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "L10_hours", 11111.1111111},  // 1e9 / (60 x 1500)
       {"Roller bearing: C = 50 kN, F = 5 kN, 1000 rpm, reliability 0.99. What is the L10 life in revolutions?",
        "bearing_life_reliability", "L10_rev", 2154434690.03},  // 10^(10/3) x 1e6
+      // "under the load" places the result though the load is the capability's own object word
+      {"Cantilever 2 m long, 6 kN point load 0.5 m from the free end, E = 210 GPa, I = 2e7 mm^4. Deflection under "
+       "the load?",
+       "cantilever_point_load", "deflection_at_load_mm", 1.60714285714},  // P a^3 / (3 E I), a = 1.5 m
       // "wall" before the asked noun says where the stress is, not that the wall thickness is asked
       {"A thin spherical vessel of 1 m inner diameter with 8 mm plate holds gas at 1.5 MPa. Find the wall stress.",
        "thin_walled_pressure_vessel", "hoop_MPa", 46.875},  // p r / 2t = 1.5 * 500 / 16

@@ -288,25 +288,31 @@ std::vector<std::string> narrowed_by_place(const ModelWords& words, const Proced
   });
   if (!agreeing.empty()) named = std::move(agreeing);
   // Words that name the capability's own object ("of a solid circular section") say which thing
-  // the result is of, not where on it; a remark on an output may name the object too.
+  // the result is of, not where on it; a remark on an output may name the object too. Only when
+  // no other place word tells the results apart does such a word place one ("under the load").
   const WordSet object = object_words(p);
-  std::vector<std::size_t> counts;
-  for (const std::string& symbol : named) {
-    const OutputSpec* out = find_output(p, symbol);
-    WordSet held;
-    if (out) {
-      held = output_place_words(words, *out);
-      for (std::string& w : meaning_place(*out))
-        if (!w.empty()) held.insert(std::move(w));  // "part 1"
+  const auto held_counts = [&](bool skip_object) {
+    std::vector<std::size_t> counts;
+    for (const std::string& symbol : named) {
+      const OutputSpec* out = find_output(p, symbol);
+      WordSet held;
+      if (out) {
+        held = output_place_words(words, *out);
+        for (std::string& w : meaning_place(*out))
+          if (!w.empty()) held.insert(std::move(w));  // "part 1"
+      }
+      std::size_t n = 0;
+      for (const std::string& w : place.words) {
+        if (skip_object && has_word_form(words, object, w)) continue;
+        const std::vector<std::string> forms = asked_forms(words, w);  // "to lift the load": raise
+        n += std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return held.contains(f); }) ? 1 : 0;
+      }
+      counts.push_back(n);
     }
-    std::size_t n = 0;
-    for (const std::string& w : place.words) {
-      if (has_word_form(words, object, w)) continue;
-      const std::vector<std::string> forms = asked_forms(words, w);  // "to lift the load": raise
-      n += std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return held.contains(f); }) ? 1 : 0;
-    }
-    counts.push_back(n);
-  }
+    return counts;
+  };
+  std::vector<std::size_t> counts = held_counts(true);
+  if (*std::max_element(counts.begin(), counts.end()) == 0) counts = held_counts(false);
   const std::size_t most = *std::max_element(counts.begin(), counts.end());
   if (most == 0) return named;
   std::vector<std::string> kept;
