@@ -43,15 +43,20 @@ bool ask_the_same(const CandidateReading& a, const CandidateReading& b, const Mo
   return wa && wb && *wa == *wb;
 }
 
+// The capabilities closest to the question's words, offered when none answers it.
+json::Value closest_alternatives(const Model& model, const QuestionIndex& index, const std::vector<DocScore>& scores) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < scores.size() && i < kOutOfScopeAlternatives; ++i) keys.push_back(index.docs[scores[i].doc].key);
+  return json::Value::array(alternatives_list(model, keys));
+}
+
 json::Value out_of_scope(const Model& model, const QuestionIndex& index, const std::vector<DocScore>& scores,
                          const std::vector<std::string>& question_problems) {
   std::string detail = question_problems.empty() ? "" : " (" + joined(question_problems, "; ") + ")";
   json::Value r = reader_response(
       Outcome::OutOfScope,
       "No capability of this model reads this question" + detail + ". Search the capabilities, or use a documented example.");
-  std::vector<std::string> keys;
-  for (std::size_t i = 0; i < scores.size() && i < kOutOfScopeAlternatives; ++i) keys.push_back(index.docs[scores[i].doc].key);
-  r.set("alternatives", json::Value::array(alternatives_list(model, keys)));
+  r.set("alternatives", closest_alternatives(model, index, scores));
   return r;
 }
 
@@ -83,9 +88,7 @@ json::Value not_answerable(const Model& model, const QuestionIndex& index, const
                                   "This question is not one this program can answer: none of the capabilities "
                                   "closest to its words gives the asked " + asked + "." + read +
                                   " Search the capabilities, or use a documented example.");
-  std::vector<std::string> keys;
-  for (std::size_t i = 0; i < scores.size() && i < kOutOfScopeAlternatives; ++i) keys.push_back(index.docs[scores[i].doc].key);
-  r.set("alternatives", json::Value::array(alternatives_list(model, keys)));
+  r.set("alternatives", closest_alternatives(model, index, scores));
   return r;
 }
 
