@@ -512,6 +512,16 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "slider_crank_kinematics", "x", 0.220256241898},  // 0.025 + sqrt(0.2^2 - 0.05^2 x 0.75)
       {"Piston displacement from the crank centre: crank 40 mm, rod 160 mm, crank angle 30 deg, 1500 rpm",
        "slider_crank_kinematics", "x", 0.193386094815},  // 0.04 cos 30 + sqrt(0.16^2 - 0.02^2)
+      // a piston's speed is the slider's velocity, asked after a colon or a full stop
+      {"Slider-crank with crank 100 mm, rod 400 mm, 3000 rpm, crank at 30 deg: piston speed?",
+       "slider_crank_kinematics", "v", -19.1357218722},  // -r w sin t (1 + cos t / sqrt(16 - sin^2 t))
+      {"Slider crank, crank radius 100 mm, connecting rod 400 mm, 3000 rpm, crank angle 30 degrees. Slider speed?",
+       "slider_crank_kinematics", "v", -19.1357218722},
+      // a bare "moment of inertia" of a section is its second moment about a diameter, whatever the
+      // polar moment's remark says of a circle
+      {"Moment of inertia of a circle of 80 mm diameter?", "circular_section_properties", "I", 2.0106192983e-06},
+      {"What is the moment of inertia of a circular bar with a radius of 40 mm?", "circular_section_properties", "I",
+       2.0106192983e-06},  // pi 0.08^4 / 64
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

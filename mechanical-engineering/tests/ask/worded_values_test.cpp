@@ -773,6 +773,15 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
        "deflection?",
        "simply_supported_beam_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa"})", "NEEDS_INPUT",
        "'polar moment of inertia 3e-5 m^4' is the polar moment of inertia J), so no value is read for I", kRefused},
+      // the tight side's tension is the capstan's result T1, never its slack-side input T2
+      {"Belt on a pulley, tight side 1200 N, coefficient of friction 0.3, wrap angle 180 degrees. Slack side tension?",
+       "belt_drive_power", R"({"T1":"1200 N","mu":0.3,"theta":"180 deg"})", "NEEDS_INPUT", "(it needs: m, v)",
+       kRefused},
+      {"Rope on a drum: the taut side pulls 5 kN, friction 0.3, wrap 270 deg. What is the slack side tension?",
+       "belt_friction_capstan", R"({"mu":0.3,"theta":"270 deg"})", "NEEDS_INPUT",
+       "'taut side pulls 5 kN' is the tight-side tension T1), so no value is read for T2", kRefused},
+      {"A belt has 400 N on the slack side; mu = 0.3 and the wrap is 180 degrees. Tension on the tight side?",
+       "belt_friction_capstan", R"({"T2":"400 N","mu":0.3,"theta":"180 deg"})", "SOLVED", "T1", 1026.53295808},
   });
 }
 

@@ -289,7 +289,8 @@ std::vector<std::string> narrowed_by_place(const ModelWords& words, const Proced
   if (!agreeing.empty()) named = std::move(agreeing);
   // Words that name the capability's own object ("of a solid circular section") say which thing
   // the result is of, not where on it; a remark on an output may name the object too. Only when
-  // no other place word tells the results apart does such a word place one ("under the load").
+  // no other place word tells the results apart does such a word place one ("under the load"); a
+// remark never does.
   const WordSet object = object_words(p);
   const auto held_counts = [&](bool skip_object) {
     std::vector<std::size_t> counts;
@@ -298,6 +299,7 @@ std::vector<std::string> narrowed_by_place(const ModelWords& words, const Proced
       WordSet held;
       if (out) {
         held = output_place_words(words, *out);
+        for (const std::string& w : remark_only_words(words, *out)) held.erase(w);  // "(... of a circle)"
         for (std::string& w : meaning_place(*out))
           if (!w.empty()) held.insert(std::move(w));  // "part 1"
       }
@@ -389,6 +391,7 @@ class OutputWordSets {
     if (!set) set = output_words(words_, o, true);
     return *set;
   }
+
   // Whether the key names the output: its noun or a piece of its symbol.
   bool names(const OutputSpec& o, std::string_view key) {
     if (texts_) {
@@ -850,7 +853,17 @@ bool names_no_output(const QuestionIndex& index, const Procedure& p, const std::
     const auto [from, end] = asked_span(tokens);
     return stand_in_terms(words, p, tokens, from, end, sets).empty();
   }
-  return best_named_outputs(words, p, terms, *key, sets).empty();
+  if (!best_named_outputs(words, p, terms, *key, sets).empty()) return false;
+  // "piston speed?": a key that stands in for a result ("speed": velocity) names what that result names
+  if (const std::vector<std::string>* results = stand_ins_of(words, *key)) {
+    std::vector<std::string> with = terms;
+    std::string& in_key = with[static_cast<std::size_t>(key - terms.data())];
+    for (const std::string& result : *results) {
+      in_key = result;
+      if (!best_named_outputs(words, p, with, result, sets).empty()) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace mk::ask

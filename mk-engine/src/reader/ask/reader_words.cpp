@@ -331,6 +331,16 @@ WordSet output_words(const ModelWords& words, const OutputSpec& out, bool pieces
   return set;
 }
 
+WordSet remark_only_words(const ModelWords& words, const OutputSpec& out) {
+  OutputSpec plain = out;
+  plain.meaning = meaning_without_remarks(out.meaning);
+  const WordSet kept = output_words(words, plain, true);
+  WordSet only;
+  for (const std::string& w : output_words(words, out, true))
+    if (!kept.contains(w)) only.insert(w);
+  return only;
+}
+
 std::size_t count_common_words(const WordSet& a, const WordSet& b) {
   std::size_t n = 0;
   for (const std::string& w : a) n += b.contains(w) ? 1 : 0;

@@ -162,6 +162,11 @@ std::string symbol_word(std::string_view symbol);
 // letter of its meaning or symbol names ("tau_x'y'": shear, stress).
 WordSet output_words(const ModelWords& words, const OutputSpec& out, bool pieces);
 
+// The words an output's meaning says only in its remarks in parentheses ("circle" of "polar second
+// moment of area (torsion constant of a circle)"): they may name it, but say nothing more of which
+// result it is.
+WordSet remark_only_words(const ModelWords& words, const OutputSpec& out);
+
 std::size_t count_common_words(const WordSet& a, const WordSet& b);
 
 bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view word);

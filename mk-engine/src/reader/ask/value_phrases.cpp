@@ -187,6 +187,14 @@ bool labels_next(const std::vector<Token>& tokens, const std::vector<bool>& in_p
   return true;
 }
 
+// "tight side tension with slack side 400 N": another quantity's words nearer the value name it,
+// and the farther words are said of something else (here the asked result).
+bool named_between(const std::vector<bool>& in_phrase, std::size_t after, std::size_t value) {
+  for (std::size_t p = after + 1; p < value; ++p)
+    if (in_phrase[p]) return true;
+  return false;
+}
+
 // "the amplitude of a 30 kg mass": a value written after an article and before a noun sizes that
 // noun, so the quantity named before them is the noun's, not the value's.
 bool sizes_a_noun(const std::vector<Token>& tokens, const QuantityHit& hit, std::size_t value) {
@@ -467,7 +475,8 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
       owner = *next;
     else if (!labels && after != values.begin() && said_after(terms.forms, tokens, *std::prev(after), hit))
       owner = *std::prev(after);
-    else if (!labels && next && phrase_start(tokens, *next) <= hit.first && !sizes_a_noun(tokens, hit, *next))
+    else if (!labels && next && phrase_start(tokens, *next) <= hit.first && !sizes_a_noun(tokens, hit, *next) &&
+             !named_between(in_phrase, hit.last, *next))
       owner = *next;
     if (!owner) continue;
     ValuePhrase& phrase = out.at[*owner];
