@@ -522,6 +522,12 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Moment of inertia of a circle of 80 mm diameter?", "circular_section_properties", "I", 2.0106192983e-06},
       {"What is the moment of inertia of a circular bar with a radius of 40 mm?", "circular_section_properties", "I",
        2.0106192983e-06},  // pi 0.08^4 / 64
+      // without a question verb, the words nearest the "?" that name a result are what is asked, not
+      // the opening words ("cycles" is no first-cycle yield factor)
+      {"Load cycles between -50 MPa and 150 MPa. Soderberg safety factor, Se 200 MPa, Sy 400 MPa?",
+       "soderberg_fatigue_safety_factor", "n_fatigue", 1.6},  // 1 / (100/200 + 50/400)
+      {"Stress cycles from 20 to 180 MPa; Goodman safety factor, with Se = 150 MPa and Sut = 550 MPa?",
+       "goodman_fatigue_safety_factor", "n_fatigue", 1.39830508475},  // 1 / (80/150 + 100/550)
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -599,6 +599,12 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
        "x0 = ?, which is not a number", kRefused},
       {"Thin-walled cylinder with p = 2 MPa, r = inf mm, t = 10 mm. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"p":"2 MPa","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT", "r = inf mm, which is not a number", kRefused},
+      // digits and points that make no number are quoted whole, never cut to the part after the points
+      {"Cantilever L = 2..5 m, P = 3 kN, E = 200 GPa, I = 8e-6 m^4. Tip deflection?", "cantilever_point_load",
+       R"({"P":"3 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT", "L = 2..5 m, which is not a number", kRefused},
+      {"Thin cylinder: p = 2 MPa, r = 500 mm, t = 1.2.5 mm. Hoop stress?", "thin_walled_pressure_vessel",
+       R"({"p":"2 MPa","r":"500 mm","shape":"cylinder"})", "NEEDS_INPUT", "t = 1.2.5 mm, which is not a number",
+       kRefused},
       // a symbol of another capability's input so written is still a stated value, whichever
       // capability reads the question: not solved as the principal stresses without the angle
       {"Plane stress transformation: sx = 80 MPa, sy = 20 MPa, txy = 30 MPa, theta = inf deg. Stress on the rotated "

@@ -121,6 +121,26 @@ std::optional<Span> opening_clause_before_bare_end(const QuestionIndex& index, c
   return clause_naming_output(index, p, words, {0, stop});
 }
 
+// "Stress cycles from 20 to 180 MPa; Goodman safety factor, with Se = 150 MPa ...?": with no
+// question verb, the clause of words alone nearest the final "?" in its sentence that names an
+// output says what is asked, before the question's opening words.
+std::optional<Span> last_clause_naming_output(const QuestionIndex& index, const Procedure& p,
+                                              const std::vector<Token>& words) {
+  std::size_t end = words.size();
+  while (end > 0 && words[end - 1].kind == TokenKind::Symbol && words[end - 1].text != "?") --end;
+  if (end == 0 || words[end - 1].text != "?") return std::nullopt;
+  --end;
+  while (end > 0) {
+    std::size_t from = end;
+    while (from > 0 && !is_mark(words[from - 1], CLAUSE_END_MARKS)) --from;
+    if (from < end)
+      if (auto clause = clause_naming_output(index, p, words, {from, end})) return clause;
+    if (from == 0 || is_mark(words[from - 1], SENTENCE_END_MARKS)) break;
+    end = from - 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Span closing_span(const std::vector<Token>& words) {
@@ -143,6 +163,7 @@ Span where_asked(const QuestionIndex& index, const Procedure& procedure, const s
   if (has_asked_span(words)) return whole;
   if (auto clause = last_asked_clause(index, procedure, words)) return *clause;
   if (auto clause = clause_after_title(index, procedure, words)) return *clause;
+  if (auto clause = last_clause_naming_output(index, procedure, words)) return *clause;
   if (!names_no_output(index, procedure, words)) return whole;
   const Span closing = closing_span(words);
   if (closing.first < closing.second && !names_no_output(index, procedure, tokens_between(words, closing)))

@@ -26,8 +26,9 @@ std::vector<Token> closing_words(const std::vector<Token>& words);
 // capability: the whole question when it has a question verb or ends with a short asked clause;
 // otherwise the first of these that names one of the capability's outputs: its last clause before
 // "?" ("...: life in hours at 90% reliability?"), the clause after a title made of the
-// capability's own name ("Belt friction: tight side tension with ..."), its opening words, the
-// words after its last value; else the whole question.
+// capability's own name ("Belt friction: tight side tension with ..."), the
+// clause of words alone nearest the final "?" in its sentence ("...; Goodman safety factor, with Se
+// = 150 MPa?"), its opening words, the words after its last value; else the whole question.
 Span where_asked(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& words);
 
 // The reading asks where the span says: its words are the asked clause (asked_clause, fit_stage.h).

@@ -265,6 +265,10 @@ std::optional<WrittenValue> written_instead(const FitState& s, std::size_t i, st
   for (std::size_t k = v + 1; mark && k < s.tokens.size() && s.tokens[k].text == t.text && !s.tokens[k].space_before;
        ++k)
     written.text += t.text, written.last = k;
+  if (malformed_number(t))  // "L = 2..5 m": its unit is part of what was written
+    if (const auto unit = read_unit_after(s.tokens, v))
+      for (std::size_t k = v + 1; k <= v + unit->tokens; ++k)
+        written.text += (s.tokens[k].space_before ? " " : "") + s.tokens[k].text, written.last = k;
   for (std::size_t k = v + 1; k < s.tokens.size() && k <= v + kMaxUnreadTokens && !mark; ++k) {
     const Token& next = s.tokens[k];
     if (ends_written_value(next) || next.kind == TokenKind::Number || next.kind == TokenKind::List) break;

@@ -32,6 +32,12 @@ const Dimension* measured_dimension(const Model& model, const std::string& kind)
 // The longest accepted unit written right after the number at `position`.
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t position);
 
+// "2..5", "1.2.3": digits and points the tokenizer read as a mark, since they make no number.
+inline bool malformed_number(const Token& t) {
+  return t.kind == TokenKind::Symbol && t.text.find_first_not_of("0123456789.") == std::string::npos &&
+         t.text.find_first_of("0123456789") != std::string::npos;
+}
+
 // The units after one question's tokens, each read once: the readers of a question ask after the
 // same numbers many times, once for every capability they fit. While one lives on a thread,
 // read_unit_after answers for its tokens from it; the tokens must not change meanwhile.

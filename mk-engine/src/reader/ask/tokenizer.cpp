@@ -191,6 +191,14 @@ class Scanner {
       k += 2;
       while (is_ascii_digit(at(k))) ++k;
     }
+    // "2..5", "1.2.3": digits and points that make no number are one mark, read as no number
+    std::size_t dots = k;
+    while (at(dots) == '.') ++dots;
+    if (dots > k && is_ascii_digit(at(dots))) {  // an ellipsis after a number ("3...") is no part of it
+      while (at(k) == '.' || is_ascii_digit(at(k))) ++k;
+      push_span(k, kNaN, TokenKind::Symbol);
+      return true;
+    }
     if (at(k) == 'e' || at(k) == 'E') {
       std::size_t e = k + 1;
       if (at(e) == '+' || at(e) == '-') ++e;

@@ -39,11 +39,12 @@ bool stands_for_value(const std::vector<Token>& t, std::size_t at) {
   return is_mark(next, ",") || is_mark(next, ";") || (next.kind == TokenKind::Word && next.lower == "and");
 }
 
-// How many tokens from `at` write no number, or 0: a word such as "unknown", "n/a", or "?" or "--"
-// right after "=" or ":".
+// How many tokens from `at` write no number, or 0: a word such as "unknown", "n/a", digits that make
+// no number ("2..5"), or "?" or "--" right after "=" or ":".
 std::size_t no_number_at(const std::vector<Token>& t, std::size_t at) {
   const Token& w = t[at];
   if (w.kind == TokenKind::Word && in_word_list(w.lower, kNoNumberWords)) return 1;
+  if (malformed_number(w)) return 1;
   if (w.kind == TokenKind::Word && w.lower == "n" && at + 2 < t.size() && is_mark(t[at + 1], "/") &&
       !t[at + 1].space_before && t[at + 2].lower == "a" && !t[at + 2].space_before)
     return 3;
