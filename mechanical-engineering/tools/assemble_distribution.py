@@ -166,7 +166,7 @@ EXPECTED = {
     'terms.words.vibration.frequency_stems': 2,
     'terms.words.vibration.every_mode': 1,
     'terms.words.vibration.lowest_mode': 3,
-    'terms.words.stated_zeros': 1,
+    'terms.words.stated_zeros': 2,
     'procedures': 90,
     'inputs': 411,
     'inputs.type.number': 359,

@@ -524,6 +524,25 @@ TEST(WordedValues, AnInputSaidToBeZeroInWordsIsZero) {
       {"Thick cylinder inner radius 50 mm, outer radius 100 mm, internal pressure 80 MPa. Hoop stress at the bore?",
        "thick_walled_cylinder", R"({"pi":"80 MPa","a":"50 mm","b":"100 mm"})", "NEEDS_INPUT", "it needs: po",
        kRefused},
+      // X = F0 / |k - m w^2| = 100 / (8000 - 10 x 400)
+      {"A 10 kg mass on a spring k = 8 kN/m with no damping is driven by a harmonic force of amplitude 100 N at "
+       "20 rad/s. Find the amplitude of vibration.",
+       "forced_vibration_amplitude", R"({"m":"10 kg","c":"0 N*s/m","k":"8 kN/m","F0":"100 N","omega":"20 rad/s"})",
+       "SOLVED", "X", 0.025},
+      // a harmonic force driving the mass is a forced response, not a free one: 10 / (500 - 2 x 100)
+      {"A spring-mass system with m = 2 kg and k = 500 N/m is driven harmonically by F0 = 10 N at 10 rad/s with no "
+       "damping. Response amplitude?",
+       "forced_vibration_amplitude", R"({"m":"2 kg","c":"0 N*s/m","k":"500 N/m","F0":"10 N","omega":"10 rad/s"})",
+       "SOLVED", "X", 0.1 / 3.0},
+      // 500 / (200000 - 50 x 2500)
+      {"A machine of mass 50 kg on springs of total stiffness 200 kN/m, damping neglected, is excited by a force of "
+       "500 N at 50 rad/s. Steady-state amplitude?",
+       "forced_vibration_amplitude", R"({"m":"50 kg","c":"0 N*s/m","k":"200 kN/m","F0":"500 N","omega":"50 rad/s"})",
+       "SOLVED", "X", 0.02 / 3.0},
+      {"A 10 kg mass on a spring k = 8 kN/m is driven by a harmonic force of amplitude 100 N at 20 rad/s. Find the "
+       "amplitude of vibration.",
+       "forced_vibration_amplitude", R"({"m":"10 kg","k":"8 kN/m","F0":"100 N","omega":"20 rad/s"})", "NEEDS_INPUT",
+       "it needs: c", kRefused},
   });
   const Value r = me::answer_question(
       "Thick cylinder, inner radius 50 mm, outer radius 100 mm, internal pressure 80 MPa, no external pressure. "
