@@ -41,6 +41,36 @@ TEST(WordedValues, ASizeIsPlacedByItsOwnWord) {
   });
 }
 
+// A length written before a member's noun is how long the member is ("a 4 m simply supported
+// beam" spans 4 m), however many words stand between; before a round part's noun it is still the
+// diameter ("a 50 mm shaft").
+TEST(WordedValues, ALengthBeforeAMembersNounIsItsLength) {
+  expect_answered({
+      // delta = P L^3 / (48 E I) = 10 kN x 64 m^3 / (48 x 200 GPa x 8e-6 m^4); a central load is at L/2
+      {"A 4 m simply supported beam carries a central point load of 10 kN. E = 200 GPa, I = 8e-6 m^4. What is the "
+       "maximum deflection?",
+       "simply_supported_beam_point_load", R"({"L":"4 m","P":"10 kN","a":"2 m","E":"200 GPa","I":"8e-6 m^4"})",
+       "SOLVED", "max_deflection_mm", 8.33333333333},
+      {"A 4 m steel beam carries a point load of 10 kN at midspan; it is simply supported. E = 200 GPa, "
+       "I = 8e-6 m^4. Maximum deflection?",
+       "simply_supported_beam_point_load", R"({"L":"4 m","P":"10 kN","a":"2 m","E":"200 GPa","I":"8e-6 m^4"})",
+       "SOLVED", "max_deflection_mm", 8.33333333333},
+      // P a^2 (3 L - a) / (6 E I) at the tip, a = 1 m of L = 3 m: 10 kN x 8 / (6 x 1600 kN m^2)
+      {"A 3 m steel cantilever carries a point load of 10 kN 1 m from the fixed end. E = 200 GPa, I = 8e-6 m^4. "
+       "Tip deflection?",
+       "cantilever_point_load", R"({"L":"3 m","P":"10 kN","a":"1 m","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED",
+       "tip_deflection_mm", 8.33333333333},
+      // P L^3 / (3 E I) = 2 kN x 27 / (3 x 800 kN m^2): "an end load of 2 kN" is the load, no result
+      {"A 3 m steel cantilever carries an end load of 2 kN. E = 200 GPa, I = 4e-6 m^4. Find the tip deflection.",
+       "cantilever_point_load", R"({"L":"3 m","P":"2 kN","E":"200 GPa","I":"4e-6 m^4"})", "SOLVED",
+       "tip_deflection_mm", 22.5},
+      // 16 T / (pi d^3) with d = 50 mm
+      {"A 50 mm steel shaft carries a torque of 1.2 kN m over a length of 2 m, G = 80 GPa. Maximum shear stress?",
+       "solid_shaft_torsion", R"({"T":"1.2 kN*m","d":"50 mm","L":"2 m","G":"80 GPa"})", "SOLVED", "tau_max_MPa",
+       48.8923985178},
+  });
+}
+
 TEST(WordedValues, TwoMeasuresOfOneSubjectShareIt) {
   expect_answered({
       // the legs' one length is each leg's: b = h = 80 mm; A = 924 mm^2, r_min = sqrt(I2 / A)

@@ -1,6 +1,7 @@
 // A member in two parts given as a whole: "a shaft 1.2 m long fixed at both ends, with the torque
 // 0.5 m from the right end" gives the part from end A as the whole less the part to end B; "40 mm
 // in diameter throughout" is the diameter of each part.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,8 +91,10 @@ std::string value_text(const FitState& s, std::size_t r, const UnitReading& unit
 // diameter, which the words do not say; no part's input takes it.
 bool sizes_the_member(FitState& s, std::size_t r, const UnitReading& unit) {
   const std::size_t noun = r + unit.tokens + 1;
-  if (noun >= s.tokens.size() || s.tokens[noun].kind != TokenKind::Word ||
-      !has_folded(s.index.value_terms.part_sizes.nouns, fold_word(bare_lower(s.tokens[noun]))))
+  if (noun >= s.tokens.size() || s.tokens[noun].kind != TokenKind::Word) return false;
+  const std::string word = fold_word(bare_lower(s.tokens[noun]));
+  const auto& sized = s.index.value_terms.part_sizes;
+  if (std::none_of(sized.begin(), sized.end(), [&](const PartSizes& p) { return has_folded(p.nouns, word); }))
     return false;
   bool in_parts = false;
   for (int part : s.input_segments) in_parts = in_parts || part != 0;

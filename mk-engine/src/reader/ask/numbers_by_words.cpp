@@ -141,6 +141,12 @@ Dimension force_dimension() {
   return d;
 }
 
+Dimension length_dimension() {
+  Dimension d;
+  d.exp[1] = Rational{1, 1};
+  return d;
+}
+
 // A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a
 // stated value.
 bool glued_to_a_name(const std::vector<Token>& t, std::size_t r) {
@@ -373,8 +379,13 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.index.words.measures, s.words[r + span + 1])) f.part = subject.part;
     f.size = size_name(s.index.words.measures, f.context);
     if (f.size == SizeName::None) f.size = size_named_in_phrase(s.index.words.measures, s.tokens, r);
-    if (f.size == SizeName::None && !s.phrases.of(r).part_size.empty())
-      f.size = size_name(s.index.words.measures, {{s.phrases.of(r).part_size, 1.0f}});
+    if (f.size == SizeName::None && f.unit && f.unit->unit.dim == length_dimension() &&
+        !s.phrases.of(r).part_size.empty()) {
+      const ContextWord implied{s.phrases.of(r).part_size, 1.0f};
+      f.size = size_name(s.index.words.measures, {implied});
+      // A size other than a round one ("a 4 m beam" is how long the beam is) is a word of the value's own.
+      if (f.size == SizeName::None) f.context.push_back(implied);
+    }
     f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(s.index.words, f.context);
     const bool wall = names_wall(s, f.context, r + span + 1);
     f.wall = f.unit && wall;
@@ -800,9 +811,13 @@ void drop_restated(const FitState& s, const std::vector<FreeNumber>& numbers,
 }
 
 // "a 2 kN end load", "a 300 mm long cantilever": a value between an article and its noun phrase is
-// that noun's, whatever the words before the article say. Whether that noun is a word of the input.
+// that noun's, whatever the words before the article say; so is one written after its noun and "of"
+// ("an end load of 2 kN"). Whether that noun is a word of the input.
 bool article_noun_of(const FitState& s, const FreeNumber& f, const WordSet& input) {
   const std::size_t at = f.token;
+  if (at >= 2 && s.tokens[at - 1].lower == "of" && s.tokens[at - 2].kind == TokenKind::Word &&
+      input.contains(fold_word(bare_lower(s.tokens[at - 2]))))
+    return true;
   if (at == 0 || !in_word_list(s.tokens[at - 1].lower, ARTICLE_WORDS)) return false;
   const NounPhrase np = read_noun_phrase(s.tokens, at + value_span(s.tokens, at) + 1, s.tokens.size());
   return !np.head.empty() && input.contains(fold_word(np.head.back()));

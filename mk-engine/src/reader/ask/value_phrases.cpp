@@ -300,18 +300,22 @@ std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size
   return out;
 }
 
-// "an 80 mm shaft", "a 50 mm solid steel shaft": the words right after the value, up to a connector,
-// end in the noun of a round part and hold no measure word ("a 1.2 m long shaft" is a length).
+// "an 80 mm shaft", "a 50 mm solid steel shaft", "a 4 m simply supported beam carries ...": the
+// first noun of a part in the words right after the value, up to a connector, when those words hold
+// no measure word ("a 1.2 m long shaft" is a length).
 std::string part_size(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens,
                       std::size_t value) {
-  const PartSizes& sizes = terms.part_sizes;
-  if (sizes.nouns.empty()) return {};
+  if (terms.part_sizes.empty()) return {};
   const std::size_t from = value + unit_tokens_after(tokens, value) + 1;
   const std::size_t end = phrase_end(tokens, value).first;
-  if (end <= from) return {};
   for (std::size_t p = from; p < end; ++p)
     if (is_size_word(measures, fold_word(bare_lower(tokens[p])))) return {};
-  return has_folded(sizes.nouns, fold_word(bare_lower(tokens[end - 1]))) ? sizes.size : std::string();
+  for (std::size_t p = from; p < end; ++p) {
+    const std::string word = fold_word(bare_lower(tokens[p]));
+    for (const PartSizes& sizes : terms.part_sizes)
+      if (has_folded(sizes.nouns, word)) return sizes.size;
+  }
+  return {};
 }
 
 // +1 when the words bound to the value from before name it a maximum ("maximum stress 300 MPa",

@@ -97,7 +97,7 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
   }
   if (*rule == "part_size") {
     const std::string* size = text_field(entry, "size");
-    terms.part_sizes = {folded_list(entry, "nouns"), size ? *size : ""};
+    terms.part_sizes.push_back({folded_list(entry, "nouns"), size ? *size : ""});
     return;
   }
   const auto kind = rule_named(*rule);

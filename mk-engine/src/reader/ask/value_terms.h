@@ -56,8 +56,8 @@ struct SharedWords {
   std::vector<std::string> kinds, heads;
 };
 
-// "an 80 mm shaft": a size written before the noun of a round part, with no measure word, is the
-// part's `size` ("diameter").
+// "an 80 mm shaft", "a 4 m beam": a size written before the noun of a part, with no measure word, is
+// the part's `size` ("diameter" of a round part, how long a member is).
 struct PartSizes {
   std::vector<std::string> nouns;  // folded
   std::string size;
@@ -97,7 +97,7 @@ struct ValueTerms {
   std::vector<QuantityRelation> relations;
   ExtremeWords extremes;
   SharedWords shared;
-  PartSizes part_sizes;
+  std::vector<PartSizes> part_sizes;
   ParallelParts parallel;
   bool empty() const { return quantities.empty(); }
 };
