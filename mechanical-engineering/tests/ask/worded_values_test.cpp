@@ -123,6 +123,12 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
        "stress in the hub?",
        "shrink_fit_pressure", R"({"delta":"0.04 mm","R":"40 mm","ro":"80 mm","E":"207 GPa"})", "SOLVED", "hub_hoop_MPa",
        129.375},
+      // a radial interference is named by its own words: no diameter of the hub's is halved into it;
+      // p = E delta (ro^2 - R^2) / (2 R ro^2) = 210 GPa x 0.025 / 25 x 3 / 8
+      {"A 50 mm diameter shaft is pressed into a hub 100 mm in outside diameter with a radial interference of "
+       "0.025 mm; E = 210 GPa. Pressure at the interface?",
+       "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"25 mm","ro":"50 mm","E":"210 GPa"})", "SOLVED", "p_MPa",
+       78.75},
   });
 }
 
@@ -1312,6 +1318,38 @@ TEST(WordedValues, AValueNamedByAnInputsWordsUnderAnotherLetterIsThatInputs) {
        "bearing_life_reliability", R"({"C":"35 kN","F":"4 kN","n":"1200 rpm","R":0.9,"kind":"ball"})", "SOLVED",
        "L10_hours", 9304.47048611},
   });
+}
+
+// A letter usual for a quantity ("W" for a load, "P" or "Fe" for a bearing's equivalent load), where
+// the capability spells that input otherwise, is the input whose meaning names the quantity; the
+// reading says which letter it read.
+TEST(WordedValues, AUsualLetterOfAQuantityIsThatInputsValue) {
+  expect_answered({
+      // (C / F)^3 = (25 / 4)^3 million revolutions over 1500 x 60 revolutions an hour
+      {"Ball bearing with C = 25 kN and P = 4 kN at 1500 rpm, reliability 0.9. L10 life in hours?",
+       "bearing_life_reliability", R"({"C":"25 kN","F":"4 kN","n":"1500 rpm","R":0.9,"kind":"ball"})", "SOLVED",
+       "L10_hours", 2712.67361111},
+      {"Deep groove ball bearing, C = 35 kN, Fe = 3.5 kN, 1000 rpm, 90% reliability. L10 life in millions of "
+       "revolutions?",
+       "bearing_life_reliability", R"({"C":"35 kN","F":"3.5 kN","n":"1000 rpm","R":0.9,"kind":"ball"})", "SOLVED",
+       "L10_rev", 1e9},
+      // P L^3 / (3 E I) = 2 kN x 8 m^3 / (3 x 1000 kN m^2)
+      {"A cantilever 2 m long carries W = 2 kN at its free end. E = 200 GPa, I = 5e-6 m^4. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"2 kN","E":"200 GPa","I":"5e-6 m^4"})", "SOLVED",
+       "tip_deflection_mm", 5.33333333333},
+      // P L^3 / (48 E I) = 20 kN x 125 m^3 / (48 x 2000 kN m^2)
+      {"A simply supported beam of span 5 m carries W = 20 kN at the centre; E = 200 GPa, I = 1e-5 m^4. Maximum "
+       "deflection?",
+       "simply_supported_beam_point_load", R"({"L":"5 m","P":"20 kN","a":"2.5 m","E":"200 GPa","I":"1e-5 m^4"})",
+       "SOLVED", "max_deflection_mm", 26.0416666667},
+      // the rating life needs the speed and the reliability this capability takes; the load is read
+      {"A ball bearing has C = 30 kN and carries P = 5 kN. L10 life in millions of revolutions?",
+       "bearing_life_reliability", R"({"C":"30 kN","F":"5 kN","kind":"ball"})", "NEEDS_INPUT", "it needs: n, R",
+       kRefused},
+  });
+  const Value r = me::answer_question("A cantilever 2 m long carries W = 2 kN at its free end. E = 200 GPa, "
+                                      "I = 5e-6 m^4. Tip deflection?");
+  EXPECT_EQ(response_field(r, "notes"), R"(["P = 2 kN: the question writes it as W"])");
 }
 
 // Points written after the name of another capability's input ("vertices (0,0), ...") are that

@@ -273,6 +273,13 @@ std::vector<Abbreviation> abbreviations(const json::Value* rows) {
   return out;
 }
 
+std::vector<Abbreviation> stated_symbols(const json::Value* rows) {
+  std::vector<Abbreviation> out = abbreviations(rows);
+  for (Abbreviation& a : out)
+    for (std::string& w : a.words) w = fold_word(text::to_lower(w));
+  return out;
+}
+
 SupportWords support_words(const json::Value* s) {
   return {listed_words(under(s, "places")), listed_words(under(s, "results")), text_at(s, "moment_word"),
           text_at(s, "moment_qualifier")};
@@ -339,6 +346,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.vibration = vibration_words(under(words, "vibration"));
   out.stated_zeros = stated_zeros(under(words, "stated_zeros"));
   out.abbreviations = abbreviations(under(words, "abbreviations"));
+  out.stated_symbols = stated_symbols(under(words, "stated_symbols"));
   out.lead_fillers = listed_words(under(words, "lead_fillers"));
   out.unknown_units = listed_words(under(words, "unknown_units"));
   out.support = support_words(under(words, "at_supports"));

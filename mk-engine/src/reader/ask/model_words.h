@@ -212,6 +212,9 @@ struct ModelWords {
   VibrationWords vibration;
   std::vector<StatedZero> stated_zeros;
   std::vector<Abbreviation> abbreviations;  // in the model's order
+  // Letters a question may write for a quantity a capability spells otherwise ("W" for a load), each
+  // with the words of that quantity: as written, case and all.
+  std::vector<Abbreviation> stated_symbols;
   // Passed over before the words that name an asked quantity, as the reader's own lead fillers
   // ("the fundamental natural frequency" asks for the natural frequency).
   WordSet lead_fillers;

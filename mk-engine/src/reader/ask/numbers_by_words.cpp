@@ -379,6 +379,9 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.index.words.measures, s.words[r + span + 1])) f.part = subject.part;
     f.size = size_name(s.index.words.measures, f.context);
     if (f.size == SizeName::None) f.size = size_named_in_phrase(s.index.words.measures, s.tokens, r);
+    // "a hub 100 mm in outside diameter with a radial interference of 0.025 mm": a value whose own
+    // words name its quantity is that quantity, not the size a neighbour's words name.
+    if (s.phrases.names_quantity(r)) f.size = SizeName::None;
     if (f.size == SizeName::None && f.unit && f.unit->unit.dim == length_dimension() &&
         !s.phrases.of(r).part_size.empty()) {
       const ContextWord implied{s.phrases.of(r).part_size, 1.0f};

@@ -439,6 +439,33 @@ const InputSpec* input_named_before_symbol(const FitState& s, std::size_t i) {
   return tied ? nullptr : best;
 }
 
+// "W = 2 kN" read by a capability whose load is P, "P = 4 kN" by one whose equivalent load is F: a
+// letter the model lists as a usual one for a quantity, which the capability does not take, is the
+// one empty input of the value's unit whose meaning holds most of that quantity's words.
+const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
+  const auto unit = read_unit_after(s.tokens, i + 2);
+  if (!unit || s.tokens[i + 2].kind != TokenKind::Number) return nullptr;
+  const InputSpec* best = nullptr;
+  std::size_t most = 0;
+  bool tied = false;
+  for (const Abbreviation& letter : s.index.words.stated_symbols) {
+    if (letter.written != s.tokens[i].text) continue;
+    for (const InputSpec& in : s.procedure.inputs) {
+      const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+      if (!dim || !(*dim == unit->unit.dim) || s.placed.contains(in.symbol)) continue;
+      if (written_against_own_symbol(s.tokens, in)) continue;
+      const WordSet& words = input_words(s, in);
+      const auto held = static_cast<std::size_t>(
+          std::ranges::count_if(letter.words, [&](const std::string& w) { return words.contains(w); }));
+      if (held == 0 || held < most || (held == most && best == &in)) continue;
+      tied = held == most;
+      most = held;
+      best = &in;
+    }
+  }
+  return tied ? nullptr : best;
+}
+
 }  // namespace
 
 const InputSpec* input_written_as(const FitState& s, const Token& name) {
@@ -456,8 +483,13 @@ void read_symbol_values(FitState& s) {
     const SymbolMatch match = input_by_symbol(s.index, s.procedure, name);
     const InputSpec* in = match.input;
     if (!in && match.case_blind.empty()) in = input_by_sized_symbol(s, name);
-    if (!in && match.case_blind.empty() && !find_by(s.procedure.outputs, &OutputSpec::symbol, name.text))
-      in = input_named_before_symbol(s, i);
+    const bool names_output = find_by(s.procedure.outputs, &OutputSpec::symbol, name.text) != nullptr;
+    if (!in && match.case_blind.empty() && !names_output) in = input_named_before_symbol(s, i);
+    bool usual_letter = false;
+    if (!in && match.case_blind.empty() && !names_output) {
+      in = input_of_usual_letter(s, i);
+      usual_letter = in != nullptr;
+    }
     if (match.case_blind.size() >= 2 && !in) {
       add_problem(s, "'" + name.text + "' could be " + match.case_blind[0]->symbol + " or " +
                          match.case_blind[1]->symbol + ": write the symbol in its own case");
@@ -498,6 +530,11 @@ void read_symbol_values(FitState& s) {
     }
     if (agreed.relation) value = related_value(s, *in, v, *agreed.relation, std::move(*value));
     if (s.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
+    if (usual_letter) {
+      std::string written = s.tokens[v].text;
+      for (std::size_t k = v + 1; k <= v + unit_tokens(s.tokens, v); ++k) written += " " + s.tokens[k].text;
+      s.reading.notes.push_back(in->symbol + " = " + written + ": the question writes it as " + name.text);
+    }
     place(s, *in, std::move(*value), v);
     for (std::size_t k = i; k <= v; ++k) s.used[k] = true;
   }
