@@ -129,6 +129,12 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
        "0.025 mm; E = 210 GPa. Pressure at the interface?",
        "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"25 mm","ro":"50 mm","E":"210 GPa"})", "SOLVED", "p_MPa",
        78.75},
+      // the words after "has" are another value's: 200 mm is the outside diameter only, b = 100 mm;
+      // pi (b^2 + a^2) / (b^2 - a^2) = 50 x 12500 / 7500
+      {"A thick-walled cylinder with inside diameter 100 mm and outside diameter 200 mm has an internal pressure of "
+       "50 MPa and no external pressure. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       83.3333333333},
   });
 }
 
