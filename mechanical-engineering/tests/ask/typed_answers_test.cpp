@@ -631,6 +631,11 @@ TEST(TypedAnswers, AValueInAnUnknownUnitIsQuotedWithItsUnit) {
        "(sx = 12 ksi, sy = -4 ksi, txy = 5 ksi), so no value is read for sx, sy, txy; unknown unit: ksi"},
       {"Thin-walled pressure vessel: p = 2 MPa, r = 20 in, t = 10 mm, shape = cylinder",
        "(r = 20 in), so no value is read for r; unknown unit: in"},
+      // a power glued to the unit, and a unit that is no plain word before one that is
+      {"Euler buckling load: E = 29e6 psi, I = 2 in4, L = 120 in, both ends pinned",
+       "(E = 29e6 psi, I = 2 in4, L = 120 in), so no value is read for E, I, L; unknown unit: psi; unknown unit: in4"},
+      {"Simply supported beam span 6 m, point load 10 kips at midspan, E = 200 GPa, I = 1e-4 m^4. Max deflection?",
+       "(10 kips); unknown unit: kips"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -524,6 +524,17 @@ TEST(WordedValues, AChoiceSaidInOrdinaryWordsIsThatChoice) {
       // a member held still turns at 0 rpm: wr = -ws Ns / Nr
       {"epicyclic train: sun gear 30 teeth, ring 90 teeth, carrier held stationary, sun driven at 600 rpm: ring speed?",
        "planetary_gear_train", R"({"Ns":30,"Nr":90,"ws":"600 rpm","wc":"0 rpm"})", "SOLVED", "wr_rpm", -200.0},
+      // a condition written before the member it describes holds at both of its ends; "one fixed end" at one
+      {"Euler buckling load of a pinned-end strut, E = 200 GPa, I = 4e-6 m^4, L = 3 m", "euler_buckling",
+       R"({"E":"200 GPa","I":"4e-6 m^4","L":"3 m","ends":"pinned-pinned"})", "SOLVED", "", 877298.1689857448},
+      {"Johnson critical stress of a pinned-end column, Sy = 250 MPa, E = 200 GPa, L = 1 m, r = 20 mm", "johnson_column",
+       R"({"Sy":"250 MPa","E":"200 GPa","L":"1 m","r":"20 mm","ends":"pinned-pinned"})", "SOLVED", "",
+       230.21070632140567},
+      {"Critical load of a fixed-end column, L = 4 m, E = 200 GPa, I = 5e6 mm^4?", "euler_buckling",
+       R"({"E":"200 GPa","I":"5e6 mm^4","L":"4 m","ends":"fixed-fixed"})", "SOLVED", "", 2467401.100272340},
+      {"Buckling load of a column with one fixed end and one free end, L = 4 m, E = 200 GPa, I = 5e6 mm^4?",
+       "euler_buckling", R"({"E":"200 GPa","I":"5e6 mm^4","L":"4 m","ends":"fixed-free"})", "SOLVED", "",
+       154212.56876702124},
       // no end condition said: the refusal lists them
       {"Johnson critical stress for Sy = 250 MPa, E = 200 GPa, L = 1.5 m, r = 20 mm?", "johnson_column",
        R"({"Sy":"250 MPa","E":"200 GPa","L":"1.5 m","r":"20 mm"})", "NEEDS_INPUT",

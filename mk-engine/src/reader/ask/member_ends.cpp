@@ -20,6 +20,13 @@ constexpr std::array<std::string_view, 4> BOTH_WORDS = {"both", "each", "either"
 
 bool names_an_end(const EndWords& e, std::string_view w) { return e.nouns.contains(w) || in_word_list(w, OTHER_END_WORDS); }
 
+// "a pinned-end strut": a condition and an end noun before the member the two describe; not "one
+// fixed end", "the pinned end of the strut" nor "the fixed-end moment".
+bool describes_the_member(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
+  if (i + 2 >= w.size() || !e.before_member.contains(w[i + 1]) || !e.described_members.contains(w[i + 2])) return false;
+  return i == 0 || !in_word_list(w[i - 1], OTHER_END_WORDS);
+}
+
 constexpr std::size_t kEndWordsAfter = 4;
 constexpr std::size_t kEndWordsBefore = 3;
 
@@ -28,6 +35,7 @@ constexpr std::size_t kEndWordsBefore = 3;
 // condition written beside another ("fixed-free", "fixed-fixed"); else 0.
 std::size_t ends_said(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
   if (i + 1 < w.size() && e.both_after.contains(w[i + 1])) return 2;
+  if (describes_the_member(e, w, i)) return 2;
   if ((i > 0 && end_condition(e, w[i - 1]) != 0) || (i + 1 < w.size() && end_condition(e, w[i + 1]) != 0)) return 1;
   const std::size_t from = i >= kEndWordsBefore ? i - kEndWordsBefore : 0;
   const std::size_t to = std::min(w.size(), i + 1 + kEndWordsAfter);

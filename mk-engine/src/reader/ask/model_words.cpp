@@ -222,6 +222,8 @@ EndWords end_words(const json::Value* e) {
   out.nouns = listed_words(under(e, "nouns"));
   out.both_after = listed_words(under(e, "both_after"));
   out.both_noun = listed_words(under(e, "both_noun"));
+  out.before_member = listed_words(under(e, "before_member"));
+  out.described_members = listed_words(under(e, "described_members"));
   out.members = pairs(under(e, "members"));
   out.choices = pairs(under(e, "choices"));
   for (const WordMap<std::pair<int, int>>* named : {&out.choices, &out.members})

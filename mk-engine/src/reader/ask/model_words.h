@@ -115,6 +115,8 @@ struct EndWords {
   WordSet nouns;             // name an end ("base", "top", "support"): a condition said of one end
   WordSet both_after;        // right after a condition, say it holds at both ends ("fixed ends", "pin-ended")
   WordSet both_noun;         // after "both", "each", ...: the ends ("both ends")
+  WordSet before_member;     // between a condition and the member it describes ("a pinned-end strut"): both ends
+  WordSet described_members; // the members so described ("strut", "column")
   WordMap<std::pair<int, int>> members;  // members whose name says their ends ("cantilever")
   WordMap<std::pair<int, int>> choices;  // choices that name a pair of conditions another way ("simply supported")
   // The members and choices by their words, the names of more words first.

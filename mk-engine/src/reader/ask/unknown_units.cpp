@@ -17,19 +17,26 @@ bool glues_unit(const Token& t) {
   return t.text == "^" || t.text == "-" || t.text == "/" || t.text == "*" || t.text == "\u00b7";
 }
 
-// Whether any piece of the word ("lbf" of "lbf-ft", "in" of "in^4") is a unit the model lists as
-// one a question may write but the unit table does not hold.
+// A unit piece without the power written after it ("in" of "in4", "ft" of "ft2").
+std::string_view without_power(std::string_view piece) {
+  std::size_t end = piece.size();
+  while (end > 0 && piece[end - 1] >= '0' && piece[end - 1] <= '9') --end;
+  return piece.substr(0, end);
+}
+
+// Whether any piece of the word ("lbf" of "lbf-ft", "in" of "in^4" or "in4") is a unit the model
+// lists as one a question may write but the unit table does not hold.
 bool holds_unknown_unit(const WordSet& unknown, std::string_view lower) {
   for (std::string_view dash : split_pieces(lower, '-'))
     for (std::string_view slash : split_pieces(dash, '/'))
       for (std::string_view piece : split_pieces(slash, '^'))
-        if (unknown.contains(piece)) return true;
+        if (unknown.contains(piece) || unknown.contains(without_power(piece))) return true;
   return false;
 }
 
 // The tokens after the number at `v` that write an unknown unit, or 0. A unit name that is also a
 // plain word ("in") is a unit only where no word of a sentence runs on after it ("20 in the
-// middle").
+// middle"); one that is no plain word ("10 kips at midspan") is a unit whatever follows.
 std::size_t unknown_unit_span(const FitState& s, std::size_t v) {
   const auto& t = s.tokens;
   if (v + 1 >= t.size() || t[v + 1].kind != TokenKind::Word) return 0;
@@ -41,7 +48,9 @@ std::size_t unknown_unit_span(const FitState& s, std::size_t v) {
   }
   while (end > v + 2 && t[end - 1].kind == TokenKind::Symbol) --end;
   if (!unknown) return 0;
-  if (end == v + 2 && end < t.size() && t[end].kind == TokenKind::Word && is_stop_word(t[end].lower)) return 0;
+  if (end == v + 2 && is_stop_word(t[v + 1].lower) && end < t.size() && t[end].kind == TokenKind::Word &&
+      is_stop_word(t[end].lower))
+    return 0;
   return end - v - 1;
 }
 
