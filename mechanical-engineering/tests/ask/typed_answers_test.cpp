@@ -647,6 +647,42 @@ TEST(TypedAnswers, AValueInAnUnknownUnitIsQuotedWithItsUnit) {
   }
 }
 
+// A question is shown as the capability whose object and inputs it states, or refused as one no
+// capability answers when it names an object none computes: never as a capability that took a
+// few of its values by their units.
+TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
+  const struct {
+    const char* question;
+    const char* outcome;
+    const char* capability;
+    const char* says;
+  } rows[] = {
+      {"Welded joint: two 6 mm fillet welds each 100 mm long, load 60 kN. Throat stress?", "OUT_OF_SCOPE", "null",
+       "it asks about 'welds', which no capability of this model computes. The values it states: "},
+      {"What load can a 10 mm butt weld 200 mm long take if the allowable stress is 120 MPa?", "OUT_OF_SCOPE", "null",
+       "it asks about 'weld'"},
+      // the face width is no lead, the cone angle no thread angle: never a power screw's torque
+      {"A cone clutch has a mean diameter of 250 mm, a face width of 50 mm, a cone half-angle of 12 deg and f = 0.25. "
+       "With an axial force of 3 kN, what torque can it carry?",
+       "OUT_OF_SCOPE", "null", "it asks about 'cone clutch'"},
+      {"cone clutch: D = 300 mm, d = 240 mm, semi-cone angle 12.5 deg, mu = 0.3, F = 2 kN, uniform wear. Torque?",
+       "OUT_OF_SCOPE", "null", "it asks about 'cone clutch'"},
+      // a plain shaft's twist with E for G: the solid shaft, whose other inputs are all stated
+      {"A solid shaft 1.5 m long, 40 mm diameter, carries a torque of 800 N*m; E = 200 GPa. Angle of twist?",
+       "NEEDS_INPUT", "solid_shaft_torsion", "('E = 200 GPa' is the Young's modulus E), so no value is read for G"},
+      {"Solid shaft, T = 1 kN*m, d = 45 mm, L = 1.2 m, Young's modulus 200 GPa: twist angle in degrees?", "NEEDS_INPUT",
+       "solid_shaft_torsion", "is the Young's modulus E), so no value is read for G"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), row.outcome);
+    EXPECT_EQ(response_field(r, "capability"), row.capability);
+    const std::string message = response_field(r, "message");
+    EXPECT_NE(message.find(row.says), std::string::npos) << message;
+  }
+}
+
 // Every value read, but what is asked is not clear: not a missing value, and said so.
 TEST(TypedAnswers, AnUnclearAskIsNotAMissingValue) {
   const Value r =

@@ -683,8 +683,9 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
        "plane?",
        "plane_stress_transformation", R"({"sx":"80 MPa","sy":"20 MPa","txy":"30 MPa"})", "NEEDS_INPUT",
        "theta = inf deg, which is not a number", kRefused},
+      // shown as the spread-load beam, which places every other value stated
       {"Simply supported beam: L = 5 m, w = 4 kN/m, P = ?, E = 200 GPa, I = 1e-5 m^4. Maximum bending moment?",
-       "simply_supported_beam_point_load", R"({"L":"5 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
+       "simply_supported_beam_udl", R"({"L":"5 m","w":"4 kN/m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
        "P = ?, which is not a number", kRefused},
       // named by the words of the input's meaning, with or without "=": not missing, not defaulted
       {"Thick-walled cylinder: internal pressure 100 MPa, external pressure unknown, inner radius 50 mm, outer radius "

@@ -215,6 +215,16 @@ TEST(WrittenNumbers, DigitsGroupedByThrees) {
   });
 }
 
+// "10^4" is ten to the fourth, as "1e4" is: never a 10 and a 4 of some other input.
+TEST(WrittenNumbers, APowerOfTenWithoutAFactor) {
+  expect_answered({
+      // D = sum n S^m / (Nc Sc^m), Nc = 2e6
+      {"Miner damage for stress cycles of 200, 150 and 100 MPa with 10^4, 5x10^4 and 2x10^5 cycles, Sc = 90 MPa, m = 3",
+       "miner_damage_sn_curve", R"({"ranges":[200,150,100],"counts":[1e4,5e4,2e5],"Sc":90,"m":3})", "SOLVED", "",
+       0.3077846364883402},
+  });
+}
+
 TEST(WrittenNumbers, ValuesListedUnderOneUnit) {
   expect_answered({
       // three-moment equation, M0 = M3 = 0

@@ -252,7 +252,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
         break;
       }
   write_trace(readings);
-  return choose_reading(model, index, readings, scores, question_problems);
+  return choose_reading(model, index, readings, scores, question_problems, question_words(tokens));
 }
 
 }  // namespace

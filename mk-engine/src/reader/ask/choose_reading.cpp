@@ -24,16 +24,17 @@ constexpr float kFarAheadRatio = 1.5f;
 constexpr std::size_t kOutOfScopeAlternatives = 4;
 
 // Of incomplete readings, the top one; but when it leaves values the question states unplaced
-// and a reading close behind places them all, doubting nothing, that one: it lacks only values
-// the question does not give, and its form opens with every stated value in place.
-const CandidateReading& reading_that_places_all(const std::vector<CandidateReading>& readings) {
+// and a reading close behind places more of them, doubting no more, that one: the question states
+// its inputs ("E = 200 GPa" of a solid shaft's twist is its modulus, not a stepped shaft's
+// lengths), and its form opens with the most stated values in place.
+const CandidateReading& reading_that_places_most(const std::vector<CandidateReading>& readings) {
   const CandidateReading& top = readings[0];
-  if (top.unread == 0) return top;
+  const CandidateReading* shown = &top;
   for (const CandidateReading& r : readings) {
-    if (r.score * kRivalRatio < top.score) break;
-    if (r.unread == 0 && r.problems.empty()) return r;
+    if (shown->unread == 0 || r.score * kRivalRatio < top.score) break;
+    if (r.unread < shown->unread && (r.problems.empty() || r.problems.size() <= top.problems.size())) shown = &r;
   }
-  return top;
+  return *shown;
 }
 
 bool ask_the_same(const CandidateReading& a, const CandidateReading& b, const Model& model) {
@@ -92,6 +93,27 @@ json::Value not_answerable(const Model& model, const QuestionIndex& index, const
   return r;
 }
 
+// The first object the question names that no capability computes, as the model writes it, or
+// empty.
+std::string unmodelled_object_said(const ModelWords& words, const std::vector<std::string>& said) {
+  for (const std::vector<std::string>& object : words.unmodelled_objects)
+    if (phrase_found(object, said)) return joined(object, " ");
+  return {};
+}
+
+json::Value about_an_unmodelled_object(const Model& model, const QuestionIndex& index, const std::string& object,
+                                       const std::vector<CandidateReading>& readings,
+                                       const std::vector<DocScore>& scores) {
+  const std::vector<std::string> values = readings.empty() ? std::vector<std::string>{} : stated_values(readings[0]);
+  const std::string read = values.empty() ? "" : " The values it states: " + joined(values, ", ") + ".";
+  json::Value r = reader_response(Outcome::OutOfScope,
+                                  "This question is not one this program can answer: it asks about '" + object +
+                                      "', which no capability of this model computes." + read +
+                                      " Search the capabilities, or use a documented example.");
+  r.set("alternatives", closest_alternatives(model, index, scores));
+  return r;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> target_meaning_words(const std::vector<Procedure>& procedures,
@@ -116,7 +138,10 @@ std::vector<const CandidateReading*> rival_readings(const std::vector<const Cand
 }
 
 json::Value choose_reading(const Model& model, const QuestionIndex& index, const std::vector<CandidateReading>& readings,
-                           const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems) {
+                           const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems,
+                           const std::vector<std::string>& said) {
+  if (const std::string object = unmodelled_object_said(index.words, said); !object.empty())
+    return about_an_unmodelled_object(model, index, object, readings, scores);
   if (readings.empty()) return out_of_scope(model, index, scores, question_problems);
   const CandidateReading& top = readings[0];
   std::vector<const CandidateReading*> complete;
@@ -124,7 +149,7 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, const
     if (r.complete()) complete.push_back(&r);
 
   if (complete.empty()) {
-    const CandidateReading& shown = reading_that_places_all(readings);
+    const CandidateReading& shown = reading_that_places_most(readings);
     if (asks_what_none_gives(readings, shown)) return not_answerable(model, index, shown, scores);
     std::vector<std::string> others;
     for (const CandidateReading& r : readings)

@@ -12,9 +12,10 @@
 
 namespace mk::ask {
 
-// `readings` sorted best first.
+// `readings` sorted best first; `said` the question's words (question_words).
 json::Value choose_reading(const Model& model, const QuestionIndex& index, const std::vector<CandidateReading>& readings,
-                           const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems);
+                           const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems,
+                           const std::vector<std::string>& said = {});
 
 // The complete readings after `best` that rival it, in list order.
 std::vector<const CandidateReading*> rival_readings(const std::vector<const CandidateReading*>& after,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "ask/reader_words.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 
@@ -351,6 +352,8 @@ ModelWords read_model_words(const json::Value& terms) {
   out.stated_symbols = stated_symbols(under(words, "stated_symbols"));
   out.lead_fillers = listed_words(under(words, "lead_fillers"));
   out.unknown_units = listed_words(under(words, "unknown_units"));
+  for (const std::string& object : texts(under(words, "unmodelled_objects")))
+    if (std::vector<std::string> w = phrase_words(object); !w.empty()) out.unmodelled_objects.push_back(std::move(w));
   out.support = support_words(under(words, "at_supports"));
   out.segments = segment_words(under(words, "segments"));
   out.asked = asked_words_of(under(words, "asked"));

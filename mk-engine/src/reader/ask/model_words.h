@@ -223,6 +223,9 @@ struct ModelWords {
   // Units a question may write that the unit table does not hold ("psi"): a number written with
   // one is stated in a unit the program does not read, not without a unit.
   WordSet unknown_units;
+  // Objects no capability computes ("fillet weld", "cone clutch"): a question about one is not
+  // shown as a capability that takes some of its values. Each by its words, in the model's order.
+  std::vector<std::vector<std::string>> unmodelled_objects;
   SupportWords support;
   SegmentWords segments;
   AskedWords asked;

@@ -252,13 +252,25 @@ std::size_t times_ten_to_the(const std::vector<Token>& t, std::size_t at) {
   return 0;
 }
 
-// "8x10^6", "8 × 10^-6", "2.5*10^3": a number written with a power of ten is one number, as
-// "8e6" is; so is a number glued to pi ("2π").
+// Whether "10^4" starts at `at`: ten glued to a power of it, written without a factor before.
+bool bare_power_of_ten(const std::vector<Token>& t, std::size_t at) {
+  if (at + 2 >= t.size() || t[at].kind != TokenKind::Number || t[at].text != "10") return false;
+  if (at > 0 && !t[at].space_before && t[at - 1].kind != TokenKind::Symbol) return false;
+  std::size_t e = at + 2;
+  if (t[at + 1].text != "^" || t[at + 1].space_before || t[e].space_before) return false;
+  if ((t[e].text == "-" || t[e].text == "+") && e + 1 < t.size() && !t[e + 1].space_before) ++e;
+  return t[e].kind == TokenKind::Number && all_digits(t[e].text);
+}
+
+// "8x10^6", "8 × 10^-6", "2.5*10^3" and "10^4": a number written with a power of ten is one
+// number, as "8e6" is; so is a number glued to pi ("2π").
 std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
   const bool any = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
     const char first = t.lower.empty() ? '\0' : t.lower[0];
-    if (first != 'z' && first != 'x' && first != '*' && first != '\xCF') return false;  // U+03C0 starts 0xCF
-    return t.lower == "zero" || t.text == "\u03c0" || t.text == "*" || t.lower == "x" || t.lower == "x10";
+    // U+03C0 starts 0xCF
+    if (first != 'z' && first != 'x' && first != '*' && first != '^' && first != '\xCF') return false;
+    return t.lower == "zero" || t.text == "\u03c0" || t.text == "*" || t.text == "^" || t.lower == "x" ||
+           t.lower == "x10";
   });
   if (!any) return tokens;
   std::vector<Token> out;
@@ -273,6 +285,15 @@ std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
     if (n != 0 && e < tokens.size() && (tokens[e].text == "-" || tokens[e].text == "+") && !tokens[e].space_before) {
       sign = tokens[e].text;
       ++e;
+    }
+    if (bare_power_of_ten(tokens, i)) {
+      std::size_t last = i + 2;
+      std::string power = tokens[last].text;
+      if (power == "-" || power == "+") power += tokens[++last].text;
+      const std::string text = "1e" + power;
+      out.push_back(Token{text, text, json::decimal_to_double(text).value_or(kNaN), a.space_before, TokenKind::Number});
+      i = last;
+      continue;
     }
     if (a.kind == TokenKind::Word && a.lower == "zero") {
       // "external pressure zero", "zero damping": the number 0, to be placed as any number is.
