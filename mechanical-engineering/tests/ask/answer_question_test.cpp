@@ -5,6 +5,7 @@
 #include <iostream>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/answer_question.h"
@@ -218,6 +219,14 @@ TEST(AnswerQuestion, QuestionsThatCannotBeAnsweredAlone) {
   const Value r = ask("What is the tip deflection of a cantilever, which doesn't sway, L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4?");
   EXPECT_NE(response_field(r, "message").find("the word 'doesnt' changes the meaning"), std::string::npos)
       << response_field(r, "message");
+  // a stated value is quoted with its unit as written, also the part no unit reading took
+  for (const auto& [question, quoted] : std::vector<std::pair<std::string, std::string>>{
+           {"Heat flow through a wall 200 mm thick, k = 0.7 W/(m K), temperature difference 20 K?", "k = 0.7 W/(m K)"},
+           {"Heat transfer coefficient h = 25 W/m^2K, area 2 m^2, temperature difference 30 K. Heat flow?",
+            "h = 25 W/m^2K"}}) {
+    const std::string message = response_field(ask(question), "message");
+    EXPECT_NE(message.find(quoted), std::string::npos) << message;
+  }
 }
 
 TEST(AnswerQuestion, DocumentedQuestionsAgreeingOrNot) {

@@ -20,7 +20,10 @@
 
 namespace mk::ask {
 
-void add_problem(FitState& s, std::string text) { s.reading.problems.push_back(std::move(text)); }
+void add_problem(FitState& s, std::string text) {
+  std::vector<std::string>& problems = s.reading.problems;
+  if (std::find(problems.begin(), problems.end(), text) == problems.end()) problems.push_back(std::move(text));
+}
 
 void place(FitState& s, const InputSpec& in, InputValue value, std::size_t at) {
   s.placed.insert_or_assign(in.symbol, std::move(value));

@@ -53,6 +53,17 @@ struct FreeNumber {
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
 
+// The number's unit as the question writes it: the unit read, or more when a tail glued to it was
+// not read ("W/(m K)").
+std::string unit_as_written(const std::vector<Token>& tokens, const FreeNumber& f) {
+  const std::size_t span = written_unit_tokens(tokens, f.token, f.unit->tokens);
+  if (span == f.unit->tokens) return f.unit->text;
+  std::string out;
+  for (std::size_t k = f.token + 1; k <= f.token + span; ++k)
+    out += (k > f.token + 1 && tokens[k].space_before ? " " : "") + tokens[k].text;
+  return out;
+}
+
 bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.unit->unit.dim); }
 
 bool is_hollow_size(const FitState& s, const InputSpec& in) {
@@ -916,7 +927,7 @@ void place_numbers(FitState& s) {
   s.reading.unread += a.rows_left.size();
   for (std::size_t r : a.rows_left) {
     const FreeNumber& f = numbers[r];
-    UnplacedValue u{s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + f.unit->text : ""), {}};
+    UnplacedValue u{s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + unit_as_written(s.tokens, f) : ""), {}};
     const ValuePhrase& phrase = s.phrases.of(f.token);
     if (!phrase.quantities.empty())
       u.written = named_as(s.index.value_terms, phrase,

@@ -343,7 +343,7 @@ bool measured_by(const Model& model, const NamedQuantity& q, const std::optional
 UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::size_t i) {
   const std::size_t v = i + 2, span = unit_tokens(s.tokens, v);
   std::string written;
-  for (std::size_t k = i; k <= v + span; ++k)
+  for (std::size_t k = i, end = v + written_unit_tokens(s.tokens, v, span); k <= end; ++k)
     written += (k > i && s.tokens[k].space_before ? " " : "") + s.tokens[k].text;
   UnplacedValue u{written, {}};
   const ValueTerms& terms = s.index.value_terms;

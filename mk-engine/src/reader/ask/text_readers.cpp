@@ -360,6 +360,32 @@ const std::optional<UnitReading>& UnitsReadOnce::at(std::size_t position) {
   return *slot;
 }
 
+std::size_t written_unit_tokens(const std::vector<Token>& tokens, std::size_t value, std::size_t read) {
+  if (read == 0) return 0;
+  const auto joins = [](const Token& t) {
+    return t.kind == TokenKind::Symbol && (t.text == "/" || t.text == "^" || t.text == "*" || t.text == "\u00b7");
+  };
+  constexpr std::size_t kMaxGroupTokens = 6;
+  std::size_t end = value + read + 1;  // one past the last unit token
+  while (end < tokens.size() && !tokens[end].space_before) {
+    const Token& t = tokens[end];
+    if (t.text == "(") {  // "W/(m K)": a group glued to the unit, up to its ")"
+      std::size_t close = end + 1;
+      while (close < tokens.size() && close <= end + kMaxGroupTokens &&
+             (tokens[close].kind == TokenKind::Word || tokens[close].kind == TokenKind::Number || joins(tokens[close])))
+        ++close;
+      if (close >= tokens.size() || tokens[close].text != ")") break;
+      end = close + 1;
+    } else if (joins(t) || ((t.kind == TokenKind::Word || t.kind == TokenKind::Number) &&
+                            (joins(tokens[end - 1]) || tokens[end - 1].kind == TokenKind::Number))) {  // "m^2K"
+      ++end;
+    } else {
+      break;
+    }
+  }
+  return end - value - 1;
+}
+
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t p) {
   if (UnitsReadOnce* units = UnitsReadOnce::of(tokens); units && p < tokens.size()) return units->at(p);
   return read_unit_at(tokens, p);

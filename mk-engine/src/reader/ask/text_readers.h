@@ -32,6 +32,10 @@ const Dimension* measured_dimension(const Model& model, const std::string& kind)
 // The longest accepted unit written right after the number at `position`.
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t position);
 
+// How many tokens after the number at `value` its unit takes as written: the `read` tokens of the
+// unit read, and a tail glued to them that no unit reading took ("W/(m K)" read as "W").
+std::size_t written_unit_tokens(const std::vector<Token>& tokens, std::size_t value, std::size_t read);
+
 // "2..5", "1.2.3": digits and points the tokenizer read as a mark, since they make no number.
 inline bool malformed_number(const Token& t) {
   return t.kind == TokenKind::Symbol && t.text.find_first_not_of("0123456789.") == std::string::npos &&
