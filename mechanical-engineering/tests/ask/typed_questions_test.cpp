@@ -356,6 +356,12 @@ const std::vector<Typed>& table() {
       {"Cantilever 3 m long with a 6 kN load at midspan, E=200 GPa, I=1e-5 m^4, tip deflection?",
        "cantilever_point_load", R"({"L":"3 m","P":"6 kN","a":"1.5 m","E":"200 GPa","I":"1e-5 m^4"})", "SOLVED", false,
        "tip_deflection_mm", "8.4375"},  // P a^2 (3 L - a) / 6 E I, not the end load's 27 mm
+      {"Fixed-fixed beam, span 4 m, a central point load of 10 kN, E 200 GPa, I 1e-5 m^4. End moments?",
+       "fixed_fixed_beam_point_load", R"({"L":"4 m","P":"10 kN","a":"2 m","E":"200 GPa","I":"1e-5 m^4"})", "SOLVED",
+       false, "MA", "5000"},  // P L / 8
+      {"Simply supported beam, span 4 m, centrally loaded with 10 kN, E 200 GPa, I 1e-5 m^4. Max deflection?",
+       "simply_supported_beam_point_load", R"({"L":"4 m","P":"10 kN","a":"2 m","E":"200 GPa","I":"1e-5 m^4"})",
+       "SOLVED", false, "max_deflection_mm", "6.66666666667"},  // P L^3 / 48 E I
       {"simply supported shaft between bearings 1.2 m apart, a 30 kg disc at midspan, E = 200 GPa, I = 2e-7 m^4: "
        "critical speed?",
        "shaft_critical_speed_single_disk", R"({"m":"30 kg","E":"200 GPa","I":"2e-7 m^4","L":"1.2 m","a":"0.6 m"})",

@@ -376,7 +376,8 @@ void read_midspan(FitState& s) {
   if (!position || !span || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;
   const auto words = midspan_words(pw, s.tokens);
   if (!words) return;
-  const std::string said = "the question puts it at " + written_text(s.tokens, words->first, words->second);
+  const std::string said =
+      "the question puts it mid-span ('" + written_text(s.tokens, words->first, words->second) + "')";
   const auto span_value = s.placed.find(span->symbol);
   const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
   if (!length) {
