@@ -215,6 +215,24 @@ TEST(WrittenNumbers, DigitsGroupedByThrees) {
   });
 }
 
+// Turns said of an angle the capability takes are that many revolutions, in digits or in words;
+// a spring's turns stay its count of coils.
+TEST(WrittenNumbers, TurnsOfAnAngle) {
+  expect_answered({
+      // T1 = T2 exp(mu theta), theta = 1.5 x 2 pi
+      {"Rope with one and a half turns of wrap around a bollard, mu = 0.3, slack-side tension 5 kN. Tight-side tension?",
+       "belt_friction_capstan", R"({"T2":"5 kN","mu":0.3,"theta":"540 deg"})", "SOLVED", "T1", 84510.1208585577},
+      {"Rope wrapped three turns round a drum, friction coefficient 0.25, slack side 100 N. Tight side tension?",
+       "belt_friction_capstan", R"({"T2":"100 N","mu":0.25,"theta":"1080 deg"})", "SOLVED", "T1", 11131.777848985621},
+      {"Capstan: T2 = 400 N, mu = 0.35, 1 full turn of wrap. T1?", "belt_friction_capstan",
+       R"({"T2":"400 N","mu":0.35,"theta":"360 deg"})", "SOLVED", "T1", 3606.811444376831},
+      // k = G d^4 / (8 D^3 Na)
+      {"Helical spring with 10 active turns, d = 4 mm, D = 32 mm, G = 79 GPa, F = 150 N. Spring rate?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"32 mm","Na":10,"G":"79 GPa","F":"150 N"})", "SOLVED", "k",
+       7714.84375},
+  });
+}
+
 // "10^4" is ten to the fourth, as "1e4" is: never a 10 and a 4 of some other input.
 TEST(WrittenNumbers, APowerOfTenWithoutAFactor) {
   expect_answered({

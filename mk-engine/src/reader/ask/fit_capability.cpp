@@ -283,7 +283,10 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens, const ValuePhrases& phrases) {
   // "twelve active coils": a count in words is a value where this capability counts its noun
-  const std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
+  std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
+  // "one and a half turns of wrap": turns are an angle where this capability takes one
+  if (auto turned = with_turns_read(model, index.words.turns, procedure, counted ? *counted : tokens))
+    counted = std::move(turned);
   std::optional<ValuePhrases> counted_phrases;
   std::optional<UnitsReadOnce> counted_units;
   if (counted) {

@@ -242,6 +242,10 @@ HeldWords held_words(const json::Value* h) {
   return {listed_words(under(h, "held_words")), listed_words(under(h, "speed_words")), text_at(h, "unit")};
 }
 
+TurnWords turn_words(const json::Value* t) {
+  return {listed_words(under(t, "turns")), listed_words(under(t, "describing")), text_at(t, "unit")};
+}
+
 VibrationWords vibration_words(const json::Value* v) {
   return {text_at(v, "undamped_word"),        listed_words(under(v, "undamped_results")),
           text_at(v, "damping_word"),         texts(under(v, "frequency_stems")),
@@ -346,6 +350,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.turning = turning_words(under(words, "turning_points"));
   out.ends = end_words(under(words, "member_ends"));
   out.held = held_words(under(words, "held_members"));
+  out.turns = turn_words(under(words, "turns_of_an_angle"));
   out.vibration = vibration_words(under(words, "vibration"));
   out.stated_zeros = stated_zeros(under(words, "stated_zeros"));
   out.abbreviations = abbreviations(under(words, "abbreviations"));

@@ -131,6 +131,14 @@ struct HeldWords {
   std::string unit;
 };
 
+// A number of turns said of an angle ("1.5 turns of wrap", "two full turns"): the words that name
+// a turn after a number, the words that may stand between ("full"), and the unit of one turn.
+struct TurnWords {
+  WordSet turns;
+  WordSet describing;
+  std::string unit;
+};
+
 // A system said to have no damping, and the vibration results a capability gives.
 struct VibrationWords {
   std::string undamped;           // the word that says a system has no damping
@@ -211,6 +219,7 @@ struct ModelWords {
   TurningWords turning;
   EndWords ends;
   HeldWords held;
+  TurnWords turns;
   VibrationWords vibration;
   std::vector<StatedZero> stated_zeros;
   std::vector<Abbreviation> abbreviations;  // in the model's order

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "num/number_text.h"
 #include "num/number_words.h"
 #include "text/utf8.h"
+#include "units/unit.h"
 #include "units/unit_names.h"
 
 namespace mk::ask {
@@ -318,6 +320,62 @@ std::optional<std::vector<Token>> with_counts_read(const Model& model, const Pro
   });
   if (!any_read(runs)) return std::nullopt;
   return with_runs_read(tokens, runs);
+}
+
+namespace {
+
+bool takes_an_angle(const Model& model, const Procedure& procedure, const Dimension& angle) {
+  return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(model, in.kind) : nullptr;
+    return dim && *dim == angle;
+  });
+}
+
+bool counts_turns(const Procedure& procedure, const TurnWords& words) {
+  return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) {
+    const CountNoun c = count_noun(in);
+    return !c.noun.empty() && words.turns.contains(c.noun);
+  });
+}
+
+// The words after the number at `at` that name a turn ("turns", "full turns"): how many, or 0.
+std::size_t turn_words_after(const std::vector<Token>& tokens, const TurnWords& words, std::size_t at) {
+  std::size_t k = at + 1;
+  if (k < tokens.size() && tokens[k].kind == TokenKind::Word && words.describing.contains(tokens[k].lower)) ++k;
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word || !words.turns.contains(tokens[k].lower)) return 0;
+  return k - at;
+}
+
+}  // namespace
+
+std::optional<std::vector<Token>> with_turns_read(const Model& model, const TurnWords& words, const Procedure& procedure,
+                                                  const std::vector<Token>& tokens) {
+  const bool said = std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
+    return t.kind == TokenKind::Word && words.turns.contains(t.lower);
+  });
+  const auto unit = parse_unit(words.unit);
+  if (!said || words.unit.empty() || !unit.ok() || !takes_an_angle(model, procedure, unit->dim) ||
+      counts_turns(procedure, words))
+    return std::nullopt;
+  std::vector<Token> read = tokens;
+  if (holds_number_words(read)) {
+    const auto runs = worded_runs(read, [&](std::size_t, std::size_t end) {
+      return end > 0 && turn_words_after(read, words, end - 1) != 0;
+    });
+    if (any_read(runs)) read = with_runs_read(read, runs);
+  }
+  std::vector<Token> out;
+  bool any = false;
+  for (std::size_t k = 0; k < read.size(); ++k) {
+    out.push_back(read[k]);
+    const std::size_t span = read[k].kind == TokenKind::Number ? turn_words_after(read, words, k) : 0;
+    if (span == 0) continue;
+    out.push_back(Token{words.unit, text::to_lower(words.unit), std::nan(""), true, TokenKind::Word});
+    k += span;
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  return out;
 }
 
 void read_unreadable_worded_values(FitState& s) {

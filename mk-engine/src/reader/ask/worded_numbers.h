@@ -31,6 +31,12 @@ std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens, const W
 std::optional<std::vector<Token>> with_counts_read(const Model& model, const Procedure& procedure,
                                                    const std::vector<Token>& tokens);
 
+// The question as a capability that takes an angle, and counts no turns, reads it: a number of
+// turns ("1.5 turns of wrap", "one and a half turns", "two full turns") written as that many of
+// the model's turn unit. None when the question holds no such number or the capability reads none.
+std::optional<std::vector<Token>> with_turns_read(const Model& model, const TurnWords& words, const Procedure& procedure,
+                                                  const std::vector<Token>& tokens);
+
 // "twenty-something kilonewton metres", "a few kN", "five or six kN": words before a unit that
 // state a quantity but read as no one number. Each is a stated value the reading could not read:
 // it is counted unread and named in the reading's words, with the empty inputs its unit fits.
