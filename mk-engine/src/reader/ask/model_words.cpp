@@ -243,7 +243,7 @@ HeldWords held_words(const json::Value* h) {
 }
 
 TurnWords turn_words(const json::Value* t) {
-  return {listed_words(under(t, "turns")), listed_words(under(t, "describing")), text_at(t, "unit")};
+  return {listed_words(under(t, "turn_words")), listed_words(under(t, "describing")), text_at(t, "unit")};
 }
 
 VibrationWords vibration_words(const json::Value* v) {
