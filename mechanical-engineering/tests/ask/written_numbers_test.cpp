@@ -226,6 +226,10 @@ TEST(WrittenNumbers, TurnsOfAnAngle) {
        "belt_friction_capstan", R"({"T2":"100 N","mu":0.25,"theta":"1080 deg"})", "SOLVED", "T1", 11131.777848985621},
       {"Capstan: T2 = 400 N, mu = 0.35, 1 full turn of wrap. T1?", "belt_friction_capstan",
        R"({"T2":"400 N","mu":0.35,"theta":"360 deg"})", "SOLVED", "T1", 3606.811444376831},
+      // the force that holds a rope on a post is its slack side's
+      {"A rope is wound one and a half turns around a post, friction coefficient 0.25, the holding force is 100 N. "
+       "What load can it hold?",
+       "belt_friction_capstan", R"({"T2":"100 N","mu":0.25,"theta":"540 deg"})", "SOLVED", "T1", 1055.0724074215},
       // k = G d^4 / (8 D^3 Na)
       {"Helical spring with 10 active turns, d = 4 mm, D = 32 mm, G = 79 GPa, F = 150 N. Spring rate?",
        "helical_compression_spring", R"({"d":"4 mm","D":"32 mm","Na":10,"G":"79 GPa","F":"150 N"})", "SOLVED", "k",

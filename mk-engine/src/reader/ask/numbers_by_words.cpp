@@ -53,6 +53,15 @@ struct FreeNumber {
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
 
+// Whether the value's own words name the input's quantity, and only it.
+bool named_as_input(const FitState& s, std::size_t value, const InputSpec& in) {
+  const std::vector<std::size_t>& named = s.phrases.of(value).quantities;
+  if (named.empty()) return false;
+  const std::vector<std::size_t> own = input_quantities(s.index.value_terms, in);
+  return std::all_of(named.begin(), named.end(),
+                     [&](std::size_t q) { return std::find(own.begin(), own.end(), q) != own.end(); });
+}
+
 // The number's unit as the question writes it: the unit read, or more when a tail glued to it was
 // not read ("W/(m K)").
 std::string unit_as_written(const std::vector<Token>& tokens, const FreeNumber& f) {
@@ -912,6 +921,7 @@ void place_numbers(FitState& s) {
   for (const auto& [r, c] : a.pairs) {
     const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
     if (article_noun_of(s, numbers[r], words[c])) continue;
+    if (named_as_input(s, numbers[r].token, *inputs[c])) continue;  // "the holding force is 100 N": T2
     std::vector<ContextWord> describing = numbers[r].context;
     std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word) || object.contains(w.word); });
     for (const OutputSpec& o : s.procedure.outputs)
