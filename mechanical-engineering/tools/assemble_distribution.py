@@ -96,7 +96,8 @@ WORD_SHAPES = {
     'unknown_units': 'list',
     'threads': {'prefix': 'text', 'unit': 'text', 'largest_size': 'number', 'inputs': 'list', 'note': 'text'},
     'vibration': {'undamped_word': 'text', 'undamped_results': 'list', 'damping_word': 'text',
-                  'frequency_stems': 'list', 'every_mode': 'list', 'lowest_mode': 'list'},
+                  'frequency_stems': 'list', 'every_mode': 'list', 'lowest_mode': 'list', 'mode_order': 'rows',
+                  'last_mode': 'list'},
 }
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
 
@@ -175,6 +176,8 @@ EXPECTED = {
     'terms.words.vibration.every_mode': 1,
     'terms.words.vibration.lowest_mode': 3,
     'terms.words.stated_symbols': 4,
+    'terms.words.vibration.mode_order': 8,
+    'terms.words.vibration.last_mode': 4,
     'terms.words.stated_zeros': 2,
     'procedures': 90,
     'inputs': 411,

@@ -576,6 +576,49 @@ TEST(TypedAnswers, TheLowestFrequencyOfAChainIsItsFirst) {
   }
 }
 
+// One value of a list of every mode ("the second natural frequency", "the highest") leads the
+// answer: named by the list and its place in it, in the list of the unit asked; a place the list
+// does not have is refused.
+TEST(TypedAnswers, OneModeOfAListLeadsTheAnswer) {
+  const struct {
+    const char* question;
+    const char* capability;
+    const char* solved_for;
+    double value;  // worked by hand
+  } rows[] = {
+      // w^4 - 2500 w^2 + 1e6 = 0: w^2 = 500 and 2000 (rad/s)^2
+      {"Spring-mass chain: masses 2 kg and 1 kg, springs 2000 N/m and 1000 N/m, fixed-free. What is the lowest "
+       "natural frequency?",
+       "mdof_spring_mass_chain", "omega[1]", 22.360679775},
+      {"Spring-mass chain: masses = [2, 1] kg, springs = [2000, 1000] N/m, fixed-free. Highest natural frequency?",
+       "mdof_spring_mass_chain", "omega[2]", 44.72135955},
+      {"Chain of masses 2 kg, 1 kg with springs 2000 N/m, 1000 N/m, fixed-free: second natural frequency in Hz?",
+       "mdof_spring_mass_chain", "f_Hz[2]", 7.11762543417},  // sqrt(2000) / (2 pi)
+      // three equal masses fixed-free: w1^2 = 4 k/m sin^2(pi/14)
+      {"Three 1 kg masses in a chain joined by springs of 1000 N/m each, fixed-free (three springs). Lowest natural "
+       "frequency in Hz?",
+       "mdof_spring_mass_chain", "f_Hz[1]", 2.23986065656},
+      // influence coefficients of a simply supported shaft, EI = 40 kN*m^2: w1 = 191.87 rad/s
+      {"Shaft whirling speeds: masses = [50, 30] kg, positions = [0.3, 0.7] m, L = 1 m, E = 200 GPa, I = 2e-7 m^4. "
+       "First critical speed in rpm?",
+       "shaft_whirling_speeds", "N_rpm[1]", 1832.22221138},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "capability"), row.capability);
+    ASSERT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
+    const Value* answer = r.find("answer");
+    EXPECT_EQ(answer ? response_field(*answer, "solved_for") : "", row.solved_for);
+    EXPECT_NEAR(answer_value(r), row.value, 1e-6 * row.value);
+  }
+  const Value r = me::answer_question(
+      "Spring-mass chain: masses 2 kg and 1 kg, springs 2000 N/m and 1000 N/m, fixed-free. Third natural frequency?");
+  EXPECT_EQ(response_field(r, "outcome"), "INVALID_INPUT");
+  EXPECT_NE(response_field(r, "message").find("value 3 of omega, which has only 2 values"), std::string::npos)
+      << response_field(r, "message");
+}
+
 // A refusal says only what the reading holds: the words of what is asked that it did not read as
 // one result, quoted; a word of an input said to be one; that no result is named only when no
 // asked word is a word of a result.

@@ -81,6 +81,11 @@ void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure&
   if (!v.undamped.empty() && vibrates_undamped(v, p)) own.insert(v.undamped);
   // The lowest of every mode is the first of them, ascending: a result of both kinds.
   if (gives_a_frequency(v, p)) own.insert(v.lowest.begin(), v.lowest.end());
+  // A list of every mode's frequency: the words that pick one of them ("the second", "the highest").
+  if (std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return says_any(o.meaning, v.every_mode); })) {
+    for (const WordSet& order : v.mode_order) own.insert(order.begin(), order.end());
+    own.insert(v.last_mode.begin(), v.last_mode.end());
+  }
 }
 
 WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {

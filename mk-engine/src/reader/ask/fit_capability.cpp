@@ -228,6 +228,28 @@ void take_wanted_unit(FitState& s) {
   s.asked_outputs.clear();
 }
 
+// "the second natural frequency" of a capability that gives every mode's frequency in one list:
+// the one value asked, by its place in the list, or the last ("the highest").
+void read_asked_element(FitState& s) {
+  const VibrationWords& v = s.index.words.vibration;
+  const OutputSpec* out = s.reading.target ? find_output(s.procedure, *s.reading.target) : nullptr;
+  const auto lists_every_mode = [&](const std::string& part) { return out->meaning.find(part) != std::string::npos; };
+  if (!out || std::none_of(v.every_mode.begin(), v.every_mode.end(), lists_every_mode)) return;
+  for (const Token& t : asked_clause(s)) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string w = bare_lower(t);
+    if (v.last_mode.contains(w)) {
+      s.reading.element = kLastElement;
+      return;
+    }
+    for (std::size_t k = 0; k < v.mode_order.size(); ++k)
+      if (v.mode_order[k].contains(w)) {
+        s.reading.element = static_cast<int>(k + 1);
+        return;
+      }
+  }
+}
+
 // No result read. The question names none when no word of what it asks is a word of a result;
 // when one is ("phase" of "phase angle", the phase lag), it may name one in words this reader
 // does not read, and the reading says which words it did not read so.
@@ -335,6 +357,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
       !asks_by_capability_name(index.words, procedure, asked_clause(s)))
     s.reading.problems.push_back("the question names several results (" + joined(s.asked_outputs, ", ") +
                                  ") and does not say which it asks for");
+  read_asked_element(s);
   return std::move(s.reading);
 }
 

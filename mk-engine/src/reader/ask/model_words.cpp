@@ -37,6 +37,12 @@ std::vector<std::vector<std::string>> text_rows(const json::Value* list) {
   return out;
 }
 
+std::vector<WordSet> rows_of_words(const json::Value* list) {
+  std::vector<WordSet> out;
+  for (const std::vector<std::string>& row : text_rows(list)) out.emplace_back(row.begin(), row.end());
+  return out;
+}
+
 std::string text_at(const json::Value* object, std::string_view key) {
   const json::Value* v = under(object, key);
   const std::string* t = v ? v->as_string() : nullptr;
@@ -249,7 +255,8 @@ TurnWords turn_words(const json::Value* t) {
 VibrationWords vibration_words(const json::Value* v) {
   return {text_at(v, "undamped_word"),        listed_words(under(v, "undamped_results")),
           text_at(v, "damping_word"),         texts(under(v, "frequency_stems")),
-          texts(under(v, "every_mode")),      texts(under(v, "lowest_mode"))};
+          texts(under(v, "every_mode")),      texts(under(v, "lowest_mode")),
+          rows_of_words(under(v, "mode_order")), listed_words(under(v, "last_mode"))};
 }
 
 std::vector<std::string> words_of(std::string_view text) {

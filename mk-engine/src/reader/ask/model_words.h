@@ -150,6 +150,10 @@ struct VibrationWords {
   // The words of the lowest mode ("first", "fundamental"): those of the one frequency a capability
   // that gives one gives.
   std::vector<std::string> lowest;
+  // The words that pick one mode of every mode's list, by its place in ascending order: the
+  // words of the first, of the second, ...; and those of the last ("highest").
+  std::vector<WordSet> mode_order;
+  WordSet last_mode;
 };
 
 // An input a question says is zero in words instead of a number ("no external pressure", "open to

@@ -73,6 +73,29 @@ std::string unclear_message(const std::string& name, const CandidateReading& rea
          read + " Check the inputs and solve it from the form.";
 }
 
+// The answer to one value of a list output ("the lowest natural frequency"): led by that value,
+// named by the output and its place in the list; refused when the list is shorter.
+SolveResult with_element_asked(SolveResult result, const std::string& name, int element) {
+  if (result.outcome != Outcome::Solved || !result.solved_for) return result;
+  const std::string& listed = *result.solved_for;
+  for (const OutputValue& v : result.values) {
+    const json::Array* items = v.name == listed ? v.value.as_array() : nullptr;
+    if (!items || items->empty()) continue;
+    const std::size_t place = element == kLastElement ? items->size() : static_cast<std::size_t>(element);
+    if (place == 0 || place > items->size()) {
+      SolveResult refused;
+      refused.outcome = Outcome::InvalidInput;
+      refused.message = name + ": the question asks for value " + std::to_string(place) + " of " + listed +
+                        ", which has only " + std::to_string(items->size()) + " values.";
+      return refused;
+    }
+    result.value = json::finite_number((*items)[place - 1]);
+    result.solved_for = listed + "[" + std::to_string(place) + "]";
+    return result;
+  }
+  return result;
+}
+
 }  // namespace
 
 json::Value outcome_value(Outcome outcome) { return json::Value::string(std::string(outcome_text(outcome))); }
@@ -157,7 +180,8 @@ json::Value build_answer(const Model& model, const CandidateReading& reading, st
                                              : unclear_message(name, reading)));
     return r;
   }
-  const SolveResult result = solve(model, reading.key, reading.inputs, reading.target);
+  SolveResult result = solve(model, reading.key, reading.inputs, reading.target);
+  if (reading.element) result = with_element_asked(std::move(result), name, *reading.element);
   r.set("outcome", outcome_value(result.outcome));
   r.set("message", json::Value::string(result.outcome == Outcome::Solved ? solved_message(name, reading) : result.message));
   r.set("answer", answer_object(result));

@@ -16,6 +16,8 @@ struct UnplacedValue {
   std::vector<std::string> could_be;   // symbols of the inputs left empty that could take it
 };
 
+constexpr int kLastElement = -1;
+
 struct CandidateReading {
   std::string key;
   InputList inputs;                     // in the capability's input order
@@ -23,6 +25,9 @@ struct CandidateReading {
   std::vector<std::string> problems;    // sentences, in the order found
   std::vector<std::string> notes;       // how a value was taken other than as written, one sentence each
   std::optional<std::string> target;    // the output asked for
+  // The one value asked of a target that is a list ("the second natural frequency"): its place,
+  // counted from 1, or kLastElement for the last.
+  std::optional<int> element;
   std::size_t unread = 0;               // stated values placed on no input
   std::vector<UnplacedValue> unplaced;  // those of them the reader can name, in question order
   // The words that name what the question asks, when the reading reads no result of this
