@@ -229,6 +229,24 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "propped_cantilever_point_load", "MA", 9600.0},  // P a b (L + b) / (2 L^2)
       {"Thick cylinder pi = 60 MPa, po = 0, a = 80 mm, b = 120 mm: hoop stress at the outer surface?",
        "thick_walled_cylinder", "st_outer_MPa", 96.0},  // 2 pi a^2 / (b^2 - a^2)
+      // the direction a stress acts in, in the words that say it, picks the result
+      {"A thin cylindrical vessel with inner radius 500 mm and wall 10 mm holds 2 MPa. What stress acts along the "
+       "axis?",
+       "thin_walled_pressure_vessel", "longitudinal_MPa", 50.0},  // p r / (2 t)
+      {"A thin-walled cylinder (r 500 mm, t 10 mm) holds 2 MPa; what is the stress along its length?",
+       "thin_walled_pressure_vessel", "longitudinal_MPa", 50.0},
+      {"Thick cylinder: inner radius 50 mm, outer radius 100 mm, internal pressure 100 MPa, no external pressure. "
+       "What is the stress in the radial direction at the bore?",
+       "thick_walled_cylinder", "sr_MPa", -100.0},  // -pi at r = a
+      {"Thick cylinder, a = 50 mm, b = 100 mm, pi = 100 MPa, po = 0. What stress acts along the axis with closed "
+       "ends?",
+       "thick_walled_cylinder", "sz_closed_MPa", 33.3333333333},  // pi a^2 / (b^2 - a^2)
+      {"Thick cylinder, a = 50 mm, b = 100 mm, pi = 100 MPa, po = 0. What is the tangential stress at the inner "
+       "surface?",
+       "thick_walled_cylinder", "st_inner_MPa", 166.666666667},  // pi (b^2 + a^2) / (b^2 - a^2)
+      {"Rotating disk, density 7800 kg/m^3, 3000 rpm, Poisson's ratio 0.3, outer radius 250 mm, hole radius 50 mm. "
+       "What is the largest stress in the radial direction?",
+       "rotating_disk_stresses", "radial_max_MPa", 12.7021808642},  // (3 + nu)/8 rho w^2 (ro - ri)^2
       {"Rectangular strain rosette: ea = 400, eb = 200, ec = -100, E = 200 GPa, nu = 0.3. Largest principal strain?",
        "strain_rosette", "e1", 404.950975680},  // 150 + sqrt(250^2 + 50^2) microstrain
       {"strain rosette, rectangular, ea = 400, eb = 200, ec = -100, E = 200 GPa, nu = 0.3: smallest principal "

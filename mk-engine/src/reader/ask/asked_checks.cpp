@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ask/asked_output.h"
+#include "ask/directions.h"
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
 #include "ask/wanted_unit.h"
@@ -89,7 +90,7 @@ void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure&
 }
 
 WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
-  WordSet own;
+  WordSet own = direction_words_of(words, p);
   add_vibration_words(words.vibration, own, p);
   for (const InputSpec& in : p.inputs) {
     own.insert(text::to_lower(in.symbol));
@@ -160,6 +161,7 @@ const WordSet& asked_result_own_words(FitState& s) {
   const Procedure& p = s.procedure;
   WordSet own = s.texts.name_word_set;
   add_vibration_words(s.index.words.vibration, own, p);
+  for (std::string w : direction_words_of(s.index.words, p)) own.insert(std::move(w));  // "along its length"
   own.insert(s.texts.topic_words.begin(), s.texts.topic_words.end());
   own.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
   for (const OutputSpec& o : p.outputs)

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "ask/directions.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
@@ -738,7 +739,8 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   const NamedOutputs found = name_outputs(words, p, tokens, from, end, asked, sets);
   if (found.outputs.empty()) return std::nullopt;
   const std::vector<std::string>& terms = found.terms;
-  std::vector<std::string> named = told_apart(words, p, found.outputs, terms, found.place);
+  std::vector<std::string> named =
+      told_apart(words, p, narrowed_by_direction(words, p, found.outputs, tokens, from, end), terms, found.place);
   if (named.size() > 1) named = closest_named(words, p, named, terms);
   if (named.size() > 1) named = narrowed_by_question(words, p, named, terms, question, sets);
   if (named.size() == 1) return named[0];
@@ -766,7 +768,8 @@ std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, co
     const NamedOutputs found = name_outputs(words, p, part, 1, part.size(), terms, sets);
     // Outputs named equally are told apart by their symbol or by where the part says the result
     // is ("the reaction at A"); those still alike are all asked ("the reactions").
-    std::vector<std::string> named = told_apart(words, p, found.outputs, found.terms, found.place);
+    std::vector<std::string> named = told_apart(
+        words, p, narrowed_by_direction(words, p, found.outputs, part, 1, part.size()), found.terms, found.place);
     // A part that asks for what the capability's name says it gives ("the stresses" of a plane
     // stress transformation) asks for all its outputs.
     if (key && named.empty() && names_the_capability(p, *key))

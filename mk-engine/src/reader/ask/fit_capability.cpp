@@ -9,6 +9,7 @@
 #include "ask/asked_clause.h"
 #include "ask/asked_output.h"
 #include "ask/choice_words.h"
+#include "ask/directions.h"
 #include "ask/fit_stage.h"
 #include "ask/member_ends.h"
 #include "ask/reader_words.h"
@@ -141,6 +142,7 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
     for (const std::string& part : hyphen_parts(np.head[i])) {
       if (!is_distinctive_word(part, question_word_set) || has_word_form(s.index.words, said, part)) continue;
       if (name_words.contains(part)) continue;
+      if (direction_said_of(s.index.words, *out, part, asked_clause(s))) continue;  // "along the axis"
       // "fixed end moment": the moment at a support, the hogging one
       if (part == s.index.words.support.moment_qualifier && asks_support_moment(s.index.words, asked_clause(s))) continue;
       for (const WordSet& rival : rivals)

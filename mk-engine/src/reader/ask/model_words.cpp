@@ -324,6 +324,22 @@ AskedWords asked_words_of(const json::Value* a) {
   return out;
 }
 
+// Rows of a direction's words: one word alone may name it in a meaning; a phrase only says it.
+std::vector<DirectionWords> direction_words(const json::Value* rows) {
+  std::vector<DirectionWords> out;
+  for (const std::vector<std::string>& row : text_rows(rows)) {
+    DirectionWords direction;
+    for (const std::string& entry : row) {
+      std::vector<std::string> words = words_of(entry);
+      if (words.empty()) continue;
+      if (words.size() == 1) direction.held.insert(words.front());
+      direction.said.push_back(std::move(words));
+    }
+    if (!direction.held.empty()) out.push_back(std::move(direction));
+  }
+  return out;
+}
+
 }  // namespace
 
 unsigned PointWords::side_of(std::string_view word) const {
@@ -369,6 +385,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.support = support_words(under(words, "at_supports"));
   out.segments = segment_words(under(words, "segments"));
   out.asked = asked_words_of(under(words, "asked"));
+  out.directions = direction_words(under(words, "directions"));
   return out;
 }
 

@@ -212,6 +212,14 @@ struct AskedWords {
   WordMap<std::vector<std::string>> kind_nouns;
 };
 
+// A direction a result acts in ("longitudinal" and "hoop" stresses of a vessel): the words that
+// name it in a result's meaning, and the words and phrases (each as its words) a question says it
+// by ("along the axis", "around the circumference").
+struct DirectionWords {
+  WordSet held;
+  std::vector<std::vector<std::string>> said;
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
@@ -242,6 +250,7 @@ struct ModelWords {
   SupportWords support;
   SegmentWords segments;
   AskedWords asked;
+  std::vector<DirectionWords> directions;
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model

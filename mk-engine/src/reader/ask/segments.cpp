@@ -25,7 +25,7 @@ int part_number(const Token& t) {
   return t.number == 1.0 ? 1 : t.number == 2.0 ? 2 : 0;
 }
 
-bool ends_sentence(const Token& t) {
+bool closes_a_sentence(const Token& t) {
   return t.kind == TokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!");
 }
 
@@ -55,7 +55,7 @@ std::vector<int> segment_scopes(const SegmentWords& s, const std::vector<Token>&
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     const bool next_is_noun = i + 1 < tokens.size() && is_segment_noun(s, tokens[i + 1]);
-    if (ends_sentence(t))
+    if (closes_a_sentence(t))
       current = 0;
     else if (side_number(s, t) && next_is_noun)
       current = side_number(s, t);
