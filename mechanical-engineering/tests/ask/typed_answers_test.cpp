@@ -540,6 +540,13 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Moment of inertia of a circle of 80 mm diameter?", "circular_section_properties", "I", 2.0106192983e-06},
       {"What is the moment of inertia of a circular bar with a radius of 40 mm?", "circular_section_properties", "I",
        2.0106192983e-06},  // pi 0.08^4 / 64
+      // the size noun right after a value is its own, and the quantity before it is the one asked
+      {"Second moment of area about a diameter of a solid circular section 30 mm in radius?",
+       "circular_section_properties", "I", 6.36172512352e-07},  // pi 0.06^4 / 64, not d = 30 mm
+      {"Polar moment of inertia of a bar 25 mm in radius?", "circular_section_properties", "J",
+       6.13592315154e-07},  // pi 0.05^4 / 32
+      {"Polar moment of inertia of a circle of 80 mm diameter?", "circular_section_properties", "J",
+       4.02123859659e-06},  // pi 0.08^4 / 32
       // without a question verb, the words nearest the "?" that name a result are what is asked, not
       // the opening words ("cycles" is no first-cycle yield factor)
       {"Load cycles between -50 MPa and 150 MPa. Soderberg safety factor, Se 200 MPa, Sy 400 MPa?",

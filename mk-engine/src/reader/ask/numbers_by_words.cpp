@@ -365,6 +365,18 @@ SizeName size_named_in_phrase(const MeasureWords& measures, const std::vector<To
   return SizeName::None;
 }
 
+// "a solid circular section 30 mm in radius": the size noun written right after the value is its
+// own, whatever size the words before it name ("second moment of area about a diameter of ...").
+SizeName size_noun_after(const MeasureWords& measures, const std::vector<Token>& t, std::size_t after) {
+  std::size_t p = after;
+  if (p < t.size() && t[p].kind == TokenKind::Word && t[p].lower == "in") ++p;
+  if (p >= t.size() || t[p].kind != TokenKind::Word) return SizeName::None;
+  const std::string noun = fold_word(bare_lower(t[p]));
+  if (noun == measures.radius) return SizeName::Radius;
+  if (noun == measures.diameter) return SizeName::Diameter;
+  return SizeName::None;
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.tokens;
@@ -397,7 +409,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     SharedSubject subject = shared_subject(s, positions, bounds, k);
     for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
     if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.index.words.measures, s.words[r + span + 1])) f.part = subject.part;
-    f.size = size_name(s.index.words.measures, f.context);
+    f.size = size_noun_after(s.index.words.measures, t, r + span + 1);
+    if (f.size == SizeName::None) f.size = size_name(s.index.words.measures, f.context);
     if (f.size == SizeName::None) f.size = size_named_in_phrase(s.index.words.measures, s.tokens, r);
     // "a hub 100 mm in outside diameter with a radial interference of 0.025 mm": a value whose own
     // words name its quantity is that quantity, not the size a neighbour's words name.

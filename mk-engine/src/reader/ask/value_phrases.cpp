@@ -187,6 +187,15 @@ bool labels_next(const std::vector<Token>& tokens, const std::vector<bool>& in_p
   return true;
 }
 
+// Whether a measure noun of the value's own follows it: "25 mm in radius", "2 m long".
+bool own_measure_after(const MeasureWords& measures, const std::vector<Token>& tokens, std::size_t value) {
+  std::size_t p = value + unit_tokens_after(tokens, value) + 1;
+  if (p < tokens.size() && tokens[p].kind == TokenKind::Word && tokens[p].lower == "in") ++p;
+  if (p >= tokens.size() || tokens[p].kind != TokenKind::Word) return false;
+  const std::string noun = fold_word(bare_lower(tokens[p]));
+  return noun == measures.radius || noun == measures.diameter || measures.nouns_of.contains(noun);
+}
+
 // "tight side tension with slack side 400 N": another quantity's words nearer the value name it,
 // and the farther words are said of something else (here the asked result).
 bool named_between(const std::vector<bool>& in_phrase, std::size_t after, std::size_t value) {
@@ -473,6 +482,9 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
     const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);
     if (names_asked_result(tokens, hit, next)) continue;
+    // "Polar moment of inertia of a bar 25 mm in radius?": a value its own measure noun follows is
+    // named by it, and the quantity before it is the asked one
+    if (next && hit.last < *next && own_measure_after(measures, tokens, *next)) continue;
     std::optional<std::size_t> owner;
     const bool labels = next && labels_next(tokens, in_phrase, hit, *next);
     if (labels && !sizes_a_noun(tokens, hit, *next))
