@@ -1099,6 +1099,11 @@ TEST(WordedValues, AWholeOfCountedPartsAskedPerPartIsShared) {
 // (the stiffness and the damping) is their sum, or it is not read; never one summed and another not.
 TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
   expect_answered({
+      // a value its words say is the whole's ("total", "altogether") is not one part's: f = sqrt(k/m) / 2 pi
+      {"A 200 kg machine sits on four identical springs of total stiffness 400 kN/m. Natural frequency in Hz?",
+       "sdof_natural_frequency", R"({"m":"200 kg","k":"400 kN/m"})", "SOLVED", "f_n", 7.11762543417},
+      {"Four springs, 400 kN/m altogether, carry a 200 kg mass. Natural frequency in Hz?", "sdof_natural_frequency",
+       R"({"m":"200 kg","k":"400 kN/m"})", "SOLVED", "f_n", 7.11762543417},
       // k = 4 x 50 kN/m, c = 4 x 400 N*s/m: zeta = c / (2 sqrt(k m))
       {"A 200 kg machine rests on four mounts, each with a stiffness of 50 kN/m and damping of 400 N s/m. What is the "
        "damping ratio?",

@@ -15,6 +15,7 @@
 #include "ask/fit_values.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
+#include "ask/value_phrases.h"
 #include "ask/words.h"
 #include "num/number_text.h"
 
@@ -434,6 +435,21 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
   return EachPart{counted->parts, counted->count_token, "for each of " + written(t, counted->first, counted->last)};
 }
 
+// "four identical springs of total stiffness 400 kN/m": the value's own words say it is the whole's,
+// so it is not one part's.
+bool said_of_the_whole(const FitState& s, std::size_t value) {
+  const SharedWords& shared = s.index.value_terms.shared;
+  const auto whole_word = [&](const Token& t) {
+    if (t.kind != TokenKind::Word) return false;
+    const std::string w = fold_word(bare_lower(t));
+    return has_folded(shared.whole, w) || has_folded(shared.together, w);
+  };
+  for (std::size_t p = phrase_start(s.tokens, value); p < value; ++p)
+    if (whole_word(s.tokens[p])) return true;
+  const std::size_t after = value_end(s.tokens, value);
+  return after < s.tokens.size() && whole_word(s.tokens[after]);
+}
+
 void add_up_parts_side_by_side(FitState& s) {
   for (const InputSpec& in : s.procedure.inputs) {
     const auto at = s.value_at.find(in.symbol);
@@ -442,7 +458,7 @@ void add_up_parts_side_by_side(FitState& s) {
     if (!has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
     const std::size_t r = at->second;
     const auto each = each_part(s, r);
-    if (!each) continue;
+    if (!each || said_of_the_whole(s, r)) continue;
     const auto q = written_quantity(value->second);
     const std::string as_written = written(s.tokens, r, value_end(s.tokens, r));
     if (each->count < 2 || !q || said_in_series(s)) {
