@@ -1002,6 +1002,13 @@ TEST(WordedValues, AWholeResultIsNotGivenForEachPart) {
       // asked of none of them, the total is the answer: k = m omega^2 / (1 + 1 / TR)
       {"A machine of mass 400 kg sits on four springs, forcing at 1500 rpm, TR 0.1. Required stiffness?",
        "vibration_isolator_design", R"({"m":"400 kg","omega":"1500 rpm","TR":0.1})", "SOLVED", "k", 897236.763735},
+      // a capability that takes the mounts together ("total stiffness of the mounts") gives the force
+      // they all transmit, not one mount's
+      {"A 150 kg machine on four equal mounts, total stiffness 400 kN/m, c = 1500 N*s/m, has an unbalanced mass of "
+       "0.5 kg at 100 mm eccentricity, running at 1200 rpm. Force transmitted to each mount?",
+       "rotating_unbalance_response",
+       R"({"M":"150 kg","mu":"0.5 kg","e":"100 mm","k":"400 kN/m","c":"1500 N*s/m","omega":"1200 rpm"})",
+       "UNRECOGNIZED_FORMAT", "the question asks for one of the parts it counts ('four equal mounts')", kRefused},
   });
 }
 

@@ -551,11 +551,20 @@ void check_whole_asked_of_each(FitState& s) {
   if (!s.reading.target || s.shared_among_parts) return;
   const OutputSpec* out = find_output(s.procedure, *s.reading.target);
   if (!out) return;
-  bool whole = false;
-  for (const std::string& w : index_words(out->meaning)) whole = whole || has_folded(s.index.value_terms.shared.whole, w);
-  if (!whole) return;
+  const std::vector<std::string>& whole_words = s.index.value_terms.shared.whole;
+  const auto says_whole = [&](const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return has_folded(whole_words, w); });
+  };
   const auto asked = asked_part(s);
   if (!asked || takes_the_parts(s, asked->noun)) return;
+  // "total stiffness of the mounts": a capability that takes the parts together gives its results
+  // for all of them ("the force transmitted to each mount" is not one mount's)
+  bool whole = says_whole(index_words(out->meaning));
+  for (const InputSpec& in : s.procedure.inputs) {
+    const std::vector<std::string> words = index_words(in.meaning);
+    whole = whole || (says_whole(words) && std::find(words.begin(), words.end(), fold_word(asked->noun)) != words.end());
+  }
+  if (!whole) return;
   s.reading.problems.push_back("the question asks for one of the parts it counts ('" +
                                written(s.tokens, asked->first, asked->last) + "'), but " + out->symbol + " is the " +
                                out->meaning + " of them all");
