@@ -674,6 +674,9 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
       // digits and points that make no number are quoted whole, never cut to the part after the points
       {"Cantilever L = 2..5 m, P = 3 kN, E = 200 GPa, I = 8e-6 m^4. Tip deflection?", "cantilever_point_load",
        R"({"P":"3 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT", "L = 2..5 m, which is not a number", kRefused},
+      // its exponent is no number either: the form is never prefilled with "6 m^4"
+      {"Cantilever 2 m, tip load 4 kN, E = 200 GPa, I = 1..2e-6 m^4. Tip deflection?", "cantilever_point_load",
+       R"({"L":"2 m","P":"4 kN","E":"200 GPa"})", "NEEDS_INPUT", "I = 1..2e-6 m^4, which is not a number", kRefused},
       {"Thin cylinder: p = 2 MPa, r = 500 mm, t = 1.2.5 mm. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"p":"2 MPa","r":"500 mm","shape":"cylinder"})", "NEEDS_INPUT", "t = 1.2.5 mm, which is not a number",
        kRefused},

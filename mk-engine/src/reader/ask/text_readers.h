@@ -36,9 +36,9 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
 // unit read, and a tail glued to them that no unit reading took ("W/(m K)" read as "W").
 std::size_t written_unit_tokens(const std::vector<Token>& tokens, std::size_t value, std::size_t read);
 
-// "2..5", "1.2.3": digits and points the tokenizer read as a mark, since they make no number.
+// "2..5", "1.2.3", "1..2e-6": digits and points the tokenizer read as a mark, since they make no number.
 inline bool malformed_number(const Token& t) {
-  return t.kind == TokenKind::Symbol && t.text.find_first_not_of("0123456789.") == std::string::npos &&
+  return t.kind == TokenKind::Symbol && t.text.find_first_not_of("0123456789.eE+-") == std::string::npos &&
          t.text.find_first_of("0123456789") != std::string::npos;
 }
 

@@ -176,6 +176,17 @@ class Scanner {
     return false;
   }
 
+  // The end of an exponent written from `k` ("e-6"), or `k` when none is. A unit may follow glued
+  // ("8e-6m^4"): the exponent is the number's all the same.
+  std::size_t exponent_end(std::size_t k) const {
+    if (at(k) != 'e' && at(k) != 'E') return k;
+    std::size_t e = k + 1;
+    if (at(e) == '+' || at(e) == '-') ++e;
+    if (!is_ascii_digit(at(e))) return k;
+    while (is_ascii_digit(at(e))) ++e;
+    return e;
+  }
+
   bool number() {
     std::size_t k = p_;
     const char32_t c = s_[k];
@@ -196,18 +207,10 @@ class Scanner {
     while (at(dots) == '.') ++dots;
     if (dots > k && is_ascii_digit(at(dots))) {  // an ellipsis after a number ("3...") is no part of it
       while (at(k) == '.' || is_ascii_digit(at(k))) ++k;
-      push_span(k, kNaN, TokenKind::Symbol);
+      push_span(exponent_end(k), kNaN, TokenKind::Symbol);  // "1..2e-6": its exponent is no number either
       return true;
     }
-    if (at(k) == 'e' || at(k) == 'E') {
-      std::size_t e = k + 1;
-      if (at(e) == '+' || at(e) == '-') ++e;
-      if (is_ascii_digit(at(e))) {
-        // A unit may follow glued ("8e-6m^4"): the exponent is the number's all the same.
-        while (is_ascii_digit(at(e))) ++e;
-        k = e;
-      }
-    }
+    k = exponent_end(k);
     const double x = json::decimal_to_double(to_utf8(s_, p_, k)).value_or(kNaN);
     push_span(k, x, TokenKind::Number);
     return true;
