@@ -66,6 +66,12 @@ bool names_a_measure(const MeasureWords& m, const std::vector<ContextWord>& word
 
 // The size noun itself ("a hole 50 mm in radius") says it over a word that stands for the other
 // size ("hole", "across"); only when the nouns leave it open do those words decide.
+std::string word_after_value(const std::vector<Token>& tokens, std::size_t p) {
+  if (p < tokens.size() && tokens[p].kind == TokenKind::Word && tokens[p].lower == "in") ++p;
+  if (p >= tokens.size() || tokens[p].kind != TokenKind::Word) return {};
+  return fold_word(bare_lower(tokens[p]));
+}
+
 SizeName size_name(const MeasureWords& m, const std::vector<ContextWord>& written) {
   bool diameter = false, radius = false, diameter_noun = false, radius_noun = false;
   for (const ContextWord& w : written) {

@@ -1,11 +1,13 @@
 #pragma once
 // Words that say which measure a number is without the noun an input is described by: "2 m long"
 // is a length, "60 mm across" an outer diameter, "OD 60 mm" too, "a 51-tooth gear" counts teeth.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "ask/context_words.h"
 #include "ask/model_words.h"
+#include "ask/token.h"
 #include "pack/model.h"
 
 namespace mk::ask {
@@ -32,6 +34,10 @@ bool names_the_void(const MeasureWords& measures, const std::vector<ContextWord>
 // Whether a folded word says which size a value is: a measure word of a size ("long", "thick",
 // "across") or the noun of one ("length", "thickness"); not a count ("teeth", "turns").
 bool is_size_word(const MeasureWords& measures, std::string_view word);
+
+// The folded word written at `p`, right after a value's unit and past an "in" ("25 mm in radius",
+// "2 m long"): the value's own measure noun when it is one; empty when no word stands there.
+std::string word_after_value(const std::vector<Token>& tokens, std::size_t p);
 
 // Whether a value's words, as written, name it a diameter or a radius.
 enum class SizeName { None, Diameter, Radius };

@@ -368,10 +368,8 @@ SizeName size_named_in_phrase(const MeasureWords& measures, const std::vector<To
 // "a solid circular section 30 mm in radius": the size noun written right after the value is its
 // own, whatever size the words before it name ("second moment of area about a diameter of ...").
 SizeName size_noun_after(const MeasureWords& measures, const std::vector<Token>& t, std::size_t after) {
-  std::size_t p = after;
-  if (p < t.size() && t[p].kind == TokenKind::Word && t[p].lower == "in") ++p;
-  if (p >= t.size() || t[p].kind != TokenKind::Word) return SizeName::None;
-  const std::string noun = fold_word(bare_lower(t[p]));
+  const std::string noun = word_after_value(t, after);
+  if (noun.empty()) return SizeName::None;
   if (noun == measures.radius) return SizeName::Radius;
   if (noun == measures.diameter) return SizeName::Diameter;
   return SizeName::None;

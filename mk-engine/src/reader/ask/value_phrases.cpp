@@ -189,11 +189,8 @@ bool labels_next(const std::vector<Token>& tokens, const std::vector<bool>& in_p
 
 // Whether a measure noun of the value's own follows it: "25 mm in radius", "2 m long".
 bool own_measure_after(const MeasureWords& measures, const std::vector<Token>& tokens, std::size_t value) {
-  std::size_t p = value + unit_tokens_after(tokens, value) + 1;
-  if (p < tokens.size() && tokens[p].kind == TokenKind::Word && tokens[p].lower == "in") ++p;
-  if (p >= tokens.size() || tokens[p].kind != TokenKind::Word) return false;
-  const std::string noun = fold_word(bare_lower(tokens[p]));
-  return noun == measures.radius || noun == measures.diameter || measures.nouns_of.contains(noun);
+  const std::string noun = word_after_value(tokens, value + unit_tokens_after(tokens, value) + 1);
+  return !noun.empty() && (noun == measures.radius || noun == measures.diameter || measures.nouns_of.contains(noun));
 }
 
 // "tight side tension with slack side 400 N": another quantity's words nearer the value name it,
