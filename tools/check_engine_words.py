@@ -39,6 +39,7 @@ GRAMMAR = {
     'beyond': 'a word of a point past the end of a span ("to the right of B")',
     'counterclockwise': 'a word that changes the meaning of a question, the reader\'s own list',
     'anticlockwise': 'a word that changes the meaning of a question, the reader\'s own list',
+    'foot': 'the singular an irregular plural folds to ("feet"), plain English word folding',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')

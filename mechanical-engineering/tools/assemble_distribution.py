@@ -116,7 +116,7 @@ EXPECTED = {
     'terms.quantities': 18,
     'terms.value_relations': 14,
     'terms.words.abbreviations': 19,
-    'terms.words.asked.stand_ins': 66,
+    'terms.words.asked.stand_ins': 69,
     'terms.words.asked.kind_nouns': 1,
     'terms.words.asked.other_quantities': 23,
     'terms.words.asked.symbol_quantities': 5,

@@ -1012,6 +1012,38 @@ TEST(WordedValues, AWholeResultIsNotGivenForEachPart) {
        "rotating_unbalance_response",
        R"({"M":"150 kg","mu":"0.5 kg","e":"100 mm","k":"400 kN/m","c":"1500 N*s/m","omega":"1200 rpm"})",
        "UNRECOGNIZED_FORMAT", "the question asks for one of the parts it counts ('four equal mounts')", kRefused},
+      // whatever the question calls the mounts, the force is all of theirs
+      {"A 150 kg compressor, unbalanced mass 0.2 kg at 50 mm, 1200 rpm, sits on 4 isolators of total stiffness "
+       "400 kN/m with c = 1 kN*s/m. Force transmitted to each isolator?",
+       "rotating_unbalance_response",
+       R"({"M":"150 kg","mu":"0.2 kg","e":"50 mm","k":"400 kN/m","c":"1 kN*s/m","omega":"1200 rpm"})",
+       "UNRECOGNIZED_FORMAT",
+       "the question asks for one of the parts it counts ('4 isolators'), but the capability takes them together",
+       kRefused},
+      {"A machine of mass 150 kg stands on four feet with total stiffness 400 kN/m, no damping; an unbalanced mass of "
+       "0.2 kg rotates at 50 mm eccentricity at 1200 rpm. What force does each of the four feet transmit?",
+       "rotating_unbalance_response",
+       R"({"M":"150 kg","mu":"0.2 kg","e":"50 mm","k":"400 kN/m","c":"0 kg/s","omega":"1200 rpm"})",
+       "UNRECOGNIZED_FORMAT",
+       "the question asks for one of the parts it counts ('four feet'), but the capability takes them together",
+       kRefused},
+      // asked of none of them, the answer leads with the force they all pass on: F_T = X sqrt(k^2 + (c w)^2)
+      {"A machine of mass 150 kg, unbalanced mass 0.2 kg at 50 mm, 1200 rpm, k = 400 kN/m, c = 1 kN*s/m. What force "
+       "is passed to the ground?",
+       "rotating_unbalance_response",
+       R"({"M":"150 kg","mu":"0.2 kg","e":"50 mm","k":"400 kN/m","c":"1 kN*s/m","omega":"1200 rpm"})", "SOLVED",
+       "", 33.5625466368},
+      {"A machine of mass 150 kg stands on four feet with total stiffness 400 kN/m, no damping; an unbalanced mass of "
+       "0.2 kg rotates at 50 mm eccentricity at 1200 rpm. What force does it transmit to the floor?",
+       "rotating_unbalance_response",
+       R"({"M":"150 kg","mu":"0.2 kg","e":"50 mm","k":"400 kN/m","c":"0 kg/s","omega":"1200 rpm"})", "SOLVED",
+       "", 32.0847797724},
+      // "its four feet" counts the machine's feet: they are no eccentricity of 4 ft
+      {"A machine of total mass 150 kg has an unbalanced mass of 0.2 kg and runs at 1200 rpm on its four feet, which "
+       "together have a stiffness of 400 kN/m and no damping. What is the vibration amplitude?",
+       "rotating_unbalance_response",
+       R"({"M":"150 kg","mu":"0.2 kg","k":"400 kN/m","c":"0 kg/s","omega":"1200 rpm"})", "NEEDS_INPUT", "it needs: e",
+       kRefused},
   });
 }
 

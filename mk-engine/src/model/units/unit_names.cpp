@@ -198,6 +198,8 @@ bool may_begin_unit_in_words(std::string_view first, std::string_view second) {
 
 bool unit_symbol_is_also_a_noun(std::string_view symbol) { return symbol == "bar" || symbol == "day"; }
 
+bool unit_name_is_also_a_noun(std::string_view lower_word) { return lower_word == "feet" || lower_word == "foot"; }
+
 bool names_no_unit(std::span<const std::string_view> words) {
   if (words.size() < 2) return false;
   const std::string first = text::ascii_lower(words[0]), next = text::ascii_lower(words[1]);

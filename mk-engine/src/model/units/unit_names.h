@@ -40,4 +40,8 @@ bool names_no_unit(std::span<const std::string_view> words);
 // pressure.
 bool unit_symbol_is_also_a_noun(std::string_view symbol);
 
+// Whether a unit's name is also the plural or singular of a thing's part ("feet"): "the four feet
+// of the machine" count its feet.
+bool unit_name_is_also_a_noun(std::string_view lower_word);
+
 }  // namespace mk

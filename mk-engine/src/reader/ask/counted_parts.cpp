@@ -228,7 +228,7 @@ std::size_t count_word_value(std::string_view w) {
 
 bool is_plural_noun(const Token& t) {
   const std::string& w = t.lower;
-  return is_word(t) && w.size() >= 3 && w.back() == 's' && w[w.size() - 2] != 's';
+  return is_word(t) && ((w.size() >= 3 && w.back() == 's' && w[w.size() - 2] != 's') || is_irregular_plural(w));
 }
 
 std::optional<Unit> stated_unit(const InputSpec& in) {

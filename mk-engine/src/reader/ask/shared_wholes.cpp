@@ -558,16 +558,27 @@ void check_whole_asked_of_each(FitState& s) {
   const auto asked = asked_part(s);
   if (!asked || takes_the_parts(s, asked->noun)) return;
   // "total stiffness of the mounts": a capability that takes the parts together gives its results
-  // for all of them ("the force transmitted to each mount" is not one mount's)
+  // for all of them ("the force transmitted to each mount" is not one mount's). A force it gives is
+  // the whole's whatever the question calls the parts ("each foot", "each isolator").
+  const std::string counted = "the question asks for one of the parts it counts ('" +
+                              written(s.tokens, asked->first, asked->last) + "'), but ";
   bool whole = says_whole(index_words(out->meaning));
+  const InputSpec* together = nullptr;
   for (const InputSpec& in : s.procedure.inputs) {
     const std::vector<std::string> words = index_words(in.meaning);
-    whole = whole || (says_whole(words) && std::find(words.begin(), words.end(), fold_word(asked->noun)) != words.end());
+    if (!says_whole(words)) continue;
+    whole = whole || std::find(words.begin(), words.end(), fold_word(asked->noun)) != words.end();
+    // "total stiffness of the mounts" takes parts together; "total mass of the machine" is one thing's
+    const std::string_view last_word = std::string_view(in.meaning).substr(in.meaning.rfind(' ') + 1);
+    if (!together && last_word.size() > 2 && last_word.ends_with('s') && !last_word.ends_with("ss")) together = &in;
   }
-  if (!whole) return;
-  s.reading.problems.push_back("the question asks for one of the parts it counts ('" +
-                               written(s.tokens, asked->first, asked->last) + "'), but " + out->symbol + " is the " +
-                               out->meaning + " of them all");
+  if (whole) {
+    s.reading.problems.push_back(counted + out->symbol + " is the " + out->meaning + " of them all");
+    return;
+  }
+  if (together && has_folded(s.index.value_terms.shared.kinds, out->kind))
+    s.reading.problems.push_back(counted + "the capability takes them together (" + together->symbol + " is the " +
+                                 together->meaning + "): its " + out->symbol + " is no one part's");
 }
 
 }  // namespace mk::ask

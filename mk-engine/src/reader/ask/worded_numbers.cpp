@@ -80,6 +80,16 @@ bool unit_follows(const std::vector<Token>& tokens, std::size_t end) {
   return unit_after_words(tokens, end - 1).has_value();
 }
 
+// Words before a number that make it a count of things: "the four feet", "on its four feet".
+constexpr std::array<std::string_view, 8> COUNTING_WORDS = {"the", "its", "their", "these", "those", "on", "all", "both"};
+
+// "its four feet", "each of the four feet": a unit's name that is also a thing's part, after a word
+// that counts things, counts those parts; "a post six feet high" measures.
+bool counts_parts(const std::vector<Token>& tokens, std::size_t at, std::size_t end) {
+  return at > 0 && end < tokens.size() && unit_name_is_also_a_noun(tokens[end].lower) &&
+         in_word_list(tokens[at - 1].lower, COUNTING_WORDS);
+}
+
 // "n = three", "v0 = zero.": the number is all that is written against the symbol.
 bool alone_against_symbol(const std::vector<Token>& tokens, std::size_t at, std::size_t end) {
   if (at < 2 || tokens[at - 1].text != "=" || tokens[at - 2].kind != TokenKind::Word) return false;
@@ -302,7 +312,8 @@ std::vector<Token> with_worded_numbers(const std::vector<Token>& written, const 
   const bool percent = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.lower == "percent" || t.lower == "cent"; });
   if (!percent && !holds_number_words(tokens)) return tokens;
   const auto runs = worded_runs(tokens, [&](std::size_t at, std::size_t end) {
-    return !ends_a_range(tokens, at) && (unit_follows(tokens, end) || alone_against_symbol(tokens, at, end));
+    return !ends_a_range(tokens, at) && !counts_parts(tokens, at, end) &&
+           (unit_follows(tokens, end) || alone_against_symbol(tokens, at, end));
   });
   return with_runs_read(tokens, runs);
 }
@@ -384,7 +395,7 @@ void read_unreadable_worded_values(FitState& s) {
     const auto unit = unit_after_words(s.tokens, k);
     if (!unit) continue;
     const auto first = quantity_words_before(s, k);
-    if (!first) continue;
+    if (!first || counts_parts(s.tokens, *first, k + 1)) continue;
     const std::size_t last = k + unit->tokens;
     UnplacedValue value{"'" + written_text(s.tokens, *first, last) + "' could not be read as a value", {}};
     for (const InputSpec& in : s.procedure.inputs) {

@@ -92,9 +92,24 @@ std::vector<std::string> greek_symbol_spellings(std::string_view written) {
 
 bool is_stop_word(std::string_view w) { return kStopWords.find(w) != kStopWords.npos; }
 
+namespace {
+
+// Plurals that take no "s": "the machine's four feet" counts its feet.
+constexpr std::pair<std::string_view, std::string_view> IRREGULAR_PLURALS[] = {{"feet", "foot"}};
+
+}  // namespace
+
+bool is_irregular_plural(std::string_view word) {
+  for (const auto& [plural, singular] : IRREGULAR_PLURALS)
+    if (word == plural) return true;
+  return false;
+}
+
 std::string fold_word(std::string_view word) {
   if (std::string_view name = greek_name(word); !name.empty()) word = name;
   if (word == "times") return std::string(word);
+  for (const auto& [plural, singular] : IRREGULAR_PLURALS)
+    if (word == plural) return std::string(singular);
   const std::size_t n = text::count_chars(word);
   if (n <= 3) return std::string(word);
   if (n >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";

@@ -39,6 +39,9 @@ bool is_stop_word(std::string_view word);
 // Greek letter symbols become their names; "ies" and "s" plural endings are cut.
 std::string fold_word(std::string_view word);
 
+// Whether a word is a plural that takes no "s" ("feet").
+bool is_irregular_plural(std::string_view word);
+
 // The folded words of a text, stop words left out, duplicates kept, in text order.
 std::vector<std::string> index_words(std::string_view text);
 
