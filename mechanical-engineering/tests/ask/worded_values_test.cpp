@@ -1047,6 +1047,21 @@ TEST(WordedValues, AWholeResultIsNotGivenForEachPart) {
   });
 }
 
+// A list is read with the unit written after it where the input takes any one unit, and a list no
+// input takes is quoted in the refusal, never only counted.
+TEST(WordedValues, AListWithItsUnitIsReadOrQuoted) {
+  expect_answered({
+      // six half cycles: 100, 150, 130, 100, 80, 60 MPa
+      {"Rainflow count the stress history 0, 100, -50, 80, -20, 60, 0 MPa", "rainflow_counting",
+       R"({"history":[0,100,-50,80,-20,60,0]})", "SOLVED", "total_cycles", 3.0},
+      {"Count the cycles in the stress history 0, 100, -50, 80, -20, 60, 0 MPa by rainflow", "rainflow_counting",
+       R"({"history":[0,100,-50,80,-20,60,0]})", "SOLVED", "total_cycles", 3.0},
+      {"Cantilever L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4, masses = [10, 20] kg. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "1 stated value(s) could not be placed (masses = [10, 20])", kRefused},
+  });
+}
+
 // A strength named by its own words is that strength: an ultimate tensile strength is never the
 // yield strength a capability needs.
 TEST(WordedValues, AStrengthIsPlacedOnlyAsTheStrengthItsWordsName) {

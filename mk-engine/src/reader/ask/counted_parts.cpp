@@ -132,6 +132,9 @@ std::size_t unit_span(const std::vector<Token>& t, std::size_t r) {
 }
 
 // The unit a list input's entries are written in, from its meaning ("span lengths in m").
+// A list input whose meaning says this takes its numbers in whatever unit they are written in.
+constexpr std::string_view ANY_ONE_UNIT = "any one unit";
+
 std::optional<Unit> list_unit(const InputSpec& in) {
   const std::string& m = in.meaning;
   for (std::size_t at = m.find(" in "); at != std::string::npos; at = m.find(" in ", at + 1)) {
@@ -249,6 +252,8 @@ std::optional<double> in_stated_unit(const std::optional<Unit>& own, double x, c
 std::optional<double> in_list_unit(const InputSpec& in, double x, const std::optional<UnitReading>& written) {
   const std::optional<Unit> own = list_unit(in);
   if (!written) return own ? std::nullopt : std::optional<double>(x);
+  // "the load history, point by point (any one unit)": the numbers are taken as written
+  if (!own && in.meaning.find(ANY_ONE_UNIT) != std::string::npos) return x;
   if (!own || !(own->dim == written->unit.dim)) return std::nullopt;
   const double scaled = x * written->unit.scale / own->scale;
   return std::strtod(num::format_significant(scaled, 12).c_str(), nullptr);

@@ -944,11 +944,17 @@ void place_numbers(FitState& s) {
       }
   }
   for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
-  if (wall && !place_across_wall(s, numbers[*wall].token)) ++s.reading.unread;
+  const auto as_written = [&](const FreeNumber& f) {
+    return s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + unit_as_written(s.tokens, f) : "");
+  };
+  if (wall && !place_across_wall(s, numbers[*wall].token)) {
+    ++s.reading.unread;
+    s.reading.unplaced.push_back({as_written(numbers[*wall]), {}});
+  }
   s.reading.unread += a.rows_left.size();
   for (std::size_t r : a.rows_left) {
     const FreeNumber& f = numbers[r];
-    UnplacedValue u{s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + unit_as_written(s.tokens, f) : ""), {}};
+    UnplacedValue u{as_written(f), {}};
     const ValuePhrase& phrase = s.phrases.of(f.token);
     if (!phrase.quantities.empty())
       u.written = named_as(s.index.value_terms, phrase,

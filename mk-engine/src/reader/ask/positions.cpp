@@ -47,15 +47,6 @@ std::vector<std::string> point_words(const std::vector<Token>& t, std::size_t fr
   return out;
 }
 
-std::string written_text(const std::vector<Token>& t, std::size_t from, std::size_t to) {
-  std::string out;
-  for (std::size_t p = from; p < to; ++p) {
-    if (p > from && t[p].space_before) out += ' ';
-    out += t[p].text;
-  }
-  return out;
-}
-
 unsigned sides_of(const PointWords& pw, const std::vector<std::string>& words) {
   unsigned sides = 0;
   for (const std::string& w : words) sides |= pw.side_of(w);
@@ -99,7 +90,7 @@ std::optional<InputPoints> input_points(const InputSpec& in) {
                                                                   t[end].text == "(" || t[end].text == ")")))
     ++end;
   InputPoints out;
-  out.written = written_text(t, k + 1, end);
+  out.written = text_of(t, k + 1, end);
   std::size_t from = k + 1;
   for (std::size_t p = k + 1; p <= end; ++p)
     if (p == end || t[p].lower == "to") {
@@ -320,7 +311,7 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
   if (end == p) return std::nullopt;
   // "6 m from wall to wall" spans two points: it is no position.
   if (end < t.size() && t[end].lower == "to") return std::nullopt;
-  QuestionPoint q{point_words(t, p, end), written_text(t, start, end), from};
+  QuestionPoint q{point_words(t, p, end), text_of(t, start, end), from};
   if (q.words.empty()) return std::nullopt;
   if (axis_only && !(sides_of(pw, q.words) & pw.axes)) return std::nullopt;
   // "to the right of B", "to the left of A": beyond the span's end, where no input measures.
@@ -377,7 +368,7 @@ void read_midspan(FitState& s) {
   const auto words = midspan_words(pw, s.tokens);
   if (!words) return;
   const std::string said =
-      "the question puts it mid-span ('" + written_text(s.tokens, words->first, words->second) + "')";
+      "the question puts it mid-span ('" + text_of(s.tokens, words->first, words->second) + "')";
   const auto span_value = s.placed.find(span->symbol);
   const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
   if (!length) {

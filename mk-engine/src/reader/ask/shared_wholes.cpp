@@ -129,12 +129,6 @@ bool asks_for_each(const FitState& s, const SharedWhole& whole) {
   return asks_for_each_part(s, whole.noun, whole.first);
 }
 
-std::string written(const std::vector<Token>& t, std::size_t first, std::size_t last) {
-  std::string out;
-  for (std::size_t p = first; p <= last; ++p) out += (out.empty() || !t[p].space_before ? "" : " ") + t[p].text;
-  return out;
-}
-
 // The words where the question asks: from its question verb to the end of that sentence, else its
 // last sentence. "each pad has a stiffness of 100 kN/m" says what each part has and asks nothing.
 std::pair<std::size_t, std::size_t> asking_words(const std::vector<Token>& t) {
@@ -393,12 +387,12 @@ void share_among_asked_parts(FitState& s, const InputSpec& in, const SharedWhole
   const auto [first, last] = own_clause(s, r, end);
   if (said_of_each(s, first, last, asked.noun)) return;
   if (says_whole(s, first, last, r, end)) {
-    note_share(s, in, value->second, asked.parts, written(t, first, last));
+    note_share(s, in, value->second, asked.parts, text_of(t, first, last + 1));
     return;
   }
   if (written_against_own_symbol(s, in, r)) return;
-  s.reading.problems.push_back("the question gives " + written(t, r, end) + " beside " +
-                               written(t, asked.first, asked.last) +
+  s.reading.problems.push_back("the question gives " + text_of(t, r, end + 1) + " beside " +
+                               text_of(t, asked.first, asked.last + 1) +
                                " and asks for each one, but does not say whether it is each one's or all of theirs: " +
                                in.symbol + " is not read from it");
   s.refused.insert(in.symbol);
@@ -418,7 +412,7 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
     // "stiffness 20 kN/m each": the parts counted before it
     if (const auto counted = counted_before(s, value))
       return EachPart{counted->parts, counted->count_token,
-                      "for each of " + written(t, counted->first, counted->last)};
+                      "for each of " + text_of(t, counted->first, counted->last + 1)};
     return each;
   }
   auto word = each_word_before(s, value);
@@ -432,7 +426,7 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
   if (!counted) counted = counted_before(s, std::min(*word, value));
   const std::string said = t[*word].text;
   if (!counted) return EachPart{0, std::nullopt, said};
-  return EachPart{counted->parts, counted->count_token, "for each of " + written(t, counted->first, counted->last)};
+  return EachPart{counted->parts, counted->count_token, "for each of " + text_of(t, counted->first, counted->last + 1)};
 }
 
 // "four identical springs of total stiffness 400 kN/m": the value's own words say it is the whole's,
@@ -460,7 +454,7 @@ void add_up_parts_side_by_side(FitState& s) {
     const auto each = each_part(s, r);
     if (!each || said_of_the_whole(s, r)) continue;
     const auto q = written_quantity(value->second);
-    const std::string as_written = written(s.tokens, r, value_end(s.tokens, r));
+    const std::string as_written = text_of(s.tokens, r, value_end(s.tokens, r) + 1);
     if (each->count < 2 || !q || said_in_series(s)) {
       // One part's value is not the whole's: the input stays empty, so a form filled from this
       // reading never shows one part's value as the whole.
@@ -533,7 +527,7 @@ void divide_shared_wholes(FitState& s) {
       if (*asked && !takes_the_parts(s, (*asked)->noun)) share_among_asked_parts(s, in, **asked);
       continue;
     }
-    const std::string said = written(s.tokens, whole->first, whole->last);
+    const std::string said = text_of(s.tokens, whole->first, whole->last + 1);
     const std::string noun = bare_lower(s.tokens[whole->noun_token]);
     if (!asks_for_each(s, *whole)) {
       if (!whole->said_whole) continue;
@@ -561,7 +555,7 @@ void check_whole_asked_of_each(FitState& s) {
   // for all of them ("the force transmitted to each mount" is not one mount's). A force it gives is
   // the whole's whatever the question calls the parts ("each foot", "each isolator").
   const std::string counted = "the question asks for one of the parts it counts ('" +
-                              written(s.tokens, asked->first, asked->last) + "'), but ";
+                              text_of(s.tokens, asked->first, asked->last + 1) + "'), but ";
   bool whole = says_whole(index_words(out->meaning));
   const InputSpec* together = nullptr;
   for (const InputSpec& in : s.procedure.inputs) {

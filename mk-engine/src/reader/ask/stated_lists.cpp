@@ -224,13 +224,9 @@ std::size_t last_point_pair(const std::vector<Token>& t, std::size_t k) {
 void take_anothers_list(FitState& s, std::size_t name, std::size_t last) {
   const auto unit = read_unit_after(s.tokens, last);
   const std::size_t end = last + 1 + (unit ? unit->tokens : 0);
-  std::string written;
-  for (std::size_t p = name; p < end; ++p) {
-    written += (p > name && s.tokens[p].space_before ? " " : "") + s.tokens[p].text;
-    s.used[p] = true;
-  }
+  for (std::size_t p = name; p < end; ++p) s.used[p] = true;
   ++s.reading.unread;
-  s.reading.unplaced.push_back({std::move(written), {}});
+  s.reading.unplaced.push_back({text_of(s.tokens, name, end), {}});
 }
 
 std::vector<ListValue> read_lists(FitState& s) {
@@ -287,7 +283,10 @@ void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std:
       if (free[c]->required) break;
       ++c;
     }
-    if (!placed) ++s.reading.unread;
+    if (placed) continue;
+    ++s.reading.unread;
+    const std::size_t end = l.last + 1 + (l.unit ? l.unit->tokens : 0);
+    s.reading.unplaced.push_back({text_of(s.tokens, l.token, end), {}});
   }
 }
 

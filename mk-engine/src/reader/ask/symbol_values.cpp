@@ -508,7 +508,8 @@ void read_symbol_values(FitState& s) {
       if (is_some_input_symbol(s.index, name) && (k == TokenKind::Number || k == TokenKind::List)) {
         s.used[i + 2] = true;
         ++s.reading.unread;
-        if (k == TokenKind::Number) s.reading.unplaced.push_back(another_inputs_value(s, name, i));
+        s.reading.unplaced.push_back(k == TokenKind::Number ? another_inputs_value(s, name, i)
+                                                            : UnplacedValue{text_of(s.tokens, i, i + 3), {}});
       } else if (auto written = anothers_not_a_number(s, name, i)) {
         for (std::size_t k = i; k <= written->last; ++k) s.used[k] = true;
         ++s.reading.unread;

@@ -23,4 +23,7 @@ inline constexpr std::size_t kMaxTokens = 400;
 
 std::vector<Token> tokenize(std::string_view text);
 
+// The tokens [first, end) as the question writes them, with its spaces.
+std::string text_of(const std::vector<Token>& tokens, std::size_t first, std::size_t end);
+
 }  // namespace mk::ask

@@ -390,4 +390,11 @@ std::vector<Token> tokenize(std::string_view text) {
   return join_digit_groups(join_powers_of_ten(Scanner(normalise(text)).run()));
 }
 
+std::string text_of(const std::vector<Token>& tokens, std::size_t first, std::size_t end) {
+  std::string out;
+  for (std::size_t k = first; k < end && k < tokens.size(); ++k)
+    out += (k > first && tokens[k].space_before ? " " : "") + tokens[k].text;
+  return out;
+}
+
 }  // namespace mk::ask

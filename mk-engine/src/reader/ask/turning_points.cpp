@@ -73,12 +73,6 @@ std::optional<MeasuredFrom> measured_from(const FitState& s, const TurningWords&
   return std::nullopt;
 }
 
-std::string written(const std::vector<Token>& t, std::size_t first, std::size_t last) {
-  std::string out;
-  for (std::size_t p = first; p < last; ++p) out += (p > first && t[p].space_before ? " " : "") + t[p].text;
-  return out;
-}
-
 }  // namespace
 
 void read_turning_points(FitState& s) {
@@ -104,7 +98,7 @@ void read_turning_points(FitState& s) {
     const std::string converted = x->with(angle);
     s.reading.notes.push_back(in.symbol + " = " + x->with(offset) + (from->sign > 0 ? " + " : " - ") +
                               x->with(x->si()) + " = " + converted + ": the question measures it " +
-                              written(s.tokens, from->first, from->last) + ", " + in.symbol + " from " + own->name);
+                              text_of(s.tokens, from->first, from->last) + ", " + in.symbol + " from " + own->name);
     placed->second = InputValue::text(converted);
   }
 }

@@ -54,12 +54,6 @@ std::size_t unknown_unit_span(const FitState& s, std::size_t v) {
   return end - v - 1;
 }
 
-std::string quoted_tokens(const std::vector<Token>& t, std::size_t first, std::size_t last) {
-  std::string out;
-  for (std::size_t k = first; k <= last; ++k) out += (k > first && t[k].space_before ? " " : "") + t[k].text;
-  return out;
-}
-
 // "E = 30000 ksi", "E1 = E2 = 30000 ksi": the first symbol set equal to the value at `v`.
 std::size_t first_symbol_of(const std::vector<Token>& t, std::size_t v) {
   std::size_t first = v;
@@ -77,7 +71,7 @@ void read_unknown_units(FitState& s) {
     const std::size_t span = unknown_unit_span(s, v);
     if (span == 0) continue;
     const std::size_t first = first_symbol_of(t, v);
-    UnplacedValue u{quoted_tokens(t, first, v + span), {}};
+    UnplacedValue u{text_of(t, first, v + span + 1), {}};
     for (std::size_t k = first; k < v; k += 2)
       if (const InputSpec* in = input_written_as(s, t[k]); in && is_number_input(*in)) {
         u.could_be.push_back(in->symbol);
@@ -86,7 +80,7 @@ void read_unknown_units(FitState& s) {
     for (std::size_t k = first; k <= v + span; ++k) s.used[k] = true;
     ++s.reading.unread;
     s.reading.unplaced.push_back(std::move(u));
-    const std::string unit = quoted_tokens(t, v + 1, v + span);
+    const std::string unit = text_of(t, v + 1, v + span + 1);
     if (said.insert(unit).second) add_problem(s, "unknown unit: " + unit);
   }
 }

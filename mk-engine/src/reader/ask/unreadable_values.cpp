@@ -107,12 +107,6 @@ std::vector<const InputSpec*> inputs_named(const FitState& s, std::size_t first,
   return best;
 }
 
-std::string written_from(const std::vector<Token>& t, std::size_t first, std::size_t end) {
-  std::string out;
-  for (std::size_t k = first; k < end; ++k) out += (k > first && t[k].space_before ? " " : "") + t[k].text;
-  return out;
-}
-
 // "450 500 rpm": digits grouped by threes that could be one number or several, read as one mark.
 bool grouped_digits(const Token& t) {
   return t.kind == TokenKind::Symbol && !t.text.empty() && t.text[0] >= '0' && t.text[0] <= '9' &&
@@ -122,7 +116,7 @@ bool grouped_digits(const Token& t) {
 void read_grouped_digits(FitState& s, std::size_t k) {
   const auto unit = read_unit_after(s.tokens, k);
   const std::size_t end = k + 1 + (unit ? unit->tokens : 0);
-  UnplacedValue value{"'" + written_from(s.tokens, k, end) + "' could be one number or several", {}};
+  UnplacedValue value{"'" + text_of(s.tokens, k, end) + "' could be one number or several", {}};
   for (const InputSpec& in : s.procedure.inputs) {
     const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
     if (unit && dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
@@ -153,7 +147,7 @@ void read_unreadable_named_values(FitState& s) {
     const std::size_t first = name_start(s, k);
     const std::vector<const InputSpec*> named = inputs_named(s, first, k);
     if (named.empty()) continue;
-    UnplacedValue value{"'" + written_from(t, first, k + span) + "' is not a number", {}};
+    UnplacedValue value{"'" + text_of(t, first, k + span) + "' is not a number", {}};
     for (const InputSpec* in : named) value.could_be.push_back(in->symbol);
     if (named.size() == 1) s.refused.insert(named.front()->symbol);
     // "a cantilever of length = inf m": a word of the capability's name stays a word of the question

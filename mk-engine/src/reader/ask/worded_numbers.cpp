@@ -136,12 +136,6 @@ std::optional<std::size_t> quantity_words_before(const FitState& s, std::size_t 
   return quantity ? first : std::nullopt;
 }
 
-std::string written_text(const std::vector<Token>& tokens, std::size_t first, std::size_t last) {
-  std::string out;
-  for (std::size_t k = first; k <= last; ++k) out += (k > first && tokens[k].space_before ? " " : "") + tokens[k].text;
-  return out;
-}
-
 // The noun an input's numbers count, with the words its meaning says of it: "number of active
 // coils" counts "coils" ("active"), "teeth on the sun" counts "teeth"; or the word its numbers are
 // measured in, named last in its meaning ("strain of gauge a, microstrain"). Empty for an input
@@ -397,7 +391,7 @@ void read_unreadable_worded_values(FitState& s) {
     const auto first = quantity_words_before(s, k);
     if (!first || counts_parts(s.tokens, *first, k + 1)) continue;
     const std::size_t last = k + unit->tokens;
-    UnplacedValue value{"'" + written_text(s.tokens, *first, last) + "' could not be read as a value", {}};
+    UnplacedValue value{"'" + text_of(s.tokens, *first, last + 1) + "' could not be read as a value", {}};
     for (const InputSpec& in : s.procedure.inputs) {
       const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
       if (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
