@@ -735,6 +735,13 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
        "OUT_OF_SCOPE", "null", "it asks about 'cone clutch'"},
       {"cone clutch: D = 300 mm, d = 240 mm, semi-cone angle 12.5 deg, mu = 0.3, F = 2 kN, uniform wear. Torque?",
        "OUT_OF_SCOPE", "null", "it asks about 'cone clutch'"},
+      // a flow through a pipe is no spring, a heated bar no bar loaded at a step
+      {"Water flows at 2 m/s through a 50 mm pipe. What is the flow rate?", "OUT_OF_SCOPE", "null",
+       "it asks about 'flow rate'"},
+      {"Pressure drop in 100 m of 50 mm pipe carrying water at 2 m/s, friction factor 0.02?", "OUT_OF_SCOPE", "null",
+       "it asks about 'pressure drop'"},
+      {"A bar fixed between two walls is heated by 50 degrees; E = 200 GPa, alpha = 12e-6 /K. Thermal stress?",
+       "OUT_OF_SCOPE", "null", "it asks about 'thermal stress'"},
       // a plain shaft's twist with E for G: the solid shaft, whose other inputs are all stated
       {"A solid shaft 1.5 m long, 40 mm diameter, carries a torque of 800 N*m; E = 200 GPa. Angle of twist?",
        "NEEDS_INPUT", "solid_shaft_torsion", "('E = 200 GPa' is the Young's modulus E), so no value is read for G"},
