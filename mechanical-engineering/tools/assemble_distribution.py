@@ -129,7 +129,7 @@ EXPECTED = {
     'terms.words.lead_fillers': 1,
     'terms.words.turns_of_an_angle.turn_words': 3,
     'terms.words.turns_of_an_angle.describing': 2,
-    'terms.words.unmodelled_objects': 33,
+    'terms.words.unmodelled_objects': 52,
     'terms.words.unknown_units': 32,
     'terms.words.loads.uniform_words': 6,
     'terms.words.loads.spread_words': 1,

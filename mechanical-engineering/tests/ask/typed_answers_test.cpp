@@ -742,6 +742,10 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
        "it asks about 'pressure drop'"},
       {"A bar fixed between two walls is heated by 50 degrees; E = 200 GPa, alpha = 12e-6 /K. Thermal stress?",
        "OUT_OF_SCOPE", "null", "it asks about 'thermal stress'"},
+      {"Maximum Hertzian contact stress between a 30 mm steel ball and a flat plate under 1 kN?", "OUT_OF_SCOPE",
+       "null", "it asks about 'hertzian contact'"},
+      {"An ideal heat engine runs between 800 K and 400 K: Carnot efficiency?", "OUT_OF_SCOPE", "null",
+       "it asks about 'carnot efficiency'"},
       // a plain shaft's twist with E for G: the solid shaft, whose other inputs are all stated
       {"A solid shaft 1.5 m long, 40 mm diameter, carries a torque of 800 N*m; E = 200 GPa. Angle of twist?",
        "NEEDS_INPUT", "solid_shaft_torsion", "('E = 200 GPa' is the Young's modulus E), so no value is read for G"},

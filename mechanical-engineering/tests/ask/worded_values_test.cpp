@@ -1047,10 +1047,16 @@ TEST(WordedValues, AWholeResultIsNotGivenForEachPart) {
   });
 }
 
-// A list is read with the unit written after it where the input takes any one unit, and a list no
-// input takes is quoted in the refusal, never only counted.
-TEST(WordedValues, AListWithItsUnitIsReadOrQuoted) {
+// A list is read with the unit written after it where the input takes any one unit, a table only by
+// an input whose rows hold as many numbers, and a list no input takes is quoted in the refusal.
+TEST(WordedValues, AListIsReadByTheInputThatTakesItOrQuoted) {
   expect_answered({
+      // corners in pairs are a polygon's vertices, never rectangles: A = 60 x 90 / 2, Ix = b h^3 / 36
+      {"A triangle has corners at (0,0), (60,0) and (0,90) mm. Area and centroid?", "polygon_section_properties",
+       R"({"vertices":[[0,0],[60,0],[0,90]]})", "SOLVED", "", 2700.0},
+      {"A right-angled triangular plate with vertices (0, 0), (80, 0), (0, 60) mm: second moment of area about the "
+       "horizontal centroidal axis?",
+       "polygon_section_properties", R"({"vertices":[[0,0],[80,0],[0,60]]})", "SOLVED", "", 480000.0},
       // six half cycles: 100, 150, 130, 100, 80, 60 MPa
       {"Rainflow count the stress history 0, 100, -50, 80, -20, 60, 0 MPa", "rainflow_counting",
        R"({"history":[0,100,-50,80,-20,60,0]})", "SOLVED", "total_cycles", 3.0},

@@ -58,8 +58,39 @@ std::optional<json::Value> list_in_input_unit(const InputSpec& in, const ListVal
   return json::Value::array(std::move(out));
 }
 
-bool takes_list(const InputSpec& in, const ListValue& l) {
-  return takes_depth(in, list_depth(l.value)) && list_in_input_unit(in, l).has_value();
+// How many numbers each row of a table input holds, as the capability's own documented forms write
+// it ("rects = [200 20 0 10; ...]": 4); none when no form writes it.
+std::optional<std::size_t> documented_row_width(const Procedure& p, const InputSpec& in) {
+  const std::string opening = in.symbol + " = [";
+  for (const std::string& form : p.templates) {
+    const std::size_t at = form.find(opening);
+    if (at == std::string::npos || (at > 0 && form[at - 1] != ' ' && form[at - 1] != ',')) continue;
+    const std::size_t start = at + opening.size();
+    const std::size_t end = form.find_first_of(";]", start);
+    if (end == std::string::npos) continue;
+    std::size_t numbers = 0;
+    for (std::size_t k = start; k < end; ++k)
+      if (form[k] != ' ' && form[k] != ',' && (k == start || form[k - 1] == ' ' || form[k - 1] == ',')) ++numbers;
+    if (numbers != 0) return numbers;
+  }
+  return std::nullopt;
+}
+
+// Whether each row of a table holds as many numbers as the input's rows do: a triangle's corners
+// in pairs are no rectangles.
+bool rows_fit(const Procedure& p, const InputSpec& in, const json::Value& table) {
+  const json::Array* rows = table.as_array();
+  const std::optional<std::size_t> width = documented_row_width(p, in);
+  if (!rows || !width) return true;
+  return std::all_of(rows->begin(), rows->end(), [&](const json::Value& row) {
+    const json::Array* numbers = row.as_array();
+    return numbers && numbers->size() == *width;
+  });
+}
+
+bool takes_list(const Procedure& p, const InputSpec& in, const ListValue& l) {
+  const std::size_t depth = list_depth(l.value);
+  return takes_depth(in, depth) && (depth != 2 || rows_fit(p, in, l.value)) && list_in_input_unit(in, l).has_value();
 }
 
 // A list whose words say another kind of load than the input's ("linearly varying loads of 10 and 15
@@ -274,7 +305,7 @@ void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std:
   for (ListValue& l : lists) {
     bool placed = false;
     while (c < free.size()) {
-      if (takes_list(*free[c], l)) {
+      if (takes_list(s.procedure, *free[c], l)) {
         place_list(s, *free[c], l);
         ++c;
         placed = true;
@@ -294,13 +325,13 @@ void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std:
 constexpr float kPositionListScore = 1.0f;
 
 // The last list left when every other found its input goes to the one input left that takes it.
-void pair_last_list(const std::vector<ListValue>& lists, const std::vector<const InputSpec*>& free,
-                    PairAssignment& a) {
+void pair_last_list(const Procedure& p, const std::vector<ListValue>& lists,
+                    const std::vector<const InputSpec*>& free, PairAssignment& a) {
   if (a.rows_left.size() != 1) return;
   const std::size_t r = a.rows_left[0];
   std::vector<std::size_t> taking;
   for (std::size_t c : a.columns_left)
-    if (takes_list(*free[c], lists[r])) taking.push_back(c);
+    if (takes_list(p, *free[c], lists[r])) taking.push_back(c);
   if (taking.size() != 1) return;
   a.pairs.emplace_back(r, taking[0]);
   a.rows_left.clear();
@@ -323,7 +354,7 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
       const auto unit = read_unit_after(s.tokens, lists[r].token);
       const auto point = question_point(s.index.words.points, s.tokens, lists[r].token, unit ? unit->tokens : 0);
       for (std::size_t c = 0; c < free.size(); ++c) {
-        if (!takes_list(*free[c], lists[r])) continue;
+        if (!takes_list(s.procedure, *free[c], lists[r])) continue;
         if (point && !is_position_input(*free[c])) continue;
         m[r][c] = context_score(words, input_words(*free[c]), s.index.idf) + (point ? kPositionListScore : 0.0f) +
                   (lists[r].unit ? kUnitPairScore : 0.0f);
@@ -331,7 +362,7 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
       }
     }
     PairAssignment a = assign_clear_pairs(m, kListPairRatio);
-    pair_last_list(lists, free, a);
+    pair_last_list(s.procedure, lists, free, a);
     if (a.rows_left.empty()) {
       for (const auto& [r, c] : a.pairs) place_list(s, *free[c], lists[r]);
       return;
