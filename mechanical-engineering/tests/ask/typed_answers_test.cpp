@@ -746,6 +746,12 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
        "null", "it asks about 'hertzian contact'"},
       {"An ideal heat engine runs between 800 K and 400 K: Carnot efficiency?", "OUT_OF_SCOPE", "null",
        "it asks about 'carnot efficiency'"},
+      // after a question verb, the words after the last value are that value's noun, not what is asked:
+      // never a circle's radius or second moment for what no capability gives; values quoted as written
+      {"What is the notch sensitivity of a steel with a 2 mm notch radius?", "OUT_OF_SCOPE", "null",
+       "gives the asked 'notch sensitivity'. The values it states: 2 mm."},
+      {"What is the hardness of a steel rod of 20 mm diameter?", "OUT_OF_SCOPE", "null",
+       "gives the asked 'hardness'. The values it states: 20 mm."},
       // a plain shaft's twist with E for G: the solid shaft, whose other inputs are all stated
       {"A solid shaft 1.5 m long, 40 mm diameter, carries a torque of 800 N*m; E = 200 GPa. Angle of twist?",
        "NEEDS_INPUT", "solid_shaft_torsion", "('E = 200 GPa' is the Young's modulus E), so no value is read for G"},

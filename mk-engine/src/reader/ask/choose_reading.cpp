@@ -72,8 +72,12 @@ bool asks_what_none_gives(const std::vector<CandidateReading>& readings, const C
 std::vector<std::string> stated_values(const CandidateReading& reading) {
   std::vector<std::string> out;
   for (const auto& [symbol, value] : reading.inputs) {
+    const auto written = std::find_if(reading.written_inputs.begin(), reading.written_inputs.end(),
+                                      [&](const auto& w) { return w.first == symbol; });
     const json::Value v = input_value_to_json(value);
-    out.push_back(v.as_string() ? *v.as_string() : json::to_text(v));
+    out.push_back(written != reading.written_inputs.end() ? written->second
+                  : v.as_string()                         ? *v.as_string()
+                                                          : json::to_text(v));
   }
   for (const UnplacedValue& u : reading.unplaced) out.push_back(u.written);
   return out;

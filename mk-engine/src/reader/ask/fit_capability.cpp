@@ -68,6 +68,9 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
     }
   for (const InputSpec& in : s.procedure.inputs) {
     if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
+      if (const auto at = s.value_at.find(in.symbol); at != s.value_at.end() && at->second < s.tokens.size() &&
+                                                      s.tokens[at->second].kind == TokenKind::Number)
+        s.reading.written_inputs.emplace_back(in.symbol, value_as_written(s.tokens, at->second));
       s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
       s.placed.erase(it);
     } else if (in.required || s.refused.contains(in.symbol)) {
@@ -185,9 +188,10 @@ void read_asked_outputs(FitState& s) {
   if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index, s.procedure, asked, s.words);
   if (s.reading.target || s.asked_outputs.size() >= 2) return;
   // Named alike by the asked words, an output may still be told by the words that close the
-  // question ("... Se = 300 MPa: Langer factor"): those are then where it asks.
+  // question ("... Se = 300 MPa: Langer factor"): those are then where it asks. After a question
+  // verb they are the last value's own noun ("What is the hardness of a rod of 20 mm diameter?").
   const Span closing = closing_span(s.words);
-  if (closing.first == closing.second) return;
+  if (closing.first == closing.second || question_verb_at(s.words, find_question_verb(s.words).first)) return;
   s.reading.target = find_asked_output(s.index, s.procedure, closing_words(s.words));
   if (s.reading.target) ask_in(s, closing);
 }

@@ -30,6 +30,9 @@ struct CandidateReading {
   std::optional<int> element;
   std::size_t unread = 0;               // stated values placed on no input
   std::vector<UnplacedValue> unplaced;  // those of them the reader can name, in question order
+  // Each input read from one stated value, with that value as the question writes it ("2 mm" of
+  // d = 4 mm read from "a 2 mm notch radius").
+  std::vector<std::pair<std::string, std::string>> written_inputs;
   // The words that name what the question asks, when the reading reads no result of this
   // capability in them ("hertz contact stress"); empty otherwise.
   std::string unread_asked;

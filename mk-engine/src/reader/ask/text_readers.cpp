@@ -360,6 +360,11 @@ const std::optional<UnitReading>& UnitsReadOnce::at(std::size_t position) {
   return *slot;
 }
 
+std::string value_as_written(const std::vector<Token>& tokens, std::size_t value) {
+  const auto unit = read_unit_after(tokens, value);
+  return text_of(tokens, value, value + 1 + written_unit_tokens(tokens, value, unit ? unit->tokens : 0));
+}
+
 std::size_t written_unit_tokens(const std::vector<Token>& tokens, std::size_t value, std::size_t read) {
   if (read == 0) return 0;
   const auto joins = [](const Token& t) {

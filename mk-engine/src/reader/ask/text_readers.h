@@ -36,6 +36,9 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
 // unit read, and a tail glued to them that no unit reading took ("W/(m K)" read as "W").
 std::size_t written_unit_tokens(const std::vector<Token>& tokens, std::size_t value, std::size_t read);
 
+// The number at `value` and its unit, as the question writes them ("0.7 W/(m K)").
+std::string value_as_written(const std::vector<Token>& tokens, std::size_t value);
+
 // "2..5", "1.2.3", "1..2e-6": digits and points the tokenizer read as a mark, since they make no number.
 inline bool malformed_number(const Token& t) {
   return t.kind == TokenKind::Symbol && t.text.find_first_not_of("0123456789.eE+-") == std::string::npos &&

@@ -506,14 +506,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
 
 std::string quoted_value(const std::vector<Token>& tokens, const ValuePhrase& phrase, std::size_t value,
                          std::size_t span) {
-  auto written = [&](std::size_t from, std::size_t to) {
-    std::string out;
-    for (std::size_t p = from; p <= to && p < tokens.size(); ++p) {
-      if (!out.empty() && tokens[p].space_before) out += ' ';
-      out += tokens[p].text;
-    }
-    return out;
-  };
+  auto written = [&](std::size_t from, std::size_t to) { return text_of(tokens, from, to + 1); };
   const std::size_t value_end = value + span;
   if (phrase.quantities.empty()) return written(value, value_end);
   if (phrase.first > value) return written(value, phrase.last);
