@@ -40,6 +40,11 @@ GRAMMAR = {
     'counterclockwise': 'a word that changes the meaning of a question, the reader\'s own list',
     'anticlockwise': 'a word that changes the meaning of a question, the reader\'s own list',
     'foot': 'the singular an irregular plural folds to ("feet"), plain English word folding',
+    'on': 'a preposition of connectors and counts ("on four mounts", "on both spans")',
+    'over': 'a preposition of connectors ("over the span", "shared over four bolts")',
+    'along': 'a preposition of connectors and positions ("along the beam")',
+    'half': 'a number word ("half a metre") and an arithmetic word',
+    'fraction': 'an arithmetic word ("a fraction of")',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')

@@ -423,6 +423,30 @@ TEST(WordedValues, ALoadThatVariesIsNotReadAsAUniformOne) {
   }
 }
 
+// A load per unit length whose own words lay it on part of the member ("over half its length",
+// "on the left third", "a partial UDL") is never the load along all of it a capability takes.
+TEST(WordedValues, ALoadOnPartOfTheMemberIsNoLoadAlongAllOfIt) {
+  expect_answered({
+      {"A cantilever 3 m long carries a UDL of 2 kN/m over half its length from the wall, E = 200 GPa, "
+       "I = 5e-6 m^4. Fixed-end moment?",
+       "cantilever_udl", R"({"L":"3 m","E":"200 GPa","I":"5e-6 m^4"})", "NEEDS_INPUT",
+       "('2 kN/m over half its length from the wall' lies on part of the member, and w is the uniform load per unit "
+       "length (downward) along all of it), so no value is read for w",
+       kRefused},
+      {"A simply supported beam 6 m long carries a UDL of 4 kN/m on the left third of the span; E = 200 GPa, "
+       "I = 1e-5 m^4. Reactions?",
+       "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
+       "'4 kN/m on the left third of the span' lies on part of the member", kRefused},
+      {"A simply supported beam, span 6 m, partial UDL of 4 kN/m, E = 200 GPa, I = 1e-5 m^4. Max moment?",
+       "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
+       "'partial UDL of 4 kN/m' lies on part of the member", kRefused},
+      // over all of it: w L^2 / 8
+      {"A simply supported beam, span 6 m, carries 4 kN/m over the whole span, E = 200 GPa, I = 1e-5 m^4. Max "
+       "moment?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"4 kN/m","E":"200 GPa","I":"1e-5 m^4"})", "SOLVED", "", 18000.0},
+  });
+}
+
 // A load per unit length whose own words say it varies along the span (triangular, linearly
 // varying, trapezoidal, rising ...) is never the uniform load of a capability that takes one: the
 // input stays empty and the refusal quotes the words. On a cantilever the triangular load answers

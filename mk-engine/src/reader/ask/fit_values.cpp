@@ -177,6 +177,7 @@ void place_stated_values(FitState& s) {
   take_wall_off_outer_sizes(s);
   split_whole_of_parts(s);
   read_spread_loads(s);
+  refuse_partial_loads(s);
   divide_shared_wholes(s);
   combine_counted_values(s);
   add_up_parts_side_by_side(s);

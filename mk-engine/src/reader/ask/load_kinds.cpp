@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ask/positions.h"
+#include "ask/value_phrases.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -16,6 +17,37 @@ void refuse(FitState& s, const InputSpec& in, std::string problem) {
   s.reading.problems.push_back(std::move(problem));
   s.placed.erase(in.symbol);
   s.refused.insert(in.symbol);
+}
+
+// A part word is looked for this many words after a word that lays the load over it ("over the
+// left half").
+constexpr std::size_t kCoverToPartWords = 3;
+
+bool said_in(const WordSet& words, const Token& t) {
+  return t.kind == TokenKind::Word && (words.contains(bare_lower(t)) || words.contains(fold_word(bare_lower(t))));
+}
+
+// The words that say the load at `value` lies on part of the member, value included, as [first,
+// end), or none: its phrase's words before it, and those after its unit up to the next mark or value.
+std::optional<std::pair<std::size_t, std::size_t>> partial_load_words(const LoadWords& loads, const std::vector<Token>& t,
+                                                                      std::size_t value) {
+  const auto unit = read_unit_after(t, value);
+  const std::size_t after = value + 1 + (unit ? unit->tokens : 0);
+  std::size_t end = after;
+  while (end < t.size() && !ends_value_words(t[end]) && t[end].kind != TokenKind::Number && t[end].kind != TokenKind::List)
+    ++end;
+  const auto part_at = [&](std::size_t from, std::size_t to) -> std::optional<std::size_t> {
+    for (std::size_t p = from; p < to; ++p) {
+      if (said_in(loads.partial, t[p])) return p;
+      if (!said_in(loads.cover, t[p])) continue;
+      for (std::size_t k = p + 1; k < to && k <= p + kCoverToPartWords; ++k)
+        if (said_in(loads.part, t[k])) return p;
+    }
+    return std::nullopt;
+  };
+  if (const auto before = part_at(phrase_start(t, value), value)) return std::pair{*before, after};
+  if (part_at(after, end)) return std::pair{value, end};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -72,6 +104,28 @@ void read_spread_loads(FitState& s) {
                               " / " + num::format_significant(length->number, 12) + " " + length->unit_text + " = " +
                               text + ": the total load spread over " + span->symbol);
     placed->second = InputValue::text(text);
+  }
+}
+
+void refuse_partial_loads(FitState& s) {
+  const LoadWords& loads = s.index.words.loads;
+  for (const InputSpec& in : s.procedure.inputs) {
+    const auto at = s.value_at.find(in.symbol);
+    if (at == s.value_at.end() || !s.placed.contains(in.symbol)) continue;
+    const LoadKind own = input_load(loads, in);
+    if (own != LoadKind::Uniform && own != LoadKind::Varying) continue;
+    const std::size_t value = at->second;
+    if (value >= s.tokens.size() || s.tokens[value].kind != TokenKind::Number) continue;
+    const auto words = partial_load_words(loads, s.tokens, value);
+    if (!words) continue;
+    s.placed.erase(in.symbol);
+    s.refused.insert(in.symbol);
+    s.value_at.erase(at);
+    ++s.reading.unread;
+    s.reading.unplaced.push_back({"'" + text_of(s.tokens, words->first, words->second) +
+                                      "' lies on part of the member, and " + in.symbol + " is the " +
+                                      meaning_without_default(in.meaning) + " along all of it",
+                                  {in.symbol}});
   }
 }
 

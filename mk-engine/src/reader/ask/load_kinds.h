@@ -24,4 +24,8 @@ bool takes_spread_total(const ModelWords& words, const InputSpec& input, const D
 // the span, or refused (taken away, still needed).
 void read_spread_loads(FitState& s);
 
+// A load per unit length its own words lay on part of the member only ("2 kN/m over half its
+// length", "a partial UDL") is refused: the capability's load lies along the whole member.
+void refuse_partial_loads(FitState& s);
+
 }  // namespace mk::ask

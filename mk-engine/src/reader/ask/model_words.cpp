@@ -91,6 +91,9 @@ LoadWords load_words(const json::Value* l) {
   out.spread = listed_words(under(l, "spread_words"));
   out.varying = single_words(under(l, "varying_words"), LoadKind::Varying, out.phrases);
   out.point = single_words(under(l, "point_words"), LoadKind::Point, out.phrases);
+  out.partial = listed_words(under(l, "partial_words"));
+  out.cover = listed_words(under(l, "cover_words"));
+  out.part = listed_words(under(l, "part_words"));
   return out;
 }
 

@@ -27,6 +27,9 @@ struct LoadWords {
   WordSet spread;
   WordSet varying;  // said of a load per unit length that varies ("triangular", "linearly")
   WordSet point;    // said of a load at a point ("concentrated"); in an input's meaning, such a load
+  // Said of a load per unit length that lies on part of a member only: "partly", or a word that
+  // lays it over ("over", "along") before a part ("half", "a third", "part of the span").
+  WordSet partial, cover, part;
   // Entries of several words ("linear load": "linear" alone may be said of another thing, as in
   // "linear elastic"), each with what it says.
   std::vector<std::pair<std::vector<std::string>, LoadKind>> phrases;
