@@ -172,6 +172,11 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       // a tube by its outside diameter and wall: d = D - 2 t
       {"Hollow circular section, outside diameter 120 mm and wall thickness 10 mm: second moment of area?",
        "hollow_circular_section_properties", 5.27002e-6},  // pi (120^4 - 100^4) / 64 mm^4
+      // the noun a load stands right after is its own: "end load 2 kN" is P, the end where it acts
+      {"Cantilever beam, L = 1.5 m, free end load 2 kN, E 200 GPa, I 4e-6 m^4, deflection at the free end?",
+       "cantilever_point_load", 2.8125},  // P L^3 / 3EI = 2e3 * 3.375 / (3 * 200e9 * 4e-6) m
+      {"Cantilever 1.5 m carrying an end load 2 kN; E 200 GPa, I 4e-6 m^4; find the fixed end moment.",
+       "cantilever_point_load", 3000.0},  // P L
       // one length for both legs; two measures of the legs joined by "and"
       {"Equal angle with legs 80 mm long and 6 mm thick: minor principal second moment?", "angle_section_properties",
        2.31724e-7},  // Ix - |Ixy| = 573089 - 341365 mm^4 (A = 924 mm^2, centroid 22.22 mm from each back)
@@ -757,6 +762,9 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
        "NEEDS_INPUT", "solid_shaft_torsion", "('E = 200 GPa' is the Young's modulus E), so no value is read for G"},
       {"Solid shaft, T = 1 kN*m, d = 45 mm, L = 1.2 m, Young's modulus 200 GPa: twist angle in degrees?", "NEEDS_INPUT",
        "solid_shaft_torsion", "is the Young's modulus E), so no value is read for G"},
+      // the load is read, and the refusal names only the value it could not place
+      {"Cantilever 1 m, end load 1 kN, E 200 GPa, J = 2e-6 m^4. Tip deflection?", "NEEDS_INPUT",
+       "cantilever_point_load", "(2e-6 m^4), so no value is read for I)."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -857,6 +857,17 @@ bool article_noun_of(const FitState& s, const FreeNumber& f, const WordSet& inpu
   return !np.head.empty() && input.contains(fold_word(np.head.back()));
 }
 
+// "end load 1 kN", "free end load = 2 kN": the noun the value stands right after is one of the
+// input's words and none of the result's, so the words before it (where the load acts) qualify
+// that noun and do not name the result.
+bool headed_by_input_noun(const FitState& s, const FreeNumber& f, const WordSet& input, const WordSet& result) {
+  std::size_t at = f.token;
+  while (at > 0 && (s.tokens[at - 1].text == "=" || s.tokens[at - 1].text == ":")) --at;
+  if (at == 0 || s.tokens[at - 1].kind != TokenKind::Word) return false;
+  const std::string head = fold_word(bare_lower(s.tokens[at - 1]));
+  return input.contains(head) && !result.contains(head);
+}
+
 // A token that stands for a value in the question as words.
 Token blank_number() { return Token{"", "", std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Number}; }
 
@@ -935,13 +946,16 @@ void place_numbers(FitState& s) {
     if (named_as_input(s, numbers[r].token, *inputs[c])) continue;  // "the holding force is 100 N": T2
     std::vector<ContextWord> describing = numbers[r].context;
     std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word) || object.contains(w.word); });
-    for (const OutputSpec& o : s.procedure.outputs)
-      if (o.symbol != inputs[c]->symbol && could_be_output(s, numbers[r], o) &&
-          own < context_score(describing, described_words(meaning_without_remarks(o.meaning), o.symbol), s.index.idf)) {
+    for (const OutputSpec& o : s.procedure.outputs) {
+      if (o.symbol == inputs[c]->symbol || !could_be_output(s, numbers[r], o)) continue;
+      const WordSet result = described_words(meaning_without_remarks(o.meaning), o.symbol);
+      if (headed_by_input_noun(s, numbers[r], words[c], result)) continue;
+      if (own < context_score(describing, result, s.index.idf)) {
         add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
         break;
       }
+    }
   }
   for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
   const auto as_written = [&](const FreeNumber& f) {
