@@ -739,6 +739,19 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
        "hoop stress at the bore.",
        "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"50 mm"})", "NEEDS_INPUT",
        "('outer radius ?' is not a number), so no value is read for b", kRefused},
+      // digits that make no number are quoted whatever the capability: the one shown is the one whose
+      // values the question states, never one that places none of them
+      {"shaft diameter 40 mm, torque 3.5.1 kN*m, shear stress?", "solid_shaft_torsion", R"({"d":"40 mm"})",
+       "NEEDS_INPUT", "('torque 3.5.1 kN*m' is not a number), so no value is read for T", kRefused},
+      {"Solid shaft 60 mm diameter carrying a torque of 1.2.3 kN m. Shear stress?", "solid_shaft_torsion",
+       R"({"d":"60 mm"})", "NEEDS_INPUT", "('carrying a torque of 1.2.3 kN m' is not a number), so no value is read for T",
+       kRefused},
+      // a decimal comma or a thousands mark: no number, never the digits after the comma
+      {"A solid steel shaft, 1.5 m long, 0.05 m diameter, G = 80 GPa, transmits a torque of 2,5 kN m. Angle of twist?",
+       "solid_shaft_torsion", R"({"d":"0.05 m","L":"1.5 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "('transmits a torque of 2,5 kN m' is not a number), so no value is read for T", kRefused},
+      {"Solid shaft d = 50 mm, L = 1 m, G = 80 GPa, T = 1,200 N m. Max shear stress?", "solid_shaft_torsion",
+       R"({"d":"50 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT", "T = 1,200 N m, which is not a number", kRefused},
       // an output's symbol written so asks for it: F = T/(K d) = 40 / (0.2 x 0.012)
       {"Bolt: T = 40 N*m, K = 0.2, d = 12 mm, F = ?", "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"40 N*m"})",
        "SOLVED", "F", 16666.6666667},

@@ -26,12 +26,16 @@ constexpr std::size_t kOutOfScopeAlternatives = 4;
 // Of incomplete readings, the top one; but when it leaves values the question states unplaced
 // and a reading close behind places more of them, doubting no more, that one: the question states
 // its inputs ("E = 200 GPa" of a solid shaft's twist is its modulus, not a stepped shaft's
-// lengths), and its form opens with the most stated values in place.
+// lengths), and its form opens with the most stated values in place. A top reading that places
+// none of the stated values states none of its inputs, so any reading that places some and leaves
+// fewer unplaced is shown before it, however far behind it scores.
 const CandidateReading& reading_that_places_most(const std::vector<CandidateReading>& readings) {
   const CandidateReading& top = readings[0];
+  const bool places_none = top.inputs.empty() && top.unread > 0;
   const CandidateReading* shown = &top;
   for (const CandidateReading& r : readings) {
-    if (shown->unread == 0 || r.score * kRivalRatio < top.score) break;
+    if (shown->unread == 0 || (!places_none && r.score * kRivalRatio < top.score)) break;
+    if (places_none && r.inputs.empty()) continue;
     if (r.unread < shown->unread && (r.problems.empty() || r.problems.size() <= top.problems.size())) shown = &r;
   }
   return *shown;

@@ -39,9 +39,10 @@ std::size_t written_unit_tokens(const std::vector<Token>& tokens, std::size_t va
 // The number at `value` and its unit, as the question writes them ("0.7 W/(m K)").
 std::string value_as_written(const std::vector<Token>& tokens, std::size_t value);
 
-// "2..5", "1.2.3", "1..2e-6": digits and points the tokenizer read as a mark, since they make no number.
+// "2..5", "1.2.3", "1..2e-6", "2,5": digits and points, or digits joined by a comma, the tokenizer
+// read as a mark, since they make no number.
 inline bool malformed_number(const Token& t) {
-  return t.kind == TokenKind::Symbol && t.text.find_first_not_of("0123456789.eE+-") == std::string::npos &&
+  return t.kind == TokenKind::Symbol && t.text.find_first_not_of("0123456789.,eE+-") == std::string::npos &&
          t.text.find_first_of("0123456789") != std::string::npos;
 }
 

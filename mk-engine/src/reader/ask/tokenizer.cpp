@@ -187,6 +187,17 @@ class Scanner {
     return e;
   }
 
+  // Whether the number from p_ to `k` is glued by a comma to one more run of digits, with no comma
+  // glued before it or after that run: "T = 2,5 kN m", but not a list "120,80,60".
+  bool comma_joined_pair(std::size_t k) const {
+    if (at(k) != ',' || !is_ascii_digit(at(k + 1))) return false;
+    if (p_ >= 2 && s_[p_ - 1] == ',' && is_ascii_digit(s_[p_ - 2])) return false;
+    std::size_t e = k + 1;
+    while (is_ascii_digit(at(e))) ++e;
+    if (at(e) == '.' && is_ascii_digit(at(e + 1))) return false;
+    return !(at(e) == ',' && (is_ascii_digit(at(e + 1)) || at(e + 1) == '-' || at(e + 1) == '+'));
+  }
+
   bool number() {
     std::size_t k = p_;
     const char32_t c = s_[k];
@@ -208,6 +219,12 @@ class Scanner {
     if (dots > k && is_ascii_digit(at(dots))) {  // an ellipsis after a number ("3...") is no part of it
       while (at(k) == '.' || is_ascii_digit(at(k))) ++k;
       push_span(exponent_end(k), kNaN, TokenKind::Symbol);  // "1..2e-6": its exponent is no number either
+      return true;
+    }
+    if (comma_joined_pair(k)) {  // "2,5" or "1,200": a decimal comma or a thousands mark, read as no number
+      k += 1;
+      while (is_ascii_digit(at(k))) ++k;
+      push_span(exponent_end(k), kNaN, TokenKind::Symbol);
       return true;
     }
     k = exponent_end(k);

@@ -12,6 +12,7 @@
 #include "ask/fit_values.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
+#include "ask/value_phrases.h"
 #include "ask/words.h"
 
 namespace mk::ask {
@@ -75,8 +76,9 @@ std::size_t name_start(const FitState& s, std::size_t at) {
                    (s.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.tokens[p - 1].lower, kValueLinks))))
     --p;
   const std::size_t end = p;
+  // "60 mm diameter carrying a torque of ...": a word right after another value is that value's own
   while (p > 0 && end - p < kMaxNameWords && s.tokens[p - 1].kind == TokenKind::Word && !s.used[p - 1] &&
-         s.tokens[p - 1].lower != "and")
+         s.tokens[p - 1].lower != "and" && !(p >= 2 && ends_a_value(s.tokens, p - 2)))
     --p;
   while (p < end && in_word_list(s.tokens[p].lower, ARTICLE_WORDS)) ++p;
   return p;
@@ -146,7 +148,9 @@ void read_unreadable_named_values(FitState& s) {
     if (!unit && !after_equals(t, k) && !ends_its_clause(t, k + span)) continue;
     const std::size_t first = name_start(s, k);
     const std::vector<const InputSpec*> named = inputs_named(s, first, k);
-    if (named.empty()) continue;
+    // "torque 3.5.1 kN*m" of a capability with no torque among its inputs: digits written as a value
+    // the question states, so quoted as one it could not read rather than dropped ("F = ?" asks)
+    if (named.empty() && !malformed_number(t[k])) continue;
     UnplacedValue value{"'" + text_of(t, first, k + span) + "' is not a number", {}};
     for (const InputSpec* in : named) value.could_be.push_back(in->symbol);
     if (named.size() == 1) s.refused.insert(named.front()->symbol);
