@@ -762,6 +762,21 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
        "NEEDS_INPUT", "solid_shaft_torsion", "('E = 200 GPa' is the Young's modulus E), so no value is read for G"},
       {"Solid shaft, T = 1 kN*m, d = 45 mm, L = 1.2 m, Young's modulus 200 GPa: twist angle in degrees?", "NEEDS_INPUT",
        "solid_shaft_torsion", "is the Young's modulus E), so no value is read for G"},
+      // a drum's friction asked backwards, the tight side given: the capstan, not a belt drive's
+      // power that needs a mass and a speed the question never names
+      {"wrap angle 180 degrees, coefficient of friction 0.3, tight side tension 2 kN. Slack side tension?",
+       "NEEDS_INPUT", "belt_friction_capstan",
+       "('tight side tension 2 kN' is the tight-side tension T1), so no value is read for T2; the asked quantity is the "
+       "input T2)"},
+      {"Band brake: drum wrap 270 deg, friction coefficient 0.35, tension at the tight end 1.5 kN. Tension at the slack "
+       "end?",
+       "NEEDS_INPUT", "belt_friction_capstan", "is the tight-side tension T1), so no value is read for T2"},
+      {"Belt with angle of lap 165 deg, mu 0.28, tight side 1.2 kN, what is the slack side tension?", "NEEDS_INPUT",
+       "belt_friction_capstan", "the asked quantity is the input T2)"},
+      // the holding force asked is the capstan's input: not a result no capability gives
+      {"A rope is wrapped 2 turns round a bollard, mu = 0.25, the load on the tight side is 5 kN. What holding force is "
+       "needed?",
+       "NEEDS_INPUT", "belt_friction_capstan", "the asked quantity is the input T2)"},
       // the load is read, and the refusal names only the value it could not place
       {"Cantilever 1 m, end load 1 kN, E 200 GPa, J = 2e-6 m^4. Tip deflection?", "NEEDS_INPUT",
        "cantilever_point_load", "(2e-6 m^4), so no value is read for I)."},

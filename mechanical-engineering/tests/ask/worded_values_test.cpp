@@ -892,9 +892,12 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
        "deflection?",
        "simply_supported_beam_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa"})", "NEEDS_INPUT",
        "'polar moment of inertia 3e-5 m^4' is the polar moment of inertia J), so no value is read for I", kRefused},
-      // the tight side's tension is the capstan's result T1, never its slack-side input T2
+      // the tight side's tension is the capstan's result T1, never its slack-side input T2; and the
+      // question is the capstan's asked backwards, not a belt drive's power that needs a mass and speed
       {"Belt on a pulley, tight side 1200 N, coefficient of friction 0.3, wrap angle 180 degrees. Slack side tension?",
-       "belt_drive_power", R"({"T1":"1200 N","mu":0.3,"theta":"180 deg"})", "NEEDS_INPUT", "(it needs: m, v)",
+       "belt_friction_capstan", R"({"mu":0.3,"theta":"180 deg"})", "NEEDS_INPUT",
+       "('tight side 1200 N' is the tight-side tension T1), so no value is read for T2; the asked quantity is the input "
+       "T2)",
        kRefused},
       {"Rope on a drum: the taut side pulls 5 kN, friction 0.3, wrap 270 deg. What is the slack side tension?",
        "belt_friction_capstan", R"({"mu":0.3,"theta":"270 deg"})", "NEEDS_INPUT",

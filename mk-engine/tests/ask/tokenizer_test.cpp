@@ -51,7 +51,7 @@ TEST(Tokenize, Table) {
       {"2\u03c0 rad", "N:6.283185307179586 W:rad"},
       {"5.", "N:5 S_."},
       {".5", "N:.5"},
-      {"1,000", "N:1 S_, N_000"},
+      {"1,000", "S:1,000"},  // a thousands mark or a decimal comma: no number of its own
       {"5%", "N:5 S_%"},
       {"x-2", "W:x S_- N_2"},
       {"counter-clockwise don't", "W:counter-clockwise W:don't"},

@@ -29,14 +29,26 @@ constexpr std::size_t kOutOfScopeAlternatives = 4;
 // lengths), and its form opens with the most stated values in place. A top reading that places
 // none of the stated values states none of its inputs, so any reading that places some and leaves
 // fewer unplaced is shown before it, however far behind it scores.
+// A value whose words name one of the capability's results is read, as the result given ("tight
+// side tension 2 kN" of the capstan asked for its slack side): it counts as no value left unread.
 const CandidateReading& reading_that_places_most(const std::vector<CandidateReading>& readings) {
+  const auto left = [](const CandidateReading& r) { return r.unread - r.results_given; };
   const CandidateReading& top = readings[0];
   const bool places_none = top.inputs.empty() && top.unread > 0;
   const CandidateReading* shown = &top;
   for (const CandidateReading& r : readings) {
-    if (shown->unread == 0 || (!places_none && r.score * kRivalRatio < top.score)) break;
+    if (left(*shown) == 0 || (!places_none && r.score * kRivalRatio < top.score)) break;
     if (places_none && r.inputs.empty()) continue;
-    if (r.unread < shown->unread && (r.problems.empty() || r.problems.size() <= top.problems.size())) shown = &r;
+    if (left(r) < left(*shown) && (r.problems.empty() || r.problems.size() <= top.problems.size())) shown = &r;
+  }
+  // Every stated value read, but inputs needed that the question never names ("mass" and "speed"
+  // of a belt asked only of its tensions): a reading behind that reads every value as well and
+  // needs only inputs the question names is the capability it states. It may ask that capability
+  // backwards, so its asked words add nothing to its score: the wider ratio.
+  if (left(*shown) != 0 || shown->unsaid_needs == 0) return *shown;
+  for (const CandidateReading& r : readings) {
+    if (r.score * kSameAskedRivalRatio < shown->score) break;
+    if (left(r) == 0 && !r.needs.empty() && r.unsaid_needs == 0) return r;
   }
   return *shown;
 }

@@ -284,6 +284,32 @@ void say_no_result_read(FitState& s) {
   s.reading.problems.push_back("'" + joined(asked.head, " ") + "' is not read as one result of this capability");
 }
 
+// "What holding force is needed?" of a rope on a drum: the asked words name, in the model's words, an
+// input the question gives no value and no result of the capability: it asks the capability
+// backwards.
+const InputSpec* asked_input(FitState& s) {
+  for (const QuantityHit& hit : named_quantities(s.index.value_terms, asked_clause(s))) {
+    const std::string& symbol = s.index.value_terms.quantities[hit.quantity].symbol;
+    if (symbol.empty() || find_output(s.procedure, symbol)) continue;
+    for (const InputSpec& in : s.procedure.inputs)
+      if (in.symbol == symbol && std::ranges::find(s.reading.needs, symbol) != s.reading.needs.end()) return &in;
+  }
+  return nullptr;
+}
+
+// The needed inputs whose noun the question never says ("mass" of a belt's mass per unit length), of
+// those it gives no value it could not read.
+std::size_t unsaid_needs(const FitState& s, const WordSet& question_word_set) {
+  std::size_t unsaid = 0;
+  for (const InputSpec& in : s.procedure.inputs) {
+    if (std::ranges::find(s.reading.needs, in.symbol) == s.reading.needs.end() || s.refused.contains(in.symbol))
+      continue;
+    const std::vector<std::string>& head = s.texts.of(s.procedure, in).head;
+    if (!head.empty() && !has_word_form(s.index.words, question_word_set, head.back())) ++unsaid;
+  }
+  return unsaid;
+}
+
 // Whether the first stage, run, read the question's values: it placed every value stated, or gave
 // every input the capability requires one.
 bool reads_the_values(const FitState& s) {
@@ -336,6 +362,12 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   read_asked_outputs(s);
   take_wanted_unit(s);
   take_inputs(s, question_word_set, asked_result_words(s), rarity);
+  s.reading.unsaid_needs = unsaid_needs(s, question_word_set);
+  if (const InputSpec* in = asked_input(s)) {
+    s.reading.problems.push_back("the asked quantity is the input " + in->symbol);
+    s.reading.target.reset();
+    return std::move(s.reading);
+  }
   if (s.reading.target)
     check_target_qualifiers(s, question_word_set);
   else if (s.asked_outputs.size() < 2)

@@ -857,15 +857,29 @@ bool article_noun_of(const FitState& s, const FreeNumber& f, const WordSet& inpu
   return !np.head.empty() && input.contains(fold_word(np.head.back()));
 }
 
+bool names_a_point(const PointWords& points, const std::string& word) {
+  return points.sides.contains(word) || points.generic.contains(word) || points.heads.contains(word) ||
+         points.middle.contains(word) || points.centre.contains(word);
+}
+
 // "end load 1 kN", "free end load = 2 kN": the noun the value stands right after is one of the
-// input's words and none of the result's, so the words before it (where the load acts) qualify
-// that noun and do not name the result.
+// input's words and none of the result's, so the words before it that name a point say where
+// that noun's quantity acts, not which result the value is.
 bool headed_by_input_noun(const FitState& s, const FreeNumber& f, const WordSet& input, const WordSet& result) {
   std::size_t at = f.token;
   while (at > 0 && (s.tokens[at - 1].text == "=" || s.tokens[at - 1].text == ":")) --at;
   if (at == 0 || s.tokens[at - 1].kind != TokenKind::Word) return false;
   const std::string head = fold_word(bare_lower(s.tokens[at - 1]));
   return input.contains(head) && !result.contains(head);
+}
+
+// Whether a value's words name only quantities whose symbol is one of the capability's results.
+bool names_a_result(const FitState& s, const ValuePhrase& phrase) {
+  return std::all_of(phrase.quantities.begin(), phrase.quantities.end(), [&](std::size_t q) {
+    const std::string& symbol = s.index.value_terms.quantities[q].symbol;
+    return !symbol.empty() && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
+                                          [&](const OutputSpec& o) { return o.symbol == symbol; });
+  });
 }
 
 // A token that stands for a value in the question as words.
@@ -949,8 +963,10 @@ void place_numbers(FitState& s) {
     for (const OutputSpec& o : s.procedure.outputs) {
       if (o.symbol == inputs[c]->symbol || !could_be_output(s, numbers[r], o)) continue;
       const WordSet result = described_words(meaning_without_remarks(o.meaning), o.symbol);
-      if (headed_by_input_noun(s, numbers[r], words[c], result)) continue;
-      if (own < context_score(describing, result, s.index.idf)) {
+      std::vector<ContextWord> telling = describing;
+      if (headed_by_input_noun(s, numbers[r], words[c], result))
+        std::erase_if(telling, [&](const ContextWord& w) { return names_a_point(s.index.words.points, w.word); });
+      if (own < context_score(telling, result, s.index.idf)) {
         add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
         break;
@@ -970,9 +986,11 @@ void place_numbers(FitState& s) {
     const FreeNumber& f = numbers[r];
     UnplacedValue u{as_written(f), {}};
     const ValuePhrase& phrase = s.phrases.of(f.token);
-    if (!phrase.quantities.empty())
+    if (!phrase.quantities.empty()) {
       u.written = named_as(s.index.value_terms, phrase,
                            quoted_value(s.tokens, phrase, f.token, value_span(s.tokens, f.token)));
+      if (names_a_result(s, phrase)) ++s.reading.results_given;
+    }
     for (std::size_t c : a.columns_left)
       if (fits_by_unit(s, f, *inputs[c]) && !counts_another_thing(s, f, *inputs[c])) {
         u.could_be.push_back(inputs[c]->symbol);

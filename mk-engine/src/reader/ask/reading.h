@@ -29,6 +29,10 @@ struct CandidateReading {
   // counted from 1, or kLastElement for the last.
   std::optional<int> element;
   std::size_t unread = 0;               // stated values placed on no input
+  // Of those, the values whose own words name a result of this capability ("tight side tension
+  // 2 kN" of the capstan's T1): read, as the result given, though no input takes them.
+  std::size_t results_given = 0;
+  std::size_t unsaid_needs = 0;  // needed inputs whose noun the question never says
   std::vector<UnplacedValue> unplaced;  // those of them the reader can name, in question order
   // Each input read from one stated value, with that value as the question writes it ("2 mm" of
   // d = 4 mm read from "a 2 mm notch radius").
