@@ -45,6 +45,7 @@ GRAMMAR = {
     'along': 'a preposition of connectors and positions ("along the beam")',
     'half': 'a number word ("half a metre") and an arithmetic word',
     'fraction': 'an arithmetic word ("a fraction of")',
+    'k': 'the kilo prefix of a unit written in capitals ("KN" is kN)',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')

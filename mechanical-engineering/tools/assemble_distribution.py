@@ -114,7 +114,7 @@ EXPECTED = {
     'terms.role_default_tags': 16,
     'terms.sign': 7,
     'terms.unsupported': 0,
-    'terms.quantities': 19,
+    'terms.quantities': 20,
     'terms.value_relations': 14,
     'terms.words.abbreviations': 19,
     'terms.words.asked.stand_ins': 69,
@@ -180,7 +180,7 @@ EXPECTED = {
     'terms.words.vibration.frequency_stems': 2,
     'terms.words.vibration.every_mode': 1,
     'terms.words.vibration.lowest_mode': 3,
-    'terms.words.stated_symbols': 4,
+    'terms.words.stated_symbols': 5,
     'terms.words.vibration.mode_order': 8,
     'terms.words.vibration.last_mode': 4,
     'terms.words.stated_zeros': 2,
@@ -337,9 +337,10 @@ def check_value_terms(c, terms, kinds):
     names = set()
     for i, entry in enumerate(terms.get('quantities', [])):
         at = '%s quantities[%d]' % (where, i)
-        if not c.expect(isinstance(entry, dict) and set(entry) == QUANTITY_KEYS, at,
-                        'keys must be %s' % ', '.join(sorted(QUANTITY_KEYS))):
+        if not c.expect(isinstance(entry, dict) and QUANTITY_KEYS <= set(entry) <= QUANTITY_KEYS | {'named_only'}, at,
+                        'keys must be %s (and named_only)' % ', '.join(sorted(QUANTITY_KEYS))):
             continue
+        c.expect(isinstance(entry.get('named_only', False), bool), at, '"named_only" must be true or false')
         c.expect(is_text(entry['name']) and is_text(entry['symbol'], allow_empty=True), at,
                  '"name" and "symbol" must be texts')
         c.expect(is_text_list(entry['phrases']) and entry['phrases'], at, '"phrases" must be a list of texts')

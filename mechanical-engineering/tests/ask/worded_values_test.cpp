@@ -423,6 +423,30 @@ TEST(WordedValues, ALoadThatVariesIsNotReadAsAUniformOne) {
   }
 }
 
+// A radius of gyration is taken only where the question names it or writes its symbol: a section's
+// size (its diameter, its radius) is never one.
+TEST(WordedValues, ARadiusOfGyrationIsTakenOnlyByItsName) {
+  expect_answered({
+      {"A pinned-pinned column 1 m long of 40 mm diameter, E = 200 GPa, yield strength 300 MPa. Johnson critical "
+       "stress?",
+       "johnson_column", R"({"Sy":"300 MPa","E":"200 GPa","L":"1 m","ends":"pinned-pinned"})", "NEEDS_INPUT",
+       "could not be placed (40 mm), so no value is read for r", kRefused},
+      {"Johnson column: pinned ends, L = 1 m, radius 20 mm, E = 200 GPa, Sy = 300 MPa. Critical stress?",
+       "johnson_column", R"({"Sy":"300 MPa","E":"200 GPa","L":"1 m","ends":"pinned-pinned"})", "NEEDS_INPUT",
+       "could not be placed (20 mm), so no value is read for r", kRefused},
+      {"A pinned-pinned steel column 2.5 m long with a 60 mm solid circular section, E = 210 GPa, Sy = 250 MPa. "
+       "Critical stress?",
+       "johnson_column", R"({"Sy":"250 MPa","E":"210 GPa","L":"2.5 m","ends":"pinned-pinned"})", "NEEDS_INPUT",
+       "could not be placed (60 mm), so no value is read for r", kRefused},
+      // named, or written as its usual letter: L/r = 100 is below the transition, so Johnson's parabola
+      {"Johnson column: pinned ends, 1 m long, radius of gyration 10 mm, E = 200 GPa, Sy = 300 MPa. Critical stress?",
+       "johnson_column", R"({"Sy":"300 MPa","E":"200 GPa","L":"1 m","r":"10 mm","ends":"pinned-pinned"})", "SOLVED",
+       "", 186.013668402},
+      {"Johnson column, pinned ends, L = 1 m, k = 10 mm, E = 200 GPa, Sy = 300 MPa: critical stress?", "johnson_column",
+       R"({"Sy":"300 MPa","E":"200 GPa","L":"1 m","r":"10 mm","ends":"pinned-pinned"})", "SOLVED", "", 186.013668402},
+  });
+}
+
 // A load per unit length whose own words lay it on part of the member ("over half its length",
 // "on the left third", "a partial UDL") is never the load along all of it a capability takes.
 TEST(WordedValues, ALoadOnPartOfTheMemberIsNoLoadAlongAllOfIt) {

@@ -101,9 +101,23 @@ bool extreme_is_not(const FitState& s, int extreme, const InputSpec& in) {
   return false;
 }
 
+// Whether the input is a quantity taken only by its name ("least radius of gyration") and the value
+// at `value` is neither named so nor written against a symbol (its own, or a letter usual for it).
+bool not_named_as_input(const FitState& s, const ValuePhrase& phrase, std::size_t value, const InputSpec& in) {
+  const auto& t = s.tokens;
+  if (value >= 2 && t[value - 1].text == "=" && t[value - 2].kind == TokenKind::Word) return false;
+  for (std::size_t q : quantities_of(s, in))
+    if (s.index.value_terms.quantities[q].named_only &&
+        std::find(phrase.quantities.begin(), phrase.quantities.end(), q) == phrase.quantities.end())
+      return true;
+  return false;
+}
+
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in) {
   const ValuePhrase& phrase = s.phrases.of(value);
-  if (said_of_another_part(s, phrase.subjects, in) || extreme_is_not(s, phrase.extreme, in)) return {false, nullptr};
+  if (said_of_another_part(s, phrase.subjects, in) || extreme_is_not(s, phrase.extreme, in) ||
+      not_named_as_input(s, phrase, value, in))
+    return {false, nullptr};
   if (phrase.quantities.empty() && phrase.load == LoadKind::Unsaid) return {};
   return phrase_agreement(s.index.value_terms, phrase, quantities_of(s, in), load_of(s, in), s.phrases.said);
 }

@@ -47,6 +47,7 @@ NamedQuantity read_quantity(const json::Value& entry) {
     if (!run.empty()) q.phrases.push_back(std::move(run));
   }
   q.kinds = read_text_list_field(entry, "kinds");
+  if (const json::Value* only = entry.find("named_only"); only && only->as_bool()) q.named_only = *only->as_bool();
   return q;
 }
 

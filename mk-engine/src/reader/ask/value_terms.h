@@ -22,6 +22,9 @@ struct NamedQuantity {
   std::string symbol;  // its usual symbol, "G"; empty when it has none
   std::vector<WordRun> phrases;
   std::vector<std::string> kinds;  // the model's kinds whose inputs are this quantity
+  // An input that is this quantity takes a value only where its words name it, or where it is
+  // written against the input's symbol: a section's radius is no radius of gyration.
+  bool named_only = false;
 };
 
 enum class RelationRule {
