@@ -114,7 +114,7 @@ EXPECTED = {
     'terms.role_default_tags': 16,
     'terms.sign': 7,
     'terms.unsupported': 0,
-    'terms.quantities': 20,
+    'terms.quantities': 21,
     'terms.value_relations': 14,
     'terms.words.abbreviations': 19,
     'terms.words.asked.stand_ins': 69,

@@ -447,6 +447,21 @@ TEST(WordedValues, ARadiusOfGyrationIsTakenOnlyByItsName) {
   });
 }
 
+// A thread's major diameter is no power screw's mean diameter; it is a bolt's nominal diameter.
+TEST(WordedValues, AMajorDiameterIsNoMeanDiameter) {
+  expect_answered({
+      {"A square-thread power screw of 40 mm major diameter and 8 mm pitch lifts 20 kN; f = 0.12. Raising torque?",
+       "power_screw_torque", R"({"F":"20 kN","f":0.12})", "NEEDS_INPUT",
+       "'40 mm major diameter' is the major diameter d", kRefused},
+      // T = F dm / 2 (l + pi f dm) / (pi dm - f l)
+      {"Power screw: mean diameter 36 mm, lead 8 mm, load 20 kN, f = 0.12, raising torque?", "power_screw_torque",
+       R"({"F":"20 kN","dm":"36 mm","l":"8 mm","f":0.12})", "SOLVED", "", 69.2526254366},
+      // T = K F d
+      {"Bolt of major diameter 16 mm, preload 20 kN, nut factor 0.2. Tightening torque?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"16 mm","F":"20 kN"})", "SOLVED", "", 64.0},
+  });
+}
+
 // A load per unit length whose own words lay it on part of the member ("over half its length",
 // "on the left third", "a partial UDL") is never the load along all of it a capability takes.
 TEST(WordedValues, ALoadOnPartOfTheMemberIsNoLoadAlongAllOfIt) {

@@ -113,6 +113,8 @@ const std::vector<std::string>& meaning_head(const FitState& s, const OutputSpec
 void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const OutputSpec* out = find_output(s.procedure, *s.reading.target);
   if (!out || question_word_set.contains(symbol_word(out->symbol))) return;  // asked by its symbol
+  // "in rad/s": the unit the result is wanted in tells it from its rivals
+  if (output_in_wanted_unit(s.model, s.procedure, s.words) == s.reading.target) return;
   const std::vector<Token>& meaning = s.texts.of(s.procedure, *out).meaning;
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
   if (np.head.size() < 2) return;
@@ -290,7 +292,8 @@ void say_no_result_read(FitState& s) {
 const InputSpec* asked_input(FitState& s) {
   for (const QuantityHit& hit : named_quantities(s.index.value_terms, asked_clause(s))) {
     const std::string& symbol = s.index.value_terms.quantities[hit.quantity].symbol;
-    if (symbol.empty() || find_output(s.procedure, symbol)) continue;
+    // "radius of gyration r = unknown": an input the question states, unreadable, is not asked
+    if (symbol.empty() || find_output(s.procedure, symbol) || s.refused.contains(symbol)) continue;
     for (const InputSpec& in : s.procedure.inputs)
       if (in.symbol == symbol && std::ranges::find(s.reading.needs, symbol) != s.reading.needs.end()) return &in;
   }
