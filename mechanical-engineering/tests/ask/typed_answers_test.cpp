@@ -751,6 +751,10 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
        "null", "it asks about 'hertzian contact'"},
       {"An ideal heat engine runs between 800 K and 400 K: Carnot efficiency?", "OUT_OF_SCOPE", "null",
        "it asks about 'carnot efficiency'"},
+      // a chain whose values no reading places is shown as the chain, not as one spring and mass
+      {"Two masses in a line from a fixed wall: a 3 kN/m spring to a 4 kg mass, then a 1 kN/m spring to a 1 kg mass "
+       "whose other side is free. Lowest natural frequency in rad/s?",
+       "NEEDS_INPUT", "mdof_spring_mass_chain", "4 stated value(s) could not be placed (3 kN/m, 4 kg, 1 kN/m, 1 kg)"},
       // after a question verb, the words after the last value are that value's noun, not what is asked:
       // never a circle's radius or second moment for what no capability gives; values quoted as written
       {"What is the notch sensitivity of a steel with a 2 mm notch radius?", "OUT_OF_SCOPE", "null",

@@ -38,7 +38,9 @@ const CandidateReading& reading_that_places_most(const std::vector<CandidateRead
   const CandidateReading* shown = &top;
   for (const CandidateReading& r : readings) {
     if (left(*shown) == 0 || (!places_none && r.score * kRivalRatio < top.score)) break;
-    if (places_none && r.inputs.empty()) continue;
+    // one that places fewer values than it leaves ("two masses in a chain" as one spring and mass)
+    // is no better a reading of the question than the one it names
+    if (places_none && (r.inputs.empty() || r.inputs.size() < left(r))) continue;
     if (left(r) < left(*shown) && (r.problems.empty() || r.problems.size() <= top.problems.size())) shown = &r;
   }
   // Every stated value read, but inputs needed that the question never names ("mass" and "speed"
