@@ -177,6 +177,16 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        "cantilever_point_load", 2.8125},  // P L^3 / 3EI = 2e3 * 3.375 / (3 * 200e9 * 4e-6) m
       {"Cantilever 1.5 m carrying an end load 2 kN; E 200 GPa, I 4e-6 m^4; find the fixed end moment.",
        "cantilever_point_load", 3000.0},  // P L
+      // two sizes written one by the other with the unit after the second: width by depth, unless
+      // their words say another order; a condition and its end said after the member hold at both ends
+      {"Second moment of area of a 75 x 150 mm rectangular section about its horizontal axis?",
+       "rectangular_section_properties", 2.109375e-5},  // 75 * 150^3 / 12 mm^4
+      {"Section 100 x 200 mm (width x depth), area?", "rectangular_section_properties", 0.02},
+      {"Rectangular beam section 120 x 60 mm (depth x width). Ix?", "rectangular_section_properties",
+       8.64e-6},  // 60 * 120^3 / 12 mm^4
+      {"A strut of length 2.5 m is pinned-end. E = 210 GPa, I = 3e-6 m^4. Critical load?", "euler_buckling",
+       994856.12},  // pi^2 E I / L^2
+      {"Euler load of a 2 m column, pinned-end. E = 200 GPa, I = 1e-6 m^4.", "euler_buckling", 493480.22},
       // one length for both legs; two measures of the legs joined by "and"
       {"Equal angle with legs 80 mm long and 6 mm thick: minor principal second moment?", "angle_section_properties",
        2.31724e-7},  // Ix - |Ixy| = 573089 - 341365 mm^4 (A = 924 mm^2, centroid 22.22 mm from each back)

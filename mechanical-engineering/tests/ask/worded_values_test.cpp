@@ -719,6 +719,27 @@ TEST(WordedValues, AValueIsSaidOfThePartItsWordsName) {
   });
 }
 
+// A count goes only where its own noun says: a ratio of two gears is no tooth count, nor the
+// starts of a thread a friction coefficient or a diameter. The model relates neither to an input,
+// so each is quoted as stated and not placed.
+TEST(WordedValues, ACountIsPlacedOnlyAsItsOwnNounSays) {
+  me::test::expect_answered({
+      {"Gear ratio 3:1, pinion 20 teeth, module 4 mm, pressure angle 20 degrees. Contact ratio?",
+       "spur_gear_contact_ratio", R"({"N1":20,"m":"4 mm","phi":"20 deg"})", "NEEDS_INPUT",
+       "('Gear ratio 3:1' is the gear ratio), so no value is read for N2", kRefused},
+      {"Spur gear pair with a 4:1 reduction; pinion 18 teeth, module 3 mm, pressure angle 20 deg. Contact ratio?",
+       "spur_gear_contact_ratio", R"({"N1":18,"m":"3 mm","phi":"20 deg"})", "NEEDS_INPUT", "could not be placed (4:1)",
+       kRefused},
+      {"Power screw, 3 start, mean diameter 24 mm, lead 15 mm, axial load 6 kN, thread friction 0.1. Torque to raise "
+       "the load?",
+       "power_screw_torque", R"({"F":"6 kN","dm":"24 mm","l":"15 mm","f":0.1})", "NEEDS_INPUT",
+       "could not be placed (3))", kRefused},
+      {"Screw jack with a 2-start thread of 28 mm mean diameter and 10 mm lead, load 12 kN, f = 0.12. Raising torque?",
+       "power_screw_torque", R"({"F":"12 kN","dm":"28 mm","l":"10 mm","f":0.12})", "NEEDS_INPUT",
+       "could not be placed (2))", kRefused},
+  });
+}
+
 // A value written against a symbol that is no number is stated, not missing: the question is not
 // solved (a default such as a = L or Kv = 1 is not put in its place), and the refusal quotes it.
 TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {

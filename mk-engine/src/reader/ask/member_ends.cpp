@@ -27,6 +27,24 @@ bool describes_the_member(const EndWords& e, const std::vector<std::string>& w, 
   return i == 0 || !in_word_list(w[i - 1], OTHER_END_WORDS);
 }
 
+// Words that join a member to what is said of it: "the strut is pinned-end".
+constexpr std::array<std::string_view, 2> LINKING_VERBS = {"is", "are"};
+// The most words looked back from such a verb for the member it is said of.
+constexpr std::size_t kMemberWordsBefore = 5;
+
+// "a 2 m column, pinned-end", "a strut of length 2.5 m is pinned-end": a condition and an end noun
+// said after the member they describe, right after its noun or after "is", hold at both ends.
+bool describes_the_member_before(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
+  if (i == 0 || i + 1 >= w.size() || !e.before_member.contains(w[i + 1])) return false;
+  if (e.described_members.contains(w[i - 1])) return true;
+  if (!in_word_list(w[i - 1], LINKING_VERBS)) return false;
+  for (std::size_t k = i - 1; k > 0 && i - k <= kMemberWordsBefore; --k) {
+    if (e.described_members.contains(w[k - 1])) return true;
+    if (names_an_end(e, w[k - 1]) || end_condition(e, w[k - 1]) != 0) return false;
+  }
+  return false;
+}
+
 constexpr std::size_t kEndWordsAfter = 4;
 constexpr std::size_t kEndWordsBefore = 3;
 
@@ -35,7 +53,7 @@ constexpr std::size_t kEndWordsBefore = 3;
 // condition written beside another ("fixed-free", "fixed-fixed"); else 0.
 std::size_t ends_said(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
   if (i + 1 < w.size() && e.both_after.contains(w[i + 1])) return 2;
-  if (describes_the_member(e, w, i)) return 2;
+  if (describes_the_member(e, w, i) || describes_the_member_before(e, w, i)) return 2;
   if ((i > 0 && end_condition(e, w[i - 1]) != 0) || (i + 1 < w.size() && end_condition(e, w[i + 1]) != 0)) return 1;
   const std::size_t from = i >= kEndWordsBefore ? i - kEndWordsBefore : 0;
   const std::size_t to = std::min(w.size(), i + 1 + kEndWordsAfter);

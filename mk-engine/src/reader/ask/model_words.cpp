@@ -114,7 +114,7 @@ MeasureWords measure_words(const json::Value* m) {
           text_at(m, "radius_noun"),               listed_words(under(m, "hollow_words")),
           listed_words(under(m, "outer_words")),   listed_words(under(m, "inner_words")),
           listed_words(under(m, "wall_words")),    texts(under(m, "symbol_sizes")),
-          text_rows(under(m, "symbol_sides"))};
+          text_rows(under(m, "symbol_sides")),     texts(under(m, "size_pair_order"))};
 }
 
 // Whether the word is `noun` or a measure word standing for it.

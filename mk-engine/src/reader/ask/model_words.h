@@ -55,6 +55,9 @@ struct MeasureWords {
   // and the words of each side, the one it is named by first ("outer", "outside").
   std::vector<std::string> symbol_sizes;
   std::vector<std::vector<std::string>> symbol_sides;
+  // "50 x 100 mm": the measure nouns of the first and the second of two sizes written with one unit
+  // after the second ("width", "depth").
+  std::vector<std::string> pair_order;
 
   bool names_diameter(std::string_view word) const;  // the diameter noun, or a measure word standing for it
   bool names_radius(std::string_view word) const;

@@ -49,6 +49,7 @@ struct FreeNumber {
   int segment = 0;                     // the part of a member it is said of: "the left part is 0.4 m long"
   bool hollow = false;                 // its words say it sizes a hollow: "ID", "bore", "a 40 mm hole"
   bool wall = false;                   // its words name it a wall's thickness: "wall 8 mm", "8 mm thick"
+  int size_pair = 0;                   // 1 or 2: the first or the second size of "50 x 100 mm"
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -375,6 +376,83 @@ SizeName size_noun_after(const MeasureWords& measures, const std::vector<Token>&
   return SizeName::None;
 }
 
+// The marks that join two sizes written one by the other: "50 x 100 mm", "60 by 120 mm".
+constexpr std::array<std::string_view, 3> SIZE_JOINTS = {"x", "\u00d7", "by"};
+
+// "50 x 100 mm", "60 by 120 mm": the number at `r` joined by one of those marks to the next,
+// written without a unit of its own, the next with a unit of length. Both are sizes in that unit.
+bool starts_size_pair(const FitState& s, std::size_t r) {
+  const auto& t = s.tokens;
+  const MeasureWords& m = s.index.words.measures;
+  if (m.pair_order.size() != 2 || r + 2 >= t.size() || t[r + 2].kind != TokenKind::Number || s.used[r + 2] ||
+      !in_word_list(t[r + 1].lower, SIZE_JOINTS) || read_unit_after(t, r))
+    return false;
+  const auto unit = read_unit_after(t, r + 2);
+  return unit && unit->unit.dim == length_dimension();
+}
+
+// The measure noun a word is or stands for ("deep": depth), or empty.
+std::string measure_noun(const MeasureWords& m, const Token& t) {
+  if (t.kind != TokenKind::Word) return {};
+  const std::string w = fold_word(bare_lower(t));
+  if (m.nouns.contains(w)) return w;
+  const auto it = m.nouns_of.find(w);
+  return it == m.nouns_of.end() || it->second.empty() ? std::string() : it->second.front();
+}
+
+// "(depth x width)" after a pair, "width x depth = ..." before it: two measure nouns joined as the
+// sizes are, which say their order; else the order the model writes such a pair in.
+std::vector<std::string> size_pair_order(const FitState& s, std::size_t first) {
+  const auto& t = s.tokens;
+  const MeasureWords& m = s.index.words.measures;
+  const auto names_at = [&](std::size_t p) -> std::vector<std::string> {
+    if (p + 2 >= t.size() || !in_word_list(t[p + 1].lower, SIZE_JOINTS)) return {};
+    std::string a = measure_noun(m, t[p]), b = measure_noun(m, t[p + 2]);
+    if (a.empty() || b.empty() || a == b) return {};
+    return {a, b};
+  };
+  std::size_t after = first + 3 + read_unit_after(t, first + 2)->tokens;
+  if (after < t.size() && t[after].text == "(") ++after;
+  if (std::vector<std::string> said = names_at(after); !said.empty()) return said;
+  std::size_t before = first;
+  while (before > 0 && (t[before - 1].text == "=" || t[before - 1].text == ":")) --before;
+  if (before >= 3)
+    if (std::vector<std::string> said = names_at(before - 3); !said.empty()) return said;
+  return m.pair_order;
+}
+
+// The first and the second size of such a pair are the measures their order says: its own words
+// stand for any other measure its neighbours name.
+void read_size_pair(const FitState& s, std::size_t r, FreeNumber& f) {
+  if (starts_size_pair(s, r))
+    f.size_pair = 1;
+  else if (r >= 2 && starts_size_pair(s, r - 2))
+    f.size_pair = 2;
+  if (f.size_pair == 0) return;
+  const std::vector<std::string> order = size_pair_order(s, f.size_pair == 1 ? r : r - 2);
+  std::erase_if(f.context, [&](const ContextWord& w) { return is_size_word(s.index.words.measures, w.word); });
+  f.context.push_back({order[static_cast<std::size_t>(f.size_pair - 1)], 1.0f});
+}
+
+// "Read b = 50 mm and h = 100 mm: '50 x 100 mm' is width by depth": the note for a size pair placed.
+void note_size_pair(FitState& s, const std::vector<FreeNumber>& numbers, const PairAssignment& a,
+                    const std::vector<const InputSpec*>& inputs) {
+  std::vector<std::pair<std::size_t, const InputSpec*>> placed;
+  for (const auto& [r, c] : a.pairs)
+    if (numbers[r].size_pair != 0) placed.emplace_back(numbers[r].token, inputs[c]);
+  if (placed.size() != 2) return;
+  std::sort(placed.begin(), placed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  const auto& t = s.tokens;
+  const std::size_t first = placed[0].first, second = placed[1].first;
+  if (second != first + 2) return;
+  const std::string unit = read_unit_after(t, second)->text;
+  const std::vector<std::string> order = size_pair_order(s, first);
+  s.reading.notes.push_back(placed[0].second->symbol + " = " + t[first].text + " " + unit + " and " +
+                            placed[1].second->symbol + " = " + t[second].text + " " + unit + ": '" +
+                            text_of(t, first, second + 1 + read_unit_after(t, second)->tokens) + "' is the " +
+                            order[0] + " by the " + order[1]);
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.tokens;
@@ -400,6 +478,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
     if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
     if (!f.unit && !f.percent) f.unit = unit_for_run(t, r);
+    if (!f.unit && !f.percent && starts_size_pair(s, r)) f.unit = read_unit_after(t, r + 2);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
     f.part = measured_part(s, r, span);
     f.segment = segments[r];
@@ -424,6 +503,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     const bool wall = names_wall(s, f.context, r + span + 1);
     f.wall = f.unit && wall;
     add_measure_nouns(s.index.words.measures, f.context);
+    read_size_pair(s, r, f);
     // "the thick steel cylinder is 100 mm": the thickness that word stands for is not this value.
     if (!wall)
       std::erase_if(f.context, [&](const ContextWord& w) { return s.index.words.measures.wall.contains(w.word); });
@@ -974,6 +1054,7 @@ void place_numbers(FitState& s) {
     }
   }
   for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
+  note_size_pair(s, numbers, a, inputs);
   const auto as_written = [&](const FreeNumber& f) {
     return s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + unit_as_written(s.tokens, f) : "");
   };

@@ -198,6 +198,19 @@ class Scanner {
     return !(at(e) == ',' && (is_ascii_digit(at(e + 1)) || at(e + 1) == '-' || at(e + 1) == '+'));
   }
 
+  // The end of a ratio's second number glued by a colon to the number ending at `k` ("3:1"), or
+  // `k` when none is: not a run of more colons ("1:2:3").
+  std::size_t ratio_end(std::size_t k) const {
+    if (at(k) != ':' || !is_ascii_digit(at(k + 1))) return k;
+    std::size_t e = k + 1;
+    while (is_ascii_digit(at(e))) ++e;
+    if (at(e) == '.' && is_ascii_digit(at(e + 1))) {
+      e += 2;
+      while (is_ascii_digit(at(e))) ++e;
+    }
+    return at(e) == ':' ? k : e;
+  }
+
   bool number() {
     std::size_t k = p_;
     const char32_t c = s_[k];
@@ -225,6 +238,13 @@ class Scanner {
       k += 1;
       while (is_ascii_digit(at(k))) ++k;
       push_span(exponent_end(k), kNaN, TokenKind::Symbol);
+      return true;
+    }
+    if (const std::size_t end = ratio_end(k); end != k) {  // "3:1": the first number over the second
+      const double a = json::decimal_to_double(to_utf8(s_, p_, k)).value_or(kNaN);
+      const double b = json::decimal_to_double(to_utf8(s_, k + 1, end)).value_or(kNaN);
+      const double x = b != 0.0 ? a / b : kNaN;
+      push_span(end, x, std::isfinite(x) ? TokenKind::Number : TokenKind::Symbol);
       return true;
     }
     k = exponent_end(k);
