@@ -447,6 +447,17 @@ TEST(WordedValues, ARadiusOfGyrationIsTakenOnlyByItsName) {
   });
 }
 
+// Two values written "A and B" after two nouns written "X and Y" are X's and Y's, in that order.
+TEST(WordedValues, ValuesGivenInTheOrderOfTheirNounsGoToThoseNouns) {
+  expect_answered({
+      // d1 = N1 m: the pinion's 18 teeth, not the gear's 45
+      {"The gear and the pinion have 45 and 18 teeth; m = 4 mm, 20 deg. Pinion pitch diameter?",
+       "spur_gear_contact_ratio", R"({"N1":18,"N2":45,"m":"4 mm","phi":"20 deg"})", "SOLVED", "", 72.0},
+      {"Pinion and gear have 18 and 45 teeth, module 4 mm, pressure angle 20 deg. Gear pitch diameter?",
+       "spur_gear_contact_ratio", R"({"N1":18,"N2":45,"m":"4 mm","phi":"20 deg"})", "SOLVED", "", 180.0},
+  });
+}
+
 // A thread's major diameter is no power screw's mean diameter; it is a bolt's nominal diameter.
 TEST(WordedValues, AMajorDiameterIsNoMeanDiameter) {
   expect_answered({
