@@ -447,6 +447,12 @@ TEST(WordedValues, ARadiusOfGyrationIsTakenOnlyByItsName) {
   });
 }
 
+// Three sizes written one by the other are no width-by-depth pair.
+TEST(WordedValues, ThreeSizesWrittenOneByTheOtherAreNoPair) {
+  const mk::json::Value r = me::answer_question("Unequal angle 100 x 75 x 10 mm: second moment of area Ix?");
+  EXPECT_EQ(response_field(r, "capability"), "angle_section_properties") << mk::json::to_text(r);
+}
+
 // Two values written "A and B" after two nouns written "X and Y" are X's and Y's, in that order.
 TEST(WordedValues, ValuesGivenInTheOrderOfTheirNounsGoToThoseNouns) {
   expect_answered({

@@ -387,6 +387,8 @@ bool starts_size_pair(const FitState& s, std::size_t r) {
   if (m.pair_order.size() != 2 || r + 2 >= t.size() || t[r + 2].kind != TokenKind::Number || s.used[r + 2] ||
       !in_word_list(t[r + 1].lower, SIZE_JOINTS) || read_unit_after(t, r))
     return false;
+  // "100 x 75 x 10 mm" writes three sizes (an angle's legs and thickness), no pair
+  if (r >= 1 && in_word_list(t[r - 1].lower, SIZE_JOINTS)) return false;
   const auto unit = read_unit_after(t, r + 2);
   return unit && unit->unit.dim == length_dimension();
 }
