@@ -84,7 +84,8 @@ WORD_SHAPES = {
                  'wall_words': 'list', 'symbol_sizes': 'list', 'symbol_sides': 'groups',
                  'size_pair_order': 'list'},
     'member_ends': {'conditions': 'named', 'nouns': 'list', 'both_after': 'list', 'both_noun': 'list',
-                    'before_member': 'list', 'described_members': 'list', 'members': 'named rows', 'choices': 'named rows'},
+                    'before_member': 'list', 'described_members': 'list', 'members': 'named rows', 'choices': 'named rows',
+                    'largest_at': {'word': 'text', 'places': 'named places'}},
     'points': {'sides': 'named', 'labels': 'names', 'opposite': 'name pairs', 'axes': 'names',
                'lone_support': {'side_name': 'name', 'word': 'text'}, 'generic': 'list', 'heads': 'list',
                'beside': 'list', 'span_input': {'kind': 'kind', 'nouns': 'list'},
@@ -120,7 +121,7 @@ EXPECTED = {
     'terms.words.abbreviations': 19,
     'terms.words.asked.stand_ins': 69,
     'terms.words.asked.kind_nouns': 1,
-    'terms.words.asked.other_quantities': 23,
+    'terms.words.asked.other_quantities': 24,
     'terms.words.asked.symbol_quantities': 5,
     'terms.words.asked.least_required.nouns': 2,
     'terms.words.asked.opposites': 2,
@@ -158,6 +159,7 @@ EXPECTED = {
     'terms.words.member_ends.described_members': 13,
     'terms.words.member_ends.members': 1,
     'terms.words.member_ends.choices': 3,
+    'terms.words.member_ends.largest_at.places': 3,
     'terms.words.points.sides': 7,
     'terms.words.points.labels': 2,
     'terms.words.points.opposite': 4,
@@ -416,6 +418,10 @@ def check_words(c, where, words, shapes, kinds, names=None):
             c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) == 3 and r[0]
                                                      and all(n in (names or set()) for n in r[1:]) for r in value),
                      at, 'must be rows of words and two of %s' % ', '.join(sorted(names or [])))
+        elif shape == 'named places':
+            c.expect(isinstance(value, list) and value and all(is_text_list(r) and len(r) == 4 and all(r)
+                                                               and all(n in (names or set()) for n in r[:2]) for r in value),
+                     at, 'must be rows of two of %s, a result word and a place word' % ', '.join(sorted(names or [])))
         elif shape == 'named numbers':
             c.expect(isinstance(value, dict) and set(value) == (names or set())
                      and all(isinstance(v, Number) and 0 <= float(v.text) <= 360 for v in value.values()), at,
@@ -434,7 +440,7 @@ def count_words(found, prefix, words, shapes):
         value = words.get(key) if isinstance(words, dict) else None
         if isinstance(shape, dict):
             count_words(found, '%s.%s' % (prefix, key), value, shape)
-        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs', 'named rows'):
+        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs', 'named rows', 'named places'):
             found['%s.%s' % (prefix, key)] = len(value) if isinstance(value, (list, dict)) else 0
 
 

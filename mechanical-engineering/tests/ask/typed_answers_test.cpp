@@ -568,6 +568,25 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "soderberg_fatigue_safety_factor", "n_fatigue", 1.6},  // 1 / (100/200 + 50/400)
       {"Stress cycles from 20 to 180 MPa; Goodman safety factor, with Se = 150 MPa and Sut = 550 MPa?",
        "goodman_fatigue_safety_factor", "n_fatigue", 1.39830508475},  // 1 / (80/150 + 100/550)
+      // a factor of safety asked by the model's abbreviation of it
+      {"What is the FoS? Soderberg, stress varies from -50 MPa to 150 MPa, Se = 220 MPa, Sy = 380 MPa",
+       "soderberg_fatigue_safety_factor", "n_fatigue", 1.70612244898},  // 1 / (100/220 + 50/380)
+      {"What is the FS by Goodman for sa = 100 MPa, sm = 150 MPa, Se = 250 MPa, Sut = 600 MPa?",
+       "goodman_fatigue_safety_factor", "n_fatigue", 1.53846153846},  // 1 / (100/250 + 150/600)
+      // the largest deflection, slope or moment of a cantilever is at its free or fixed end
+      {"Max deflection? Cantilever, E = 200 GPa, I = 8e-6 m^4, L = 2 m, end load P = 5 kN",
+       "cantilever_point_load", "tip_deflection_mm", 8.33333333333},  // P L^3 / 3EI
+      {"What is the greatest deflection of a 2 m cantilever with a 5 kN load 1.5 m from the wall, E = 200 GPa, "
+       "I = 8e-6 m^4?",
+       "cantilever_point_load", "tip_deflection_mm", 5.2734375},  // P a^2 (3L - a) / 6EI
+      {"Find the max. deflection: cantilever, E=70 GPa, I=4e-6 m^4, L=1.5 m, P=2 kN at the tip",
+       "cantilever_point_load", "tip_deflection_mm", 8.03571428571},  // 2e3 * 1.5^3 / (3 * 70e9 * 4e-6) m
+      {"max deflection of a cantilever with a uniform load w = 2 kN/m, L = 3 m, E = 200 GPa, I = 1e-5 m^4",
+       "cantilever_udl", "tip_deflection_mm", 10.125},  // w L^4 / 8EI
+      {"Largest bending moment in a cantilever, L = 2.5 m, w = 4 kN/m, E = 200 GPa, I = 1e-5 m^4?", "cantilever_udl",
+       "M_fixed", 12500.0},  // w L^2 / 2
+      {"maximum slope of a cantilever, L = 3 m, udl 2 kN/m, E = 200 GPa, I = 1e-5 m^4", "cantilever_udl",
+       "tip_slope_deg", 0.257831007809},  // w L^3 / 6EI = 4.5e-3 rad
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
@@ -686,6 +705,15 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       // a word before the result's noun that names another quantity of it
       {"Solid shaft T = 1 kN*m, d = 40 mm, L = 1 m, G = 80 GPa: what is the permissible shear stress?",
        "the asked 'permissible' is not a word of this capability", "does not name a result"},
+      // a margin of safety is the factor less one, which no fatigue criterion here gives
+      {"safety margin by Soderberg with alternating stress 100 MPa, mean stress 50 MPa, Se = 200 MPa, Sy = 350 MPa",
+       "'margin'", "SOLVED"},
+      // the largest deflection of a propped cantilever is not the one under its load; "max" is no quantity
+      {"Propped cantilever L = 4 m with a point load P = 10 kN at a = 2 m, E = 200 GPa, I = 2e-5 m^4. Max "
+       "deflection?",
+       "the question asks for the max deflection", "the asked 'max'"},
+      {"Max deflection under the load of a cantilever, L = 2 m, P = 5 kN at a = 1 m, E = 200 GPa, I = 8e-6 m^4?",
+       "does not say that deflection_at_load_mm", "which this capability does not mention"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
@@ -794,6 +822,11 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
       // the load is read, and the refusal names only the value it could not place
       {"Cantilever 1 m, end load 1 kN, E 200 GPa, J = 2e-6 m^4. Tip deflection?", "NEEDS_INPUT",
        "cantilever_point_load", "(2e-6 m^4), so no value is read for I)."},
+      // the scaled unit a result is asked in is no value stated: only the speed and reliability lack
+      {"L10 life in million revolutions of a ball bearing with C = 30 kN and P = 5 kN", "NEEDS_INPUT",
+       "bearing_life_reliability", "could not be read completely (it needs: n, R)"},
+      {"Roller bearing, C = 50 kN, P = 8 kN: rating life in millions of revolutions?", "NEEDS_INPUT",
+       "bearing_life_reliability", "could not be read completely (it needs: n, R)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -33,6 +33,7 @@
 #include "ask/reader_response.h"
 #include "ask/reader_words.h"
 #include "ask/relation_reader.h"
+#include "ask/shortened_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
 #include "ask/worded_numbers.h"
@@ -313,7 +314,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
   if (written.empty()) return reader_response(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
   const SharedIndex index = question_index(model);
-  const std::vector<Token> tokens = with_worded_numbers(written, index->words.measures.counts);
+  const std::vector<Token> tokens =
+      with_worded_numbers(without_shortening_points(index->words, written), index->words.measures.counts);
   const auto [start, end] = trim_question(tokens);
   const std::vector<Token> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
                                 tokens.begin() + static_cast<std::ptrdiff_t>(end));

@@ -104,10 +104,15 @@ WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
   return own;
 }
 
+
+
 // The symbols of the capability's inputs and outputs, the pieces of its outputs' symbols, the
 // words of its choices and of the vibration it computes: read once per fit.
 const WordSet& capability_own_words(FitState& s) {
-  if (!s.own_words) s.own_words = read_capability_own_words(s.index.words, s.procedure);
+  if (!s.own_words) {
+    s.own_words = read_capability_own_words(s.index.words, s.procedure);
+    for (const OutputTexts& o : s.texts.outputs) s.own_words->insert(o.largest.begin(), o.largest.end());
+  }
   return *s.own_words;
 }
 
@@ -123,6 +128,13 @@ bool says_the_asked_end(const FitState& s, std::string_view word) {
   for (const OutputSpec& o : s.procedure.outputs)
     if (is_asked_output(s, o) && names_the_end_of(s.index.words, o, word)) return true;
   return false;
+}
+
+// Whether the word says a result's largest value ("max", "greatest"): it qualifies the asked
+// result, and is no quantity of its own.
+bool names_the_largest(const ModelWords& words, std::string_view word) {
+  const std::vector<std::string>& largest = words.largest_at.largest;
+  return std::find(largest.begin(), largest.end(), word) != largest.end();
 }
 
 // Whether a word of two or more letters is a unit ("mm" of "by how many mm"): the result is asked
@@ -168,6 +180,8 @@ const WordSet& asked_result_own_words(FitState& s) {
     if (is_asked_output(s, o)) {
       const WordSet& words = output_words(s, o, true);
       own.insert(words.begin(), words.end());
+      const WordSet& largest = s.texts.of(p, o).largest;  // "max" of a cantilever's tip deflection
+      own.insert(largest.begin(), largest.end());
       add_kind_words(s.model, s.index.words.asked, own, o);
     }
   return *(s.own_result_words = std::move(own));
@@ -318,6 +332,7 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
       if (!asked || doc_has_word_form(s.index, doc, p) || abbreviates_own_words(s.index, doc, p)) continue;
       if (descriptive_ok && !capitals && !arithmetic && !head.contains(p)) continue;
       if (read && !arithmetic && !names_another_quantity(s, p)) continue;
+      if (read && names_the_largest(s.index.words, p)) continue;  // the asked head's check says it
       asks_about(s, written);
       return true;
     }
@@ -360,6 +375,15 @@ const InputSpec* input_with_word(const ModelWords& words, const Procedure& p, st
 bool is_given(const FitState& s, const InputSpec& in) {
   return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
                      [&](const auto& placed) { return placed.first == in.symbol; });
+}
+
+// Whether the word is the model's abbreviation of words that each say the asked result ("fos").
+bool abbreviates_asked_words(const FitState& s, const WordSet& own, std::string_view word) {
+  for (const Abbreviation& a : s.index.words.abbreviations)
+    if (a.written == word)
+      return std::all_of(a.words.begin(), a.words.end(),
+                         [&](const std::string& w) { return is_own_word(s.index.words, own, fold_word(w)); });
+  return false;
 }
 
 bool is_harmless_part(std::string_view part, const WordSet& own) {
@@ -536,6 +560,19 @@ bool holds_a_sign_of(const ModelWords& words, const std::vector<std::string>& he
 
 }  // namespace
 
+namespace {
+
+// "the max deflection" read as a result the capability does not say is the largest.
+std::string largest_not_given(const FitState& s, const AskedPhrase& asked) {
+  std::string read;
+  for (const OutputSpec& o : s.procedure.outputs)
+    if (is_asked_output(s, o)) read += (read.empty() ? "" : ", ") + o.symbol + " (" + o.meaning + ")";
+  return "the question asks for the " + joined(asked.head, " ") + ", and this capability does not say that " + read +
+         " is the largest";
+}
+
+}  // namespace
+
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
   // The asked output's words: the target's, or those of every output asked for at once.
@@ -558,6 +595,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     if (result_read && (asked_symbols.contains(f) || is_unit_word(word))) continue;
     if (i + 1 < asked.head.size() && names_support_of(s.index.words.support, word, asked.head[i + 1])) continue;
     if (says_the_asked_end(s, fold_word(split_pieces(word, '-').front()))) continue;  // "right-hand"
+    if (result_read && abbreviates_asked_words(s, own, f)) continue;  // "FS" of a factor of safety
     if (text::count_chars(f) < kWordChars) {
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
       return;
@@ -585,6 +623,8 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
     else if (in)
       s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
+    else if (names_the_largest(s.index.words, f))
+      s.reading.problems.push_back(largest_not_given(s, asked));
     else {
       s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
       s.reading.unread_asked = joined(asked.head, " ");

@@ -15,9 +15,21 @@ namespace {
 
 bool is_asked_term(std::string_view w) { return !is_stop_word(w) && !is_list_noun(w); }
 
+// The words the model says an abbreviation stands for ("fos": factor, safety), or none.
+const std::vector<std::string>* abbreviation_of(const ModelWords& words, std::string_view written) {
+  for (const Abbreviation& a : words.abbreviations)
+    if (a.written == written) return &a.words;
+  return nullptr;
+}
+
 std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<Token>& tokens) {
   std::vector<std::string> out;
   for (const std::string& a : asked_words(words, tokens)) {
+    if (const std::vector<std::string>* full = abbreviation_of(words, a)) {  // "What is the FoS?"
+      for (const std::string& w : *full)
+        if (std::string f = fold_word(w); is_asked_term(f)) out.push_back(std::move(f));
+      continue;
+    }
     std::string f = fold_word(a);
     if (is_asked_term(f)) out.push_back(std::move(f));
     if (a.find('-') == std::string::npos) continue;
@@ -130,10 +142,7 @@ std::optional<std::string> point_letter(const Token& t) {
 // The words a word stands for, when the model knows it as an abbreviation ("MSS": maximum shear
 // stress); none for any other word.
 const std::vector<std::string>* abbreviated_words(const ModelWords& words, const Token& t) {
-  if (t.kind != TokenKind::Word) return nullptr;
-  for (const Abbreviation& a : words.abbreviations)
-    if (a.written == t.lower) return &a.words;
-  return nullptr;
+  return t.kind == TokenKind::Word ? abbreviation_of(words, t.lower) : nullptr;
 }
 
 // The words of the capability's own object, its name without remarks ("Safety factors of a brittle

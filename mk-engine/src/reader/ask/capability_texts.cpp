@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ask/largest_places.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
 #include "text/utf8.h"
@@ -43,13 +44,16 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
     texts.inputs.push_back({input_words(in), index_words(in.meaning), index_words(meaning_without_default(in.meaning)),
                             std::move(meaning), std::move(head)});
   }
+  const std::optional<EndPair> ends = ends_named(words.ends, p);
   for (const OutputSpec& o : p.outputs) {
     std::vector<Token> meaning = meaning_tokens(o.meaning);
     std::vector<std::string> head = folded_head(meaning);
     std::string noun = named_noun(p, meaning);
     WordSet pieces;
     add_symbol_pieces(pieces, o.symbol);
-    texts.outputs.push_back({output_words(words, o, false), output_words(words, o, true), index_words(o.meaning),
+    const std::vector<std::string>* largest = largest_words(words.largest_at, ends, o);
+    texts.outputs.push_back({output_words(words, o, false), output_words(words, o, true),
+                             largest ? word_set(*largest) : WordSet(), index_words(o.meaning),
                              index_words(meaning_without_default(o.meaning)), std::move(meaning), std::move(head),
                              std::move(noun), std::move(pieces)});
   }

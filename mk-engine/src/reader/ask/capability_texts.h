@@ -23,6 +23,7 @@ struct InputTexts {
 struct OutputTexts {
   WordSet words;                           // output_words without its symbol's pieces
   WordSet named_by;                        // output_words with them
+  WordSet largest;                         // the words that say it is the largest on its member
   std::vector<std::string> meaning_words;  // the index words of its meaning
   std::vector<std::string> plain_words;    // ... of its meaning_without_default
   std::vector<Token> meaning;              // meaning_tokens

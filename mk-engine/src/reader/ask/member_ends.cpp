@@ -146,4 +146,11 @@ std::string ends_text(const EndWords& e, const EndPair& ends) {
   return name(ends.first) + "-" + name(ends.second);
 }
 
+std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
+  for (const InputSpec& in : p.inputs)
+    for (const std::string& choice : in.choices)
+      if (choice_ends(e, choice)) return std::nullopt;
+  return member_ends(e, phrase_words(p.name));
+}
+
 }  // namespace mk::ask

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ask/model_words.h"
+#include "pack/model.h"
 
 namespace mk::ask {
 
@@ -28,6 +29,10 @@ std::optional<EndPair> choice_ends(const EndWords& e, std::string_view choice);
 // Whether a choice names other ends than `said`, those the question holds the member by:
 // "cantilever", written in "a propped cantilever", is no choice of a cantilever's ends.
 bool names_other_ends(const EndWords& e, const std::optional<EndPair>& said, std::string_view choice);
+
+// The ends a procedure's name says its member has ("Cantilever with ..."), unless it takes them as
+// a choice.
+std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p);
 
 // The ends by the names of their conditions: "fixed-free".
 std::string ends_text(const EndWords& e, const EndPair& ends);

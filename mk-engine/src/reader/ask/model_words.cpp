@@ -247,6 +247,24 @@ EndWords end_words(const json::Value* e) {
   return out;
 }
 
+// Each place as its two conditions by name, the result's word and the place's word.
+LargestPlaces largest_places(const json::Value* l, const ModelWords& read) {
+  LargestPlaces out;
+  const std::string largest = fold_word(text_at(l, "word"));
+  if (!largest.empty()) out.largest = word_forms(read, largest);
+  const std::vector<std::string>& names = read.ends.condition_names;
+  const auto number = [&](const std::string& name) {
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()) + 1;
+  };
+  for (const std::vector<std::string>& row : text_rows(under(l, "places"))) {
+    if (row.size() != 4) continue;
+    const int a = number(row[0]), b = number(row[1]);
+    if (a > static_cast<int>(names.size()) || b > static_cast<int>(names.size())) continue;
+    out.places.push_back({{std::min(a, b), std::max(a, b)}, fold_word(row[2]), fold_word(row[3])});
+  }
+  return out;
+}
+
 HeldWords held_words(const json::Value* h) {
   return {listed_words(under(h, "held_words")), listed_words(under(h, "speed_words")), text_at(h, "unit")};
 }
@@ -375,6 +393,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.points = point_words(under(words, "points"));
   out.turning = turning_words(under(words, "turning_points"));
   out.ends = end_words(under(words, "member_ends"));
+  out.largest_at = largest_places(under(under(words, "member_ends"), "largest_at"), out);
   out.held = held_words(under(words, "held_members"));
   out.turns = turn_words(under(words, "turns_of_an_angle"));
   out.vibration = vibration_words(under(words, "vibration"));

@@ -129,6 +129,20 @@ struct EndWords {
   std::vector<std::pair<std::vector<std::string>, std::pair<int, int>>> names;
 };
 
+// Where a member's result is largest, by the member's ends: "the maximum deflection" of a
+// cantilever is the deflection of its free end. Each by the two conditions (the smaller number
+// first), the word of the result and the word of the place its meaning names.
+struct LargestPlace {
+  std::pair<int, int> ends;
+  std::string result;
+  std::string place;
+};
+
+struct LargestPlaces {
+  std::vector<std::string> largest;  // the word of the largest value, in each of its forms
+  std::vector<LargestPlace> places;
+};
+
 // A member held still ("the ring is held fixed") turns at zero speed, written in `unit`; the
 // words of a speed's meaning that are not `speed` words name the member.
 struct HeldWords {
@@ -236,6 +250,7 @@ struct ModelWords {
   PointWords points;
   TurningWords turning;
   EndWords ends;
+  LargestPlaces largest_at;
   HeldWords held;
   TurnWords turns;
   VibrationWords vibration;

@@ -149,15 +149,6 @@ std::vector<std::string> words_unknown_to(const QuestionIndex& index, const Word
   return words;
 }
 
-// The ends a procedure's name says its member has ("Cantilever with ..."), unless it takes them as
-// a choice.
-std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
-  for (const InputSpec& in : p.inputs)
-    for (const std::string& choice : in.choices)
-      if (choice_ends(e, choice)) return std::nullopt;
-  return member_ends(e, phrase_words(p.name));
-}
-
 void add_variants(QuestionIndex& index, const Model& model) {
   const std::size_t first_procedure = model.relations.size();
   std::vector<WordSet> names;

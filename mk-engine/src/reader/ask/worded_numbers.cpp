@@ -383,13 +383,23 @@ std::optional<std::vector<Token>> with_turns_read(const Model& model, const Turn
   return out;
 }
 
+namespace {
+
+// Whether the words from `first` that read as no number follow "in": "in million revolutions",
+// "in thousands of hours" is the unit a result is wanted in, not a value stated.
+bool wants_a_scaled_unit(const std::vector<Token>& tokens, std::size_t first) {
+  return first > 0 && tokens[first - 1].kind == TokenKind::Word && tokens[first - 1].lower == "in";
+}
+
+}  // namespace
+
 void read_unreadable_worded_values(FitState& s) {
   for (std::size_t k = 0; k < s.tokens.size(); ++k) {
     if (s.tokens[k].kind != TokenKind::Word || s.used[k]) continue;
     const auto unit = unit_after_words(s.tokens, k);
     if (!unit) continue;
     const auto first = quantity_words_before(s, k);
-    if (!first || counts_parts(s.tokens, *first, k + 1)) continue;
+    if (!first || counts_parts(s.tokens, *first, k + 1) || wants_a_scaled_unit(s.tokens, *first)) continue;
     const std::size_t last = k + unit->tokens;
     UnplacedValue value{"'" + text_of(s.tokens, *first, last + 1) + "' could not be read as a value", {}};
     for (const InputSpec& in : s.procedure.inputs) {
