@@ -225,6 +225,20 @@ void lead_with_asked(std::vector<ValueRow>& rows, const CapabilityForm& form) {
   if (asked != rows.end()) std::rotate(rows.begin(), asked, asked + 1);
 }
 
+// The one value of the asked list the question asked for ("f_Hz[1]"), as a row of its own named
+// by its place; none when the answer's list is shorter.
+std::optional<ValueRow> asked_list_value(const std::vector<RawRow>& raw, const CapabilityForm& form, const CapData* cap) {
+  if (!form.asked || !form.asked_place) return std::nullopt;
+  const RawRow* listed = find_row(raw, *form.asked);
+  const mk::json::Array* items = listed ? listed->value.as_array() : nullptr;
+  const std::size_t place = *form.asked_place;
+  if (!items || place == 0 || place > items->size()) return std::nullopt;
+  ValueRow row = value_row(RawRow{*form.asked + "[" + std::to_string(place) + "]", (*items)[place - 1], listed->unit},
+                           form, cap);
+  row.meaning = "value " + std::to_string(place) + " of " + meaning_of(listed->name, form, cap);
+  return row;
+}
+
 double elapsed_ms(std::chrono::steady_clock::time_point start) {
   auto elapsed = std::chrono::steady_clock::now() - start;
   if (elapsed.count() < 0) return 0.0;
@@ -287,6 +301,7 @@ ComputeResult read_solve_answer(std::string_view model_id, const CapabilityForm&
   std::vector<RawRow> raw = raw_rows(answer, form);
   for (const RawRow& r : raw) result.rows.push_back(value_row(r, form, cap));
   lead_with_asked(result.rows, form);
+  if (std::optional<ValueRow> one = asked_list_value(raw, form, cap)) result.rows.insert(result.rows.begin(), std::move(*one));
   result.phrase = phrase_of(answer);
   result.assumptions = text_items(answer, "assumptions");
   if (templates) result.explanation = explanation_of(*templates, form, cap, raw, explained_inputs);

@@ -42,6 +42,9 @@ struct CapabilityForm {
   std::optional<std::string> target_default;  // the target as built
   // The output a question asked for, of a procedure: the answer leads with it.
   std::optional<std::string> asked;
+  // The one value of that list output the question asked for ("the lowest natural frequency"),
+  // from 1: the answer leads with it, before the whole list.
+  std::optional<std::size_t> asked_place;
   std::string model = "mechanical_engineering";
   bool relation = false;
   bool from_question = false;  // the values are a question's, not the worked example's

@@ -147,6 +147,21 @@ std::string without_notes(std::string message, const std::vector<std::string>& n
   return message;
 }
 
+// The place of the one value of the target's list an answer is solved for ("f_Hz[2]": 2), if so.
+std::optional<std::size_t> place_in_list(const std::string& target, const Value& answer) {
+  const std::string* solved = string_field(answer, "solved_for");
+  if (!solved || solved->size() < target.size() + 3 || !solved->starts_with(target) || (*solved)[target.size()] != '[' ||
+      solved->back() != ']')
+    return std::nullopt;
+  const std::string_view digits = std::string_view(*solved).substr(target.size() + 1, solved->size() - target.size() - 2);
+  std::size_t place = 0;
+  for (char c : digits) {
+    if (!is_ascii_digit(c) || place > 1000000) return std::nullopt;
+    place = place * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return place == 0 ? std::nullopt : std::optional<std::size_t>(place);
+}
+
 QuestionReading reading_of(std::string_view question, const std::string& key, const Value& response,
                            FindCapabilities find) {
   QuestionReading reading;
@@ -165,6 +180,7 @@ QuestionReading reading_of(std::string_view question, const std::string& key, co
   reading.outcome = outcome_of(response);
   const Value* answer = response.find("answer");
   reading.has_answer = reading.outcome != mk::Outcome::Ambiguous && answer && !answer->is_null();
+  if (reading.has_answer && reading.target) reading.target_place = place_in_list(*reading.target, *answer);
   reading.notes = text_items(response, "notes");
   reading.message = without_notes(text_field(response, "message"), reading.notes);
   reading.needs = text_items(response, "needs");

@@ -43,6 +43,8 @@ struct QuestionReading {
   std::vector<std::string> notes;     // how a value was taken other than as written, one each
   std::vector<std::string> needs;
   std::optional<std::string> target;
+  // The place from 1 of the one value of the target's list the answer is for ("f_Hz[1]"), if any.
+  std::optional<std::size_t> target_place;
   bool has_answer = false;
 };
 

@@ -68,6 +68,7 @@ void restore_example(CapabilityForm& form) {
   }
   form.target = form.target_default;
   form.asked.reset();
+  form.asked_place.reset();
   form.from_question = false;
 }
 

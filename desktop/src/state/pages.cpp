@@ -91,7 +91,10 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
   CapabilityForm& form = page->form;
   if (form.relation && reading.target && find_row(form.rows, *reading.target)) form.target = reading.target;
   // The output the question asked of this procedure leads its answer.
-  if (!form.relation && same) form.asked = reading.target;
+  if (!form.relation && same) {
+    form.asked = reading.target;
+    form.asked_place = reading.target_place;
+  }
   if (!overlaps(form, reading) && !same) {
     start_compute(app);
     return;

@@ -394,6 +394,21 @@ TEST_F(Opening, TheAskedOutputLeadsTheQuestionsAnswer) {
   EXPECT_FALSE(page->form.asked.has_value()) << "the asked symbol is the question's reading's own";
 }
 
+// One value of a list asked ("the lowest natural frequency in Hz") is the place the answer leads
+// with, of the list the request asks for.
+TEST_F(Opening, TheAskedValueOfAListIsItsPlace) {
+  app.question = "Lowest natural frequency in Hz of a spring-mass chain: masses 2 kg and 1 kg, springs 1000 N/m and "
+                 "1000 N/m, fixed-free?";
+  ask_in_words(app);
+  CapabilityPage* page = app.capability_page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->key, "mdof_spring_mass_chain");
+  EXPECT_EQ(page->form.asked, "f_Hz");
+  EXPECT_EQ(page->form.asked_place, 1u);
+  restore_example(page->form);
+  EXPECT_FALSE(page->form.asked_place.has_value());
+}
+
 TEST(OverviewText, GroupedNumbers) {
   const std::pair<std::uint64_t, const char*> cases[] = {
       {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234, "1,234"}, {1234567, "1,234,567"}, {90, "90"}};

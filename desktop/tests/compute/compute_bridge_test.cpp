@@ -193,6 +193,34 @@ TEST(SolveAnswer, TheAskedOutputLeadsTheRows) {
   }
 }
 
+// One value of an asked list ("the lowest natural frequency") is the first row, named by its
+// place, before the whole list; a place the list does not have adds no row.
+TEST(SolveAnswer, TheAskedValueOfAListLeadsTheRows) {
+  const std::string answer =
+      R"({"outcome":"SOLVED","values":[["omega",[17.1,41.3],""],["f_Hz",[2.72,6.58],""],["mode1",[0.7,1],""]]})";
+  const struct {
+    std::size_t place;
+    std::vector<std::string> order;
+    const char* first;
+  } rows[] = {
+      {1, {"f_Hz[1]", "f_Hz", "omega", "mode1"}, "2.72"},
+      {2, {"f_Hz[2]", "f_Hz", "omega", "mode1"}, "6.58"},
+      {3, {"f_Hz", "omega", "mode1"}, "[2.72,6.58]"},
+  };
+  for (const auto& row : rows) {
+    CapabilityForm form;
+    form.key = "mdof_spring_mass_chain";
+    form.asked = "f_Hz";
+    form.asked_place = row.place;
+    const ComputeResult r = read_solve_answer("mechanical_engineering", form, Value::object(), answer);
+    std::vector<std::string> order;
+    for (const ValueRow& v : r.rows) order.push_back(v.name);
+    EXPECT_EQ(order, row.order) << row.place;
+    ASSERT_FALSE(r.rows.empty());
+    EXPECT_EQ(r.rows.front().exact, row.first);
+  }
+}
+
 TEST(SolveAnswer, ASingleValueIsNamedAfterTheTargetTheFormsTargetOrValue) {
   EXPECT_EQ(read(R"({"outcome":"SOLVED","value":3,"unit":"m","target":"h"})").rows.at(0).name, "h");
   EXPECT_EQ(read(R"({"outcome":"SOLVED","value":3,"unit":"m"})", "w").rows.at(0).name, "w");
