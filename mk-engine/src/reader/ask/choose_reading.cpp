@@ -89,10 +89,11 @@ bool asks_what_none_gives(const std::vector<CandidateReading>& readings, const C
 // The values a reading holds and those it could not place, as the question writes them.
 std::vector<std::string> stated_values(const CandidateReading& reading) {
   std::vector<std::string> out;
-  for (const auto& [symbol, value] : reading.inputs) {
+  for (const auto& input : reading.inputs) {
+    const std::string& symbol = input.first;
     const auto written = std::find_if(reading.written_inputs.begin(), reading.written_inputs.end(),
                                       [&](const auto& w) { return w.first == symbol; });
-    const json::Value v = input_value_to_json(value);
+    const json::Value v = input_value_to_json(input.second);
     out.push_back(written != reading.written_inputs.end() ? written->second
                   : v.as_string()                         ? *v.as_string()
                                                           : json::to_text(v));
