@@ -290,6 +290,7 @@ void say_no_result_read(FitState& s) {
 // input the question gives no value and no result of the capability: it asks the capability
 // backwards.
 const InputSpec* asked_input(FitState& s) {
+  if (s.reading.needs.empty()) return nullptr;  // every input given: none is asked
   for (const QuantityHit& hit : named_quantities(s.index.value_terms, asked_clause(s))) {
     const std::string& symbol = s.index.value_terms.quantities[hit.quantity].symbol;
     // "radius of gyration r = unknown": an input the question states, unreadable, is not asked
