@@ -459,6 +459,9 @@ TEST(WordedValues, ValuesGivenInTheOrderOfTheirNounsGoToThoseNouns) {
       // d1 = N1 m: the pinion's 18 teeth, not the gear's 45
       {"The gear and the pinion have 45 and 18 teeth; m = 4 mm, 20 deg. Pinion pitch diameter?",
        "spur_gear_contact_ratio", R"({"N1":18,"N2":45,"m":"4 mm","phi":"20 deg"})", "SOLVED", "", 72.0},
+      // one noun named tells the order: the pinion's are the second, d2 = 50 x 2 mm
+      {"The wheel and the pinion have 50 and 20 teeth, module 2 mm, 20 deg. Gear pitch diameter?",
+       "spur_gear_contact_ratio", R"({"N1":20,"N2":50,"m":"2 mm","phi":"20 deg"})", "SOLVED", "", 100.0},
       {"Pinion and gear have 18 and 45 teeth, module 4 mm, pressure angle 20 deg. Gear pitch diameter?",
        "spur_gear_contact_ratio", R"({"N1":18,"N2":45,"m":"4 mm","phi":"20 deg"})", "SOLVED", "", 180.0},
   });
@@ -493,6 +496,11 @@ TEST(WordedValues, ALoadOnPartOfTheMemberIsNoLoadAlongAllOfIt) {
        "I = 1e-5 m^4. Reactions?",
        "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
        "'4 kN/m on the left third of the span' lies on part of the member", kRefused},
+      // whatever capability's load per unit length it would go to
+      {"A 2 m cantilever carries a distributed load of 3 kN/m over its inner half; E = 200 GPa, I = 8e-6 m^4. "
+       "Fixed-end moment?",
+       "cantilever_udl", R"({"L":"2 m","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "'3 kN/m over its inner half' lies on part of the member", kRefused},
       {"A simply supported beam, span 6 m, partial UDL of 4 kN/m, E = 200 GPa, I = 1e-5 m^4. Max moment?",
        "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
        "'partial UDL of 4 kN/m' lies on part of the member", kRefused},

@@ -191,7 +191,9 @@ void pair_respectively(FitState& s) {
         std::size_t after = k + 1;  // "the gear and the pinion"
         if (after + 1 < a && in_word_list(t[after].lower, ARTICLE_WORDS)) ++after;
         const std::string first = fold_word(bare_lower(t[k - 1])), second = fold_word(bare_lower(t[after]));
-        if (!names_only(y, x, first) || !names_only(x, y, second)) break;
+        // one noun named is enough ("wheel and pinion": the pinion's is the second value)
+        const bool swapped = names_only(y, x, first) || names_only(x, y, second);
+        if (!swapped || names_only(x, y, first) || names_only(y, x, second)) break;
         std::swap(s.placed.at(x.symbol), s.placed.at(y.symbol));
         std::swap(ax->second, ay->second);
         s.reading.notes.push_back(y.symbol + " = " + t[a].text + " and " + x.symbol + " = " + t[b].text +
