@@ -190,6 +190,17 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       // one length for both legs; two measures of the legs joined by "and"
       {"Equal angle with legs 80 mm long and 6 mm thick: minor principal second moment?", "angle_section_properties",
        2.31724e-7},  // Ix - |Ixy| = 573089 - 341365 mm^4 (A = 924 mm^2, centroid 22.22 mm from each back)
+      // a beam's length written after its name, with a load at midspan: the length is the span
+      {"Simply supported beam 4 m with a central point load 20 kN, E 200 GPa, I 3e-5 m^4. Maximum deflection?",
+       "simply_supported_beam_point_load", 4.44444},  // P L^3 / 48EI = 20e3 * 64 / (48 * 6e6) m
+      // ends said by the beam's name or of each end: a built-in beam is held at both, a cantilever
+      // fixed at the wall is still a cantilever
+      {"Built-in beam 4 m with a central point load 20 kN, E 200 GPa, I 3e-5 m^4. Fixed-end moment?",
+       "fixed_fixed_beam_point_load", 10000.0},  // P L / 8
+      {"An encastre beam, span 5 m, UDL 12 kN/m, E = 200 GPa, I = 1e-4 m^4: midspan deflection?", "fixed_fixed_beam_udl",
+       0.976563},  // w L^4 / 384EI = 12e3 * 625 / (384 * 2e7) m
+      {"A beam fixed at one end and free at the other, 3 m, end load 5 kN, E 200 GPa, I 2e-5 m^4. Tip deflection?",
+       "cantilever_point_load", 11.25},  // P L^3 / 3EI = 5e3 * 27 / (3 * 4e6) m
   };
   for (const Worked& w : rows) {
     SCOPED_TRACE(w.question);

@@ -7,6 +7,7 @@
 #include "ask/asked_output.h"
 #include "ask/directions.h"
 #include "ask/fit_stage.h"
+#include "ask/member_ends.h"
 #include "ask/reader_words.h"
 #include "ask/wanted_unit.h"
 #include "units/unit.h"
@@ -491,8 +492,17 @@ bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
 
 }  // namespace
 
-void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
+void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
+                                const std::vector<std::string>& said_words) {
   check_shape_letter(s);
+  // "an encastre beam": ends the question holds the member by, this capability's and not the
+  // sibling's, tell the two apart whatever name the question gives them
+  const std::optional<EndPair> ends = member_ends(s.index.words.ends, said_words);
+  const auto ends_of = [&](const std::string& key) {
+    const auto it = s.index.member_ends.find(key);
+    return it == s.index.member_ends.end() ? std::optional<EndPair>() : std::optional<EndPair>(it->second);
+  };
+  const bool own_ends_said = ends && ends_of(s.procedure.key) == ends;
   if (check_contradicting_words(s, question_word_set)) return;
   const std::vector<std::string> siblings = sibling_keys(s);
   if (siblings.size() < 2) return;
@@ -510,7 +520,8 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set) {
       if (theirs.empty() || !theirs.contains(w)) differing.push_back(w);
     if (differing.empty()) continue;
     std::sort(differing.begin(), differing.end());
-    bool said = said_by_shape_letter(s, *other);
+    const std::optional<EndPair> other_ends = ends_of(key);
+    bool said = said_by_shape_letter(s, *other) || (own_ends_said && other_ends && other_ends != ends);
     for (const std::string& w : differing)
       said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(s.index.words, question_word_set, w);
     if (said) continue;

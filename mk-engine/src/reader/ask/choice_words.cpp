@@ -42,10 +42,6 @@ bool held_near(const HeldWords& h, const std::vector<Token>& t, std::size_t i) {
 
 }  // namespace
 
-namespace {
-
-}  // namespace
-
 void check_member_ends(FitState& s, const std::vector<std::string>& words) {
   const auto named = s.index.member_ends.find(s.procedure.key);
   if (named == s.index.member_ends.end()) return;

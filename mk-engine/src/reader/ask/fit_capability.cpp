@@ -58,7 +58,11 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
   read_stated_zeros(s);
 }
 
-void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity) {
+void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity,
+                 const std::vector<std::string>& said_words) {
+  // "a cantilever fixed at the wall": a word that holds the member's ends is no mention of the
+  // position measured from that end
+  const bool ends_said = member_ends(s.index.words.ends, said_words).has_value();
   // A word of an input the question gives ("shaft" of the shaft's stiffness) is said of that input.
   WordSet given_words;
   for (const InputSpec& in : s.procedure.inputs)
@@ -83,6 +87,7 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
         // "needed" of "(needed with fc)" says when the input is given, not what it is
         if (in_word_list(w, LEAD_FILLER_WORDS)) continue;
         if (asked_result_words.contains(w) || given_words.contains(w)) continue;
+        if (ends_said && end_condition(s.index.words.ends, w) != 0) continue;
         // "belt" of "Belt or rope friction": a word of the capability's own name names it.
         if (s.texts.name_word_set.contains(w)) continue;
         s.reading.problems.push_back("the question mentions '" + w + "' of the optional input " + in.symbol +
@@ -365,7 +370,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
 
   read_asked_outputs(s);
   take_wanted_unit(s);
-  take_inputs(s, question_word_set, asked_result_words(s), rarity);
+  take_inputs(s, question_word_set, asked_result_words(s), rarity, said_words);
   s.reading.unsaid_needs = unsaid_needs(s, question_word_set);
   if (const InputSpec* in = asked_input(s)) {
     s.reading.problems.push_back("the asked quantity is the input " + in->symbol);
@@ -378,7 +383,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
     say_no_result_read(s);
   check_asked_part(s, rarity);
   check_whole_asked_of_each(s);
-  check_distinguishing_words(s, with_uniform_load_said(s, question_word_set));
+  check_distinguishing_words(s, with_uniform_load_said(s, question_word_set), said_words);
   check_member_ends(s, said_words);
   const AskedPhrase asked = read_asked_phrase(s);
   std::size_t common = 0;

@@ -95,7 +95,8 @@ void check_asked_part(FitState& state, float rarity);
 // meaning the whole of them ("required total stiffness") and no input was read as one part's
 // share: the answer would give the whole for one part, so the reading says so.
 void check_whole_asked_of_each(FitState& state);
-void check_distinguishing_words(FitState& state, const WordSet& question_word_set);
+void check_distinguishing_words(FitState& state, const WordSet& question_word_set,
+                                const std::vector<std::string>& said_words);
 AskedPhrase read_asked_phrase(FitState& state);
 void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::size_t common);
 void check_asked_head(FitState& state, const AskedPhrase& asked);

@@ -6,13 +6,13 @@
 #include "ask/reader_words.h"
 
 namespace mk::ask {
-namespace {
 
-// The condition a word names: its number, or 0 for none.
 int end_condition(const EndWords& e, std::string_view w) {
   const auto it = e.conditions.find(w);
   return it == e.conditions.end() ? 0 : it->second;
 }
+
+namespace {
 
 // Words that name the other end ("free at the other"), or one end of two.
 constexpr std::array<std::string_view, 2> OTHER_END_WORDS = {"other", "one"};

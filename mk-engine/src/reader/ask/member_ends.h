@@ -17,6 +17,9 @@ namespace mk::ask {
 // Two conditions, the smaller number first.
 using EndPair = std::pair<int, int>;
 
+// The condition a word names: its number, or 0 for none.
+int end_condition(const EndWords& e, std::string_view w);
+
 // The ends the words (question_words of a question or of a capability's name) say: those said of
 // both ends, else those of the one member the words name, when it has the end they say ("the fixed
 // end of a cantilever"). None when the words say none, or disagree.

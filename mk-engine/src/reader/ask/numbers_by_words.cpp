@@ -986,7 +986,8 @@ void blank_stated_values(FitState& s) {
 
 void place_numbers(FitState& s) {
   const std::vector<FreeNumber> numbers = free_numbers(s);
-  const std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
+  std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
+  std::erase(inputs, position_at_midspan(s));
   std::vector<WordSet> words;
   words.reserve(inputs.size());
   for (const InputSpec* in : inputs) words.push_back(input_words(s, *in));

@@ -360,13 +360,25 @@ void read_positions(FitState& s) {
   }
 }
 
-void read_midspan(FitState& s) {
+const InputSpec* position_at_midspan(const FitState& s) {
   const PointWords& pw = s.index.words.points;
   const InputSpec* position = lone_position(pw, s.procedure);
-  const InputSpec* span = span_input(pw, s.procedure);
-  if (!position || !span || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;
+  if (!position || !span_input(pw, s.procedure)) return nullptr;
   const auto words = midspan_words(pw, s.tokens);
-  if (!words) return;
+  if (!words) return nullptr;
+  // "1 m from midspan": the middle is the point the position is measured from, not the position
+  std::size_t before = words->first;
+  if (before > 0 && word_at(s.tokens, before - 1) == "the") --before;
+  if (before > 0 && in_word_list(word_at(s.tokens, before - 1), FROM_WORDS)) return nullptr;
+  return position;
+}
+
+void read_midspan(FitState& s) {
+  const PointWords& pw = s.index.words.points;
+  const InputSpec* position = position_at_midspan(s);
+  if (!position || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;
+  const InputSpec* span = span_input(pw, s.procedure);
+  const auto words = midspan_words(pw, s.tokens);
   const std::string said =
       "the question puts it mid-span ('" + text_of(s.tokens, words->first, words->second) + "')";
   const auto span_value = s.placed.find(span->symbol);

@@ -46,6 +46,10 @@ PointRelation point_relation(const PointWords& points, const QuestionPoint& poin
 // input's own is converted or refused (its value taken away, so no form shows it).
 void read_positions(FitState& s);
 
+// The one position the capability reads along its span when the question puts its load mid-span:
+// no stated length is that position ("a 4 m beam with a central load": 4 m is the span).
+const InputSpec* position_at_midspan(const FitState& s);
+
 // "a 10 kN load at midspan": the one position the capability reads along its span is half the
 // span, and the reading says so; without the span it is not read, and the reading says why.
 void read_midspan(FitState& s);
