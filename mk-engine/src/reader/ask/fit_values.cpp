@@ -9,6 +9,7 @@
 #include "ask/counted_parts.h"
 #include "ask/load_kinds.h"
 #include "ask/positions.h"
+#include "ask/reader_words.h"
 #include "ask/signed_values.h"
 #include "ask/turning_points.h"
 #include "ask/segments.h"
