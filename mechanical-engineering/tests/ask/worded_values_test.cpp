@@ -970,9 +970,10 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
       {"Cantilever: L = 2 m, P = 5 kN, I = 8e-6 m^4, G = 80 GPa. Tip deflection?", "cantilever_point_load",
        R"({"L":"2 m","P":"5 kN","I":"8e-6 m^4"})", "NEEDS_INPUT",
        "'G = 80 GPa' is the shear modulus G), so no value is read for E", kRefused},
-      // "r" in millimetres is any radius: quoted as written, never named by another capability's crank
-      {"Second moment of area of a circle with r = 25 mm?", "circular_section_properties", "{}", "NEEDS_INPUT",
-       "could not be placed (r = 25 mm), so no value is read for d", kRefused},
+      // "r" in millimetres is any radius, never another capability's crank radius: here the circle's,
+      // so d = 2 r and I = pi d^4 / 64
+      {"Second moment of area of a circle with r = 25 mm?", "circular_section_properties", R"({"d":"50 mm"})",
+       "SOLVED", "I", 3.0679615757712826e-07},
       {"Simply supported beam, span 5 m, uniform load 8 kN/m, E = 200 GPa, polar moment of inertia 3e-5 m^4. Maximum "
        "deflection?",
        "simply_supported_beam_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa"})", "NEEDS_INPUT",
@@ -1292,6 +1293,13 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
        "sdof_natural_frequency", R"({"m":"200 kg","k":"400 kN/m"})", "SOLVED", "f_n", 7.11762543417},
       {"Four springs, 400 kN/m altogether, carry a 200 kg mass. Natural frequency in Hz?", "sdof_natural_frequency",
        R"({"m":"200 kg","k":"400 kN/m"})", "SOLVED", "f_n", 7.11762543417},
+      // with the whole given, the count of the parts describes them and is no value left unread
+      {"A 600 kg motor sits on 6 mounts with total stiffness 1.2 MN/m. Natural frequency in Hz?",
+       "sdof_natural_frequency", R"({"m":"600 kg","k":"1.2 MN/m"})", "SOLVED", "f_n", 7.11762543417},
+      {"Pump of 250 kg on 3 springs, total stiffness 90 kN/m. Static deflection?", "sdof_natural_frequency",
+       R"({"m":"250 kg","k":"90 kN/m"})", "SOLVED", "static_deflection_mm", 27.2406944444},
+      {"A 300 kg machine on 4 mounts with a stiffness of 1.2 MN/m in total. Natural frequency in Hz?",
+       "sdof_natural_frequency", R"({"m":"300 kg","k":"1.2 MN/m"})", "SOLVED", "f_n", 10.0658424209},
       // k = 4 x 50 kN/m, c = 4 x 400 N*s/m: zeta = c / (2 sqrt(k m))
       {"A 200 kg machine rests on four mounts, each with a stiffness of 50 kN/m and damping of 400 N s/m. What is the "
        "damping ratio?",
@@ -1507,10 +1515,34 @@ TEST(WordedValues, ASymbolOfASizesAndASidesInitialsIsThatSize) {
        "stress at r?",
        "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa","a":"40 mm","b":"80 mm","r":"60 mm"})", "SOLVED",
        "st_MPa", 55.5555555556},
+      // a symbol of the other size is halved or doubled as the size's own word would be
       {"Thick cylinder with di = 80 mm, do = 160 mm, internal pressure 60 MPa, external pressure 0. Hoop stress at "
        "the bore?",
-       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa"})", "NEEDS_INPUT", "could not be placed (80 mm, 160 mm)",
-       kRefused},
+       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa","a":"40 mm","b":"80 mm"})", "SOLVED", "st_inner_MPa",
+       100.0},
+      // A = (pi a^2 - po b^2) / (b^2 - a^2) = -20/3 MPa, B = 50 a^2 b^2 / (b^2 - a^2): sr(a) = A - B / a^2
+      {"thick cylinder Di = 120 mm, Do = 240 mm, internal pressure 60 MPa, external pressure 10 MPa; radial stress "
+       "at the bore?",
+       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"10 MPa","a":"60 mm","b":"120 mm"})", "SOLVED", "sr_MPa",
+       -60.0},
+      // written as labels, with no "=" between
+      {"thick cylinder ri 40 mm ro 80 mm, internal pressure 50 MPa, external pressure 0. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"40 mm","b":"80 mm"})", "SOLVED", "st_inner_MPa",
+       83.3333333333},
+      // a lone size letter: p r / t with r = d / 2, and p r / (2 t) for a sphere
+      {"Thin cylinder d = 1 m, t = 10 mm, p = 2 MPa. Hoop stress?", "thin_walled_pressure_vessel",
+       R"({"p":"2 MPa","r":"0.5 m","t":"10 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 100.0},
+      {"A thin spherical tank D = 2 m, wall 12 mm, internal pressure 1.5 MPa. Stress in the wall?",
+       "thin_walled_pressure_vessel", R"({"p":"1.5 MPa","r":"1 m","t":"12 mm","shape":"sphere"})", "SOLVED",
+       "hoop_MPa", 62.5},
+      // (3 + nu) / 8 rho w^2 ro^2 with ro = D / 2
+      {"A solid disk D = 500 mm, density 7850 kg/m^3, nu = 0.3, spinning at 3000 rpm. Maximum hoop stress?",
+       "rotating_disk_stresses", R"({"rho":"7850 kg/m^3","omega":"3000 rpm","nu":0.3,"ro":"250 mm"})", "SOLVED",
+       "hoop_max_MPa", 19.9743829695},
+      // radii for a capability that takes diameters: T (D/2) / J, J = pi (D^4 - d^4) / 32
+      {"hollow shaft ro = 40 mm, ri = 30 mm, T = 5 kN*m, L = 1 m, G = 80 GPa. Maximum shear stress?",
+       "hollow_shaft_torsion", R"({"T":"5 kN*m","D":"80 mm","d":"60 mm","L":"1 m","G":"80 GPa"})", "SOLVED",
+       "tau_max_MPa", 72.7565454134},
   });
 }
 

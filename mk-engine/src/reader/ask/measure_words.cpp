@@ -58,6 +58,21 @@ bool is_size_word(const MeasureWords& m, std::string_view word) {
   return m.nouns_of.contains(word) || m.nouns.contains(word);
 }
 
+std::vector<std::string> sized_symbol_words(const MeasureWords& m, const Token& name) {
+  if (name.kind != TokenKind::Word) return {};
+  const std::string letters = without_char(name.lower, '_');
+  if (letters.empty() || letters.size() > 2) return {};
+  const auto initial = [](char c) { return [c](const auto& w) { return !w.empty() && w.front() == c; }; };
+  const auto size = std::ranges::find_if(m.symbol_sizes, initial(letters[0]));
+  if (size == m.symbol_sizes.end()) return {};
+  if (letters.size() == 1) return {*size};
+  const auto side = std::ranges::find_if(m.symbol_sides, [&](const std::vector<std::string>& words) {
+    return !words.empty() && initial(letters[1])(words.front());
+  });
+  if (side == m.symbol_sides.end()) return {};
+  return {side->front(), *size};
+}
+
 bool is_measure_noun(const MeasureWords& m, std::string_view word) { return m.nouns.contains(word); }
 
 bool names_a_measure(const MeasureWords& m, const std::vector<ContextWord>& words) {

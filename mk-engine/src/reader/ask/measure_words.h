@@ -39,6 +39,10 @@ bool is_size_word(const MeasureWords& measures, std::string_view word);
 // "2 m long"): the value's own measure noun when it is one; empty when no word stands there.
 std::string word_after_value(const std::vector<Token>& tokens, std::size_t p);
 
+// "d", "Di", "r_o": a symbol written as the initial of a size, and maybe of a side after it, stands
+// for the words of that side and size ("inner", "diameter"), folded; empty for any other word.
+std::vector<std::string> sized_symbol_words(const MeasureWords& measures, const Token& name);
+
 // Whether a value's words, as written, name it a diameter or a radius.
 enum class SizeName { None, Diameter, Radius };
 SizeName size_name(const MeasureWords& measures, const std::vector<ContextWord>& written);

@@ -50,6 +50,7 @@ struct FreeNumber {
   bool hollow = false;                 // its words say it sizes a hollow: "ID", "bore", "a 40 mm hole"
   bool wall = false;                   // its words name it a wall's thickness: "wall 8 mm", "8 mm thick"
   int size_pair = 0;                   // 1 or 2: the first or the second size of "50 x 100 mm"
+  bool sized_label = false;            // its label is a symbol of a size: "r = 25 mm", "ri 40 mm"
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -455,6 +456,20 @@ void note_size_pair(FitState& s, const std::vector<FreeNumber>& numbers, const P
                             order[0] + " by the " + order[1]);
 }
 
+// The weight of the words a symbol written as a value's label stands for, as of a label's own words.
+constexpr float kSizedSymbolWeight = 1.5f;
+
+// "ri 40 mm", "Di = 1.2 m": adds the side and size the value's label stands for, when the label is no
+// symbol of the capability's own; gives whether it is such a label.
+bool add_sized_symbol_words(const FitState& s, std::size_t r, std::vector<ContextWord>& context) {
+  std::size_t p = r;
+  while (p > 0 && (s.tokens[p - 1].text == "=" || s.tokens[p - 1].text == ":")) --p;
+  if (p == 0 || s.tokens[p - 1].kind != TokenKind::Word || input_written_as(s, s.tokens[p - 1])) return false;
+  std::vector<std::string> words = sized_symbol_words(s.index.words.measures, s.tokens[p - 1]);
+  for (std::string& w : words) context.push_back({std::move(w), kSizedSymbolWeight});
+  return !words.empty();
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.tokens;
@@ -482,6 +497,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (!f.unit && !f.percent) f.unit = unit_for_run(t, r);
     if (!f.unit && !f.percent && starts_size_pair(s, r)) f.unit = read_unit_after(t, r + 2);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
+    f.sized_label = add_sized_symbol_words(s, r, f.context);
     f.part = measured_part(s, r, span);
     f.segment = segments[r];
     f.parts = !f.part.empty() && s.words[r - 1].lower != f.part;
@@ -676,7 +692,10 @@ bool names_another_measure_than(const FitState& s, const FreeNumber& f, const In
     const WordSet& words = input_words(s, other);
     capability.insert(words.begin(), words.end());
   }
+  // a diameter given for a radius is the same size of a round part, taken at half
+  const bool other_size = size_factor(measures, f.size, in) != 1.0;
   for (const ContextWord& w : f.context) {
+    if (other_size && (w.word == measures.diameter || w.word == measures.radius)) continue;
     if (measures.nouns.contains(w.word) && !own.contains(w.word)) return true;
     if (w.weight >= 1.0f && !measures.nouns.contains(w.word) && !capability.contains(w.word)) return true;
   }
@@ -1041,6 +1060,7 @@ void place_numbers(FitState& s) {
     const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
     if (article_noun_of(s, numbers[r], words[c])) continue;
     if (named_as_input(s, numbers[r].token, *inputs[c])) continue;  // "the holding force is 100 N": T2
+    if (numbers[r].sized_label) continue;  // "a circle with r = 25 mm": its label says what it is
     std::vector<ContextWord> describing = numbers[r].context;
     std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word) || object.contains(w.word); });
     for (const OutputSpec& o : s.procedure.outputs) {

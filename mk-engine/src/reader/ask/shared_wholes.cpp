@@ -429,6 +429,8 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
   return EachPart{counted->parts, counted->count_token, "for each of " + text_of(t, counted->first, counted->last + 1)};
 }
 
+namespace {
+
 // "four identical springs of total stiffness 400 kN/m": the value's own words say it is the whole's,
 // so it is not one part's.
 bool said_of_the_whole(const FitState& s, std::size_t value) {
@@ -441,8 +443,40 @@ bool said_of_the_whole(const FitState& s, std::size_t value) {
   for (std::size_t p = phrase_start(s.tokens, value); p < value; ++p)
     if (whole_word(s.tokens[p])) return true;
   const std::size_t after = value_end(s.tokens, value);
-  return after < s.tokens.size() && whole_word(s.tokens[after]);
+  return (after < s.tokens.size() && whole_word(s.tokens[after])) ||
+         (after + 1 < s.tokens.size() && phrase_taken_at(s.tokens, after + 1, shared.whole_phrases) != 0);
 }
+
+// Whether the value's unit is of a kind that parts side by side add up to or share (a stiffness, a
+// load): only such a value can be the whole of counted parts.
+bool of_a_kind_parts_make_up(const FitState& s, std::size_t value) {
+  const auto unit = read_unit_after(s.tokens, value);
+  if (!unit) return false;
+  const ValueTerms& terms = s.index.value_terms;
+  const auto kind_is = [&](const std::string& kind) {
+    const Dimension* dim = measured_dimension(s.model, kind);
+    return dim && *dim == unit->unit.dim;
+  };
+  return std::ranges::any_of(terms.parallel.kinds, kind_is) || std::ranges::any_of(terms.shared.kinds, kind_is);
+}
+
+// "a 600 kg motor on 6 mounts with total stiffness 1.2 MN/m": the whole of the parts is given, so
+// their number describes them and is no value of its own. The parts are those counted before the
+// value in its sentence.
+void mark_counts_of_stated_wholes(FitState& s) {
+  const auto& t = s.tokens;
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    if (s.used[r] || t[r].kind != TokenKind::Number || !said_of_the_whole(s, r) || !of_a_kind_parts_make_up(s, r))
+      continue;
+    const auto counted = counted_before(s, r);
+    if (!counted || !counted->count_token) continue;
+    bool same_sentence = true;
+    for (std::size_t p = counted->last; p < r; ++p) same_sentence = same_sentence && !ends_a_sentence(t[p]);
+    if (same_sentence) s.used[*counted->count_token] = true;
+  }
+}
+
+}  // namespace
 
 void add_up_parts_side_by_side(FitState& s) {
   for (const InputSpec& in : s.procedure.inputs) {
@@ -507,6 +541,7 @@ void mark_shared_counts(FitState& s) {
     if (whole && whole->count_token && (whole->said_whole || asks_for_each(s, *whole)))
       s.used[*whole->count_token] = true;
   }
+  mark_counts_of_stated_wholes(s);
   // "the torque on each stud" of "6 studs": the number of the parts asked for one of
   if (const auto asked = asked_part(s); asked && asked->count_token && !takes_the_parts(s, asked->noun))
     s.used[*asked->count_token] = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ask/fit_values.h"
+#include "ask/measure_words.h"
 #include "ask/reader_words.h"
 #include "ask/run_units.h"
 #include "ask/counted_parts.h"
@@ -380,14 +381,13 @@ InputValue related_value(FitState& s, const InputSpec& in, std::size_t v, const 
 // side's size, which is the one input whose meaning names that size and that side.
 const InputSpec* input_by_sized_symbol(const FitState& s, const Token& name) {
   const MeasureWords& m = s.index.words.measures;
-  const std::string letters = without_char(name.lower, '_');
-  if (letters.size() != 2) return nullptr;
-  const auto initial = [](char c) { return [c](const auto& w) { return !w.empty() && w.front() == c; }; };
-  const auto size = std::ranges::find_if(m.symbol_sizes, initial(letters[0]));
+  const std::vector<std::string> said = sized_symbol_words(m, name);
+  if (said.size() != 2) return nullptr;
+  const std::string* size = &said[1];
   const auto side = std::ranges::find_if(m.symbol_sides, [&](const std::vector<std::string>& words) {
-    return !words.empty() && initial(letters[1])(words.front());
+    return !words.empty() && words.front() == said[0];
   });
-  if (size == m.symbol_sizes.end() || side == m.symbol_sides.end()) return nullptr;
+  if (side == m.symbol_sides.end()) return nullptr;
   const InputSpec* found = nullptr;
   for (const InputSpec& in : s.procedure.inputs) {
     if (!is_number_input(in)) continue;
@@ -466,6 +466,24 @@ const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
   return tied ? nullptr : best;
 }
 
+// "d = 1 m" of a vessel whose size is its inner radius: a symbol of a size and a side the capability
+// does not take is read as the words it stands for ("diameter") with the numbers placed by their
+// words, where an input of the value's unit is a size of either kind.
+bool sized_by_its_words(const FitState& s, const Token& name, std::size_t i) {
+  const MeasureWords& m = s.index.words.measures;
+  if (s.tokens[i + 2].kind != TokenKind::Number || sized_symbol_words(m, name).empty()) return false;
+  const auto unit = read_unit_after(s.tokens, i + 2);
+  if (!unit) return false;
+  return std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& in) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+    if (!dim || !(*dim == unit->unit.dim) || s.placed.contains(in.symbol)) return false;
+    const std::vector<std::string>& words = s.texts.of(s.procedure, in).plain_words;
+    return std::ranges::any_of(m.symbol_sizes, [&](const std::string& size) {
+      return std::ranges::find(words, size) != words.end();
+    });
+  });
+}
+
 }  // namespace
 
 const InputSpec* input_written_as(const FitState& s, const Token& name) {
@@ -503,6 +521,7 @@ void read_symbol_values(FitState& s) {
         continue;
       }
     if (!in && read_shared_value(s, name, i)) continue;
+    if (!in && sized_by_its_words(s, name, i)) continue;
     if (!in) {
       const TokenKind k = s.tokens[i + 2].kind;
       if (is_some_input_symbol(s.index, name) && (k == TokenKind::Number || k == TokenKind::List)) {
