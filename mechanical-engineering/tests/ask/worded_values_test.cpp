@@ -138,6 +138,63 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
   });
 }
 
+// A part fitted into another meets it at the interface: the fitted part's outer size, or the bore of
+// the part it fits into, is the interface's size, and never the outer part's own.
+TEST(WordedValues, AFittedPartsSizeIsTheInterfaces) {
+  expect_answered({
+      // R = 50 mm, ro = 100 mm, delta = 0.04 mm: p = E delta (ro^2 - R^2) / (2 R ro^2) = 60 MPa
+      {"solid steel shaft 100 mm diameter into a hub of 200 mm outside diameter, diametral interference 0.08 mm, "
+       "E = 200 GPa. Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.04 mm","R":"50 mm","ro":"100 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
+       60.0},
+      // the hub's bore is the interface, not the hub's outer size: 207 GPa x 0.02 x 1875 / (2 x 25 x 2500)
+      {"Hub bore diameter 50 mm, hub outside diameter 100 mm, interference 0.02 mm on the radius, E 207 GPa, solid "
+       "shaft. What is the interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"25 mm","ro":"50 mm","E":"207 GPa"})", "SOLVED", "p_MPa",
+       62.1},
+      // a hollow shaft's outside diameter is the interface, its bore ri:
+      // p = E delta / (2 R^3) (ro^2 - R^2)(R^2 - ri^2) / (ro^2 - ri^2) = 45 MPa
+      {"A hollow shaft of 80 mm outside diameter with a 40 mm bore is pressed into a hub of 160 mm outside diameter; "
+       "radial interference 0.03 mm, E = 200 GPa. Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.03 mm","R":"40 mm","ro":"80 mm","E":"200 GPa","ri":"20 mm"})",
+       "SOLVED", "p_MPa", 45.0},
+      // the shaft's letter for its diameter: R = d / 2
+      {"Shaft d = 50 mm shrunk into a hub of outer radius 50 mm, radial interference 0.025 mm, E = 210 GPa. Pressure "
+       "at the interface?",
+       "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"25 mm","ro":"50 mm","E":"210 GPa"})", "SOLVED", "p_MPa",
+       78.75},
+  });
+}
+
+// A machine named by its kind ("a 500 kg compressor", "a 200 kg fan") is the machine whose mass the
+// capability takes; an unbalance given only as a mass times an eccentricity (kg*m) cannot be split
+// into the two, and is quoted unplaced.
+TEST(WordedValues, AMachineNamedByItsKindIsTheMachine) {
+  expect_answered({
+      // X = mu e w^2 / sqrt((k - M w^2)^2 + (c w)^2), w = 900 rpm
+      {"A 500 kg compressor has an unbalance of 2 kg at 100 mm radius, running at 900 rpm, k = 5 MN/m, c = 8 kN*s/m. "
+       "Vibration amplitude?",
+       "rotating_unbalance_response",
+       R"({"M":"500 kg","mu":"2 kg","e":"100 mm","k":"5 MN/m","c":"8 kN*s/m","omega":"900 rpm"})", "SOLVED", "X",
+       0.001893129658947897},
+      // F_T = X sqrt(k^2 + (c w)^2)
+      {"A 150 kg motor runs at 1800 rpm with a rotating unbalance of 0.4 kg at 30 mm, k = 1 MN/m, c = 2000 N*s/m. "
+       "Force transmitted to the foundation?",
+       "rotating_unbalance_response",
+       R"({"M":"150 kg","mu":"0.4 kg","e":"30 mm","k":"1 MN/m","c":"2000 N*s/m","omega":"1800 rpm"})", "SOLVED",
+       "F_transmitted", 104.84633258632122},
+      {"A 200 kg fan on four springs of overall stiffness 400 kN/m, no damping, has 0.5 kg unbalance at 20 mm "
+       "eccentricity and runs at 1500 rpm. Amplitude?",
+       "rotating_unbalance_response",
+       R"({"M":"200 kg","mu":"0.5 kg","e":"20 mm","k":"400 kN/m","c":"0 N*s/m","omega":"1500 rpm"})", "SOLVED", "X",
+       5.4410335691730445e-05},
+      {"A 200 kg fan with unbalance 0.05 kg*m at 1500 rpm sits on four springs of total stiffness 400 kN/m, no "
+       "damping. Amplitude?",
+       "rotating_unbalance_response", R"({"M":"200 kg","k":"400 kN/m","c":"0 N*s/m","omega":"1500 rpm"})",
+       "NEEDS_INPUT", "it needs: mu, e; 1 stated value(s) could not be placed (0.05 kg*m)", kRefused},
+  });
+}
+
 // The size noun written after a value says which size it is over a word that is sized by the other
 // one: "a hole 50 mm in radius" is no diameter of the hole.
 TEST(WordedValues, ASizeNounOverridesTheSizeAWordImplies) {
@@ -665,6 +722,15 @@ TEST(WordedValues, AnInputSaidToBeZeroInWordsIsZero) {
       {"Thick cylinder inner radius 50 mm, outer radius 100 mm, internal pressure 80 MPa. Hoop stress at the bore?",
        "thick_walled_cylinder", R"({"pi":"80 MPa","a":"50 mm","b":"100 mm"})", "NEEDS_INPUT", "it needs: po",
        kRefused},
+      // "only" an internal pressure says there is no other: 50 x (80^2 + 40^2) / (80^2 - 40^2)
+      {"A thick-walled cylinder with inner radius 40 mm and outer radius 80 mm carries only an internal pressure of "
+       "50 MPa. Hoop stress at the inner surface?",
+       "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"40 mm","b":"80 mm"})", "SOLVED", "st_inner_MPa",
+       83.3333333333},
+      {"Thick cylinder ri = 40 mm, ro = 80 mm, subjected to only internal pressure of 50 MPa; hoop stress at the "
+       "bore?",
+       "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"40 mm","b":"80 mm"})", "SOLVED", "st_inner_MPa",
+       83.3333333333},
       // X = F0 / |k - m w^2| = 100 / (8000 - 10 x 400)
       {"A 10 kg mass on a spring k = 8 kN/m with no damping is driven by a harmonic force of amplitude 100 N at "
        "20 rad/s. Find the amplitude of vibration.",

@@ -389,6 +389,9 @@ ModelWords read_model_words(const json::Value& terms) {
   same.push_back(texts(under(under(words, "loads"), "uniform_words")));
   out.same = same_words(same);
   out.measures = measure_words(under(words, "measures"));
+  const json::Value* fits = under(words, "fitted_parts");
+  out.fits = {text_at(fits, "noun"), listed_words(under(fits, "fitted")), listed_words(under(fits, "receiving"))};
+  out.object_kinds = rows_by_head(under(words, "object_kinds"));
   out.threads = thread_words(under(words, "threads"));
   out.points = point_words(under(words, "points"));
   out.turning = turning_words(under(words, "turning_points"));

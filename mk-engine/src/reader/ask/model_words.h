@@ -240,12 +240,24 @@ struct DirectionWords {
   std::vector<std::vector<std::string>> said;
 };
 
+// A part fitted into another ("a shaft in a hub"): a size of the inner part, or of the bore of the
+// outer part, is the size of the interface between them, the noun an input's meaning names it by.
+struct FitWords {
+  std::string interface;
+  WordSet inside;   // the parts that fit into another ("shaft", "pin")
+  WordSet outside;  // the parts another fits into ("hub", "collar")
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
   WordMap<std::vector<std::string>> same;
   LoadWords loads;
   MeasureWords measures;
+  FitWords fits;
+  // Nouns that name a kind of a thing a capability's inputs are said of ("fan", "compressor" of a
+  // "machine"), each with the nouns of that thing.
+  WordMap<std::vector<std::string>> object_kinds;
   ThreadWords threads;
   PointWords points;
   TurningWords turning;

@@ -51,6 +51,7 @@ struct FreeNumber {
   bool wall = false;                   // its words name it a wall's thickness: "wall 8 mm", "8 mm thick"
   int size_pair = 0;                   // 1 or 2: the first or the second size of "50 x 100 mm"
   bool sized_label = false;            // its label is a symbol of a size: "r = 25 mm", "ri 40 mm"
+  bool interface = false;              // it sizes the interface of parts fitted together
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -149,9 +150,24 @@ bool counts_another_thing(const FitState& s, const FreeNumber& f, const InputSpe
   return true;
 }
 
+// "hub bore diameter 50 mm" is no outer radius of the hub: a value whose words say it sizes the
+// inside of a body goes to no input whose meaning names only the outside.
+bool inner_size_for_outer(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  const MeasureWords& m = s.index.words.measures;
+  if (!f.hollow || f.wall) return false;  // a wall lies between the two sizes
+  bool outer = false, inner = false;
+  for (const Token& t : s.texts.of(s.procedure, in).meaning) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string w = fold_word(bare_lower(t));
+    outer = outer || m.outer.contains(w);
+    inner = inner || m.inner.contains(w) || m.hollow.contains(w);
+  }
+  return outer && !inner;
+}
+
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
-         !outer_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in);
+         !outer_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in);
 }
 
 // kg m / s^2: the dimension of a load that may be a total spread over a length.
@@ -470,6 +486,44 @@ bool add_sized_symbol_words(const FitState& s, std::size_t r, std::vector<Contex
   return !words.empty();
 }
 
+// The weight of the interface's noun added to a value that sizes it, as of a label's own words.
+constexpr float kInterfaceWeight = 1.5f;
+
+// "a 200 kg fan": the nouns of the thing a kind of it is ("machine"), as words of the value's own.
+void add_object_kinds(const ModelWords& words, std::vector<ContextWord>& context) {
+  const std::size_t written = context.size();
+  for (std::size_t i = 0; i < written; ++i)
+    if (const auto kinds = words.object_kinds.find(context[i].word); kinds != words.object_kinds.end())
+      for (const std::string& noun : kinds->second) context.push_back({noun, context[i].weight});
+}
+
+// Which side of a body a value's words say it sizes: 1 the outer, -1 the inner (a hollow's size,
+// a bore), 0 neither. Of words of both, the nearer: "a hollow shaft of 80 mm outside diameter" is
+// the shaft's outer size.
+int side_said(const MeasureWords& m, const std::vector<ContextWord>& context) {
+  float outer = 0.0f, inner = 0.0f;
+  for (const ContextWord& w : context) {
+    if (m.outer.contains(w.word)) outer = std::max(outer, w.weight);
+    if (m.inner.contains(w.word) || m.hollow.contains(w.word)) inner = std::max(inner, w.weight);
+  }
+  return outer > inner ? 1 : inner > outer ? -1 : 0;
+}
+
+// "a solid shaft 100 mm in diameter" pressed into a hub, "the hub's bore 50 mm": the outer size of
+// the part that fits inside, or the inner size of the part it fits into, sizes the interface. The
+// part is the nearest noun the value is said of that names one.
+bool sizes_the_interface(const FitState& s, const FreeNumber& f) {
+  const FitWords& fits = s.index.words.fits;
+  if (fits.interface.empty()) return false;
+  std::vector<std::string> nouns = s.phrases.of(f.token).subjects;
+  for (const ContextWord& w : f.context) nouns.push_back(w.word);
+  for (const std::string& noun : nouns) {
+    if (fits.inside.contains(noun)) return !f.hollow;
+    if (fits.outside.contains(noun)) return f.hollow;
+  }
+  return false;
+}
+
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.tokens;
@@ -526,7 +580,11 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (!wall)
       std::erase_if(f.context, [&](const ContextWord& w) { return s.index.words.measures.wall.contains(w.word); });
     add_related_quantities(s, f.token, f.context);
-    f.hollow = names_the_void(s.index.words.measures, f.context);
+    add_object_kinds(s.index.words, f.context);
+    f.hollow = names_the_void(s.index.words.measures, f.context) && side_said(s.index.words.measures, f.context) < 0;
+    f.interface = f.unit && f.unit->unit.dim == length_dimension() && f.size != SizeName::None &&
+                  sizes_the_interface(s, f);
+    if (f.interface) f.context.push_back({s.index.words.fits.interface, kInterfaceWeight});
     if (has_position && f.unit) f.point = question_point(s.index.words.points, s.words, r, span);
     // The words naming the point a number is measured from say where it is measured from, not
     // what it is: "0.4 m from the free end" is no free-end quantity.
@@ -616,6 +674,8 @@ bool written_against_symbol(const std::vector<Token>& t, std::size_t r) {
   return r >= 2 && (t[r - 1].text == "=" || t[r - 1].text == ":") && t[r - 2].kind == TokenKind::Word;
 }
 
+bool names_another_measure_than(const FitState& s, const FreeNumber& f, const InputSpec& in);
+
 void pair_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
                   const std::vector<const InputSpec*>& inputs, ScoreMatrix& m) {
   for (std::size_t r = 0; r < numbers.size(); ++r) {
@@ -623,7 +683,8 @@ void pair_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
     std::size_t fitting = 0, column = 0;
     for (std::size_t c = 0; c < inputs.size(); ++c)
       if (fits(s, numbers[r], *inputs[c])) ++fitting, column = c;
-    if (fitting != 1) continue;
+    // "a 5 mm wall" of a tube given by its inside diameter is no outer diameter: the wall lies between
+    if (fitting != 1 || (numbers[r].wall && names_another_measure_than(s, numbers[r], *inputs[column]))) continue;
     std::size_t rivals = 0;
     for (std::size_t k = 0; k < numbers.size(); ++k)
       if (k != r && !unit_is_plain(numbers[k]) && fits(s, numbers[k], *inputs[column])) ++rivals;
@@ -672,10 +733,23 @@ float position_score(const FitState& s, const FreeNumber& f, const std::vector<C
 
 bool of_named_part(const FitState& s, const FreeNumber& f);
 
+// Whether an input of these words is said of the part the number measures: of that part, or of the
+// interface the part's size is.
+bool of_part(const FitState& s, const FreeNumber& f, const WordSet& input) {
+  return input.contains(f.part) || (f.interface && input.contains(s.index.words.fits.interface));
+}
+
 // "stem 130 mm deep" of a T-section is no overall depth: a measure of a part some input is said of
 // goes only to an input of that part.
 bool of_its_part(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  return !of_named_part(s, f) || input_words(s, in).contains(f.part);
+  return !of_named_part(s, f) || of_part(s, f, input_words(s, in));
+}
+
+// Whether the word names a kind of a thing one of the words names ("fan" of "machine").
+bool is_kind_of_any(const ModelWords& words, const std::string& word, const WordSet& things) {
+  const auto kinds = words.object_kinds.find(word);
+  return kinds != words.object_kinds.end() &&
+         std::ranges::any_of(kinds->second, [&](const std::string& noun) { return things.contains(noun); });
 }
 
 // Whether the number's words name a measure the input's own words do not, or a thing no input of
@@ -697,7 +771,9 @@ bool names_another_measure_than(const FitState& s, const FreeNumber& f, const In
   for (const ContextWord& w : f.context) {
     if (other_size && (w.word == measures.diameter || w.word == measures.radius)) continue;
     if (measures.nouns.contains(w.word) && !own.contains(w.word)) return true;
-    if (w.weight >= 1.0f && !measures.nouns.contains(w.word) && !capability.contains(w.word)) return true;
+    if (w.weight >= 1.0f && !measures.nouns.contains(w.word) && !capability.contains(w.word) &&
+        !is_kind_of_any(s.index.words, w.word, capability))
+      return true;
   }
   return false;
 }
@@ -1016,7 +1092,7 @@ void place_numbers(FitState& s) {
     const bool part_named = of_named_part(s, numbers[r]);
     for (std::size_t c = 0; c < inputs.size(); ++c) {
       if (!fits(s, numbers[r], *inputs[c])) continue;
-      if (part_named && !words[c].contains(numbers[r].part)) continue;
+      if (part_named && !of_part(s, numbers[r], words[c])) continue;
       if (numbers[r].point) {
         m[r][c] = position_score(s, numbers[r], telling, *inputs[c], words[c]);
         continue;
