@@ -103,6 +103,17 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
       {"thin-walled cylinder, 2 m diameter, wall 15 mm thick, internal pressure 1.2 MPa: hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"1.2 MPa","r":"1 m","t":"15 mm","shape":"cylinder"})", "SOLVED", "",
        80.0},
+      // a pressure written after the wall is no thickness of it: p r / t and p r / (2 t)
+      {"Cylindrical vessel, 1.5 m inside diameter, 12 mm wall under 3 MPa. Hoop stress?", "thin_walled_pressure_vessel",
+       R"({"p":"3 MPa","r":"0.75 m","t":"12 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 187.5},
+      {"Cylinder with a 15 mm wall at 2.5 MPa, inside diameter 1.2 m. Hoop stress?", "thin_walled_pressure_vessel",
+       R"({"p":"2.5 MPa","r":"0.6 m","t":"15 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 100.0},
+      {"a cylindrical vessel of 2 m diameter whose 10 mm wall contains gas at 1.5 MPa; hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"1.5 MPa","r":"1 m","t":"10 mm","shape":"cylinder"})", "SOLVED",
+       "hoop_MPa", 150.0},
+      {"Cylindrical tank of 2 m inside diameter with a 10 mm wall under 1.5 MPa. Longitudinal stress?",
+       "thin_walled_pressure_vessel", R"({"p":"1.5 MPa","r":"1 m","t":"10 mm","shape":"cylinder"})", "SOLVED",
+       "longitudinal_MPa", 75.0},
       // refused for want of inputs, the form prefilled right: no value on the hole
       {"A solid disc 500 mm across spinning at 2000 rpm: hoop stress?", "rotating_disk_stresses",
        R"({"omega":"2000 rpm","ro":"250 mm"})", "NEEDS_INPUT", "it needs: rho, nu", kRefused},

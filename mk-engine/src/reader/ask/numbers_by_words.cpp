@@ -573,7 +573,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     }
     f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(s.index.words, f.context);
     const bool wall = names_wall(s, f.context, r + span + 1);
-    f.wall = f.unit && wall;
+    // only a length is a wall's thickness: "a 12 mm wall under 3 MPa" is no wall of 3 MPa
+    f.wall = f.unit && f.unit->unit.dim == length_dimension() && wall;
     add_measure_nouns(s.index.words.measures, f.context);
     read_size_pair(s, r, f);
     // "the thick steel cylinder is 100 mm": the thickness that word stands for is not this value.
