@@ -15,7 +15,6 @@
 #include "ask/segments.h"
 #include "ask/text_readers.h"
 #include "ask/tube_wall.h"
-#include "ask/reader_words.h"
 #include "ask/worded_numbers.h"
 #include "ask/words.h"
 #include "num/number_text.h"
