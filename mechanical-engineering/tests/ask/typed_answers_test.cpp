@@ -387,6 +387,13 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       // symbol or unit ("n", "mm") are no reason to refuse
       {"Soderberg design factor for sa = 50 MPa, sm = 80 MPa, Se = 180 MPa, Sy = 380 MPa?",
        "soderberg_fatigue_safety_factor", "n_fatigue", 2.04790419162},  // 1 / (sa / Se + sm / Sy)
+      // no "?" and no question verb: the later sentence that names a result asks it, not the words
+      // that describe the stress (sa = 100, sm = 150 MPa)
+      {"fluctuating stress between a maximum of 250 MPa and a minimum of 50 MPa; Soderberg factor with Se = 220 MPa "
+       "and Sy = 400 MPa",
+       "soderberg_fatigue_safety_factor", "n_fatigue", 1.20547945205},  // 1 / (100 / 220 + 150 / 400)
+      {"Fluctuating axial stress, max 300 MPa min 100 MPa; Goodman safety factor with Se = 250 MPa and Sut = 900 MPa",
+       "goodman_fatigue_safety_factor", "n_fatigue", 1.60714285714},  // 1 / (100 / 250 + 200 / 900)
       {"ASME-elliptic: sa = 60 MPa, sm = 100 MPa, Se = 200 MPa, Sy = 400 MPa. What is n?",
        "asme_elliptic_fatigue_safety_factor", "n_fatigue", 2.56073759866},  // 1 / sqrt((sa/Se)^2 + (sm/Sy)^2)
       {"A compression spring wound from 4 mm wire to a 32 mm mean diameter, 8 active turns, G = 80 GPa: by how many "

@@ -141,6 +141,22 @@ std::optional<Span> last_clause_naming_output(const QuestionIndex& index, const 
   return std::nullopt;
 }
 
+// "Stress between 250 and 50 MPa; Soderberg factor with Se = 220 MPa": with no question verb and
+// no "?", a later sentence whose opening clause names an output says what is asked, not the
+// opening words that describe the load.
+std::optional<Span> last_sentence_naming_output(const QuestionIndex& index, const Procedure& p,
+                                                const std::vector<Token>& words) {
+  std::size_t end = words.size();
+  while (end > 0 && words[end - 1].kind == TokenKind::Symbol) --end;
+  std::size_t from = end;
+  while (from > 0 && !is_mark(words[from - 1], SENTENCE_END_MARKS)) --from;
+  if (from == 0 || from == end) return std::nullopt;
+  std::size_t clause_end = from;
+  while (clause_end < end && !is_mark(words[clause_end], CLAUSE_END_MARKS)) ++clause_end;
+  if (!clause_naming_output(index, p, words, {from, clause_end})) return std::nullopt;
+  return clause_naming_output(index, p, words, {from, end});
+}
+
 }  // namespace
 
 Span closing_span(const std::vector<Token>& words) {
@@ -164,6 +180,7 @@ Span where_asked(const QuestionIndex& index, const Procedure& procedure, const s
   if (auto clause = last_asked_clause(index, procedure, words)) return *clause;
   if (auto clause = clause_after_title(index, procedure, words)) return *clause;
   if (auto clause = last_clause_naming_output(index, procedure, words)) return *clause;
+  if (auto clause = last_sentence_naming_output(index, procedure, words)) return *clause;
   if (!names_no_output(index, procedure, words)) return whole;
   const Span closing = closing_span(words);
   if (closing.first < closing.second && !names_no_output(index, procedure, tokens_between(words, closing)))
