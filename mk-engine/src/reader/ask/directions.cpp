@@ -6,6 +6,7 @@
 
 #include "ask/reader_words.h"
 #include "ask/words.h"
+#include "text/ascii.h"
 #include "util/find.h"
 
 namespace mk::ask {
@@ -18,10 +19,11 @@ constexpr std::array<std::string_view, 8> OBJECT_OPENERS = {"with", "given", "wh
 
 // Whether the text holds the word whole, not inside a longer one.
 bool holds_word(std::string_view text, std::string_view word) {
-  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  using text::is_ascii_letter;
   for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
     const std::size_t after = at + word.size();
-    if ((at == 0 || !letter(text[at - 1])) && (after == text.size() || !letter(text[after]))) return true;
+    if ((at == 0 || !is_ascii_letter(text[at - 1])) && (after == text.size() || !is_ascii_letter(text[after])))
+      return true;
   }
   return false;
 }

@@ -23,13 +23,6 @@ void refuse(FitState& s, const InputSpec& in, std::string problem) {
 // left half").
 constexpr std::size_t kCoverToPartWords = 3;
 
-Dimension force_per_length() {
-  Dimension d;
-  d.exp[0] = Rational{1, 1};
-  d.exp[2] = Rational{-2, 1};
-  return d;
-}
-
 bool said_in(const WordSet& words, const Token& t) {
   return t.kind == TokenKind::Word && (words.contains(bare_lower(t)) || words.contains(fold_word(bare_lower(t))));
 }
@@ -121,7 +114,7 @@ void refuse_partial_loads(FitState& s) {
     if (at == s.value_at.end() || !s.placed.contains(in.symbol)) continue;
     // a load per unit length, whatever its meaning says of how it lies ("intensity at the fixed end")
     const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
-    if (!dim || !(*dim == force_per_length()) || input_load(loads, in) == LoadKind::Point) continue;
+    if (!dim || !(*dim == kForcePerLengthDimension) || input_load(loads, in) == LoadKind::Point) continue;
     const std::size_t value = at->second;
     if (value >= s.tokens.size() || s.tokens[value].kind != TokenKind::Number) continue;
     const auto words = partial_load_words(loads, s.tokens, value);

@@ -170,21 +170,6 @@ bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
          !outer_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in);
 }
 
-// kg m / s^2: the dimension of a load that may be a total spread over a length.
-Dimension force_dimension() {
-  Dimension d;
-  d.exp[0] = Rational{1, 1};
-  d.exp[1] = Rational{1, 1};
-  d.exp[2] = Rational{-2, 1};
-  return d;
-}
-
-Dimension length_dimension() {
-  Dimension d;
-  d.exp[1] = Rational{1, 1};
-  return d;
-}
-
 // A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a
 // stated value.
 bool glued_to_a_name(const std::vector<Token>& t, std::size_t r) {
@@ -407,7 +392,7 @@ bool starts_size_pair(const FitState& s, std::size_t r) {
   // "100 x 75 x 10 mm" writes three sizes (an angle's legs and thickness), no pair
   if (r >= 1 && in_word_list(t[r - 1].lower, SIZE_JOINTS)) return false;
   const auto unit = read_unit_after(t, r + 2);
-  return unit && unit->unit.dim == length_dimension();
+  return unit && unit->unit.dim == kLengthDimension;
 }
 
 // The measure noun a word is or stands for ("deep": depth), or empty.
@@ -564,17 +549,17 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     // "a hub 100 mm in outside diameter with a radial interference of 0.025 mm": a value whose own
     // words name its quantity is that quantity, not the size a neighbour's words name.
     if (s.phrases.names_quantity(r)) f.size = SizeName::None;
-    if (f.size == SizeName::None && f.unit && f.unit->unit.dim == length_dimension() &&
+    if (f.size == SizeName::None && f.unit && f.unit->unit.dim == kLengthDimension &&
         !s.phrases.of(r).part_size.empty()) {
       const ContextWord implied{s.phrases.of(r).part_size, 1.0f};
       f.size = size_name(s.index.words.measures, {implied});
       // A size other than a round one ("a 4 m beam" is how long the beam is) is a word of the value's own.
       if (f.size == SizeName::None) f.context.push_back(implied);
     }
-    f.spread = f.unit && f.unit->unit.dim == force_dimension() && says_spread(s.index.words, f.context);
+    f.spread = f.unit && f.unit->unit.dim == kForceDimension && says_spread(s.index.words, f.context);
     const bool wall = names_wall(s, f.context, r + span + 1);
     // only a length is a wall's thickness: "a 12 mm wall under 3 MPa" is no wall of 3 MPa
-    f.wall = f.unit && f.unit->unit.dim == length_dimension() && wall;
+    f.wall = f.unit && f.unit->unit.dim == kLengthDimension && wall;
     add_measure_nouns(s.index.words.measures, f.context);
     read_size_pair(s, r, f);
     // "the thick steel cylinder is 100 mm": the thickness that word stands for is not this value.
@@ -583,7 +568,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     add_related_quantities(s, f.token, f.context);
     add_object_kinds(s.index.words, f.context);
     f.hollow = names_the_void(s.index.words.measures, f.context) && side_said(s.index.words.measures, f.context) < 0;
-    f.interface = f.unit && f.unit->unit.dim == length_dimension() && f.size != SizeName::None &&
+    f.interface = f.unit && f.unit->unit.dim == kLengthDimension && f.size != SizeName::None &&
                   sizes_the_interface(s, f);
     if (f.interface) f.context.push_back({s.index.words.fits.interface, kInterfaceWeight});
     if (has_position && f.unit) f.point = question_point(s.index.words.points, s.words, r, span);

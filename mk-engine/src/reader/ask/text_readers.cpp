@@ -8,6 +8,7 @@
 #include "json/decimal.h"
 #include "json/reader.h"
 #include "num/number_text.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "units/unit_names.h"
 #include "util/find.h"
@@ -111,17 +112,9 @@ bool continues_unit_across_space(const std::vector<Token>& tokens, std::size_t a
     return true;
   const std::string factor_text = named ? std::string(*named) : t.text;
   const auto product = parse_unit(before.text + "*" + factor_text);
-  Dimension moment;
-  moment.exp[0] = Rational{1, 1};
-  moment.exp[1] = Rational{2, 1};
-  moment.exp[2] = Rational{-2, 1};
-  Dimension length;
-  length.exp[1] = Rational{1, 1};
   const auto factor = parse_unit(factor_text);
-  return product.ok() && product->dim == moment && factor.ok() && factor->dim == length;
+  return product.ok() && product->dim == kMomentDimension && factor.ok() && factor->dim == kLengthDimension;
 }
-
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // A unit typed in capitals ("RPM", "KG") or with a capital kilo before a capital ("KN", "KNm",
 // "KPa"; kelvin newtons are never meant): the unit it spells in its own case, or none.
@@ -161,7 +154,7 @@ std::optional<std::string> respelled_unit_word(std::string_view word) {
   std::size_t cut = word.size();
   while (cut > 0 && word[cut - 1] >= '0' && word[cut - 1] <= '9') --cut;
   const std::string_view letters = word.substr(0, cut), power = word.substr(cut);
-  if (letters.empty() || !std::all_of(letters.begin(), letters.end(), is_ascii_letter)) return std::nullopt;
+  if (letters.empty() || !std::all_of(letters.begin(), letters.end(), text::is_ascii_letter)) return std::nullopt;
   if (power.empty() && std::none_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
     return std::nullopt;
   std::optional<std::string> base = is_single_unit(letters) ? std::optional<std::string>(letters) : case_mended(letters);

@@ -1,6 +1,7 @@
 #pragma once
 // Small readers over a question's tokens: the polite lead-in and closing marks trimmed, the unit
 // written after a number, a written list of numbers, and two such lists compared.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,19 @@ struct UnitReading {
 
 // The tokens [start, end) that are the question proper.
 std::pair<std::size_t, std::size_t> trim_question(const std::vector<Token>& tokens);
+
+// kg^mass m^length s^time: the dimensions the readers tell values apart by.
+constexpr Dimension mechanical_dimension(std::int64_t mass, std::int64_t length, std::int64_t time) {
+  Dimension d;
+  d.exp[0] = Rational{mass, 1};
+  d.exp[1] = Rational{length, 1};
+  d.exp[2] = Rational{time, 1};
+  return d;
+}
+inline constexpr Dimension kLengthDimension = mechanical_dimension(0, 1, 0);
+inline constexpr Dimension kForceDimension = mechanical_dimension(1, 1, -2);
+inline constexpr Dimension kForcePerLengthDimension = mechanical_dimension(1, 0, -2);
+inline constexpr Dimension kMomentDimension = mechanical_dimension(1, 2, -2);
 
 // The dimension of a quantity of this kind: nullptr for an unknown or a dimensionless kind.
 const Dimension* measured_dimension(const Model& model, const std::string& kind);
