@@ -126,27 +126,8 @@ std::optional<CountedParts> parts_after(const std::vector<Token>& t, std::size_t
   return CountedParts{count, count_token, fold_word(t[noun].lower), written};
 }
 
-std::size_t unit_span(const std::vector<Token>& t, std::size_t r) {
-  const auto u = read_unit_after(t, r);
-  return u ? u->tokens : 0;
-}
-
-// The unit a list input's entries are written in, from its meaning ("span lengths in m").
 // A list input whose meaning says this takes its numbers in whatever unit they are written in.
 constexpr std::string_view ANY_ONE_UNIT = "any one unit";
-
-std::optional<Unit> list_unit(const InputSpec& in) {
-  const std::string& m = in.meaning;
-  for (std::size_t at = m.find(" in "); at != std::string::npos; at = m.find(" in ", at + 1)) {
-    const std::size_t start = at + 4;
-    std::size_t end = start;
-    while (end < m.size() && m[end] != ' ' && m[end] != ',' && m[end] != ')' && m[end] != '(') ++end;
-    std::string word = m.substr(start, end - start);
-    if (word == "degrees") word = "deg";
-    if (auto unit = parse_unit(word); unit.ok()) return *unit;
-  }
-  return std::nullopt;
-}
 
 // "w = 8 kN/m on both spans": the list input the value is written against.
 const InputSpec* written_against(const FitState& s, std::size_t r) {
@@ -234,6 +215,19 @@ bool is_plural_noun(const Token& t) {
   return is_word(t) && ((w.size() >= 3 && w.back() == 's' && w[w.size() - 2] != 's') || is_irregular_plural(w));
 }
 
+std::optional<Unit> list_unit(const InputSpec& in) {
+  const std::string& m = in.meaning;
+  for (std::size_t at = m.find(" in "); at != std::string::npos; at = m.find(" in ", at + 1)) {
+    const std::size_t start = at + 4;
+    std::size_t end = start;
+    while (end < m.size() && m[end] != ' ' && m[end] != ',' && m[end] != ')' && m[end] != '(') ++end;
+    std::string word = m.substr(start, end - start);
+    if (word == "degrees") word = "deg";
+    if (auto unit = parse_unit(word); unit.ok()) return *unit;
+  }
+  return std::nullopt;
+}
+
 std::optional<Unit> stated_unit(const InputSpec& in) {
   std::optional<Unit> own = list_unit(in);
   // "reference stress range at Nc cycles, MPa": the unit named last, after a comma
@@ -283,7 +277,7 @@ void place_counted_lists(FitState& s) {
     // "4 springs in parallel, each with k = 30 kN/m": the count is no value of its own, whichever
     // reader takes the value it counts
     const bool taken = s.used[r];
-    auto parts = counted_parts(s.tokens, r, unit_span(s.tokens, r));
+    auto parts = counted_parts(s.tokens, r, unit_tokens_after(s.tokens, r));
     if (!parts) continue;
     if (parts->count_token) s.used[*parts->count_token] = true;
     if (!taken) found.emplace_back(r, std::move(*parts));
@@ -305,7 +299,7 @@ void combine_counted_values(FitState& s) {
     if (s.tokens[r].kind != TokenKind::Number || has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
     // "E = 200 GPa for both parts": a value placed on the input of each part is each part's own.
     if (placed_on_several(s, r)) continue;
-    const auto parts = counted_parts(s.tokens, r, unit_span(s.tokens, r));
+    const auto parts = counted_parts(s.tokens, r, unit_tokens_after(s.tokens, r));
     if (!parts) continue;
     // Asked for each part ("torque for each bolt"), the part's value is the input's.
     if (!parts->noun.empty() && asks_for_each_part(s, parts->noun, r)) continue;

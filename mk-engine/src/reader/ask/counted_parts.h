@@ -25,6 +25,9 @@ std::size_t count_word_value(std::string_view word);
 // A plural noun ("springs", "spans", "bolts"), read plainly by its ending.
 bool is_plural_noun(const Token& t);
 
+// The unit a list input's entries are written in, from its meaning ("span lengths in m").
+std::optional<Unit> list_unit(const InputSpec& in);
+
 // The unit a plain input's meaning states its numbers in, and the number x, written in `written`,
 // in that unit ("stress range
 // in MPa", "..., MPa"); nothing when the meaning states none or one of another kind.

@@ -150,7 +150,7 @@ ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, co
   const double f = relation.factor;
   std::string how = f == 0.5 ? from + " / 2" : f == 2.0 ? "2 x " + from : num::format_significant(f, 12) + " x " + from;
   const ValuePhrase& phrase = s.phrases.of(value);
-  const std::size_t span = read_unit_after(s.tokens, value) ? read_unit_after(s.tokens, value)->tokens : 0;
+  const std::size_t span = unit_tokens_after(s.tokens, value);
   std::string note = in.symbol + " = " + how + " = " + to + ": the question gives '" +
                      quoted_value(s.tokens, phrase, value, span) + "'";
   for (const std::string& w : relation.when)

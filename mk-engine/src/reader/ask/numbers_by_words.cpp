@@ -25,6 +25,7 @@
 #include "ask/words.h"
 #include "num/number_text.h"
 #include "num/saturate.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
@@ -176,15 +177,7 @@ bool glued_to_a_name(const std::vector<Token>& t, std::size_t r) {
   if (r + 1 >= t.size() || t[r + 1].kind != TokenKind::Word || t[r + 1].space_before) return false;
   const std::string& w = t[r + 1].text;
   if (w.size() > 2 || !is_integral(t[r].number)) return false;
-  for (char c : w)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  return true;
-}
-
-std::size_t value_span(const std::vector<Token>& t, std::size_t r) {
-  if (r + 1 < t.size() && t[r + 1].text == "%") return 1;
-  const auto u = read_unit_after(t, r);
-  return u ? u->tokens : 0;
+  return std::all_of(w.begin(), w.end(), text::is_ascii_letter);
 }
 
 // Whether the number's own label stands just before it ("OD 60 mm", "length 2 m", "d = 40 mm"):
@@ -220,7 +213,7 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
   std::vector<ContextBounds> bounds(numbers.size());
   for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
     const std::size_t left = numbers[k], right = numbers[k + 1];
-    const std::size_t gap = left + value_span(s.tokens, left) + 1;
+    const std::size_t gap = left + unit_or_percent_tokens_after(s.tokens, left) + 1;
     if (gap >= right) continue;
     // "50 mm outside diameter with 5 mm wall": a label and then a clause opener; the label is the
     // first value's, the clause the second's.
@@ -291,7 +284,7 @@ SharedSubject shared_subject(const FitState& s, const std::vector<std::size_t>& 
   if (p == 0 || w[p - 1].lower != "and") return {};
   const std::size_t joint = p - 1;
   const std::size_t q = positions[k - 1];
-  const std::size_t span = value_span(s.tokens, q);
+  const std::size_t span = unit_or_percent_tokens_after(s.tokens, q);
   const std::size_t after = q + span + 1;
   if (joint != after && !(joint == after + 1 && is_size_token(s.index.words.measures, w[after]))) return {};
   SharedSubject subject{{}, measured_part(s, q, span)};
@@ -853,10 +846,10 @@ std::vector<std::vector<std::size_t>> listed_runs(const FitState& s, const std::
     bool joined = false;
     if (!runs.empty()) {
       const FreeNumber& before = numbers[runs.back().back()];
-      std::size_t p = before.token + value_span(s.tokens, before.token) + 1;
+      std::size_t p = before.token + unit_or_percent_tokens_after(s.tokens, before.token) + 1;
       if (p < s.tokens.size() && s.tokens[p].text == ",") ++p;
       if (p < s.tokens.size() && s.tokens[p].lower == "and") ++p;
-      joined = p == numbers[r].token && p > before.token + value_span(s.tokens, before.token) + 1;
+      joined = p == numbers[r].token && p > before.token + unit_or_percent_tokens_after(s.tokens, before.token) + 1;
     }
     if (joined)
       runs.back().push_back(r);
@@ -1016,7 +1009,8 @@ bool article_noun_of(const FitState& s, const FreeNumber& f, const WordSet& inpu
       input.contains(fold_word(bare_lower(s.tokens[at - 2]))))
     return true;
   if (at == 0 || !in_word_list(s.tokens[at - 1].lower, ARTICLE_WORDS)) return false;
-  const NounPhrase np = read_noun_phrase(s.tokens, at + value_span(s.tokens, at) + 1, s.tokens.size());
+  const std::size_t after = at + unit_or_percent_tokens_after(s.tokens, at) + 1;
+  const NounPhrase np = read_noun_phrase(s.tokens, after, s.tokens.size());
   return !np.head.empty() && input.contains(fold_word(np.head.back()));
 }
 
@@ -1154,7 +1148,7 @@ void place_numbers(FitState& s) {
     const ValuePhrase& phrase = s.phrases.of(f.token);
     if (!phrase.quantities.empty()) {
       u.written = named_as(s.index.value_terms, phrase,
-                           quoted_value(s.tokens, phrase, f.token, value_span(s.tokens, f.token)));
+                           quoted_value(s.tokens, phrase, f.token, unit_or_percent_tokens_after(s.tokens, f.token)));
       if (names_a_result(s, phrase)) ++s.reading.results_given;
     }
     for (std::size_t c : a.columns_left)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "ask/counted_parts.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -119,20 +120,6 @@ PointRelation relation_to(const PointWords& pw, const QuestionPoint& q, const st
   if ((asked & own) == asked) return PointRelation::Same;
   if ((asked & own) == 0 && (asked & ~pw.opposite_of(own)) == 0) return PointRelation::Opposite;
   return PointRelation::Other;
-}
-
-std::size_t unit_span(const std::vector<Token>& tokens, std::size_t at) {
-  const auto u = read_unit_after(tokens, at);
-  return u ? u->tokens : 0;
-}
-
-// The unit a list input's numbers are written in, from its meaning ("in m").
-std::optional<Unit> list_unit(const InputSpec& in) {
-  const std::vector<Token> t = tokenize(in.meaning);
-  for (std::size_t k = 0; k + 1 < t.size(); ++k)
-    if (t[k].lower == "in" && t[k + 1].kind == TokenKind::Word)
-      if (auto u = parse_unit(t[k + 1].text); u.ok() && !(u->dim == Dimension{})) return *u;
-  return std::nullopt;
 }
 
 std::string measured_text(const InputSpec& in, const InputPoints& own, const QuestionPoint& q) {
@@ -281,7 +268,7 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
   // "30 deg and 45 deg with the vertical": values written together share the point after them.
   for (int hop = 0; hop < 3 && p + 1 < t.size(); ++hop) {
     if (!((t[p].lower == "and" || t[p].text == ",") && t[p + 1].kind == TokenKind::Number)) break;
-    p += 2 + unit_span(t, p + 1);
+    p += 2 + unit_tokens_after(t, p + 1);
   }
   // "7 m, both measured from the right support": the values before share the point
   if (p + 1 < t.size() && t[p].text == "," && t[p + 1].kind == TokenKind::Word &&
@@ -341,7 +328,7 @@ void read_positions(FitState& s) {
     if (placed == s.placed.end() || at == s.value_at.end() || s.from_turning_point.contains(in.symbol)) continue;
     const auto own = input_points(in);
     if (!own) continue;
-    const auto q = question_point(pw, s.words, at->second, unit_span(s.tokens, at->second));
+    const auto q = question_point(pw, s.words, at->second, unit_tokens_after(s.tokens, at->second));
     if (!q) continue;
     const PointRelation r = point_relation(pw, *q, in);
     if (r == PointRelation::Same) continue;

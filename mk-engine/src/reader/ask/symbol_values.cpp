@@ -308,16 +308,11 @@ void refuse_unread_value(FitState& s, const InputSpec& in, std::size_t i, const 
   s.reading.unplaced.push_back({in.symbol + " = " + written.text + ", which is not a number", {in.symbol}});
 }
 
-std::size_t unit_tokens(const std::vector<Token>& tokens, std::size_t v) {
-  const auto u = read_unit_after(tokens, v);
-  return u ? u->tokens : 0;
-}
-
 // "modulus of rigidity E = 77 GPa" for Young's modulus, "w = 6 kN/m (triangular)" for a uniform
 // load: the words name another quantity than the symbol's input, and no relation the model states
 // joins them, or say another kind of load, so the input stays empty and the reading quotes them.
 void refuse_named_value(FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
-  const std::size_t span = unit_tokens(s.tokens, v);
+  const std::size_t span = unit_tokens_after(s.tokens, v);
   for (std::size_t k = i; k <= v + span; ++k) s.used[k] = true;
   if (refuse_another_load(s, in, v)) return;
   const ValuePhrase& phrase = s.phrases.of(v);
@@ -342,7 +337,7 @@ bool measured_by(const Model& model, const NamedQuantity& q, const std::optional
 // quantity its symbol stands for in the unit written ("'G = 80 GPa' is the shear modulus G"), with
 // the inputs of the capability its unit could be.
 UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::size_t i) {
-  const std::size_t v = i + 2, span = unit_tokens(s.tokens, v);
+  const std::size_t v = i + 2, span = unit_tokens_after(s.tokens, v);
   std::string written;
   for (std::size_t k = i, end = v + written_unit_tokens(s.tokens, v, span); k <= end; ++k)
     written += (k > i && s.tokens[k].space_before ? " " : "") + s.tokens[k].text;
@@ -552,7 +547,7 @@ void read_symbol_values(FitState& s) {
     if (s.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
     if (usual_letter) {
       std::string written = s.tokens[v].text;
-      for (std::size_t k = v + 1; k <= v + unit_tokens(s.tokens, v); ++k) written += " " + s.tokens[k].text;
+      for (std::size_t k = v + 1; k <= v + unit_tokens_after(s.tokens, v); ++k) written += " " + s.tokens[k].text;
       s.reading.notes.push_back(in->symbol + " = " + written + ": the question writes it as " + name.text);
     }
     place(s, *in, std::move(*value), v);

@@ -389,6 +389,16 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
   return read_unit_at(tokens, p);
 }
 
+std::size_t unit_tokens_after(const std::vector<Token>& tokens, std::size_t position) {
+  const auto unit = read_unit_after(tokens, position);
+  return unit ? unit->tokens : 0;
+}
+
+std::size_t unit_or_percent_tokens_after(const std::vector<Token>& tokens, std::size_t position) {
+  if (position + 1 < tokens.size() && tokens[position + 1].text == "%") return 1;
+  return unit_tokens_after(tokens, position);
+}
+
 namespace {
 
 std::optional<UnitReading> read_unit_at(const std::vector<Token>& tokens, std::size_t p) {

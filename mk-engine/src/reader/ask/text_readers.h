@@ -45,6 +45,10 @@ const Dimension* measured_dimension(const Model& model, const std::string& kind)
 
 // The longest accepted unit written right after the number at `position`.
 std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std::size_t position);
+// How many tokens that unit takes; 0 when there is none.
+std::size_t unit_tokens_after(const std::vector<Token>& tokens, std::size_t position);
+// The same, a percent sign written after the number taken as its unit ("5 %").
+std::size_t unit_or_percent_tokens_after(const std::vector<Token>& tokens, std::size_t position);
 
 // How many tokens after the number at `value` its unit takes as written: the `read` tokens of the
 // unit read, and a tail glued to them that no unit reading took ("W/(m K)" read as "W").

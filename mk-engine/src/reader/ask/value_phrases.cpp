@@ -23,12 +23,6 @@ bool is_value(const std::vector<Token>& tokens, std::size_t i) {
   return tokens[i].kind == TokenKind::Number && !(i > 0 && is_mark_token(tokens[i - 1], "^"));
 }
 
-std::size_t unit_tokens_after(const std::vector<Token>& tokens, std::size_t value) {
-  if (value + 1 < tokens.size() && is_mark_token(tokens[value + 1], "%")) return 1;
-  const auto unit = read_unit_after(tokens, value);
-  return unit ? unit->tokens : 0;
-}
-
 bool ends_clause(const Token& t) { return t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS); }
 
 // A word that ends the words written after a value: a connector ("at", "of", "with"), "and".
@@ -41,7 +35,7 @@ bool ends_words_after(const Token& t) {
 bool ends_a_value(const std::vector<Token>& tokens, std::size_t at) {
   for (std::size_t q = at + 1; q > 0; --q) {
     const Token& t = tokens[q - 1];
-    if (is_value(tokens, q - 1)) return q - 1 + unit_tokens_after(tokens, q - 1) == at;
+    if (is_value(tokens, q - 1)) return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) == at;
     if (t.kind != TokenKind::Word && t.kind != TokenKind::Symbol) return false;
     if (ends_clause(t)) return false;
   }
@@ -67,7 +61,7 @@ namespace {
 // The position after the words written right after the value, and whether they end the value's
 // clause there (a connector, a mark, the end): words that run on into the next value are its own.
 std::pair<std::size_t, bool> phrase_end(const std::vector<Token>& tokens, std::size_t value) {
-  std::size_t p = value + unit_tokens_after(tokens, value) + 1;
+  std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
   while (p < tokens.size() && tokens[p].kind == TokenKind::Word && !ends_words_after(tokens[p])) ++p;
   if (p == tokens.size()) return {p, true};
   const Token& t = tokens[p];
@@ -159,7 +153,7 @@ bool said_after(const PhraseForms& forms, const std::vector<Token>& tokens, std:
     return t.kind == TokenKind::Word &&
            (in_word_list(t.lower, ARTICLE_WORDS) || has_folded(forms.fillers, fold_word(bare_lower(t))));
   };
-  std::size_t p = value + unit_tokens_after(tokens, value) + 1;
+  std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
   while (p < hit.first && passed_over(tokens[p])) ++p;
   if (p != hit.first) return false;
   const std::size_t end = hit.last + 1;
@@ -189,7 +183,7 @@ bool labels_next(const std::vector<Token>& tokens, const std::vector<bool>& in_p
 
 // Whether a measure noun of the value's own follows it: "25 mm in radius", "2 m long".
 bool own_measure_after(const MeasureWords& measures, const std::vector<Token>& tokens, std::size_t value) {
-  const std::string noun = word_after_value(tokens, value + unit_tokens_after(tokens, value) + 1);
+  const std::string noun = word_after_value(tokens, value + unit_or_percent_tokens_after(tokens, value) + 1);
   return !noun.empty() && (noun == measures.radius || noun == measures.diameter || measures.nouns_of.contains(noun));
 }
 
@@ -207,7 +201,7 @@ bool sizes_a_noun(const std::vector<Token>& tokens, const QuantityHit& hit, std:
   if (value == 0 || value <= hit.last + 1) return false;
   const Token& before = tokens[value - 1];
   if (before.kind != TokenKind::Word || !in_word_list(before.lower, ARTICLE_WORDS)) return false;
-  const std::size_t noun = value + unit_tokens_after(tokens, value) + 1;
+  const std::size_t noun = value + unit_or_percent_tokens_after(tokens, value) + 1;
   return noun < tokens.size() && tokens[noun].kind == TokenKind::Word && !ends_words_after(tokens[noun]);
 }
 
@@ -230,7 +224,7 @@ std::vector<std::size_t> words_before_value(const std::vector<Token>& tokens, st
 std::vector<std::size_t> words_after_unit(const ValueTerms& terms, const std::vector<Token>& tokens,
                                           std::size_t value) {
   std::vector<std::size_t> out;
-  for (std::size_t p = value + unit_tokens_after(tokens, value) + 1;
+  for (std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
        p < tokens.size() && tokens[p].kind == TokenKind::Word && out.size() < kMaxSplitWords; ++p) {
     const Token& t = tokens[p];
     if (ends_words_after(t) && !has_folded(terms.forms.inverting, t.lower)) break;
@@ -312,7 +306,7 @@ std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size
 std::string part_size(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens,
                       std::size_t value) {
   if (terms.part_sizes.empty()) return {};
-  const std::size_t from = value + unit_tokens_after(tokens, value) + 1;
+  const std::size_t from = value + unit_or_percent_tokens_after(tokens, value) + 1;
   const std::size_t end = phrase_end(tokens, value).first;
   for (std::size_t p = from; p < end; ++p)
     if (is_size_word(measures, fold_word(bare_lower(tokens[p])))) return {};
@@ -393,7 +387,7 @@ std::optional<std::size_t> value_ending_before(const std::vector<Token>& tokens,
   for (std::size_t q = p; q > 0 && p - q <= kLongestUnit; --q) {
     const std::size_t v = q - 1;
     if (tokens[v].kind == TokenKind::Number || tokens[v].kind == TokenKind::List)
-      return v + unit_tokens_after(tokens, v) + 1 == p ? std::optional<std::size_t>(v) : std::nullopt;
+      return v + unit_or_percent_tokens_after(tokens, v) + 1 == p ? std::optional<std::size_t>(v) : std::nullopt;
   }
   return std::nullopt;
 }
@@ -415,7 +409,7 @@ LoadSaid value_load(const std::vector<Token>& tokens, const std::vector<LoadKind
     const std::size_t start = phrase_start(tokens, v);
     if (const LoadSaid before = load_in(said, start, v); before.kind != LoadKind::Unsaid) return before;
     if (v == value) {
-      std::size_t after = v + unit_tokens_after(tokens, v) + 1;
+      std::size_t after = v + unit_or_percent_tokens_after(tokens, v) + 1;
       if (after < tokens.size() && (is_mark_token(tokens[after], ",") || is_mark_token(tokens[after], "("))) ++after;
       if (const LoadSaid own = load_in(said, after, words_after_end(tokens, after)); own.kind != LoadKind::Unsaid)
         return own;
