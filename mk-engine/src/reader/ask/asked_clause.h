@@ -3,13 +3,16 @@
 // are read there, and only there: the asked output, the checks of the asked words, and the words
 // that ask rather than describe a value all look at the same clause, so a word that describes
 // the object ("Steel frame on isolators: transmissibility ...?") is never taken for what is asked.
+#include <array>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ask/model_words.h"
 #include "ask/question_index.h"
 #include "ask/token.h"
+#include "ask/words.h"
 #include "pack/model.h"
 
 namespace mk::ask {
@@ -30,6 +33,21 @@ std::vector<Token> closing_words(const std::vector<Token>& words);
 // clause of words alone nearest the final "?" in its sentence ("...; Goodman safety factor, with Se
 // = 150 MPa?"), its opening words, the words after its last value; else the whole question.
 Span where_asked(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& words);
+
+// Where the words said of the asked result itself end, read from `from` up to `end`: at the first
+// value, "=", "," or ";", or at a word of `ends` that goes on to describe the object ("with", ...).
+template <std::size_t N>
+std::size_t said_of_result_end(const std::vector<Token>& tokens, std::size_t from, std::size_t end,
+                               const std::array<std::string_view, N>& ends) {
+  std::size_t i = from;
+  for (; i < end && i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=" || t.text == "," || t.text == ";")
+      break;
+    if (t.kind == TokenKind::Word && in_word_list(bare_lower(t), ends)) break;
+  }
+  return i;
+}
 
 // The reading asks where the span says: its words are the asked clause (asked_clause, fit_stage.h).
 struct FitState;

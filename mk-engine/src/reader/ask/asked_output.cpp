@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "ask/asked_clause.h"
 #include "ask/directions.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
@@ -485,33 +486,29 @@ struct NamedOutputs {
 };
 
 
-// The folded words of the asked clause after its head, stop words left out ("what load does the
-// prop carry": prop, carry).
-std::vector<std::string> words_after_head(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from,
-                                          std::size_t end) {
+// The folded words of the tokens [from, to), cut at hyphens, stop words left out.
+std::vector<std::string> asked_words_between(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
   std::vector<std::string> out;
-  for (std::size_t i = head_end(words, tokens, from, end); i < end && i < tokens.size(); ++i)
+  for (std::size_t i = from; i < to && i < tokens.size(); ++i)
     if (tokens[i].kind == TokenKind::Word)
       for (std::string_view piece : split_pieces(tokens[i].lower, '-'))
         if (std::string w = fold_word(without_apostrophes(piece)); !is_stop_word(w)) out.push_back(std::move(w));
   return out;
 }
 
+// The folded words of the asked clause after its head, stop words left out ("what load does the
+// prop carry": prop, carry).
+std::vector<std::string> words_after_head(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from,
+                                          std::size_t end) {
+  return asked_words_between(tokens, head_end(words, tokens, from, end), end);
+}
+
 // The same, up to the first value, mark or word that goes on to describe the object ("where",
 // "with", ...): the words said of the asked result itself ("does the tight side carry").
 std::vector<std::string> words_said_after_head(const ModelWords& words, const std::vector<Token>& tokens,
                                                std::size_t from, std::size_t end) {
-  std::vector<std::string> out;
-  for (std::size_t i = head_end(words, tokens, from, end); i < end && i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=" || t.text == "," || t.text == ";")
-      break;
-    if (t.kind != TokenKind::Word) continue;
-    if (in_word_list(bare_lower(t), PLACE_ENDS)) break;
-    for (std::string_view piece : split_pieces(t.lower, '-'))
-      if (std::string w = fold_word(without_apostrophes(piece)); !is_stop_word(w)) out.push_back(std::move(w));
-  }
-  return out;
+  const std::size_t head = head_end(words, tokens, from, end);
+  return asked_words_between(tokens, head, said_of_result_end(tokens, head, end, PLACE_ENDS));
 }
 
 // Without an asked term ("where is the maximum deflection"), the words of the asked clause after

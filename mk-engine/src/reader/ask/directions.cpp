@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "ask/asked_clause.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
 #include "text/ascii.h"
@@ -53,14 +54,8 @@ std::size_t directions_held(const ModelWords& words, const Procedure& p) {
 std::vector<std::size_t> directions_said(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from,
                                          std::size_t end) {
   std::vector<std::string> said;
-  for (std::size_t i = from; i < end && i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=" || t.text == "," || t.text == ";")
-      break;
-    if (t.kind != TokenKind::Word) continue;
-    if (in_word_list(bare_lower(t), OBJECT_OPENERS)) break;
-    said.push_back(bare_lower(t));
-  }
+  for (std::size_t i = from, stop = said_of_result_end(tokens, from, end, OBJECT_OPENERS); i < stop; ++i)
+    if (tokens[i].kind == TokenKind::Word) said.push_back(bare_lower(tokens[i]));
   std::vector<std::size_t> out;
   for (std::size_t d = 0; d < words.directions.size(); ++d)
     for (const std::vector<std::string>& phrase : words.directions[d].said)
