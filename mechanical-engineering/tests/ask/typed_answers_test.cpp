@@ -389,6 +389,12 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "soderberg_fatigue_safety_factor", "n_fatigue", 2.04790419162},  // 1 / (sa / Se + sm / Sy)
       // no "?" and no question verb: the later sentence that names a result asks it, not the words
       // that describe the stress (sa = 100, sm = 150 MPa)
+      // a load the question puts at midspan: the result under it is the result at midspan, and on a
+      // beam held alike at both ends the largest
+      {"Simply supported beam 4 m, central load 10 kN, E = 200 GPa, I = 2e-5 m^4. Midspan deflection?",
+       "simply_supported_beam_point_load", "deflection_at_load_mm", 3.33333333333},  // P L^3 / 48EI
+      {"Fixed-fixed beam 4 m with a central point load 20 kN, E 200 GPa, I 3e-5 m^4. Maximum deflection?",
+       "fixed_fixed_beam_point_load", "deflection_at_load_mm", 1.11111111111},  // P L^3 / 192EI
       {"fluctuating stress between a maximum of 250 MPa and a minimum of 50 MPa; Soderberg factor with Se = 220 MPa "
        "and Sy = 400 MPa",
        "soderberg_fatigue_safety_factor", "n_fatigue", 1.20547945205},  // 1 / (100 / 220 + 150 / 400)
@@ -720,6 +726,10 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       // answer would lead with another result (the second moment): refused
       {"Solid circular section 50 mm diameter: what is its section modulus?",
        "the question names several results (Z, Zp) and does not say which it asks for", "does not name a result"},
+      // a pronoun ends the asked noun: the reason quotes "the maximum load", not "the maximum load it"
+      {"Rope wrapped 2 full turns around a post, friction coefficient 0.25, holding force 100 N. Maximum load it can "
+       "hold?",
+       "the question asks for the maximum load, and", "load it"},
       // a word before the result's noun that names another quantity of it
       {"Solid shaft T = 1 kN*m, d = 40 mm, L = 1 m, G = 80 GPa: what is the permissible shear stress?",
        "the asked 'permissible' is not a word of this capability", "does not name a result"},

@@ -8,6 +8,7 @@
 #include "ask/directions.h"
 #include "ask/fit_stage.h"
 #include "ask/member_ends.h"
+#include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/wanted_unit.h"
 #include "units/unit.h"
@@ -109,10 +110,39 @@ WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
 
 // The symbols of the capability's inputs and outputs, the pieces of its outputs' symbols, the
 // words of its choices and of the vibration it computes: read once per fit.
+// "the midspan deflection" of a beam whose one load the question puts at midspan: the result
+// under the load is the result at midspan, and on a member held alike at both ends the largest.
+// A result is under the load when its words share a noun with the load's position; of several
+// results asked at once, only the one the answer leads with.
+void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const OutputSpec& o) {
+  const InputSpec* at = position_at_midspan(s);
+  if (!at || (s.reading.target ? s.reading.target : s.leading_output) != o.symbol) return;
+  const PointWords& pw = s.index.words.points;
+  const std::vector<std::string> position = index_words(meaning_without_default(at->meaning));
+  bool under_the_load = false;
+  for (const std::string& w : index_words(o.meaning)) {
+    const bool noun = !is_stop_word(w) && text::count_chars(w) >= kWordChars && !names_a_point(pw, w);
+    under_the_load = under_the_load || (noun && std::find(position.begin(), position.end(), w) != position.end());
+  }
+  if (!under_the_load) return;
+  own.insert(pw.middle.begin(), pw.middle.end());
+  own.insert(pw.centre.begin(), pw.centre.end());
+  for (const auto& [first, second] : pw.middle_split) {
+    own.insert(first);
+    own.insert(second);
+  }
+  const auto ends = s.index.member_ends.find(s.procedure.key);
+  if (ends == s.index.member_ends.end() || ends->second.first != ends->second.second) return;
+  const std::vector<std::string>& largest = s.index.words.largest_at.largest;
+  own.insert(largest.begin(), largest.end());
+}
+
 const WordSet& capability_own_words(FitState& s) {
   if (!s.own_words) {
     s.own_words = read_capability_own_words(s.index.words, s.procedure);
     for (const OutputTexts& o : s.texts.outputs) s.own_words->insert(o.largest.begin(), o.largest.end());
+    for (const OutputSpec& o : s.procedure.outputs)
+      if (is_asked_output(s, o)) add_words_of_the_load_at_midspan(s, *s.own_words, o);
   }
   return *s.own_words;
 }
@@ -184,6 +214,7 @@ const WordSet& asked_result_own_words(FitState& s) {
       const WordSet& largest = s.texts.of(p, o).largest;  // "max" of a cantilever's tip deflection
       own.insert(largest.begin(), largest.end());
       add_kind_words(s.model, s.index.words.asked, own, o);
+      add_words_of_the_load_at_midspan(s, own, o);
     }
   return *(s.own_result_words = std::move(own));
 }

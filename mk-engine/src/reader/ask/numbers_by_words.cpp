@@ -1014,10 +1014,6 @@ bool article_noun_of(const FitState& s, const FreeNumber& f, const WordSet& inpu
   return !np.head.empty() && input.contains(fold_word(np.head.back()));
 }
 
-bool names_a_point(const PointWords& points, const std::string& word) {
-  return points.sides.contains(word) || points.generic.contains(word) || points.heads.contains(word) ||
-         points.middle.contains(word) || points.centre.contains(word);
-}
 
 // "end load 1 kN", "free end load = 2 kN": the noun the value stands right after is one of the
 // input's words and none of the result's, so the words before it that name a point say where

@@ -347,6 +347,11 @@ void read_positions(FitState& s) {
   }
 }
 
+bool names_a_point(const PointWords& points, std::string_view word) {
+  return points.sides.contains(word) || points.generic.contains(word) || points.heads.contains(word) ||
+         points.middle.contains(word) || points.centre.contains(word);
+}
+
 const InputSpec* position_at_midspan(const FitState& s) {
   const PointWords& pw = s.index.words.points;
   const InputSpec* position = lone_position(pw, s.procedure);

@@ -46,6 +46,9 @@ PointRelation point_relation(const PointWords& points, const QuestionPoint& poin
 // input's own is converted or refused (its value taken away, so no form shows it).
 void read_positions(FitState& s);
 
+// Whether the word names a point of a member: a side, an end or support, its middle.
+bool names_a_point(const PointWords& points, std::string_view word);
+
 // The one position the capability reads along its span when the question puts its load mid-span:
 // no stated length is that position ("a 4 m beam with a central load": 4 m is the span).
 const InputSpec* position_at_midspan(const FitState& s);

@@ -17,7 +17,8 @@
 namespace mk::ask {
 
 // Words that end a noun phrase.
-inline constexpr std::array<std::string_view, 56> CONNECTOR_WORDS = {
+inline constexpr std::array<std::string_view, 60> CONNECTOR_WORDS = {
+    "it", "they", "we", "you",  // "the maximum load it can hold": a pronoun ends the noun
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for",
     "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while",
     "as", "than", "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would",
