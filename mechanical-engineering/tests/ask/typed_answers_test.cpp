@@ -789,6 +789,30 @@ TEST(TypedAnswers, AValueInAnUnknownUnitIsQuotedWithItsUnit) {
 // A question is shown as the capability whose object and inputs it states, or refused as one no
 // capability answers when it names an object none computes: never as a capability that took a
 // few of its values by their units.
+// A result wanted in a unit the table does not hold is not answered in another unit unsaid, nor
+// called a result of that unit no capability gives.
+TEST(TypedAnswers, AResultWantedInAnUnknownUnitIsRefusedForItsUnit) {
+  const struct {
+    const char* question;
+    const char* says;
+  } rows[] = {
+      {"A 50 mm solid shaft carries 500 N*m of torque, L = 1 m, G = 80 GPa. Max shear stress in psi?",
+       "unknown unit: psi"},
+      {"A 1 m cantilever with a 1 kN load at its end, E = 200 GPa, I = 1e-6 m^4. Tip deflection in inches?",
+       "unknown unit: inches"},
+      {"Cantilever 6 ft long, 500 lb at the free end, E = 29e6 psi, I = 20 in^4. Tip deflection in inches?",
+       "unknown unit: inches"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_NE(response_field(r, "outcome"), "SOLVED");
+    EXPECT_NE(response_field(r, "outcome"), "OUT_OF_SCOPE");
+    const std::string message = response_field(r, "message");
+    EXPECT_NE(message.find(row.says), std::string::npos) << message;
+  }
+}
+
 TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
   const struct {
     const char* question;

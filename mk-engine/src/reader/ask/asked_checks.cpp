@@ -698,6 +698,7 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
     }
     for (const std::string& part : hyphen_parts(word)) {
       if (is_stop_word(part) || is_list_noun(part)) continue;
+      if (s.index.words.unknown_units.contains(word)) break;  // "in psi": the unit wanted, read as unknown
       any_word = any_word || part.size() > 1;  // a lone letter names an axis or a point, not a thing
       if (has_word_form(s.index.words, result, part)) {
         any_own = true;

@@ -83,6 +83,15 @@ void read_unknown_units(FitState& s) {
     const std::string unit = text_of(t, v + 1, v + span + 1);
     if (said.insert(unit).second) add_problem(s, "unknown unit: " + unit);
   }
+  // "Max shear stress in psi?": a result wanted in a unit the table does not hold is not given in
+  // another one unsaid
+  for (std::size_t p = 0; p + 1 < t.size(); ++p) {
+    if (t[p].kind != TokenKind::Word || t[p].lower != "in" || (p > 0 && t[p - 1].kind == TokenKind::Number)) continue;
+    const Token& unit = t[p + 1];
+    const bool closes = p + 2 == t.size() || t[p + 2].kind == TokenKind::Symbol;
+    if (unit.kind != TokenKind::Word || !closes || !holds_unknown_unit(s.index.words.unknown_units, unit.lower)) continue;
+    if (said.insert(unit.text).second) add_problem(s, "unknown unit: " + unit.text);
+  }
 }
 
 }  // namespace mk::ask
