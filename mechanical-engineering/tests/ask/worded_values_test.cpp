@@ -742,6 +742,16 @@ TEST(WordedValues, AnInputSaidToBeZeroInWordsIsZero) {
        "bore?",
        "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"40 mm","b":"80 mm"})", "SOLVED", "st_inner_MPa",
        83.3333333333},
+      // released from rest, struck at equilibrium: the initial velocity or displacement is zero.
+      // wn = 20 rad/s: x = 0.02 cos 2; x = 0.4 / 20 sin 1
+      {"Mass 5 kg, spring 2 kN/m, released from 20 mm displacement with no initial velocity, no damping. "
+       "Displacement after 0.1 s?",
+       "sdof_free_response", R"({"m":"5 kg","c":"0 kg/s","k":"2 kN/m","x0":"20 mm","v0":"0 m/s","t":"0.1 s"})",
+       "SOLVED", "x", -0.00832293673094},
+      {"A 5 kg mass on a 2 kN/m spring, undamped, is struck at its equilibrium position giving it 0.4 m/s. "
+       "Displacement at t = 0.05 s?",
+       "sdof_free_response", R"({"m":"5 kg","c":"0 kg/s","k":"2 kN/m","x0":"0 m","v0":"0.4 m/s","t":"0.05 s"})",
+       "SOLVED", "x", 0.0168294196962},
       // X = F0 / |k - m w^2| = 100 / (8000 - 10 x 400)
       {"A 10 kg mass on a spring k = 8 kN/m with no damping is driven by a harmonic force of amplitude 100 N at "
        "20 rad/s. Find the amplitude of vibration.",
