@@ -103,6 +103,15 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
       {"thin-walled cylinder, 2 m diameter, wall 15 mm thick, internal pressure 1.2 MPa: hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"1.2 MPa","r":"1 m","t":"15 mm","shape":"cylinder"})", "SOLVED", "",
        80.0},
+      // two sides before one size noun: both sizes are diameters; 40 x (50^2 + 25^2) / (50^2 - 25^2)
+      {"Thick cylinder of 100 mm outside and 50 mm inside diameter, internal pressure 40 MPa, no external pressure. "
+       "Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"25 mm","b":"50 mm"})", "SOLVED", "st_inner_MPa",
+       66.6666666667},
+      {"Thick cylinder with 100 mm inner and 200 mm outer diameter under an internal pressure of 30 MPa alone. Max "
+       "hoop stress?",
+       "thick_walled_cylinder", R"({"pi":"30 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       50.0},
       // a pressure written after the wall is no thickness of it: p r / t and p r / (2 t)
       {"Cylindrical vessel, 1.5 m inside diameter, 12 mm wall under 3 MPa. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"p":"3 MPa","r":"0.75 m","t":"12 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 187.5},
@@ -377,6 +386,15 @@ TEST(WordedValues, AWallGivesATubeItsOtherSize) {
        "thick_walled_cylinder", R"({"pi":"20 MPa","po":"0 MPa","a":"50 mm","b":"100 mm"})", "SOLVED", "",
        33.333333333333336},
       // a wall thicker than the radius: refused, and no inner diameter prefilled
+      // a wall beside both radii restates b - a: a description when it agrees, refused when not
+      {"Thick cylinder: inner radius 50 mm, outer radius 100 mm, wall thickness 50 mm, internal pressure 100 MPa, "
+       "external 0. Hoop stress at bore?",
+       "thick_walled_cylinder", R"({"pi":"100 MPa","po":"0 MPa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       166.666666667},
+      {"Thick cylinder: inner radius 50 mm, outer radius 100 mm, wall 40 mm, internal pressure 100 MPa, po = 0. Hoop "
+       "stress at bore?",
+       "thick_walled_cylinder", R"({"pi":"100 MPa","po":"0 MPa","a":"50 mm","b":"100 mm"})",
+       "UNRECOGNIZED_FORMAT", "the wall 40 mm does not agree with b - a = 50 mm", kRefused},
       {"Hollow shaft OD 40 mm, wall 25 mm, T = 1 kN m, L = 1 m, G = 80 GPa: max shear stress?", "hollow_shaft_torsion",
        R"({"T":"1 kN*m","D":"40 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT",
        "d = D - 2 x 25 mm is not positive: the wall is too thick for D = 40 mm", kRefused},
@@ -677,6 +695,21 @@ TEST(WordedValues, AChoiceSaidInOrdinaryWordsIsThatChoice) {
        "omega", 345.88480799389106},
       {"thin spherical shell, radius 2 m, wall 10 mm, internal pressure 0.8 MPa: hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"0.8 MPa","r":"2 m","t":"10 mm","shape":"sphere"})", "SOLVED", "", 80.0},
+      // a pipe, a tube and a boiler drum are cylinders, thin unless said thick: p r / t and p r / (2 t)
+      {"Hoop stress in a thin walled pipe of internal radius 150 mm and wall thickness 5 mm under 2 MPa internal "
+       "pressure?",
+       "thin_walled_pressure_vessel", R"({"p":"2 MPa","r":"150 mm","t":"5 mm","shape":"cylinder"})", "SOLVED",
+       "hoop_MPa", 60.0},
+      {"longitudinal stress in a thin tube, bore radius 40 mm, 2 mm wall, 5 MPa inside", "thin_walled_pressure_vessel",
+       R"({"p":"5 MPa","r":"40 mm","t":"2 mm","shape":"cylinder"})", "SOLVED", "longitudinal_MPa", 50.0},
+      // a pipe's bore is its inside diameter, no hub's
+      {"a pipe of 500 mm bore, 8 mm wall, 2 MPa internal pressure: hoop stress?", "thin_walled_pressure_vessel",
+       R"({"p":"2 MPa","r":"250 mm","t":"8 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 62.5},
+      {"A boiler drum 1.5 m inside diameter with a 10 mm wall works at 1.2 MPa. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"1.2 MPa","r":"0.75 m","t":"10 mm","shape":"cylinder"})", "SOLVED",
+       "hoop_MPa", 90.0},
+      {"drum of 800 mm internal diameter, 10 mm wall, internal pressure 2 MPa, hoop stress", "thin_walled_pressure_vessel",
+       R"({"p":"2 MPa","r":"400 mm","t":"10 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 80.0},
       // a member held still turns at 0 rpm: wr = -ws Ns / Nr
       {"epicyclic train: sun gear 30 teeth, ring 90 teeth, carrier held stationary, sun driven at 600 rpm: ring speed?",
        "planetary_gear_train", R"({"Ns":30,"Nr":90,"ws":"600 rpm","wc":"0 rpm"})", "SOLVED", "wr_rpm", -200.0},
@@ -752,6 +785,18 @@ TEST(WordedValues, AnInputSaidToBeZeroInWordsIsZero) {
        "Displacement at t = 0.05 s?",
        "sdof_free_response", R"({"m":"5 kg","c":"0 kg/s","k":"2 kN/m","x0":"0 m","v0":"0.4 m/s","t":"0.05 s"})",
        "SOLVED", "x", 0.0168294196962},
+      // "only" after the value says so too: 60 x (100^2 + 50^2) / (100^2 - 50^2), 90 x (80^2 + 40^2) / (80^2 - 40^2)
+      {"Thick cylinder, inner radius 50 mm, outer radius 100 mm, internal pressure 60 MPa only. Hoop stress at the "
+       "bore?",
+       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       100.0},
+      {"thick-walled cylinder a = 40 mm, b = 80 mm, internal pressure of 90 MPa only; hoop stress at the inner surface",
+       "thick_walled_cylinder", R"({"pi":"90 MPa","po":"0 Pa","a":"40 mm","b":"80 mm"})", "SOLVED", "st_inner_MPa",
+       150.0},
+      // a pipe said thick stays thick: b = a + t
+      {"Thick-walled pipe of 100 mm bore and 50 mm wall, internal pressure 80 MPa alone. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"80 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       133.333333333},
       // X = F0 / |k - m w^2| = 100 / (8000 - 10 x 400)
       {"A 10 kg mass on a spring k = 8 kN/m with no damping is driven by a harmonic force of amplitude 100 N at "
        "20 rad/s. Find the amplitude of vibration.",

@@ -19,9 +19,12 @@ namespace {
 bool said_in_another_form(const ModelWords& model_words, std::string_view choice,
                           const std::vector<std::string>& words) {
   if (choice.find_first_of(" -_") != std::string_view::npos) return false;
-  for (const std::string& w : words)
+  for (const std::string& w : words) {
     for (const std::string& form : word_forms(model_words, fold_word(w)))
       if (form == choice) return true;
+    if (const auto noun = model_words.choice_nouns.find(fold_word(w)); noun != model_words.choice_nouns.end())
+      if (std::ranges::find(noun->second, choice) != noun->second.end()) return true;
+  }
   return false;
 }
 
@@ -125,11 +128,24 @@ struct ZeroSaid {
   std::size_t first, count;  // tokens
 };
 
+// A phrase's place for the value it is said with ("internal pressure {} only").
+constexpr std::string_view kValueSlot = "{}";
+
+// The tokens the phrase spans at `at`, its value slot a number and its unit; 0 where it does not stand.
 std::size_t phrase_length_at(const std::vector<std::string>& phrase, const std::vector<Token>& t, std::size_t at) {
-  if (at + phrase.size() > t.size()) return 0;
-  for (std::size_t k = 0; k < phrase.size(); ++k)
-    if (t[at + k].kind != TokenKind::Word || t[at + k].lower != phrase[k]) return 0;
-  return phrase.size();
+  std::size_t p = at;
+  for (const std::string& word : phrase) {
+    if (p >= t.size()) return 0;
+    if (word == kValueSlot) {
+      if (t[p].kind != TokenKind::Number) return 0;
+      const auto unit = read_unit_after(t, p);
+      p += 1 + (unit ? unit->tokens : 0);
+      continue;
+    }
+    if (t[p].kind != TokenKind::Word || t[p].lower != word) return 0;
+    ++p;
+  }
+  return p - at;
 }
 
 std::optional<ZeroSaid> zero_said_at(const ModelWords& words, const std::vector<Token>& t, std::size_t at) {

@@ -392,6 +392,7 @@ ModelWords read_model_words(const json::Value& terms) {
   const json::Value* fits = under(words, "fitted_parts");
   out.fits = {text_at(fits, "noun"), listed_words(under(fits, "fitted")), listed_words(under(fits, "receiving"))};
   out.object_kinds = rows_by_head(under(words, "object_kinds"));
+  out.choice_nouns = rows_by_head(under(words, "choice_nouns"));
   out.threads = thread_words(under(words, "threads"));
   out.points = point_words(under(words, "points"));
   out.turning = turning_words(under(words, "turning_points"));

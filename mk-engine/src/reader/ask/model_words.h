@@ -258,6 +258,8 @@ struct ModelWords {
   // Nouns that name a kind of a thing a capability's inputs are said of ("fan", "compressor" of a
   // "machine"), each with the nouns of that thing.
   WordMap<std::vector<std::string>> object_kinds;
+  // Nouns that are one choice of an input whatever else the question says ("pipe": a cylinder).
+  WordMap<std::vector<std::string>> choice_nouns;
   ThreadWords threads;
   PointWords points;
   TurningWords turning;

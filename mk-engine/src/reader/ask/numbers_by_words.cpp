@@ -371,6 +371,27 @@ SizeName size_noun_after(const MeasureWords& measures, const std::vector<Token>&
   return SizeName::None;
 }
 
+// Whether the folded word names a side of a body ("outside", "inner").
+bool is_side_word(const MeasureWords& measures, const std::string& word) {
+  return std::ranges::any_of(measures.symbol_sides, [&](const std::vector<std::string>& side) {
+    return std::ranges::find(side, word) != side.end();
+  });
+}
+
+// "100 mm outside and 50 mm inside diameter": two values, each with its side word, share the size
+// noun written after the second. The size that noun names is the first value's too.
+SizeName size_shared_with_next(const MeasureWords& measures, const std::vector<Token>& t, std::size_t after) {
+  const auto side_at = [&](std::size_t p) {
+    return p < t.size() && t[p].kind == TokenKind::Word && is_side_word(measures, fold_word(bare_lower(t[p])));
+  };
+  if (!side_at(after) || after + 2 >= t.size() || t[after + 1].lower != "and" || t[after + 2].kind != TokenKind::Number)
+    return SizeName::None;
+  const auto unit = read_unit_after(t, after + 2);
+  const std::size_t side = after + 3 + (unit ? unit->tokens : 0);
+  if (!side_at(side)) return SizeName::None;
+  return size_noun_after(measures, t, side + 1);
+}
+
 // The marks that join two sizes written one by the other: "50 x 100 mm", "60 by 120 mm".
 constexpr std::array<std::string_view, 3> SIZE_JOINTS = {"x", "\u00d7", "by"};
 
@@ -537,6 +558,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
     if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.index.words.measures, s.words[r + span + 1])) f.part = subject.part;
     f.size = size_noun_after(s.index.words.measures, t, r + span + 1);
+    if (f.size == SizeName::None) f.size = size_shared_with_next(s.index.words.measures, t, r + span + 1);
     if (f.size == SizeName::None) f.size = size_name(s.index.words.measures, f.context);
     if (f.size == SizeName::None) f.size = size_named_in_phrase(s.index.words.measures, s.tokens, r);
     // "a hub 100 mm in outside diameter with a radial interference of 0.025 mm": a value whose own
@@ -804,14 +826,18 @@ std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNu
     return std::any_of(a.pairs.begin(), a.pairs.end(), [&](const auto& p) { return p.second == *c; });
   };
   const bool outer = read(sizes->outer), inner = read(sizes->inner);
-  if (outer == inner) return std::nullopt;
-  const auto other = column_of(outer ? sizes->inner : sizes->outer);
-  if (!other || std::find(a.columns_left.begin(), a.columns_left.end(), *other) == a.columns_left.end())
-    return std::nullopt;
+  if (!outer && !inner) return std::nullopt;
+  // with both sizes read, the wall only restates their difference, and is checked against it
+  std::optional<std::size_t> other;
+  if (outer != inner) {
+    other = column_of(outer ? sizes->inner : sizes->outer);
+    if (!other || std::find(a.columns_left.begin(), a.columns_left.end(), *other) == a.columns_left.end())
+      return std::nullopt;
+  }
   for (std::size_t r : a.rows_left) {
     if (!names_thickness(r) || !fits(s, numbers[r], *sizes->outer)) continue;
     std::erase(a.rows_left, r);
-    std::erase(a.columns_left, *other);
+    if (other) std::erase(a.columns_left, *other);
     return r;
   }
   return std::nullopt;

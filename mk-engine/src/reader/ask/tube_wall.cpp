@@ -41,6 +41,28 @@ std::string walls_text(double walls, const std::string& thickness) {
   return walls == 1.0 ? thickness : "2 x " + thickness;
 }
 
+// Sizes as written and a wall agree when they differ by no more than rounding in their last digit.
+constexpr double kWallAgreement = 1e-6;
+
+// A wall stated beside both sizes it stands between restates what they give: the reading says so
+// when it agrees, and refuses the sizes when it does not. Gives whether the wall was so read.
+bool check_wall_between(FitState& s, const TubeSizes& pair, double thickness, const std::string& wall) {
+  const auto outer = written_quantity(s.placed.find(pair.outer->symbol)->second);
+  const auto inner = written_quantity(s.placed.find(pair.inner->symbol)->second);
+  if (!outer || !inner || outer->unit_text.empty() || inner->unit_text.empty()) return false;
+  const double between = (outer->si() - inner->si()) / pair.walls;
+  if (!std::isfinite(between) || !std::isfinite(thickness)) return false;
+  const std::string formula = pair.walls == 1.0 ? pair.outer->symbol + " - " + pair.inner->symbol
+                                                : "(" + pair.outer->symbol + " - " + pair.inner->symbol + ") / 2";
+  const std::string text = formula + " = " + outer->with(between);
+  if (std::abs(thickness - between) <= kWallAgreement * std::max(std::abs(thickness), std::abs(between))) {
+    s.reading.notes.push_back("the wall " + wall + " is " + text);
+    return true;
+  }
+  s.reading.problems.push_back("the wall " + wall + " does not agree with " + text);
+  return true;
+}
+
 }  // namespace
 
 std::optional<TubeSizes> tube_sizes(const MeasureWords& m, const Procedure& p) {
@@ -70,7 +92,10 @@ bool place_across_wall(FitState& s, std::size_t at) {
   const Dimension* dim = measured_dimension(s.model, pair->outer->kind);
   if (!dim || !(unit->unit.dim == *dim)) return false;
   const bool outer_given = s.placed.contains(pair->outer->symbol);
-  if (outer_given == s.placed.contains(pair->inner->symbol)) return false;
+  const bool inner_given = s.placed.contains(pair->inner->symbol);
+  if (outer_given && inner_given) return check_wall_between(s, *pair, s.tokens[at].number * unit->unit.scale,
+                                                            s.tokens[at].text + " " + unit->text);
+  if (!outer_given && !inner_given) return false;
   const InputSpec& given = outer_given ? *pair->outer : *pair->inner;
   const InputSpec& derived = outer_given ? *pair->inner : *pair->outer;
   if (s.refused.contains(derived.symbol)) return false;
