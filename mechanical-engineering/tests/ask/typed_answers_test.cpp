@@ -909,7 +909,7 @@ TEST(TypedAnswers, TheShapeLetterPicksTheSection) {
     const char* needs;
   } rows[] = {
       {"Section properties of an I-beam: flange 200 mm x 15 mm, web 10 mm thick, overall depth 400 mm",
-       "i_section_properties", R"(["b","tf"])"},
+       "i_section_properties", R"(["tf"])"},
       {"Second moment of area of a T-beam with b = 150 mm, tf = 12 mm, h = 200 mm, tw = 10 mm",
        "t_section_properties", R"(["bf"])"},
       // an I-beam's flanges are no box section's walls, though the box could take every value

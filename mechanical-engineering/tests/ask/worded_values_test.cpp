@@ -539,6 +539,25 @@ TEST(WordedValues, ThreeSizesWrittenOneByTheOtherAreNoPair) {
   EXPECT_EQ(response_field(r, "capability"), "angle_section_properties") << mk::json::to_text(r);
 }
 
+// Two sizes of a plain rectangle written one by the other, each with its unit, are its width by its
+// depth; the asked quantity's words before them name no length.
+TEST(WordedValues, ARectanglesSizesEachWithItsUnitAreItsWidthByDepth) {
+  expect_answered({
+      // Ix = b h^3 / 12 = 40 x 80^3 / 12 mm^4
+      {"Second moment of area of a rectangle 40 mm x 80 mm about its horizontal axis?",
+       "rectangular_section_properties", R"({"b":"40 mm","h":"80 mm"})", "SOLVED", "Ix", 1.70666666667e-06},
+      {"moment of inertia of a rectangle 40 mm x 80 mm", "rectangular_section_properties",
+       R"({"b":"40 mm","h":"80 mm"})", "SOLVED", "Ix", 1.70666666667e-06},
+      {"Second moment of area of a rectangular section 60 mm x 100 mm?", "rectangular_section_properties",
+       R"({"b":"60 mm","h":"100 mm"})", "SOLVED", "Ix", 5e-06},
+      // a unit of its own on the first size: 0.05 m wide by 100 mm deep
+      {"Ix of a rectangle 0.05 m x 100 mm?", "rectangular_section_properties", R"({"b":"50 mm","h":"100 mm"})",
+       "SOLVED", "Ix", 4.16666666667e-06},
+  });
+  const mk::json::Value r = me::answer_question("Second moment of area of an angle 100 mm x 75 mm x 10 mm?");
+  EXPECT_EQ(response_field(r, "capability"), "angle_section_properties") << mk::json::to_text(r);
+}
+
 // Two values written "A and B" after two nouns written "X and Y" are X's and Y's, in that order.
 TEST(WordedValues, ValuesGivenInTheOrderOfTheirNounsGoToThoseNouns) {
   expect_answered({

@@ -395,18 +395,39 @@ SizeName size_shared_with_next(const MeasureWords& measures, const std::vector<T
 // The marks that join two sizes written one by the other: "50 x 100 mm", "60 by 120 mm".
 constexpr std::array<std::string_view, 3> SIZE_JOINTS = {"x", "\u00d7", "by"};
 
-// "50 x 100 mm", "60 by 120 mm": the number at `r` joined by one of those marks to the next,
-// written without a unit of its own, the next with a unit of length. Both are sizes in that unit.
-bool starts_size_pair(const FitState& s, std::size_t r) {
+// "50 x 100 mm", "60 by 120 mm", "40 mm x 80 mm": the number at `r`, without a unit or with one of
+// length, joined by one of those marks to the next number, written with a unit of length. Both are
+// sizes in that unit. The position of the second number, when they are such a pair.
+std::optional<std::size_t> size_pair_second(const FitState& s, std::size_t r) {
   const auto& t = s.tokens;
   const MeasureWords& m = s.index.words.measures;
-  if (m.pair_order.size() != 2 || r + 2 >= t.size() || t[r + 2].kind != TokenKind::Number || s.used[r + 2] ||
-      !in_word_list(t[r + 1].lower, SIZE_JOINTS) || read_unit_after(t, r))
-    return false;
+  const auto length_after = [&](std::size_t p) -> std::optional<std::size_t> {
+    const auto unit = read_unit_after(t, p);
+    if (!unit || unit->unit.dim != kLengthDimension) return std::nullopt;
+    return unit->tokens;
+  };
+  const auto own = read_unit_after(t, r);
+  if (own && !length_after(r)) return std::nullopt;
+  const std::size_t joint = r + 1 + (own ? own->tokens : 0), second = joint + 1;
+  if (m.pair_order.size() != 2 || second >= t.size() || t[second].kind != TokenKind::Number || s.used[second] ||
+      !in_word_list(t[joint].lower, SIZE_JOINTS))
+    return std::nullopt;
   // "100 x 75 x 10 mm" writes three sizes (an angle's legs and thickness), no pair
-  if (r >= 1 && in_word_list(t[r - 1].lower, SIZE_JOINTS)) return false;
-  const auto unit = read_unit_after(t, r + 2);
-  return unit && unit->unit.dim == kLengthDimension;
+  if (r >= 1 && in_word_list(t[r - 1].lower, SIZE_JOINTS)) return std::nullopt;
+  const auto tail = length_after(second);
+  if (!tail) return std::nullopt;
+  const std::size_t next = second + 1 + *tail;
+  if (own && next + 1 < t.size() && in_word_list(t[next].lower, SIZE_JOINTS) && t[next + 1].kind == TokenKind::Number)
+    return std::nullopt;
+  return second;
+}
+
+// The first number of the pair whose second is at `r`, if there is one.
+std::optional<std::size_t> size_pair_first(const FitState& s, std::size_t r) {
+  constexpr std::size_t kLongestPairGap = 8;  // a unit's tokens and the joint
+  for (std::size_t q = r; q > 0 && r - q < kLongestPairGap; --q)
+    if (s.tokens[q - 1].kind == TokenKind::Number) return size_pair_second(s, q - 1) == r ? std::optional(q - 1) : std::nullopt;
+  return std::nullopt;
 }
 
 // The measure noun a word is or stands for ("deep": depth), or empty.
@@ -429,7 +450,8 @@ std::vector<std::string> size_pair_order(const FitState& s, std::size_t first) {
     if (a.empty() || b.empty() || a == b) return {};
     return {a, b};
   };
-  std::size_t after = first + 3 + read_unit_after(t, first + 2)->tokens;
+  const std::size_t second = *size_pair_second(s, first);
+  std::size_t after = second + 1 + read_unit_after(t, second)->tokens;
   if (after < t.size() && t[after].text == "(") ++after;
   if (std::vector<std::string> said = names_at(after); !said.empty()) return said;
   std::size_t before = first;
@@ -442,13 +464,13 @@ std::vector<std::string> size_pair_order(const FitState& s, std::size_t first) {
 // The first and the second size of such a pair are the measures their order says: its own words
 // stand for any other measure its neighbours name.
 void read_size_pair(const FitState& s, std::size_t r, FreeNumber& f) {
-  if (starts_size_pair(s, r))
-    f.size_pair = 1;
-  else if (r >= 2 && starts_size_pair(s, r - 2))
-    f.size_pair = 2;
-  if (f.size_pair == 0) return;
-  const std::vector<std::string> order = size_pair_order(s, f.size_pair == 1 ? r : r - 2);
-  std::erase_if(f.context, [&](const ContextWord& w) { return is_size_word(s.index.words.measures, w.word); });
+  const std::optional<std::size_t> first = size_pair_second(s, r) ? std::optional(r) : size_pair_first(s, r);
+  if (!first) return;
+  f.size_pair = *first == r ? 1 : 2;
+  const std::vector<std::string> order = size_pair_order(s, *first);
+  std::erase_if(f.context, [&](const ContextWord& w) {
+    return is_size_word(s.index.words.measures, w.word) || in_word_list(w.word, SIZE_JOINTS);
+  });
   f.context.push_back({order[static_cast<std::size_t>(f.size_pair - 1)], 1.0f});
 }
 
@@ -462,10 +484,11 @@ void note_size_pair(FitState& s, const std::vector<FreeNumber>& numbers, const P
   std::sort(placed.begin(), placed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   const auto& t = s.tokens;
   const std::size_t first = placed[0].first, second = placed[1].first;
-  if (second != first + 2) return;
+  if (size_pair_second(s, first) != second) return;
   const std::string unit = read_unit_after(t, second)->text;
+  const auto own = read_unit_after(t, first);
   const std::vector<std::string> order = size_pair_order(s, first);
-  s.reading.notes.push_back(placed[0].second->symbol + " = " + t[first].text + " " + unit + " and " +
+  s.reading.notes.push_back(placed[0].second->symbol + " = " + t[first].text + " " + (own ? own->text : unit) + " and " +
                             placed[1].second->symbol + " = " + t[second].text + " " + unit + ": '" +
                             text_of(t, first, second + 1 + read_unit_after(t, second)->tokens) + "' is the " +
                             order[0] + " by the " + order[1]);
@@ -548,7 +571,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
     if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
     if (!f.unit && !f.percent) f.unit = unit_for_run(t, r);
-    if (!f.unit && !f.percent && starts_size_pair(s, r)) f.unit = read_unit_after(t, r + 2);
+    if (const auto second = size_pair_second(s, r); !f.unit && !f.percent && second)
+      f.unit = read_unit_after(t, *second);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
     f.sized_label = add_sized_symbol_words(s, r, f.context);
     f.part = measured_part(s, r, span);
@@ -1140,7 +1164,10 @@ void place_numbers(FitState& s) {
     if (named_as_input(s, numbers[r].token, *inputs[c])) continue;  // "the holding force is 100 N": T2
     if (numbers[r].sized_label) continue;  // "a circle with r = 25 mm": its label says what it is
     std::vector<ContextWord> describing = numbers[r].context;
-    std::erase_if(describing, [&](const ContextWord& w) { return asked.contains(w.word) || object.contains(w.word); });
+    const std::vector<std::string>& not_named = s.phrases.of(numbers[r].token).not_named;
+    std::erase_if(describing, [&](const ContextWord& w) {
+      return asked.contains(w.word) || object.contains(w.word) || std::ranges::find(not_named, w.word) != not_named.end();
+    });
     for (const OutputSpec& o : s.procedure.outputs) {
       if (o.symbol == inputs[c]->symbol || !could_be_output(s, numbers[r], o)) continue;
       const WordSet result = described_words(meaning_without_remarks(o.meaning), o.symbol);

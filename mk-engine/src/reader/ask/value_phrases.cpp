@@ -205,6 +205,15 @@ bool sizes_a_noun(const std::vector<Token>& tokens, const QuantityHit& hit, std:
   return noun < tokens.size() && tokens[noun].kind == TokenKind::Word && !ends_words_after(tokens[noun]);
 }
 
+// "Second moment of area of a rectangle 40 mm x 80 mm": a quantity's words name no value whose unit
+// measures another dimension than its kinds do; they name what is asked of the part it sizes.
+bool measured_otherwise(const NamedQuantity& quantity, const std::vector<Token>& tokens, std::size_t value) {
+  if (quantity.dimensions.empty()) return false;
+  const auto unit = read_unit_after(tokens, value);
+  if (!unit || is_dimensionless(unit->unit.dim)) return false;
+  return std::ranges::find(quantity.dimensions, unit->unit.dim) == quantity.dimensions.end();
+}
+
 // The words right before a value, back to its phrase's start ("interference" of "interference
 // 0.1 mm diametral"), and those right after its unit up to a mark, a value or a connector other than
 // the words a phrase turns about ("diametral", "on the diameter").
@@ -486,6 +495,11 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
              !named_between(in_phrase, hit.last, *next))
       owner = *next;
     if (!owner) continue;
+    if (measured_otherwise(terms.quantities[hit.quantity], tokens, *owner)) {
+      for (const WordPiece& piece : word_pieces(tokens, hit.first, hit.last + 1))
+        out.at[*owner].not_named.push_back(piece.word);
+      continue;
+    }
     ValuePhrase& phrase = out.at[*owner];
     if (phrase.quantities.empty()) phrase.first = hit.first, phrase.last = hit.last;
     phrase.first = std::min(phrase.first, hit.first);

@@ -22,6 +22,9 @@ struct ValuePhrase {
   std::string compound;                 // "mean diameter": the words of a compound its quantity qualifies
   LoadKind load = LoadKind::Unsaid;     // how its words say a load lies along a length
   std::size_t load_word = 0;            // the token of the word that says so
+  // "second moment of area of a rectangle 40 mm": the folded words of a quantity named before it
+  // that its unit says it is not; they name what is asked, not this value
+  std::vector<std::string> not_named;
 };
 
 struct ValuePhrases {

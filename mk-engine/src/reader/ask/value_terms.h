@@ -11,6 +11,7 @@
 
 #include "ask/token.h"
 #include "json/value.h"
+#include "units/dimension.h"
 
 namespace mk::ask {
 
@@ -22,6 +23,9 @@ struct NamedQuantity {
   std::string symbol;  // its usual symbol, "G"; empty when it has none
   std::vector<WordRun> phrases;
   std::vector<std::string> kinds;  // the model's kinds whose inputs are this quantity
+  // The dimensions of those kinds (filled where the model's kinds are known): a value measured in
+  // another is not this quantity, whatever words stand before it.
+  std::vector<Dimension> dimensions;
   // An input that is this quantity takes a value only where its words name it, or where it is
   // written against the input's symbol: a section's radius is no radius of gyration.
   bool named_only = false;
