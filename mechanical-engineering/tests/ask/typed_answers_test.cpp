@@ -830,6 +830,15 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
        "OUT_OF_SCOPE", "null", "it asks about 'cone clutch'"},
       {"cone clutch: D = 300 mm, d = 240 mm, semi-cone angle 12.5 deg, mu = 0.3, F = 2 kN, uniform wear. Torque?",
        "OUT_OF_SCOPE", "null", "it asks about 'cone clutch'"},
+      // a stress concentration read from a chart is no shaft's fatigue, which takes it as an input
+      {"What is the theoretical stress concentration factor Kt of a stepped shaft, D = 60 mm, d = 50 mm, fillet "
+       "radius 5 mm, in bending?",
+       "OUT_OF_SCOPE", "null", "gives the asked 'theoretical stress concentration factor kt'"},
+      {"a shaft steps from 50 mm to 40 mm diameter with a 3 mm fillet radius; what's the stress concentration factor "
+       "in bending",
+       "OUT_OF_SCOPE", "null", "gives the asked 'stress concentration factor'. The values it states: 50 mm, 40 mm, 3 mm"},
+      {"stepped shaft D/d = 1.2, r/d = 0.05, torsion: stress concentration factor?", "OUT_OF_SCOPE", "null",
+       "gives the asked 'stress concentration factor'"},
       // a flow through a pipe is no spring, a heated bar no bar loaded at a step
       {"Water flows at 2 m/s through a 50 mm pipe. What is the flow rate?", "OUT_OF_SCOPE", "null",
        "it asks about 'flow rate'"},

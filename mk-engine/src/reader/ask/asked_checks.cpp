@@ -613,10 +613,45 @@ std::string largest_not_given(const FitState& s, const AskedPhrase& asked) {
          " is the largest";
 }
 
+struct InputAsked {
+  const InputSpec* input = nullptr;
+  std::vector<std::string> words;  // the run of the asked words its meaning holds
+};
+
+// The input whose meaning holds a run of two or more of the asked head's words, ending at its noun,
+// that no result's meaning holds: "the stress concentration factor" of a shaft's fatigue, which the
+// capability takes and does not give.
+InputAsked input_the_head_names(const FitState& s, const AskedPhrase& asked) {
+  std::vector<std::string> pieces;
+  for (const std::string& word : asked.head)
+    for (const std::string& piece : hyphen_parts(word))
+      if (!piece.empty() && !is_stop_word(piece)) pieces.push_back(piece);
+  while (!pieces.empty() && text::count_chars(pieces.back()) < kWordChars) pieces.pop_back();  // "... factor Kt"
+  if (pieces.size() < 2) return {};
+  for (std::size_t from = 0; from + 2 <= pieces.size(); ++from) {
+    std::vector<std::string> run(pieces.begin() + static_cast<std::ptrdiff_t>(from), pieces.end());
+    if (std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputSpec& o) {
+          return phrase_found(run, s.texts.of(s.procedure, o).meaning_words);
+        }))
+      return {};
+    for (const InputSpec& in : s.procedure.inputs)
+      if (phrase_found(run, s.texts.of(s.procedure, in).meaning_words) && !is_given(s, in)) return {&in, std::move(run)};
+  }
+  return {};
+}
+
 }  // namespace
 
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.procedure;
+  // With no result given to ask it backwards from, an input asked is no result of this capability.
+  if (InputAsked in = input_the_head_names(s, asked); in.input && s.reading.results_given == 0) {
+    s.reading.problems.push_back("the asked '" + joined(asked.head, " ") + "' is the input " + in.input->symbol +
+                                 ", which this capability takes and does not give");
+    s.reading.unread_asked = joined(asked.head, " ");
+    s.reading.input_asked = std::move(in.words);
+    return;
+  }
   // The asked output's words: the target's, or those of every output asked for at once.
   const WordSet& own = asked_result_own_words(s);
   // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing;

@@ -86,6 +86,21 @@ bool asks_what_none_gives(const std::vector<CandidateReading>& readings, const C
   return std::all_of(readings.begin(), readings.end(), [](const CandidateReading& r) { return !r.unread_asked.empty(); });
 }
 
+// A reading that reads the asked words as an input of its capability, asked with no result given,
+// when no capability of the readings has a result those words name: none gives what is asked.
+const CandidateReading* asks_an_input_none_gives(const Model& model, const std::vector<CandidateReading>& readings) {
+  const auto asking = std::find_if(readings.begin(), readings.end(),
+                                   [](const CandidateReading& r) { return !r.input_asked.empty(); });
+  if (asking == readings.end()) return nullptr;
+  for (const CandidateReading& r : readings) {
+    const Procedure* p = find_procedure(model.procedures, r.key);
+    if (!p) continue;
+    for (const OutputSpec& o : p->outputs)
+      if (phrase_found(asking->input_asked, index_words(meaning_without_remarks(o.meaning)))) return nullptr;
+  }
+  return &*asking;
+}
+
 // The values a reading holds and those it could not place, as the question writes them.
 std::vector<std::string> stated_values(const CandidateReading& reading) {
   std::vector<std::string> out;
@@ -174,6 +189,8 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, const
   if (complete.empty()) {
     const CandidateReading& shown = reading_that_places_most(readings);
     if (asks_what_none_gives(readings, shown)) return not_answerable(model, index, shown, scores);
+    if (const CandidateReading* asking = asks_an_input_none_gives(model, readings))
+      return not_answerable(model, index, *asking, scores);
     std::vector<std::string> others;
     for (const CandidateReading& r : readings)
       if (r.key != shown.key) others.push_back(r.key);

@@ -41,6 +41,9 @@ struct CandidateReading {
   // capability in them ("hertz contact stress"); empty otherwise.
   std::string unread_asked;
   std::string unread_of;  // the words of what it is asked of, when no word of them is the capability's
+  // The words of an input of this capability that the question asks for with no result given
+  // ("stress concentration factor" of a shaft's fatigue), folded; empty otherwise.
+  std::vector<std::string> input_asked;
   float score = 0.0f;
   float fit = 0.0f;
 
