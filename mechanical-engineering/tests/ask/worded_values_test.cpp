@@ -569,6 +569,10 @@ TEST(WordedValues, ValuesGivenInTheOrderOfTheirNounsGoToThoseNouns) {
        "spur_gear_contact_ratio", R"({"N1":20,"N2":50,"m":"2 mm","phi":"20 deg"})", "SOLVED", "", 100.0},
       {"Pinion and gear have 18 and 45 teeth, module 4 mm, pressure angle 20 deg. Gear pitch diameter?",
        "spur_gear_contact_ratio", R"({"N1":18,"N2":45,"m":"4 mm","phi":"20 deg"})", "SOLVED", "", 180.0},
+      // a count in a clause set off after its noun is that noun's, not the next noun's: d2 = 60 x 3 mm
+      {"The gear, with 60 teeth, meshes with a pinion of 20 teeth; module 3 mm, pressure angle 20 deg. Gear pitch "
+       "diameter?",
+       "spur_gear_contact_ratio", R"({"N1":20,"N2":60,"m":"3 mm","phi":"20 deg"})", "SOLVED", "", 180.0},
   });
 }
 

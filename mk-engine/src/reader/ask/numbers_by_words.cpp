@@ -392,6 +392,19 @@ SizeName size_shared_with_next(const MeasureWords& measures, const std::vector<T
   return size_noun_after(measures, t, side + 1);
 }
 
+// "the gear, with 60 teeth, meshes with a pinion": the noun a clause opened by "with" follows across a
+// comma is what the value in that clause is of, whatever noun the words after it name.
+std::string noun_set_off_before(const std::vector<Token>& t, std::size_t value) {
+  static constexpr std::array<std::string_view, 2> kOpeners = {"with", "having"};
+  const std::size_t p = phrase_start(t, value);
+  if (p < 2 || p >= value || t[p - 1].text != "," || t[p].kind != TokenKind::Word || !in_word_list(t[p].lower, kOpeners))
+    return {};
+  const Token& noun = t[p - 2];
+  if (noun.kind != TokenKind::Word) return {};
+  const std::string folded = fold_word(bare_lower(noun));
+  return is_stop_word(folded) ? std::string() : folded;
+}
+
 // The marks that join two sizes written one by the other: "50 x 100 mm", "60 by 120 mm".
 constexpr std::array<std::string_view, 3> SIZE_JOINTS = {"x", "\u00d7", "by"};
 
@@ -574,6 +587,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (const auto second = size_pair_second(s, r); !f.unit && !f.percent && second)
       f.unit = read_unit_after(t, *second);
     f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
+    if (std::string noun = noun_set_off_before(t, r); !noun.empty()) f.context.insert(f.context.begin(), {std::move(noun), 1.0f});
     f.sized_label = add_sized_symbol_words(s, r, f.context);
     f.part = measured_part(s, r, span);
     f.segment = segments[r];
