@@ -920,6 +920,33 @@ TEST(WordedValues, ACountIsPlacedOnlyAsItsOwnNounSays) {
   });
 }
 
+// One friction coefficient of a power screw whose collar the question never names is the thread's;
+// a collar named by one of its values alone is not solved as if it had no friction.
+TEST(WordedValues, AScrewsOneFrictionIsTheThreads) {
+  expect_answered({
+      // F dm / 2 (l + pi f dm) / (pi dm - f l) = 200 N m x 0.0248496 / 0.124764
+      {"A power screw has mean diameter 40 mm, lead 6 mm, friction 0.15. Load 10 kN. Torque to raise?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"40 mm","l":"6 mm","f":0.15})", "SOLVED", "T_raise", 39.8345908271},
+      // F dm / 2 (pi f dm - l) / (pi dm + f l) = 100 N m x 0.002854 / 0.0790398
+      {"Power screw: load 8 kN, mean diameter 25 mm, lead 5 mm, coefficient of friction 0.1. Torque to lower the load?",
+       "power_screw_torque", R"({"F":"8 kN","dm":"25 mm","l":"5 mm","f":0.1})", "SOLVED", "T_lower", 3.61081511337},
+      // F l / (2 pi T_raise) with T_raise = 72.937 N m
+      {"Screw jack lifting 20 kN, mean thread diameter 36 mm, lead 8 mm, coefficient of friction 0.13: efficiency?",
+       "power_screw_torque", R"({"F":"20 kN","dm":"36 mm","l":"8 mm","f":0.13})", "SOLVED", "efficiency",
+       0.349141346277},
+      {"Power screw dm = 30 mm, l = 6 mm, F = 10 kN, f = 0.15, collar mean diameter 50 mm. Raising torque?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.15,"dc":"50 mm"})", "NEEDS_INPUT",
+       "it needs: fc; dc is given, and it is taken only with fc", kRefused},
+      {"Power screw dm = 30 mm, l = 6 mm, F = 10 kN, f = 0.15, collar friction 0.2. Raising torque?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.15,"fc":0.2})", "NEEDS_INPUT",
+       "it needs: dc; fc is given, and it is taken only with dc", kRefused},
+      // a collar named: the one friction may be the thread's, the collar's or both
+      {"Power screw dm 30 mm, lead 6 mm, load 10 kN, friction 0.15, collar mean diameter 50 mm. Raising torque?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","dc":"50 mm"})", "NEEDS_INPUT",
+       "could not be placed (0.15)", kRefused},
+  });
+}
+
 // A value written against a symbol that is no number is stated, not missing: the question is not
 // solved (a default such as a = L or Kv = 1 is not put in its place), and the refusal quotes it.
 TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {

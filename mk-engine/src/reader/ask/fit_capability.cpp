@@ -98,6 +98,28 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
   }
 }
 
+// "collar mean diameter (needed with fc)": two optional inputs the model takes only together. One
+// given without the other leaves the other needed, so a collar named by its diameter alone is not
+// solved as if it had no friction.
+void need_companions(FitState& s) {
+  const auto given = [&](const std::string& symbol) {
+    return s.placed.contains(symbol) || s.refused.contains(symbol);
+  };
+  for (const InputSpec& in : s.procedure.inputs)
+    for (const std::string& remark : s.index.words.companion_remarks) {
+      const std::size_t at = in.meaning.find("(" + remark + " ");
+      if (at == std::string::npos) continue;
+      const std::size_t from = at + remark.size() + 2, to = in.meaning.find(')', from);
+      if (to == std::string::npos) continue;
+      const std::string other = in.meaning.substr(from, to - from);
+      if (!find_by(s.procedure.inputs, &InputSpec::symbol, other) || given(in.symbol) == given(other)) continue;
+      const std::string& lacking = given(in.symbol) ? other : in.symbol;
+      s.refused.insert(lacking);
+      s.reading.problems.push_back((lacking == other ? in.symbol : other) + " is given, and it is taken only with " +
+                                   lacking);
+    }
+}
+
 // "l10" of "L10_hours": the name a symbol of several pieces opens with, when it is more than a
 // letter; empty otherwise.
 std::string symbol_stem(std::string_view symbol) {
@@ -370,6 +392,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
 
   read_asked_outputs(s);
   take_wanted_unit(s);
+  need_companions(s);
   take_inputs(s, question_word_set, asked_result_words(s), rarity, said_words);
   s.reading.unsaid_needs = unsaid_needs(s, question_word_set);
   if (const InputSpec* in = asked_input(s)) {

@@ -406,6 +406,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.stated_symbols = stated_symbols(under(words, "stated_symbols"));
   out.lead_fillers = listed_words(under(words, "lead_fillers"));
   out.unknown_units = listed_words(under(words, "unknown_units"));
+  out.companion_remarks = texts(under(words, "companion_remarks"));
   for (const std::string& object : texts(under(words, "unmodelled_objects")))
     if (std::vector<std::string> w = phrase_words(object); !w.empty()) out.unmodelled_objects.push_back(std::move(w));
   out.support = support_words(under(words, "at_supports"));

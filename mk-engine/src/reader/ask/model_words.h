@@ -276,6 +276,9 @@ struct ModelWords {
   // Passed over before the words that name an asked quantity, as the reader's own lead fillers
   // ("the fundamental natural frequency" asks for the natural frequency).
   WordSet lead_fillers;
+  // The remark by which an input's meaning names the input it is taken only with: "needed with" of
+  // "(needed with fc)".
+  std::vector<std::string> companion_remarks;
   // Units a question may write that the unit table does not hold ("psi"): a number written with
   // one is stated in a unit the program does not read, not without a unit.
   WordSet unknown_units;

@@ -1119,6 +1119,59 @@ void blank_stated_values(FitState& s) {
   }
 }
 
+// How well the number's words fit each input; an input left out (`skip`) scores nothing and does
+// not share the words that would tell it from the others.
+std::vector<float> number_scores(const FitState& s, const FreeNumber& f, const std::vector<const InputSpec*>& inputs,
+                                 const std::vector<WordSet>& words, const std::vector<bool>& skip) {
+  std::vector<const InputSpec*> kept_inputs;
+  std::vector<WordSet> kept_words;
+  for (std::size_t c = 0; c < inputs.size(); ++c)
+    if (!skip[c]) kept_inputs.push_back(inputs[c]), kept_words.push_back(words[c]);
+  const std::vector<ContextWord> telling = telling_words(s, f, kept_inputs, kept_words);
+  const bool part_named = of_named_part(s, f);
+  std::vector<float> row(inputs.size(), 0.0f);
+  for (std::size_t c = 0; c < inputs.size(); ++c) {
+    if (skip[c] || !fits(s, f, *inputs[c])) continue;
+    if (part_named && !of_part(s, f, words[c])) continue;
+    if (f.point) {
+      row[c] = position_score(s, f, telling, *inputs[c], words[c]);
+      continue;
+    }
+    row[c] = context_score(telling, scored_words(s, f, *inputs[c], words[c]), s.index.idf);
+  }
+  return row;
+}
+
+bool clear_best(const std::vector<float>& row) {
+  float best = 0.0f, second = 0.0f;
+  for (float x : row)
+    if (x > best) second = best, best = x;
+    else if (x > second) second = x;
+  return best > 0.0f && !(second * kNumberPairRatio > best);
+}
+
+// The optional inputs the number fits whose own words (those no other input it fits shares) the
+// question never says: "friction 0.15" of a power screw whose collar it never names is the
+// thread's, not the collar's.
+std::vector<bool> unnamed_optional(const FitState& s, const FreeNumber& f, const std::vector<const InputSpec*>& inputs,
+                                   const std::vector<WordSet>& words) {
+  std::vector<bool> out(inputs.size(), false);
+  for (std::size_t c = 0; c < inputs.size(); ++c) {
+    if (inputs[c]->required || !fits(s, f, *inputs[c])) continue;
+    bool own = false, said = false;
+    for (const std::string& w : words[c]) {
+      bool shared = false;
+      for (std::size_t k = 0; k < inputs.size() && !shared; ++k)
+        shared = k != c && fits(s, f, *inputs[k]) && words[k].contains(w);
+      if (shared || is_stop_word(w) || is_list_noun(w)) continue;
+      own = true;
+      said = said || s.phrases.said.contains(w);
+    }
+    out[c] = own && !said;
+  }
+  return out;
+}
+
 void place_numbers(FitState& s) {
   const std::vector<FreeNumber> numbers = free_numbers(s);
   std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
@@ -1127,18 +1180,14 @@ void place_numbers(FitState& s) {
   words.reserve(inputs.size());
   for (const InputSpec* in : inputs) words.push_back(input_words(s, *in));
   ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+  const std::vector<bool> none(inputs.size(), false);
   for (std::size_t r = 0; r < numbers.size(); ++r) {
-    const std::vector<ContextWord> telling = telling_words(s, numbers[r], inputs, words);
-    const bool part_named = of_named_part(s, numbers[r]);
-    for (std::size_t c = 0; c < inputs.size(); ++c) {
-      if (!fits(s, numbers[r], *inputs[c])) continue;
-      if (part_named && !of_part(s, numbers[r], words[c])) continue;
-      if (numbers[r].point) {
-        m[r][c] = position_score(s, numbers[r], telling, *inputs[c], words[c]);
-        continue;
-      }
-      m[r][c] = context_score(telling, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
-    }
+    m[r] = number_scores(s, numbers[r], inputs, words, none);
+    if (clear_best(m[r])) continue;
+    const std::vector<bool> unnamed = unnamed_optional(s, numbers[r], inputs, words);
+    if (std::find(unnamed.begin(), unnamed.end(), true) == unnamed.end()) continue;
+    std::vector<float> without = number_scores(s, numbers[r], inputs, words, unnamed);
+    if (clear_best(without)) m[r] = std::move(without);
   }
   pair_by_unit(s, numbers, inputs, m);
   PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
