@@ -48,8 +48,10 @@ QUANTITY_KEYS = {'kinds', 'name', 'phrases', 'symbol'}
 # The keys of a value relation by its rule: the rule itself, then those it needs and may take.
 RELATION_KEYS = {
     'scale': ({'from', 'to', 'factor'}, {'when'}),
+    'complement': ({'from', 'to'}, set()),
     'twice_one_plus': ({'from', 'with', 'to'}, set()),
     'half_over_one_plus': ({'from', 'with', 'to'}, set()),
+    'ratio': ({'from', 'with', 'to'}, set()),
     'extremes': ({'to', 'maximum', 'minimum', 'cycling', 'negative', 'positive'}, set()),
     'shared': ({'words', 'equally', 'whole', 'between', 'per_part'}, {'together', 'whole_phrases', 'kinds', 'heads'}),
     'part_size': ({'nouns', 'size'}, set()),
@@ -120,8 +122,8 @@ EXPECTED = {
     'terms.role_default_tags': 16,
     'terms.sign': 7,
     'terms.unsupported': 0,
-    'terms.quantities': 22,
-    'terms.value_relations': 14,
+    'terms.quantities': 28,
+    'terms.value_relations': 16,
     'terms.words.abbreviations': 19,
     'terms.words.asked.stand_ins': 69,
     'terms.words.asked.kind_nouns': 1,
@@ -196,7 +198,7 @@ EXPECTED = {
     'terms.words.stated_symbols': 5,
     'terms.words.vibration.mode_order': 8,
     'terms.words.vibration.last_mode': 4,
-    'terms.words.stated_zeros': 4,
+    'terms.words.stated_zeros': 5,
     'terms.words.directions': 3,
     'procedures': 90,
     'inputs': 411,
@@ -350,10 +352,11 @@ def check_value_terms(c, terms, kinds):
     names = set()
     for i, entry in enumerate(terms.get('quantities', [])):
         at = '%s quantities[%d]' % (where, i)
-        if not c.expect(isinstance(entry, dict) and QUANTITY_KEYS <= set(entry) <= QUANTITY_KEYS | {'named_only'}, at,
-                        'keys must be %s (and named_only)' % ', '.join(sorted(QUANTITY_KEYS))):
+        if not c.expect(isinstance(entry, dict) and QUANTITY_KEYS <= set(entry) <= QUANTITY_KEYS | {'named_only', 'plain'},
+                        at, 'keys must be %s (and named_only, plain)' % ', '.join(sorted(QUANTITY_KEYS))):
             continue
         c.expect(isinstance(entry.get('named_only', False), bool), at, '"named_only" must be true or false')
+        c.expect(isinstance(entry.get('plain', False), bool), at, '"plain" must be true or false')
         c.expect(is_text(entry['name']) and is_text(entry['symbol'], allow_empty=True), at,
                  '"name" and "symbol" must be texts')
         c.expect(is_text_list(entry['phrases']) and entry['phrases'], at, '"phrases" must be a list of texts')

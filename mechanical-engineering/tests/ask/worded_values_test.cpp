@@ -947,6 +947,46 @@ TEST(WordedValues, AScrewsOneFrictionIsTheThreads) {
   });
 }
 
+// An isolation is one less the transmissibility: "90% isolation" is TR = 0.1, never 0.9. A word of
+// isolation before a value with a unit names no isolation ("isolation pads of 30 kN/m").
+TEST(WordedValues, AnIsolationIsOneLessTheTransmissibility) {
+  expect_answered({
+      // k = m w^2 / (1 + 1/TR) = 200 kg x (157.08 rad/s)^2 / 11
+      {"Machine of 200 kg running at 1500 rpm; design mounts for 90% isolation. Required stiffness?",
+       "vibration_isolator_design", R"({"m":"200 kg","omega":"1500 rpm","TR":0.1})", "SOLVED", "k", 448618.381868},
+      // 50 kg x (314.16 rad/s)^2 / (1 + 1/0.15)
+      {"Isolate 85 % of the force from a 50 kg pump at 3000 rpm. Mount stiffness?", "vibration_isolator_design",
+       R"({"m":"50 kg","omega":"3000 rpm","TR":0.15})", "SOLVED", "k", 643669.852245},
+      {"Isolation efficiency 80%, m = 120 kg, omega = 100 rad/s. Find the isolator stiffness k.",
+       "vibration_isolator_design", R"({"m":"120 kg","omega":"100 rad/s","TR":0.2})", "SOLVED", "k", 200000.0},
+      // |X| = F0 / sqrt((k - m w^2)^2 + (c w)^2) at w = 151.84 rad/s
+      {"A 40 kg motor at 1450 rpm on isolation pads of 30 kN/m, damping 200 N*s/m, unbalance force 100 N. Steady "
+       "amplitude?",
+       "forced_vibration_amplitude",
+       R"({"m":"40 kg","c":"200 N*s/m","k":"30 kN/m","F0":"100 N","omega":"1450 rpm"})", "SOLVED", "X",
+       0.000112010134092},
+  });
+}
+
+// A natural frequency and the speed a machine runs at give the frequency ratio r = w / wn, a turn
+// being 2 pi radians: 1200 rpm over 5 Hz is 20 Hz over 5 Hz.
+TEST(WordedValues, AFrequencyRatioIsTheSpeedOverTheNaturalFrequency) {
+  expect_answered({
+      // TR = sqrt((1 + (2 zeta r)^2) / ((1 - r^2)^2 + (2 zeta r)^2)) = sqrt(1.64 / 225.64)
+      {"An isolator has a natural frequency of 5 Hz and the machine runs at 1200 rpm. Damping ratio 0.1. "
+       "Transmissibility?",
+       "vibration_transmissibility", R"({"zeta":0.1,"r":4})", "SOLVED", "TR", 0.0852538260462},
+      // undamped: 1 / (r^2 - 1) with r = 24 Hz / 8 Hz
+      {"Natural frequency 8 Hz, running speed 1440 rpm, undamped mounts: transmissibility?",
+       "vibration_transmissibility", R"({"zeta":0,"r":3})", "SOLVED", "TR", 0.125},
+      {"A mount has a natural frequency of 4 Hz and no damping; the machine runs at 600 rpm. Transmissibility?",
+       "vibration_transmissibility", R"({"zeta":0,"r":2.5})", "SOLVED", "TR", 0.190476190476},
+      // (1 - sqrt(1.25 / 576.25)) in percent
+      {"Machine at 3000 rpm on springs with fn = 10 Hz, zeta = 0.05: what percent isolation is achieved?",
+       "vibration_transmissibility", R"({"zeta":0.05,"r":5})", "SOLVED", "isolation_percent", 95.3425356717},
+  });
+}
+
 // A value written against a symbol that is no number is stated, not missing: the question is not
 // solved (a default such as a = L or Kv = 1 is not put in its place), and the refusal quotes it.
 TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {

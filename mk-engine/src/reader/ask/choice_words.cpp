@@ -167,10 +167,26 @@ std::vector<ZeroSaid> zeros_said(const ModelWords& words, const std::vector<Toke
 
 }  // namespace
 
+namespace {
+
+// Whether the words said are those of a zero of the input, by any row of the model's zeros: "no
+// damping" is no damping coefficient and no damping ratio alike.
+bool zero_of(const ModelWords& words, const ZeroSaid& said, const std::vector<Token>& t,
+             const std::vector<std::string>& input) {
+  for (const StatedZero& zero : words.stated_zeros) {
+    if (zero.input != input) continue;
+    for (const std::vector<std::string>& phrase : zero.phrases)
+      if (phrase_length_at(phrase, t, said.first) == said.count) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void read_stated_zeros(FitState& s) {
   for (const ZeroSaid& said : zeros_said(s.index.words, s.tokens))
     for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
-      if (phrase_words(meaning_without_default(in->meaning)) != said.zero->input) continue;
+      if (!zero_of(s.index.words, said, s.tokens, phrase_words(meaning_without_default(in->meaning)))) continue;
       const Kind* kind = find_kind(s.model, in->kind);
       const std::string unit = kind && !kind->unit.empty() ? " " + kind->unit : std::string();
       s.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));

@@ -141,8 +141,19 @@ bool refuse_another_load(FitState& s, const InputSpec& in, std::size_t value) {
   return true;
 }
 
+ScaledValue complement_value(FitState& s, const InputSpec& in, std::size_t value, double x, bool percent) {
+  const double whole = percent ? 100.0 : 1.0;
+  const double y = (whole - x) / whole;
+  const std::string to = num::format_significant(y, 12);
+  const ValuePhrase& phrase = s.phrases.of(value);
+  s.reading.notes.push_back(in.symbol + " = 1 - " + num::format_significant(x / whole, 12) + " = " + to +
+                            ": the question gives '" + quoted_value(s.tokens, phrase, value, percent ? 1 : 0) + "'");
+  return {to, y};
+}
+
 ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, const QuantityRelation& relation,
                          double x, const std::string& unit_text) {
+  if (relation.rule == RelationRule::Complement) return complement_value(s, in, value, x, false);
   const double y = x * relation.factor;
   const std::string unit = unit_text.empty() ? "" : " " + unit_text;
   const std::string from = num::format_significant(x, 12) + unit;

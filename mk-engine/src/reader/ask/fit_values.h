@@ -51,6 +51,8 @@ struct ScaledValue {
   std::string text;  // the number and unit
   double number;
 };
+// "90% isolation" of a transmissibility: 1 less the value, a percentage taken as its fraction.
+ScaledValue complement_value(FitState& s, const InputSpec& in, std::size_t value, double x, bool percent);
 ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, const QuantityRelation& relation,
                          double x, const std::string& unit_text);
 

@@ -344,7 +344,7 @@ void add_related_quantities(const FitState& s, std::size_t value, std::vector<Co
   const ValueTerms& terms = s.index.value_terms;
   for (std::size_t q : s.phrases.of(value).quantities)
     for (const QuantityRelation& r : terms.relations)
-      if (r.from == q && r.rule == RelationRule::Scale)
+      if (r.from == q && (r.rule == RelationRule::Scale || r.rule == RelationRule::Complement))
         for (std::string& w : index_words(terms.quantities[r.to].name)) context.push_back({std::move(w), 1.0f});
 }
 
@@ -661,7 +661,9 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (const QuantityRelation* relation = agreement(s, f.token, in).relation) {
     const bool measured = measured_dimension(s.model, in.kind) != nullptr;
     const std::string unit = f.unit && measured ? f.unit->text : "";
-    const ScaledValue v = scaled_value(s, in, f.token, *relation, t.number, unit);
+    const ScaledValue v = relation->rule == RelationRule::Complement
+                              ? complement_value(s, in, f.token, t.number, f.percent)
+                              : scaled_value(s, in, f.token, *relation, t.number, unit);
     return measured ? InputValue::text(v.text) : InputValue::real(v.number);
   }
   if (measured_dimension(s.model, in.kind)) {

@@ -127,7 +127,9 @@ void place_by_relation(FitState& s, const QuantityRelation& r) {
       y = x / (2.0 * (1.0 + ratio));
       how = a + " / (2 x (1 + " + nu + "))";
       break;
-    case RelationRule::Scale: return;
+    case RelationRule::Scale:
+    case RelationRule::Complement:
+    case RelationRule::Ratio: return;
   }
   const std::string value = num::format_significant(y, 12) + unit;
   place(s, *target, InputValue::text(value), from->value);
@@ -137,11 +139,72 @@ void place_by_relation(FitState& s, const QuantityRelation& r) {
   if (!takes_quantity(s, *r.with)) mark_used(s, *with);
 }
 
+// A turn is 2 pi radians: a value per second in Hz and one in rad/s or rpm differ by it.
+constexpr double kRadiansPerTurn = 6.283185307179586;
+
+// The value in SI, in radians where the other value is: "5 Hz" beside "1200 rpm" is 31.4 rad/s.
+// Nothing when the two units measure different things.
+std::optional<std::pair<double, double>> in_one_unit(const FitState& s, const StatedValue& a, const StatedValue& b) {
+  if (!a.unit || !b.unit) return std::nullopt;
+  double x = s.tokens[a.value].number * a.unit->unit.scale, y = s.tokens[b.value].number * b.unit->unit.scale;
+  const Dimension& da = a.unit->unit.dim;
+  const Dimension& db = b.unit->unit.dim;
+  if (da == db) return std::pair{x, y};
+  Dimension angle;
+  angle.exp[kBaseDimensions - 1] = Rational{1, 1};  // the radian
+  if (auto with_angle = dimension_mul(da, angle); with_angle && *with_angle == db) return std::pair{x * kRadiansPerTurn, y};
+  if (auto with_angle = dimension_mul(db, angle); with_angle && *with_angle == da) return std::pair{x, y * kRadiansPerTurn};
+  return std::nullopt;
+}
+
+// The one value left that no words name, in a unit of the other value's quantity: "the machine
+// runs at 1200 rpm" beside "a natural frequency of 5 Hz".
+std::optional<StatedValue> unnamed_like(const FitState& s, const StatedValue& other) {
+  std::optional<StatedValue> found;
+  const auto& t = s.tokens;
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    if (t[r].kind != TokenKind::Number || s.used[r] || r == other.value || s.phrases.names_quantity(r)) continue;
+    const auto unit = read_unit_after(t, r);
+    if (!unit) continue;
+    const StatedValue v{r, r, r + unit->tokens, unit};
+    if (!in_one_unit(s, v, other)) continue;
+    if (found) return std::nullopt;
+    found = v;
+  }
+  return found;
+}
+
+// "a natural frequency of 5 Hz" and "1200 rpm" give the frequency ratio r = 4 of a capability that
+// takes r and neither frequency.
+void place_by_ratio(FitState& s, const QuantityRelation& r) {
+  const InputSpec* target = free_input_of(s, r.to);
+  if (!target || measured_dimension(s.model, target->kind) || written_against(s, *target)) return;
+  if (takes_quantity(s, r.from) || takes_quantity(s, *r.with) || stated(s, r.to)) return;
+  const auto with = stated(s, *r.with);
+  if (!with) return;
+  auto from = stated(s, r.from);
+  if (!from) from = unnamed_like(s, *with);
+  if (!from) return;
+  const auto si = in_one_unit(s, *from, *with);
+  if (!si || !(si->second > 0.0) || !std::isfinite(si->first)) return;
+  const double y = si->first / si->second;
+  const std::string value = num::format_significant(y, 12);
+  place(s, *target, InputValue::real(y), from->value);
+  const auto plain = [&](const StatedValue& v) { return s.tokens[v.value].text + " " + v.unit->text; };
+  s.reading.notes.push_back(target->symbol + " = " + plain(*from) + " / " + plain(*with) + " = " + value +
+                            ": the question gives '" + as_stated(s, *from) + "' and '" + as_stated(s, *with) + "'");
+  mark_used(s, *from);
+  mark_used(s, *with);
+}
+
 }  // namespace
 
 void place_paired_relations(FitState& s) {
   for (const QuantityRelation& r : s.index.value_terms.relations)
-    if (r.with) place_by_relation(s, r);
+    if (r.with && r.rule == RelationRule::Ratio)
+      place_by_ratio(s, r);
+    else if (r.with)
+      place_by_relation(s, r);
 }
 
 }  // namespace mk::ask

@@ -446,6 +446,12 @@ LoadSaid value_load(const std::vector<Token>& tokens, const std::vector<LoadKind
   return {};
 }
 
+// Whether a unit of measure is written after the value: "30 kN/m", not "90 %".
+bool has_unit_of_measure(const std::vector<Token>& tokens, std::size_t value) {
+  const auto unit = read_unit_after(tokens, value);
+  return unit && !is_dimensionless(unit->unit.dim);
+}
+
 }  // namespace
 
 const ValuePhrase& ValuePhrases::of(std::size_t value) const {
@@ -494,7 +500,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     else if (!labels && next && phrase_start(tokens, *next) <= hit.first && !sizes_a_noun(tokens, hit, *next) &&
              !named_between(in_phrase, hit.last, *next))
       owner = *next;
-    if (!owner) continue;
+    if (!owner || (terms.quantities[hit.quantity].plain && has_unit_of_measure(tokens, *owner))) continue;
     if (measured_otherwise(terms.quantities[hit.quantity], tokens, *owner)) {
       for (const WordPiece& piece : word_pieces(tokens, hit.first, hit.last + 1))
         out.at[*owner].not_named.push_back(piece.word);
@@ -532,7 +538,7 @@ PhraseAgreement phrase_agreement(const ValueTerms& terms, const ValuePhrase& phr
     const QuantityRelation* found = nullptr;
     for (std::size_t to : own) {
       const QuantityRelation* r = relation_between(terms, q, to);
-      if (!r || r->rule != RelationRule::Scale) continue;
+      if (!r || (r->rule != RelationRule::Scale && r->rule != RelationRule::Complement)) continue;
       const bool holds = r->when.empty() || std::any_of(r->when.begin(), r->when.end(),
                                                         [&](const std::string& w) { return said.contains(w); });
       if (holds) found = r;

@@ -48,13 +48,16 @@ NamedQuantity read_quantity(const json::Value& entry) {
   }
   q.kinds = read_text_list_field(entry, "kinds");
   if (const json::Value* only = entry.find("named_only"); only && only->as_bool()) q.named_only = *only->as_bool();
+  if (const json::Value* plain = entry.find("plain"); plain && plain->as_bool()) q.plain = *plain->as_bool();
   return q;
 }
 
 std::optional<RelationRule> rule_named(std::string_view rule) {
   if (rule == "scale") return RelationRule::Scale;
+  if (rule == "complement") return RelationRule::Complement;
   if (rule == "twice_one_plus") return RelationRule::TwiceOnePlus;
   if (rule == "half_over_one_plus") return RelationRule::HalfOverOnePlus;
+  if (rule == "ratio") return RelationRule::Ratio;
   return std::nullopt;
 }
 
@@ -109,7 +112,7 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
   QuantityRelation r{*from, *to, *kind, 1.0, with, folded_list(entry, "when")};
   if (const json::Value* f = entry.find("factor"))
     if (const auto x = json::finite_number(*f)) r.factor = *x;
-  if (r.rule != RelationRule::Scale && !r.with) return;
+  if (r.rule != RelationRule::Scale && r.rule != RelationRule::Complement && !r.with) return;
   terms.relations.push_back(std::move(r));
 }
 

@@ -29,12 +29,17 @@ struct NamedQuantity {
   // An input that is this quantity takes a value only where its words name it, or where it is
   // written against the input's symbol: a section's radius is no radius of gyration.
   bool named_only = false;
+  // A plain number ("transmissibility", "isolation"): it names no value written with a unit, so
+  // "isolation pads of 30 kN/m" is a stiffness.
+  bool plain = false;
 };
 
 enum class RelationRule {
   Scale,           // to = factor x from
+  Complement,      // to = 1 - from, a percentage taken as its fraction ("90% isolation": TR = 0.1)
   TwiceOnePlus,    // to = 2 from (1 + with)
-  HalfOverOnePlus  // to = from / (2 (1 + with))
+  HalfOverOnePlus,  // to = from / (2 (1 + with))
+  Ratio             // to = from / with, two values of one quantity in any of its units
 };
 
 struct QuantityRelation {
