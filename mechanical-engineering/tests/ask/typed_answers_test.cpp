@@ -389,6 +389,11 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "soderberg_fatigue_safety_factor", "n_fatigue", 2.04790419162},  // 1 / (sa / Se + sm / Sy)
       // no "?" and no question verb: the later sentence that names a result asks it, not the words
       // that describe the stress (sa = 100, sm = 150 MPa)
+      // "the horizontal axis" is the output's "horizontal centroidal axis", never the polar moment's place
+      {"Rectangular section 60 mm wide and 120 mm deep: second moment of area about the horizontal axis?",
+       "rectangular_section_properties", "Ix", 8.64e-6},  // b h^3 / 12 = 60 x 120^3 / 12 mm^4
+      {"Rectangular section 60 mm wide and 120 mm deep: second moment of area about the vertical axis?",
+       "rectangular_section_properties", "Iy", 2.16e-6},  // h b^3 / 12
       // a load the question puts at midspan: the result under it is the result at midspan, and on a
       // beam held alike at both ends the largest
       {"Simply supported beam 4 m, central load 10 kN, E = 200 GPa, I = 2e-5 m^4. Midspan deflection?",

@@ -262,13 +262,16 @@ std::vector<std::string> meaning_place(const OutputSpec& out) {
 }
 
 // Whether two places name the same thing told apart by another word before it: "the inner
-// surface" is not "the outer surface", "the right support" not "the left support".
+// surface" is not "the outer surface", "the right support" not "the left support". A word the
+// output's place writes further before it still agrees ("the horizontal axis" is "the horizontal
+// centroidal axis").
 bool places_differ(const std::vector<std::string>& asked, const std::vector<std::string>& own) {
   for (std::size_t i = 1; i < asked.size(); ++i)
-    for (std::size_t j = 1; j < own.size(); ++j)
-      if (!own[j].empty() && own[j] == asked[i] && !own[j - 1].empty() && !asked[i - 1].empty() &&
-          own[j - 1] != asked[i - 1])
-        return true;
+    for (std::size_t j = 1; j < own.size(); ++j) {
+      if (own[j].empty() || own[j] != asked[i] || own[j - 1].empty() || asked[i - 1].empty()) continue;
+      const auto before = own.begin() + static_cast<std::ptrdiff_t>(j);
+      if (std::find(own.begin(), before, asked[i - 1]) == before) return true;
+    }
   return false;
 }
 
