@@ -198,7 +198,7 @@ EXPECTED = {
     'terms.words.stated_symbols': 5,
     'terms.words.vibration.mode_order': 8,
     'terms.words.vibration.last_mode': 4,
-    'terms.words.stated_zeros': 5,
+    'terms.words.stated_zeros': 6,
     'terms.words.directions': 3,
     'procedures': 90,
     'inputs': 411,

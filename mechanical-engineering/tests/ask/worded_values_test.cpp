@@ -940,6 +940,11 @@ TEST(WordedValues, AScrewsOneFrictionIsTheThreads) {
       {"Power screw dm = 30 mm, l = 6 mm, F = 10 kN, f = 0.15, collar friction 0.2. Raising torque?",
        "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.15,"fc":0.2})", "NEEDS_INPUT",
        "it needs: dc; fc is given, and it is taken only with dc", kRefused},
+      // a collar said to have no friction takes no diameter: F dm / 2 (l + pi f dm) / (pi dm - f l)
+      {"Power screw: mean diameter 30 mm, lead 6 mm, thread friction 0.1, load 10 kN, square thread, no collar "
+       "friction. Torque to raise?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.1,"fc":0.0})", "SOLVED", "T_raise",
+       24.7065835817},
       // a collar named: the one friction may be the thread's, the collar's or both
       {"Power screw dm 30 mm, lead 6 mm, load 10 kN, friction 0.15, collar mean diameter 50 mm. Raising torque?",
        "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","dc":"50 mm"})", "NEEDS_INPUT",

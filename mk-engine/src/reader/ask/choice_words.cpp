@@ -190,6 +190,7 @@ void read_stated_zeros(FitState& s) {
       const Kind* kind = find_kind(s.model, in->kind);
       const std::string unit = kind && !kind->unit.empty() ? " " + kind->unit : std::string();
       s.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
+      s.said_zero.insert(in->symbol);
       std::string written;
       for (std::size_t p = said.first; p < said.first + said.count; ++p)
         written += (written.empty() ? "" : " ") + s.tokens[p].text;

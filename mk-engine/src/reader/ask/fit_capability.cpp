@@ -114,6 +114,8 @@ void need_companions(FitState& s) {
       const std::string other = in.meaning.substr(from, to - from);
       if (!find_by(s.procedure.inputs, &InputSpec::symbol, other) || given(in.symbol) == given(other)) continue;
       const std::string& lacking = given(in.symbol) ? other : in.symbol;
+      // "no collar friction": a companion said to be nothing takes nothing with it
+      if (s.said_zero.contains(given(in.symbol) ? in.symbol : other)) continue;
       s.refused.insert(lacking);
       s.reading.problems.push_back((lacking == other ? in.symbol : other) + " is given, and it is taken only with " +
                                    lacking);

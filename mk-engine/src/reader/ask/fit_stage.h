@@ -29,6 +29,7 @@ struct FitState {
   PlacedValues placed;
   WordMap<std::size_t> value_at;  // the token where each placed value is written
   WordSet refused;                // inputs whose value was written but could not be taken: still needed
+  WordSet said_zero;              // inputs the words say are zero ("no collar friction")
   WordSet from_turning_point;     // angles converted from the turning point the question measures from
   WordSet spread_totals;          // loads per unit length given a total load spread over the span
   std::optional<std::size_t> whole_of_parts;  // a whole length the parts of a member add up to
