@@ -524,11 +524,10 @@ bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
 }  // namespace
 
 void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
-                                const std::vector<std::string>& said_words) {
+                                const std::optional<EndPair>& ends) {
   check_shape_letter(s);
   // "an encastre beam": ends the question holds the member by, this capability's and not the
   // sibling's, tell the two apart whatever name the question gives them
-  const std::optional<EndPair> ends = member_ends(s.index.words.ends, said_words);
   const auto ends_of = [&](const std::string& key) {
     const auto it = s.index.member_ends.find(key);
     return it == s.index.member_ends.end() ? std::optional<EndPair>() : std::optional<EndPair>(it->second);

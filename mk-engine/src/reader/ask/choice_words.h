@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ask/fit_stage.h"
+#include "ask/member_ends.h"
 #include "pack/model.h"
 
 namespace mk::ask {
@@ -14,7 +15,7 @@ namespace mk::ask {
 // "a fixed-fixed beam" read by a capability whose name says a cantilever: the question holds the
 // member's ends otherwise than the capability's name does. Not for a capability whose ends are a
 // choice it takes.
-void check_member_ends(FitState& s, const std::vector<std::string>& words);
+void check_member_ends(FitState& s, const std::optional<EndPair>& said);
 
 // The one choice of `input` the question's words (question_words) say in other words, or none.
 std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, const InputSpec& input, const std::vector<std::string>& words);

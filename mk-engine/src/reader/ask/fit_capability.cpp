@@ -59,10 +59,10 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
 }
 
 void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity,
-                 const std::vector<std::string>& said_words) {
+                 const std::optional<EndPair>& question_ends) {
   // "a cantilever fixed at the wall": a word that holds the member's ends is no mention of the
   // position measured from that end
-  const bool ends_said = member_ends(s.index.words.ends, said_words).has_value();
+  const bool ends_said = question_ends.has_value();
   // A word of an input the question gives ("shaft" of the shaft's stiffness) is said of that input.
   WordSet given_words;
   for (const InputSpec& in : s.procedure.inputs)
@@ -395,7 +395,8 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   read_asked_outputs(s);
   take_wanted_unit(s);
   need_companions(s);
-  take_inputs(s, question_word_set, asked_result_words(s), rarity, said_words);
+  const std::optional<EndPair> question_ends = member_ends(index.words.ends, said_words);
+  take_inputs(s, question_word_set, asked_result_words(s), rarity, question_ends);
   s.reading.unsaid_needs = unsaid_needs(s, question_word_set);
   if (const InputSpec* in = asked_input(s)) {
     s.reading.problems.push_back("the asked quantity is the input " + in->symbol);
@@ -408,8 +409,8 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
     say_no_result_read(s);
   check_asked_part(s, rarity);
   check_whole_asked_of_each(s);
-  check_distinguishing_words(s, with_uniform_load_said(s, question_word_set), said_words);
-  check_member_ends(s, said_words);
+  check_distinguishing_words(s, with_uniform_load_said(s, question_word_set), question_ends);
+  check_member_ends(s, question_ends);
   const AskedPhrase asked = read_asked_phrase(s);
   std::size_t common = 0;
   if (s.reading.target) {

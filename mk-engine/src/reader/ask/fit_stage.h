@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ask/context_words.h"
+#include "ask/member_ends.h"
 #include "ask/question_index.h"
 #include "ask/reading.h"
 #include "ask/token.h"
@@ -97,7 +98,7 @@ void check_asked_part(FitState& state, float rarity);
 // share: the answer would give the whole for one part, so the reading says so.
 void check_whole_asked_of_each(FitState& state);
 void check_distinguishing_words(FitState& state, const WordSet& question_word_set,
-                                const std::vector<std::string>& said_words);
+                                const std::optional<EndPair>& question_ends);
 AskedPhrase read_asked_phrase(FitState& state);
 void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::size_t common);
 void check_asked_head(FitState& state, const AskedPhrase& asked);
