@@ -487,6 +487,28 @@ void check_shape_letter(FitState& s) {
   }
 }
 
+// The first word of a shape that the words hold, folded; empty when they hold none.
+std::string shape_said(const WordSet& words, const std::vector<std::string>& shape) {
+  for (const std::string& w : shape)
+    if (words.contains(fold_word(w))) return w;
+  return {};
+}
+
+// "a square bar" read by a capability of a circular section: the capability's name gives its
+// section a shape, and the question names another shape and not that one.
+void check_section_shape(FitState& s, const WordSet& question_word_set) {
+  const std::vector<std::vector<std::string>>& shapes = s.index.words.section_shapes;
+  const auto own = std::find_if(shapes.begin(), shapes.end(), [&](const std::vector<std::string>& shape) {
+    return !shape_said(s.texts.name_word_set, shape).empty();
+  });
+  if (own == shapes.end() || !shape_said(question_word_set, *own).empty()) return;
+  for (const std::vector<std::string>& shape : shapes)
+    if (const std::string said = shape_said(question_word_set, shape); &shape != &*own && !said.empty()) {
+      s.reading.problems.push_back("the question says '" + said + "', a shape of section this capability does not take");
+      return;
+    }
+}
+
 // The first of the words the question says, as it says it: in full or by an abbreviation.
 std::optional<std::string> first_said(const ModelWords& model_words, const WordSet& question_word_set,
                                       const std::vector<std::string>& words) {
@@ -526,6 +548,7 @@ bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
 void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
                                 const std::optional<EndPair>& ends) {
   check_shape_letter(s);
+  check_section_shape(s, question_word_set);
   // "an encastre beam": ends the question holds the member by, this capability's and not the
   // sibling's, tell the two apart whatever name the question gives them
   const auto ends_of = [&](const std::string& key) {

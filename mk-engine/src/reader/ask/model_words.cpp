@@ -409,6 +409,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.companion_remarks = texts(under(words, "companion_remarks"));
   for (const std::string& object : texts(under(words, "unmodelled_objects")))
     if (std::vector<std::string> w = phrase_words(object); !w.empty()) out.unmodelled_objects.push_back(std::move(w));
+  out.section_shapes = text_rows(under(words, "section_shapes"));
   out.support = support_words(under(words, "at_supports"));
   out.segments = segment_words(under(words, "segments"));
   out.asked = asked_words_of(under(words, "asked"));
