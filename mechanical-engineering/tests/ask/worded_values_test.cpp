@@ -401,6 +401,21 @@ TEST(WordedValues, AWallGivesATubeItsOtherSize) {
   });
 }
 
+// A section the question calls square is no circle: its sizes never go to a diameter, whatever
+// else the question shares with a tube or a round bar.
+TEST(WordedValues, ASquareSectionIsNoCircle) {
+  expect_answered({
+      {"Hollow square tube 100 mm outside, 5 mm wall: second moment of area?", "hollow_circular_section_properties",
+       R"({"D":"100 mm","d":"90 mm"})", "UNRECOGNIZED_FORMAT",
+       "the question says 'square', a shape of section this capability does not take", kRefused},
+      {"Square hollow section, outside 100 mm, wall 5 mm. Second moment of area?",
+       "hollow_rectangular_section_properties", R"({"t":"5 mm"})", "NEEDS_INPUT", "(100 mm)", kRefused},
+      // a round bar is still a circle: I = pi d^4 / 64
+      {"Round bar 40 mm diameter: second moment of area?", "circular_section_properties", R"({"d":"40 mm"})",
+       "SOLVED", "I", 1.2566370614359174e-07},
+  });
+}
+
 TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
   expect_answered({
       // a is measured from the fixed end: a = L - 0.5 m
@@ -1005,6 +1020,12 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
       {"Free vibration: m = 2 kg, k = 800 N/m, c = 4 N*s/m, x0 = ?, v0 = 0.1 m/s, t = 0.5 s. Displacement at t?",
        "sdof_free_response", R"({"m":"2 kg","c":"4 N*s/m","k":"800 N/m","v0":"0.1 m/s","t":"0.5 s"})", "NEEDS_INPUT",
        "x0 = ?, which is not a number", kRefused},
+      // an input the capability also gives is asked only by "?"; a value written against a name of
+      // no input of the capability is a stated value all the same
+      {"Bolt preload torque: M10 bolt, K = 0.2, F = n/a. Torque?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"10 mm"})", "NEEDS_INPUT", "F = n/a, which is not a number", kRefused},
+      {"Bolt preload torque: M10 bolt, K = 0.2, clamp load = n/a. Torque?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"10 mm"})", "NEEDS_INPUT", "'clamp load = n/a' is not a number", kRefused},
       {"Thin-walled cylinder with p = 2 MPa, r = inf mm, t = 10 mm. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"p":"2 MPa","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT", "r = inf mm, which is not a number", kRefused},
       // digits and points that make no number are quoted whole, never cut to the part after the points

@@ -281,9 +281,14 @@ std::optional<WrittenValue> written_instead(const FitState& s, std::size_t i, st
   return written;
 }
 
+// "F = ?" of a capability that gives F or T asks for F; "F = n/a" or "F = inf" states a value that is
+// no number, output or not.
 std::optional<WrittenValue> not_a_number(const FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
-  if (!is_number_input(in) || find_by(s.procedure.outputs, &OutputSpec::symbol, in.symbol)) return std::nullopt;
-  return written_instead(s, i, v);
+  if (!is_number_input(in)) return std::nullopt;
+  std::optional<WrittenValue> written = written_instead(s, i, v);
+  if (written && written->text == "?" && find_by(s.procedure.outputs, &OutputSpec::symbol, in.symbol))
+    return std::nullopt;
+  return written;
 }
 
 // "theta = inf deg" read by a capability that takes no theta: what is written against the symbol of

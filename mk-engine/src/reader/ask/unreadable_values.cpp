@@ -150,7 +150,10 @@ void read_unreadable_named_values(FitState& s) {
     const std::vector<const InputSpec*> named = inputs_named(s, first, k);
     // "torque 3.5.1 kN*m" of a capability with no torque among its inputs: digits written as a value
     // the question states, so quoted as one it could not read rather than dropped ("F = ?" asks)
-    if (named.empty() && !malformed_number(t[k])) continue;
+    // "clamp load = n/a" whose words name no input of this capability: a value written against a
+    // name all the same ("F = ?" asks)
+    const bool set_against_name = k > 0 && is_mark(t[k - 1], "=") && !is_mark(t[k], "?");
+    if (named.empty() && !malformed_number(t[k]) && !set_against_name) continue;
     UnplacedValue value{"'" + text_of(t, first, k + span) + "' is not a number", {}};
     for (const InputSpec* in : named) value.could_be.push_back(in->symbol);
     if (named.size() == 1) s.refused.insert(named.front()->symbol);
