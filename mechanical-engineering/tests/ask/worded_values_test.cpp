@@ -1245,6 +1245,11 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
 // their sum, of the quantity the clause names; a maximum alone is taken as written.
 TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
   expect_answered({
+      // a value of both signs about a stated mean is the amplitude: 1 / (120/240 + 80/640)
+      {"Goodman: amplitude of the bending stress ±120 MPa about a mean of 80 MPa, Se 240 MPa, Sut 640 MPa. Safety "
+       "factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"120 MPa","sm":"80 MPa","Se":"240 MPa","Sut":"640 MPa"})", "SOLVED",
+       "n_fatigue", 1.6},
       // sa = 200, sm = 100: n = 1 / (200/280 + 100/520)
       {"Soderberg: maximum stress 300 MPa, minimum stress -100 MPa, endurance limit Se 280 MPa, yield strength "
        "520 MPa. Find the fatigue safety factor.",

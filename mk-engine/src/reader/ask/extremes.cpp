@@ -120,8 +120,20 @@ std::optional<ExtremePair> paired_names(const FitState& s, std::size_t k) {
   return high_first ? ExtremePair{first, second, clause_start(t, k)} : ExtremePair{second, first, clause_start(t, k)};
 }
 
+// Whether another stated value's words name it the mean: "±120 MPa about a mean of 80 MPa".
+bool mean_stated_besides(const FitState& s, std::size_t value) {
+  const std::optional<std::size_t> mean = s.index.value_terms.extremes.mean;
+  for (std::size_t r = 0; mean && r < s.tokens.size(); ++r) {
+    if (r == value || s.tokens[r].kind != TokenKind::Number) continue;
+    const std::vector<std::size_t>& named = s.phrases.of(r).quantities;
+    if (std::find(named.begin(), named.end(), *mean) != named.end()) return true;
+  }
+  return false;
+}
+
 // "a fully reversed stress of +/-150 MPa", "±400 N": a value written with both signs is reached
-// on either side of zero.
+// on either side of zero, unless the question gives the mean it swings about: then it is the
+// amplitude.
 std::optional<ExtremePair> both_signs(const FitState& s, std::size_t p) {
   const auto& t = s.tokens;
   if (!free_number(s, p) || p == 0) return std::nullopt;
@@ -131,6 +143,7 @@ std::optional<ExtremePair> both_signs(const FitState& s, std::size_t p) {
   if (!plus_minus && !written_out) return std::nullopt;
   if (written_out) mark = p - 3;
   if (mark > 0 && t[mark - 1].kind == TokenKind::Number) return std::nullopt;  // "50 ± 0.1 mm": a tolerance
+  if (mean_stated_besides(s, p)) return std::nullopt;
   Extreme high = extreme_at(s, p), low = high;
   high.sign = 1.0, low.sign = -1.0;
   return ExtremePair{high, low, clause_start(t, p)};
