@@ -197,7 +197,7 @@ EXPECTED = {
     'terms.words.vibration.frequency_stems': 2,
     'terms.words.vibration.every_mode': 1,
     'terms.words.vibration.lowest_mode': 3,
-    'terms.words.stated_symbols': 5,
+    'terms.words.stated_symbols': 7,
     'terms.words.vibration.mode_order': 8,
     'terms.words.vibration.last_mode': 4,
     'terms.words.stated_zeros': 6,

@@ -1838,6 +1838,11 @@ TEST(WordedValues, AUsualLetterOfAQuantityIsThatInputsValue) {
        "deflection?",
        "simply_supported_beam_point_load", R"({"L":"5 m","P":"20 kN","a":"2.5 m","E":"200 GPa","I":"1e-5 m^4"})",
        "SOLVED", "max_deflection_mm", 26.0416666667},
+      // a friction coefficient written as its Greek letter, no unit: f (D + d) / 4 x F x pairs
+      {"Disc clutch with two pairs of contact surfaces, μ = 0.25, spring force 3 kN, outer diameter 220 mm, inner "
+       "diameter 120 mm, uniform wear. Torque?",
+       "disc_clutch_torque", R"({"F":"3 kN","f":0.25,"D":"220 mm","d":"120 mm","model":"uniform wear","pairs":2})",
+       "SOLVED", "T", 127.5},
       // the rating life needs the speed and the reliability this capability takes; the load is read
       {"A ball bearing has C = 30 kN and carries P = 5 kN. L10 life in millions of revolutions?",
        "bearing_life_reliability", R"({"C":"30 kN","F":"5 kN","kind":"ball"})", "NEEDS_INPUT", "it needs: n, R",

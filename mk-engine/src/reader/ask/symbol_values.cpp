@@ -441,10 +441,11 @@ const InputSpec* input_named_before_symbol(const FitState& s, std::size_t i) {
 
 // "W = 2 kN" read by a capability whose load is P, "P = 4 kN" by one whose equivalent load is F: a
 // letter the model lists as a usual one for a quantity, which the capability does not take, is the
-// one empty input of the value's unit whose meaning holds most of that quantity's words.
+// one empty input of the value's unit whose meaning holds most of that quantity's words ("mu =
+// 0.25" of a friction coefficient f: no unit, a plain number).
 const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
   const auto unit = read_unit_after(s.tokens, i + 2);
-  if (!unit || s.tokens[i + 2].kind != TokenKind::Number) return nullptr;
+  if (s.tokens[i + 2].kind != TokenKind::Number) return nullptr;
   const InputSpec* best = nullptr;
   std::size_t most = 0;
   bool tied = false;
@@ -452,7 +453,8 @@ const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
     if (letter.written != s.tokens[i].text) continue;
     for (const InputSpec& in : s.procedure.inputs) {
       const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
-      if (!dim || !(*dim == unit->unit.dim) || s.placed.contains(in.symbol)) continue;
+      const bool same_measure = unit ? dim && *dim == unit->unit.dim : is_number_input(in) && !dim;
+      if (!same_measure || s.placed.contains(in.symbol)) continue;
       if (written_against_own_symbol(s.tokens, in)) continue;
       const WordSet& words = input_words(s, in);
       const auto held = static_cast<std::size_t>(
