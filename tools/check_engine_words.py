@@ -25,6 +25,7 @@ GRAMMAR = {
     'across': 'a connector of a noun phrase and a word laying a value over parts ("on both spans")',
     'point': 'a list noun ("data points")',
     'root': 'an arithmetic word ("square root")',
+    'mu': 'the name of a Greek letter, spelt in Latin letters as a question may write it',
     'square': 'an arithmetic word ("the square of", "square root")',
     'ss': 'a plural ending that word folding tests ("stress")',
     'maximum': 'a key of the value relations and a word of their note',
