@@ -1646,6 +1646,70 @@ TEST(WordedValues, ValuesListedWithTheirNamesOrPlaces) {
   });
 }
 
+// A value given by its size and a direction in the plane: on a force's components (Fx = F cos a,
+// Fy = F sin a), or on the lists of sizes and angles (counterclockwise from +x); a point written
+// as a pair of coordinates on the point's inputs, the one a moment is taken "about" on the centre's.
+// A direction the words do not fix (a bare "horizontal", an angle "to the vertical") or a value
+// with none is refused with the value quoted, never placed by its unit alone.
+TEST(WordedValues, AValueGivenByItsDirectionGoesOnItsComponentsOrAngles) {
+  expect_answered({
+      // M = x Fy - y Fx
+      {"Moment of a 250 N force acting vertically downward at (0.5, 0.2) m about the origin?", "moment_of_a_force",
+       R"({"Fx":"0 N","Fy":"-250 N","x":"0.5 m","y":"0.2 m"})", "SOLVED", "M", -125.0},
+      {"Find the moment about the origin of a force of 400 N acting in the +x direction at x = 1 m, y = 0.3 m.",
+       "moment_of_a_force", R"({"Fx":"400 N","Fy":"0 N","x":"1 m","y":"0.3 m"})", "SOLVED", "M", -120.0},
+      {"What is the moment about the origin of a 500 N force acting vertically upward at (0.4, 0) m?",
+       "moment_of_a_force", R"({"Fx":"0 N","Fy":"500 N","x":"0.4 m","y":"0 m"})", "SOLVED", "M", 200.0},
+      {"A 1.2 kN force acts downward at x = 3 m, y = 0. Moment about the origin?", "moment_of_a_force",
+       R"({"Fx":"0 N","Fy":"-1.2 kN","x":"3 m","y":"0 m"})", "SOLVED", "M", -3600.0},
+      {"Moment of a 60 N force acting to the left at (0, 0.5) m about the origin", "moment_of_a_force",
+       R"({"Fx":"-60 N","Fy":"0 N","x":"0 m","y":"0.5 m"})", "SOLVED", "M", 30.0},
+      // about (1, 1): M = (3 - 1) 0 - (2 - 1)(-2000)
+      {"A 2 kN force acts along -x at the point (3, 2) m. Moment about the point (1, 1) m?", "moment_of_a_force",
+       R"({"Fx":"-2 kN","Fy":"0 N","x":"3 m","y":"2 m","x0":"1 m","y0":"1 m"})", "SOLVED", "M", 2000.0},
+      // Fx = 100 cos 30, Fy = 100 sin 30: M = 2 x 50 - 1 x 86.6025
+      {"Moment of a 100 N force acting at 30° to the horizontal at the point (2, 1) m about the origin",
+       "moment_of_a_force", R"({"Fx":"86.6025403784 N","Fy":"50 N","x":"2 m","y":"1 m"})", "SOLVED", "M",
+       13.397459621556123},
+      {"Moment about the origin of a 300 N horizontal force applied at (0, 2) m", "moment_of_a_force",
+       R"({"x":"0 m","y":"2 m"})", "NEEDS_INPUT", "could not be placed (300 N)", kRefused},
+      {"Moment of a 250 N force at (0.5, 0.2) m about the origin", "moment_of_a_force", R"({"x":"0.5 m","y":"0.2 m"})",
+       "NEEDS_INPUT", "could not be placed (250 N)", kRefused},
+      {"Moment about the origin of a 200 N force acting at 30° to the vertical at (1, 1) m", "moment_of_a_force",
+       R"({"x":"1 m","y":"1 m"})", "NEEDS_INPUT", "200 N", kRefused},
+      // R = |(300, 400)|
+      {"Two forces act at a point: 300 N along +x and 400 N along +y. Resultant?", "resultant_of_concurrent_forces",
+       R"({"F":[300,400],"theta":[0,90]})", "SOLVED", "R", 500.0},
+      {"Find the resultant of a 50 N force at 30° to the horizontal and a 80 N force at 120°.",
+       "resultant_of_concurrent_forces", R"({"F":[50,80],"theta":[30,120]})", "SOLVED", "R", 94.33981132056604},
+      // (150 cos 180 + 100 cos 45, 200 + 100 sin 45)
+      {"Three forces act on a bracket: 200 N vertically up, 150 N along -x and 100 N at 45°. Find the resultant.",
+       "resultant_of_concurrent_forces", R"({"F":[200,150,100],"theta":[90,180,45]})", "SOLVED", "R",
+       282.08344122238987},
+      {"Resultant of 5 kN acting horizontally to the right and 3 kN acting vertically downward",
+       "resultant_of_concurrent_forces", R"({"F":[5000,3000],"theta":[0,270]})", "SOLVED", "R", 5830.951894845301},
+      {"A 600 N force acts along +x and a 600 N force acts along -y. Resultant?", "resultant_of_concurrent_forces",
+       R"({"F":[600,600],"theta":[0,270]})", "SOLVED", "R", 848.5281374238571},
+      {"Resultant of 250 N at 60° from the x-axis and 250 N vertically downward", "resultant_of_concurrent_forces",
+       R"({"F":[250,250],"theta":[60,270]})", "SOLVED", "R", 129.40952255126038},
+      // below the horizontal turns clockwise: (2 cos 20, 3 - 2 sin 20) kN
+      {"Two forces act on a hook: 2 kN at 20° below the horizontal and 3 kN vertically upward. Find the resultant.",
+       "resultant_of_concurrent_forces", R"({"F":[2000,3000],"theta":[-20,90]})", "SOLVED", "R", 2982.575779438299},
+      {"Resultant of concurrent forces: 20 N along +x, 30 N along +y and 40 N along -x",
+       "resultant_of_concurrent_forces", R"({"F":[20,30,40],"theta":[0,90,180]})", "SOLVED", "R", 36.05551275463989},
+      {"Resultant of a 40 N force at 30° to the vertical and a 60 N force along +x", "resultant_of_concurrent_forces",
+       R"({})", "NEEDS_INPUT", "40 N", kRefused},
+      {"Resultant of forces of 100 N along +x, 200 N and 300 N along -y", "resultant_of_concurrent_forces", R"({})",
+       "NEEDS_INPUT", "200 N", kRefused},
+  });
+  // the components and the angles are read by a relation the reading states
+  const Value r =
+      me::answer_question("Moment of a 250 N force acting vertically downward at (0.5, 0.2) m about the origin?");
+  EXPECT_EQ(response_field(r, "notes"),
+            R"(["Fx = 250 N x cos 270 deg = 0 N and Fy = 250 N x sin 270 deg = -250 N: the question gives '250 N force )"
+            R"(acting vertically downward'"])");
+}
+
 // A member's parts given by their measures go to the lists of those measures; a value given
 // "throughout" is each part's, and the whole length gives the part not read as the whole less the
 // other.

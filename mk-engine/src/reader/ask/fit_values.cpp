@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ask/counted_parts.h"
+#include "ask/directed_values.h"
 #include "ask/load_kinds.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
@@ -230,6 +231,8 @@ void place_stated_values(FitState& s) {
   place_paired_relations(s);
   read_named_lists(s);
   read_symbol_values(s);
+  read_directed_values(s);
+  read_coordinate_pairs(s);
   read_value_pairs(s);
   read_and_place_lists(s);
   place_counted_lists(s);

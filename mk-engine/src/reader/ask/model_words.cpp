@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "ask/reader_words.h"
+#include "ask/token.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 
@@ -361,6 +362,66 @@ std::vector<DirectionWords> direction_words(const json::Value* rows) {
   return out;
 }
 
+// A phrase as the tokens the question reader cuts it into, each word folded and each mark as it
+// is: "along +x" is "along", "+", "x".
+std::vector<std::string> token_words_of(std::string_view phrase) {
+  std::vector<std::string> out;
+  for (const Token& t : tokenize(phrase)) out.push_back(token_word(t));
+  return out;
+}
+
+std::vector<std::vector<std::string>> token_runs(const json::Value* list) {
+  std::vector<std::vector<std::string>> out;
+  for (const std::string& entry : texts(list))
+    if (std::vector<std::string> run = token_words_of(entry); !run.empty()) out.push_back(std::move(run));
+  return out;
+}
+
+WordSet folded_words(const json::Value* list) {
+  WordSet out;
+  for (const std::string& w : texts(list)) out.insert(fold_word(w));
+  return out;
+}
+
+// Each name's ways of saying it, with the degrees the name stands for.
+std::vector<std::pair<double, std::vector<std::vector<std::string>>>> named_angles(const json::Value* group) {
+  std::vector<std::pair<double, std::vector<std::vector<std::string>>>> out;
+  const json::Value* said = under(group, "said");
+  if (const json::Object* o = said ? said->as_object() : nullptr)
+    for (const json::Member& m : *o)
+      if (auto runs = token_runs(&m.value); !runs.empty())
+        out.emplace_back(number_at(under(group, "degrees"), m.key), std::move(runs));
+  return out;
+}
+
+PlaneWords plane_words(const json::Value* p) {
+  PlaneWords out;
+  for (auto& [degrees, said] : named_angles(under(p, "senses"))) out.senses.push_back({degrees, std::move(said)});
+  const json::Value* refs = under(p, "references");
+  const std::vector<std::string> clockwise = texts(under(refs, "clockwise_names"));
+  const json::Value* said = under(refs, "said");
+  if (const json::Object* o = said ? said->as_object() : nullptr)
+    for (const json::Member& m : *o) {
+      const bool turns_back = std::find(clockwise.begin(), clockwise.end(), m.key) != clockwise.end();
+      AngleReference ref{number_at(under(refs, "degrees"), m.key), turns_back ? -1.0 : 1.0,
+                         token_runs(&m.value)};
+      if (!ref.said.empty()) out.references.push_back(std::move(ref));
+    }
+  out.fillers = folded_words(under(p, "fillers"));
+  out.angle_unit = text_at(p, "unit");
+  out.magnitudes = folded_words(under(p, "magnitudes"));
+  out.angles = folded_words(under(p, "angles"));
+  for (const std::vector<std::string>& row : text_rows(under(p, "components"))) {
+    std::vector<std::string> words;
+    for (const std::string& w : row) words.push_back(fold_word(w));
+    out.components.push_back(std::move(words));
+  }
+  for (const std::string& w : texts(under(p, "coordinates"))) out.coordinates.push_back(fold_word(w));
+  out.about = folded_words(under(p, "about_words"));
+  out.centre = folded_words(under(p, "centre_words"));
+  return out;
+}
+
 }  // namespace
 
 unsigned PointWords::side_of(std::string_view word) const {
@@ -379,6 +440,8 @@ unsigned PointWords::opposite_of(unsigned sides) const {
 
 bool MeasureWords::names_diameter(std::string_view word) const { return names_noun(*this, word, diameter); }
 bool MeasureWords::names_radius(std::string_view word) const { return names_noun(*this, word, radius); }
+
+std::string token_word(const Token& t) { return t.kind == TokenKind::Word ? fold_word(bare_lower(t)) : t.lower; }
 
 ModelWords read_model_words(const json::Value& terms) {
   const json::Value* words = terms.find("words");
@@ -414,6 +477,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.segments = segment_words(under(words, "segments"));
   out.asked = asked_words_of(under(words, "asked"));
   out.directions = direction_words(under(words, "directions"));
+  out.plane = plane_words(under(words, "plane_directions"));
   return out;
 }
 

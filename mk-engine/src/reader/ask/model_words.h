@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/token.h"
 #include "ask/word_set.h"
 #include "json/value.h"
 
@@ -248,6 +249,35 @@ struct FitWords {
   WordSet outside;  // the parts another fits into ("hub", "collar")
 };
 
+// Directions in a plane, as a question says them of a value ("250 N vertically downward", "300 N
+// along +x", "80 N at 30 deg to the horizontal"), each as the angle it stands for, counterclockwise
+// from the first axis. Each way of saying one is a run of token words (plane_direction_words).
+struct PlaneSense {
+  double degrees = 0.0;
+  std::vector<std::vector<std::string>> said;
+};
+// An angle measured from a line ("to the horizontal"): the angle of the line, and +1 when the
+// angle turns counterclockwise from it, -1 clockwise ("below the horizontal").
+struct AngleReference {
+  double degrees = 0.0;
+  double sign = 1.0;
+  std::vector<std::vector<std::string>> said;
+};
+struct PlaneWords {
+  std::vector<PlaneSense> senses;
+  std::vector<AngleReference> references;
+  WordSet fillers;         // may stand between a value and its direction ("acting", "applied")
+  std::string angle_unit;  // the unit the angles above are in
+  // Words of the meanings of the inputs a direction goes to: a list of magnitudes and a list of
+  // their angles; or a value's two components, each by its words ("x component").
+  WordSet magnitudes, angles;
+  std::vector<std::vector<std::string>> components;
+  // The two coordinates of a point, by the word each input's meaning names it by ("x", "y"); the
+  // words that say a point is the one a result is taken about, and the word of its inputs' meaning.
+  std::vector<std::string> coordinates;
+  WordSet about, centre;
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
@@ -292,10 +322,14 @@ struct ModelWords {
   SegmentWords segments;
   AskedWords asked;
   std::vector<DirectionWords> directions;
+  PlaneWords plane;
 };
 
 // The words under "words" of a model's terms. Entries of the wrong shape are passed over: a model
 // whose words are missing or malformed gets fewer words, never a failure.
 ModelWords read_model_words(const json::Value& terms);
+
+// A question's token as the model's runs of token words hold it: a word folded, a mark as it is.
+std::string token_word(const Token& t);
 
 }  // namespace mk::ask
