@@ -1662,6 +1662,8 @@ TEST(WordedValues, AValueGivenByItsDirectionGoesOnItsComponentsOrAngles) {
        "moment_of_a_force", R"({"Fx":"0 N","Fy":"500 N","x":"0.4 m","y":"0 m"})", "SOLVED", "M", 200.0},
       {"A 1.2 kN force acts downward at x = 3 m, y = 0. Moment about the origin?", "moment_of_a_force",
        R"({"Fx":"0 N","Fy":"-1.2 kN","x":"3 m","y":"0 m"})", "SOLVED", "M", -3600.0},
+      {"Moment about the origin of a downward force of 250 N applied at (0.5, 0.2) m", "moment_of_a_force",
+       R"({"Fx":"0 N","Fy":"-250 N","x":"0.5 m","y":"0.2 m"})", "SOLVED", "M", -125.0},
       {"Moment of a 60 N force acting to the left at (0, 0.5) m about the origin", "moment_of_a_force",
        R"({"Fx":"-60 N","Fy":"0 N","x":"0 m","y":"0.5 m"})", "SOLVED", "M", 30.0},
       // about (1, 1): M = (3 - 1) 0 - (2 - 1)(-2000)
@@ -1695,6 +1697,13 @@ TEST(WordedValues, AValueGivenByItsDirectionGoesOnItsComponentsOrAngles) {
       // below the horizontal turns clockwise: (2 cos 20, 3 - 2 sin 20) kN
       {"Two forces act on a hook: 2 kN at 20° below the horizontal and 3 kN vertically upward. Find the resultant.",
        "resultant_of_concurrent_forces", R"({"F":[2000,3000],"theta":[-20,90]})", "SOLVED", "R", 2982.575779438299},
+      {"Resultant of an upward force of 200 N and a 150 N force along -x", "resultant_of_concurrent_forces",
+       R"({"F":[200,150],"theta":[90,180]})", "SOLVED", "R", 250.0},
+      // clockwise from +x is a negative angle: (100 + 100 cos 45, -100 sin 45)
+      {"Resultant of 100 N along +x and 100 N at 45° clockwise from +x", "resultant_of_concurrent_forces",
+       R"({"F":[100,100],"theta":[0,-45]})", "SOLVED", "R", 184.77590650225736},
+      {"Resultant of 100 N at 30° clockwise and 50 N along +y", "resultant_of_concurrent_forces", R"({})",
+       "NEEDS_INPUT", "100 N", kRefused},
       {"Resultant of concurrent forces: 20 N along +x, 30 N along +y and 40 N along -x",
        "resultant_of_concurrent_forces", R"({"F":[20,30,40],"theta":[0,90,180]})", "SOLVED", "R", 36.05551275463989},
       {"Resultant of a 40 N force at 30° to the vertical and a 60 N force along +x", "resultant_of_concurrent_forces",

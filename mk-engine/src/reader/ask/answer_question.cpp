@@ -242,6 +242,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
     for (CandidateReading& r : readings) {
       const Procedure* p = find_procedure(model.procedures, r.key);
       if (p && (says_own_convention(index.words, *p, whole) || says_own_convention(index.words, *p, std::string(word)))) continue;
+      if (std::find(r.words_read.begin(), r.words_read.end(), word) != r.words_read.end()) continue;
       r.problems.push_back("the word '" + std::string(word) + "' changes the meaning in a way this reader does not read");
     }
   }

@@ -9,6 +9,7 @@
 #include "ask/counted_parts.h"
 #include "ask/fit_values.h"
 #include "ask/text_readers.h"
+#include "ask/words.h"
 #include "num/constants.h"
 #include "num/number_text.h"
 
@@ -22,6 +23,7 @@ constexpr std::size_t kMaxAboutWords = 3;
 
 // A value and the direction its words give it.
 struct Directed {
+  std::size_t first;  // the first token of the value and its direction as written
   std::size_t value;  // the number's token
   UnitReading unit;
   double degrees;
@@ -91,6 +93,32 @@ std::optional<Angle> angle_at(const FitState& s, const std::vector<std::string>&
   return Angle{*degrees, true, past};
 }
 
+struct SenseBefore {
+  std::size_t first;
+  double degrees;
+};
+
+// "a downward force of 250 N", "a vertically upward 3 kN load": the direction said right before the
+// value, past a filler noun and "of".
+std::optional<SenseBefore> sense_before(const FitState& s, const std::vector<std::string>& w, std::size_t k) {
+  const PlaneWords& p = s.index.words.plane;
+  std::size_t end = k;
+  if (end > 0 && s.tokens[end - 1].lower == "of") --end;
+  for (std::size_t n = 0; n < kMaxDirectionFillers && end > 0 && p.fillers.contains(w[end - 1]); ++n) --end;
+  std::optional<SenseBefore> found;
+  std::size_t best = 0;
+  for (const PlaneSense& sense : p.senses)
+    for (const std::vector<std::string>& run : sense.said) {
+      if (run.size() <= best || run.size() > end) continue;
+      const std::size_t first = end - run.size();
+      if (std::equal(run.begin(), run.end(), w.begin() + static_cast<std::ptrdiff_t>(first)) &&
+          std::none_of(s.used.begin() + static_cast<std::ptrdiff_t>(first),
+                       s.used.begin() + static_cast<std::ptrdiff_t>(end), [](bool u) { return u; }))
+        best = run.size(), found = SenseBefore{first, sense.degrees};
+    }
+  return found;
+}
+
 // The value at `k` with the direction its words give it, if they give one.
 std::optional<Directed> directed_at(const FitState& s, const std::vector<std::string>& w, std::size_t k) {
   const PlaneWords& p = s.index.words.plane;
@@ -103,9 +131,11 @@ std::optional<Directed> directed_at(const FitState& s, const std::vector<std::st
   double degrees = 0.0;
   for (const PlaneSense& sense : p.senses)
     if (const std::size_t n = longest_run_at(w, q, sense.said); n > best) best = n, degrees = sense.degrees;
-  if (best > 0) return Directed{k, std::move(*unit), degrees, false, q + best};
+  if (best > 0) return Directed{k, k, std::move(*unit), degrees, false, q + best};
   if (const auto angle = angle_at(s, w, q))
-    return Directed{k, std::move(*unit), angle->degrees, angle->bare, angle->end};
+    return Directed{k, k, std::move(*unit), angle->degrees, angle->bare, angle->end};
+  if (const auto before = sense_before(s, w, k))
+    return Directed{before->first, k, std::move(*unit), before->degrees, false, k + 1 + unit->tokens};
   return std::nullopt;
 }
 
@@ -145,7 +175,7 @@ std::vector<std::size_t> undirected_values_like(const FitState& s, const std::ve
 // as written ("'300 N along +x'", "400 N"), in the question's order.
 void leave_unplaced(FitState& s, const std::vector<Directed>& found, const std::vector<std::size_t>& undirected) {
   std::vector<std::pair<std::size_t, std::size_t>> spans;
-  for (const Directed& d : found) spans.emplace_back(d.value, d.end);
+  for (const Directed& d : found) spans.emplace_back(d.first, d.end);
   for (std::size_t k : undirected) spans.emplace_back(k, k + 1 + unit_tokens_after(s.tokens, k));
   std::sort(spans.begin(), spans.end());
   for (const auto& span : spans) {
@@ -159,13 +189,16 @@ std::string quoted_directions(const FitState& s, const std::vector<Directed>& fo
   std::string out;
   for (std::size_t i = 0; i < found.size(); ++i)
     out += (i == 0 ? "'" : i + 1 == found.size() ? " and '" : ", '") +
-           text_of(s.tokens, found[i].value, found[i].end) + "'";
+           text_of(s.tokens, found[i].first, found[i].end) + "'";
   return out;
 }
 
 void take_directed(FitState& s, const std::vector<Directed>& found) {
   for (const Directed& d : found)
-    for (std::size_t k = d.value; k < d.end; ++k) s.used[k] = true;
+    for (std::size_t k = d.first; k < d.end; ++k) {
+      s.used[k] = true;
+      if (s.tokens[k].kind == TokenKind::Word) s.reading.words_read.push_back(bare_lower(s.tokens[k]));
+    }
 }
 
 std::string component_number(double x) { return num::format_significant(x == 0.0 ? 0.0 : x, 12); }
@@ -327,6 +360,7 @@ void read_directed_values(FitState& s) {
   std::vector<Directed> found;
   for (std::size_t k = 0; k < s.tokens.size(); ++k)
     if (auto d = directed_at(s, w, k)) {
+      if (!found.empty() && d->first < found.back().end) continue;  // words the value before took
       k = d->end - 1;
       found.push_back(std::move(*d));
     }

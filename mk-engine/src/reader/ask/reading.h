@@ -44,6 +44,9 @@ struct CandidateReading {
   // The words of an input of this capability that the question asks for with no result given
   // ("stress concentration factor" of a shaft's fatigue), folded; empty otherwise.
   std::vector<std::string> input_asked;
+  // The words of the question a value was read with as its own, in lower case ("clockwise" of "45
+  // deg clockwise from +x"): no word of them is left unread by this reading.
+  std::vector<std::string> words_read;
   float score = 0.0f;
   float fit = 0.0f;
 
