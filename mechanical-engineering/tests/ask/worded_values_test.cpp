@@ -1643,6 +1643,48 @@ TEST(WordedValues, ValuesListedWithTheirNamesOrPlaces) {
        "0.9 m from the left bearing. First critical speed?",
        "dunkerley_critical_speed", R"({"masses":[25,15],"positions":[0.4,0.9],"L":"1.2 m","E":"210 GPa","I":"5e-7 m^4"})",
        "SOLVED", "omega_cr", 321.6557683038704},
+      // each load named with "=" and its position too: RA = (10 x 10 + 40 x 4) / 12
+      {"Simply supported beam L = 12 m, P1 = 10 kN at x = 2 m, P2 = 40 kN at x = 8 m. Find the reactions.",
+       "simply_supported_beam_point_loads", R"({"L":"12 m","x":[2,8],"P":[10,40]})", "SOLVED", "RA",
+       21.6666666667},
+      // each position measured from the right end: x = 10 - 2, 10 - 4; RA = (30 x 2 + 20 x 4) / 10
+      {"A 10 m simply supported beam carries 30 kN at 2 m from the right end and 20 kN at 4 m from the right end. "
+       "Reactions?",
+       "simply_supported_beam_point_loads", R"({"L":"10 m","x":[8,6],"P":[30,20]})", "SOLVED", "RA", 14.0},
+      // symmetric loads: RA = RB = 20 kN, the largest shear
+      {"Simply supported beam of 5 m with point loads 10 kN @ 1 m, 20 kN @ 2.5 m and 10 kN @ 4 m. Maximum shear "
+       "force?",
+       "simply_supported_beam_point_loads", R"({"L":"5 m","x":[1,2.5,4],"P":[10,20,10]})", "SOLVED", "V_max", 20.0},
+      // no "at": each position names its point; RB = (20 x 2 + 10 x 5) / 10
+      {"simply supported beam 10 m span, 20 kN 2 m from the left end, 10 kN 5 m from the left end, reactions?",
+       "simply_supported_beam_point_loads", R"({"L":"10 m","x":[2,5],"P":[20,10]})", "SOLVED", "RA", 21.0},
+      {"A 20 kN load acts 2 m from the left end and a 30 kN load acts 6 m from the left end of a simply supported "
+       "beam of span 8 m. Find the reactions.",
+       "simply_supported_beam_point_loads", R"({"L":"8 m","x":[2,6],"P":[20,30]})", "SOLVED", "RB", 27.5},
+  });
+}
+
+// Several loads each at its own position are no one load: a capability of one load and its
+// position takes none of them, so its form holds no load with another load's position.
+TEST(WordedValues, LoadsEachAtItsOwnPlaceGoToNoSingleLoad) {
+  expect_answered({
+      {"A simply supported beam of span 8 m carries 20 kN at 2 m and 30 kN at 6 m from the left end. E = 200 GPa, "
+       "I = 8e-5 m^4. Maximum deflection?",
+       "simply_supported_beam_point_load", R"({"L":"8 m","E":"200 GPa","I":"8e-5 m^4"})", "NEEDS_INPUT",
+       "the question gives 2 values each at its own place", kRefused},
+      {"Simply supported beam L = 8 m with loads 20 kN at x = 2 m and 30 kN at x = 6 m, E = 200 GPa, I = 8e-5 m^4. "
+       "Find the maximum deflection.",
+       "simply_supported_beam_point_load", R"({"L":"8 m","E":"200 GPa","I":"8e-5 m^4"})", "NEEDS_INPUT",
+       "so no value is read for P, a", kRefused},
+      // measured from two different ends: not one list of positions either
+      {"A simply supported beam 8 m long: 20 kN at 2 m from the left support and 30 kN at 2 m from the right "
+       "support. Maximum bending moment?",
+       "simply_supported_beam_point_load", R"({"L":"8 m"})", "NEEDS_INPUT",
+       "(20 kN at 2 m from the left support, 30 kN at 2 m from the right support)", kRefused},
+      // the second load's position names no point, and the first's is the far end
+      {"A simply supported beam 10 m long carries 20 kN at 2 m from the right end and 30 kN at 6 m. Reactions?",
+       "simply_supported_beam_point_load", R"({"L":"10 m"})", "NEEDS_INPUT", "so no value is read for P, a",
+       kRefused},
   });
 }
 

@@ -83,6 +83,9 @@ void read_named_lists(FitState& s);
 // "100 N at 0 deg, 150 N at 60 deg and 80 N at 135 deg"): two lists, each on the list input that
 // takes it.
 void read_value_pairs(FitState& s);
+// The runs of those pairs that write a name with "=" ("P1 = 10 kN at x = 2 m, P2 = ..."), read
+// before the values written against a symbol: each position is its load's before it is x's.
+void read_named_value_pairs(FitState& s);
 
 // The measure nouns the words right around a value name: "300 mm long", "50 mm in diameter",
 // "length 300 mm", "with a 50 mm diameter".

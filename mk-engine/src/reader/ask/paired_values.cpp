@@ -2,16 +2,21 @@
 // 7 m from the left support", "100 N at 0 deg, 150 N at 60 deg and 80 N at 135 deg", "disks of
 // 20 kg at 0.3 m and 30 kg at 0.7 m". The first of each pair goes to one list input and the second
 // to another, each list in its own input's unit; the point the seconds are measured from is read
-// with the other positions once every value is placed.
+// with the other positions once every value is placed. Pairs a capability cannot take as lists
+// are not split up among its single inputs: the reading says it takes one of them.
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ask/context_words.h"
 #include "ask/counted_parts.h"
 #include "ask/fit_values.h"
+#include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "num/number_text.h"
+#include "util/join.h"
 
 namespace mk::ask {
 namespace {
@@ -27,6 +32,8 @@ struct Stated {
 
 struct ValuePair {
   Stated first, second;
+  std::optional<QuestionPoint> point;  // the point the second is measured from, written after it
+  std::size_t end;                     // the token after the pair and its point
 };
 
 std::optional<Stated> stated_at(const FitState& s, std::size_t p) {
@@ -43,16 +50,40 @@ bool is_pair_word(const Token& t) {
   return t.kind == TokenKind::Word && !in_word_list(t.lower, CONNECTOR_WORDS) && t.lower != "and";
 }
 
-// "15 kN at 3 m": a value, at most a few words, "at", and the value it acts at.
+bool is_at(const Token& t) { return t.lower == "at" || t.text == "@"; }
+
+// Past a name written with "=" before a value ("x = 2 m", "P2 = 40 kN"), or `p` where none is.
+std::size_t past_name(const std::vector<Token>& t, std::size_t p) {
+  if (p + 1 < t.size() && t[p].kind == TokenKind::Word && (t[p + 1].text == "=" || t[p + 1].text == ":")) return p + 2;
+  return p;
+}
+
+// The point the pair's second is measured from when written right after it ("at 2 m from the
+// right end"), with no other value between them.
+std::optional<QuestionPoint> point_after(const FitState& s, const Stated& second) {
+  auto point = question_point(s.index.words.points, s.tokens, second.token, second.unit.tokens);
+  if (!point) return std::nullopt;
+  for (std::size_t k = past(second); k < point->from; ++k)
+    if (s.tokens[k].kind == TokenKind::Number) return std::nullopt;
+  return point;
+}
+
+// "15 kN at 3 m", "P1 = 10 kN at x = 2 m", "15 kN @ 3 m from the right end": a value, at most a
+// few words, "at", and the value it acts at, with the point that value is measured from. Without
+// "at" the second must name its point: "a 20 kN load acts 2 m from the left end".
 std::optional<ValuePair> pair_at(const FitState& s, std::size_t p) {
   const auto first = stated_at(s, p);
   if (!first) return std::nullopt;
   std::size_t q = past(*first);
   for (std::size_t k = 0; k < kMaxPairWords && q < s.tokens.size() && is_pair_word(s.tokens[q]); ++k) ++q;
-  if (q >= s.tokens.size() || s.tokens[q].lower != "at") return std::nullopt;
-  const auto second = stated_at(s, q + 1);
+  if (q >= s.tokens.size()) return std::nullopt;
+  const bool at = is_at(s.tokens[q]);
+  const auto second = stated_at(s, at ? past_name(s.tokens, q + 1) : q);
   if (!second) return std::nullopt;
-  return ValuePair{*first, *second};
+  auto point = point_after(s, *second);
+  if (!at && !point) return std::nullopt;
+  const std::size_t end = point ? point->end : past(*second);
+  return ValuePair{*first, *second, std::move(point), end};
 }
 
 // The first token of the next pair after `end`: past "," or "and" and a few words ("and a 30 kg
@@ -66,6 +97,7 @@ std::optional<std::size_t> next_pair_start(const FitState& s, std::size_t end) {
   if (conjunction) ++p;
   if (!comma && !conjunction) return std::nullopt;
   for (std::size_t k = 0; k < kMaxPairWords && p < t.size() && is_pair_word(t[p]); ++k) ++p;
+  if (p < t.size() && (t[p].text == "=" || t[p].text == ":")) ++p;  // "P2 = 40 kN"
   return p;
 }
 
@@ -75,7 +107,7 @@ std::vector<ValuePair> pair_run(const FitState& s, std::size_t k) {
     const auto pair = pair_at(s, *p);
     if (!pair) break;
     pairs.push_back(*pair);
-    p = next_pair_start(s, past(pair->second));
+    p = next_pair_start(s, pair->end);
   }
   return pairs;
 }
@@ -111,30 +143,120 @@ std::optional<PlacedPair> list_inputs_for(const FitState& s, const std::vector<S
   return found;
 }
 
-void place_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
-  std::vector<Stated> firsts, seconds;
-  for (const ValuePair& p : pairs) firsts.push_back(p.first), seconds.push_back(p.second);
-  const auto inputs = list_inputs_for(s, firsts, seconds);
-  if (!inputs) return;
-  place(s, *inputs->first, InputValue::json(json::Value::array(*as_list(s, *inputs->first, firsts))),
-        firsts.front().token);
-  // the point the positions are measured from is written after the last of them
-  place(s, *inputs->second, InputValue::json(json::Value::array(*as_list(s, *inputs->second, seconds))),
-        seconds.back().token);
+void take_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
   for (const ValuePair& p : pairs)
     for (const Stated* v : {&p.first, &p.second})
       for (std::size_t k = v->token; k < past(*v); ++k) s.used[k] = true;
 }
 
+std::string pairs_written(const FitState& s, const std::vector<ValuePair>& pairs) {
+  std::vector<std::string> written;
+  for (const ValuePair& p : pairs) written.push_back("'" + text_of(s.tokens, p.first.token, p.end) + "'");
+  return joined(written, ", ");
+}
+
+// The token of the second whose point the seconds share: the last that names one ("at 2 m and 6
+// m from the left end"), or the last second when none does. None when two of them name different
+// points, or when one after the last named point names none and that point is not the input's own
+// ("at 2 m from the right end and 6 m": the 6 m may be from either).
+std::optional<std::size_t> shared_point_at(const FitState& s, const InputSpec& in,
+                                           const std::vector<ValuePair>& pairs) {
+  const ValuePair* named = nullptr;
+  bool unnamed_after = false;
+  for (const ValuePair& p : pairs) {
+    unnamed_after = named && !p.point;
+    if (!p.point) continue;
+    if (named && named->point->words != p.point->words) return std::nullopt;
+    named = &p;
+  }
+  if (!named) return pairs.back().second.token;
+  if (unnamed_after && point_relation(s.index.words.points, *named->point, in) != PointRelation::Same)
+    return std::nullopt;
+  return named->second.token;
+}
+
+// The free single inputs that take a value of the stated one's dimension.
+std::vector<std::string> inputs_taking(const FitState& s, const Stated& v) {
+  std::vector<std::string> symbols;
+  for (const InputSpec& in : s.procedure.inputs) {
+    const Dimension* dim = is_number_input(in) && !s.placed.contains(in.symbol) ? measured_dimension(s.model, in.kind)
+                                                                                : nullptr;
+    if (dim && *dim == v.unit.unit.dim) symbols.push_back(in.symbol);
+  }
+  return symbols;
+}
+
+bool same_dimensions(const std::vector<ValuePair>& pairs) {
+  return std::all_of(pairs.begin(), pairs.end(), [&](const ValuePair& p) {
+    return p.first.unit.unit.dim == pairs.front().first.unit.unit.dim &&
+           p.second.unit.unit.dim == pairs.front().second.unit.unit.dim;
+  });
+}
+
+// "20 kN at 2 m and 30 kN at 6 m" read by a capability of one load and its position: no one pair
+// is its, and no value of one pair goes with the other's, so every pair is taken and none placed.
+bool refuse_more_pairs_than_inputs(FitState& s, const std::vector<ValuePair>& pairs) {
+  const bool lists = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), is_list_input);
+  if (lists || !same_dimensions(pairs)) return false;
+  std::vector<std::string> takers = inputs_taking(s, pairs.front().first);
+  const std::vector<std::string> places = inputs_taking(s, pairs.front().second);
+  if (takers.empty() || takers.size() >= pairs.size() || places.empty()) return false;
+  take_pairs(s, pairs);
+  s.reading.unread += 2 * pairs.size();
+  for (const std::string& symbol : places)
+    if (std::find(takers.begin(), takers.end(), symbol) == takers.end()) takers.push_back(symbol);
+  for (const ValuePair& p : pairs) s.reading.unplaced.push_back({text_of(s.tokens, p.first.token, p.end), takers});
+  add_problem(s, "the question gives " + std::to_string(pairs.size()) +
+                     " values each at its own place, and this capability takes one");
+  return true;
+}
+
+void place_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
+  if (refuse_more_pairs_than_inputs(s, pairs)) return;
+  std::vector<Stated> firsts, seconds;
+  for (const ValuePair& p : pairs) firsts.push_back(p.first), seconds.push_back(p.second);
+  const auto inputs = list_inputs_for(s, firsts, seconds);
+  if (!inputs) return;
+  const std::optional<std::size_t> point_at = shared_point_at(s, *inputs->second, pairs);
+  if (!point_at) {
+    take_pairs(s, pairs);
+    s.reading.unread += 2 * pairs.size();
+    add_problem(s, "the question does not measure " + pairs_written(s, pairs) + " from one point");
+    return;
+  }
+  place(s, *inputs->first, InputValue::json(json::Value::array(*as_list(s, *inputs->first, firsts))),
+        firsts.front().token);
+  // the positions are read as measured from the point their words name
+  place(s, *inputs->second, InputValue::json(json::Value::array(*as_list(s, *inputs->second, seconds))), *point_at);
+  take_pairs(s, pairs);
+}
+
 }  // namespace
 
-void read_value_pairs(FitState& s) {
+namespace {
+
+bool written_with_a_name(const FitState& s, const Stated& v) {
+  return v.token >= 2 && s.tokens[v.token - 2].kind == TokenKind::Word && past_name(s.tokens, v.token - 2) == v.token;
+}
+
+bool written_with_names(const FitState& s, const std::vector<ValuePair>& pairs) {
+  return std::any_of(pairs.begin(), pairs.end(), [&](const ValuePair& p) {
+    return written_with_a_name(s, p.first) || written_with_a_name(s, p.second);
+  });
+}
+
+void read_pair_runs(FitState& s, bool named_only) {
   for (std::size_t k = 0; k < s.tokens.size(); ++k) {
     const std::vector<ValuePair> pairs = pair_run(s, k);
     if (pairs.size() < 2) continue;
-    place_pairs(s, pairs);
-    k = past(pairs.back().second);
+    if (!named_only || written_with_names(s, pairs)) place_pairs(s, pairs);
+    k = pairs.back().end;
   }
 }
+
+}  // namespace
+
+void read_value_pairs(FitState& s) { read_pair_runs(s, false); }
+void read_named_value_pairs(FitState& s) { read_pair_runs(s, true); }
 
 }  // namespace mk::ask

@@ -298,7 +298,7 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
   if (end == p) return std::nullopt;
   // "6 m from wall to wall" spans two points: it is no position.
   if (end < t.size() && t[end].lower == "to") return std::nullopt;
-  QuestionPoint q{point_words(t, p, end), text_of(t, start, end), from};
+  QuestionPoint q{point_words(t, p, end), text_of(t, start, end), from, end};
   if (q.words.empty()) return std::nullopt;
   if (axis_only && !(sides_of(pw, q.words) & pw.axes)) return std::nullopt;
   // "to the right of B", "to the left of A": beyond the span's end, where no input measures.

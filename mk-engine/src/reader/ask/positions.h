@@ -22,6 +22,7 @@ struct QuestionPoint {
   std::vector<std::string> words;  // folded, without articles; a label "A" or "B" in lower case
   std::string written;             // as the question writes it ("the free end")
   std::size_t from;                // the token of "from" (or "with", "to", "above", "below")
+  std::size_t end;                 // the token after the point's words
 };
 std::optional<QuestionPoint> question_point(const PointWords& points, const std::vector<Token>& tokens, std::size_t at,
                                             std::size_t span);
