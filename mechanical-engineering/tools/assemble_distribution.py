@@ -59,6 +59,7 @@ RELATION_KEYS = {
     'plain_phrases': ({'phrases'}, set()),
     'phrase_forms': ({'fillers', 'inverting'}, set()),
     'compound_nouns': ({'qualifying', 'heads'}, set()),
+    'senses': ({'one', 'other'}, set()),
 }
 COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 
@@ -128,7 +129,7 @@ EXPECTED = {
     'terms.sign': 7,
     'terms.unsupported': 0,
     'terms.quantities': 28,
-    'terms.value_relations': 16,
+    'terms.value_relations': 17,
     'terms.words.abbreviations': 19,
     'terms.words.asked.stand_ins': 69,
     'terms.words.asked.kind_nouns': 1,
@@ -403,7 +404,7 @@ def check_value_terms(c, terms, kinds):
             c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
         for key in ('when', 'maximum', 'minimum', 'cycling', 'negative', 'positive', 'words', 'equally', 'whole', 'between',
                     'per_part', 'together', 'whole_phrases', 'nouns',
-                    'unless', 'each', 'phrases', 'fillers', 'inverting', 'heads'):
+                    'unless', 'each', 'phrases', 'fillers', 'inverting', 'heads', 'one', 'other'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
 

@@ -316,8 +316,8 @@ TEST(WordedValues, AUnitStatedForARunIsEachValuesUnit) {
 }
 
 // A word that says what the capability already assumes ("counterclockwise from x" of the rotated
-// axes) is no reason to doubt the reading; the other sense still is. sx' = (sx + sy) / 2 + (sx - sy)
-// / 2 cos 2t + txy sin 2t, tx'y' = -(sx - sy) / 2 sin 2t + txy cos 2t, t = 30 deg.
+// axes) is no reason to doubt the reading. sx' = (sx + sy) / 2 + (sx - sy) / 2 cos 2t + txy sin 2t,
+// tx'y' = -(sx - sy) / 2 sin 2t + txy cos 2t, t = 30 deg.
 TEST(WordedValues, AWordOfTheCapabilitysOwnConventionIsNoDoubt) {
   const char* inputs = R"({"sx":"100 MPa","sy":"20 MPa","txy":"40 MPa","theta":"30 deg"})";
   expect_answered({
@@ -329,10 +329,102 @@ TEST(WordedValues, AWordOfTheCapabilitysOwnConventionIsNoDoubt) {
        "plane_stress_transformation", inputs, "SOLVED", "", -14.641016151377539},
       {"Plane stress sx = 100 MPa, sy = 20 MPa, txy = 40 MPa; axes rotated 30 deg anticlockwise. Find sx'.",
        "plane_stress_transformation", inputs, "SOLVED", "", 114.64101615137754},
+  });
+}
+
+// An angle its own words turn the other way than its input is measured ("25 degrees clockwise" of
+// theta, counterclockwise from x) is read with its sign turned; in the input's own sense, or with no
+// sense said, as written. sx' as above, with t the signed angle.
+TEST(WordedValues, AnAngleSaidInTheOtherSenseTurnsItsSign) {
+  expect_answered({
+      {"A plane stress element has sx = 80 MPa, sy = -40 MPa and txy = 25 MPa. Find the stresses on axes rotated 25 "
+       "degrees clockwise.",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":"-25 deg"})", "SOLVED",
+       "", 39.416145503217905},
+      {"Element with sigma_x = 60 MPa, sigma_y = 20 MPa, tau_xy = -30 MPa rotated 30° CW. What is the normal "
+       "stress sigma_x'?",
+       "plane_stress_transformation", R"({"sx":"60 MPa","sy":"20 MPa","txy":"-30 MPa","theta":"-30 deg"})", "SOLVED",
+       "", 75.98076211353316},
+      {"Plane stress sx = 70 MPa, sy = -30 MPa, txy = 40 MPa, with a clockwise rotation of 40° of the axes. "
+       "Transformed stresses?",
+       "plane_stress_transformation", R"({"sx":"70 MPa","sy":"-30 MPa","txy":"40 MPa","theta":"-40 deg"})", "SOLVED",
+       "", -10.7099012371418},
+      {"Turn the axes clockwise through 35° for a plane stress state sx = 60 MPa, sy = 10 MPa, txy = 20 MPa. "
+       "Normal stress on the new x face?",
+       "plane_stress_transformation", R"({"sx":"60 MPa","sy":"10 MPa","txy":"20 MPa","theta":"-35 deg"})", "SOLVED",
+       "", 24.756651167423552},
+      {"Element rotated twenty degrees clockwise with sx = 80 MPa, sy = -40 MPa and txy = 25 MPa; stresses on the "
+       "rotated element?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":"-20 deg"})", "SOLVED",
+       "", 49.89297634497519},
+      {"plane stress sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, theta = 30 deg cw; sigma x'?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":"-30 deg"})", "SOLVED",
+       "", 28.34936490538904},
+      {"plane stress sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, theta = 30 deg (clockwise). sigma x'?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":"-30 deg"})", "SOLVED",
+       "", 28.34936490538904},
       {"Stress element: sx = 100 MPa, sy = 20 MPa, txy = 40 MPa; rotate the axes 30 degrees clockwise. Normal stress "
        "on the rotated x face?",
-       "plane_stress_transformation", inputs, "UNRECOGNIZED_FORMAT",
-       "the word 'clockwise' changes the meaning in a way this reader does not read", kRefused},
+       "plane_stress_transformation", R"({"sx":"100 MPa","sy":"20 MPa","txy":"40 MPa","theta":"-30 deg"})", "SOLVED",
+       "", 45.35898384862246},
+      {"Find the stresses on a plane at 40 deg clockwise from x for sx = 100 MPa, sy = 40 MPa, txy = 20 MPa",
+       "plane_stress_transformation", R"({"sx":"100 MPa","sy":"40 MPa","txy":"20 MPa","theta":"-40 deg"})", "SOLVED",
+       "", 55.51329026976375},
+      // the input's own sense, in two words, and a negative angle in it: as written
+      {"sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, axes rotated 30 deg counter clockwise, transformed normal stress?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":"30 deg"})", "SOLVED",
+       "", 71.65063509461098},
+      {"plane stress sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, theta = -25 deg counterclockwise. sigma x'?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":"-25 deg"})", "SOLVED",
+       "", 39.416145503217905},
+      // no sense said: the sign as written
+      {"Stress transformation with sx = 90 MPa, sy = 30 MPa, txy = -20 MPa, axes rotated through -20°",
+       "plane_stress_transformation", R"({"sx":"90 MPa","sy":"30 MPa","txy":"-20 MPa","theta":"-20 deg"})", "SOLVED",
+       "", 95.83708548730012},
+  });
+}
+
+TEST(WordedValues, AnAngleTurnedToTheOtherSenseSaysSo) {
+  const struct {
+    const char* question;
+    const char* notes;
+  } rows[] = {
+      {"A plane stress element has sx = 80 MPa, sy = -40 MPa and txy = 25 MPa. Find the stresses on axes rotated 25 "
+       "degrees clockwise.",
+       R"(["theta = -25 deg: the question gives '25 degrees clockwise', and theta is counterclockwise positive"])"},
+      {"plane stress sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, theta = 30 deg (clockwise). sigma x'?",
+       R"(["theta = -30 deg: the question gives '30 deg (clockwise)', and theta is counterclockwise positive"])"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    EXPECT_EQ(response_field(me::answer_question(row.question), "notes"), row.notes);
+  }
+}
+
+// A sense the reader cannot tie to one value of an input measured in a sense, said of a value
+// already negative, of a list, or of a value whose input has no sense: that input is left empty,
+// never given the value with either sign.
+TEST(WordedValues, ASenseNotTiedToOneAngleLeavesItEmpty) {
+  const char* stresses = R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa"})";
+  expect_answered({
+      {"plane stress sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, element rotated -30° clockwise. transformed "
+       "stresses?",
+       "plane_stress_transformation", stresses, "NEEDS_INPUT",
+       "'-30° clockwise' is a negative value said clockwise, and theta is counterclockwise positive: its sign is "
+       "not read",
+       kRefused},
+      {"sx = 80 MPa, sy = -40 MPa, txy = 25 MPa. The element turns clockwise. theta = 30 deg. Stresses on the rotated "
+       "element?",
+       "plane_stress_transformation", stresses, "NEEDS_INPUT",
+       "'30 deg' of theta: the word 'clockwise' is not written with it, and theta is counterclockwise positive",
+       kRefused},
+      {"A plane stress element: sx = 80 MPa, sy = -40 MPa, txy = 25 MPa acting clockwise, theta = 30 deg. Transformed "
+       "stresses?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","theta":"30 deg"})", "NEEDS_INPUT",
+       "'25 MPa acting clockwise': the reader does not read 'clockwise' of txy", kRefused},
+      {"Resultant of forces 100 N at 30 degrees and 200 N at 45 degrees clockwise from the x axis",
+       "resultant_of_concurrent_forces", R"({"F":[100,200]})", "NEEDS_INPUT",
+       "the reader does not turn each value of a list", kRefused},
   });
 }
 

@@ -253,7 +253,6 @@ TEST(BuildAnswer, WhatAnIncompleteReadingLacks) {
 TEST(AnswerQuestion, MeaningChangingWords) {
   EXPECT_EQ(meaning_changing_word({"what", "without", "never"}), "without");
   EXPECT_EQ(meaning_changing_word({"dont", "not"}), "dont");
-  EXPECT_EQ(meaning_changing_word({"counter", "clockwise"}), "clockwise");
   EXPECT_EQ(meaning_changing_word({"know", "note"}), "");
   const json::Value r =
       answer_question(model(), "What is the final speed of a car that starts from rest without slipping, at 2 m/s^2 for 5 s?");

@@ -35,6 +35,7 @@
 #include "ask/relation_reader.h"
 #include "ask/shortened_words.h"
 #include "ask/text_readers.h"
+#include "ask/turning_senses.h"
 #include "ask/words.h"
 #include "ask/worded_numbers.h"
 #include "json/styled_text.h"
@@ -43,10 +44,10 @@
 namespace mk::ask {
 namespace {
 
-constexpr std::array<std::string_view, 27> MEANING_CHANGING_WORDS = {
+constexpr std::array<std::string_view, 24> MEANING_CHANGING_WORDS = {
     "no", "not", "nor", "cant", "dont", "isnt", "wont", "omit", "never", "arent", "except", "ignore",
     "rather", "cannot", "doesnt", "without", "neither", "instead", "neglect", "ignoring", "shouldnt",
-    "omitting", "excluding", "clockwise", "neglecting", "anticlockwise", "counterclockwise"};
+    "omitting", "excluding", "neglecting"};
 
 struct DocumentedMatch {
   const DocumentedQuestion* question;
@@ -208,6 +209,21 @@ bool says_own_convention(const ModelWords& words, const Procedure& p, const std:
   return false;
 }
 
+// A word of turning sense ("clockwise", "CW") is read by the capabilities with an input measured in
+// a sense, where their fit ties it to a value; to any other it is a word not read.
+void doubt_unread_senses(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
+                         std::vector<CandidateReading>& readings) {
+  const TurningSenses& senses = index.value_terms.senses;
+  const std::vector<SenseWord> said = sense_words(senses, tokens);
+  if (said.empty()) return;
+  const std::string written = text_of(tokens, said.front().first, said.front().last + 1);
+  for (CandidateReading& r : readings) {
+    const Procedure* p = find_procedure(model.procedures, r.key);
+    if (p && has_turning_input(senses, *p)) continue;
+    r.problems.push_back("the word '" + written + "' changes the meaning in a way this reader does not read");
+  }
+}
+
 json::Value read_by_words(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                           std::size_t start, std::size_t end) {
   UnitsReadOnce units(tokens);
@@ -246,6 +262,8 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
       r.problems.push_back("the word '" + std::string(word) + "' changes the meaning in a way this reader does not read");
     }
   }
+
+  doubt_unread_senses(model, index, tokens, readings);
 
   if (!model.relations.empty())
     for (const CandidateReading& r : readings)

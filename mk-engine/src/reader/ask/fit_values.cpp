@@ -12,6 +12,7 @@
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/signed_values.h"
+#include "ask/turning_senses.h"
 #include "ask/turning_points.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
@@ -250,6 +251,7 @@ void place_stated_values(FitState& s) {
   pair_respectively(s);
   read_turning_points(s);
   read_signed_values(s);
+  read_turning_senses(s);
   read_positions(s);
   read_midspan(s);
   take_wall_off_outer_sizes(s);

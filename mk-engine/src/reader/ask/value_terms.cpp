@@ -22,6 +22,19 @@ std::vector<std::string> folded_list(const json::Value& entry, std::string_view 
   return out;
 }
 
+// Words compared whole, however a question splits them: "counter-clockwise" and "counter clockwise"
+// are "counterclockwise".
+std::vector<std::string> joined_list(const json::Value& entry, std::string_view key) {
+  std::vector<std::string> out;
+  for (const std::string& s : read_text_list_field(entry, key)) {
+    std::string word;
+    for (char c : text::to_lower(s))
+      if (c != '-' && c != ' ') word += c;
+    if (!word.empty()) out.push_back(std::move(word));
+  }
+  return out;
+}
+
 std::vector<WordRun> phrase_list(const json::Value& entry, std::string_view key) {
   std::vector<WordRun> out;
   for (const std::string& phrase : read_text_list_field(entry, key)) {
@@ -97,6 +110,10 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     for (const std::string& name : read_text_list_field(entry, "qualifying"))
       if (const auto q = quantity_named(terms, &name)) terms.compounds.qualifying.push_back(*q);
     for (std::string& head : folded_list(entry, "heads")) terms.compounds.heads.push_back(std::move(head));
+    return;
+  }
+  if (*rule == "senses") {
+    terms.senses = {joined_list(entry, "one"), joined_list(entry, "other")};
     return;
   }
   if (*rule == "part_size") {

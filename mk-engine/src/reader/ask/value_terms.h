@@ -100,6 +100,12 @@ struct CompoundNouns {
   std::vector<std::string> heads;       // folded
 };
 
+// "25 degrees clockwise", "a ccw rotation": the two senses of turning, each by its words; the first
+// word of each names it. An input whose meaning writes one of them is measured positive that way.
+struct TurningSenses {
+  std::vector<std::string> one, other;  // lower case, without hyphens or spaces ("counterclockwise")
+};
+
 struct ValueTerms {
   std::vector<NamedQuantity> quantities;
   // Phrases that hold a quantity's words but name none ("in the range of 1450 rpm").
@@ -111,6 +117,7 @@ struct ValueTerms {
   SharedWords shared;
   std::vector<PartSizes> part_sizes;
   ParallelParts parallel;
+  TurningSenses senses;
   bool empty() const { return quantities.empty(); }
 };
 
