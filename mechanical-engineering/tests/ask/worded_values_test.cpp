@@ -416,8 +416,13 @@ TEST(WordedValues, ASenseNotTiedToOneAngleLeavesItEmpty) {
       {"sx = 80 MPa, sy = -40 MPa, txy = 25 MPa. The element turns clockwise. theta = 30 deg. Stresses on the rotated "
        "element?",
        "plane_stress_transformation", stresses, "NEEDS_INPUT",
-       "'30 deg' of theta: the word 'clockwise' is not written with it, and theta is counterclockwise positive",
+       "'30 deg' of theta: the reader does not tie the word 'clockwise' to it, and theta is counterclockwise positive",
        kRefused},
+      // a sense before the symbol may be another value's: "clockwise with sx = 80 MPa"
+      {"Plane stress sx = 100 MPa, sy = 20 MPa, txy = 40 MPa and a clockwise rotation theta = 30 deg of the axes. "
+       "Normal stress on the rotated x face?",
+       "plane_stress_transformation", R"({"sx":"100 MPa","sy":"20 MPa","txy":"40 MPa"})", "NEEDS_INPUT",
+       "the reader does not tie the word 'clockwise' to it", kRefused},
       {"A plane stress element: sx = 80 MPa, sy = -40 MPa, txy = 25 MPa acting clockwise, theta = 30 deg. Transformed "
        "stresses?",
        "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","theta":"30 deg"})", "NEEDS_INPUT",

@@ -97,7 +97,10 @@ TEST(TurningSenses, AValueIsTurnedOnlyWhenTiedToOneInputOfTheOtherSense) {
       {"course", "course b = -30 deg ccw, d = 5 m", "d=\"5 m\"", "",
        "'-30 deg ccw' is a negative value said anticlockwise, and b is clockwise positive: its sign is not read"},
       {"course", "the dial turns ccw; b = 30 deg, d = 5 m", "d=\"5 m\"", "",
-       "'30 deg' of b: the word 'ccw' is not written with it, and b is clockwise positive, so its sign is not read"},
+       "'30 deg' of b: the reader does not tie the word 'ccw' to it, and b is clockwise positive, so its sign is not "
+       "read"},
+      {"course", "an anticlockwise course b = 30 deg, d = 5 m", "d=\"5 m\"", "",
+       "'30 deg' of b: the reader does not tie the word 'anticlockwise' to it"},
       {"course", "course b = 30 deg, d = 5 m ccw", "b=\"30 deg\"", "",
        "'5 m ccw': the reader does not read 'ccw' of d, the distance run"},
       // a list said in the other sense: which of its values is not said

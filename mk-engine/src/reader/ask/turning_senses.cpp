@@ -9,7 +9,7 @@
 namespace mk::ask {
 namespace {
 
-constexpr std::size_t kWordsAfter = 3;  // "25 degrees clockwise from x": the words after a value that may turn it
+constexpr std::size_t kSenseWordsAfter = 3;  // "25 degrees clockwise from x": the words after a value that may turn it
 
 std::string joined_word(const Token& t) { return t.kind == TokenKind::Word ? without_char(bare_lower(t), '-') : ""; }
 
@@ -25,7 +25,8 @@ const std::string& sense_name(const TurningSenses& senses, bool other) {
 }
 
 // The tokens bound to the value at `value`: its phrase before it ("a clockwise rotation of"), unless
-// it is written against a symbol, and a few words after its unit ("clockwise from x").
+// it is written against a symbol, and a few words after its unit ("clockwise from x"). Words before
+// a symbol are not its value's: in "rotated 20 deg clockwise with sx = 80 MPa" they are the angle's.
 std::pair<std::size_t, std::size_t> bound_tokens(const std::vector<Token>& t, std::size_t value) {
   const bool by_symbol = value > 0 && t[value - 1].kind == TokenKind::Symbol &&
                          (t[value - 1].text == "=" || t[value - 1].text == ":");
@@ -34,13 +35,13 @@ std::pair<std::size_t, std::size_t> bound_tokens(const std::vector<Token>& t, st
   std::size_t end = value + 1 + (unit ? unit->tokens : 0);
   // "30 deg (clockwise)": a word in parentheses right after the value is its own
   if (end + 1 < t.size() && t[end].kind == TokenKind::Symbol && t[end].text == "(") ++end;
-  for (std::size_t taken = 0; end < t.size() && taken < kWordsAfter; ++end, ++taken)
+  for (std::size_t taken = 0; end < t.size() && taken < kSenseWordsAfter; ++end, ++taken)
     if (t[end].kind != TokenKind::Word || t[end].lower == "and") break;
   return {first, end};
 }
 
 // What a sense word is said of: the placed inputs whose value's words hold it.
-std::vector<const InputSpec*> said_of(const FitState& s, const SenseWord& word) {
+std::vector<const InputSpec*> holders_of(const FitState& s, const SenseWord& word) {
   std::vector<const InputSpec*> inputs;
   for (const InputSpec& in : s.procedure.inputs) {
     const auto at = s.value_at.find(in.symbol);
@@ -51,7 +52,7 @@ std::vector<const InputSpec*> said_of(const FitState& s, const SenseWord& word) 
   return inputs;
 }
 
-std::size_t value_end(const std::vector<Token>& t, std::size_t value) {
+std::size_t last_of_value(const std::vector<Token>& t, std::size_t value) {
   const auto unit = read_unit_after(t, value);
   return value + (unit ? unit->tokens : 0);
 }
@@ -59,7 +60,7 @@ std::size_t value_end(const std::vector<Token>& t, std::size_t value) {
 // The value with the sense word said of it, as written: "25 degrees clockwise", "30 deg (clockwise)".
 std::string said_text(const FitState& s, const SenseWord& word, std::size_t value) {
   const std::vector<Token>& t = s.tokens;
-  std::size_t last = std::max(word.last, value_end(t, value));
+  std::size_t last = std::max(word.last, last_of_value(t, value));
   const std::size_t first = std::min(word.first, value);
   const bool opened = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first),
                                   t.begin() + static_cast<std::ptrdiff_t>(last),
@@ -114,8 +115,8 @@ void refuse_held_word(FitState& s, const SenseWord& word, const std::vector<cons
   }
 }
 
-// A sense word written with no stated value: an input measured in the other sense cannot take a
-// value of either sign.
+// A sense word tied to no stated value: an input measured in the other sense cannot take a value
+// of either sign.
 void refuse_loose_word(FitState& s, const SenseWord& word) {
   const TurningSenses& senses = s.index.value_terms.senses;
   const std::string written = text_of(s.tokens, word.first, word.last + 1);
@@ -124,13 +125,13 @@ void refuse_loose_word(FitState& s, const SenseWord& word) {
     if (!own || *own == word.other) continue;  // a word of the input's own sense says how it is measured
     const std::string measured = in.symbol + " is " + sense_name(senses, *own) + " positive";
     if (const auto at = s.value_at.find(in.symbol); s.placed.contains(in.symbol) && at != s.value_at.end()) {
-      leave_empty(s, in, "'" + text_of(s.tokens, at->second, value_end(s.tokens, at->second) + 1) + "' of " +
-                             in.symbol + ": the word '" + written + "' is not written with it, and " + measured +
-                             ", so its sign is not read");
+      leave_empty(s, in, "'" + text_of(s.tokens, at->second, last_of_value(s.tokens, at->second) + 1) + "' of " +
+                             in.symbol + ": the reader does not tie the word '" + written + "' to it, and " +
+                             measured + ", so its sign is not read");
       continue;
     }
-    const std::string why = "the word '" + written + "' is not written with a value of " + in.symbol + ", and " +
-                            measured + ": its sign is not read";
+    const std::string why = "the reader does not tie the word '" + written + "' to a value of " + in.symbol +
+                            ", and " + measured + ": its sign is not read";
     if (std::ranges::find(s.reading.problems, why) == s.reading.problems.end()) s.reading.problems.push_back(why);
   }
 }
@@ -176,7 +177,7 @@ void read_turning_senses(FitState& s) {
   if (words.empty()) return;
   std::vector<std::pair<const InputSpec*, bool>> turned;  // each input with the sense said of it
   for (const SenseWord& word : words) {
-    const std::vector<const InputSpec*> holders = said_of(s, word);
+    const std::vector<const InputSpec*> holders = holders_of(s, word);
     if (holders.empty()) {
       refuse_loose_word(s, word);
       continue;
