@@ -332,6 +332,21 @@ TEST(WordedValues, AWordOfTheCapabilitysOwnConventionIsNoDoubt) {
   });
 }
 
+// A sense that says again how a result is measured ("the counterclockwise moment" of a moment that
+// is counterclockwise positive) is no doubt; the other sense still is. M = x Fy - y Fx.
+TEST(WordedValues, AResultsOwnSenseIsNoDoubt) {
+  const char* inputs = R"({"Fx":"100 N","Fy":"50 N","x":"3 m","y":"1 m"})";
+  expect_answered({
+      {"Fx = 100 N, Fy = 50 N at x = 3 m, y = 1 m: the counterclockwise moment about the origin?",
+       "moment_of_a_force", inputs, "SOLVED", "M", 50.0},
+      {"Fx = 100 N, Fy = 50 N act at x = 3 m, y = 1 m. Moment about the origin, ccw positive?", "moment_of_a_force",
+       inputs, "SOLVED", "M", 50.0},
+      {"Fx = 100 N, Fy = 50 N act at x = 3 m, y = 1 m. Clockwise moment about the origin?", "moment_of_a_force",
+       inputs, "UNRECOGNIZED_FORMAT", "the word 'Clockwise' changes the meaning in a way this reader does not read",
+       kRefused},
+  });
+}
+
 // An angle its own words turn the other way than its input is measured ("25 degrees clockwise" of
 // theta, counterclockwise from x) is read with its sign turned; in the input's own sense, or with no
 // sense said, as written. sx' as above, with t the signed angle.
@@ -427,9 +442,8 @@ TEST(WordedValues, ASenseNotTiedToOneAngleLeavesItEmpty) {
        "stresses?",
        "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","theta":"30 deg"})", "NEEDS_INPUT",
        "'25 MPa acting clockwise': the reader does not read 'clockwise' of txy", kRefused},
-      {"Resultant of forces 100 N at 30 degrees and 200 N at 45 degrees clockwise from the x axis",
-       "resultant_of_concurrent_forces", R"({"F":[100,200]})", "NEEDS_INPUT",
-       "the reader does not turn each value of a list", kRefused},
+      {"Resultant of F = [100, 200] N at theta = [30, 45] deg clockwise", "resultant_of_concurrent_forces",
+       R"({"F":[100,200]})", "NEEDS_INPUT", "the reader does not turn each value of a list", kRefused},
   });
 }
 

@@ -209,18 +209,33 @@ bool says_own_convention(const ModelWords& words, const Procedure& p, const std:
   return false;
 }
 
+// Whether the sense word says again the sense an output of the procedure is measured in ("ccw
+// positive" of a moment that is counterclockwise positive).
+bool says_output_sense(const TurningSenses& senses, const Procedure* p, const SenseWord& word) {
+  return p && std::ranges::any_of(p->outputs, [&](const OutputSpec& out) {
+           return meaning_sense(senses, out.meaning) == std::optional<bool>(word.other);
+         });
+}
+
 // A word of turning sense ("clockwise", "CW") is read by the capabilities with an input measured in
-// a sense, where their fit ties it to a value; to any other it is a word not read.
+// a sense, where their fit ties it to a value, by a reading that took it with a value ("45 deg
+// clockwise from +x" of a force), and by one whose output is measured in that sense; to any other
+// it is a word not read.
 void doubt_unread_senses(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                          std::vector<CandidateReading>& readings) {
   const TurningSenses& senses = index.value_terms.senses;
   const std::vector<SenseWord> said = sense_words(senses, tokens);
   if (said.empty()) return;
-  const std::string written = text_of(tokens, said.front().first, said.front().last + 1);
   for (CandidateReading& r : readings) {
     const Procedure* p = find_procedure(model.procedures, r.key);
     if (p && has_turning_input(senses, *p)) continue;
-    r.problems.push_back("the word '" + written + "' changes the meaning in a way this reader does not read");
+    const auto unread = std::ranges::find_if(said, [&](const SenseWord& w) {
+      return std::ranges::find(r.words_read, bare_lower(tokens[w.first])) == r.words_read.end() &&
+             !says_output_sense(senses, p, w);
+    });
+    if (unread == said.end()) continue;
+    r.problems.push_back("the word '" + text_of(tokens, unread->first, unread->last + 1) +
+                         "' changes the meaning in a way this reader does not read");
   }
 }
 

@@ -156,9 +156,9 @@ std::vector<SenseWord> sense_words(const TurningSenses& senses, const std::vecto
   return words;
 }
 
-std::optional<bool> input_sense(const TurningSenses& senses, const InputSpec& input) {
+std::optional<bool> meaning_sense(const TurningSenses& senses, const std::string& meaning) {
   std::optional<bool> own;
-  for (const SenseWord& w : sense_words(senses, tokenize(input.meaning))) {
+  for (const SenseWord& w : sense_words(senses, tokenize(meaning))) {
     if (own && *own != w.other) return std::nullopt;
     own = w.other;
   }
@@ -177,6 +177,7 @@ void read_turning_senses(FitState& s) {
   if (words.empty()) return;
   std::vector<std::pair<const InputSpec*, bool>> turned;  // each input with the sense said of it
   for (const SenseWord& word : words) {
+    if (s.used[word.first]) continue;  // read with a value already ("45 deg clockwise from +x" of a force)
     const std::vector<const InputSpec*> holders = holders_of(s, word);
     if (holders.empty()) {
       refuse_loose_word(s, word);

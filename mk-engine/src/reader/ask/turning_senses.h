@@ -20,8 +20,11 @@ struct SenseWord {
 };
 std::vector<SenseWord> sense_words(const TurningSenses& senses, const std::vector<Token>& tokens);
 
-// The sense an input's meaning says it is measured positive in; none when it says none or both.
-std::optional<bool> input_sense(const TurningSenses& senses, const InputSpec& input);
+// The sense a meaning says its quantity is measured positive in; none when it says none or both.
+std::optional<bool> meaning_sense(const TurningSenses& senses, const std::string& meaning);
+inline std::optional<bool> input_sense(const TurningSenses& senses, const InputSpec& input) {
+  return meaning_sense(senses, input.meaning);
+}
 
 // Whether some input of the procedure is measured in a sense.
 bool has_turning_input(const TurningSenses& senses, const Procedure& procedure);
