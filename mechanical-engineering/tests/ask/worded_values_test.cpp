@@ -1772,6 +1772,13 @@ TEST(WordedValues, ValuesListedWithTheirNamesOrPlaces) {
       {"A 20 kN load acts 2 m from the left end and a 30 kN load acts 6 m from the left end of a simply supported "
        "beam of span 8 m. Find the reactions.",
        "simply_supported_beam_point_loads", R"({"L":"8 m","x":[2,6],"P":[20,30]})", "SOLVED", "RB", 27.5},
+      // the load at midspan is at L/2 = 4 m: RA = 35 kN, M = 25 x 4 under it
+      {"A simply supported beam of span 8 m carries a 40 kN load at midspan and a 20 kN load at 2 m from the left "
+       "support. Find the maximum bending moment.",
+       "simply_supported_beam_point_loads", R"({"L":"8 m","x":[4,2],"P":[40,20]})", "SOLVED", "M_max", 100.0},
+      {"A simply supported beam of span 6 m carries 12 kN at 1.5 m from the left end and 18 kN at midspan. Find the "
+       "reactions.",
+       "simply_supported_beam_point_loads", R"({"L":"6 m","x":[1.5,3],"P":[12,18]})", "SOLVED", "RA", 18.0},
   });
 }
 
@@ -1792,6 +1799,11 @@ TEST(WordedValues, LoadsEachAtItsOwnPlaceGoToNoSingleLoad) {
        "support. Maximum bending moment?",
        "simply_supported_beam_point_load", R"({"L":"8 m"})", "NEEDS_INPUT",
        "(20 kN at 2 m from the left support, 30 kN at 2 m from the right support)", kRefused},
+      // a load at midspan beside one measured from the far end: x is not read from one point
+      {"A simply supported beam of span 8 m carries 40 kN at midspan and 20 kN at 2 m from the right end. Reaction "
+       "at the left support?",
+       "simply_supported_beam_udl", R"({"L":"8 m"})", "NEEDS_INPUT", "could not be placed (40 kN, 20 kN, 2 m)",
+       kRefused},
       // the second load's position names no point, and the first's is the far end
       {"A simply supported beam 10 m long carries 20 kN at 2 m from the right end and 30 kN at 6 m. Reactions?",
        "simply_supported_beam_point_load", R"({"L":"10 m"})", "NEEDS_INPUT", "so no value is read for P, a",

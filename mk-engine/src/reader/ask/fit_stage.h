@@ -33,6 +33,12 @@ struct FitState {
   WordSet said_zero;              // inputs the words say are zero ("no collar friction")
   WordSet from_turning_point;     // angles converted from the turning point the question measures from
   WordSet spread_totals;          // loads per unit length given a total load spread over the span
+  // Words putting a load mid-span read with a pair of values ("40 kN at midspan and 20 kN at 2 m"),
+  // and the entries of the list of positions they give: filled with half the span once the span
+  // is read (read_midspan).
+  bool midspan_in_pairs = false;
+  std::vector<std::size_t> midspan_entries;
+  std::string midspan_list;
   std::optional<std::size_t> whole_of_parts;  // a whole length the parts of a member add up to
   std::vector<bool> used;  // one per token: consumed by a value already read
   CandidateReading reading;

@@ -31,7 +31,8 @@ struct Stated {
 };
 
 struct ValuePair {
-  Stated first, second;
+  Stated first, second;  // a second put mid-span holds the tokens of the words that say so
+  bool midspan = false;
   std::optional<QuestionPoint> point;  // the point the second is measured from, written after it
   std::size_t end;                     // the token after the pair and its point
 };
@@ -78,12 +79,16 @@ std::optional<ValuePair> pair_at(const FitState& s, std::size_t p) {
   for (std::size_t k = 0; k < kMaxPairWords && q < s.tokens.size() && is_pair_word(s.tokens[q]); ++k) ++q;
   if (q >= s.tokens.size()) return std::nullopt;
   const bool at = is_at(s.tokens[q]);
+  if (const auto middle = at ? midspan_at(s.index.words.points, s.tokens, q + 1) : std::nullopt) {
+    const Stated words{q + 1, UnitReading{"", *middle - q - 2, Unit{}}};
+    return ValuePair{*first, words, true, std::nullopt, *middle};
+  }
   const auto second = stated_at(s, at ? past_name(s.tokens, q + 1) : q);
   if (!second) return std::nullopt;
   auto point = point_after(s, *second);
   if (!at && !point) return std::nullopt;
   const std::size_t end = point ? point->end : past(*second);
-  return ValuePair{*first, *second, std::move(point), end};
+  return ValuePair{*first, *second, false, std::move(point), end};
 }
 
 // The first token of the next pair after `end`: past "," or "and" and a few words ("and a 30 kg
@@ -157,20 +162,25 @@ std::string pairs_written(const FitState& s, const std::vector<ValuePair>& pairs
 
 // The token of the second whose point the seconds share: the last that names one ("at 2 m and 6
 // m from the left end"), or the last second when none does. None when two of them name different
-// points, or when one after the last named point names none and that point is not the input's own
-// ("at 2 m from the right end and 6 m": the 6 m may be from either).
+// points, or when one after the last named point names none, or one is put mid-span, and that
+// point is not the input's own ("at 2 m from the right end and 6 m": the 6 m may be from either).
 std::optional<std::size_t> shared_point_at(const FitState& s, const InputSpec& in,
                                            const std::vector<ValuePair>& pairs) {
   const ValuePair* named = nullptr;
   bool unnamed_after = false;
+  const ValuePair* last = nullptr;
+  bool midspan = false;
   for (const ValuePair& p : pairs) {
+    midspan = midspan || p.midspan;
+    if (p.midspan) continue;  // no position measured from a point
+    last = &p;
     unnamed_after = named && !p.point;
     if (!p.point) continue;
     if (named && named->point->words != p.point->words) return std::nullopt;
     named = &p;
   }
-  if (!named) return pairs.back().second.token;
-  if (unnamed_after && point_relation(s.index.words.points, *named->point, in) != PointRelation::Same)
+  if (!named) return last->second.token;
+  if ((unnamed_after || midspan) && point_relation(s.index.words.points, *named->point, in) != PointRelation::Same)
     return std::nullopt;
   return named->second.token;
 }
@@ -186,11 +196,19 @@ std::vector<std::string> inputs_taking(const FitState& s, const Stated& v) {
   return symbols;
 }
 
+// The first second written as a value (not put mid-span), or none.
+const Stated* measured_second(const std::vector<ValuePair>& pairs) {
+  for (const ValuePair& p : pairs)
+    if (!p.midspan) return &p.second;
+  return nullptr;
+}
+
 bool same_dimensions(const std::vector<ValuePair>& pairs) {
-  return std::all_of(pairs.begin(), pairs.end(), [&](const ValuePair& p) {
-    return p.first.unit.unit.dim == pairs.front().first.unit.unit.dim &&
-           p.second.unit.unit.dim == pairs.front().second.unit.unit.dim;
-  });
+  const Stated* second = measured_second(pairs);
+  return second && std::all_of(pairs.begin(), pairs.end(), [&](const ValuePair& p) {
+           return p.first.unit.unit.dim == pairs.front().first.unit.unit.dim &&
+                  (p.midspan || p.second.unit.unit.dim == second->unit.unit.dim);
+         });
 }
 
 // "20 kN at 2 m and 30 kN at 6 m" read by a capability of one load and its position: no one pair
@@ -199,10 +217,13 @@ bool refuse_more_pairs_than_inputs(FitState& s, const std::vector<ValuePair>& pa
   const bool lists = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), is_list_input);
   if (lists || !same_dimensions(pairs)) return false;
   std::vector<std::string> takers = inputs_taking(s, pairs.front().first);
-  const std::vector<std::string> places = inputs_taking(s, pairs.front().second);
+  const std::vector<std::string> places = inputs_taking(s, *measured_second(pairs));
   if (takers.empty() || takers.size() >= pairs.size() || places.empty()) return false;
   take_pairs(s, pairs);
   s.reading.unread += 2 * pairs.size();
+  s.midspan_in_pairs = s.midspan_in_pairs || std::any_of(pairs.begin(), pairs.end(), [](const ValuePair& p) {
+                         return p.midspan;
+                       });
   for (const std::string& symbol : places)
     if (std::find(takers.begin(), takers.end(), symbol) == takers.end()) takers.push_back(symbol);
   for (const ValuePair& p : pairs) s.reading.unplaced.push_back({text_of(s.tokens, p.first.token, p.end), takers});
@@ -211,10 +232,26 @@ bool refuse_more_pairs_than_inputs(FitState& s, const std::vector<ValuePair>& pa
   return true;
 }
 
+// The list of the seconds in the input's unit, a load put mid-span held at 0 until the span is
+// read; the places of those in `midspan`.
+json::Array seconds_list(const FitState& s, const InputSpec& in, const std::vector<ValuePair>& pairs,
+                         std::vector<std::size_t>& midspan) {
+  json::Array out;
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    if (pairs[k].midspan) midspan.push_back(k);
+    out.push_back(pairs[k].midspan ? json::Value::real(0.0) : (*as_list(s, in, {pairs[k].second}))[0]);
+  }
+  return out;
+}
+
 void place_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
+  if (!same_dimensions(pairs)) return;
   if (refuse_more_pairs_than_inputs(s, pairs)) return;
   std::vector<Stated> firsts, seconds;
-  for (const ValuePair& p : pairs) firsts.push_back(p.first), seconds.push_back(p.second);
+  for (const ValuePair& p : pairs) {
+    firsts.push_back(p.first);
+    if (!p.midspan) seconds.push_back(p.second);
+  }
   const auto inputs = list_inputs_for(s, firsts, seconds);
   if (!inputs) return;
   const std::optional<std::size_t> point_at = shared_point_at(s, *inputs->second, pairs);
@@ -227,8 +264,14 @@ void place_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
   place(s, *inputs->first, InputValue::json(json::Value::array(*as_list(s, *inputs->first, firsts))),
         firsts.front().token);
   // the positions are read as measured from the point their words name
-  place(s, *inputs->second, InputValue::json(json::Value::array(*as_list(s, *inputs->second, seconds))), *point_at);
+  std::vector<std::size_t> midspan;
+  json::Array positions = seconds_list(s, *inputs->second, pairs, midspan);
+  place(s, *inputs->second, InputValue::json(json::Value::array(std::move(positions))), *point_at);
   take_pairs(s, pairs);
+  if (midspan.empty()) return;
+  s.midspan_in_pairs = true;
+  s.midspan_entries = std::move(midspan);
+  s.midspan_list = inputs->second->symbol;
 }
 
 }  // namespace

@@ -347,6 +347,13 @@ void read_positions(FitState& s) {
   }
 }
 
+std::optional<std::size_t> midspan_at(const PointWords& points, const std::vector<Token>& tokens, std::size_t at) {
+  const auto words = midspan_words(points, tokens);
+  if (!words) return std::nullopt;
+  const bool here = words->first == at || (words->first == at + 1 && word_at(tokens, at) == "the");
+  return here ? std::optional<std::size_t>(words->second) : std::nullopt;
+}
+
 bool names_a_point(const PointWords& points, std::string_view word) {
   return points.sides.contains(word) || points.generic.contains(word) || points.heads.contains(word) ||
          points.middle.contains(word) || points.centre.contains(word);
@@ -365,7 +372,40 @@ const InputSpec* position_at_midspan(const FitState& s) {
   return position;
 }
 
+namespace {
+
+// "40 kN at midspan and 20 kN at 2 m": the list entries of loads put mid-span are half the span.
+void fill_midspan_entries(FitState& s) {
+  const PointWords& pw = s.index.words.points;
+  const InputSpec* span = span_input(pw, s.procedure);
+  const auto list = s.placed.find(s.midspan_list);
+  if (!span || list == s.placed.end()) return;
+  const InputSpec& in = *find_by(s.procedure.inputs, &InputSpec::symbol, s.midspan_list);
+  const auto span_value = s.placed.find(span->symbol);
+  const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+  const std::optional<Unit> unit = list_unit(in);
+  const json::Array* written = list->second.as_json() ? list->second.as_json()->as_array() : nullptr;
+  if (!length || !unit || !written) {
+    s.reading.problems.push_back(in.symbol + " holds a load put mid-span, and the question gives no " + span->symbol);
+    s.placed.erase(in.symbol);
+    s.refused.insert(in.symbol);
+    return;
+  }
+  const double half = std::strtod(num::format_significant(length->si() / 2.0 / unit->scale, 12).c_str(), nullptr);
+  json::Array entries = *written;
+  for (std::size_t k : s.midspan_entries) entries[k] = json::Value::real(half);
+  list->second = InputValue::json(json::Value::array(std::move(entries)));
+  s.reading.notes.push_back(in.symbol + " of the load mid-span = " + span->symbol + "/2 = " +
+                            num::format_significant(half, 12) + ": the question puts it mid-span");
+}
+
+}  // namespace
+
 void read_midspan(FitState& s) {
+  if (s.midspan_in_pairs) {
+    if (!s.midspan_entries.empty()) fill_midspan_entries(s);
+    return;
+  }
   const PointWords& pw = s.index.words.points;
   const InputSpec* position = position_at_midspan(s);
   if (!position || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;

@@ -47,6 +47,10 @@ PointRelation point_relation(const PointWords& points, const QuestionPoint& poin
 // input's own is converted or refused (its value taken away, so no form shows it).
 void read_positions(FitState& s);
 
+// Where the words that put something mid-span start at `at` ("midspan", "the centre of the
+// span"): the token after them.
+std::optional<std::size_t> midspan_at(const PointWords& points, const std::vector<Token>& tokens, std::size_t at);
+
 // Whether the word names a point of a member: a side, an end or support, its middle.
 bool names_a_point(const PointWords& points, std::string_view word);
 
