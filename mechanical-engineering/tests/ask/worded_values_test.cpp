@@ -527,6 +527,27 @@ TEST(WordedValues, ASquareSectionIsNoCircle) {
   });
 }
 
+// A result asked at a point along the member that its own words do not name is not answered by
+// the result where the capability gives it: the largest deflection is no deflection at quarter
+// span, a cantilever's tip deflection none at mid-length.
+TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
+  expect_answered({
+      {"Simply supported beam, 6 m span, UDL 10 kN/m, E = 200 GPa, I = 80e6 mm^4. Deflection at quarter span?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"80e6 mm^4"})",
+       "UNRECOGNIZED_FORMAT", "the question asks for the result at 'quarter span', where this capability gives none",
+       kRefused},
+      {"Simply supported beam, 6 m span, UDL 10 kN/m, E = 200 GPa, I = 80e6 mm^4. Deflection at one third of the span?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"80e6 mm^4"})",
+       "UNRECOGNIZED_FORMAT", "'one third span'", kRefused},
+      {"Cantilever 2 m, UDL 5 kN/m, E = 200 GPa, I = 10e6 mm^4. Deflection at the mid-length?", "cantilever_udl",
+       R"({"L":"2 m","w":"5 kN/m","E":"200 GPa","I":"10e6 mm^4"})", "UNRECOGNIZED_FORMAT", "'mid length'", kRefused},
+      // the largest moment of a uniformly loaded simple span is at its centre: w L^2 / 8
+      {"Simply supported beam 6 m, UDL 10 kN/m, E = 200 GPa, I = 80e6 mm^4. Bending moment at the centre?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"80e6 mm^4"})", "SOLVED", "M_max",
+       45000.0},
+  });
+}
+
 TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
   expect_answered({
       // a is measured from the fixed end: a = L - 0.5 m

@@ -429,6 +429,36 @@ bool is_asked_output(const FitState& s, const OutputSpec& out) {
   return std::find(s.asked_outputs.begin(), s.asked_outputs.end(), out.symbol) != s.asked_outputs.end();
 }
 
+namespace {
+
+// Whether the place names the middle of a span: "midspan", "mid span", "the centre".
+bool names_the_middle(const PointWords& pw, const std::vector<std::string>& place) {
+  for (std::size_t i = 0; i < place.size(); ++i) {
+    if (pw.middle.contains(place[i]) || pw.centre.contains(place[i])) return true;
+    for (const auto& [first, second] : pw.middle_split)
+      if (place[i] == first && i + 1 < place.size() && place[i + 1] == second) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void check_asked_place(FitState& s) {
+  const PointWords& pw = s.index.words.points;
+  const OutputSpec* out = s.reading.target ? find_output(s.procedure, *s.reading.target) : nullptr;
+  if (!out || !span_input(pw, s.procedure)) return;
+  std::vector<std::string> place = asked_place_words(s.index.words, asked_clause(s));
+  std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood
+  if (place.empty()) return;
+  const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
+  if (!fraction && !names_the_middle(pw, place)) return;
+  WordSet own = word_set(index_words(out->meaning));
+  add_words_of_the_load_at_midspan(s, own, *out);
+  if (!fraction && names_the_middle(pw, std::vector<std::string>(own.begin(), own.end()))) return;
+  s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +
+                               "', where this capability gives none");
+}
+
 void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
   if (!doc) return;

@@ -758,6 +758,11 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   return std::nullopt;
 }
 
+std::vector<std::string> asked_place_words(const ModelWords& words, const std::vector<Token>& tokens) {
+  const auto [from, end] = asked_span(tokens);
+  return asked_place(words, tokens, from, end).in_order;
+}
+
 std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, const Procedure& p,
                                                   const std::vector<Token>& tokens) {
   const ModelWords& words = index.words;

@@ -60,6 +60,10 @@ bool is_part_label(const std::vector<Token>& tokens, std::size_t i);
 // ("reaction at B" for "right").
 bool names_the_end_of(const ModelWords& words, const OutputSpec& out, std::string_view word);
 
+// The folded words of the place the asked words put their result at, in order: "quarter span" of
+// "the deflection at quarter span?"; none when they name no place.
+std::vector<std::string> asked_place_words(const ModelWords& words, const std::vector<Token>& tokens);
+
 // Whether the asked words name the capability itself ("Rectangular section: ..."), not a result.
 bool asks_by_capability_name(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);
 

@@ -408,6 +408,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   else if (s.asked_outputs.size() < 2)
     say_no_result_read(s);
   check_asked_part(s, rarity);
+  check_asked_place(s);
   check_whole_asked_of_each(s);
   check_distinguishing_words(s, with_uniform_load_said(s, question_word_set), question_ends);
   check_member_ends(s, question_ends);

@@ -98,6 +98,10 @@ struct AskedPhrase {
   WordSet words;
 };
 void check_asked_part(FitState& state, float rarity);
+// "the deflection at quarter span", "the moment at mid-length" of a cantilever's tip deflection: the
+// question asks the result of a member at a point along its span that the result's own words do not
+// name, so the answer would give it elsewhere.
+void check_asked_place(FitState& state);
 
 // "four identical springs ... the stiffness of each spring", where the asked output is by its own
 // meaning the whole of them ("required total stiffness") and no input was read as one part's

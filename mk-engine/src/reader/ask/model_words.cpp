@@ -153,6 +153,7 @@ void read_middle_of_span(const json::Value* m, PointWords& out) {
     if (pair.size() == 2) out.middle_split.emplace_back(pair[0], pair[1]);
   out.centre = listed_words(under(m, "centre_words"));
   out.centre_of = listed_words(under(m, "centre_of"));
+  out.fractions = listed_words(under(m, "fractions"));
 }
 
 PointWords point_words(const json::Value* p) {

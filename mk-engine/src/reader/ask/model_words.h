@@ -93,6 +93,7 @@ struct PointWords {
   std::vector<std::pair<std::string, std::string>> middle_split;  // ... and in two ("mid span")
   WordSet centre;              // "the centre of the span", "at the centre"
   WordSet centre_of;           // what the centre is the centre of, when it is the middle of the span
+  WordSet fractions;           // a point some part of the span along ("at quarter span")
 
   // The sides a word names: a point word, or a label letter in lower case; 0 for any other.
   unsigned side_of(std::string_view word) const;
