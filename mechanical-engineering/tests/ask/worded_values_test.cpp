@@ -541,6 +541,17 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "UNRECOGNIZED_FORMAT", "'one third span'", kRefused},
       {"Cantilever 2 m, UDL 5 kN/m, E = 200 GPa, I = 10e6 mm^4. Deflection at the mid-length?", "cantilever_udl",
        R"({"L":"2 m","w":"5 kN/m","E":"200 GPa","I":"10e6 mm^4"})", "UNRECOGNIZED_FORMAT", "'mid length'", kRefused},
+      // the middle a result is asked at is not where the load is: the deflection under a load at 2 m
+      // is not the midspan deflection
+      {"Simply supported beam 6 m, 10 kN point load 2 m from the left support, E = 200 GPa, I = 80e6 mm^4. "
+       "Deflection at midspan?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"10 kN","a":"2 m","E":"200 GPa","I":"80e6 mm^4"})",
+       "UNRECOGNIZED_FORMAT", "the question asks for the result at 'midspan'", kRefused},
+      // under a central load it is: P L^3 / (48 E I)
+      {"What is the deflection at the centre of a simply supported 6 m beam with a central load of 10 kN, E = 200 GPa, "
+       "I = 80e6 mm^4?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"10 kN","a":"3 m","E":"200 GPa","I":"80e6 mm^4"})",
+       "SOLVED", "deflection_at_load_mm", 2.8125},
       // the largest moment of a uniformly loaded simple span is at its centre: w L^2 / 8
       {"Simply supported beam 6 m, UDL 10 kN/m, E = 200 GPa, I = 80e6 mm^4. Bending moment at the centre?",
        "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"80e6 mm^4"})", "SOLVED", "M_max",

@@ -445,7 +445,9 @@ bool names_the_middle(const PointWords& pw, const std::vector<std::string>& plac
 
 void check_asked_place(FitState& s) {
   const PointWords& pw = s.index.words.points;
-  const OutputSpec* out = s.reading.target ? find_output(s.procedure, *s.reading.target) : nullptr;
+  // several results named alike ("the deflection") are answered by the one the answer leads with
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
+  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
   if (!out || !span_input(pw, s.procedure)) return;
   std::vector<std::string> place = asked_place_words(s.index.words, asked_clause(s));
   std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood

@@ -208,8 +208,9 @@ bool middle_in_two_words(const PointWords& pw, const std::string& first, const s
   return std::find(pw.middle_split.begin(), pw.middle_split.end(), std::pair{first, second}) != pw.middle_split.end();
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> midspan_words(const PointWords& pw, const std::vector<Token>& t) {
-  for (std::size_t p = 0; p < t.size(); ++p) {
+std::optional<std::pair<std::size_t, std::size_t>> midspan_words(const PointWords& pw, const std::vector<Token>& t,
+                                                                  std::size_t from_token = 0) {
+  for (std::size_t p = from_token; p < t.size(); ++p) {
     std::string w = word_at(t, p);
     std::erase(w, '-');
     if (pw.middle.contains(w)) return std::pair{p, p + 1};
@@ -359,16 +360,39 @@ bool names_a_point(const PointWords& points, std::string_view word) {
          points.middle.contains(word) || points.centre.contains(word);
 }
 
+namespace {
+
+// Whether the word is the noun of one of the capability's results ("deflection", "moment").
+bool names_a_result(const FitState& s, std::string_view word) {
+  const std::string w = fold_word(word);
+  for (const OutputSpec& o : s.procedure.outputs) {
+    const std::vector<std::string>& head = s.texts.of(s.procedure, o).head;
+    if (!head.empty() && head.back() == w) return true;
+  }
+  return false;
+}
+
+// The words that put the position mid-span. "1 m from midspan" measures a position from the middle,
+// which is then no position; "the deflection at midspan" asks a result there, and says nothing of
+// where the load is.
+std::optional<std::pair<std::size_t, std::size_t>> position_midspan_words(const FitState& s) {
+  const PointWords& pw = s.index.words.points;
+  for (auto words = midspan_words(pw, s.tokens); words; words = midspan_words(pw, s.tokens, words->second)) {
+    std::size_t before = words->first;
+    if (before > 0 && word_at(s.tokens, before - 1) == "the") --before;
+    if (before > 0 && in_word_list(word_at(s.tokens, before - 1), FROM_WORDS)) return std::nullopt;
+    if (before > 1 && word_at(s.tokens, before - 1) == "at" && names_a_result(s, word_at(s.tokens, before - 2))) continue;
+    return words;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 const InputSpec* position_at_midspan(const FitState& s) {
   const PointWords& pw = s.index.words.points;
   const InputSpec* position = lone_position(pw, s.procedure);
-  if (!position || !span_input(pw, s.procedure)) return nullptr;
-  const auto words = midspan_words(pw, s.tokens);
-  if (!words) return nullptr;
-  // "1 m from midspan": the middle is the point the position is measured from, not the position
-  std::size_t before = words->first;
-  if (before > 0 && word_at(s.tokens, before - 1) == "the") --before;
-  if (before > 0 && in_word_list(word_at(s.tokens, before - 1), FROM_WORDS)) return nullptr;
+  if (!position || !span_input(pw, s.procedure) || !position_midspan_words(s)) return nullptr;
   return position;
 }
 
@@ -410,7 +434,7 @@ void read_midspan(FitState& s) {
   const InputSpec* position = position_at_midspan(s);
   if (!position || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;
   const InputSpec* span = span_input(pw, s.procedure);
-  const auto words = midspan_words(pw, s.tokens);
+  const auto words = position_midspan_words(s);
   const std::string said =
       "the question puts it mid-span ('" + text_of(s.tokens, words->first, words->second) + "')";
   const auto span_value = s.placed.find(span->symbol);
