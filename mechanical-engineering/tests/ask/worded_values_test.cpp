@@ -934,6 +934,11 @@ TEST(WordedValues, AnUndampedSystemHasNoDamping) {
 // note; a question without those words still needs it.
 TEST(WordedValues, AnInputSaidToBeZeroInWordsIsZero) {
   expect_answered({
+      // an external pressure alone: -2 po b^2 / (b^2 - a^2) at the bore
+      {"Thick cylinder: inner diameter 200 mm, outer diameter 300 mm, external pressure 30 MPa, no internal pressure. "
+       "Hoop stress at the inner surface?",
+       "thick_walled_cylinder", R"({"pi":"0 Pa","po":"30 MPa","a":"100 mm","b":"150 mm"})", "SOLVED", "st_inner_MPa",
+       -108.0},
       // a = 50 mm, b = 100 mm: st at the bore = pi (b^2 + a^2) / (b^2 - a^2) = 80 x 5/3
       {"Thick cylinder, inner radius 50 mm, outer radius 100 mm, internal pressure 80 MPa, no external pressure. "
        "Hoop stress at the bore?",
