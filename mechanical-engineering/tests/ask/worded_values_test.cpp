@@ -1244,6 +1244,14 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
 // refusal quotes its words. Its unit alone never places it.
 TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
   expect_answered({
+      // a shear stress is no mean normal stress: the Goodman line takes sigma_m, not tau_m
+      {"Goodman: alternating bending stress 80 MPa, mean torsional shear 60 MPa, Se 250 MPa, Sut 700 MPa. Safety "
+       "factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","Se":"250 MPa","Sut":"700 MPa"})", "NEEDS_INPUT",
+       "'torsional shear 60 MPa' is the shear stress tau", kRefused},
+      {"Goodman: alternating stress 80 MPa, mean shear stress 60 MPa, Se 250 MPa, Sut 700 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","Se":"250 MPa","Sut":"700 MPa"})", "NEEDS_INPUT",
+       "'shear stress 60 MPa' is the shear stress tau", kRefused},
       // F0 = 300 N: X = 300 / sqrt((60000 - 25 x 30^2)^2 + (150 x 30)^2)
       {"A 25 kg mass on a spring of 60 kN/m with damping 150 N*s/m is driven by a harmonic force 600 N peak-to-peak "
        "at 30 rad/s. Steady-state amplitude?",
