@@ -1244,6 +1244,10 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
 // refusal quotes its words. Its unit alone never places it.
 TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
   expect_answered({
+      // a bending moment is no torque, though both are newton metres
+      {"Solid shaft 50 mm diameter, bending moment 1.2 kN·m, length 1 m, G 80 GPa. Shear stress?", "solid_shaft_torsion",
+       R"({"d":"50 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT", "'bending moment 1.2 kN*m' is the bending moment M",
+       kRefused},
       // a shear stress is no mean normal stress: the Goodman line takes sigma_m, not tau_m
       {"Goodman: alternating bending stress 80 MPa, mean torsional shear 60 MPa, Se 250 MPa, Sut 700 MPa. Safety "
        "factor?",
