@@ -559,6 +559,17 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
   });
 }
 
+// A "which" that joins a clause to a noun asks nothing: the question asks after it.
+TEST(WordedValues, ARelativeClauseAsksNothing) {
+  expect_answered({
+      {"A 1 kg mass, which is free, hangs on a spring. Lowest natural frequency?", "sdof_natural_frequency",
+       R"({"m":"1 kg"})", "NEEDS_INPUT", "(it needs: k)", kRefused},
+      // sqrt(k / m) = sqrt(400 / 1)
+      {"A 1 kg mass, which hangs on a spring of 400 N/m, is free to vibrate. Natural frequency in rad/s?",
+       "sdof_natural_frequency", R"({"m":"1 kg","k":"400 N/m"})", "SOLVED", "omega_n", 20.0},
+  });
+}
+
 TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
   expect_answered({
       // a is measured from the fixed end: a = L - 0.5 m

@@ -13,10 +13,6 @@ constexpr std::size_t kMaxComplementWords = 6;
 
 constexpr std::array<std::string_view, 5> CLAUSE_MARKS = {":", ",", ";", ".", ")"};
 
-bool is_sentence_end(const Token& t) {
-  return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS);
-}
-
 bool starts_with_word(std::string_view text, std::string_view word) {
   text = text::trim(text);
   return text.starts_with(word) && (text.size() == word.size() || !text::is_alphabetic(text[word.size()]));
@@ -202,11 +198,28 @@ std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>&
   return {verb, end};
 }
 
+bool is_sentence_end(const Token& t) {
+  return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS);
+}
+
+namespace {
+
+// "a 1 kg mass, which is free.", "4 screws which together must clamp it with 16 kN;": a "which"
+// inside a sentence that asks nothing joins a clause to a noun.
+bool joins_a_clause(const std::vector<Token>& tokens, std::size_t i) {
+  if (tokens[i].lower != "which" || i == 0 || is_sentence_end(tokens[i - 1])) return false;
+  for (std::size_t k = i + 1; k < tokens.size(); ++k)
+    if (is_sentence_end(tokens[k])) return tokens[k].text != "?";
+  return true;
+}
+
+}  // namespace
+
 bool question_verb_at(const std::vector<Token>& tokens, std::size_t i) {
   if (i >= tokens.size() || tokens[i].kind != TokenKind::Word) return false;
   std::string_view w = tokens[i].lower;
   if (w.ends_with("'s")) w.remove_suffix(2);  // "what's"
-  if (!is_question_verb(w)) return false;
+  if (!is_question_verb(w) || joins_a_clause(tokens, i)) return false;
   if (!in_word_list(w, NOUN_VERBS)) return true;
   const bool after_a_noun = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
                             !in_word_list(tokens[i - 1].lower, CONNECTOR_WORDS) && tokens[i - 1].lower != "please";

@@ -100,6 +100,9 @@ std::vector<std::string> folded_head(const std::vector<Token>& tokens);
 // verb, a question that ends with a short clause of words and "?" after a mark ("E = 200 GPa:
 // tip deflection?") asks that clause: (its first word, the "?"); otherwise (0, the first
 // sentence end).
+// Whether the token ends a sentence (".", "?", "!", ";").
+bool is_sentence_end(const Token& token);
+
 std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens);
 
 // Whether the token at `i` is a question verb.

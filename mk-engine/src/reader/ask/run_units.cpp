@@ -10,8 +10,6 @@ namespace {
 
 bool is_mark(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
 
-bool ends_sentence(const Token& t) { return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS); }
-
 bool is_word(const Token& t, std::string_view word) { return t.kind == TokenKind::Word && t.lower == word; }
 
 // The unit after the token at `at`, with the position after it.
@@ -61,8 +59,8 @@ std::optional<UnitReading> unit_for_all_after(const std::vector<Token>& t, std::
 
 std::optional<UnitReading> unit_for_run(const std::vector<Token>& t, std::size_t value) {
   std::size_t first = value, last = value + 1;
-  while (first > 0 && !ends_sentence(t[first - 1])) --first;
-  while (last < t.size() && !ends_sentence(t[last])) ++last;
+  while (first > 0 && !is_sentence_end(t[first - 1])) --first;
+  while (last < t.size() && !is_sentence_end(t[last])) ++last;
   for (std::size_t p = value + 1; p < last; ++p)
     if (auto u = unit_for_all_before(t, p)) return UnitReading{u->text, 0, u->unit};
   for (std::size_t p = value; p-- > first;)

@@ -46,10 +46,6 @@ bool ends_sentence_clause(const Token& t) {
   return t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS);
 }
 
-bool ends_a_sentence(const Token& t) {
-  return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS);
-}
-
 // The parts counted at `p`: "four bolts", "3 identical springs", "a four-bolt flange".
 std::optional<SharedWhole> counted_at(const std::vector<Token>& t, std::size_t p) {
   if (p >= t.size()) return std::nullopt;
@@ -133,11 +129,7 @@ bool asks_for_each(const FitState& s, const SharedWhole& whole) {
 // last sentence. "each pad has a stiffness of 100 kN/m" says what each part has and asks nothing.
 std::pair<std::size_t, std::size_t> asking_words(const std::vector<Token>& t) {
   const auto [verb, end] = find_question_verb(t);
-  // "4 screws which together must clamp it with 16 kN;": a "which" inside a sentence that asks
-  // nothing joins a clause to a noun
-  const bool relative = verb < t.size() && t[verb].lower == "which" && verb > 0 && !ends_a_sentence(t[verb - 1]) &&
-                        !(end < t.size() && t[end].text == "?");
-  if (question_verb_at(t, verb) && !relative) return {verb, end};
+  if (question_verb_at(t, verb)) return {verb, end};
   std::size_t last = t.size();
   while (last > 0 && t[last - 1].kind == TokenKind::Symbol && in_word_list(t[last - 1].text, SENTENCE_END_MARKS))
     --last;
@@ -296,7 +288,7 @@ std::pair<std::size_t, std::size_t> own_clause(const FitState& s, std::size_t va
   if (first >= 2 && t[first - 1].text == ",") {
     std::size_t opening = first - 1;
     while (opening > 0 && !ends_own_clause(t[opening - 1])) --opening;
-    const bool starts_sentence = opening == 0 || ends_a_sentence(t[opening - 1]);
+    const bool starts_sentence = opening == 0 || is_sentence_end(t[opening - 1]);
     if (starts_sentence && first - 1 - opening <= kMaxOpeningWords && says_whole(s, opening, first - 2, value, end))
       first = opening;
   }
@@ -471,7 +463,7 @@ void mark_counts_of_stated_wholes(FitState& s) {
     const auto counted = counted_before(s, r);
     if (!counted || !counted->count_token) continue;
     bool same_sentence = true;
-    for (std::size_t p = counted->last; p < r; ++p) same_sentence = same_sentence && !ends_a_sentence(t[p]);
+    for (std::size_t p = counted->last; p < r; ++p) same_sentence = same_sentence && !is_sentence_end(t[p]);
     if (same_sentence) s.used[*counted->count_token] = true;
   }
 }
