@@ -559,11 +559,17 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
   });
 }
 
-// A "which" that joins a clause to a noun asks nothing: the question asks after it.
-TEST(WordedValues, ARelativeClauseAsksNothing) {
+// A "which" that joins a clause to a noun asks nothing, and the data may follow the sentence that
+// asks: the question asks where its asking words are.
+TEST(WordedValues, TheQuestionAsksWhereItsAskingWordsAre) {
   expect_answered({
       {"A 1 kg mass, which is free, hangs on a spring. Lowest natural frequency?", "sdof_natural_frequency",
        R"({"m":"1 kg"})", "NEEDS_INPUT", "(it needs: k)", kRefused},
+      // the sentence that asks may come before the data: tau = T (D/2) / J, J = pi (80^4 - 60^4) / 32
+      {"A hollow shaft (outer diameter 80 mm, inner diameter 60 mm) transmits 4 kN·m. Maximum shear stress? Length 2 "
+       "m, G 80 GPa.",
+       "hollow_shaft_torsion", R"({"T":"4 kN*m","D":"80 mm","d":"60 mm","L":"2 m","G":"80 GPa"})", "SOLVED",
+       "tau_max_MPa", 58.2052363308},
       // sqrt(k / m) = sqrt(400 / 1)
       {"A 1 kg mass, which hangs on a spring of 400 N/m, is free to vibrate. Natural frequency in rad/s?",
        "sdof_natural_frequency", R"({"m":"1 kg","k":"400 N/m"})", "SOLVED", "omega_n", 20.0},

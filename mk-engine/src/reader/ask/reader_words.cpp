@@ -122,6 +122,9 @@ std::size_t remark_opening(const std::vector<Token>& tokens, std::size_t close) 
 std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) {
   std::size_t q = tokens.size();
   while (q > 0 && tokens[q - 1].kind == TokenKind::Symbol && tokens[q - 1].text != "?") --q;
+  // "Maximum shear stress? Length 2 m, G = 80 GPa.": the data may follow the sentence that asks
+  if (q == 0 || tokens[q - 1].text != "?")
+    while (q > 0 && !(tokens[q - 1].text == "?" && q >= 2 && tokens[q - 2].kind == TokenKind::Word)) --q;
   if (q == 0 || tokens[q - 1].text != "?") return std::nullopt;
   std::size_t c = q - 1;
   while (c > 0) {
