@@ -1104,6 +1104,15 @@ TEST(WordedValues, ACountIsPlacedOnlyAsItsOwnNounSays) {
 // a collar named by one of its values alone is not solved as if it had no friction.
 TEST(WordedValues, AScrewsOneFrictionIsTheThreads) {
   expect_answered({
+      // a pitch of a thread of two starts is no lead: the lead is twice it
+      {"Power screw, square thread, mean diameter 40 mm, pitch 8 mm, double start, coefficient 0.1, load 20 kN. "
+       "Raising torque?",
+       "power_screw_torque", R"({"F":"20 kN","dm":"40 mm","f":0.1})", "NEEDS_INPUT",
+       "the question says 'double start': the lead is the pitch times the number of starts", kRefused},
+      // the lead given as such counts the starts: F dm / 2 (l + pi f dm) / (pi dm - f l) with l = 16 mm
+      {"Power screw, double-start, mean diameter 40 mm, lead 16 mm, coefficient 0.1, load 20 kN. Raising torque?",
+       "power_screw_torque", R"({"F":"20 kN","dm":"40 mm","l":"16 mm","f":0.1})", "SOLVED", "T_raise",
+       92.1022642393},
       // F dm / 2 (l + pi f dm) / (pi dm - f l) = 200 N m x 0.0248496 / 0.124764
       {"A power screw has mean diameter 40 mm, lead 6 mm, friction 0.15. Load 10 kN. Torque to raise?",
        "power_screw_torque", R"({"F":"10 kN","dm":"40 mm","l":"6 mm","f":0.15})", "SOLVED", "T_raise", 39.8345908271},

@@ -396,6 +396,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   take_wanted_unit(s);
   need_companions(s);
   const std::optional<EndPair> question_ends = member_ends(index.words.ends, said_words);
+  check_thread_starts(s);
   take_inputs(s, question_word_set, asked_result_words(s), rarity, question_ends);
   s.reading.unsaid_needs = unsaid_needs(s, question_word_set);
   if (const InputSpec* in = asked_input(s)) {

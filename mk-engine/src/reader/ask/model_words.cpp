@@ -271,6 +271,10 @@ HeldWords held_words(const json::Value* h) {
   return {listed_words(under(h, "held_words")), listed_words(under(h, "speed_words")), text_at(h, "unit")};
 }
 
+ThreadStartWords thread_start_words(const json::Value* t) {
+  return {listed_words(under(t, "start_words")), listed_words(under(t, "many_words")), text_at(t, "lead_word")};
+}
+
 TurnWords turn_words(const json::Value* t) {
   return {listed_words(under(t, "turn_words")), listed_words(under(t, "describing")), text_at(t, "unit")};
 }
@@ -463,6 +467,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.ends = end_words(under(words, "member_ends"));
   out.largest_at = largest_places(under(under(words, "member_ends"), "largest_at"), out);
   out.held = held_words(under(words, "held_members"));
+  out.thread_starts = thread_start_words(under(words, "thread_starts"));
   out.turns = turn_words(under(words, "turns_of_an_angle"));
   out.vibration = vibration_words(under(words, "vibration"));
   out.stated_zeros = stated_zeros(under(words, "stated_zeros"));

@@ -153,6 +153,14 @@ struct HeldWords {
   std::string unit;
 };
 
+// A thread of several starts ("double start", "two-start", "3 starts") advances by the pitch times
+// their number: its `lead` is no pitch the question gives.
+struct ThreadStartWords {
+  WordSet starts;  // "start", "starts"
+  WordSet many;    // counts of more than one: "double", "two", "triple"
+  std::string lead;
+};
+
 // A number of turns said of an angle ("1.5 turns of wrap", "two full turns"): the words that name
 // a turn after a number, the words that may stand between ("full"), and the unit of one turn.
 struct TurnWords {
@@ -297,6 +305,7 @@ struct ModelWords {
   EndWords ends;
   LargestPlaces largest_at;
   HeldWords held;
+  ThreadStartWords thread_starts;
   TurnWords turns;
   VibrationWords vibration;
   std::vector<StatedZero> stated_zeros;
