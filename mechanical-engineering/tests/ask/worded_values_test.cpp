@@ -576,6 +576,24 @@ TEST(WordedValues, TheQuestionAsksWhereItsAskingWordsAre) {
   });
 }
 
+// A result the capability gives only in one unit is not answered in another the question wants:
+// its number would be read in the unit asked.
+TEST(WordedValues, AResultWantedInAnotherUnitThanItsOwnIsNotAnswered) {
+  expect_answered({
+      {"A simply supported beam 10 m long carries 20 kN at 2 m and 30 kN at 6 m from the left end. Reaction at the "
+       "left support in N?",
+       "simply_supported_beam_point_loads", R"({"L":"10 m","x":[2,6],"P":[20,30]})", "UNRECOGNIZED_FORMAT",
+       "the question wants the result in N, and this capability gives RA in kN", kRefused},
+      {"Cantilever 2 m, tip load 5 kN, E 200 GPa, I 8e6 mm^4. Tip deflection in m?", "cantilever_point_load",
+       R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e6 mm^4"})", "UNRECOGNIZED_FORMAT",
+       "gives tip_deflection_mm in mm", kRefused},
+      // in its own unit it is answered: RA = (20 x 8 + 30 x 4) / 10 kN
+      {"A simply supported beam 10 m long carries 20 kN at 2 m and 30 kN at 6 m from the left end. Reaction at the "
+       "left support in kN?",
+       "simply_supported_beam_point_loads", R"({"L":"10 m","x":[2,6],"P":[20,30]})", "SOLVED", "RA", 28.0},
+  });
+}
+
 TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
   expect_answered({
       // a is measured from the fixed end: a = L - 0.5 m

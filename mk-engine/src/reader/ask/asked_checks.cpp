@@ -521,6 +521,15 @@ void check_thread_starts(FitState& s) {
                                " is the pitch times the number of starts, which this reader does not read");
 }
 
+void check_wanted_unit(FitState& s) {
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
+  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
+  if (!out) return;
+  if (const auto units = wanted_unit_not_given(*out, s.words))
+    s.reading.problems.push_back("the question wants the result in " + units->first + ", and this capability gives " +
+                                 out->symbol + " in " + units->second);
+}
+
 void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
   if (!doc) return;

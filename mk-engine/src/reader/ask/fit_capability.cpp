@@ -410,6 +410,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
     say_no_result_read(s);
   check_asked_part(s, rarity);
   check_asked_place(s);
+  check_wanted_unit(s);
   check_whole_asked_of_each(s);
   check_distinguishing_words(s, with_uniform_load_said(s, question_word_set), question_ends);
   check_member_ends(s, question_ends);

@@ -105,6 +105,8 @@ void check_asked_place(FitState& state);
 // "pitch 8 mm, double start": the lead of a thread of several starts is not the pitch the question
 // gives; a value its own words do not name the lead is taken off the lead, and the reading says why.
 void check_thread_starts(FitState& state);
+// "Reaction in N?" of a result given only in kN: the answer would not be in the unit asked.
+void check_wanted_unit(FitState& state);
 
 // "four identical springs ... the stiffness of each spring", where the asked output is by its own
 // meaning the whole of them ("required total stiffness") and no input was read as one part's

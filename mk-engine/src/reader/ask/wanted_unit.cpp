@@ -56,6 +56,22 @@ std::optional<std::string> output_in_wanted_unit(const Model& model, const Proce
   return std::nullopt;
 }
 
+std::optional<std::pair<std::string, std::string>> wanted_unit_not_given(const OutputSpec& out,
+                                                                         const std::vector<Token>& words) {
+  const auto wanted = wanted_unit(words);
+  if (!wanted || wanted->unit.dim == Dimension{}) return std::nullopt;
+  // the unit the output is given in: the one its symbol ends with ("s1_MPa"), else the one its
+  // meaning says it is in ("reaction at A in kN")
+  std::optional<std::pair<std::string, Unit>> given;
+  if (const std::string own = symbol_unit(out.symbol); !own.empty())
+    if (auto parsed = parse_unit(own); parsed.ok()) given.emplace(own, *parsed);
+  if (!given)
+    if (const auto said = wanted_unit(tokenize(out.meaning))) given.emplace(said->text, said->unit);
+  if (!given || !(given->second.dim == wanted->unit.dim)) return std::nullopt;
+  if (given->second.scale == wanted->unit.scale && given->second.offset == wanted->unit.offset) return std::nullopt;
+  return std::pair{wanted->text, given->first};
+}
+
 std::pair<std::size_t, std::size_t> wanted_unit_tokens(const std::vector<Token>& words) {
   const auto wanted = wanted_unit(words);
   return wanted ? std::pair{wanted->from, wanted->to} : std::pair<std::size_t, std::size_t>{0, 0};

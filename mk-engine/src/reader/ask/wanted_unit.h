@@ -22,6 +22,12 @@ Dimension output_dimension(const Model& model, const OutputSpec& out);
 std::optional<std::string> output_in_wanted_unit(const Model& model, const Procedure& procedure,
                                                  const std::vector<Token>& words);
 
+// "Reaction at the left support in N?" of a result given only in kN: the unit the question wants
+// (as written) and the one the output is given in, when both measure the same quantity on
+// different scales; nothing otherwise.
+std::optional<std::pair<std::string, std::string>> wanted_unit_not_given(const OutputSpec& out,
+                                                                         const std::vector<Token>& words);
+
 // The tokens [from, to) of the unit the question wants its result in, without the "in" before
 // it; (0, 0) when it wants none. They say how the result is written, not which result is asked:
 // "/" of "rad/s" is no operator the question asks about.
