@@ -131,8 +131,8 @@ void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const Out
     own.insert(first);
     own.insert(second);
   }
-  const auto ends = s.index.member_ends.find(s.procedure.key);
-  if (ends == s.index.member_ends.end() || ends->second.first != ends->second.second) return;
+  const auto ends = s.index.ends_of(s.procedure.key);
+  if (!ends || ends->first != ends->second) return;
   const std::vector<std::string>& largest = s.index.words.largest_at.largest;
   own.insert(largest.begin(), largest.end());
 }
@@ -652,11 +652,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
   check_section_shape(s, question_word_set);
   // "an encastre beam": ends the question holds the member by, this capability's and not the
   // sibling's, tell the two apart whatever name the question gives them
-  const auto ends_of = [&](const std::string& key) {
-    const auto it = s.index.member_ends.find(key);
-    return it == s.index.member_ends.end() ? std::optional<EndPair>() : std::optional<EndPair>(it->second);
-  };
-  const bool own_ends_said = ends && ends_of(s.procedure.key) == ends;
+  const bool own_ends_said = ends && s.index.ends_of(s.procedure.key) == ends;
   if (check_contradicting_words(s, question_word_set)) return;
   const std::vector<std::string> siblings = sibling_keys(s);
   if (siblings.size() < 2) return;
@@ -674,7 +670,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
       if (theirs.empty() || !theirs.contains(w)) differing.push_back(w);
     if (differing.empty()) continue;
     std::sort(differing.begin(), differing.end());
-    const std::optional<EndPair> other_ends = ends_of(key);
+    const std::optional<EndPair> other_ends = s.index.ends_of(key);
     bool said = said_by_shape_letter(s, *other) || (own_ends_said && other_ends && other_ends != ends);
     for (const std::string& w : differing)
       said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(s.index.words, question_word_set, w);

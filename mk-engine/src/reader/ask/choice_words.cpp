@@ -46,10 +46,10 @@ bool held_near(const HeldWords& h, const std::vector<Token>& t, std::size_t i) {
 }  // namespace
 
 void check_member_ends(FitState& s, const std::optional<EndPair>& said) {
-  const auto named = s.index.member_ends.find(s.procedure.key);
-  if (named == s.index.member_ends.end()) return;
+  const std::optional<EndPair> named = s.index.ends_of(s.procedure.key);
+  if (!named) return;
   const EndWords& e = s.index.words.ends;
-  const EndPair& own = named->second;
+  const EndPair& own = *named;
   if (!said || *said == own) return;
   s.reading.problems.push_back("the question holds the member's ends " + ends_text(e, *said) + ", and this capability's are " +
                                ends_text(e, own));

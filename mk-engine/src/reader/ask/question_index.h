@@ -75,6 +75,10 @@ struct QuestionIndex {
   // The ends of the member of each procedure whose name says them ("Cantilever with ..."), unless
   // it takes them as a choice: the conditions by number, the smaller first.
   WordMap<std::pair<int, int>> member_ends;
+  std::optional<std::pair<int, int>> ends_of(const std::string& key) const {
+    const auto it = member_ends.find(key);
+    return it == member_ends.end() ? std::nullopt : std::optional<std::pair<int, int>>(it->second);
+  }
   // For each procedure, its variants in model order.
   WordMap<std::vector<Variant>> variants;
   // For each vocabulary word, the fields that hold it, in document then field order.
