@@ -1931,10 +1931,24 @@ TEST(WordedValues, AValueGivenByItsDirectionGoesOnItsComponentsOrAngles) {
       {"Moment of a 100 N force acting at 30° to the horizontal at the point (2, 1) m about the origin",
        "moment_of_a_force", R"({"Fx":"86.6025403784 N","Fy":"50 N","x":"2 m","y":"1 m"})", "SOLVED", "M",
        13.397459621556123},
+      // a letter no input is written as names the force; "making an angle of" leads the angle as "at" does
+      {"A force F = 250 N acts vertically downward at point (0.5, 0.2) m. Moment about O?", "moment_of_a_force",
+       R"({"Fx":"0 N","Fy":"-250 N","x":"0.5 m","y":"0.2 m"})", "SOLVED", "M", -125.0},
+      // M = 0.3 x 50 sin 60 - 0.4 x 50 cos 60
+      {"Moment about the origin of a 50 N force making an angle of 60° with the x-axis, applied at (0.3, 0.4) m",
+       "moment_of_a_force", R"({"Fx":"25 N","Fy":"43.3012701892 N","x":"0.3 m","y":"0.4 m"})", "SOLVED", "M",
+       2.9903810567665765},
+      // about (0, 0): M = -3 x (-5000)
+      {"Force of 5 kN pointing in the negative x direction applied at (1, 3) m; find the moment about (0, 0) m.",
+       "moment_of_a_force", R"({"Fx":"-5 kN","Fy":"0 N","x":"1 m","y":"3 m","x0":"0 m","y0":"0 m"})", "SOLVED", "M",
+       15000.0},
       {"Moment about the origin of a 300 N horizontal force applied at (0, 2) m", "moment_of_a_force",
        R"({"x":"0 m","y":"2 m"})", "NEEDS_INPUT", "could not be placed (300 N)", kRefused},
       {"Moment of a 250 N force at (0.5, 0.2) m about the origin", "moment_of_a_force", R"({"x":"0.5 m","y":"0.2 m"})",
        "NEEDS_INPUT", "could not be placed (250 N)", kRefused},
+      // a sign and a direction together: whether the sign turns the direction is not read
+      {"Moment of a -250 N force acting downward at (1, 2) m about (3, 4) m", "moment_of_a_force",
+       R"({"x":"1 m","y":"2 m","x0":"3 m","y0":"4 m"})", "NEEDS_INPUT", "-250 N force acting downward", kRefused},
       {"Moment about the origin of a 200 N force acting at 30° to the vertical at (1, 1) m", "moment_of_a_force",
        R"({"x":"1 m","y":"1 m"})", "NEEDS_INPUT", "200 N", kRefused},
       // R = |(300, 400)|
@@ -1955,6 +1969,11 @@ TEST(WordedValues, AValueGivenByItsDirectionGoesOnItsComponentsOrAngles) {
       // below the horizontal turns clockwise: (2 cos 20, 3 - 2 sin 20) kN
       {"Two forces act on a hook: 2 kN at 20° below the horizontal and 3 kN vertically upward. Find the resultant.",
        "resultant_of_concurrent_forces", R"({"F":[2000,3000],"theta":[-20,90]})", "SOLVED", "R", 2982.575779438299},
+      {"Find the resultant of two forces: 8 kN acting due east and 6 kN acting due north",
+       "resultant_of_concurrent_forces", R"({"F":[8000,6000],"theta":[0,90]})", "SOLVED", "R", 10000.0},
+      // (100 cos 30, 100 sin 30 - 200)
+      {"Resultant of 100 N at an angle of 30° to the horizontal and 200 N along -y", "resultant_of_concurrent_forces",
+       R"({"F":[100,200],"theta":[30,270]})", "SOLVED", "R", 173.20508075688772},
       {"Resultant of an upward force of 200 N and a 150 N force along -x", "resultant_of_concurrent_forces",
        R"({"F":[200,150],"theta":[90,180]})", "SOLVED", "R", 250.0},
       // clockwise from +x is a negative angle: (100 + 100 cos 45, -100 sin 45)

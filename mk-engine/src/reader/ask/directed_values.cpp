@@ -76,14 +76,18 @@ bool ends_a_bare_angle(const std::vector<Token>& t, std::size_t at) {
 // the angle may be measured from a line the model holds no angle of.
 std::optional<Angle> angle_at(const FitState& s, const std::vector<std::string>& w, std::size_t at) {
   const PlaneWords& p = s.index.words.plane;
-  if (at + 1 >= w.size() || s.tokens[at].lower != "at") return std::nullopt;
-  const Token& number = s.tokens[at + 1];
-  if (number.kind != TokenKind::Number || s.used[at + 1]) return std::nullopt;
-  const auto unit = read_unit_after(s.tokens, at + 1);
+  // "at 30 deg", "at an angle of 30 deg", "making an angle of 30 deg"
+  const std::size_t lead = std::max<std::size_t>(longest_run_at(w, at, p.angle_leads),
+                                                 at < w.size() && s.tokens[at].lower == "at" ? 1 : 0);
+  if (lead == 0 || at + lead >= w.size()) return std::nullopt;
+  const std::size_t angle = at + lead;
+  const Token& number = s.tokens[angle];
+  if (number.kind != TokenKind::Number || s.used[angle]) return std::nullopt;
+  const auto unit = read_unit_after(s.tokens, angle);
   if (!unit) return std::nullopt;
   const auto degrees = in_unit(number.number, unit->unit, p.angle_unit);
   if (!degrees) return std::nullopt;
-  const std::size_t past = at + 2 + unit->tokens;
+  const std::size_t past = angle + 1 + unit->tokens;
   std::size_t best = 0;
   const AngleReference* from = nullptr;
   for (const AngleReference& ref : p.references)
@@ -91,6 +95,20 @@ std::optional<Angle> angle_at(const FitState& s, const std::vector<std::string>&
   if (from) return Angle{from->degrees + from->sign * *degrees, false, past + best};
   if (!ends_a_bare_angle(s.tokens, past)) return std::nullopt;
   return Angle{*degrees, true, past};
+}
+
+// Whether the number at `k` is written against the symbol of an input ("Fx = 3 kN"): the
+// symbol's reader places it.
+bool written_against_an_input(const FitState& s, std::size_t k) {
+  return k >= 2 && s.tokens[k - 1].text == "=" && s.tokens[k - 2].kind == TokenKind::Word &&
+         input_written_as(s, s.tokens[k - 2]);
+}
+
+// Whether the question writes a value against the input's symbol.
+bool given_by_symbol(const FitState& s, const InputSpec& in) {
+  for (std::size_t k = 2; k < s.tokens.size(); ++k)
+    if (written_against_an_input(s, k) && input_written_as(s, s.tokens[k - 2]) == &in) return true;
+  return false;
 }
 
 struct SenseBefore {
@@ -125,15 +143,22 @@ std::optional<Directed> directed_at(const FitState& s, const std::vector<std::st
   if (s.tokens[k].kind != TokenKind::Number || s.used[k] || !std::isfinite(s.tokens[k].number)) return std::nullopt;
   auto unit = read_unit_after(s.tokens, k);
   if (!unit) return std::nullopt;
+  // "F = 250 N acting downward": a symbol no input is written as names the value and no input of its own
+  std::size_t first = k;
+  if (k >= 2 && s.tokens[k - 1].text == "=" && s.tokens[k - 2].kind == TokenKind::Word) {
+    if (written_against_an_input(s, k)) return std::nullopt;
+    first = k - 2;
+  }
   std::size_t q = k + 1 + unit->tokens;
   for (std::size_t n = 0; n < kMaxDirectionFillers && q < w.size() && p.fillers.contains(w[q]); ++n) ++q;
   std::size_t best = 0;
   double degrees = 0.0;
   for (const PlaneSense& sense : p.senses)
     if (const std::size_t n = longest_run_at(w, q, sense.said); n > best) best = n, degrees = sense.degrees;
-  if (best > 0) return Directed{k, k, std::move(*unit), degrees, false, q + best};
+  if (best > 0) return Directed{first, k, std::move(*unit), degrees, false, q + best};
   if (const auto angle = angle_at(s, w, q))
-    return Directed{k, k, std::move(*unit), angle->degrees, angle->bare, angle->end};
+    return Directed{first, k, std::move(*unit), angle->degrees, angle->bare, angle->end};
+  if (first != k) return std::nullopt;
   if (const auto before = sense_before(s, w, k))
     return Directed{before->first, k, std::move(*unit), before->degrees, false, k + 1 + unit->tokens};
   return std::nullopt;
@@ -164,7 +189,7 @@ std::vector<std::size_t> undirected_values_like(const FitState& s, const std::ve
     if (s.used[k] || s.tokens[k].kind != TokenKind::Number) continue;
     bool directed = false;
     for (const Directed& d : found) directed = directed || d.value == k;
-    if (directed) continue;
+    if (directed || written_against_an_input(s, k)) continue;
     const auto u = read_unit_after(s.tokens, k);
     if (u && u->unit.dim == unit.dim) out.push_back(k);
   }
@@ -220,7 +245,7 @@ bool place_as_lists(FitState& s, const std::vector<Directed>& found) {
     if (holds_any(input_words(s, in), p.magnitudes)) magnitudes = &in;
     else if (holds_any(input_words(s, in), p.angles)) angles = &in;
   }
-  if (!magnitudes || !angles) return false;
+  if (!magnitudes || !angles || given_by_symbol(s, *magnitudes) || given_by_symbol(s, *angles)) return false;
   const auto degree = parse_unit(p.angle_unit);
   if (!degree.ok()) return false;
   const UnitReading in_degrees{p.angle_unit, 1, *degree};
@@ -271,7 +296,9 @@ bool place_as_components(FitState& s, const std::vector<Directed>& found) {
     for (std::size_t i = 0; i < 2; ++i)
       if (holds_all(input_words(s, in), p.components[i])) axis[i] = axis[i] ? nullptr : &in;
   }
-  if (!axis[0] || !axis[1] || axis[0] == axis[1] || !is_free(s, *axis[0]) || !is_free(s, *axis[1])) return false;
+  if (!axis[0] || !axis[1] || axis[0] == axis[1] || !is_free(s, *axis[0]) || !is_free(s, *axis[1]) ||
+      given_by_symbol(s, *axis[0]) || given_by_symbol(s, *axis[1]))
+    return false;
   // several values for the one the components are of: which is meant is not read
   if (const auto undirected = undirected_values_like(s, found, d.unit.unit); !undirected.empty() || found.size() > 1) {
     leave_unplaced(s, found, undirected);
@@ -369,6 +396,12 @@ void read_directed_values(FitState& s) {
   if (!converted) return;  // values at bare angles are read as pairs
   for (const Directed& d : found)
     if (!(d.unit.unit.dim == found.front().unit.unit.dim)) return;
+  // "-250 N acting downward": whether the sign turns the direction or repeats it is not read
+  for (const Directed& d : found)
+    if (s.tokens[d.value].number < 0.0) {
+      leave_unplaced(s, found, {});
+      return;
+    }
   if (!place_as_lists(s, found)) place_as_components(s, found);
 }
 

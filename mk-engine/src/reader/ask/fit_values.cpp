@@ -231,9 +231,9 @@ void place_stated_values(FitState& s) {
   read_unknown_units(s);
   place_paired_relations(s);
   read_named_lists(s);
+  read_directed_values(s);
   read_named_value_pairs(s);
   read_symbol_values(s);
-  read_directed_values(s);
   read_coordinate_pairs(s);
   read_value_pairs(s);
   read_and_place_lists(s);

@@ -413,6 +413,7 @@ PlaneWords plane_words(const json::Value* p) {
       if (!ref.said.empty()) out.references.push_back(std::move(ref));
     }
   out.fillers = folded_words(under(p, "fillers"));
+  out.angle_leads = token_runs(under(p, "angle_leads"));
   out.angle_unit = text_at(p, "unit");
   out.magnitudes = folded_words(under(p, "magnitudes"));
   out.angles = folded_words(under(p, "angles"));

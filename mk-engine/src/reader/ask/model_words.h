@@ -276,6 +276,8 @@ struct PlaneWords {
   std::vector<PlaneSense> senses;
   std::vector<AngleReference> references;
   WordSet fillers;         // may stand between a value and its direction ("acting", "applied")
+  // Lead an angle as "at" does ("at an angle of", "making an angle of"), each as its token words.
+  std::vector<std::vector<std::string>> angle_leads;
   std::string angle_unit;  // the unit the angles above are in
   // Words of the meanings of the inputs a direction goes to: a list of magnitudes and a list of
   // their angles; or a value's two components, each by its words ("x component").
