@@ -552,6 +552,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "I = 80e6 mm^4?",
        "simply_supported_beam_point_load", R"({"L":"6 m","P":"10 kN","a":"3 m","E":"200 GPa","I":"80e6 mm^4"})",
        "SOLVED", "deflection_at_load_mm", 2.8125},
+      // a result asked beside one of several loads is not the largest one the capability gives
+      {"A simply supported beam 10 m long carries 20 kN at 2 m and 30 kN at 6 m from the left end. Shear force just "
+       "to the right of the first load?",
+       "simply_supported_beam_point_loads", R"({"L":"10 m","x":[2,6],"P":[20,30]})", "UNRECOGNIZED_FORMAT",
+       "where this capability gives none", kRefused},
+      // under the one load it is: P a b / L = 12 x 2 x 4 / 6
+      {"Simply supported beam 6 m with a 12 kN point load at 2 m from the left support, E = 200 GPa, I = 80e6 mm^4. "
+       "Bending moment under the load?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"12 kN","a":"2 m","E":"200 GPa","I":"80e6 mm^4"})",
+       "SOLVED", "M_max", 16000.0},
       // the largest moment of a uniformly loaded simple span is at its centre: w L^2 / 8
       {"Simply supported beam 6 m, UDL 10 kN/m, E = 200 GPa, I = 80e6 mm^4. Bending moment at the centre?",
        "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"80e6 mm^4"})", "SOLVED", "M_max",

@@ -441,6 +441,14 @@ bool names_the_middle(const PointWords& pw, const std::vector<std::string>& plac
   return false;
 }
 
+// The noun of a load the place is said by ("load" of "just right of the first load"), if one.
+std::string load_noun_in(const ModelWords& words, const std::vector<std::string>& place) {
+  for (const std::string& w : place)
+    for (const auto& [kind, nouns] : words.asked.kind_nouns)
+      if (w == kind || std::find(nouns.begin(), nouns.end(), w) != nouns.end()) return w;
+  return {};
+}
+
 }  // namespace
 
 void check_asked_place(FitState& s) {
@@ -453,10 +461,13 @@ void check_asked_place(FitState& s) {
   std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood
   if (place.empty()) return;
   const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
-  if (!fraction && !names_the_middle(pw, place)) return;
+  const bool middle = names_the_middle(pw, place);
+  const std::string load = load_noun_in(s.index.words, place);  // "the shear just right of the first load"
+  if (!fraction && !middle && load.empty()) return;
   WordSet own = word_set(index_words(out->meaning));
   add_words_of_the_load_at_midspan(s, own, *out);
-  if (!fraction && names_the_middle(pw, std::vector<std::string>(own.begin(), own.end()))) return;
+  const bool own_middle = names_the_middle(pw, std::vector<std::string>(own.begin(), own.end()));
+  if (!fraction && (!middle || own_middle) && (load.empty() || own.contains(load))) return;
   s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +
                                "', where this capability gives none");
 }
