@@ -449,6 +449,15 @@ std::string load_noun_in(const ModelWords& words, const std::vector<std::string>
   return {};
 }
 
+// Whether the words of a result's meaning name the middle of a span, in one word or both of two.
+bool holds_the_middle(const PointWords& pw, const WordSet& words) {
+  for (const std::string& w : words)
+    if (pw.middle.contains(w) || pw.centre.contains(w)) return true;
+  for (const auto& [first, second] : pw.middle_split)
+    if (words.contains(first) && words.contains(second)) return true;
+  return false;
+}
+
 }  // namespace
 
 void check_asked_place(FitState& s) {
@@ -466,8 +475,7 @@ void check_asked_place(FitState& s) {
   if (!fraction && !middle && load.empty()) return;
   WordSet own = word_set(index_words(out->meaning));
   add_words_of_the_load_at_midspan(s, own, *out);
-  const bool own_middle = names_the_middle(pw, std::vector<std::string>(own.begin(), own.end()));
-  if (!fraction && (!middle || own_middle) && (load.empty() || own.contains(load))) return;
+  if (!fraction && (!middle || holds_the_middle(pw, own)) && (load.empty() || own.contains(load))) return;
   s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +
                                "', where this capability gives none");
 }
