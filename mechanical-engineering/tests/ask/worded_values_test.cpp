@@ -2084,6 +2084,14 @@ TEST(WordedValues, AValueInAppositionIsSaidOfItsNoun) {
       {"Interference fit: the shaft is solid with radius 30 mm, the hub's outer radius is 60 mm, interference 0.04 mm "
        "on the diameter, E = 210 GPa. Contact pressure?",
        "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"30 mm","ro":"60 mm","E":"210 GPa"})", "SOLVED", "p_MPa", 52.5},
+      // a part's bare size after its noun is its diameter: R = 25 mm, ro = 60 mm; 200e3 x 0.025 x 2975 / (2 x 25 x 3600)
+      {"Shrink fit: steel hub OD 120 mm on a solid steel shaft of 50 mm, radial interference 0.025 mm, E 200 GPa. "
+       "Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"25 mm","ro":"60 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
+       82.6388888889},
+      {"Press fit: interference 0.1 mm on diameter, shaft 100 mm, hub outer diameter 200 mm, E 210 GPa. Pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.05 mm","R":"50 mm","ro":"100 mm","E":"210 GPa"})", "SOLVED", "p_MPa",
+       78.75},
       // omega^2 = kt (J1 + J2) / (J1 J2), f = omega / (2 pi)
       {"Two rotors, rotor 1 (J = 3 kg*m^2) and rotor 2 (J = 5 kg*m^2), are joined by a shaft of torsional stiffness "
        "40 kN*m/rad. Natural frequency in Hz?",
@@ -2225,6 +2233,29 @@ TEST(WordedValues, PointsNamedAsVerticesAreNoRectangles) {
        "polygon_section_properties", R"({"vertices":[[0,0],[100,0],[100,50],[0,50]]})", "SOLVED", "A", 5000.0},
       {"Area and centroid for the outline with vertices at (0,0), (100,0), (100,50), (0,50) mm",
        "polygon_section_properties", R"({"vertices":[[0,0],[100,0],[100,50],[0,50]]})", "SOLVED", "A", 5000.0},
+  });
+}
+
+// "at the surface" of a shaft is its outside; "clamp force" stands in for the preload even after
+// a clause that names another result; a total over several bolts is no one bolt's preload.
+TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
+  expect_answered({
+      // 16 T / (pi d^3)
+      {"Shaft of radius 20 mm, length 800 mm, torque 300 N m, G = 79.3 GPa. Shear stress at the surface?",
+       "solid_shaft_torsion", R"({"T":"300 N*m","d":"40 mm","L":"800 mm","G":"79.3 GPa"})", "SOLVED", "tau_max_MPa",
+       23.8732414638},
+      {"Hollow shaft 60 mm OD, 40 mm ID, length 800 mm, torque 300 N m, G = 79.3 GPa. Shear stress at the surface?",
+       "hollow_shaft_torsion", R"({"T":"300 N*m","D":"60 mm","d":"40 mm","L":"800 mm","G":"79.3 GPa"})", "SOLVED",
+       "tau_max_MPa", 8.8147353097},
+      {"Hollow shaft 60 mm OD, 40 mm ID, length 800 mm, torque 300 N m, G = 79.3 GPa. Shear stress at the inner "
+       "surface?",
+       "hollow_shaft_torsion", R"({"T":"300 N*m","D":"60 mm","d":"40 mm","L":"800 mm","G":"79.3 GPa"})", "SOLVED",
+       "tau_inner_MPa", 5.87649020647},
+      // F = T / (K d)
+      {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},
+      {"Torque of 90 N m applied to each of six M12 bolts, K 0.2. Total clamp force?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "UNRECOGNIZED_FORMAT", "'total'", kRefused},
   });
 }
 

@@ -363,10 +363,16 @@ Place with_end_labels(const PointWords& points, Place place, const std::vector<s
 
 // Outputs named equally, told apart by their symbol written whole, then by where the question
 // says the result is.
-std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
+std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p, std::vector<std::string> named,
                                     const std::vector<std::string>& terms, const Place& place) {
   if (named.size() < 2) return named;
-  return narrowed_by_place(words, p, narrowed_by_symbol(named, terms), with_end_labels(words.points, place, terms));
+  named = narrowed_by_symbol(named, terms);
+  if (!place.words.empty()) {  // "at the surface"
+    WordSet said = place.words;
+    said.insert(terms.begin(), terms.end());
+    named = outside_unless_side_said(words.measures, p, std::move(named), said);
+  }
+  return narrowed_by_place(words, p, std::move(named), with_end_labels(words.points, place, terms));
 }
 
 // The start and end of the words that name the asked quantity.
@@ -728,6 +734,33 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
 
 }  // namespace
 
+bool says_a_side(const MeasureWords& m, const WordSet& words) {
+  const auto holds = [&](const WordSet& side) {
+    return std::ranges::any_of(side, [&](const std::string& w) { return words.contains(w); });
+  };
+  return holds(m.inner) || holds(m.outer);
+}
+
+int output_side(const MeasureWords& m, const OutputSpec& out) {
+  const WordSet meaning = word_set(index_words(out.meaning));
+  const auto holds = [&](const WordSet& side) {
+    return std::ranges::any_of(side, [&](const std::string& w) { return meaning.contains(w); });
+  };
+  return holds(m.inner) ? -1 : holds(m.outer) ? 1 : 0;
+}
+
+std::vector<std::string> outside_unless_side_said(const MeasureWords& m, const Procedure& p,
+                                                  std::vector<std::string> named, const WordSet& said) {
+  if (named.size() < 2 || says_a_side(m, said)) return named;
+  const auto side_of = [&](const std::string& symbol) {
+    const OutputSpec* out = find_output(p, symbol);
+    return out ? output_side(m, *out) : 0;
+  };
+  if (std::ranges::none_of(named, [&](const std::string& s) { return side_of(s) > 0; })) return named;
+  std::erase_if(named, [&](const std::string& s) { return side_of(s) < 0; });
+  return named;
+}
+
 std::optional<std::string> find_asked_output(const QuestionIndex& index, const Procedure& p,
                                              const std::vector<Token>& tokens) {
   return find_asked_output(index, p, tokens, tokens);
@@ -871,12 +904,15 @@ bool names_no_output(const QuestionIndex& index, const Procedure& p, const std::
     return stand_in_terms(words, p, tokens, from, end, sets).empty();
   }
   if (!best_named_outputs(words, p, terms, *key, sets).empty()) return false;
-  // "piston speed?": a key that stands in for a result ("speed": velocity) names what that result names
-  if (const std::vector<std::string>* results = stand_ins_of(words, *key)) {
+  // "piston speed?": a key that stands in for a result ("speed": velocity) names what that result
+  // names; so does a word before it ("clamp force?": "clamp" stands in for the preload).
+  const std::size_t k = static_cast<std::size_t>(key - terms.data());
+  for (std::size_t i = k + 1; i-- > 0;) {
+    const std::vector<std::string>* results = stand_ins_of(words, terms[i]);
+    if (!results) continue;
     std::vector<std::string> with = terms;
-    std::string& in_key = with[static_cast<std::size_t>(key - terms.data())];
     for (const std::string& result : *results) {
-      in_key = result;
+      with[i] = result;
       if (!best_named_outputs(words, p, with, result, sets).empty()) return false;
     }
   }

@@ -71,4 +71,15 @@ bool asks_by_capability_name(const ModelWords& words, const Procedure& procedure
 // name nothing, or only the capability itself ("Simply supported beam, L = 6 m, ...").
 bool names_no_output(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& tokens);
 
+// The side of a body an output's meaning puts it on: -1 an inner one ("at the inner surface"),
+// 1 an outer one, 0 neither; and whether words say a side at all.
+int output_side(const MeasureWords& measures, const OutputSpec& out);
+bool says_a_side(const MeasureWords& measures, const WordSet& words);
+
+// "The shear stress at the surface": a body's surface said without its side is its outside. Of
+// results named alike, those on an inner side are left out while another is on an outer one,
+// unless the words `said` name a side.
+std::vector<std::string> outside_unless_side_said(const MeasureWords& measures, const Procedure& procedure,
+                                                  std::vector<std::string> named, const WordSet& said);
+
 }  // namespace mk::ask

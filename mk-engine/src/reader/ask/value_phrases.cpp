@@ -311,7 +311,7 @@ std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size
 
 // "an 80 mm shaft", "a 50 mm solid steel shaft", "a 4 m simply supported beam carries ...": the
 // first noun of a part in the words right after the value, up to a connector, when those words hold
-// no measure word ("a 1.2 m long shaft" is a length).
+// no measure word ("a 1.2 m long shaft" is a length); or the part named right before it.
 std::string part_size(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens,
                       std::size_t value) {
   if (terms.part_sizes.empty()) return {};
@@ -319,11 +319,21 @@ std::string part_size(const ValueTerms& terms, const MeasureWords& measures, con
   const std::size_t end = phrase_end(tokens, value).first;
   for (std::size_t p = from; p < end; ++p)
     if (is_size_word(measures, fold_word(bare_lower(tokens[p])))) return {};
-  for (std::size_t p = from; p < end; ++p) {
-    const std::string word = fold_word(bare_lower(tokens[p]));
+  const auto size_of_part = [&](const Token& t) -> std::string {
+    const std::string word = fold_word(bare_lower(t));
     for (const PartSizes& sizes : terms.part_sizes)
       if (has_folded(sizes.nouns, word)) return sizes.size;
-  }
+    return {};
+  };
+  for (std::size_t p = from; p < end; ++p)
+    if (std::string size = size_of_part(tokens[p]); !size.empty()) return size;
+  // "on a solid steel shaft of 50 mm": the part named right before "of" and the value; or right
+  // before the value, when a mark closes it ("shaft 100 mm, hub ..."): "the shaft 100 mm from the
+  // bearing" is a distance.
+  if (value >= 2 && tokens[value - 1].lower == "of" && tokens[value - 2].kind == TokenKind::Word)
+    return size_of_part(tokens[value - 2]);
+  const bool closed = from >= tokens.size() || tokens[from].kind == TokenKind::Symbol;
+  if (value >= 1 && closed && tokens[value - 1].kind == TokenKind::Word) return size_of_part(tokens[value - 1]);
   return {};
 }
 
