@@ -2236,7 +2236,7 @@ TEST(WordedValues, PointsNamedAsVerticesAreNoRectangles) {
   });
 }
 
-// "at the surface" of a shaft is its outside; "clamp force" stands in for the preload even after
+// "at the surface" of a shaft is its outside; "sigma x" is sx; "clamp force" stands in for the preload even after
 // a clause that names another result; a total over several bolts is no one bolt's preload.
 TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
   expect_answered({
@@ -2251,6 +2251,11 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
        "surface?",
        "hollow_shaft_torsion", R"({"T":"300 N*m","D":"60 mm","d":"40 mm","L":"800 mm","G":"79.3 GPa"})", "SOLVED",
        "tau_inner_MPa", 5.87649020647},
+      // a Greek letter's name and its axis written apart are one symbol: (sx + sy) / 2 + R
+      {"Principal stresses for sigma x = 80 MPa, sigma y = -20 MPa, tau xy = 30 MPa?", "principal_stresses_2d",
+       R"({"sx":"80 MPa","sy":"-20 MPa","txy":"30 MPa"})", "SOLVED", "s1_MPa", 88.3095189485},
+      {"σ x = 80 MPa, σ y = -20 MPa, τ xy = 30 MPa. Max shear stress?", "principal_stresses_2d",
+       R"({"sx":"80 MPa","sy":"-20 MPa","txy":"30 MPa"})", "SOLVED", "tau_max_inplane_MPa", 58.3095189485},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},

@@ -11,8 +11,8 @@
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/wanted_unit.h"
-#include "units/unit.h"
 #include "ask/words.h"
+#include "units/unit.h"
 #include "text/utf8.h"
 #include "util/find.h"
 #include "util/join.h"
@@ -863,8 +863,11 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   for (const InputTexts& in : s.texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
   result.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
   const std::string own_shape = own_shape_letter(p);
+  WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
+  for (auto [i, end] = wanted_unit_tokens(s.words); i < end; ++i) wanted_unit.insert(bare_lower(s.words[i]));
   bool any_word = false, any_own = false;
   for (const std::string& word : asked.complement) {
+    if (wanted_unit.contains(word)) continue;
     if (!own_shape.empty() && shape_letter(word) == own_shape) {
       any_own = true;
       continue;

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include "ask/token.h"
+#include "ask/words.h"
 #include "json/decimal.h"
 #include "num/constants.h"
 #include "num/float_limits.h"
@@ -421,10 +422,36 @@ std::vector<Token> join_digit_groups(std::vector<Token> tokens) {
   return out;
 }
 
+// "sigma x = 80 MPa", "tau xy": a Greek letter, or its name, and an axis subscript written apart
+// are one symbol, read as "sigma_x"; the text keeps the space.
+bool is_axis_subscript(const Token& t) {
+  return t.kind == TokenKind::Word && t.lower.size() <= 2 &&
+         std::all_of(t.lower.begin(), t.lower.end(), [](char c) { return c == 'x' || c == 'y' || c == 'z'; });
+}
+
+std::vector<Token> join_spelt_subscripts(std::vector<Token> tokens) {
+  std::vector<Token> out;
+  out.reserve(tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    const bool greek = t.kind == TokenKind::Word && (is_greek_letter_name(t.lower) || !greek_name(t.lower).empty());
+    if (greek && i + 1 < tokens.size() && tokens[i + 1].space_before && is_axis_subscript(tokens[i + 1])) {
+      Token joined = t;
+      joined.text += " " + tokens[i + 1].text;
+      joined.lower += "_" + tokens[i + 1].lower;
+      out.push_back(std::move(joined));
+      ++i;
+      continue;
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<Token> tokenize(std::string_view text) {
-  return join_digit_groups(join_powers_of_ten(Scanner(normalise(text)).run()));
+  return join_spelt_subscripts(join_digit_groups(join_powers_of_ten(Scanner(normalise(text)).run())));
 }
 
 std::string text_of(const std::vector<Token>& tokens, std::size_t first, std::size_t end) {
