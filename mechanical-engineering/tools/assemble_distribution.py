@@ -52,7 +52,7 @@ RELATION_KEYS = {
     'twice_one_plus': ({'from', 'with', 'to'}, set()),
     'half_over_one_plus': ({'from', 'with', 'to'}, set()),
     'ratio': ({'from', 'with', 'to'}, set()),
-    'extremes': ({'to', 'maximum', 'minimum', 'cycling', 'negative', 'positive'}, set()),
+    'extremes': ({'to', 'maximum', 'minimum', 'cycling', 'negative', 'positive'}, {'signed_kinds', 'signed_words'}),
     'shared': ({'words', 'equally', 'whole', 'between', 'per_part'}, {'together', 'whole_phrases', 'kinds', 'heads'}),
     'part_size': ({'nouns', 'size'}, set()),
     'parallel': ({'kinds', 'unless', 'each'}, set()),
@@ -402,6 +402,9 @@ def check_value_terms(c, terms, kinds):
             c.expect(name in names, at, '"to" must name a quantity')
         for name in entry.get('qualifying', []):
             c.expect(name in names, at, '"qualifying" must name quantities')
+        if rule == 'extremes' and 'signed_kinds' in entry:
+            c.expect(is_text_list(entry['signed_kinds']) and all(k in kinds for k in entry['signed_kinds']), at,
+                     '"signed_kinds" must list known kinds')
         if rule in ('parallel', 'shared') and 'kinds' in entry:
             c.expect(is_text_list(entry['kinds']) and all(k in kinds for k in entry['kinds']), at,
                      '"kinds" must list known kinds')
@@ -409,7 +412,7 @@ def check_value_terms(c, terms, kinds):
             c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
         for key in ('when', 'maximum', 'minimum', 'cycling', 'negative', 'positive', 'words', 'equally', 'whole', 'between',
                     'per_part', 'together', 'whole_phrases', 'nouns',
-                    'unless', 'each', 'phrases', 'fillers', 'inverting', 'heads', 'one', 'other'):
+                    'unless', 'each', 'phrases', 'fillers', 'inverting', 'heads', 'one', 'other', 'signed_words'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
 

@@ -274,7 +274,8 @@ TEST(WordedValues, AnAngleFromAnotherTurningPointIsConverted) {
   });
 }
 
-// A force said to be a compression goes negative on an input whose meaning makes tension positive,
+// A force said to be a compression goes negative on an input whose meaning makes tension positive
+// (or a normal stress, tension positive by convention),
 // and the largest compressive stress is the most compressive one. b = 100 mm, h = 200 mm: N / A =
 // -10 MPa, Mx / Zx = 15 MPa; b = 50 mm, h = 100 mm: N / A = -20 MPa, Mx / Zx = 24 MPa.
 TEST(WordedValues, ACompressionIsNegativeWhereTensionIsPositive) {
@@ -296,6 +297,27 @@ TEST(WordedValues, ACompressionIsNegativeWhereTensionIsPositive) {
        "stress?",
        "combined_axial_and_bending_stress", R"({"b":"100 mm","h":"200 mm","N":"200 kN","Mx":"10 kN*m","My":"0 N*m"})",
        "SOLVED", "", 25.0},
+      // a normal or mean stress is tension positive by convention: (sx + sy) / 2 + R, R = sqrt(40^2 + 20^2)
+      {"Principal stresses with sigma x = 50 MPa compressive, sigma y = 30 MPa tensile, tau xy = 20 MPa?",
+       "principal_stresses_2d", R"({"sx":"-50 MPa","sy":"30 MPa","txy":"20 MPa"})", "SOLVED", "s1_MPa", 34.72135955},
+      {"Principal stresses: σx = 50 MPa (compression), σy = 30 MPa, τxy = 20 MPa", "principal_stresses_2d",
+       R"({"sx":"-50 MPa","sy":"30 MPa","txy":"20 MPa"})", "SOLVED", "s1_MPa", 34.72135955},
+      // written negative and said compressive: negative once
+      {"Principal stresses with sigma x = -50 MPa compressive, sigma y = 30 MPa, tau xy = 20 MPa?",
+       "principal_stresses_2d", R"({"sx":"-50 MPa","sy":"30 MPa","txy":"20 MPa"})", "SOLVED", "s1_MPa", 34.72135955},
+      // 1/n = 60/150 + 120/500
+      {"Brittle material, Coulomb-Mohr: sA = 60 MPa, sB = 120 MPa compressive, Sut 150 MPa, Suc 500 MPa. n?",
+       "brittle_failure_mohr", R"({"sA":"60 MPa","sB":"-120 MPa","Sut":"150 MPa","Suc":"500 MPa"})", "SOLVED",
+       "n_coulomb_mohr", 1.5625},
+      // a compressive mean stress is outside the modified Goodman line, never read as a tensile one
+      {"Goodman: mean stress 50 MPa compressive, alternating 100 MPa, Se 200 MPa, Sut 600 MPa. n?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"-50 MPa","Se":"200 MPa","Sut":"600 MPa"})",
+       "INVALID_INPUT", "compressive means are not covered", kRefused},
+      // a compression spring's load is a magnitude: 8 F D^3 Na / (G d^4)
+      {"Compression spring, wire 4 mm, mean diameter 30 mm, 8 active coils, G 80 GPa, compressive load 100 N. "
+       "Deflection?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"30 mm","Na":8,"G":"80 GPa","F":"100 N"})", "SOLVED",
+       "deflection_mm", 8.4375},
   });
 }
 

@@ -1,7 +1,9 @@
 #include "ask/signed_values.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
 
@@ -11,14 +13,19 @@ namespace {
 constexpr std::size_t kWordsAfter = 3;  // "200 kN in compression": the words after a value that may sign it
 
 // Whether the input's meaning says which sign is positive: one of the sign words and "positive"
-// ("tension positive").
+// ("tension positive"); or the usual convention fixes it ("normal stress sigma_x", "mean stress"),
+// unless a sign word is its own ("ultimate compressive strength").
 bool signed_by_words(const ExtremeWords& words, const InputSpec& in) {
-  bool sign_word = false, positive = false;
+  bool tension = false, sign_word = false, positive = false, by_convention = false;
+  const bool signed_kind = std::ranges::find(words.signed_kinds, in.kind) != words.signed_kinds.end();
   for (const Token& t : tokenize(in.meaning)) {
-    sign_word = sign_word || names_one_of(t, words.positive);
+    tension = tension || names_one_of(t, words.positive);
+    sign_word = sign_word || tension || names_one_of(t, words.negative);
     positive = positive || (t.kind == TokenKind::Word && t.lower == "positive");
+    by_convention = by_convention || (signed_kind && names_one_of(t, words.signed_words));
   }
-  return sign_word && positive;
+  if (tension && positive) return true;
+  return !sign_word && by_convention;
 }
 
 struct SignWord {
@@ -46,7 +53,9 @@ SignWord sign_said(const FitState& s, std::size_t value) {
     for (std::size_t p = phrase_start(t, value); p < value; ++p) note_sign(words, t[p], p, found, both);
   const auto unit = read_unit_after(t, value);
   std::size_t taken = 0;
-  for (std::size_t p = value + 1 + (unit ? unit->tokens : 0); p < t.size() && taken < kWordsAfter; ++p) {
+  std::size_t after = value + 1 + (unit ? unit->tokens : 0);
+  if (after < t.size() && t[after].kind == TokenKind::Symbol && t[after].text == "(") ++after;  // "50 MPa (compression)"
+  for (std::size_t p = after; p < t.size() && taken < kWordsAfter; ++p) {
     if (t[p].kind != TokenKind::Word || t[p].lower == "and") break;
     ++taken;
     note_sign(words, t[p], p, found, both);
@@ -72,7 +81,7 @@ void read_signed_values(FitState& s) {
     if (!x || x->unit.offset != 0.0 || !(x->number > 0.0)) continue;
     const std::string negative = x->with(-x->si());
     s.reading.notes.push_back(in.symbol + " = " + negative + ": the question says " + s.tokens[said.token].text +
-                              ", and " + in.symbol + " is the " + in.meaning);
+                              ", and " + in.symbol + " is the " + meaning_without_default(in.meaning));
     placed->second = InputValue::text(negative);
   }
 }

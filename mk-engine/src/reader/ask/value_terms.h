@@ -55,6 +55,9 @@ struct ExtremeWords {
   std::vector<std::string> maximum, minimum, cycling;  // folded
   std::vector<std::string> negative, positive;         // words that give a value its sign
   std::optional<std::size_t> amplitude, mean;          // the quantities they turn into
+  // Inputs whose sign the usual convention fixes with no word of theirs ("normal stress sigma_x":
+  // tension positive): of one of the kinds, with one of the words in their meaning.
+  std::vector<std::string> signed_kinds, signed_words;
 };
 
 // "48 kN shared equally by four bolts": a whole carried by equal parts. A value of one of `kinds` said
