@@ -2278,6 +2278,12 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
        R"({"sx":"80 MPa","sy":"-20 MPa","txy":"30 MPa"})", "SOLVED", "s1_MPa", 88.3095189485},
       {"σ x = 80 MPa, σ y = -20 MPa, τ xy = 30 MPa. Max shear stress?", "principal_stresses_2d",
        R"({"sx":"80 MPa","sy":"-20 MPa","txy":"30 MPa"})", "SOLVED", "tau_max_inplane_MPa", 58.3095189485},
+      // "the pivot" is the point the moment is taken about: the moment is this capability's, the lever's
+      // length no coordinate its words give
+      {"A 3 kN force acts at 40 degrees above the horizontal at the tip of a 2 m lever lying along the x axis from "
+       "the pivot at the origin. Moment about the pivot?",
+       "moment_of_a_force", R"({"Fx":"2.29813332936 kN","Fy":"1.92836282906 kN"})", "NEEDS_INPUT",
+       "could not be placed (2 m)", kRefused},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},

@@ -876,7 +876,10 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
       if (is_stop_word(part) || is_list_noun(part)) continue;
       if (s.index.words.unknown_units.contains(word)) break;  // "in psi": the unit wanted, read as unknown
       any_word = any_word || part.size() > 1;  // a lone letter names an axis or a point, not a thing
-      if (has_word_form(s.index.words, result, part)) {
+      // "about the pivot": a word may stand in for one of the capability's ("point")
+      const std::vector<std::string> forms = asked_forms(s.index.words, part);
+      if (has_word_form(s.index.words, result, part) ||
+          std::ranges::any_of(forms, [&](const std::string& f) { return result.contains(f); })) {
         any_own = true;
         continue;
       }

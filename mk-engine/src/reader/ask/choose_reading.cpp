@@ -108,6 +108,7 @@ std::vector<std::string> stated_values(const CandidateReading& reading) {
     const std::string& symbol = input.first;
     const auto written = std::find_if(reading.written_inputs.begin(), reading.written_inputs.end(),
                                       [&](const auto& w) { return w.first == symbol; });
+    if (written != reading.written_inputs.end() && written->second.empty()) continue;  // listed once
     const json::Value v = input_value_to_json(input.second);
     out.push_back(written != reading.written_inputs.end() ? written->second
                   : v.as_string()                         ? *v.as_string()

@@ -70,11 +70,15 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
       const std::vector<std::string>& words = s.texts.of(s.procedure, in).meaning_words;
       given_words.insert(words.begin(), words.end());
     }
+  std::vector<std::size_t> written_at;  // "3 kN at 40 degrees" gives Fx and Fy: one value written
   for (const InputSpec& in : s.procedure.inputs) {
     if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
       if (const auto at = s.value_at.find(in.symbol); at != s.value_at.end() && at->second < s.tokens.size() &&
-                                                      s.tokens[at->second].kind == TokenKind::Number)
-        s.reading.written_inputs.emplace_back(in.symbol, value_as_written(s.tokens, at->second));
+                                                      s.tokens[at->second].kind == TokenKind::Number) {
+        const bool again = std::ranges::find(written_at, at->second) != written_at.end();
+        s.reading.written_inputs.emplace_back(in.symbol, again ? "" : value_as_written(s.tokens, at->second));
+        written_at.push_back(at->second);
+      }
       s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
       s.placed.erase(it);
     } else if (in.required || s.refused.contains(in.symbol)) {

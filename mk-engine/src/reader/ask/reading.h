@@ -35,7 +35,8 @@ struct CandidateReading {
   std::size_t unsaid_needs = 0;  // needed inputs whose noun the question never says
   std::vector<UnplacedValue> unplaced;  // those of them the reader can name, in question order
   // Each input read from one stated value, with that value as the question writes it ("2 mm" of
-  // d = 4 mm read from "a 2 mm notch radius").
+  // d = 4 mm read from "a 2 mm notch radius"); empty for an input read from a value another input
+  // was read from before it.
   std::vector<std::pair<std::string, std::string>> written_inputs;
   // The words that name what the question asks, when the reading reads no result of this
   // capability in them ("hertz contact stress"); empty otherwise.
