@@ -1486,6 +1486,13 @@ TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
        "factor?",
        "goodman_fatigue_safety_factor", R"({"sa":"120 MPa","sm":"80 MPa","Se":"240 MPa","Sut":"640 MPa"})", "SOLVED",
        "n_fatigue", 1.6},
+      // fully reversed: the amplitude about no mean, 200 / 180
+      {"Goodman: fully reversed stress of 180 MPa, no mean stress, Se 200 MPa, Sut 600 MPa. n?",
+       "goodman_fatigue_safety_factor", R"({"sa":"180 MPa","sm":"0 Pa","Se":"200 MPa","Sut":"600 MPa"})", "SOLVED",
+       "n_fatigue", 1.11111111111},
+      {"Fully reversed bending stress of 180 MPa; Se 200 MPa, Sut 600 MPa. Goodman factor of safety?",
+       "goodman_fatigue_safety_factor", R"({"sa":"180 MPa","sm":"0 Pa","Se":"200 MPa","Sut":"600 MPa"})", "SOLVED",
+       "n_fatigue", 1.11111111111},
       // sa = 200, sm = 100: n = 1 / (200/280 + 100/520)
       {"Soderberg: maximum stress 300 MPa, minimum stress -100 MPa, endurance limit Se 280 MPa, yield strength "
        "520 MPa. Find the fatigue safety factor.",
