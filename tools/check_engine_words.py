@@ -27,6 +27,7 @@ GRAMMAR = {
     'root': 'an arithmetic word ("square root")',
     'double': 'an arithmetic word ("double the load")',
     'triple': 'an arithmetic word ("triple the load")',
+    'quadruple': 'an arithmetic word ("quadruple the load")',
     'two': 'a number word ("two springs")',
     'three': 'a number word ("three bolts")',
     'four': 'a number word ("four springs")',

@@ -2291,6 +2291,17 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
        "the pivot at the origin. Moment about the pivot?",
        "moment_of_a_force", R"({"Fx":"2.29813332936 kN","Fy":"1.92836282906 kN"})", "NEEDS_INPUT",
        "could not be placed (2 m)", kRefused},
+      // a word that multiplies a value outside its own phrase is not read, never passed over
+      {"Four M10 bolts share a 40 kN load equally; each is tightened to twice its share, K = 0.2. Torque per bolt?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"10 mm","F":"10 kN"})", "UNRECOGNIZED_FORMAT", "'twice'", kRefused},
+      {"Thin cylinder: diameter 1 m, wall 10 mm, pressure 2 MPa. What if the pressure is doubled? Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"2 MPa","r":"0.5 m","t":"10 mm","shape":"cylinder"})",
+       "UNRECOGNIZED_FORMAT", "'doubled'", kRefused},
+      // "bore" is said of the 100 mm before it, not of the pressure: p (b^2 + a^2) / (b^2 - a^2)
+      {"Thick cylinder with a 40 mm wall and 100 mm bore under 100 MPa internal pressure, no external pressure. "
+       "Maximum hoop stress?",
+       "thick_walled_cylinder", R"({"pi":"100 MPa","po":"0 Pa","a":"50 mm","b":"90 mm"})", "SOLVED", "st_inner_MPa",
+       189.285714286},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},

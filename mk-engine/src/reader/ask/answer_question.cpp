@@ -49,6 +49,24 @@ constexpr std::array<std::string_view, 24> MEANING_CHANGING_WORDS = {
     "rather", "cannot", "doesnt", "without", "neither", "instead", "neglect", "ignoring", "shouldnt",
     "omitting", "excluding", "neglecting"};
 
+// Words that multiply a quantity ("tightened to twice its share", "if the pressure is doubled"):
+// read only as words of a quantity's own phrase ("double amplitude 400 N"). "Half" is left out: it
+// is as often a number written in words ("one and a half turns").
+constexpr std::array<std::string_view, 10> MULTIPLYING_WORDS = {
+    "twice", "thrice", "double", "doubled", "doubles", "triple", "tripled", "treble", "quadruple", "halved"};
+
+// The first multiplying word of the question that no stated value's phrase reads, or empty.
+std::string multiplying_word_unread(const std::vector<Token>& tokens, const ValuePhrases& phrases) {
+  std::vector<bool> in_phrase(tokens.size(), false);
+  for (std::size_t v = 0; v < tokens.size() && v < phrases.at.size(); ++v)
+    if (tokens[v].kind == TokenKind::Number && phrases.names_quantity(v))
+      for (std::size_t k = phrases.of(v).first; k <= phrases.of(v).last && k < tokens.size(); ++k) in_phrase[k] = true;
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && !in_phrase[i] && in_word_list(bare_lower(tokens[i]), MULTIPLYING_WORDS))
+      return tokens[i].text;
+  return {};
+}
+
 struct DocumentedMatch {
   const DocumentedQuestion* question;
   MatchedInputs values;
@@ -277,6 +295,10 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
       r.problems.push_back("the word '" + std::string(word) + "' changes the meaning in a way this reader does not read");
     }
   }
+
+  if (const std::string word = multiplying_word_unread(tokens, phrases); !word.empty())
+    for (CandidateReading& r : readings)
+      r.problems.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
 
   doubt_unread_senses(model, index, tokens, readings);
 

@@ -642,6 +642,17 @@ bool described_by_no_word(const InputSpec& in) {
   return true;
 }
 
+// The words written right after another value and its unit ("bore" of "a 100 mm bore under 100
+// MPa"): they are said of that value, not of the one at `value`.
+WordSet nouns_of_other_values(const std::vector<Token>& tokens, std::size_t value) {
+  WordSet out;
+  const std::size_t own = value + unit_tokens_after(tokens, value) + 1;
+  for (std::size_t p = 1; p < tokens.size(); ++p)
+    if (p != own && tokens[p].kind == TokenKind::Word && ends_a_value(tokens, p - 1))
+      out.insert(fold_word(bare_lower(tokens[p])));
+  return out;
+}
+
 // A lone number left with a lone required input that no word describes.
 bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vector<float>& row, const InputSpec& in) {
   if (!agreement(s, f.token, in).fits) return false;
@@ -1230,8 +1241,10 @@ void place_numbers(FitState& s) {
     if (numbers[r].sized_label) continue;  // "a circle with r = 25 mm": its label says what it is
     std::vector<ContextWord> describing = numbers[r].context;
     const std::vector<std::string>& not_named = s.phrases.of(numbers[r].token).not_named;
+    const WordSet others = nouns_of_other_values(s.tokens, numbers[r].token);
     std::erase_if(describing, [&](const ContextWord& w) {
-      return asked.contains(w.word) || object.contains(w.word) || std::ranges::find(not_named, w.word) != not_named.end();
+      return asked.contains(w.word) || object.contains(w.word) || others.contains(w.word) ||
+             std::ranges::find(not_named, w.word) != not_named.end();
     });
     for (const OutputSpec& o : s.procedure.outputs) {
       if (o.symbol == inputs[c]->symbol || !could_be_output(s, numbers[r], o)) continue;
