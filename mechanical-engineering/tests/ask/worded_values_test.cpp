@@ -1493,6 +1493,10 @@ TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
       {"Fully reversed bending stress of 180 MPa; Se 200 MPa, Sut 600 MPa. Goodman factor of safety?",
        "goodman_fatigue_safety_factor", R"({"sa":"180 MPa","sm":"0 Pa","Se":"200 MPa","Sut":"600 MPa"})", "SOLVED",
        "n_fatigue", 1.11111111111},
+      // "fully reversed" and a mean stress contradict each other: the mean is not read
+      {"Goodman: fully reversed alternating stress 100 MPa with a mean stress of 50 MPa, Se 200 MPa, Sut 600 MPa. n?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"0 Pa","Se":"200 MPa","Sut":"600 MPa"})",
+       "NEEDS_INPUT", "'mean stress of 50 MPa'", kRefused},
       // sa = 200, sm = 100: n = 1 / (200/280 + 100/520)
       {"Soderberg: maximum stress 300 MPa, minimum stress -100 MPa, endurance limit Se 280 MPa, yield strength "
        "520 MPa. Find the fatigue safety factor.",
@@ -2302,6 +2306,12 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
        "Maximum hoop stress?",
        "thick_walled_cylinder", R"({"pi":"100 MPa","po":"0 Pa","a":"50 mm","b":"90 mm"})", "SOLVED", "st_inner_MPa",
        189.285714286},
+      // a zero its words state takes the collar's coefficient, the thread's is the one given:
+      // T = F dm / 2 (l + pi f dm) / (pi dm - f l)
+      {"Power screw: square thread, mean diameter 30 mm, lead 12 mm, coefficient of friction 0.1, load 10 kN, no "
+       "collar friction. Torque to raise?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"12 mm","f":0.1,"fc":0})", "SOLVED", "T_raise",
+       34.5383490897},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},

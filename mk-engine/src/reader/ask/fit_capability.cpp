@@ -55,7 +55,6 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
   }
   read_held_members(s);
   read_undamped(s);
-  read_stated_zeros(s);
 }
 
 void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity,

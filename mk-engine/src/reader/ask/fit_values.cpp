@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ask/choice_words.h"
 #include "ask/counted_parts.h"
 #include "ask/directed_values.h"
 #include "ask/load_kinds.h"
@@ -247,6 +248,8 @@ void place_stated_values(FitState& s) {
   read_values_of_both_parts(s);
   blank_stated_values(s);
   keep_asked_labels(s);
+  // "no collar friction": a zero the words state leaves the numbers the other inputs
+  read_stated_zeros(s);
   place_numbers(s);
   pair_respectively(s);
   read_turning_points(s);
