@@ -1431,11 +1431,11 @@ TEST(WordedValues, AValueIsTheQuantityItsOwnWordsName) {
        "Torque capacity?",
        "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"model":"uniform wear"})", "NEEDS_INPUT",
        "'mean diameter 150 mm' is the mean diameter", kRefused},
-      // an outside diameter is no mean coil diameter
+      // an outside diameter is no mean coil diameter: D = 54 mm - 6 mm
       {"A helical spring is coiled from 6 mm wire to an outside diameter of 54 mm with 10 active coils; G = 79.3 GPa, "
        "axial load 200 N. What is the spring rate?",
-       "helical_compression_spring", R"({"Na":10,"G":"79.3 GPa","F":"200 N"})", "NEEDS_INPUT",
-       "could not be placed (6 mm, 54 mm)", kRefused},
+       "helical_compression_spring", R"({"d":"6 mm","D":"48 mm","Na":10,"G":"79.3 GPa","F":"200 N"})", "SOLVED", "k",
+       11616.2109375},
       // "in the range of" names no range: k = m omega^2 / (1 + 1/TR)
       {"Isolator for a 120 kg compressor running in the range of 1450 rpm; target transmissibility 0.15. Required "
        "stiffness?",
@@ -1740,6 +1740,26 @@ TEST(WordedValues, AnOutsideSizeGivesTheInnerRadiusLessTheWall) {
       {"A thin cylindrical tank of 2 m outside diameter under 1 MPa internal pressure: hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"1 MPa","shape":"cylinder"})", "NEEDS_INPUT",
        "the question gives an outer size (2 m), and r is the inner radius, with no wall stated to take off", kRefused},
+  });
+}
+
+// A coil's outer or inner size is no mean coil diameter: the wire is taken off (D = OD - d) or added
+// (D = ID + d), and with no wire stated the size is not read.
+TEST(WordedValues, ACoilsOuterOrInnerSizeGivesItsMeanSize) {
+  expect_answered({
+      // k = G d^4 / (8 D^3 Na) with D = 45 mm, 8 F D^3 Na / (G d^4) with D = 50 mm
+      {"Spring with outside diameter 50 mm, wire 5 mm, 8 active coils, G 80 GPa, load 100 N. Rate?",
+       "helical_compression_spring", R"({"d":"5 mm","D":"45 mm","Na":8,"G":"80 GPa","F":"100 N"})", "SOLVED", "k",
+       8573.38820302},
+      {"Helical spring with 5 mm wire and 45 mm inside coil diameter, 10 active coils, G 80 GPa, load 100 N. "
+       "Deflection?",
+       "helical_compression_spring", R"({"d":"5 mm","D":"50 mm","Na":10,"G":"80 GPa","F":"100 N"})", "SOLVED",
+       "deflection_mm", 20.0},
+      // C = 8: (4C - 1) / (4C - 4) + 0.615 / C
+      {"Wahl factor for a spring of 4 mm wire coiled to 36 mm outside diameter?", "wahl_factor",
+       R"({"d":"4 mm","D":"32 mm"})", "SOLVED", "K_wahl", 1.18401785714},
+      {"Spring: OD 50 mm, 8 active coils, G 80 GPa, load 100 N. Rate?", "helical_compression_spring",
+       R"({"Na":8,"G":"80 GPa","F":"100 N"})", "NEEDS_INPUT", "with no wire diameter stated", kRefused},
   });
 }
 

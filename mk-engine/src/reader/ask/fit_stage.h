@@ -64,6 +64,14 @@ struct FitState {
   // the number as written and as taken ("800 mm / 2"): the wall is still to be taken off
   // (take_wall_off_outer_sizes).
   WordMap<std::pair<std::string, std::string>> from_outer_size;
+  // Mean sizes of a coil placed from a number whose words name its outer (+1) or inner (-1) size,
+  // with the word that says so and the number as written: the strand is still to be taken off or
+  // added (take_strand_off_sides).
+  struct SidedSize {
+    int side;
+    std::string word, written;
+  };
+  WordMap<SidedSize> from_sided_size;
 };
 
 // The words of an input or an output of the procedure being read, as input_words and output_words

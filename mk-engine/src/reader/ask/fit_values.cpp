@@ -258,6 +258,7 @@ void place_stated_values(FitState& s) {
   read_positions(s);
   read_midspan(s);
   take_wall_off_outer_sizes(s);
+  take_strand_off_sides(s);
   split_whole_of_parts(s);
   read_spread_loads(s);
   refuse_partial_loads(s);

@@ -114,7 +114,8 @@ MeasureWords measure_words(const json::Value* m) {
           listed_words(under(m, "counts")),        text_at(m, "diameter_noun"),
           text_at(m, "radius_noun"),               listed_words(under(m, "hollow_words")),
           listed_words(under(m, "outer_words")),   listed_words(under(m, "inner_words")),
-          listed_words(under(m, "wall_words")),    texts(under(m, "symbol_sizes")),
+          listed_words(under(m, "wall_words")),    listed_words(under(m, "strand_words")),
+          texts(under(m, "symbol_sizes")),
           text_rows(under(m, "symbol_sides")),     texts(under(m, "size_pair_order"))};
 }
 

@@ -52,6 +52,9 @@ struct MeasureWords {
   WordSet outer;   // in a meaning, the outer size of a body
   WordSet inner;   // in a meaning, its inner size
   WordSet wall;    // in a meaning, the thickness of a wall; said of a number, it is one
+  // In a meaning, the strand a coil is wound of ("wire diameter"): a coil's mean size is its outer
+  // size less one strand's, its inner size plus one.
+  WordSet strand;
   // A symbol written as the initials of a size and a side ("ri", "Do"): the sizes' nouns ("radius"),
   // and the words of each side, the one it is named by first ("outer", "outside").
   std::vector<std::string> symbol_sizes;

@@ -103,14 +103,36 @@ bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return true;
 }
 
+// Which side of a body a value's words say it sizes: 1 the outer, -1 the inner (a hollow's size,
+// a bore), 0 neither. Of words of both, the nearer: "a hollow shaft of 80 mm outside diameter" is
+// the shaft's outer size.
+int side_said(const MeasureWords& m, const std::vector<ContextWord>& context) {
+  float outer = 0.0f, inner = 0.0f;
+  for (const ContextWord& w : context) {
+    if (m.outer.contains(w.word)) outer = std::max(outer, w.weight);
+    if (m.inner.contains(w.word) || m.hollow.contains(w.word)) inner = std::max(inner, w.weight);
+  }
+  return outer > inner ? 1 : inner > outer ? -1 : 0;
+}
+
+// Whether the input is the mean of a size ("mean coil diameter").
+bool is_mean_size(const FitState& s, const InputSpec& in) {
+  const std::optional<std::size_t> mean = s.index.value_terms.extremes.mean;
+  return mean && std::ranges::find(quantities_of(s, in), *mean) != quantities_of(s, in).end();
+}
+
 // "a solid shaft (radius 30 mm)" is no radial interference: a number whose words name a measure but
 // no quantity of the model goes to no input that is such a quantity, unless the input's own words
 // name that measure ("mean coil diameter").
 bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!s.phrases.of(f.token).quantities.empty() || quantities_of(s, in).empty()) return false;
+  const MeasureWords& m = s.index.words.measures;
+  // a coil's outer or inner size gives its mean one (take_strand_off_sides)
+  const bool sided_mean = is_mean_size(s, in) && strand_input(m, s.procedure);
   std::optional<WordSet> own;
   for (const ContextWord& w : f.context) {
-    if (!is_measure_noun(s.index.words.measures, w.word)) continue;
+    if (!is_measure_noun(m, w.word)) continue;
+    if (sided_mean && (m.outer.contains(w.word) || m.inner.contains(w.word) || m.hollow.contains(w.word))) continue;
     if (!own) {
       own.emplace();
       for (const Token& t : s.texts.of(s.procedure, in).meaning)
@@ -121,14 +143,12 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
   return false;
 }
 
-// "coiled to an outside diameter of 54 mm" is no mean coil diameter: a number whose words say it is
-// an outer size goes to no input that is the mean of a size.
-bool outer_size_of_a_mean(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  const std::optional<std::size_t> mean = s.index.value_terms.extremes.mean;
-  if (!mean || std::find(quantities_of(s, in).begin(), quantities_of(s, in).end(), *mean) == quantities_of(s, in).end())
-    return false;
-  const WordSet& outer = s.index.words.measures.outer;
-  return std::any_of(f.context.begin(), f.context.end(), [&](const ContextWord& w) { return outer.contains(w.word); });
+// "coiled to an outside diameter of 54 mm", "45 mm inside coil diameter" are no mean coil diameter:
+// a number whose words say it is an outer or an inner size goes to no input that is the mean of a
+// size, unless the capability takes the strand between them (take_strand_off_sides).
+bool sided_size_of_a_mean(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (!is_mean_size(s, in) || strand_input(s.index.words.measures, s.procedure)) return false;
+  return side_said(s.index.words.measures, f.context) != 0;
 }
 
 // A number whose words name a quantity goes only to an input of that quantity, or of one the model
@@ -168,7 +188,7 @@ bool inner_size_for_outer(const FitState& s, const FreeNumber& f, const InputSpe
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
-         !outer_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in);
+         !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in);
 }
 
 // A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a
@@ -532,18 +552,6 @@ void add_object_kinds(const ModelWords& words, std::vector<ContextWord>& context
       for (const std::string& noun : kinds->second) context.push_back({noun, context[i].weight});
 }
 
-// Which side of a body a value's words say it sizes: 1 the outer, -1 the inner (a hollow's size,
-// a bore), 0 neither. Of words of both, the nearer: "a hollow shaft of 80 mm outside diameter" is
-// the shaft's outer size.
-int side_said(const MeasureWords& m, const std::vector<ContextWord>& context) {
-  float outer = 0.0f, inner = 0.0f;
-  for (const ContextWord& w : context) {
-    if (m.outer.contains(w.word)) outer = std::max(outer, w.weight);
-    if (m.inner.contains(w.word) || m.hollow.contains(w.word)) inner = std::max(inner, w.weight);
-  }
-  return outer > inner ? 1 : inner > outer ? -1 : 0;
-}
-
 // "a solid shaft 100 mm in diameter" pressed into a hub, "the hub's bore 50 mm": the outer size of
 // the part that fits inside, or the inner size of the part it fits into, sizes the interface. The
 // part is the nearest noun the value is said of that names one.
@@ -687,6 +695,14 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
       const std::string taken = (factor == 2.0 ? "2 x " : "") + written + (factor == 0.5 ? " / 2" : "");
       s.from_outer_size.insert_or_assign(in.symbol, std::pair{written, taken});
     }
+    const MeasureWords& m = s.index.words.measures;
+    if (const int side = side_said(m, f.context); side != 0 && is_mean_size(s, in) && strand_input(m, s.procedure)) {
+      const auto said = std::ranges::find_if(f.context, [&](const ContextWord& w) {
+        return side > 0 ? m.outer.contains(w.word) : m.inner.contains(w.word) || m.hollow.contains(w.word);
+      });
+      s.from_sided_size.insert_or_assign(
+          in.symbol, FitState::SidedSize{side, said != f.context.end() ? said->word : "", t.text + " " + f.unit->text});
+    }
     if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
     if (outer) return InputValue::text(num::format_significant(t.number * factor, 12) + " " + f.unit->text);
     // "400 mm across" for an outer radius: half of it, and the reading says so.
@@ -709,6 +725,14 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
 // other size of a round part (a diameter for a radius) that size's noun too.
 WordSet scored_words(const FitState& s, const FreeNumber& f, const InputSpec& in, const WordSet& words) {
   const MeasureWords& measures = s.index.words.measures;
+  // "outside diameter 50 mm" of a coil scores for its mean size, the strand being taken off after
+  if (side_said(measures, f.context) != 0 && is_mean_size(s, in) && strand_input(measures, s.procedure)) {
+    WordSet sided = words;
+    for (const ContextWord& w : f.context)
+      if (measures.outer.contains(w.word) || measures.inner.contains(w.word) || measures.hollow.contains(w.word))
+        sided.insert(w.word);
+    return sided;
+  }
   if (size_factor(measures, f.size, in) == 1.0) return words;
   WordSet either_size = words;
   either_size.insert(f.size == SizeName::Diameter ? measures.diameter : measures.radius);

@@ -164,4 +164,44 @@ void take_wall_off_outer_sizes(FitState& s) {
   }
 }
 
+const InputSpec* strand_input(const MeasureWords& m, const Procedure& p) {
+  if (m.strand.empty()) return nullptr;
+  for (const InputSpec& in : p.inputs) {
+    if (!is_number_input(in) || !says(in, m.strand)) continue;
+    const std::vector<std::string> meaning = index_words(meaning_without_default(in.meaning));
+    if (std::find(meaning.begin(), meaning.end(), m.diameter) != meaning.end()) return &in;
+  }
+  return nullptr;
+}
+
+void take_strand_off_sides(FitState& s) {
+  const InputSpec* strand = strand_input(s.index.words.measures, s.procedure);
+  if (!strand) return;
+  const auto wire = s.placed.find(strand->symbol);
+  const auto thickness = wire != s.placed.end() ? written_quantity(wire->second) : std::nullopt;
+  for (const auto& [symbol, sided] : s.from_sided_size) {
+    const auto& [side, which, written] = sided;
+    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
+    const auto placed = s.placed.find(symbol);
+    if (!in || placed == s.placed.end()) continue;
+    const auto size = written_quantity(placed->second);
+    const double value = size && thickness ? size->si() - side * thickness->si() : 0.0;
+    const std::string given = "the question gives the " + which + " size (" + written + "), and " + symbol +
+                              " is the " + meaning_without_default(in->meaning);
+    if (!size || size->unit_text.empty() || !thickness || !std::isfinite(value) || !(value > 0.0)) {
+      const std::string why = thickness ? ": it is too small for the " : ", with no ";
+      s.reading.problems.push_back(given + why + meaning_without_default(strand->meaning) +
+                                   (thickness ? "" : " stated") + ": " + symbol + " is not read from it");
+      s.refused.insert(symbol);
+      s.value_at.erase(symbol);
+      s.placed.erase(placed);
+      continue;
+    }
+    const std::string text = size->with(value);
+    s.reading.notes.push_back(symbol + " = " + written + (side > 0 ? " - " : " + ") + strand->symbol + " = " + text +
+                              ": " + given);
+    placed->second = InputValue::text(text);
+  }
+}
+
 }  // namespace mk::ask

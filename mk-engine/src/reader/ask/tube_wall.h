@@ -33,4 +33,11 @@ bool outer_size_for_inner(const MeasureWords& measures, const std::vector<Contex
 // is left empty with the reason.
 void take_wall_off_outer_sizes(FitState& state);
 
+// The input that is the strand a coil is wound of ("wire diameter"), when the capability has one.
+const InputSpec* strand_input(const MeasureWords& measures, const Procedure& procedure);
+
+// A coil's mean size placed from its outer or inner size: one strand is taken off or added (D = OD
+// - d), and the reading says so; with no strand stated the input is left empty with the reason.
+void take_strand_off_sides(FitState& state);
+
 }  // namespace mk::ask
