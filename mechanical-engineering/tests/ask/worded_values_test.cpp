@@ -1306,9 +1306,12 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
       // a decimal comma or a thousands mark: no number, never the digits after the comma
       {"A solid steel shaft, 1.5 m long, 0.05 m diameter, G = 80 GPa, transmits a torque of 2,5 kN m. Angle of twist?",
        "solid_shaft_torsion", R"({"d":"0.05 m","L":"1.5 m","G":"80 GPa"})", "NEEDS_INPUT",
-       "('transmits a torque of 2,5 kN m' is not a number), so no value is read for T", kRefused},
+       "('transmits a torque of 2,5 kN m' could be 2.5, written with a decimal comma), so no value is read for T", kRefused},
       {"Solid shaft d = 50 mm, L = 1 m, G = 80 GPa, T = 1,200 N m. Max shear stress?", "solid_shaft_torsion",
-       R"({"d":"50 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT", "T = 1,200 N m, which is not a number", kRefused},
+       R"({"d":"50 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT", "T = 1,200 N m, which could be 1200 or 1.200", kRefused},
+      {"Cantilever 2 m, P = 5 kN, E = 200 GPa, I = 1,250,000 mm^4. Tip deflection?", "cantilever_point_load",
+       R"({"L":"2 m","P":"5 kN","E":"200 GPa"})", "NEEDS_INPUT",
+       "I = 1,250,000 mm^4, which could be one number or several", kRefused},
       // an output's symbol written so asks for it: F = T/(K d) = 40 / (0.2 x 0.012)
       {"Bolt: T = 40 N*m, K = 0.2, d = 12 mm, F = ?", "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"40 N*m"})",
        "SOLVED", "F", 16666.6666667},

@@ -310,7 +310,8 @@ void refuse_unread_value(FitState& s, const InputSpec& in, std::size_t i, const 
   s.refused.insert(in.symbol);
   for (std::size_t k = i; k <= written.last; ++k) s.used[k] = true;
   ++s.reading.unread;
-  s.reading.unplaced.push_back({in.symbol + " = " + written.text + ", which is not a number", {in.symbol}});
+  const std::string why = i + 2 < s.tokens.size() ? no_number_said(s.tokens[i + 2]) : "is not a number";
+  s.reading.unplaced.push_back({in.symbol + " = " + written.text + ", which " + why, {in.symbol}});
 }
 
 // "modulus of rigidity E = 77 GPa" for Young's modulus, "w = 6 kN/m (triangular)" for a uniform
@@ -534,7 +535,7 @@ void read_symbol_values(FitState& s) {
       } else if (auto written = anothers_not_a_number(s, name, i)) {
         for (std::size_t k = i; k <= written->last; ++k) s.used[k] = true;
         ++s.reading.unread;
-        s.reading.unplaced.push_back({name.text + " = " + written->text + ", which is not a number", {}});
+        s.reading.unplaced.push_back({name.text + " = " + written->text + ", which " + no_number_said(s.tokens[i + 2]), {}});
       }
       continue;
     }

@@ -491,4 +491,34 @@ std::optional<WrittenQuantity> written_quantity(const InputValue& value) {
   return WrittenQuantity{q->number, q->unit, *unit};
 }
 
+namespace {
+
+// "8,000", "2,5", "1,250,000": one to three digits, then groups of a comma and digits (three in
+// each group when there are several).
+bool comma_grouped(std::string_view w) {
+  const std::size_t comma = w.find(',');
+  if (comma == std::string_view::npos || comma == 0 || comma + 1 == w.size()) return false;
+  const bool several = w.find(',', comma + 1) != std::string_view::npos;
+  if (several && (comma > 3 || (w.size() - comma) % 4 != 0)) return false;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const bool mark = several ? i >= comma && (i - comma) % 4 == 0 : i == comma;
+    if (mark ? w[i] != ',' : (w[i] < '0' || w[i] > '9')) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string no_number_said(const Token& first) {
+  const std::string& w = first.text;
+  if (!malformed_number(first) || !comma_grouped(w)) return "is not a number";
+  if (std::ranges::count(w, ',') > 1) return "could be one number or several";
+  const std::size_t comma = w.find(',');
+  std::string digits = w, decimal = w;
+  std::erase(digits, ',');
+  decimal[comma] = '.';
+  if (comma <= 3 && w.size() - comma == 4) return "could be " + digits + " or " + decimal;
+  return "could be " + decimal + ", written with a decimal comma";
+}
+
 }  // namespace mk::ask

@@ -64,6 +64,10 @@ inline bool malformed_number(const Token& t) {
          t.text.find_first_of("0123456789") != std::string::npos;
 }
 
+// What a written value that reads as no number is: "is not a number", or for digits grouped by
+// commas ("8,000", "1,450") "could be 8000 or 8.000", the comma being a thousands mark or a decimal one.
+std::string no_number_said(const Token& first);
+
 // The units after one question's tokens, each read once: the readers of a question ask after the
 // same numbers many times, once for every capability they fit. While one lives on a thread,
 // read_unit_after answers for its tokens from it; the tokens must not change meanwhile.

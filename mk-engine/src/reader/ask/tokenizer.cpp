@@ -199,6 +199,20 @@ class Scanner {
     return !(at(e) == ',' && (is_ascii_digit(at(e + 1)) || at(e + 1) == '-' || at(e + 1) == '+'));
   }
 
+  // "1,250,000": after a first group of one to three digits at `p_` ending at `k`, two or more groups
+  // of a comma and three digits, with no digit, point or comma after them; the end of the run, or `k`.
+  std::size_t comma_grouped_end(std::size_t k) const {
+    if (k - p_ > 3 || (p_ > 0 && (s_[p_ - 1] == ',' || s_[p_ - 1] == '(' || s_[p_ - 1] == '['))) return k;
+    std::size_t e = k, groups = 0;
+    while (at(e) == ',' && is_ascii_digit(at(e + 1)) && is_ascii_digit(at(e + 2)) && is_ascii_digit(at(e + 3)) &&
+           !is_ascii_digit(at(e + 4))) {
+      e += 4;
+      ++groups;
+    }
+    if (groups < 2 || at(e) == ',' || at(e) == '.' || is_ascii_digit(at(e))) return k;
+    return e;
+  }
+
   // The end of a ratio's second number glued by a colon to the number ending at `k` ("3:1"), or
   // `k` when none is: not a run of more colons ("1:2:3").
   std::size_t ratio_end(std::size_t k) const {
@@ -233,6 +247,10 @@ class Scanner {
     if (dots > k && is_ascii_digit(at(dots))) {  // an ellipsis after a number ("3...") is no part of it
       while (at(k) == '.' || is_ascii_digit(at(k))) ++k;
       push_span(exponent_end(k), kNaN, TokenKind::Symbol);  // "1..2e-6": its exponent is no number either
+      return true;
+    }
+    if (const std::size_t end = comma_grouped_end(k); end != k) {  // "1,250,000": one number or several
+      push_span(end, kNaN, TokenKind::Symbol);
       return true;
     }
     if (comma_joined_pair(k)) {  // "2,5" or "1,200": a decimal comma or a thousands mark, read as no number

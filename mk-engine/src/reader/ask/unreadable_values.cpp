@@ -154,7 +154,7 @@ void read_unreadable_named_values(FitState& s) {
     // name all the same ("F = ?" asks)
     const bool set_against_name = k > 0 && is_mark(t[k - 1], "=") && !is_mark(t[k], "?");
     if (named.empty() && !malformed_number(t[k]) && !set_against_name) continue;
-    UnplacedValue value{"'" + text_of(t, first, k + span) + "' is not a number", {}};
+    UnplacedValue value{"'" + text_of(t, first, k + span) + "' " + no_number_said(t[k]), {}};
     for (const InputSpec* in : named) value.could_be.push_back(in->symbol);
     if (named.size() == 1) s.refused.insert(named.front()->symbol);
     // "a cantilever of length = inf m": a word of the capability's name stays a word of the question
