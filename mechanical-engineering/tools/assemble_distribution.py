@@ -128,7 +128,7 @@ EXPECTED = {
     'terms.refine': 46,
     'terms.role_default_tags': 16,
     'terms.sign': 7,
-    'terms.unsupported': 0,
+    'terms.unsupported': 18,
     'terms.quantities': 30,
     'terms.value_relations': 17,
     'terms.words.abbreviations': 19,

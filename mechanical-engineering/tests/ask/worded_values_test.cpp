@@ -2335,6 +2335,10 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
        "collar friction. Torque to raise?",
        "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"12 mm","f":0.1,"fc":0})", "SOLVED", "T_raise",
        34.5383490897},
+      // a column braced at mid-height buckles over half its length: the model's wordings not read
+      {"Column 5 m long, pinned at both ends and braced at mid-height, E 200 GPa, I 4e6 mm^4. Euler buckling load?",
+       "euler_buckling", R"({"E":"200 GPa","I":"4e6 mm^4","L":"5 m","ends":"pinned-pinned"})", "UNRECOGNIZED_FORMAT",
+       "the wording 'braced' is not read by this reader", kRefused},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},

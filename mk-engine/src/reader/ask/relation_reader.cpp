@@ -90,10 +90,9 @@ bool found_with_prefix(std::string_view phrase, const std::vector<std::string>& 
   return false;
 }
 
-void read_wording(const json::Value& terms, Situation& s) {
-  for (const json::Value& e : array_member(terms, "unsupported"))
-    if (const std::string* t = e.as_string(); t && phrase_found(phrase_words(*t), s.words))
-      s.problems.push_back("the wording '" + *t + "' is not read by this reader");
+void read_wording(const Model& model, Situation& s) {
+  const json::Value& terms = model.terms;
+  s.problems = unsupported_wordings(model, s.words);
   for (std::string_view list : {"sign", "refine"})
     for (const json::Value& e : array_member(terms, list))
       if (const std::string* t = e.as_string(); t && found_with_prefix(*t, s.words))
@@ -285,11 +284,19 @@ std::optional<CandidateReading> read_relation(const Model& model, const Question
 
 }  // namespace
 
+std::vector<std::string> unsupported_wordings(const Model& model, const std::vector<std::string>& words) {
+  std::vector<std::string> out;
+  for (const json::Value& e : array_member(model.terms, "unsupported"))
+    if (const std::string* t = e.as_string(); t && phrase_found(phrase_words(*t), words))
+      out.push_back("the wording '" + *t + "' is not read by this reader");
+  return out;
+}
+
 SituationReading read_situation(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                                 const std::vector<DocScore>& scores) {
   Situation s;
   s.words = question_words(tokens);
-  read_wording(model.terms, s);
+  read_wording(model, s);
   read_stated_quantities(tokens, s);
   read_kind_tags(model, model.terms, s);
   read_asked_label(model, index.words, tokens, s);

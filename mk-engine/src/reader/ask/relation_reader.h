@@ -17,6 +17,10 @@ struct SituationReading {
   std::vector<std::string> question_problems;    // about the whole question
 };
 
+// "the wording 'braced' is not read by this reader": the model's wordings that no reading reads
+// ("braced at mid-height", "self-weight"), said by the question's words.
+std::vector<std::string> unsupported_wordings(const Model& model, const std::vector<std::string>& words);
+
 // `tokens` is the whole question; `scores` as score_documents gave them.
 SituationReading read_situation(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                                 const std::vector<DocScore>& scores);
