@@ -2339,6 +2339,12 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
       {"Column 5 m long, pinned at both ends and braced at mid-height, E 200 GPa, I 4e6 mm^4. Euler buckling load?",
        "euler_buckling", R"({"E":"200 GPa","I":"4e6 mm^4","L":"5 m","ends":"pinned-pinned"})", "UNRECOGNIZED_FORMAT",
        "the wording 'braced' is not read by this reader", kRefused},
+      // a number right after an input's symbol is that input's, whatever the heading before it names:
+      // d = (16 n / pi (2 Kf Ma / Se + sqrt(3) Kfs Tm / Sut))^(1/3)
+      {"Shaft diameter: Ma 150 N m, Mm 0 N m, Ta 0 N m, Tm 200 N m, Kf 1.8, Kfs 1.5, Se 250 MPa, Sut 600 MPa, n 2?",
+       "shaft_diameter_de_goodman",
+       R"({"n":2,"Ma":"150 N*m","Mm":"0 N*m","Ta":"0 N*m","Tm":"200 N*m","Kf":1.8,"Kfs":1.5,"Se":"250 MPa","Sut":"600 MPa"})",
+       "SOLVED", "d_mm", 31.3538511158},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},

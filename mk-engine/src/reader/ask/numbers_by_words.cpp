@@ -594,7 +594,11 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (!f.unit && !f.percent) f.unit = unit_for_run(t, r);
     if (const auto second = size_pair_second(s, r); !f.unit && !f.percent && second)
       f.unit = read_unit_after(t, *second);
-    f.context = context_words(s.words, r, span, bounds[k].first, bounds[k].last);
+    // "Shaft diameter: Ma 150 N m": a number written right after an input's symbol is said of it,
+    // whatever a heading before the symbol names
+    const bool after_symbol = r > 0 && t[r - 1].kind == TokenKind::Word && text::count_chars(t[r - 1].text) >= 2 &&
+                              find_by(s.procedure.inputs, &InputSpec::symbol, t[r - 1].text) != nullptr;
+    f.context = context_words(s.words, r, span, after_symbol ? r - 1 : bounds[k].first, bounds[k].last);
     if (std::string noun = noun_set_off_before(t, r); !noun.empty()) f.context.insert(f.context.begin(), {std::move(noun), 1.0f});
     f.sized_label = add_sized_symbol_words(s, r, f.context);
     f.part = measured_part(s, r, span);
