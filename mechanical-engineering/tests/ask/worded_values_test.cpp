@@ -1889,9 +1889,11 @@ TEST(WordedValues, ValuesListedWithTheirNamesOrPlaces) {
        "generalized_hookes_law",
        R"({"sx":"100 MPa","sy":"50 MPa","sz":"-30 MPa","txy":"20 MPa","tyz":"0 MPa","tzx":"0 MPa","E":"200 GPa","nu":0.3})",
        "SOLVED", "ex", 470.0},
-      // refused for the shear stresses, but the form it fills holds each normal stress in its place
+      // each normal stress in its place, and "no shear stresses" the shear stresses zero
       {"3D stress: sx, sy and sz of 70, 40 and -10 MPa, with no shear stresses. Largest principal stress?",
-       "principal_stresses_3d", R"({"sx":"70 MPa","sy":"40 MPa","sz":"-10 MPa"})", "NEEDS_INPUT", "txy", kRefused},
+       "principal_stresses_3d",
+       R"({"sx":"70 MPa","sy":"40 MPa","sz":"-10 MPa","txy":"0 Pa","tyz":"0 Pa","tzx":"0 Pa"})", "SOLVED", "s1_MPa",
+       70.0},
       // the names are words of the inputs' meanings before the noun they share: tau = T (D/2) / J
       {"Hollow shaft, outer and inner diameters of 80 and 60 mm, T = 3 kN m, L = 1 m, G = 80 GPa. Maximum shear "
        "stress?",
@@ -2345,6 +2347,12 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
        "shaft_diameter_de_goodman",
        R"({"n":2,"Ma":"150 N*m","Mm":"0 N*m","Ta":"0 N*m","Tm":"200 N*m","Kf":1.8,"Kfs":1.5,"Se":"250 MPa","Sut":"600 MPa"})",
        "SOLVED", "d_mm", 31.3538511158},
+      // "no shear stresses" states each shear stress zero: (50 - 20) / 2
+      {"Principal stresses of sigma x 50 MPa, sigma y 30 MPa, sigma z 20 MPa with no shear stresses. Maximum shear "
+       "stress?",
+       "principal_stresses_3d",
+       R"({"sx":"50 MPa","sy":"30 MPa","sz":"20 MPa","txy":"0 Pa","tyz":"0 Pa","tzx":"0 Pa"})", "SOLVED",
+       "tau_max_MPa", 15.0},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},
