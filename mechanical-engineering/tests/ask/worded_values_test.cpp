@@ -1772,6 +1772,11 @@ TEST(WordedValues, ACoilsOuterOrInnerSizeGivesItsMeanSize) {
 // cannot be told which, it is not read.
 TEST(WordedValues, AWholeOfCountedPartsAskedPerPartIsShared) {
   expect_answered({
+      // a whole its own words say, shared in the clause that asks for each part: 0.2 x 20 kN x 20 mm
+      {"Tightening torque for each of eight M20 bolts to give a total clamp force of 160 kN, K = 0.2?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"20 mm","F":"20 kN"})", "SOLVED", "T", 80.0},
+      {"Torque for each of 8 M20 bolts, total clamp force 160 kN, K = 0.2?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"20 mm","F":"20 kN"})", "SOLVED", "T", 80.0},
       // F = 64 kN / 8: T = 0.2 x 8 kN x 12 mm
       {"Eight bolts together must hold a cover plate down with 64 kN. They are M12 with a nut factor of 0.2. What "
        "tightening torque should each bolt get?",

@@ -905,9 +905,12 @@ bool names_no_output(const QuestionIndex& index, const Procedure& p, const std::
   }
   if (!best_named_outputs(words, p, terms, *key, sets).empty()) return false;
   // "piston speed?": a key that stands in for a result ("speed": velocity) names what that result
-  // names; so does a word before it ("clamp force?": "clamp" stands in for the preload).
+  // names; so does a word before it in words that state no value ("clamp force?": "clamp" stands
+  // in for the preload; "total clamp force 160 kN" states one).
+  const bool states_a_value =
+      std::ranges::any_of(tokens, [](const Token& t) { return t.kind == TokenKind::Number || t.kind == TokenKind::List; });
   const std::size_t k = static_cast<std::size_t>(key - terms.data());
-  for (std::size_t i = k + 1; i-- > 0;) {
+  for (std::size_t i = k + 1; i-- > (states_a_value ? k : 0);) {
     const std::vector<std::string>* results = stand_ins_of(words, terms[i]);
     if (!results) continue;
     std::vector<std::string> with = terms;

@@ -22,6 +22,8 @@
 namespace mk::ask {
 namespace {
 
+// Words between "each" and the noun of the parts it names: "each of the 8 bolts".
+constexpr std::size_t kMaxEachWords = 5;
 // Tokens a counted group of parts may take: "four identical M12 bolts".
 constexpr std::size_t kMaxPartWords = 3;
 constexpr double kMaxParts = 1000.0;
@@ -33,6 +35,7 @@ struct SharedWhole {
   std::size_t noun_token = 0;
   std::size_t first = 0, last = 0;         // the tokens that say it, value included
   bool said_whole = false;                 // "equally", "total": the value is plainly the whole
+  bool whole_in_phrase = false;            // "a total clamp force of 160 kN": said so by its own words
 };
 
 bool said_in(const Token& t, const std::vector<std::string>& words) {
@@ -113,18 +116,19 @@ std::optional<SharedWhole> shared_whole(const FitState& s, std::size_t value) {
   // "on four bolts", "among 3 springs" right after the value, with no word that shares
   const bool laid_on = parts->first > end && parts->first >= 1 && said_in(t[parts->first - 1], words.between) &&
                        parts->first <= end + 2;
-  if (each || (!shares && !laid_on)) return std::nullopt;
+  // "torque for each of 8 bolts to give a total clamp force of 160 kN": a word of the whole in the
+  // value's own phrase says it is the whole, whatever "each" the clause asks with
+  bool whole_in_phrase = false;
+  for (std::size_t k = phrase_start(t, value); k < value; ++k) whole_in_phrase = whole_in_phrase || said_in(t[k], words.whole);
+  if (!whole_in_phrase && (each || (!shares && !laid_on))) return std::nullopt;
   parts->said_whole = whole;
+  parts->whole_in_phrase = whole_in_phrase;
   parts->first = std::min(parts->first, value);
   parts->last = std::max(parts->last, end);
   return parts;
 }
 
 // Whether the question asks for one of the parts, in another clause than the one that shares them.
-bool asks_for_each(const FitState& s, const SharedWhole& whole) {
-  return asks_for_each_part(s, whole.noun, whole.first);
-}
-
 // The words where the question asks: from its question verb to the end of that sentence, else its
 // last sentence. "each pad has a stiffness of 100 kN/m" says what each part has and asks nothing.
 std::pair<std::size_t, std::size_t> asking_words(const std::vector<Token>& t) {
@@ -137,6 +141,18 @@ std::pair<std::size_t, std::size_t> asking_words(const std::vector<Token>& t) {
   while (first > 0 && !(t[first - 1].kind == TokenKind::Symbol && in_word_list(t[first - 1].text, SENTENCE_END_MARKS)))
     --first;
   return {first, last};
+}
+
+// A whole its own words say ("to give a total clamp force of 160 kN") may be shared in the clause
+// that asks ("the torque for each of 8 M20 bolts to give ...").
+bool asks_for_each(const FitState& s, const SharedWhole& whole) {
+  if (asks_for_each_part(s, whole.noun, whole.first)) return true;
+  if (!whole.whole_in_phrase) return false;
+  const auto& t = s.tokens;
+  const auto [from, to] = asking_words(t);
+  for (std::size_t p = from; p < to && p < whole.noun_token; ++p)
+    if (said_in(t[p], s.index.value_terms.shared.per_part) && whole.noun_token <= p + kMaxEachWords) return true;
+  return false;
 }
 
 // The parts of that noun the question counts anywhere ("three identical isolators").
@@ -242,8 +258,6 @@ std::optional<std::size_t> each_word_after(const FitState& s, std::size_t end) {
 
 // Words that open another clause of a sentence: "twelve bolts and a clamping force of 60 kN".
 constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"and", "but", "while", "whereas"};
-// Words between "each" and the noun of the parts it names: "each of the 8 bolts".
-constexpr std::size_t kMaxEachWords = 4;
 // The most words of an opening said of a whole sentence: "In all, ...".
 constexpr std::size_t kMaxOpeningWords = 3;
 
@@ -319,6 +333,7 @@ std::optional<SharedWhole> asked_part(const FitState& s) {
       if (t[k].kind != TokenKind::Word) break;
       if (t[k].lower == "of" || in_word_list(t[k].lower, ARTICLE_WORDS) || count_word_value(t[k].lower) != 0) continue;
       if (auto counted = counted_anywhere(s, fold_word(bare_lower(t[k])))) return counted;
+      if (!is_plural_noun(t[k])) continue;  // "each of 8 M20 bolts": a word before the parts' noun
       break;
     }
   }
