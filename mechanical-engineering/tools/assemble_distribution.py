@@ -132,7 +132,7 @@ EXPECTED = {
     'terms.quantities': 30,
     'terms.value_relations': 17,
     'terms.words.abbreviations': 19,
-    'terms.words.asked.stand_ins': 72,
+    'terms.words.asked.stand_ins': 73,
     'terms.words.asked.kind_nouns': 1,
     'terms.words.asked.other_quantities': 24,
     'terms.words.asked.symbol_quantities': 5,

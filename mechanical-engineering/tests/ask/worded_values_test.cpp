@@ -2358,6 +2358,10 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
        "principal_stresses_3d",
        R"({"sx":"50 MPa","sy":"30 MPa","sz":"20 MPa","txy":"0 Pa","tyz":"0 Pa","tzx":"0 Pa"})", "SOLVED",
        "tau_max_MPa", 15.0},
+      // the dynamic load rating asked is the catalogue rating the capability gives
+      {"Ball bearing: required dynamic load rating for 5000 hours at 900 rpm under 4 kN, 90% reliability?",
+       "bearing_catalog_rating", R"({"FD":"4 kN","LD":"5000 h","n":"900 rpm","R":0.9,"kind":"ball"})", "SOLVED", "C10",
+       25910.7956436},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},
