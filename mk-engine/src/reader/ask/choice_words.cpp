@@ -148,6 +148,7 @@ std::size_t phrase_length_at(const std::vector<std::string>& phrase, const std::
 }
 
 std::optional<ZeroSaid> zero_said_at(const ModelWords& words, const std::vector<Token>& t, std::size_t at) {
+  if (t[at].kind != TokenKind::Word || !words.zero_first_words.contains(t[at].lower)) return std::nullopt;
   for (const StatedZero& zero : words.stated_zeros)
     for (const std::vector<std::string>& phrase : zero.phrases)
       if (const std::size_t n = phrase_length_at(phrase, t, at)) return ZeroSaid{&zero, at, n};

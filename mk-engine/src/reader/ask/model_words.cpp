@@ -473,6 +473,9 @@ ModelWords read_model_words(const json::Value& terms) {
   out.turns = turn_words(under(words, "turns_of_an_angle"));
   out.vibration = vibration_words(under(words, "vibration"));
   out.stated_zeros = stated_zeros(under(words, "stated_zeros"));
+  for (const StatedZero& zero : out.stated_zeros)
+    for (const std::vector<std::string>& phrase : zero.phrases)
+      if (!phrase.empty()) out.zero_first_words.insert(phrase.front());
   out.abbreviations = abbreviations(under(words, "abbreviations"));
   out.stated_symbols = stated_symbols(under(words, "stated_symbols"));
   out.lead_fillers = listed_words(under(words, "lead_fillers"));

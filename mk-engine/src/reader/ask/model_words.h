@@ -314,6 +314,7 @@ struct ModelWords {
   TurnWords turns;
   VibrationWords vibration;
   std::vector<StatedZero> stated_zeros;
+  WordSet zero_first_words;  // the first word of every phrase of the stated zeros, to look up fast
   std::vector<Abbreviation> abbreviations;  // in the model's order
   // Letters a question may write for a quantity a capability spells otherwise ("W" for a load), each
   // with the words of that quantity: as written, case and all.

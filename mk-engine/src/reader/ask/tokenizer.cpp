@@ -447,21 +447,25 @@ bool is_axis_subscript(const Token& t) {
          std::all_of(t.lower.begin(), t.lower.end(), [](char c) { return c == 'x' || c == 'y' || c == 'z'; });
 }
 
+bool opens_spelt_subscript(const std::vector<Token>& tokens, std::size_t i) {
+  const Token& t = tokens[i];
+  return t.kind == TokenKind::Word && i + 1 < tokens.size() && tokens[i + 1].space_before &&
+         is_axis_subscript(tokens[i + 1]) && (is_greek_letter_name(t.lower) || !greek_name(t.lower).empty());
+}
+
 std::vector<Token> join_spelt_subscripts(std::vector<Token> tokens) {
-  std::vector<Token> out;
-  out.reserve(tokens.size());
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    const bool greek = t.kind == TokenKind::Word && (is_greek_letter_name(t.lower) || !greek_name(t.lower).empty());
-    if (greek && i + 1 < tokens.size() && tokens[i + 1].space_before && is_axis_subscript(tokens[i + 1])) {
-      Token joined = t;
-      joined.text += " " + tokens[i + 1].text;
-      joined.lower += "_" + tokens[i + 1].lower;
-      out.push_back(std::move(joined));
-      ++i;
+  std::size_t i = 0;
+  while (i < tokens.size() && !opens_spelt_subscript(tokens, i)) ++i;
+  if (i == tokens.size()) return tokens;
+  std::vector<Token> out(std::make_move_iterator(tokens.begin()), std::make_move_iterator(tokens.begin() + i));
+  for (; i < tokens.size(); ++i) {
+    if (opens_spelt_subscript(tokens, i)) {
+      tokens[i].text += " " + tokens[i + 1].text;
+      tokens[i].lower += "_" + tokens[i + 1].lower;
+      out.push_back(std::move(tokens[i++]));
       continue;
     }
-    out.push_back(t);
+    out.push_back(std::move(tokens[i]));
   }
   return out;
 }
