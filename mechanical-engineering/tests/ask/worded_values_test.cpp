@@ -1763,6 +1763,9 @@ TEST(WordedValues, ACoilsOuterOrInnerSizeGivesItsMeanSize) {
        R"({"d":"4 mm","D":"32 mm"})", "SOLVED", "K_wahl", 1.18401785714},
       {"Spring: OD 50 mm, 8 active coils, G 80 GPa, load 100 N. Rate?", "helical_compression_spring",
        R"({"Na":8,"G":"80 GPa","F":"100 N"})", "NEEDS_INPUT", "with no wire diameter stated", kRefused},
+      {"Helical spring, wire diameter 6 mm, outer coil diameter 6 mm, 5 coils, G 80 GPa, load 50 N. Rate?",
+       "helical_compression_spring", R"({"d":"6 mm","Na":5,"G":"80 GPa","F":"50 N"})", "NEEDS_INPUT",
+       "the size is too small for the wire diameter: D is not read from it", kRefused},
   });
 }
 

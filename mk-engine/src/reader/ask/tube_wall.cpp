@@ -189,9 +189,10 @@ void take_strand_off_sides(FitState& s) {
     const std::string given = "the question gives the " + which + " size (" + written + "), and " + symbol +
                               " is the " + meaning_without_default(in->meaning);
     if (!size || size->unit_text.empty() || !thickness || !std::isfinite(value) || !(value > 0.0)) {
-      const std::string why = thickness ? ": it is too small for the " : ", with no ";
-      s.reading.problems.push_back(given + why + meaning_without_default(strand->meaning) +
-                                   (thickness ? "" : " stated") + ": " + symbol + " is not read from it");
+      const std::string strand_said = meaning_without_default(strand->meaning);
+      const std::string why = thickness ? ", and the size is too small for the " + strand_said
+                                        : ", with no " + strand_said + " stated";
+      s.reading.problems.push_back(given + why + ": " + symbol + " is not read from it");
       s.refused.insert(symbol);
       s.value_at.erase(symbol);
       s.placed.erase(placed);
