@@ -2365,6 +2365,13 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
       {"Ball bearing: required dynamic load rating for 5000 hours at 900 rpm under 4 kN, 90% reliability?",
        "bearing_catalog_rating", R"({"FD":"4 kN","LD":"5000 h","n":"900 rpm","R":0.9,"kind":"ball"})", "SOLVED", "C10",
        25910.7956436},
+      // a value whose words describe a result is left off the form, never prefilled on an input
+      {"Cantilever 2 m, tip load 3 kN, E 200 GPa, I 8e6 mm^4. Deflection 1 m from the fixed end?",
+       "cantilever_point_load", R"({"L":"2 m","P":"3 kN","E":"200 GPa","I":"8e6 mm^4"})", "UNRECOGNIZED_FORMAT",
+       "the words before 1 describe a result, not a", kRefused},
+      {"Thin cylinder, 1.5 m diameter, 12 mm plate, hoop stress limited to 120 MPa. Maximum pressure?",
+       "thin_walled_pressure_vessel", R"({"r":"0.75 m","t":"12 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "the words before 120 describe a result, not p", kRefused},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},

@@ -1262,6 +1262,7 @@ void place_numbers(FitState& s) {
   // preload), or a result's remark ("0 for a solid disk"), or the result is the input's own
   // quantity given back (the preload F).
   const WordSet& object = s.texts.name_word_set;
+  std::vector<std::size_t> describes_a_result;
   for (const auto& [r, c] : a.pairs) {
     const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
     if (article_noun_of(s, numbers[r], words[c])) continue;
@@ -1283,11 +1284,15 @@ void place_numbers(FitState& s) {
       if (own < context_score(telling, result, s.index.idf)) {
         add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
+        describes_a_result.push_back(r);
         break;
       }
     }
   }
-  for (const auto& [r, c] : a.pairs) place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
+  // a value that describes a result is no input's: the form is left without it
+  for (const auto& [r, c] : a.pairs)
+    if (std::ranges::find(describes_a_result, r) == describes_a_result.end())
+      place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
   note_size_pair(s, numbers, a, inputs);
   const auto as_written = [&](const FreeNumber& f) {
     return s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + unit_as_written(s.tokens, f) : "");
