@@ -734,19 +734,21 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
 
 }  // namespace
 
+namespace {
+
+bool holds_one_of(const WordSet& words, const WordSet& side) {
+  return std::ranges::any_of(side, [&](const std::string& w) { return words.contains(w); });
+}
+
+}  // namespace
+
 bool says_a_side(const MeasureWords& m, const WordSet& words) {
-  const auto holds = [&](const WordSet& side) {
-    return std::ranges::any_of(side, [&](const std::string& w) { return words.contains(w); });
-  };
-  return holds(m.inner) || holds(m.outer);
+  return holds_one_of(words, m.inner) || holds_one_of(words, m.outer);
 }
 
 int output_side(const MeasureWords& m, const OutputSpec& out) {
   const WordSet meaning = word_set(index_words(out.meaning));
-  const auto holds = [&](const WordSet& side) {
-    return std::ranges::any_of(side, [&](const std::string& w) { return meaning.contains(w); });
-  };
-  return holds(m.inner) ? -1 : holds(m.outer) ? 1 : 0;
+  return holds_one_of(meaning, m.inner) ? -1 : holds_one_of(meaning, m.outer) ? 1 : 0;
 }
 
 std::vector<std::string> outside_unless_side_said(const MeasureWords& m, const Procedure& p,

@@ -121,6 +121,12 @@ bool is_mean_size(const FitState& s, const InputSpec& in) {
   return mean && std::ranges::find(quantities_of(s, in), *mean) != quantities_of(s, in).end();
 }
 
+// Whether the input is a coil's mean size whose outer or inner size, less or plus the strand the
+// capability also takes, gives it (take_strand_off_sides).
+bool mean_of_a_coil(const FitState& s, const InputSpec& in) {
+  return is_mean_size(s, in) && strand_input(s.index.words.measures, s.procedure);
+}
+
 // "a solid shaft (radius 30 mm)" is no radial interference: a number whose words name a measure but
 // no quantity of the model goes to no input that is such a quantity, unless the input's own words
 // name that measure ("mean coil diameter").
@@ -128,7 +134,7 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
   if (!s.phrases.of(f.token).quantities.empty() || quantities_of(s, in).empty()) return false;
   const MeasureWords& m = s.index.words.measures;
   // a coil's outer or inner size gives its mean one (take_strand_off_sides)
-  const bool sided_mean = is_mean_size(s, in) && strand_input(m, s.procedure);
+  const bool sided_mean = mean_of_a_coil(s, in);
   std::optional<WordSet> own;
   for (const ContextWord& w : f.context) {
     if (!is_measure_noun(m, w.word)) continue;
@@ -147,7 +153,7 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
 // a number whose words say it is an outer or an inner size goes to no input that is the mean of a
 // size, unless the capability takes the strand between them (take_strand_off_sides).
 bool sided_size_of_a_mean(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  if (!is_mean_size(s, in) || strand_input(s.index.words.measures, s.procedure)) return false;
+  if (!is_mean_size(s, in) || mean_of_a_coil(s, in)) return false;
   return side_said(s.index.words.measures, f.context) != 0;
 }
 
@@ -700,7 +706,7 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
       s.from_outer_size.insert_or_assign(in.symbol, std::pair{written, taken});
     }
     const MeasureWords& m = s.index.words.measures;
-    if (const int side = side_said(m, f.context); side != 0 && is_mean_size(s, in) && strand_input(m, s.procedure)) {
+    if (const int side = side_said(m, f.context); side != 0 && mean_of_a_coil(s, in)) {
       const auto said = std::ranges::find_if(f.context, [&](const ContextWord& w) {
         return side > 0 ? m.outer.contains(w.word) : m.inner.contains(w.word) || m.hollow.contains(w.word);
       });
@@ -730,7 +736,7 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
 WordSet scored_words(const FitState& s, const FreeNumber& f, const InputSpec& in, const WordSet& words) {
   const MeasureWords& measures = s.index.words.measures;
   // "outside diameter 50 mm" of a coil scores for its mean size, the strand being taken off after
-  if (side_said(measures, f.context) != 0 && is_mean_size(s, in) && strand_input(measures, s.procedure)) {
+  if (side_said(measures, f.context) != 0 && mean_of_a_coil(s, in)) {
     WordSet sided = words;
     for (const ContextWord& w : f.context)
       if (measures.outer.contains(w.word) || measures.inner.contains(w.word) || measures.hollow.contains(w.word))
