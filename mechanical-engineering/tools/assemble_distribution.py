@@ -375,8 +375,8 @@ def check_value_terms(c, terms, kinds):
     names = set()
     for i, entry in enumerate(terms.get('quantities', [])):
         at = '%s quantities[%d]' % (where, i)
-        if not c.expect(isinstance(entry, dict) and QUANTITY_KEYS <= set(entry) <= QUANTITY_KEYS | {'named_only', 'plain'},
-                        at, 'keys must be %s (and named_only, plain)' % ', '.join(sorted(QUANTITY_KEYS))):
+        if not c.expect(isinstance(entry, dict) and QUANTITY_KEYS <= set(entry) <= QUANTITY_KEYS | {'named_only', 'plain', 'measured_in'},
+                        at, 'keys must be %s (and named_only, plain, measured_in)' % ', '.join(sorted(QUANTITY_KEYS))):
             continue
         c.expect(isinstance(entry.get('named_only', False), bool), at, '"named_only" must be true or false')
         c.expect(isinstance(entry.get('plain', False), bool), at, '"plain" must be true or false')
@@ -385,6 +385,8 @@ def check_value_terms(c, terms, kinds):
         c.expect(is_text_list(entry['phrases']) and entry['phrases'], at, '"phrases" must be a list of texts')
         c.expect(is_text_list(entry['kinds']) and all(k in kinds for k in entry['kinds']), at,
                  '"kinds" must list known kinds')
+        c.expect(is_text_list(entry.get('measured_in', [])) and all(k in kinds for k in entry.get('measured_in', [])),
+                 at, '"measured_in" must list known kinds')
         c.expect(entry['name'] not in names, at, 'quantity "%s" named twice' % entry['name'])
         names.add(entry['name'])
     for i, entry in enumerate(terms.get('value_relations', [])):

@@ -2380,4 +2380,33 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
   });
 }
 
+
+TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
+  expect_answered({
+      // the stroke written before its noun, with a length after the next value: r = stroke / 2
+      {"Engine crank has a 200 mm stroke, connecting rod 350 mm long, runs at 3000 rpm. Piston velocity when the "
+       "crank is at 60 degrees?",
+       "slider_crank_kinematics", R"({"r":"100 mm","l":"350 mm","theta":"60 deg","omega":"3000 rpm"})", "SOLVED",
+       "v", -31.2184423585},
+      // a statement that opens with its value's name: sa = range / 2, then sa/Se + sm/Sut = 1/n
+      {"Bending stress range on the shaft is 300 MPa about a mean of 50 MPa. Se = 250 MPa, Sut = 700 MPa. Goodman "
+       "safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"150 MPa","sm":"50 MPa","Se":"250 MPa","Sut":"700 MPa"})", "SOLVED",
+       "n_fatigue", 1.48936170213},
+      // "peak to peak" qualifies the force after it and is said of the 500 N: F0 = 250 N
+      {"10 kg mass, spring 40 kN/m, damper 80 N s/m, driven by a 500 N peak to peak harmonic force at 50 rad/s. "
+       "Steady-state amplitude?",
+       "forced_vibration_amplitude", R"({"m":"10 kg","c":"80 N*s/m","k":"40 kN/m","F0":"250 N","omega":"50 rad/s"})",
+       "SOLVED", "X", 0.01610391566},
+      // a coil's mean radius is half its mean diameter: 8 F D^3 Na / (G d^4) with D = 40 mm
+      {"Helical spring, mean coil radius 20 mm, wire 4 mm, 8 active coils, G 80 GPa, load 200 N. How much does it "
+       "deflect?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"40 mm","Na":8.0,"G":"80 GPa","F":"200 N"})", "SOLVED",
+       "deflection_mm", 40.0},
+      // a mass is no natural frequency, whatever words stand before it
+      {"Natural frequency of 5 kg on a 2000 N/m spring?", "sdof_natural_frequency", R"({"m":"5 kg","k":"2000 N/m"})",
+       "SOLVED", "omega_n", 20.0},
+  });
+}
+
 }  // namespace worded_values_test

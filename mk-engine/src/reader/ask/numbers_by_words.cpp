@@ -387,6 +387,17 @@ SizeName size_named_in_phrase(const MeasureWords& measures, const std::vector<To
   return SizeName::None;
 }
 
+// Whether a size noun stands after the words of the quantity the value's phrase names, or heads
+// the compound they qualify ("mean coil radius"), before the value.
+bool size_after_phrase(const MeasureWords& measures, const std::vector<Token>& t, const ValuePhrase& phrase,
+                       std::size_t value) {
+  if (phrase.last >= value) return false;
+  for (std::size_t p = phrase.compound.empty() ? phrase.last + 1 : phrase.first; p < value; ++p)
+    for (const std::string& piece : token_pieces(t[p]))
+      if (measures.names_radius(piece) || measures.names_diameter(piece)) return true;
+  return false;
+}
+
 // "a solid circular section 30 mm in radius": the size noun written right after the value is its
 // own, whatever size the words before it name ("second moment of area about a diameter of ...").
 SizeName size_noun_after(const MeasureWords& measures, const std::vector<Token>& t, std::size_t after) {
@@ -619,7 +630,9 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (f.size == SizeName::None) f.size = size_named_in_phrase(s.index.words.measures, s.tokens, r);
     // "a hub 100 mm in outside diameter with a radial interference of 0.025 mm": a value whose own
     // words name its quantity is that quantity, not the size a neighbour's words name.
-    if (s.phrases.names_quantity(r)) f.size = SizeName::None;
+    // "mean coil radius 20 mm": a size noun between the quantity's words and the value is its own.
+    if (s.phrases.names_quantity(r) && !size_after_phrase(s.index.words.measures, t, s.phrases.of(r), r))
+      f.size = SizeName::None;
     if (f.size == SizeName::None && f.unit && f.unit->unit.dim == kLengthDimension &&
         !s.phrases.of(r).part_size.empty()) {
       const ContextWord implied{s.phrases.of(r).part_size, 1.0f};

@@ -240,8 +240,9 @@ QuestionIndex build_question_index(const Model& model) {
     if (const auto ends = ends_named(index.words.ends, p)) index.member_ends.emplace(p.key, *ends);
   index.value_terms = read_value_terms(model.terms);
   for (NamedQuantity& q : index.value_terms.quantities)
-    for (const std::string& kind : q.kinds)
-      if (const Dimension* dim = measured_dimension(model, kind)) q.dimensions.push_back(*dim);
+    for (const auto* kinds : {&q.kinds, &q.measured_in})
+      for (const std::string& kind : *kinds)
+        if (const Dimension* dim = measured_dimension(model, kind)) q.dimensions.push_back(*dim);
   // "mean diameter": a measure noun of the model heads a compound as the value terms' heads do
   for (const std::string& noun : index.words.measures.nouns) index.value_terms.compounds.heads.push_back(noun);
   index.quantity_words = quantity_words(model);

@@ -108,6 +108,22 @@ bool states_through_complement(const std::vector<Token>& tokens, std::size_t p, 
   return true;
 }
 
+// "Bending stress range on the shaft is 300 MPa.": a sentence that states, not asks, opens with the
+// name of its value and links them by "is"; only words that lead to a value follow the verb.
+bool states_by_copula(const std::vector<Token>& tokens, std::size_t p, std::size_t value) {
+  static constexpr std::array<std::string_view, 4> kCopulas = {"is", "are", "was", "were"};
+  std::size_t end = value;
+  while (end < tokens.size() && !(tokens[end].kind == TokenKind::Symbol && in_word_list(tokens[end].text, SENTENCE_END_MARKS)))
+    ++end;
+  if (end == tokens.size() || tokens[end].text != ".") return false;
+  std::size_t verb = value;
+  while (verb > p && leads_to_value(tokens[verb - 1]) && !in_word_list(tokens[verb - 1].lower, kCopulas)) --verb;
+  if (verb == p || !in_word_list(tokens[verb - 1].lower, kCopulas)) return false;
+  for (std::size_t q = p; q + 1 < verb; ++q)
+    if (tokens[q].kind != TokenKind::Word) return false;
+  return true;
+}
+
 // Words that ask for a result name it, not a stated value: the noun phrases after the question verb
 // ("What is the polar moment of inertia of a 50 mm shaft?", "What are the area and ..."), or the one a question opens with
 // ("Steady-state amplitude of m = 10 kg, ...") unless the value follows the name at once
@@ -137,6 +153,7 @@ bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit
     ++p;
   if (p < *next_value && labels(p)) ++p;
   if (states_through_complement(tokens, p, *next_value, labels)) return false;
+  if (states_by_copula(tokens, p, *next_value)) return false;
   for (; p < *next_value; ++p)
     if (!leads_to_value(tokens[p])) return true;
   return false;
@@ -145,8 +162,10 @@ bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit
 // Whether the words of the hit, written after the value, are said of it: "2 kN peak to peak at
 // 30 rad/s", "0.05 mm interference measured on the diameter", "600 N, peak to peak". They stand
 // right after its unit (past an article, a filler, a comma or an opening parenthesis), and the value's
-// clause ends after them: a connector, a mark or the end of the question, not a noun they qualify
-// nor a value they name ("..., peak-to-peak force 600 N").
+// clause ends after them and the nouns they qualify: a connector, a mark or the end of the question,
+// not a value they name ("..., peak-to-peak force 600 N").
+constexpr std::size_t kMaxQualifiedNouns = 3;
+
 bool said_after(const PhraseForms& forms, const std::vector<Token>& tokens, std::size_t value, const QuantityHit& hit) {
   auto passed_over = [&](const Token& t) {
     if (is_mark_token(t, ",") || is_mark_token(t, "(")) return true;
@@ -156,7 +175,12 @@ bool said_after(const PhraseForms& forms, const std::vector<Token>& tokens, std:
   std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
   while (p < hit.first && passed_over(tokens[p])) ++p;
   if (p != hit.first) return false;
-  const std::size_t end = hit.last + 1;
+  // the nouns the words qualify ("500 N peak to peak harmonic force at 50 rad/s")
+  std::size_t end = hit.last + 1;
+  for (std::size_t nouns = 0; end < tokens.size() && nouns < kMaxQualifiedNouns && tokens[end].kind == TokenKind::Word &&
+                              !ends_words_after(tokens[end]) && !leads_to_value(tokens[end]);
+       ++nouns)
+    ++end;
   if (end == tokens.size()) return true;
   const Token& t = tokens[end];
   if (t.kind == TokenKind::Word) return ends_words_after(t);
@@ -498,14 +522,17 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
     const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);
     if (names_asked_result(tokens, hit, next)) continue;
+    const bool after_previous = after != values.begin() && said_after(terms.forms, tokens, *std::prev(after), hit);
     // "Polar moment of inertia of a bar 25 mm in radius?": a value its own measure noun follows is
-    // named by it, and the quantity before it is the asked one
-    if (next && hit.last < *next && own_measure_after(measures, tokens, *next)) continue;
+    // named by it, and the quantity before it is the asked one; "a 200 mm stroke, rod 350 mm long"
+    // names the value before it
+    if (next && hit.last < *next && own_measure_after(measures, tokens, *next) && !after_previous) continue;
     std::optional<std::size_t> owner;
-    const bool labels = next && labels_next(tokens, in_phrase, hit, *next);
+    const bool labels = next && labels_next(tokens, in_phrase, hit, *next) &&
+                        !(after_previous && own_measure_after(measures, tokens, *next));
     if (labels && !sizes_a_noun(tokens, hit, *next))
       owner = *next;
-    else if (!labels && after != values.begin() && said_after(terms.forms, tokens, *std::prev(after), hit))
+    else if (!labels && after_previous)
       owner = *std::prev(after);
     else if (!labels && next && phrase_start(tokens, *next) <= hit.first && !sizes_a_noun(tokens, hit, *next) &&
              !named_between(in_phrase, hit.last, *next))

@@ -60,6 +60,7 @@ NamedQuantity read_quantity(const json::Value& entry) {
     if (!run.empty()) q.phrases.push_back(std::move(run));
   }
   q.kinds = read_text_list_field(entry, "kinds");
+  q.measured_in = read_text_list_field(entry, "measured_in");
   if (const json::Value* only = entry.find("named_only"); only && only->as_bool()) q.named_only = *only->as_bool();
   if (const json::Value* plain = entry.find("plain"); plain && plain->as_bool()) q.plain = *plain->as_bool();
   return q;

@@ -23,6 +23,9 @@ struct NamedQuantity {
   std::string symbol;  // its usual symbol, "G"; empty when it has none
   std::vector<WordRun> phrases;
   std::vector<std::string> kinds;  // the model's kinds whose inputs are this quantity
+  // Kinds that measure it where no input is it ("natural frequency" is a result): their dimensions
+  // join those of `kinds`.
+  std::vector<std::string> measured_in;
   // The dimensions of those kinds (filled where the model's kinds are known): a value measured in
   // another is not this quantity, whatever words stand before it.
   std::vector<Dimension> dimensions;
