@@ -689,6 +689,14 @@ TEST(WordedValues, APositionFromAnUnrelatedPointIsRefusedAndNotPrefilled) {
        "bending moment?",
        "simply_supported_beam_point_load", R"({"L":"8 m","P":"16 kN","E":"200 GPa","I":"6e-5 m^4"})", "NEEDS_INPUT",
        "a is measured from the left support A, not from B", kRefused},
+      // a side of mid-span says where: a = L/2 + 1 m, then RA = P (L - a) / L; never prefilled at L/2
+      {"Simply supported beam, span 6 m, 10 kN load 1 m right of midspan, E = 200 GPa, I = 6e-5 m^4. Left reaction?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"10 kN","a":"4 m","E":"200 GPa","I":"6e-5 m^4"})",
+       "SOLVED", "RA", 3333.33333333},
+      {"Simply supported beam, span 6 m, 10 kN load 1 m to the left of the centre of the span, E = 200 GPa, I = 6e-5 "
+       "m^4. Reaction at A?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"10 kN","a":"2 m","E":"200 GPa","I":"6e-5 m^4"})",
+       "SOLVED", "RA", 6666.66666667},
   });
 }
 

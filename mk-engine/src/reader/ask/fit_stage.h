@@ -37,6 +37,13 @@ struct FitState {
   // and the entries of the list of positions they give: filled with half the span once the span
   // is read (read_midspan).
   bool midspan_in_pairs = false;
+  // "1 m right of midspan": the value measured from the middle of the span.
+  struct MidspanOffset {
+    std::size_t value = 0;  // its token
+    int sign = 0;           // +1 away from the end the capability's position is measured from, -1 toward it
+    std::size_t end = 0;    // past the words that name the middle
+  };
+  std::optional<MidspanOffset> midspan_offset;
   std::vector<std::size_t> midspan_entries;
   std::string midspan_list;
   std::optional<std::size_t> whole_of_parts;  // a whole length the parts of a member add up to

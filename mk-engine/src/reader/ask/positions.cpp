@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ask/counted_parts.h"
+#include "ask/fit_values.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -372,6 +373,29 @@ bool names_a_result(const FitState& s, std::string_view word) {
   return false;
 }
 
+// "1 m right of midspan", "1 m to the left of the centre of the span": the value before a side
+// word and "of" or "from" the middle, with the sides that word names.
+struct MidspanSide {
+  std::size_t value = 0;
+  unsigned sides = 0;
+};
+
+std::optional<MidspanSide> side_of_midspan(const FitState& s, std::pair<std::size_t, std::size_t> words) {
+  const PointWords& pw = s.index.words.points;
+  std::size_t p = words.first;
+  if (p > 0 && word_at(s.tokens, p - 1) == "the") --p;
+  if (p < 2 || !(word_at(s.tokens, p - 1) == "of" || in_word_list(word_at(s.tokens, p - 1), FROM_WORDS))) return {};
+  const unsigned sides = pw.side_of(word_at(s.tokens, p - 2));
+  if (sides == 0) return {};
+  p -= 2;
+  if (p > 0 && word_at(s.tokens, p - 1) == "the") --p;
+  if (p > 0 && word_at(s.tokens, p - 1) == "to") --p;
+  for (std::size_t v = p; v-- > 0;)
+    if (s.tokens[v].kind == TokenKind::Number)
+      return v + unit_tokens_after(s.tokens, v) + 1 == p ? std::optional<MidspanSide>({v, sides}) : std::nullopt;
+  return {};
+}
+
 // The words that put the position mid-span. "1 m from midspan" measures a position from the middle,
 // which is then no position; "the deflection at midspan" asks a result there, and says nothing of
 // where the load is.
@@ -381,6 +405,7 @@ std::optional<std::pair<std::size_t, std::size_t>> position_midspan_words(const 
     std::size_t before = words->first;
     if (before > 0 && word_at(s.tokens, before - 1) == "the") --before;
     if (before > 0 && in_word_list(word_at(s.tokens, before - 1), FROM_WORDS)) return std::nullopt;
+    if (side_of_midspan(s, *words)) return std::nullopt;
     if (before > 1 && word_at(s.tokens, before - 1) == "at" && names_a_result(s, word_at(s.tokens, before - 2))) continue;
     return words;
   }
@@ -425,7 +450,53 @@ void fill_midspan_entries(FitState& s) {
 
 }  // namespace
 
+void read_midspan_offset(FitState& s) {
+  const PointWords& pw = s.index.words.points;
+  const InputSpec* position = lone_position(pw, s.procedure);
+  const auto own = position ? input_points(*position) : std::nullopt;
+  if (!own || !span_input(pw, s.procedure) || s.placed.contains(position->symbol)) return;
+  for (auto words = midspan_words(pw, s.tokens); words; words = midspan_words(pw, s.tokens, words->second)) {
+    const auto side = side_of_midspan(s, *words);
+    if (!side || s.used[side->value]) continue;
+    const unsigned from = sides_of(pw, own->points.front());
+    const int sign = (side->sides & from) ? -1 : (side->sides & pw.opposite_of(from)) ? 1 : 0;
+    if (sign == 0) continue;
+    s.midspan_offset = FitState::MidspanOffset{side->value, sign, words->second};
+    for (std::size_t p = side->value; p <= side->value + unit_tokens_after(s.tokens, side->value); ++p) s.used[p] = true;
+    return;
+  }
+}
+
+// "1 m right of midspan": half the span, and the offset toward or away from the end the position
+// is measured from.
+void place_midspan_offset(FitState& s, const InputSpec& position, const InputSpec& span) {
+  const auto [at, sign, end] = *s.midspan_offset;
+  const std::size_t span_tokens = unit_tokens_after(s.tokens, at);
+  const std::string written = text_of(s.tokens, at, at + span_tokens + 1);
+  const auto offset = written_quantity(InputValue::text(written));
+  const auto span_value = s.placed.find(span.symbol);
+  const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+  if (!offset || !length) {
+    s.reading.problems.push_back(position.symbol + " is " + written + " from mid-span, and the question gives no " +
+                                 span.symbol);
+    s.refused.insert(position.symbol);
+    return;
+  }
+  const std::string value = length->with(length->si() / 2.0 + sign * offset->si());
+  s.reading.notes.push_back(position.symbol + " = " + span.symbol + "/2 " + (sign > 0 ? "+ " : "- ") + written +
+                            " = " + value + ": the question measures it from mid-span ('" +
+                            text_of(s.tokens, at, end) + "')");
+  place(s, position, InputValue::text(value), at);
+}
+
 void read_midspan(FitState& s) {
+  if (s.midspan_offset) {
+    const PointWords& pw = s.index.words.points;
+    const InputSpec* position = lone_position(pw, s.procedure);
+    const InputSpec* span = span_input(pw, s.procedure);
+    if (position && span && !s.placed.contains(position->symbol)) place_midspan_offset(s, *position, *span);
+    return;
+  }
   if (s.midspan_in_pairs) {
     if (!s.midspan_entries.empty()) fill_midspan_entries(s);
     return;

@@ -62,4 +62,8 @@ const InputSpec* position_at_midspan(const FitState& s);
 // span, and the reading says so; without the span it is not read, and the reading says why.
 void read_midspan(FitState& s);
 
+// "a 10 kN load 1 m right of midspan": a value measured to a side from the middle of the span is
+// the position's offset from half the span, taken before the numbers are placed.
+void read_midspan_offset(FitState& s);
+
 }  // namespace mk::ask
