@@ -2411,6 +2411,10 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
        "deflect?",
        "helical_compression_spring", R"({"d":"4 mm","D":"40 mm","Na":8.0,"G":"80 GPa","F":"200 N"})", "SOLVED",
        "deflection_mm", 40.0},
+      // words that state a zero ask for nothing: ex = (sx - nu (sy + sz)) / E, in microstrain
+      {"Strain in x for sx 100 MPa, sy 50 MPa, sz 0, E 200 GPa, nu 0.3, no shear?", "generalized_hookes_law",
+       R"({"sx":"100 MPa","sy":"50 MPa","sz":"0 Pa","txy":"0 Pa","tyz":"0 Pa","tzx":"0 Pa","E":"200 GPa","nu":0.3})",
+       "SOLVED", "ex", 425.0},
       // a mass is no natural frequency, whatever words stand before it
       {"Natural frequency of 5 kg on a 2000 N/m spring?", "sdof_natural_frequency", R"({"m":"5 kg","k":"2000 N/m"})",
        "SOLVED", "omega_n", 20.0},

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/asked_output.h"
+#include "ask/choice_words.h"
 #include "ask/fit_stage.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
@@ -188,8 +189,9 @@ Span where_asked(const QuestionIndex& index, const Procedure& procedure, const s
   return whole;
 }
 
+// "Strain in x for ..., no shear, ...": the words that state a zero ask for nothing.
 void ask_in(FitState& s, Span span) {
-  s.asked = tokens_between(with_part_labels(s), span);
+  s.asked = without_stated_zeros(s.index.words, tokens_between(with_part_labels(s), span));
   s.asked_span = span;
 }
 

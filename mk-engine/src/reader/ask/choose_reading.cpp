@@ -125,8 +125,8 @@ json::Value not_answerable(const Model& model, const QuestionIndex& index, const
   const std::vector<std::string> values = stated_values(shown);
   const std::string read = values.empty() ? "" : " The values it states: " + joined(values, ", ") + ".";
   json::Value r = reader_response(Outcome::OutOfScope,
-                                  "This question is not one this program can answer: none of the capabilities "
-                                  "closest to its words gives the asked " + asked + "." + read +
+                                  "This question could not be read as one this program answers: none of the "
+                                  "capabilities closest to its words gives the asked " + asked + "." + read +
                                   " Search the capabilities, or use a documented example.");
   r.set("alternatives", closest_alternatives(model, index, scores));
   return r;
