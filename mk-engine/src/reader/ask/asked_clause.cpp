@@ -191,12 +191,12 @@ Span where_asked(const QuestionIndex& index, const Procedure& procedure, const s
 
 // "Strain in x for ..., no shear, ...": the words that state a zero ask for nothing.
 void ask_in(FitState& s, Span span) {
-  s.asked = without_stated_zeros(s.index.words, tokens_between(with_part_labels(s), span));
+  s.asked = tokens_between(with_stated_zeros_blanked(s.index.words, with_part_labels(s)), span);
   s.asked_span = span;
 }
 
 const std::vector<Token>& asked_clause(FitState& s) {
-  if (!s.asked) ask_in(s, where_asked(s.index, s.procedure, with_part_labels(s)));
+  if (!s.asked) ask_in(s, where_asked(s.index, s.procedure, with_stated_zeros_blanked(s.index.words, with_part_labels(s))));
   return *s.asked;
 }
 

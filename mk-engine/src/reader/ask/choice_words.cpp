@@ -212,6 +212,15 @@ std::vector<Token> without_stated_zeros(const ModelWords& words, const std::vect
   return out;
 }
 
+std::vector<Token> with_stated_zeros_blanked(const ModelWords& words, std::vector<Token> tokens) {
+  for (const ZeroSaid& z : zeros_said(words, tokens))
+    for (std::size_t p = z.first; p < z.first + z.count; ++p) {
+      tokens[p].kind = TokenKind::Symbol;
+      tokens[p].text = tokens[p].lower = ",";
+    }
+  return tokens;
+}
+
 void read_undamped(FitState& s) {
   const VibrationWords& v = s.index.words.vibration;
   if (!says_undamped(v, s.tokens) || gives_undamped_result(v, s.procedure)) return;

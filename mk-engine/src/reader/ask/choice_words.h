@@ -35,4 +35,7 @@ void read_stated_zeros(FitState& s);
 // pressure" is read, not a word that changes the meaning unread.
 std::vector<Token> without_stated_zeros(const ModelWords& words, const std::vector<Token>& tokens);
 
+// The tokens with the words that state a zero written as commas, so that each keeps its place.
+std::vector<Token> with_stated_zeros_blanked(const ModelWords& words, std::vector<Token> tokens);
+
 }  // namespace mk::ask
