@@ -2415,6 +2415,17 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
       {"Strain in x for sx 100 MPa, sy 50 MPa, sz 0, E 200 GPa, nu 0.3, no shear?", "generalized_hookes_law",
        R"({"sx":"100 MPa","sy":"50 MPa","sz":"0 Pa","txy":"0 Pa","tyz":"0 Pa","tzx":"0 Pa","E":"200 GPa","nu":0.3})",
        "SOLVED", "ex", 425.0},
+      // "reverses between" gives the extremes: sa = 180 MPa, sm = 0, n = Se / sa
+      {"Stress reverses between +180 MPa and -180 MPa; Sut 900 MPa, Se 300 MPa. Goodman safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"180 MPa","sm":"0 MPa","Se":"300 MPa","Sut":"900 MPa"})", "SOLVED",
+       "n_fatigue", 1.66666666667},
+      // a value written after another capability's symbol is never this one's by its unit
+      {"Brittle material: sA 180 MPa, sB -180 MPa, Sut 900 MPa, Se 300 MPa. Coulomb-Mohr factor?",
+       "brittle_failure_mohr", R"({"sA":"180 MPa","sB":"-180 MPa","Sut":"900 MPa"})", "NEEDS_INPUT",
+       "could not be placed (Se 300 MPa)", kRefused},
+      // the slack tension nearer the value names it, not the asked tight-side tension: T1 = T2 e^(mu theta)
+      {"Capstan: tight side tension with slack tension 500 N, mu 0.25, 270 degrees of wrap?", "belt_friction_capstan",
+       R"({"T2":"500 N","mu":0.25,"theta":"270 deg"})", "SOLVED", "T1", 1624.09390694},
       // a mass is no natural frequency, whatever words stand before it
       {"Natural frequency of 5 kg on a 2000 N/m spring?", "sdof_natural_frequency", R"({"m":"5 kg","k":"2000 N/m"})",
        "SOLVED", "omega_n", 20.0},

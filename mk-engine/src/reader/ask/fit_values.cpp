@@ -251,6 +251,7 @@ void place_stated_values(FitState& s) {
   // "no collar friction": a zero the words state leaves the numbers the other inputs
   read_stated_zeros(s);
   read_midspan_offset(s);
+  read_values_after_other_symbols(s);
   place_numbers(s);
   pair_respectively(s);
   read_turning_points(s);

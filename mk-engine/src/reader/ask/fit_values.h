@@ -67,6 +67,9 @@ void read_unknown_units(FitState& s);
 // Values written against a symbol: "L = 2 m", "E1 = E2 = 200 GPa".
 void read_symbol_values(FitState& s);
 
+// "Se 300 MPa" read by a capability that takes no Se: left unplaced, quoted with its symbol.
+void read_values_after_other_symbols(FitState& s);
+
 // A value stated by the words of an input's meaning but written as no number ("external pressure
 // unknown", "bore radius = ?"), or digits grouped so that they could be one number or several ("450 500
 // rpm"): the input stays empty, without its default, and the reading quotes what was written.

@@ -342,8 +342,8 @@ bool measured_by(const Model& model, const NamedQuantity& q, const std::optional
 // "G = 80 GPa" for a capability that takes no G: the value as written, named by its words or by the
 // quantity its symbol stands for in the unit written ("'G = 80 GPa' is the shear modulus G"), with
 // the inputs of the capability its unit could be.
-UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::size_t i) {
-  const std::size_t v = i + 2, span = unit_tokens_after(s.tokens, v);
+UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::size_t i, std::size_t v) {
+  const std::size_t span = unit_tokens_after(s.tokens, v);
   std::string written;
   for (std::size_t k = i, end = v + written_unit_tokens(s.tokens, v, span); k <= end; ++k)
     written += (k > i && s.tokens[k].space_before ? " " : "") + s.tokens[k].text;
@@ -530,7 +530,7 @@ void read_symbol_values(FitState& s) {
       if (is_some_input_symbol(s.index, name) && (k == TokenKind::Number || k == TokenKind::List)) {
         s.used[i + 2] = true;
         ++s.reading.unread;
-        s.reading.unplaced.push_back(k == TokenKind::Number ? another_inputs_value(s, name, i)
+        s.reading.unplaced.push_back(k == TokenKind::Number ? another_inputs_value(s, name, i, i + 2)
                                                             : UnplacedValue{text_of(s.tokens, i, i + 3), {}});
       } else if (auto written = anothers_not_a_number(s, name, i)) {
         for (std::size_t k = i; k <= written->last; ++k) s.used[k] = true;
@@ -560,6 +560,34 @@ void read_symbol_values(FitState& s) {
     }
     place(s, *in, std::move(*value), v);
     for (std::size_t k = i; k <= v; ++k) s.used[k] = true;
+  }
+}
+
+// "Se 300 MPa" read by a capability that takes no Se: a number written right after the symbol of
+// another capability's input is that input's value, never one of this capability's by its unit.
+// Only symbols that could be no word of the language are so read: two letters, or a capital, a digit
+// or a mark among them ("Se", "sx", "C10", "tau_allow"; "pairs 3" is a count).
+bool could_be_a_word(const Token& name) {
+  if (text::count_chars(name.text) < 3) return false;
+  return std::ranges::all_of(name.text, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+void read_values_after_other_symbols(FitState& s) {
+  for (std::size_t i = 0; i + 1 < s.tokens.size(); ++i) {
+    const Token& name = s.tokens[i];
+    if (name.kind != TokenKind::Word || s.used[i] || s.used[i + 1] || s.tokens[i + 1].kind != TokenKind::Number) continue;
+    if (text::count_chars(name.text) < 2 || could_be_a_word(name) || is_greek_letter_name(name.lower) ||
+        is_stop_word(name.lower) || !s.index.number_symbols.contains(name.lower))
+      continue;
+    const SymbolMatch match = input_by_symbol(s.index, s.procedure, name);
+    if (match.input || !match.case_blind.empty() || find_by(s.procedure.outputs, &OutputSpec::symbol, name.text)) continue;
+    if (input_by_sized_symbol(s, name)) continue;
+    if (std::ranges::any_of(s.index.words.stated_symbols, [&](const Abbreviation& a) { return a.written == name.text; }))
+      continue;
+    const std::size_t v = i + 1;
+    for (std::size_t k = i; k <= v + unit_tokens_after(s.tokens, v); ++k) s.used[k] = true;
+    ++s.reading.unread;
+    s.reading.unplaced.push_back(another_inputs_value(s, name, i, v));
   }
 }
 
