@@ -2426,6 +2426,14 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
       // the slack tension nearer the value names it, not the asked tight-side tension: T1 = T2 e^(mu theta)
       {"Capstan: tight side tension with slack tension 500 N, mu 0.25, 270 degrees of wrap?", "belt_friction_capstan",
        R"({"T2":"500 N","mu":0.25,"theta":"270 deg"})", "SOLVED", "T1", 1624.09390694},
+      // a choice the question states ("ground surface") asks for no result: the answer leads with the
+      // endurance limit asked, Se = ka kb kc kd ke kf Se' = 1.58 x 700^-0.085 x 0.85 x 350 MPa
+      {"Endurance limit by Marin: Sut 700 MPa, ground surface, axial loading, diameter 20 mm?",
+       "marin_endurance_limit", R"({"Sut":"700 MPa","surface":"ground","load":"axial","d":"20 mm"})", "SOLVED",
+       "Se_MPa", 269.346119885},
+      {"What is the endurance limit for Sut 700 MPa, ground surface, axial loading, diameter 20 mm?",
+       "marin_endurance_limit", R"({"Sut":"700 MPa","surface":"ground","load":"axial","d":"20 mm"})", "SOLVED",
+       "Se_MPa", 269.346119885},
       // a mass is no natural frequency, whatever words stand before it
       {"Natural frequency of 5 kg on a 2000 N/m spring?", "sdof_natural_frequency", R"({"m":"5 kg","k":"2000 N/m"})",
        "SOLVED", "omega_n", 20.0},

@@ -1,5 +1,6 @@
 #include "ask/asked_clause.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -189,14 +190,52 @@ Span where_asked(const QuestionIndex& index, const Procedure& procedure, const s
   return whole;
 }
 
-// "Strain in x for ..., no shear, ...": the words that state a zero ask for nothing.
+namespace {
+
+// Whether the tokens from `at` are the words of the text, one by one.
+bool written_at(const std::vector<Token>& tokens, std::size_t at, const std::vector<Token>& words) {
+  if (words.empty() || at + words.size() > tokens.size()) return false;
+  for (std::size_t k = 0; k < words.size(); ++k)
+    if (tokens[at + k].lower != words[k].lower) return false;
+  return true;
+}
+
+// "ground surface", "axial loading": a choice the question states, with its input's noun after it,
+// is written as commas, so that each word keeps its place.
+std::vector<Token> with_stated_choices_blanked(const Procedure& p, std::vector<Token> tokens) {
+  for (const InputSpec& in : p.inputs) {
+    if (in.choices.empty()) continue;
+    const std::vector<std::string> meaning = index_words(in.meaning);
+    for (const std::string& choice : in.choices) {
+      const std::vector<Token> words = tokenize(choice);
+      for (std::size_t at = 0; at < tokens.size(); ++at) {
+        if (!written_at(tokens, at, words)) continue;
+        std::size_t end = at + words.size();
+        if (end < tokens.size() && tokens[end].kind == TokenKind::Word &&
+            std::ranges::find(meaning, fold_word(bare_lower(tokens[end]))) != meaning.end())
+          ++end;
+        for (std::size_t k = at; k < end; ++k) tokens[k] = Token{",", ",", tokens[k].number, tokens[k].space_before, TokenKind::Symbol};
+      }
+    }
+  }
+  return tokens;
+}
+
+// The words the asked clause is looked for in: a zero ("no shear") or a choice ("ground surface")
+// the question states asks for nothing.
+std::vector<Token> words_that_may_ask(FitState& s) {
+  return with_stated_choices_blanked(s.procedure, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
+}
+
+}  // namespace
+
 void ask_in(FitState& s, Span span) {
-  s.asked = tokens_between(with_stated_zeros_blanked(s.index.words, with_part_labels(s)), span);
+  s.asked = tokens_between(words_that_may_ask(s), span);
   s.asked_span = span;
 }
 
 const std::vector<Token>& asked_clause(FitState& s) {
-  if (!s.asked) ask_in(s, where_asked(s.index, s.procedure, with_stated_zeros_blanked(s.index.words, with_part_labels(s))));
+  if (!s.asked) ask_in(s, where_asked(s.index, s.procedure, words_that_may_ask(s)));
   return *s.asked;
 }
 
