@@ -2419,6 +2419,11 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
       {"Stress reverses between +180 MPa and -180 MPa; Sut 900 MPa, Se 300 MPa. Goodman safety factor?",
        "goodman_fatigue_safety_factor", R"({"sa":"180 MPa","sm":"0 MPa","Se":"300 MPa","Sut":"900 MPa"})", "SOLVED",
        "n_fatigue", 1.66666666667},
+      // each extreme takes the sign of its own word, once: sa = 80 MPa, sm = +60 MPa
+      {"Axial stress in a tie bar fluctuates from 20 MPa compression to 140 MPa tension; Se = 180 MPa, Sy = 320 MPa. "
+       "Soderberg factor?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"60 MPa","Se":"180 MPa","Sy":"320 MPa"})", "SOLVED",
+       "n_fatigue", 1.58241758242},
       // a value written after another capability's symbol is never this one's by its unit
       {"Brittle material: sA 180 MPa, sB -180 MPa, Sut 900 MPa, Se 300 MPa. Coulomb-Mohr factor?",
        "brittle_failure_mohr", R"({"sA":"180 MPa","sB":"-180 MPa","Sut":"900 MPa"})", "NEEDS_INPUT",

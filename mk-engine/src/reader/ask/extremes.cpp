@@ -270,6 +270,8 @@ void place_extremes(FitState& s, const ExtremePair& pair) {
   if (const auto inputs = named_pair(s, pair, amplitude_and_mean_inputs(s, unit->unit.dim))) {
     place(s, *inputs->amplitude, InputValue::text(a), pair.high.token);
     place(s, *inputs->mean, InputValue::text(m), pair.low.token);
+    s.signed_by_extremes.insert(inputs->amplitude->symbol);
+    s.signed_by_extremes.insert(inputs->mean->symbol);
     s.reading.notes.push_back(inputs->amplitude->symbol + amplitude_note + " and " + inputs->mean->symbol + " = (" + h +
                               " + " + l + ") / 2 = " + m + ": the question gives the maximum and the minimum");
     mark_extremes_used(s, pair);
@@ -279,6 +281,7 @@ void place_extremes(FitState& s, const ExtremePair& pair) {
   const std::vector<const InputSpec*> alone = amplitude_inputs(s, unit->unit.dim);
   if (alone.size() != 1 || std::fabs(high + low) > kZeroMean * std::fabs(high - low)) return;
   place(s, *alone[0], InputValue::text(a), pair.high.token);
+  s.signed_by_extremes.insert(alone[0]->symbol);
   s.reading.notes.push_back(alone[0]->symbol + amplitude_note +
                             ": the question gives the maximum and the minimum, on either side of zero");
   mark_extremes_used(s, pair);

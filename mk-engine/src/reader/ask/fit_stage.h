@@ -30,6 +30,7 @@ struct FitState {
   PlacedValues placed;
   WordMap<std::size_t> value_at;  // the token where each placed value is written
   WordSet refused;                // inputs whose value was written but could not be taken: still needed
+  WordSet signed_by_extremes;     // inputs worked out from a maximum and a minimum, each with its own sign
   WordSet said_zero;              // inputs the words say are zero ("no collar friction")
   WordSet from_turning_point;     // angles converted from the turning point the question measures from
   WordSet spread_totals;          // loads per unit length given a total load spread over the span
