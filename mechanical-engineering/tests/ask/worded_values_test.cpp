@@ -693,6 +693,15 @@ TEST(WordedValues, APositionFromAnUnrelatedPointIsRefusedAndNotPrefilled) {
       {"Simply supported beam, span 6 m, 10 kN load 1 m right of midspan, E = 200 GPa, I = 6e-5 m^4. Left reaction?",
        "simply_supported_beam_point_load", R"({"L":"6 m","P":"10 kN","a":"4 m","E":"200 GPa","I":"6e-5 m^4"})",
        "SOLVED", "RA", 3333.33333333},
+      // "the centre" a side is measured from is the span's middle: a = L/2 + 1.5 m
+      {"Simply supported beam 6 m, 18 kN at 1.5 m to the right of the centre, E 200 GPa, I 8e-5 m^4. Reaction at the "
+       "left support?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"18 kN","a":"4.5 m","E":"200 GPa","I":"8e-5 m^4"})",
+       "SOLVED", "RA", 4500.0},
+      // the moment at an end of a fixed-fixed beam is its hogging moment: P a b^2 / L^2, a = L/2 - 2 m
+      {"Fixed-fixed 8 m beam, 24 kN load 2 m left of midspan; E 200 GPa, I 1e-4 m^4. Moment at the left end?",
+       "fixed_fixed_beam_point_load", R"({"L":"8 m","P":"24 kN","a":"2 m","E":"200 GPa","I":"1e-4 m^4"})", "SOLVED",
+       "MA", 27000.0},
       {"Simply supported beam, span 6 m, 10 kN load 1 m to the left of the centre of the span, E = 200 GPa, I = 6e-5 "
        "m^4. Reaction at A?",
        "simply_supported_beam_point_load", R"({"L":"6 m","P":"10 kN","a":"2 m","E":"200 GPa","I":"6e-5 m^4"})",
@@ -2424,6 +2433,12 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
        "Soderberg factor?",
        "soderberg_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"60 MPa","Se":"180 MPa","Sy":"320 MPa"})", "SOLVED",
        "n_fatigue", 1.58241758242},
+      // a symbol written right before a value names it, not the asked result before them: (sx - sy) / 2
+      {"Maximum in-plane shear stress for sx 140 MPa, sy 40 MPa, txy 0?", "principal_stresses_2d",
+       R"({"sx":"140 MPa","sy":"40 MPa","txy":"0 Pa"})", "SOLVED", "tau_max_inplane_MPa", 50.0},
+      // symbols that differ only in case are read in their own case: Sy / (s1 - s2)
+      {"Tresca factor of safety: Sy 300 MPa, sx 120 MPa, sy -60 MPa?", "yield_criteria_safety_factor",
+       R"({"Sy":"300 MPa","sx":"120 MPa","sy":"-60 MPa"})", "SOLVED", "n_tresca", 1.66666666667},
       // a value written after another capability's symbol is never this one's by its unit
       {"Brittle material: sA 180 MPa, sB -180 MPa, Sut 900 MPa, Se 300 MPa. Coulomb-Mohr factor?",
        "brittle_failure_mohr", R"({"sA":"180 MPa","sB":"-180 MPa","Sut":"900 MPa"})", "NEEDS_INPUT",

@@ -455,13 +455,19 @@ void read_midspan_offset(FitState& s) {
   const InputSpec* position = lone_position(pw, s.procedure);
   const auto own = position ? input_points(*position) : std::nullopt;
   if (!own || !span_input(pw, s.procedure) || s.placed.contains(position->symbol)) return;
-  for (auto words = midspan_words(pw, s.tokens); words; words = midspan_words(pw, s.tokens, words->second)) {
-    const auto side = side_of_midspan(s, *words);
+  // "1.5 m to the right of the centre": on a span, the centre a side is measured from is its middle
+  std::vector<std::pair<std::size_t, std::size_t>> middles;
+  for (auto words = midspan_words(pw, s.tokens); words; words = midspan_words(pw, s.tokens, words->second))
+    middles.push_back(*words);
+  for (std::size_t p = 0; p < s.tokens.size(); ++p)
+    if (pw.centre.contains(word_at(s.tokens, p))) middles.emplace_back(p, p + 1);
+  for (const auto& words : middles) {
+    const auto side = side_of_midspan(s, words);
     if (!side || s.used[side->value]) continue;
     const unsigned from = sides_of(pw, own->points.front());
     const int sign = (side->sides & from) ? -1 : (side->sides & pw.opposite_of(from)) ? 1 : 0;
     if (sign == 0) continue;
-    s.midspan_offset = FitState::MidspanOffset{side->value, sign, words->second};
+    s.midspan_offset = FitState::MidspanOffset{side->value, sign, words.second};
     for (std::size_t p = side->value; p <= side->value + unit_tokens_after(s.tokens, side->value); ++p) s.used[p] = true;
     return;
   }

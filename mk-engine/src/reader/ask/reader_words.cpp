@@ -405,11 +405,21 @@ bool names_support_of(const SupportWords& support, std::string_view word, std::s
   return support.places.contains(fold_word(word)) && support.results.contains(fold_word(next));
 }
 
+// The most words between "at" and the place it names ("at the left-hand end").
+constexpr std::size_t kMaxWordsBeforePlace = 3;
+
 bool asks_support_moment(const ModelWords& model_words, const std::vector<Token>& tokens) {
   const SupportWords& support = model_words.support;
   const std::vector<std::string> words = asked_words(model_words, tokens);
   for (std::size_t i = 0; i + 1 < words.size(); ++i)
     if (names_support_of(support, words[i], words[i + 1]) && fold_word(words[i + 1]) == support.moment) return true;
+  // "the moment at the left end", "the moment at either support"
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (fold_word(bare_lower(tokens[i])) != support.moment || (tokens[i + 1].lower != "at" && tokens[i + 1].lower != "on"))
+      continue;
+    for (std::size_t j = i + 2; j < tokens.size() && j <= i + kMaxWordsBeforePlace + 1; ++j)
+      if (support.places.contains(fold_word(bare_lower(tokens[j])))) return true;
+  }
   return false;
 }
 

@@ -591,4 +591,24 @@ void read_values_after_other_symbols(FitState& s) {
   }
 }
 
+// "Sy 300 MPa, sx 120 MPa, sy -60 MPa": where two inputs' symbols differ only in case, a number
+// written right after one of them, in its own case, is that input's.
+void read_values_after_own_cased_symbols(FitState& s) {
+  for (std::size_t i = 0; i + 1 < s.tokens.size(); ++i) {
+    const Token& name = s.tokens[i];
+    if (name.kind != TokenKind::Word || s.used[i] || s.used[i + 1] || s.tokens[i + 1].kind != TokenKind::Number) continue;
+    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, name.text);
+    if (!in || s.placed.contains(in->symbol)) continue;
+    const bool cased_apart = std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& other) {
+      return &other != in && text::to_lower(other.symbol) == name.lower;
+    });
+    if (!cased_apart) continue;
+    const std::size_t v = i + 1;
+    auto value = value_against_symbol(s, *in, v);
+    if (!value || !agreement(s, v, *in).fits) continue;
+    place(s, *in, std::move(*value), v);
+    for (std::size_t k = i; k <= v + unit_tokens_after(s.tokens, v); ++k) s.used[k] = true;
+  }
+}
+
 }  // namespace mk::ask
