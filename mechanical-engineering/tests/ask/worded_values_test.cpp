@@ -2439,6 +2439,21 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
       // symbols that differ only in case are read in their own case: Sy / (s1 - s2)
       {"Tresca factor of safety: Sy 300 MPa, sx 120 MPa, sy -60 MPa?", "yield_criteria_safety_factor",
        R"({"Sy":"300 MPa","sx":"120 MPa","sy":"-60 MPa"})", "SOLVED", "n_tresca", 1.66666666667},
+      // "valley" is the minimum: sa = 150 MPa, sm = 100 MPa, 1/n = sa/Se + sm/Sy
+      {"Peak stress 250 MPa, valley stress -50 MPa; Se 200 MPa, Sy 380 MPa. Soderberg safety factor?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"150 MPa","sm":"100 MPa","Se":"200 MPa","Sy":"380 MPa"})",
+       "SOLVED", "n_fatigue", 0.987012987013},
+      // a fully reversed bending moment has no mean
+      {"The torque on a shaft varies from 200 to 500 N m, bending moment 300 N m fully reversed; d = 45 mm, Kf 1.6, "
+       "Kfs 1.3, Se 190 MPa, Sut 600 MPa. Fatigue safety factor?",
+       "shaft_fatigue_safety_factor",
+       R"({"d":"45 mm","Ma":"300 N*m","Mm":"0 N*m","Ta":"150 N*m","Tm":"350 N*m","Kf":1.6,"Kfs":1.3,"Se":"190 MPa","Sut":"600 MPa"})",
+       "SOLVED", "n_fatigue", 2.68263675785},
+      // "E of 210 GPa" states E: pi^2 E I / (2 L)^2
+      {"Euler load for a column that is 3 m long with E of 210 GPa and I of 1.2e-6 m^4, one end fixed and the other "
+       "free?",
+       "euler_buckling", R"({"E":"210 GPa","I":"1.2e-6 m^4","L":"3 m","ends":"fixed-free"})", "SOLVED", "P_cr",
+       69087.2308076},
       // a value written after another capability's symbol is never this one's by its unit
       {"Brittle material: sA 180 MPa, sB -180 MPa, Sut 900 MPa, Se 300 MPa. Coulomb-Mohr factor?",
        "brittle_failure_mohr", R"({"sA":"180 MPa","sB":"-180 MPa","Sut":"900 MPa"})", "NEEDS_INPUT",

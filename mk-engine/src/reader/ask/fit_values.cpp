@@ -252,7 +252,7 @@ void place_stated_values(FitState& s) {
   read_stated_zeros(s);
   read_midspan_offset(s);
   read_values_after_other_symbols(s);
-  read_values_after_own_cased_symbols(s);
+  read_values_after_own_symbols(s);
   place_numbers(s);
   pair_respectively(s);
   read_turning_points(s);

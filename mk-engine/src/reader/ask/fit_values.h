@@ -70,9 +70,9 @@ void read_symbol_values(FitState& s);
 // "Se 300 MPa" read by a capability that takes no Se: left unplaced, quoted with its symbol.
 void read_values_after_other_symbols(FitState& s);
 
-// "Sy 300 MPa, sy -60 MPa": a number right after a symbol another input's differs from only in
-// case is the input of that case.
-void read_values_after_own_cased_symbols(FitState& s);
+// "E of 210 GPa", or "Sy 300 MPa, sy -60 MPa" where two symbols differ only in case: the value of
+// the input whose symbol is written so.
+void read_values_after_own_symbols(FitState& s);
 
 // A value stated by the words of an input's meaning but written as no number ("external pressure
 // unknown", "bore radius = ?"), or digits grouped so that they could be one number or several ("450 500

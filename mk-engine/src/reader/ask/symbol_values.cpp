@@ -591,19 +591,21 @@ void read_values_after_other_symbols(FitState& s) {
   }
 }
 
-// "Sy 300 MPa, sx 120 MPa, sy -60 MPa": where two inputs' symbols differ only in case, a number
-// written right after one of them, in its own case, is that input's.
-void read_values_after_own_cased_symbols(FitState& s) {
+// "E of 210 GPa": an input's symbol, in its own case, and "of" before the number; "Sy 300 MPa, sx
+// 120 MPa, sy -60 MPa": where two inputs' symbols differ only in case, a number written right after
+// one of them, in its own case. Either is that input's value.
+void read_values_after_own_symbols(FitState& s) {
   for (std::size_t i = 0; i + 1 < s.tokens.size(); ++i) {
     const Token& name = s.tokens[i];
-    if (name.kind != TokenKind::Word || s.used[i] || s.used[i + 1] || s.tokens[i + 1].kind != TokenKind::Number) continue;
+    if (name.kind != TokenKind::Word || s.used[i] || s.used[i + 1]) continue;
     const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, name.text);
     if (!in || s.placed.contains(in->symbol)) continue;
     const bool cased_apart = std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& other) {
       return &other != in && text::to_lower(other.symbol) == name.lower;
     });
-    if (!cased_apart) continue;
-    const std::size_t v = i + 1;
+    const bool of = s.tokens[i + 1].lower == "of" && i + 2 < s.tokens.size() && !s.used[i + 2];
+    const std::size_t v = of ? i + 2 : i + 1;
+    if (s.tokens[v].kind != TokenKind::Number || !(of || cased_apart)) continue;
     auto value = value_against_symbol(s, *in, v);
     if (!value || !agreement(s, v, *in).fits) continue;
     place(s, *in, std::move(*value), v);
