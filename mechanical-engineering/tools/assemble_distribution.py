@@ -210,7 +210,7 @@ EXPECTED = {
     'terms.words.stated_symbols': 7,
     'terms.words.vibration.mode_order': 8,
     'terms.words.vibration.last_mode': 4,
-    'terms.words.stated_zeros': 13,
+    'terms.words.stated_zeros': 15,
     'terms.words.directions': 3,
     'terms.words.plane_directions.senses.said': 4,
     'terms.words.plane_directions.references.said': 2,

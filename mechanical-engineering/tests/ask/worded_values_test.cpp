@@ -2449,6 +2449,12 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
        "shaft_fatigue_safety_factor",
        R"({"d":"45 mm","Ma":"300 N*m","Mm":"0 N*m","Ta":"150 N*m","Tm":"350 N*m","Kf":1.6,"Kfs":1.3,"Se":"190 MPa","Sut":"600 MPa"})",
        "SOLVED", "n_fatigue", 2.68263675785},
+      // a steady torque is all mean: Ta = 0, Tm = 400 N m; the moment reverses about zero
+      {"40 mm shaft, bending moment reversing between +300 and -300 N m, steady torque 400 N m, Kf = 1.7, Kfs = 1.5, "
+       "Se = 200 MPa, Sut = 650 MPa. Fatigue factor of safety?",
+       "shaft_fatigue_safety_factor",
+       R"({"d":"40 mm","Ma":"300 N*m","Mm":"0 N*m","Ta":"0 N*m","Tm":"400 N*m","Kf":1.7,"Kfs":1.5,"Se":"200 MPa","Sut":"650 MPa"})",
+       "SOLVED", "n_fatigue", 1.87590917117},
       // "E of 210 GPa" states E: pi^2 E I / (2 L)^2
       {"Euler load for a column that is 3 m long with E of 210 GPa and I of 1.2e-6 m^4, one end fixed and the other "
        "free?",
