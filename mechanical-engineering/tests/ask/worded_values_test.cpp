@@ -2460,6 +2460,9 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
        "free?",
        "euler_buckling", R"({"E":"210 GPa","I":"1.2e-6 m^4","L":"3 m","ends":"fixed-free"})", "SOLVED", "P_cr",
        69087.2308076},
+      // a heading before a colon is no symbol: the one value of time is the design life
+      {"Ball bearing: 6000 h at 1000 rpm under 3 kN, 90% reliability. Required C10?", "bearing_catalog_rating",
+       R"({"FD":"3 kN","LD":"6000 h","n":"1000 rpm","R":0.9,"kind":"ball"})", "SOLVED", "C10", 21388.8905441},
       // a value written after another capability's symbol is never this one's by its unit
       {"Brittle material: sA 180 MPa, sB -180 MPa, Sut 900 MPa, Se 300 MPa. Coulomb-Mohr factor?",
        "brittle_failure_mohr", R"({"sA":"180 MPa","sB":"-180 MPa","Sut":"900 MPa"})", "NEEDS_INPUT",

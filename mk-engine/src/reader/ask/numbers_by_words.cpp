@@ -768,9 +768,13 @@ bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& o
 }
 
 
-// "L = 2 kN": a number meant for the symbol before it, which its unit does not fit.
-bool written_against_symbol(const std::vector<Token>& t, std::size_t r) {
-  return r >= 2 && (t[r - 1].text == "=" || t[r - 1].text == ":") && t[r - 2].kind == TokenKind::Word;
+// "L = 2 kN", "L: 2 kN": a number meant for the symbol before it, which its unit does not fit. After
+// a colon, only a symbol of the model's is one: "Ball bearing: 6000 h" is a heading.
+bool written_against_symbol(const FitState& s, std::size_t r) {
+  const auto& t = s.tokens;
+  if (r < 2 || t[r - 2].kind != TokenKind::Word) return false;
+  if (t[r - 1].text == "=") return true;
+  return t[r - 1].text == ":" && s.index.number_symbols.contains(t[r - 2].lower);
 }
 
 bool names_another_measure_than(const FitState& s, const FreeNumber& f, const InputSpec& in);
@@ -778,7 +782,7 @@ bool names_another_measure_than(const FitState& s, const FreeNumber& f, const In
 void pair_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
                   const std::vector<const InputSpec*>& inputs, ScoreMatrix& m) {
   for (std::size_t r = 0; r < numbers.size(); ++r) {
-    if (unit_is_plain(numbers[r]) || written_against_symbol(s.tokens, numbers[r].token)) continue;
+    if (unit_is_plain(numbers[r]) || written_against_symbol(s, numbers[r].token)) continue;
     std::size_t fitting = 0, column = 0;
     for (std::size_t c = 0; c < inputs.size(); ++c)
       if (fits(s, numbers[r], *inputs[c])) ++fitting, column = c;
@@ -886,7 +890,7 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
                        const std::vector<const InputSpec*>& inputs, const ScoreMatrix& m, PairAssignment& a) {
   std::vector<std::pair<std::size_t, std::size_t>> found;
   for (std::size_t r : a.rows_left) {
-    if (written_against_symbol(s.tokens, numbers[r].token)) continue;
+    if (written_against_symbol(s, numbers[r].token)) continue;
     std::size_t fitting = 0, column = 0;
     for (std::size_t c : a.columns_left)
       if (inputs[c]->required && fits(s, numbers[r], *inputs[c]) && of_its_part(s, numbers[r], *inputs[c]))
