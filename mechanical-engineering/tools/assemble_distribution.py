@@ -74,6 +74,7 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 WORD_SHAPES = {
     'abbreviations': 'rows',
     'asked': {'stand_ins': 'rows', 'kind_nouns': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows', 'opposites': 'pairs',
+              'unsaid_qualifiers': 'list',
               'least_required': {'least_word': 'text', 'result_word': 'text', 'nouns': 'list'}},
     'at_supports': {'places': 'list', 'results': 'list', 'moment_word': 'text', 'moment_qualifier': 'text'},
     'held_members': {'held_words': 'list', 'speed_words': 'list', 'unit': 'text'},
@@ -135,6 +136,7 @@ EXPECTED = {
     'terms.words.asked.stand_ins': 73,
     'terms.words.asked.kind_nouns': 1,
     'terms.words.asked.other_quantities': 24,
+    'terms.words.asked.unsaid_qualifiers': 1,
     'terms.words.asked.symbol_quantities': 5,
     'terms.words.asked.least_required.nouns': 2,
     'terms.words.asked.opposites': 2,

@@ -728,9 +728,10 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       {"Cantilever L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: how far is the load from the wall?",
        "the question does not name a result this capability gives", "another result"},
       // one name of several results the question does not tell apart leads with none of them, and the
-      // answer would lead with another result (the second moment): refused
-      {"Solid circular section 50 mm diameter: what is its section modulus?",
-       "the question names several results (Z, Zp) and does not say which it asks for", "does not name a result"},
+      // answer would lead with another result (the hoop stress): refused
+      {"Thin cylinder p = 2 MPa, r = 500 mm, t = 10 mm: what is its maximum shear stress?",
+       "the question names several results (tau_inplane_MPa, tau_abs_MPa) and does not say which it asks for",
+       "does not name a result"},
       // a pronoun ends the asked noun: the reason quotes "the maximum load", not "the maximum load it"
       {"Rope wrapped 2 full turns around a post, friction coefficient 0.25, holding force 100 N. Maximum load it can "
        "hold?",

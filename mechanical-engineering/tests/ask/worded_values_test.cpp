@@ -2463,6 +2463,14 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
       // a heading before a colon is no symbol: the one value of time is the design life
       {"Ball bearing: 6000 h at 1000 rpm under 3 kN, 90% reliability. Required C10?", "bearing_catalog_rating",
        R"({"FD":"3 kN","LD":"6000 h","n":"1000 rpm","R":0.9,"kind":"ball"})", "SOLVED", "C10", 21388.8905441},
+      // the section modulus, named plainly, is the elastic one: pi d^3 / 32
+      {"Solid circle 80 mm diameter: section modulus?", "circular_section_properties", R"({"d":"80 mm"})", "SOLVED", "Z",
+       5.02654824574e-05},
+      {"Solid circle 80 mm diameter: plastic section modulus?", "circular_section_properties", R"({"d":"80 mm"})",
+       "SOLVED", "Zp", 8.53333333333e-05},
+      // a word of the results' own narrows the capability's name: the absolute maximum shear stress p r / (2 t)
+      {"Thin cylinder p = 2 MPa, r = 500 mm, t = 10 mm: absolute maximum shear stress?", "thin_walled_pressure_vessel",
+       R"({"p":"2 MPa","r":"500 mm","t":"10 mm","shape":"cylinder"})", "SOLVED", "tau_abs_MPa", 50.0},
       // a value written after another capability's symbol is never this one's by its unit
       {"Brittle material: sA 180 MPa, sB -180 MPa, Sut 900 MPa, Se 300 MPa. Coulomb-Mohr factor?",
        "brittle_failure_mohr", R"({"sA":"180 MPa","sB":"-180 MPa","Sut":"900 MPa"})", "NEEDS_INPUT",

@@ -106,17 +106,23 @@ bool said_in(const ModelWords& words, const std::vector<std::string>& terms, std
 // parentheses say nothing of which quantity it is.
 // One whose noun is said whole comes first: "the second moment of area" is the second moment, not
 // the polar one, whatever the rest of their meanings say of where each is taken.
-std::vector<std::string> closest_named(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
-                                       const std::vector<std::string>& terms) {
+namespace {
+
+std::vector<std::string> closest_by_words(const ModelWords& words, const Procedure& p,
+                                          const std::vector<std::string>& named, const std::vector<std::string>& terms,
+                                          bool plain_meaning) {
+  const auto said = [&](const std::string& w) {
+    return said_in(words, terms, w) || (plain_meaning && words.asked.unsaid_qualifiers.contains(w));
+  };
   std::vector<std::string> closest;
   std::pair<bool, std::size_t> fewest{false, 0};
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
     const std::vector<Token> tokens = meaning_tokens(out ? out->meaning : std::string());
     std::pair<bool, std::size_t> beyond{false, 0};
-    for (const std::string& w : folded_head(tokens)) beyond.first = beyond.first || !said_in(words, terms, w);
+    for (const std::string& w : folded_head(tokens)) beyond.first = beyond.first || !said(w);
     for (const std::string& w : index_words(meaning_without_remarks(out ? out->meaning : std::string())))
-      beyond.second += said_in(words, terms, w) ? 0 : 1;
+      beyond.second += said(w) ? 0 : 1;
     if (closest.empty() || beyond < fewest) {
       closest = {symbol};
       fewest = beyond;
@@ -125,6 +131,15 @@ std::vector<std::string> closest_named(const ModelWords& words, const Procedure&
     }
   }
   return closest;
+}
+
+}  // namespace
+
+std::vector<std::string> closest_named(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
+                                       const std::vector<std::string>& terms) {
+  const std::vector<std::string> closest = closest_by_words(words, p, named, terms, false);
+  // "the section modulus" of an elastic and a plastic one: the name alone means the elastic
+  return closest.size() > 1 ? closest_by_words(words, p, closest, terms, true) : closest;
 }
 
 // Words that end the words said of where an asked result is ("the reaction at A of a beam with
@@ -894,6 +909,20 @@ bool asks_by_capability_name(const ModelWords& words, const Procedure& p, const 
   const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);
   return key && names_the_capability(p, *key);
+}
+
+bool narrows_the_capability_name(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens,
+                                 const std::vector<std::string>& asked) {
+  const std::vector<std::string> name = index_words(p.name);
+  for (const std::string& term : asked_terms(words, tokens)) {
+    if (std::ranges::find(name, term) != name.end()) continue;
+    for (const std::string& symbol : asked)
+      if (const OutputSpec* o = find_output(p, symbol)) {
+        const std::vector<std::string> meaning = index_words(meaning_without_remarks(o->meaning));
+        if (std::ranges::find(meaning, term) != meaning.end()) return true;
+      }
+  }
+  return false;
 }
 
 bool names_no_output(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& tokens) {

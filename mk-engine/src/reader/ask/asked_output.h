@@ -67,6 +67,11 @@ std::vector<std::string> asked_place_words(const ModelWords& words, const std::v
 // Whether the asked words name the capability itself ("Rectangular section: ..."), not a result.
 bool asks_by_capability_name(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);
 
+// "the maximum shear stress" of a pressure vessel's stresses: an asked word of some asked result's
+// own meaning, not of the capability's name, narrows the name to some of its results.
+bool narrows_the_capability_name(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens,
+                                 const std::vector<std::string>& asked);
+
 // Whether the words that name the asked quantity name none of the capability's outputs: they
 // name nothing, or only the capability itself ("Simply supported beam, L = 6 m, ...").
 bool names_no_output(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& tokens);

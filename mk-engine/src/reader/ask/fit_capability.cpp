@@ -432,11 +432,14 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   check_asked_complement(s, asked);
   // Several results asked at once: the answer shows them all, led by the one asked first. One name
   // that fits several results the question does not tell apart ("the section modulus": elastic or
-  // plastic) leads with none of them, and the answer would lead with another result: refused.
+  // plastic) leads with none of them, and the answer would lead with another result: refused,
+  // unless the name is the capability's own ("the principal stresses"), said with no word of the
+  // results' own beside it.
   if (!s.reading.target && s.asked_outputs.size() >= 2) s.reading.target = s.leading_output;
   if (!s.reading.target && s.asked_outputs.size() >= 2 && s.reading.complete() &&
       std::ranges::find(s.asked_outputs, procedure.primary) == s.asked_outputs.end() &&
-      !asks_by_capability_name(index.words, procedure, asked_clause(s)))
+      !(asks_by_capability_name(index.words, procedure, asked_clause(s)) &&
+        !narrows_the_capability_name(index.words, procedure, asked_clause(s), s.asked_outputs)))
     s.reading.problems.push_back("the question names several results (" + joined(s.asked_outputs, ", ") +
                                  ") and does not say which it asks for");
   read_asked_element(s);

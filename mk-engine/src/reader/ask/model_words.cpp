@@ -337,6 +337,7 @@ AskedWords asked_words_of(const json::Value* a) {
   AskedWords out;
   for (auto& [word, results] : rows_by_head(under(a, "stand_ins"))) out.stand_ins.emplace(fold_word(word), results);
   out.other_quantities = listed_words(under(a, "other_quantities"));
+  out.unsaid_qualifiers = listed_words(under(a, "unsaid_qualifiers"));
   // Keyed by the letter's name, as a symbol's letter is folded ("τ", "tau_xy": tau).
   for (auto& [letter, words] : rows_by_head(under(a, "symbol_quantities"))) out.symbol_quantities.emplace(fold_word(letter), words);
   for (const std::vector<std::string>& pair : text_rows(under(a, "opposites")))

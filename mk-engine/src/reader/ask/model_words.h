@@ -230,6 +230,9 @@ struct AskedWords {
   // Said before a result's noun, name another quantity than the result ("the allowable stress",
   // "the average stress", "the loosening torque"): the result read is not the one asked.
   WordSet other_quantities;
+  // What a result's plain name means unless the question says otherwise: "the section modulus" is
+  // the elastic one, not the plastic.
+  WordSet unsaid_qualifiers;
   WordMap<std::vector<std::string>> symbol_quantities;  // a letter's name ("tau") and the quantity's words
   // Words that say the opposite of each other ("compressive", "tensile"): a result whose words say
   // one is not the result asked with the other ("the largest compressive stress" is no "largest
