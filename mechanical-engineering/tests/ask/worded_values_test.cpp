@@ -2471,6 +2471,12 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
       // a word of the results' own narrows the capability's name: the absolute maximum shear stress p r / (2 t)
       {"Thin cylinder p = 2 MPa, r = 500 mm, t = 10 mm: absolute maximum shear stress?", "thin_walled_pressure_vessel",
        R"({"p":"2 MPa","r":"500 mm","t":"10 mm","shape":"cylinder"})", "SOLVED", "tau_abs_MPa", 50.0},
+      // "on each?" asks for one of the parts counted: F = 72 kN / 6, T = K F d
+      {"Six M16 bolts share a 72 kN joint load equally, K = 0.2. Tightening torque on each?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"16 mm","F":"12 kN"})", "SOLVED", "T", 38.4},
+      // "total" before the count is said of the whole the parts make: k = 2 x 15 kN/m
+      {"Total spring stiffness from two 15 kN/m springs in parallel under a 30 kg mass: natural frequency in Hz?",
+       "sdof_natural_frequency", R"({"m":"30 kg","k":"30 kN/m"})", "SOLVED", "f_n", 5.03292121045},
       // a value written after another capability's symbol is never this one's by its unit
       {"Brittle material: sA 180 MPa, sB -180 MPa, Sut 900 MPa, Se 300 MPa. Coulomb-Mohr factor?",
        "brittle_failure_mohr", R"({"sA":"180 MPa","sB":"-180 MPa","Sut":"900 MPa"})", "NEEDS_INPUT",

@@ -447,7 +447,16 @@ bool said_of_the_whole(const FitState& s, std::size_t value) {
     const std::string w = fold_word(bare_lower(t));
     return has_folded(shared.whole, w) || has_folded(shared.together, w);
   };
-  for (std::size_t p = phrase_start(s.tokens, value); p < value; ++p)
+  // "the total stiffness of two 15 kN/m springs": words before the count are said of the whole the
+  // counted parts make, not of the value each part has
+  std::size_t from = phrase_start(s.tokens, value);
+  if (counted_parts(s.tokens, value, unit_tokens_after(s.tokens, value)))
+    for (std::size_t p = value; p > from; --p)
+      if (count_word_value(s.tokens[p - 1].lower) != 0 || s.tokens[p - 1].kind == TokenKind::Number) {
+        from = p;
+        break;
+      }
+  for (std::size_t p = from; p < value; ++p)
     if (whole_word(s.tokens[p])) return true;
   const std::size_t after = value_end(s.tokens, value);
   return (after < s.tokens.size() && whole_word(s.tokens[after])) ||
@@ -520,8 +529,10 @@ bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t va
   const auto& t = s.tokens;
   const auto [first, last] = clause_around(t, value);
   const auto [from, to] = asking_words(t);
-  for (std::size_t p = from; p + 1 < to; ++p) {
+  for (std::size_t p = from; p < to; ++p) {
     if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    // "the torque on each?": the per-part word ends the asked words, and the part is the one counted
+    if ((p + 1 == t.size() || t[p + 1].kind == TokenKind::Symbol) && (p < first || p > last)) return true;
     for (std::size_t k = p + 1; k < t.size() && k <= p + 2; ++k)
       if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == noun && (k < first || k > last)) return true;
   }
