@@ -223,8 +223,10 @@ std::vector<Token> with_stated_choices_blanked(const Procedure& p, std::vector<T
 
 // The words the asked clause is looked for in: a zero ("no shear") or a choice ("ground surface")
 // the question states asks for nothing.
-std::vector<Token> words_that_may_ask(FitState& s) {
-  return with_stated_choices_blanked(s.procedure, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
+const std::vector<Token>& words_that_may_ask(FitState& s) {
+  if (!s.may_ask)
+    s.may_ask = with_stated_choices_blanked(s.procedure, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
+  return *s.may_ask;
 }
 
 }  // namespace

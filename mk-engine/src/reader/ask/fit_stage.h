@@ -57,6 +57,7 @@ struct FitState {
   // Where the question says what it asks of this capability (where_asked, asked_clause.h): read
   // once the stated values are blanked.
   std::optional<std::vector<Token>> asked;
+  std::optional<std::vector<Token>> may_ask;  // the words the asked clause is looked for in, read once
   std::pair<std::size_t, std::size_t> asked_span;  // its place in `words`
   // The outputs asked for when the question asks for several at once (then there is no target).
   std::vector<std::string> asked_outputs;
