@@ -2455,6 +2455,13 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
        "shaft_fatigue_safety_factor",
        R"({"d":"40 mm","Ma":"300 N*m","Mm":"0 N*m","Ta":"0 N*m","Tm":"400 N*m","Kf":1.7,"Kfs":1.5,"Se":"200 MPa","Sut":"650 MPa"})",
        "SOLVED", "n_fatigue", 1.87590917117},
+      // the longest phrase that states a zero is read: "fully reversed bending moment" is Mm = 0, with
+      // its value the amplitude
+      {"Shaft 50 mm, steady torque 500 N m and a fully reversed bending moment of 400 N m, Kf 2, Kfs 1.5, Se 180 MPa, "
+       "Sut 600 MPa, Sy 450 MPa. Fatigue safety factor?",
+       "shaft_fatigue_safety_factor",
+       R"({"d":"50 mm","Ma":"400 N*m","Mm":"0 N*m","Ta":"0 N*m","Tm":"500 N*m","Kf":2.0,"Kfs":1.5,"Se":"180 MPa","Sut":"600 MPa","Sy":"450 MPa"})",
+       "SOLVED", "n_fatigue", 2.22035446885},
       // "E of 210 GPa" states E: pi^2 E I / (2 L)^2
       {"Euler load for a column that is 3 m long with E of 210 GPa and I of 1.2e-6 m^4, one end fixed and the other "
        "free?",

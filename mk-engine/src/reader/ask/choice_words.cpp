@@ -147,12 +147,15 @@ std::size_t phrase_length_at(const std::vector<std::string>& phrase, const std::
   return p - at;
 }
 
+// The longest phrase that stands at `at`: "fully reversed bending moment" is more than "fully reversed".
 std::optional<ZeroSaid> zero_said_at(const ModelWords& words, const std::vector<Token>& t, std::size_t at) {
   if (t[at].kind != TokenKind::Word || !words.zero_first_words.contains(t[at].lower)) return std::nullopt;
+  std::optional<ZeroSaid> longest;
   for (const StatedZero& zero : words.stated_zeros)
     for (const std::vector<std::string>& phrase : zero.phrases)
-      if (const std::size_t n = phrase_length_at(phrase, t, at)) return ZeroSaid{&zero, at, n};
-  return std::nullopt;
+      if (const std::size_t n = phrase_length_at(phrase, t, at); n != 0 && (!longest || n > longest->count))
+        longest = ZeroSaid{&zero, at, n};
+  return longest;
 }
 
 std::vector<ZeroSaid> zeros_said(const ModelWords& words, const std::vector<Token>& t) {
@@ -170,13 +173,14 @@ std::vector<ZeroSaid> zeros_said(const ModelWords& words, const std::vector<Toke
 namespace {
 
 // Whether the words said are those of a zero of the input, by any row of the model's zeros: "no
-// damping" is no damping coefficient and no damping ratio alike.
+// damping" is no damping coefficient and no damping ratio alike. A shorter phrase of the input's at
+// the same place says it too: "fully reversed bending stress" has no mean stress.
 bool zero_of(const ModelWords& words, const ZeroSaid& said, const std::vector<Token>& t,
              const std::vector<std::string>& input) {
   for (const StatedZero& zero : words.stated_zeros) {
     if (zero.input != input) continue;
     for (const std::vector<std::string>& phrase : zero.phrases)
-      if (phrase_length_at(phrase, t, said.first) == said.count) return true;
+      if (const std::size_t n = phrase_length_at(phrase, t, said.first); n != 0 && n <= said.count) return true;
   }
   return false;
 }
