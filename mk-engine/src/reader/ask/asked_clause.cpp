@@ -214,7 +214,7 @@ std::vector<Token> with_stated_choices_blanked(const Procedure& p, std::vector<T
         if (end < tokens.size() && tokens[end].kind == TokenKind::Word &&
             std::ranges::find(meaning, fold_word(bare_lower(tokens[end]))) != meaning.end())
           ++end;
-        for (std::size_t k = at; k < end; ++k) tokens[k] = Token{",", ",", tokens[k].number, tokens[k].space_before, TokenKind::Symbol};
+        for (std::size_t k = at; k < end; ++k) blank_as_comma(tokens[k]);
       }
     }
   }

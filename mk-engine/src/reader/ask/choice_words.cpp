@@ -216,12 +216,14 @@ std::vector<Token> without_stated_zeros(const ModelWords& words, const std::vect
   return out;
 }
 
+void blank_as_comma(Token& t) {
+  t.kind = TokenKind::Symbol;
+  t.text = t.lower = ",";
+}
+
 std::vector<Token> with_stated_zeros_blanked(const ModelWords& words, std::vector<Token> tokens) {
   for (const ZeroSaid& z : zeros_said(words, tokens))
-    for (std::size_t p = z.first; p < z.first + z.count; ++p) {
-      tokens[p].kind = TokenKind::Symbol;
-      tokens[p].text = tokens[p].lower = ",";
-    }
+    for (std::size_t p = z.first; p < z.first + z.count; ++p) blank_as_comma(tokens[p]);
   return tokens;
 }
 

@@ -35,6 +35,9 @@ void read_stated_zeros(FitState& s);
 // pressure" is read, not a word that changes the meaning unread.
 std::vector<Token> without_stated_zeros(const ModelWords& words, const std::vector<Token>& tokens);
 
+// The token written as a comma, in its place: words that ask nothing, set aside.
+void blank_as_comma(Token& t);
+
 // The tokens with the words that state a zero written as commas, so that each keeps its place.
 std::vector<Token> with_stated_zeros_blanked(const ModelWords& words, std::vector<Token> tokens);
 

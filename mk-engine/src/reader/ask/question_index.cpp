@@ -239,8 +239,6 @@ QuestionIndex build_question_index(const Model& model) {
   for (const Procedure& p : model.procedures)
     if (const auto ends = ends_named(index.words.ends, p)) index.member_ends.emplace(p.key, *ends);
   index.value_terms = read_value_terms(model.terms);
-  index.value_terms.input_symbols.assign(index.number_symbols.begin(), index.number_symbols.end());
-  std::ranges::sort(index.value_terms.input_symbols);
   for (NamedQuantity& q : index.value_terms.quantities)
     for (const auto* kinds : {&q.kinds, &q.measured_in})
       for (const std::string& kind : *kinds)

@@ -89,13 +89,13 @@ bool leads_to_value(const Token& t) {
 // complement ("amplitude of F0 = ...") is what the complement names, so it is no such case.
 template <class Labels>
 bool states_through_complement(const std::vector<Token>& tokens, std::size_t p, std::size_t value,
-                               const Labels& labels, const std::vector<std::string>& symbols) {
+                               const Labels& labels, const WordSet& symbols) {
   if (p >= value || tokens[p].kind != TokenKind::Word || !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS))
     return false;
   // "Maximum shear stress for sx 140 MPa": a symbol written right before the value is what it is
   const Token& before = tokens[value - 1];
   if (before.kind == TokenKind::Word && text::count_chars(before.text) >= 2 &&
-      std::ranges::binary_search(symbols, before.lower))
+      symbols.contains(before.lower))
     return false;
   std::size_t q = p + 1, nouns = 0;
   for (; q < value && tokens[q].kind == TokenKind::Word && !labels(q); ++q) {
@@ -134,7 +134,7 @@ bool states_by_copula(const std::vector<Token>& tokens, std::size_t p, std::size
 // ("Steady-state amplitude of m = 10 kg, ...") unless the value follows the name at once
 // ("Modulus of rigidity 80 GPa, ...", "Shear modulus G = 80 GPa").
 bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit,
-                        std::optional<std::size_t> next_value, const std::vector<std::string>& symbols) {
+                        std::optional<std::size_t> next_value, const WordSet& symbols) {
   const auto [verb, end] = find_question_verb(tokens);
   const bool by_verb = question_verb_at(tokens, verb);
   if (by_verb && (hit.first <= verb || hit.first >= end)) return false;
@@ -498,7 +498,8 @@ const ValuePhrase& ValuePhrases::of(std::size_t value) const {
   return value < at.size() ? at[value] : kNone;
 }
 
-ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const std::vector<Token>& tokens) {
+ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const WordSet& symbols,
+                                const std::vector<Token>& tokens) {
   const MeasureWords& measures = words.measures;
   ValuePhrases out;
   out.at.resize(tokens.size());
@@ -526,7 +527,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
   for (const QuantityHit& hit : hits) {
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
     const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);
-    if (names_asked_result(tokens, hit, next, terms.input_symbols)) continue;
+    if (names_asked_result(tokens, hit, next, symbols)) continue;
     const bool after_previous = after != values.begin() && said_after(terms.forms, tokens, *std::prev(after), hit);
     // "Polar moment of inertia of a bar 25 mm in radius?": a value its own measure noun follows is
     // named by it, and the quantity before it is the asked one; "a 200 mm stroke, rod 350 mm long"

@@ -39,7 +39,10 @@ struct ValuePhrases {
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }
 };
 
-ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const std::vector<Token>& tokens);
+// `symbols` are the model's numeric inputs' symbols in lower case: one written right before a value
+// names it.
+ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const WordSet& symbols,
+                                const std::vector<Token>& tokens);
 
 // Whether the token is the last of a value: its number, or the last token of the unit after it.
 bool ends_a_value(const std::vector<Token>& tokens, std::size_t at);

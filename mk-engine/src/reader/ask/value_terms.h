@@ -124,8 +124,6 @@ struct ValueTerms {
   std::vector<PartSizes> part_sizes;
   ParallelParts parallel;
   TurningSenses senses;
-  // Every numeric input's symbol in the model, in lower case, sorted (filled where the model is known).
-  std::vector<std::string> input_symbols;
   bool empty() const { return quantities.empty(); }
 };
 
