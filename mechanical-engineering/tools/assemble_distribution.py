@@ -52,7 +52,7 @@ RELATION_KEYS = {
     'twice_one_plus': ({'from', 'with', 'to'}, set()),
     'half_over_one_plus': ({'from', 'with', 'to'}, set()),
     'ratio': ({'from', 'with', 'to'}, set()),
-    'extremes': ({'to', 'maximum', 'minimum', 'cycling', 'negative', 'positive'}, {'signed_kinds', 'signed_words'}),
+    'extremes': ({'to', 'maximum', 'minimum', 'cycling', 'negative', 'positive'}, {'signed_kinds', 'signed_words', 'onward'}),
     'shared': ({'words', 'equally', 'whole', 'between', 'per_part'}, {'together', 'whole_phrases', 'kinds', 'heads'}),
     'part_size': ({'nouns', 'size'}, set()),
     'parallel': ({'kinds', 'unless', 'each'}, set()),
@@ -417,7 +417,7 @@ def check_value_terms(c, terms, kinds):
             c.expect(isinstance(entry['factor'], Number) and float(entry['factor'].text) > 0, at, '"factor" must be a positive number')
         for key in ('when', 'maximum', 'minimum', 'cycling', 'negative', 'positive', 'words', 'equally', 'whole', 'between',
                     'per_part', 'together', 'whole_phrases', 'nouns',
-                    'unless', 'each', 'phrases', 'fillers', 'inverting', 'heads', 'one', 'other', 'signed_words'):
+                    'unless', 'each', 'phrases', 'fillers', 'inverting', 'heads', 'one', 'other', 'signed_words', 'onward'):
             if key in entry:
                 c.expect(is_text_list(entry[key]) and entry[key], at, '"%s" must be a list of texts' % key)
 

@@ -2505,4 +2505,63 @@ TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
   });
 }
 
+TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
+  expect_answered({
+      // a load the parts carry together, in a question that asks for none of them, is no part's load
+      {"Three identical helical springs in parallel, each with 6 mm wire, 40 mm mean coil diameter, 8 active coils, "
+       "G 79 GPa, carry 900 N together. Deflection?",
+       "helical_compression_spring", R"({"d":"6 mm","D":"40 mm","Na":8.0,"G":"79 GPa"})", "NEEDS_INPUT",
+       "does not ask for one of the springs", kRefused},
+      // "Four-bar" names the linkage, no pressure; theta4 of the open branch
+      {"Four-bar: crank 40 mm, coupler 120 mm, rocker 80 mm, ground 100 mm, crank angle 60 degrees, open "
+       "configuration. Rocker angle?",
+       "four_bar_linkage_position",
+       R"({"a":"40 mm","b":"120 mm","c":"80 mm","d":"100 mm","theta2":"60 deg","branch":"open"})", "SOLVED",
+       "theta4_deg", 64.9434811058},
+      // the words that state the zero mean say nothing of the range after them: sa = 300 / 2, n = Se / sa
+      {"Fully reversed bending stress range of 300 MPa on a part with Se=200 MPa Sut=600 MPa, no mean stress. Goodman "
+       "safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"150 MPa","sm":"0 Pa","Se":"200 MPa","Sut":"600 MPa"})", "SOLVED",
+       "n_fatigue", 1.33333333333},
+      // extremes "between ... and" a cyclic stress, and "from ... up to": sa = (max - min) / 2, sm = (max + min) / 2
+      {"Cyclic stress between 20 MPa and 220 MPa, Se 180 MPa, Sy 400 MPa; Soderberg safety factor?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"120 MPa","Se":"180 MPa","Sy":"400 MPa"})",
+       "SOLVED", "n_fatigue", 1.16883116883},
+      {"A bolt's stress fluctuates from 100 MPa up to 300 MPa. Sut 900 MPa, Se 200 MPa. Gerber safety factor?",
+       "gerber_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"200 MPa","Se":"200 MPa","Sut":"900 MPa"})", "SOLVED",
+       "n_fatigue", 1.71089695057},
+      // "radius" after 50 mm is its word; "at 45 degrees" opens the crank angle
+      {"Slider crank with a 200 mm connecting rod and crank of 50 mm radius at 45 degrees, 1200 rpm: slider "
+       "acceleration?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"45 deg","omega":"1200 rpm"})", "SOLVED", "a",
+       -561.543822455},
+      // "4 million mm^4" is 4e6 mm^4: w L^4 / (8 E I)
+      {"Cantilever of length 1.5 metres with a uniformly distributed load of 2 kilonewtons per metre, Young's modulus "
+       "200 gigapascals, second moment of area 4 million mm^4. Tip deflection?",
+       "cantilever_udl", R"({"L":"1.5 m","w":"2 kN/m","E":"200 GPa","I":"4000000 mm^4"})", "SOLVED",
+       "tip_deflection_mm", 1.58203125},
+      // "per" of a unit in words counts no parts: zeta = c / (2 sqrt(k m))
+      {"Mass 500 grams, stiffness 200 newtons per metre, damping 0.5 newton seconds per metre. Damping ratio?",
+       "damped_sdof_parameters", R"({"m":"500 g","c":"0.5 N*s/m","k":"200 N/m"})", "SOLVED", "zeta", 0.025},
+      // a forcing frequency in hertz is cycles a second: omega = 2 pi 25 rad/s, k = m omega^2 TR / (1 + TR)
+      {"A 2 tonne machine on mounts, forcing at 25 hertz, needing transmissibility 0.05. Isolator stiffness?",
+       "vibration_isolator_design", R"({"m":"2 t","omega":"25 rev/s","TR":0.05})", "SOLVED", "k", 2349905.80978},
+      // "no collar" is no collar friction, so the friction given is the thread's
+      {"Power screw: load 10 kN, mean diameter 30 mm, lead 6 mm, square thread, friction 0.15, no collar. Raising "
+       "torque?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.15,"fc":0.0})", "SOLVED", "T_raise",
+       32.3582955467},
+      // "μ" is the usual letter of a friction coefficient; the collar's is not said
+      {"Power screw: load 10 kN, mean diameter 30 mm, lead 6 mm, square thread, μ 0.1. Raising torque?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.1})", "SOLVED", "T_raise", 24.7065835817},
+      // each bolt's preload for a bolt's torque: T = K F d
+      {"Four bolts each preloaded to 15 kN, M10, K 0.18. Tightening torque?", "bolt_preload_torque",
+       R"({"K":0.18,"d":"10 mm","F":"15 kN"})", "SOLVED", "T", 27.0},
+      // E names a quantity the twist does not use, G given: T L / (G J)
+      {"Hollow shaft outer 60 mm inner 40 mm, 1.5 m long, torque 1 kN m, G = 80 GPa, E = 210 GPa. Twist angle?",
+       "hollow_shaft_torsion", R"({"T":"1 kN*m","D":"60 mm","d":"40 mm","L":"1.5 m","G":"80 GPa"})", "SOLVED",
+       "twist_rad", 0.0183640318952},
+  });
+}
+
 }  // namespace worded_values_test

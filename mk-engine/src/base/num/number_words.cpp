@@ -232,4 +232,6 @@ bool starts_with_number_word(std::string_view lower) {
          position_in(ZEROS, first) >= 0 || first == "hundred" || scale_of(first).has_value();
 }
 
+std::optional<double> scale_word_value(std::string_view lower) { return scale_of(lower); }
+
 }  // namespace num

@@ -23,4 +23,7 @@ std::optional<WordedNumber> read_worded_number(std::span<const std::string_view>
 // or a hyphenated word that begins with one ("twenty-five", "twenty-something").
 bool starts_with_number_word(std::string_view lower);
 
+// The value of a scale word ("thousand", "million"), in lower case; none for any other word.
+std::optional<double> scale_word_value(std::string_view lower);
+
 }  // namespace num

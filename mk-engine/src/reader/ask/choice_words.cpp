@@ -216,6 +216,13 @@ std::vector<Token> without_stated_zeros(const ModelWords& words, const std::vect
   return out;
 }
 
+WordSet stated_zero_words(const ModelWords& words, const std::vector<Token>& tokens) {
+  WordSet out;
+  for (const ZeroSaid& z : zeros_said(words, tokens))
+    for (std::size_t p = z.first; p < z.first + z.count; ++p) out.insert(fold_word(tokens[p].lower));
+  return out;
+}
+
 void blank_as_comma(Token& t) {
   t.kind = TokenKind::Symbol;
   t.text = t.lower = ",";

@@ -35,6 +35,10 @@ void read_stated_zeros(FitState& s);
 // pressure" is read, not a word that changes the meaning unread.
 std::vector<Token> without_stated_zeros(const ModelWords& words, const std::vector<Token>& tokens);
 
+// The words of the phrases by which the question says an input is zero, folded: "fully reversed
+// bending" says what the mean is, not what the value after it is.
+WordSet stated_zero_words(const ModelWords& words, const std::vector<Token>& tokens);
+
 // The token written as a comma, in its place: words that ask nothing, set aside.
 void blank_as_comma(Token& t);
 

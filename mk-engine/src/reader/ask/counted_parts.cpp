@@ -303,6 +303,14 @@ void combine_counted_values(FitState& s) {
     if (!parts) continue;
     // Asked for each part ("torque for each bolt"), the part's value is the input's.
     if (!parts->noun.empty() && asks_for_each_part(s, parts->noun, r)) continue;
+    // "Four bolts each preloaded to 15 kN ... tightening torque?": the capability is of one such part
+    // (a bolt's torque), so the load on the part is the input's, and the answer is each part's.
+    if (!parts->noun.empty() && parts->count >= 2 && s.texts.name_word_set.contains(parts->noun) &&
+        may_be_a_share(s, in)) {
+      s.reading.notes.push_back(in.symbol + " = " + as_written(s, r) + " " + parts->written +
+                                ": the answer is for one " + parts->noun);
+      continue;
+    }
     // The part's value is not the input's: the input stays empty, so a form filled from this
     // reading never shows one part's value as the whole.
     s.reading.problems.push_back("the question gives " + as_written(s, r) + " " + parts->written + ", and " +

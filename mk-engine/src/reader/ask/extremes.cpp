@@ -96,7 +96,8 @@ std::optional<ExtremePair> spanned_extremes(const FitState& s, std::size_t k) {
   const std::size_t a = past_extreme_words(s, k);
   if (!free_number(s, a)) return std::nullopt;
   const Extreme first = extreme_at(s, a);
-  const std::size_t to = extreme_end(s, a) + 1 + (first.sign != 0.0 ? 1 : 0);
+  std::size_t to = extreme_end(s, a) + 1 + (first.sign != 0.0 ? 1 : 0);
+  if (!between && to < t.size() && folded_in(t[to], s.index.value_terms.extremes.onward)) ++to;  // "up to"
   if (to >= t.size() || t[to].lower != (between ? "and" : "to")) return std::nullopt;
   const std::size_t b = past_extreme_words(s, to);
   if (!free_number(s, b) || !says_cycling(s, clause_start(t, k), k)) return std::nullopt;

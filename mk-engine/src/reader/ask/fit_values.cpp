@@ -222,6 +222,25 @@ void pair_respectively(FitState& s) {
 
 }  // namespace
 
+// A stated value whose words name a quantity that no input of the capability is, when no input left
+// empty takes its unit: one the capability does not use ("E = 210 GPa" of a shaft's twist, G given).
+void mark_unused_values(FitState& s) {
+  for (UnplacedValue& u : s.reading.unplaced) {
+    if (!u.token || u.quantities.empty()) continue;
+    const auto unit = read_unit_after(s.tokens, *u.token);
+    if (!unit) continue;
+    bool taken = false;
+    for (const InputSpec& in : s.procedure.inputs) {
+      if (!is_number_input(in)) continue;
+      const Dimension* dim = measured_dimension(s.model, in.kind);
+      const std::vector<std::size_t> own = quantities_in_text(s.index.value_terms, meaning_without_default(in.meaning));
+      taken = taken || (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) ||
+              std::ranges::any_of(u.quantities, [&](std::size_t q) { return std::ranges::find(own, q) != own.end(); });
+    }
+    u.unused = !taken;
+  }
+}
+
 void place_stated_values(FitState& s) {
   s.reading.key = s.procedure.key;
   s.used.assign(s.tokens.size(), false);
@@ -268,6 +287,7 @@ void place_stated_values(FitState& s) {
   divide_shared_wholes(s);
   combine_counted_values(s);
   add_up_parts_side_by_side(s);
+  mark_unused_values(s);
 }
 
 }  // namespace mk::ask

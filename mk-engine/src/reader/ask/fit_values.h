@@ -125,6 +125,11 @@ void read_extremes(FitState& s);
 // "per spring") in another clause than the value at `value`'s.
 bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t value);
 
+// Whether the input may be one part's share of a whole: a load or a torque ("equivalent radial
+// load"), not a property of the part ("load rating"), nor a whole by its own meaning ("total
+// stiffness of the mounts").
+bool may_be_a_share(const FitState& s, const InputSpec& in);
+
 // "48 kN shared equally by four bolts": the number of the parts is no value of its own.
 void mark_shared_counts(FitState& s);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/choice_words.h"
 #include "ask/context_words.h"
 #include "ask/counted_parts.h"
 #include "ask/fit_values.h"
@@ -23,6 +24,7 @@
 #include "ask/tube_wall.h"
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
+#include "num/constants.h"
 #include "num/number_text.h"
 #include "num/saturate.h"
 #include "text/ascii.h"
@@ -84,6 +86,25 @@ bool is_hollow_size(const FitState& s, const InputSpec& in) {
   return it != s.index.hollow_sizes.end() && it->second.contains(in.symbol);
 }
 
+// "μ 0.1": a letter the model lists as the usual one of a quantity, right before the number, stands
+// for that quantity's words.
+void add_usual_letter_words(const FitState& s, std::size_t r, std::vector<ContextWord>& context) {
+  if (r == 0 || s.tokens[r - 1].kind != TokenKind::Word) return;
+  for (const Abbreviation& letter : s.index.words.stated_symbols)
+    if (letter.written == s.tokens[r - 1].text)
+      for (const std::string& w : letter.words) context.push_back({w, 1.0f});
+}
+
+// Whether a unit counts the cycles per time of a quantity the input measures in turns per time: a
+// forcing frequency in hertz for an angular frequency, each cycle one turn.
+bool counts_cycles_of(const Dimension& unit, const Dimension& input) {
+  constexpr std::size_t angle = kBaseDimensions - 1;
+  if (!(unit.exp[angle] == Rational{}) || !(input.exp[angle] == Rational{1, 1})) return false;
+  Dimension turns = unit;
+  turns.exp[angle] = Rational{1, 1};
+  return turns == input;
+}
+
 // Whether the number could be the input's value by its unit, its kind and the part it is said of,
 // whatever quantity its words name.
 bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
@@ -95,7 +116,7 @@ bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
     if (f.spread) return takes_spread_total(s.index.words, in, *dim, f.unit->unit.dim);
-    if (!f.unit || !(f.unit->unit.dim == *dim)) return false;
+    if (!f.unit || !(f.unit->unit.dim == *dim || counts_cycles_of(f.unit->unit.dim, *dim))) return false;
   } else if (!unit_is_plain(f) && !in_stated_unit(s.stated_units[input_index(s, in)], s.tokens[f.token].number, *f.unit)) {
     return false;
   }
@@ -243,12 +264,16 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
     if (gap >= right) continue;
     // "50 mm outside diameter with 5 mm wall": a label and then a clause opener; the label is the
     // first value's, the clause the second's.
+    // "crank of 50 mm radius at 45 degrees": "at" right after the first value's label opens the second
     std::size_t opener = right;
-    for (std::size_t p = gap; p < right && p <= gap + kMaxLabelWords; ++p)
-      if (opens_next_value(s.words[p])) {
+    bool labelled = true;  // only words since the first value
+    for (std::size_t p = gap; p < right && p <= gap + kMaxLabelWords; ++p) {
+      if (opens_next_value(s.words[p]) || (labelled && p > gap && p + 1 == right && s.words[p].lower == "at")) {
         opener = p;
         break;
       }
+      labelled = labelled && s.words[p].kind == TokenKind::Word;
+    }
     if (opener > gap && opener < right && opener + 1 == right) bounds[k + 1].first = right;
     bool label_only = right - gap <= kMaxLabelWords;
     for (std::size_t p = gap; p < right; ++p)
@@ -617,6 +642,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
                               find_by(s.procedure.inputs, &InputSpec::symbol, t[r - 1].text) != nullptr;
     f.context = context_words(s.words, r, span, after_symbol ? r - 1 : bounds[k].first, bounds[k].last);
     if (std::string noun = noun_set_off_before(t, r); !noun.empty()) f.context.insert(f.context.begin(), {std::move(noun), 1.0f});
+    add_usual_letter_words(s, r, f.context);
     f.sized_label = add_sized_symbol_words(s, r, f.context);
     f.part = measured_part(s, r, span);
     f.segment = segments[r];
@@ -697,6 +723,14 @@ bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vecto
   return true;
 }
 
+// "forcing at 25 Hz" for an angular frequency: 25 cycles a second, each a turn, and the reading says so.
+InputValue turns_of_cycles(FitState& s, const InputSpec& in, const std::string& written, double per_second) {
+  const std::string turns = num::format_significant(per_second, 12) + " rev/s";
+  s.reading.notes.push_back(in.symbol + " = " + turns + " = " + num::format_significant(per_second * 2.0 * num::kPi, 12) +
+                            " rad/s: the question gives " + written + ", cycles a second, each one turn");
+  return InputValue::text(turns);
+}
+
 InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   const Token& t = s.tokens[f.token];
   if (f.spread) s.spread_totals.insert(in.symbol);  // divided by the span once every value is placed
@@ -726,6 +760,8 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
       s.from_sided_size.insert_or_assign(
           in.symbol, FitState::SidedSize{side, said != f.context.end() ? said->word : "", t.text + " " + f.unit->text});
     }
+    if (const Dimension* dim = measured_dimension(s.model, in.kind); counts_cycles_of(f.unit->unit.dim, *dim))
+      return turns_of_cycles(s, in, t.text + " " + f.unit->text, t.number * f.unit->unit.scale);
     if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
     if (outer) return InputValue::text(num::format_significant(t.number * factor, 12) + " " + f.unit->text);
     // "400 mm across" for an outer radius: half of it, and the reading says so.
@@ -1285,6 +1321,7 @@ void place_numbers(FitState& s) {
   // preload), or a result's remark ("0 for a solid disk"), or the result is the input's own
   // quantity given back (the preload F).
   const WordSet& object = s.texts.name_word_set;
+  const WordSet zero_words = s.said_zero.empty() ? WordSet{} : stated_zero_words(s.index.words, s.tokens);
   std::vector<std::size_t> describes_a_result;
   for (const auto& [r, c] : a.pairs) {
     const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
@@ -1295,7 +1332,7 @@ void place_numbers(FitState& s) {
     const std::vector<std::string>& not_named = s.phrases.of(numbers[r].token).not_named;
     const WordSet others = nouns_of_other_values(s.tokens, numbers[r].token);
     std::erase_if(describing, [&](const ContextWord& w) {
-      return asked.contains(w.word) || object.contains(w.word) || others.contains(w.word) ||
+      return asked.contains(w.word) || object.contains(w.word) || others.contains(w.word) || zero_words.contains(w.word) ||
              std::ranges::find(not_named, w.word) != not_named.end();
     });
     for (const OutputSpec& o : s.procedure.outputs) {
@@ -1333,6 +1370,7 @@ void place_numbers(FitState& s) {
       u.written = named_as(s.index.value_terms, phrase,
                            quoted_value(s.tokens, phrase, f.token, unit_or_percent_tokens_after(s.tokens, f.token)));
       if (names_a_result(s, phrase)) ++s.reading.results_given;
+      else u.token = f.token, u.quantities = phrase.quantities;
     }
     for (std::size_t c : a.columns_left)
       if (fits_by_unit(s, f, *inputs[c]) && !counts_another_thing(s, f, *inputs[c])) {

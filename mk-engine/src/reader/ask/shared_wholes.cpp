@@ -36,6 +36,7 @@ struct SharedWhole {
   std::size_t first = 0, last = 0;         // the tokens that say it, value included
   bool said_whole = false;                 // "equally", "total": the value is plainly the whole
   bool whole_in_phrase = false;            // "a total clamp force of 160 kN": said so by its own words
+  std::string written;                     // the words that say it, when not the tokens first to last
 };
 
 bool said_in(const Token& t, const std::vector<std::string>& words) {
@@ -93,6 +94,30 @@ std::size_t value_end(const std::vector<Token>& t, std::size_t value) {
   return value + (unit ? unit->tokens : 0);
 }
 
+bool says_whole(const FitState& s, std::size_t first, std::size_t last, std::size_t value, std::size_t end);
+bool takes_the_parts(const FitState& s, std::string_view noun);
+std::pair<std::size_t, std::size_t> own_clause(const FitState& s, std::size_t value, std::size_t end);
+
+// "Three identical springs in parallel, each with 6 mm wire, ..., carry 900 N together": a value
+// its own clause says is the whole, of parts counted earlier in its sentence.
+std::optional<SharedWhole> whole_of_parts_counted_before(const FitState& s, std::size_t value, std::size_t end) {
+  const auto& t = s.tokens;
+  const auto [first, last] = own_clause(s, value, end);
+  if (!says_whole(s, first, last, value, end)) return std::nullopt;
+  std::size_t start = first;
+  while (start > 0 && !is_sentence_end(t[start - 1])) --start;
+  // the parts the sentence opens with; a count the capability takes as a value ("8 active coils")
+  // counts no parts of the whole
+  for (std::size_t p = start; p < first; ++p) {
+    auto parts = counted_at(t, p);
+    if (!parts || parts->last >= first || takes_the_parts(s, parts->noun)) continue;
+    parts->said_whole = parts->whole_in_phrase = true;
+    parts->written = text_of(t, parts->first, parts->last + 1) + " ... " + text_of(t, first, last + 1);
+    return parts;
+  }
+  return std::nullopt;
+}
+
 // "48 kN shared equally by four bolts", "four bolts carry the total load of 40 kN", "a total of
 // 60 kN on 3 bolts": a value in one clause with a count of parts that a word shares it among or
 // that it is laid on. A value said of each part ("12 kN per bolt", "each carries 12 kN") is none.
@@ -105,7 +130,7 @@ std::optional<SharedWhole> shared_whole(const FitState& s, std::size_t value) {
   std::optional<SharedWhole> parts;
   for (std::size_t k = first; k <= last && !parts; ++k)
     if (k < value || k > end) parts = counted_at(t, k);
-  if (!parts) return std::nullopt;
+  if (!parts) return whole_of_parts_counted_before(s, value, end);
   bool shares = false, whole = false, each = false;
   for (std::size_t k = first; k <= last; ++k) {
     if (k >= value && k <= end) continue;
@@ -202,7 +227,7 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
   bool said = false;
   for (std::size_t p = value;
        p > 0 && !said && !(t[p - 1].kind == TokenKind::Symbol && in_word_list(t[p - 1].text, SENTENCE_END_MARKS)); --p)
-    said = t[p - 1].kind == TokenKind::Word && has_folded(terms.parallel.each, t[p - 1].lower);
+    said = t[p - 1].kind == TokenKind::Word && has_folded(terms.parallel.each, t[p - 1].lower) && !within_a_unit(t, p - 1);
   if (!said) return std::nullopt;
   bool joined = false;  // past an "and" that joins another value said of the same parts
   for (std::size_t p = value; p > 0; --p) {
@@ -227,7 +252,7 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
       joined = true;
       continue;
     }
-    if (said_in(b, terms.parallel.each)) {
+    if (said_in(b, terms.parallel.each) && !within_a_unit(t, p - 1)) {
       // "two masses of 10 kg each on a spring of 4 kN/m": the word is the value's before it
       if (p >= 2 && ends_a_value(t, p - 2)) return std::nullopt;
       return p - 1;
@@ -346,18 +371,6 @@ bool takes_the_parts(const FitState& s, std::string_view noun) {
   for (const InputSpec& in : s.procedure.inputs)
     if ((is_list_input(in) || in.type == "integer") && input_words(in).contains(std::string(noun))) return true;
   return false;
-}
-
-// Whether the input may be one part's share of a whole: a load or a torque ("equivalent radial
-// load"), not a property of the part ("load rating"), nor a whole by its own meaning ("total
-// stiffness of the mounts").
-bool may_be_a_share(const FitState& s, const InputSpec& in) {
-  const SharedWords& words = s.index.value_terms.shared;
-  if (!has_folded(words.kinds, in.kind)) return false;
-  for (const std::string& w : index_words(in.meaning))
-    if (has_folded(words.whole, w)) return false;
-  const std::vector<std::string> head = folded_head(meaning_tokens(in.meaning));
-  return !head.empty() && has_folded(words.heads, head.back());
 }
 
 // "F = 6 kN": a value written against the input's own symbol is the input as the capability means it.
@@ -525,6 +538,15 @@ void add_up_parts_side_by_side(FitState& s) {
   }
 }
 
+bool may_be_a_share(const FitState& s, const InputSpec& in) {
+  const SharedWords& words = s.index.value_terms.shared;
+  if (!has_folded(words.kinds, in.kind)) return false;
+  for (const std::string& w : index_words(in.meaning))
+    if (has_folded(words.whole, w)) return false;
+  const std::vector<std::string> head = folded_head(meaning_tokens(in.meaning));
+  return !head.empty() && has_folded(words.heads, head.back());
+}
+
 bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t value) {
   const auto& t = s.tokens;
   const auto [first, last] = clause_around(t, value);
@@ -580,7 +602,7 @@ void divide_shared_wholes(FitState& s) {
       if (*asked && !takes_the_parts(s, (*asked)->noun)) share_among_asked_parts(s, in, **asked);
       continue;
     }
-    const std::string said = text_of(s.tokens, whole->first, whole->last + 1);
+    const std::string said = whole->written.empty() ? text_of(s.tokens, whole->first, whole->last + 1) : whole->written;
     const std::string noun = bare_lower(s.tokens[whole->noun_token]);
     if (!asks_for_each(s, *whole)) {
       if (!whole->said_whole) continue;

@@ -353,12 +353,16 @@ UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::si
   const auto unit = read_unit_after(s.tokens, v);
   if (!phrase.quantities.empty()) {
     u.written = named_as(terms, phrase, phrase.first > v ? written : quoted_value(s.tokens, phrase, v, span));
+    u.token = v, u.quantities = phrase.quantities;
   } else {
-    for (const NamedQuantity& q : terms.quantities)
+    for (std::size_t k = 0; k < terms.quantities.size(); ++k) {
+      const NamedQuantity& q = terms.quantities[k];
       if (!q.symbol.empty() && q.symbol == name.text && measured_by(s.model, q, unit)) {
         u.written = "'" + written + "' is the " + q.name + " " + q.symbol;
+        u.token = v, u.quantities = {k};
         break;
       }
+    }
   }
   for (const InputSpec& in : s.procedure.inputs) {
     const Dimension* dim = measured_dimension(s.model, in.kind);
@@ -440,6 +444,17 @@ const InputSpec* input_named_before_symbol(const FitState& s, std::size_t i) {
   return tied ? nullptr : best;
 }
 
+// "mu = 0.1" of a screw whose thread and collar have a friction coefficient each: an optional input
+// none of whose own words (those no rival holds: "collar") the question says is not what it gives.
+bool optional_and_unsaid(const FitState& s, const InputSpec& in, const std::vector<const InputSpec*>& rivals) {
+  if (in.required) return false;
+  for (const std::string& w : input_words(s, in)) {
+    const bool shared = std::ranges::any_of(rivals, [&](const InputSpec* r) { return r != &in && input_words(s, *r).contains(w); });
+    if (!shared && !is_stop_word(w) && s.phrases.said.contains(w)) return false;
+  }
+  return true;
+}
+
 // "W = 2 kN" read by a capability whose load is P, "P = 4 kN" by one whose equivalent load is F: a
 // letter the model lists as a usual one for a quantity, which the capability does not take, is the
 // one empty input of the value's unit whose meaning holds most of that quantity's words ("mu =
@@ -447,9 +462,8 @@ const InputSpec* input_named_before_symbol(const FitState& s, std::size_t i) {
 const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
   const auto unit = read_unit_after(s.tokens, i + 2);
   if (s.tokens[i + 2].kind != TokenKind::Number) return nullptr;
-  const InputSpec* best = nullptr;
+  std::vector<const InputSpec*> best;
   std::size_t most = 0;
-  bool tied = false;
   for (const Abbreviation& letter : s.index.words.stated_symbols) {
     if (letter.written != s.tokens[i].text) continue;
     for (const InputSpec& in : s.procedure.inputs) {
@@ -460,13 +474,14 @@ const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
       const WordSet& words = input_words(s, in);
       const auto held = static_cast<std::size_t>(
           std::ranges::count_if(letter.words, [&](const std::string& w) { return words.contains(w); }));
-      if (held == 0 || held < most || (held == most && best == &in)) continue;
-      tied = held == most;
+      if (held == 0 || held < most || std::ranges::find(best, &in) != best.end()) continue;
+      if (held > most) best.clear();
       most = held;
-      best = &in;
+      best.push_back(&in);
     }
   }
-  return tied ? nullptr : best;
+  if (best.size() > 1) std::erase_if(best, [&](const InputSpec* in) { return optional_and_unsaid(s, *in, best); });
+  return best.size() == 1 ? best.front() : nullptr;
 }
 
 // "d = 1 m" of a vessel whose size is its inner radius: a symbol of a size and a side the capability

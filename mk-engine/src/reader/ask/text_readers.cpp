@@ -311,7 +311,7 @@ const Dimension* measured_dimension(const Model& model, const std::string& kind)
 }
 
 // "a 3-metre cantilever", "a 5-kN load": the unit joined to the number by a hyphen, read as
-// written after it; "a 4-bar linkage" says no pressure.
+// written after it; "a 4-bar linkage", "4-bar:" say no pressure.
 std::optional<UnitReading> unit_after_hyphen(const std::vector<Token>& tokens, std::size_t p) {
   const std::size_t word = p + 2;
   if (word >= tokens.size() || tokens[p + 1].text != "-" || tokens[p + 1].space_before ||
@@ -319,9 +319,7 @@ std::optional<UnitReading> unit_after_hyphen(const std::vector<Token>& tokens, s
     return std::nullopt;
   auto unit = read_unit_after(tokens, p + 1);
   if (!unit) return std::nullopt;
-  if (unit->tokens == 1 && unit_symbol_is_also_a_noun(tokens[word].text) && word + 1 < tokens.size() &&
-      tokens[word + 1].kind == TokenKind::Word)
-    return std::nullopt;
+  if (unit->tokens == 1 && unit_symbol_is_also_a_noun(tokens[word].text)) return std::nullopt;
   ++unit->tokens;
   return unit;
 }

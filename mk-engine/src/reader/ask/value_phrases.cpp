@@ -42,6 +42,15 @@ bool ends_a_value(const std::vector<Token>& tokens, std::size_t at) {
   return false;
 }
 
+bool within_a_unit(const std::vector<Token>& tokens, std::size_t at) {
+  for (std::size_t q = at; q > 0; --q) {
+    const Token& t = tokens[q - 1];
+    if (is_value(tokens, q - 1)) return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) >= at;
+    if ((t.kind != TokenKind::Word && t.kind != TokenKind::Symbol) || ends_clause(t)) return false;
+  }
+  return false;
+}
+
 std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
   std::size_t p = value;
   while (p > 0) {

@@ -47,6 +47,9 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
 // Whether the token is the last of a value: its number, or the last token of the unit after it.
 bool ends_a_value(const std::vector<Token>& tokens, std::size_t at);
 
+// Whether the token is one of the unit's after a value: "per" of "0.5 newton seconds per metre".
+bool within_a_unit(const std::vector<Token>& tokens, std::size_t at);
+
 // The first token of the words bound to the value at `value` from before: back to a clause mark,
 // "and", a closing parenthesis, another value or list, or a ":" that does not stand right before it.
 std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value);

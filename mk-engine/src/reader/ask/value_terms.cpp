@@ -85,7 +85,8 @@ void read_value_relation(ValueTerms& terms, const json::Value& entry) {
     terms.extremes = {folded_list(entry, "maximum"), folded_list(entry, "minimum"), folded_list(entry, "cycling"),
                       folded_list(entry, "negative"), folded_list(entry, "positive"),
                       quantity_named(terms, (*pair)[0].as_string()), quantity_named(terms, (*pair)[1].as_string()),
-                      read_text_list_field(entry, "signed_kinds"), folded_list(entry, "signed_words")};
+                      read_text_list_field(entry, "signed_kinds"), folded_list(entry, "signed_words"),
+                      folded_list(entry, "onward")};
     return;
   }
   if (*rule == "shared") {

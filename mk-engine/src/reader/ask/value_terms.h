@@ -61,6 +61,7 @@ struct ExtremeWords {
   // Inputs whose sign the usual convention fixes with no word of theirs ("normal stress sigma_x":
   // tension positive): of one of the kinds, with one of the words in their meaning.
   std::vector<std::string> signed_kinds, signed_words;
+  std::vector<std::string> onward;  // folded: a word between the first extreme and "to" ("up to")
 };
 
 // "48 kN shared equally by four bolts": a whole carried by equal parts. A value of one of `kinds` said

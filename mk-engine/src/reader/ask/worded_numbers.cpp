@@ -266,8 +266,8 @@ std::optional<std::pair<Token, Token>> number_and_unit(const std::vector<Token>&
   const std::vector<std::string_view> unit_words{unit.text};
   const bool named = read_unit_in_words(unit_words).has_value();
   const bool symbol = unit.text.find('-') == std::string::npos && parse_unit(unit.text).ok();
-  const bool noun = at + 1 < tokens.size() && tokens[at + 1].kind == TokenKind::Word && unit_symbol_is_also_a_noun(unit.text);
-  if (!named && (!symbol || noun)) return std::nullopt;
+  // a unit's symbol that is also a noun, hyphened to a number, is that noun: "a four-bar", "Four-bar:"
+  if (!named && (!symbol || unit_symbol_is_also_a_noun(unit.text))) return std::nullopt;
   return std::pair{number_token(n->value, t.space_before), std::move(unit)};
 }
 
@@ -287,6 +287,15 @@ std::optional<std::array<Token, 3>> number_and_count(const Token& t, const WordS
                                     TokenKind::Word}};
 }
 
+// "4 million mm^4", "2.5 thousand rpm": digits and a scale word before a unit, as one number.
+std::optional<double> number_scaled_by_word(const std::vector<Token>& tokens, std::size_t at) {
+  if (at + 1 >= tokens.size() || tokens[at].kind != TokenKind::Number || tokens[at + 1].kind != TokenKind::Word)
+    return std::nullopt;
+  const auto scale = num::scale_word_value(tokens[at + 1].lower);
+  if (!scale || !unit_follows(tokens, at + 2) || !std::isfinite(tokens[at].number * *scale)) return std::nullopt;
+  return tokens[at].number * *scale;
+}
+
 }  // namespace
 
 std::vector<Token> with_worded_numbers(const std::vector<Token>& written, const WordSet& count_words) {
@@ -294,7 +303,10 @@ std::vector<Token> with_worded_numbers(const std::vector<Token>& written, const 
   std::vector<Token> tokens;
   tokens.reserve(written.size());
   for (std::size_t i = 0; i < written.size(); ++i) {
-    if (auto split = number_and_unit(written, i)) {
+    if (const auto scaled = number_scaled_by_word(written, i)) {
+      tokens.push_back(number_token(*scaled, written[i].space_before));
+      ++i;
+    } else if (auto split = number_and_unit(written, i)) {
       tokens.push_back(std::move(split->first));
       tokens.push_back(std::move(split->second));
     } else if (auto count = number_and_count(written[i], count_words)) {
