@@ -212,7 +212,7 @@ EXPECTED = {
     'terms.words.stated_symbols': 7,
     'terms.words.vibration.mode_order': 8,
     'terms.words.vibration.last_mode': 4,
-    'terms.words.stated_zeros': 15,
+    'terms.words.stated_zeros': 16,
     'terms.words.directions': 3,
     'terms.words.plane_directions.senses.said': 4,
     'terms.words.plane_directions.references.said': 2,

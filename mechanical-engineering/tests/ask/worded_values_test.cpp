@@ -2561,6 +2561,33 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"Hollow shaft outer 60 mm inner 40 mm, 1.5 m long, torque 1 kN m, G = 80 GPa, E = 210 GPa. Twist angle?",
        "hollow_shaft_torsion", R"({"T":"1 kN*m","D":"60 mm","d":"40 mm","L":"1.5 m","G":"80 GPa"})", "SOLVED",
        "twist_rad", 0.0183640318952},
+      // "load:" heads the load, and is no choice of another capability's named "load": P L^3 / (48 E I)
+      {"Beam: simply supported, 5 m span; load: 20 kN central; section: I = 1e-4 m^4; material: E = 200 GPa. "
+       "Deflection under the load?",
+       "simply_supported_beam_point_load", R"({"L":"5 m","P":"20 kN","a":"2.5 m","E":"200 GPa","I":"1e-4 m^4"})",
+       "SOLVED", "deflection_at_load_mm", 2.60416666667},
+      // a plural noun names the two values the unit after the second is written for
+      {"Two rotors with mass moments of inertia 3 and 5 kg m^2 on a shaft of torsional stiffness 20 kN m/rad. "
+       "Natural frequency?",
+       "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"5 kg*m^2","kt":"20 kN*m/rad"})", "SOLVED", "omega",
+       103.279555899},
+      // a load that ranges over a span is neither extreme for a capability that takes one load
+      {"The load on a spring ranges from 100 N to 400 N; wire 5 mm, D 40 mm, 8 coils, G 80 GPa. Maximum shear "
+       "stress?",
+       "helical_compression_spring", R"({"d":"5 mm","D":"40 mm","Na":8.0,"G":"80 GPa"})", "NEEDS_INPUT",
+       "'100 N to 400 N', a maximum and a minimum", kRefused},
+      // the moment named before the words that state its zero mean
+      {"Torque fluctuates between 100 N m and 500 N m, bending moment fully reversed 200 N m, d 35 mm, Kf 1.7, Kfs "
+       "1.4, Se 210 MPa, Sut 620 MPa. Fatigue safety factor?",
+       "shaft_fatigue_safety_factor",
+       R"({"d":"35 mm","Ma":"200 N*m","Mm":"0 N*m","Ta":"200 N*m","Tm":"300 N*m","Kf":1.7,"Kfs":1.4,"Se":"210 MPa","Sut":"620 MPa"})",
+       "SOLVED", "n_fatigue", 1.63447212404},
+      // a unit written once after a chain of symbols of its kind is each one's
+      {"Minimum stress 0, maximum stress 300 MPa, Se 250, Sut 700 MPa. Gerber safety factor?",
+       "gerber_fatigue_safety_factor", R"({"sa":"150 MPa","sm":"150 MPa","Se":"250 MPa","Sut":"700 MPa"})", "SOLVED",
+       "n_fatigue", 1.49550358257},
+      {"sa = 100, sm = 50, Se = 250 and Sut = 700 MPa. Gerber safety factor?", "gerber_fatigue_safety_factor",
+       R"({"sa":"100 MPa","sm":"50 MPa","Se":"250 MPa","Sut":"700 MPa"})", "SOLVED", "n_fatigue", 2.42499249249},
   });
 }
 

@@ -30,7 +30,8 @@ struct Extreme {
 
 struct ExtremePair {
   Extreme high, low;
-  std::size_t clause;  // the first token of the clause that states them
+  std::size_t clause;    // the first token of the clause that states them
+  bool spanned = false;  // said as a span a quantity cycles over: "ranges from 100 N to 400 N"
 };
 
 bool folded_in(const Token& t, const std::vector<std::string>& words) { return names_one_of(t, words); }
@@ -101,7 +102,7 @@ std::optional<ExtremePair> spanned_extremes(const FitState& s, std::size_t k) {
   if (to >= t.size() || t[to].lower != (between ? "and" : "to")) return std::nullopt;
   const std::size_t b = past_extreme_words(s, to);
   if (!free_number(s, b) || !says_cycling(s, clause_start(t, k), k)) return std::nullopt;
-  return ExtremePair{extreme_at(s, b), first, clause_start(t, k)};
+  return ExtremePair{extreme_at(s, b), first, clause_start(t, k), true};
 }
 
 // "maximum and minimum stresses of 300 and 100 MPa": the two named together, then their values in
@@ -256,6 +257,16 @@ void mark_extremes_used(FitState& s, const ExtremePair& pair) {
   }
 }
 
+// "the load ranges from 100 N to 400 N" of a capability that takes one load: neither extreme is
+// the load, and the form is left without it.
+void leave_span_unplaced(FitState& s, const ExtremePair& pair) {
+  const std::size_t first = std::min(pair.high.token, pair.low.token);
+  const std::size_t last = extreme_end(s, std::max(pair.high.token, pair.low.token));
+  mark_extremes_used(s, pair);
+  s.reading.unread += 2;
+  s.reading.unplaced.push_back({"'" + text_of(s.tokens, first, last + 1) + "', a maximum and a minimum, of which no input takes either", {}});
+}
+
 void place_extremes(FitState& s, const ExtremePair& pair) {
   const auto& hu = pair.high.unit;
   const auto& lu = pair.low.unit;
@@ -280,7 +291,10 @@ void place_extremes(FitState& s, const ExtremePair& pair) {
   }
   // no mean to put it in: only extremes on either side of zero are an amplitude alone
   const std::vector<const InputSpec*> alone = amplitude_inputs(s, unit->unit.dim);
-  if (alone.size() != 1 || std::fabs(high + low) > kZeroMean * std::fabs(high - low)) return;
+  if (alone.size() != 1 || std::fabs(high + low) > kZeroMean * std::fabs(high - low)) {
+    if (pair.spanned) leave_span_unplaced(s, pair);
+    return;
+  }
   place(s, *alone[0], InputValue::text(a), pair.high.token);
   s.signed_by_extremes.insert(alone[0]->symbol);
   s.reading.notes.push_back(alone[0]->symbol + amplitude_note +

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/fit_stage.h"
+#include "ask/text_readers.h"
 
 namespace mk::ask {
 
@@ -81,6 +82,11 @@ void read_unreadable_named_values(FitState& s);
 
 // The input a word written as a symbol is ("l" for L, "σx" for sx), if the capability has one.
 const InputSpec* input_written_as(const FitState& s, const Token& name);
+
+// "Se 250, Sut 700 MPa", "sa = 100, sm = 50 and Se = 250 MPa": the unit written after the last of
+// the values that follow the number at `v`, each written after a symbol of the capability of that
+// unit's kind; none when the chain breaks first. Its token count is 0: it is not written at `v`.
+std::optional<UnitReading> unit_after_symbol_chain(const FitState& s, std::size_t v);
 
 // Inputs named in a list and their values listed in the same order ("sx, sy and sz of 70, 40 and
 // -10 MPa", "normal stresses in x, y and z of 100, 50 and -30 MPa respectively").

@@ -381,12 +381,13 @@ std::optional<UnitReading> unit_written_after_the_next(const FitState& s, std::s
     unit = read_unit_after(t, p);
   }
   if (count >= 3) return unit;
-  std::size_t p = start;
-  if (p > 0 && t[p - 1].lower == "of") --p;
-  if (p == 0 || t[p - 1].kind != TokenKind::Word) return std::nullopt;
-  const std::string noun = bare_lower(t[p - 1]);
-  if (fold_word(noun) == noun || !noun.ends_with("s")) return std::nullopt;
-  return unit;
+  // "moments of inertia 3 and 5 kg m^2": the plural noun anywhere in the words bound to the run
+  for (std::size_t p = start; p > phrase_start(t, start); --p) {
+    if (t[p - 1].kind != TokenKind::Word) continue;
+    const std::string noun = bare_lower(t[p - 1]);
+    if (fold_word(noun) != noun && noun.ends_with("s")) return unit;
+  }
+  return std::nullopt;
 }
 
 // "a 150 mm stroke": the words of the quantities the model relates the value's quantity to ("crank
@@ -632,14 +633,15 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.percent = r + 1 < t.size() && t[r + 1].text == "%";
     f.unit = read_unit_after(t, r);
     const std::size_t span = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
-    if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
-    if (!f.unit && !f.percent) f.unit = unit_for_run(t, r);
-    if (const auto second = size_pair_second(s, r); !f.unit && !f.percent && second)
-      f.unit = read_unit_after(t, *second);
     // "Shaft diameter: Ma 150 N m": a number written right after an input's symbol is said of it,
     // whatever a heading before the symbol names
     const bool after_symbol = r > 0 && t[r - 1].kind == TokenKind::Word && text::count_chars(t[r - 1].text) >= 2 &&
                               find_by(s.procedure.inputs, &InputSpec::symbol, t[r - 1].text) != nullptr;
+    if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
+    if (!f.unit && !f.percent) f.unit = unit_for_run(t, r);
+    if (!f.unit && !f.percent && after_symbol) f.unit = unit_after_symbol_chain(s, r);
+    if (const auto second = size_pair_second(s, r); !f.unit && !f.percent && second)
+      f.unit = read_unit_after(t, *second);
     f.context = context_words(s.words, r, span, after_symbol ? r - 1 : bounds[k].first, bounds[k].last);
     if (std::string noun = noun_set_off_before(t, r); !noun.empty()) f.context.insert(f.context.begin(), {std::move(noun), 1.0f});
     add_usual_letter_words(s, r, f.context);

@@ -83,6 +83,7 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
   const Token& t = s.tokens[v];
   auto u = read_unit_after(s.tokens, v);
   if (!u) u = unit_for_run(s.tokens, v);
+  if (!u) u = unit_after_symbol_chain(s, v);
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (u && u->unit.dim == *dim) {
       for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
@@ -134,10 +135,11 @@ std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in,
 
 // Whether the word is the symbol of an input of some capability, as written or as the page
 // typesets it.
-bool is_some_input_symbol(const QuestionIndex& index, const Token& name) {
-  if (index.input_symbols.contains(name.lower)) return true;
+// `symbols` is the index's input_symbols or its number_symbols.
+bool is_some_input_symbol(const WordSet& symbols, const Token& name) {
+  if (symbols.contains(name.lower)) return true;
   for (const std::string& spelt : greek_symbol_spellings(name.lower))
-    if (index.input_symbols.contains(spelt)) return true;
+    if (symbols.contains(spelt)) return true;
   return false;
 }
 
@@ -504,6 +506,42 @@ bool sized_by_its_words(const FitState& s, const Token& name, std::size_t i) {
 
 }  // namespace
 
+std::optional<UnitReading> unit_after_symbol_chain(const FitState& s, std::size_t v) {
+  constexpr std::size_t kMaxChain = 12;
+  const auto& t = s.tokens;
+  // the chain opens with the symbol the number at `v` is written against
+  std::size_t before = v;
+  if (before > 0 && (t[before - 1].text == "=" || t[before - 1].text == ":")) --before;
+  if (before == 0 || t[before - 1].kind != TokenKind::Word) return std::nullopt;
+  const InputSpec* first = input_written_as(s, t[before - 1]);
+  if (!first || !is_number_input(*first)) return std::nullopt;
+  std::vector<const InputSpec*> named{first};
+  for (std::size_t links = 0; links < kMaxChain; ++links) {
+    std::size_t p = v + 1;
+    if (p < t.size() && t[p].text == ",") ++p;
+    if (p < t.size() && t[p].lower == "and") ++p;
+    if (p == v + 1 || p + 1 >= t.size() || t[p].kind != TokenKind::Word) return std::nullopt;
+    const InputSpec* in = input_written_as(s, t[p]);
+    if (!in || !is_number_input(*in)) return std::nullopt;
+    named.push_back(in);
+    ++p;
+    if (t[p].text == "=" || t[p].text == ":") ++p;
+    if (p >= t.size() || t[p].kind != TokenKind::Number) return std::nullopt;
+    if (auto unit = read_unit_after(t, p)) {
+      // every symbol of the chain is of the unit's kind
+      const bool same = std::ranges::all_of(named, [&](const InputSpec* n) {
+        const Dimension* dim = measured_dimension(s.model, n->kind);
+        return dim && *dim == unit->unit.dim;
+      });
+      if (!same) return std::nullopt;
+      unit->tokens = 0;
+      return unit;
+    }
+    v = p;
+  }
+  return std::nullopt;
+}
+
 const InputSpec* input_written_as(const FitState& s, const Token& name) {
   return input_by_symbol(s.index, s.procedure, name).input;
 }
@@ -542,7 +580,12 @@ void read_symbol_values(FitState& s) {
     if (!in && sized_by_its_words(s, name, i)) continue;
     if (!in) {
       const TokenKind k = s.tokens[i + 2].kind;
-      if (is_some_input_symbol(s.index, name) && (k == TokenKind::Number || k == TokenKind::List)) {
+      // "load: 20 kN" is no value of a choice named "load": only a symbol that takes a number is
+      // another capability's, before a number
+      const bool anothers = k == TokenKind::Number   ? is_some_input_symbol(s.index.number_symbols, name)
+                            : k == TokenKind::List ? is_some_input_symbol(s.index.input_symbols, name)
+                                                   : false;
+      if (anothers) {
         s.used[i + 2] = true;
         ++s.reading.unread;
         s.reading.unplaced.push_back(k == TokenKind::Number ? another_inputs_value(s, name, i, i + 2)

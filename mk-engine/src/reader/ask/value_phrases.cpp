@@ -500,6 +500,15 @@ bool has_unit_of_measure(const std::vector<Token>& tokens, std::size_t value) {
   return unit && !is_dimensionless(unit->unit.dim);
 }
 
+// "the load ranges from 100 N to 400 N": a word of a quantity that is a verb of cycling, before the
+// span it cycles over, names no quantity.
+bool says_cycling_span(const ValueTerms& terms, const std::vector<Token>& tokens, const QuantityHit& hit) {
+  const std::size_t after = hit.last + 1;
+  return hit.first == hit.last && after < tokens.size() &&
+         (tokens[after].lower == "from" || tokens[after].lower == "between") &&
+         names_one_of(tokens[hit.first], terms.extremes.cycling);
+}
+
 }  // namespace
 
 const ValuePhrase& ValuePhrases::of(std::size_t value) const {
@@ -536,7 +545,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
   for (const QuantityHit& hit : hits) {
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
     const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);
-    if (names_asked_result(tokens, hit, next, symbols)) continue;
+    if (names_asked_result(tokens, hit, next, symbols) || says_cycling_span(terms, tokens, hit)) continue;
     const bool after_previous = after != values.begin() && said_after(terms.forms, tokens, *std::prev(after), hit);
     // "Polar moment of inertia of a bar 25 mm in radius?": a value its own measure noun follows is
     // named by it, and the quantity before it is the asked one; "a 200 mm stroke, rod 350 mm long"
