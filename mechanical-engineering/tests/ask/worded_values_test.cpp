@@ -2591,4 +2591,25 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
   });
 }
 
+// Each stress range with the cycles it is applied for, however paired: D = sum n / (Nc (Sc / S)^m)
+// = 1e5 / 1.024e6 + 1e6 / 4.7407e6.
+TEST(WordedValues, RangesAreReadWithTheirCycles) {
+  expect_answered({
+      {"Miner: ranges 100 MPa for 1e5 cycles and 60 MPa for 1e6 cycles, Sc 80 MPa at 2e6 cycles, slope m 3. Damage?",
+       "miner_damage_sn_curve",
+       R"({"ranges":[100.0,60.0],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0,"Nc":2000000.0})", "SOLVED",
+       "damage", 0.30859375},
+      {"Miner's rule: 1e5 cycles at 100 MPa and 1e6 cycles at 60 MPa, Sc = 80 MPa, m = 3. Damage?",
+       "miner_damage_sn_curve", R"({"ranges":[100.0,60.0],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0})",
+       "SOLVED", "damage", 0.30859375},
+      // stress ranges are no stress history
+      {"Miner damage: stress ranges 100 and 60 MPa with 1e5 and 1e6 cycles, Sc = 80 MPa, m = 3?",
+       "miner_damage_sn_curve", R"({"ranges":[100.0,60.0],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0})",
+       "SOLVED", "damage", 0.30859375},
+      // "Sc" given is no mention of the cycles at Sc
+      {"Miner: 100 MPa for 1e5 cycles and 60 MPa for 1e6 cycles, Sc 80 MPa, m 3. Damage?", "miner_damage_sn_curve",
+       R"({"ranges":[100.0,60.0],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0})", "SOLVED", "damage", 0.30859375},
+  });
+}
+
 }  // namespace worded_values_test

@@ -17,6 +17,7 @@
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "ask/worded_numbers.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "util/find.h"
 #include "util/join.h"
@@ -62,12 +63,14 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
   // "a cantilever fixed at the wall": a word that holds the member's ends is no mention of the
   // position measured from that end
   const bool ends_said = question_ends.has_value();
-  // A word of an input the question gives ("shaft" of the shaft's stiffness) is said of that input.
+  // A word of an input the question gives ("shaft" of the shaft's stiffness), or its symbol ("Sc" of
+  // "cycles at Sc"), is said of that input.
   WordSet given_words;
   for (const InputSpec& in : s.procedure.inputs)
     if (s.placed.contains(in.symbol)) {
       const std::vector<std::string>& words = s.texts.of(s.procedure, in).meaning_words;
       given_words.insert(words.begin(), words.end());
+      given_words.insert(text::to_lower(in.symbol));
     }
   std::vector<std::size_t> written_at;  // "3 kN at 40 degrees" gives Fx and Fy: one value written
   for (const InputSpec& in : s.procedure.inputs) {

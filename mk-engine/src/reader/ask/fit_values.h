@@ -83,6 +83,10 @@ void read_unreadable_named_values(FitState& s);
 // The input a word written as a symbol is ("l" for L, "σx" for sx), if the capability has one.
 const InputSpec* input_written_as(const FitState& s, const Token& name);
 
+// Whether the token is the plural noun a free list input of pure numbers counts: "cycles" of the
+// number of cycles of each stress range.
+bool counted_by_a_list_input(const FitState& s, const Token& noun);
+
 // "Se 250, Sut 700 MPa", "sa = 100, sm = 50 and Se = 250 MPa": the unit written after the last of
 // the values that follow the number at `v`, each written after a symbol of the capability of that
 // unit's kind; none when the chain breaks first. Its token count is 0: it is not written at `v`.

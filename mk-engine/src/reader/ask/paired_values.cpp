@@ -27,7 +27,8 @@ constexpr std::size_t kMaxPairWords = 2;
 
 struct Stated {
   std::size_t token;
-  UnitReading unit;
+  UnitReading unit;    // of a count, none: its tokens are the noun counted
+  bool count = false;  // "1e5 cycles": a number of the parts a list input counts
 };
 
 struct ValuePair {
@@ -43,6 +44,13 @@ std::optional<Stated> stated_at(const FitState& s, std::size_t p) {
   auto unit = read_unit_after(s.tokens, p);
   if (!unit) return std::nullopt;
   return Stated{p, std::move(*unit)};
+}
+
+// "1e5 cycles": a number without a unit before the plural noun a list input of pure numbers counts.
+std::optional<Stated> count_at(const FitState& s, std::size_t p) {
+  if (p + 1 >= s.tokens.size() || s.tokens[p].kind != TokenKind::Number || s.used[p]) return std::nullopt;
+  if (read_unit_after(s.tokens, p) || !counted_by_a_list_input(s, s.tokens[p + 1])) return std::nullopt;
+  return Stated{p, UnitReading{"", 1, Unit{}}, true};
 }
 
 std::size_t past(const Stated& v) { return v.token + 1 + v.unit.tokens; }
@@ -72,13 +80,22 @@ std::optional<QuestionPoint> point_after(const FitState& s, const Stated& second
 // "15 kN at 3 m", "P1 = 10 kN at x = 2 m", "15 kN @ 3 m from the right end": a value, at most a
 // few words, "at", and the value it acts at, with the point that value is measured from. Without
 // "at" the second must name its point: "a 20 kN load acts 2 m from the left end".
+// "100 MPa for 1e5 cycles", "1e5 cycles at 100 MPa": a value and the count of the parts it is of.
 std::optional<ValuePair> pair_at(const FitState& s, std::size_t p) {
-  const auto first = stated_at(s, p);
+  auto first = stated_at(s, p);
+  if (!first) first = count_at(s, p);
   if (!first) return std::nullopt;
   std::size_t q = past(*first);
-  for (std::size_t k = 0; k < kMaxPairWords && q < s.tokens.size() && is_pair_word(s.tokens[q]); ++k) ++q;
+  const auto before_at = [&](const Token& t) { return is_pair_word(t) && t.lower != "for"; };
+  for (std::size_t k = 0; k < kMaxPairWords && q < s.tokens.size() && before_at(s.tokens[q]); ++k) ++q;
   if (q >= s.tokens.size()) return std::nullopt;
+  if (s.tokens[q].lower == "for" && !first->count) {
+    const auto count = count_at(s, q + 1);
+    if (!count) return std::nullopt;
+    return ValuePair{*first, *count, false, std::nullopt, past(*count)};
+  }
   const bool at = is_at(s.tokens[q]);
+  if (first->count && !at) return std::nullopt;
   if (const auto middle = at ? midspan_at(s.index.words.points, s.tokens, q + 1) : std::nullopt) {
     const Stated words{q + 1, UnitReading{"", *middle - q - 2, Unit{}}};
     return ValuePair{*first, words, true, std::nullopt, *middle};
@@ -121,7 +138,7 @@ std::vector<ValuePair> pair_run(const FitState& s, std::size_t k) {
 std::optional<json::Array> as_list(const FitState& s, const InputSpec& in, const std::vector<Stated>& values) {
   json::Array out;
   for (const Stated& v : values) {
-    const auto x = in_list_unit(in, s.tokens[v.token].number, v.unit);
+    const auto x = in_list_unit(in, s.tokens[v.token].number, v.count ? std::nullopt : std::optional(v.unit));
     if (!x) return std::nullopt;
     out.push_back(json::Value::real(*x));
   }

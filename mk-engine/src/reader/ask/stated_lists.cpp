@@ -167,10 +167,17 @@ bool only_a_list_takes(const FitState& s, const std::vector<const InputSpec*>& l
   return true;
 }
 
+// "1e5 and 1e6 cycles": two numbers without a unit, before the plural noun a list input of pure
+// numbers counts.
+bool counts_a_list_takes(const FitState& s, const WrittenRun& run) {
+  const std::size_t after = run.numbers.back() + 1;
+  return after < s.tokens.size() && counted_by_a_list_input(s, s.tokens[after]);
+}
+
 // "spans of 4 m and 6 m": two numbers make a list only with a unit, and where the words before
-// them name a list input of the capability.
+// them name a list input of the capability; without one, the parts a list of counts counts.
 bool two_make_a_list(const FitState& s, const WrittenRun& run) {
-  if (!run.units.back()) return false;
+  if (!run.units.back()) return counts_a_list_takes(s, run);
   std::vector<ContextWord> words = context_words(s.tokens, run.numbers.front(), 0);
   add_measure_nouns(s.index.words.measures, words);
   const std::vector<const InputSpec*> lists = free_list_inputs(s.procedure.inputs, s.placed);
@@ -375,5 +382,13 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
 }  // namespace
 
 void read_and_place_lists(FitState& s) { place_lists(s, read_lists(s)); }
+
+bool counted_by_a_list_input(const FitState& s, const Token& noun) {
+  if (!is_plural_noun(noun)) return false;
+  const std::string folded = fold_word(bare_lower(noun));
+  for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placed))
+    if (in->type == "vector" && !measured_dimension(s.model, in->kind) && input_words(*in).contains(folded)) return true;
+  return false;
+}
 
 }  // namespace mk::ask
