@@ -2606,6 +2606,9 @@ TEST(WordedValues, RangesAreReadWithTheirCycles) {
       {"Miner damage: stress ranges 100 and 60 MPa with 1e5 and 1e6 cycles, Sc = 80 MPa, m = 3?",
        "miner_damage_sn_curve", R"({"ranges":[100.0,60.0],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0})",
        "SOLVED", "damage", 0.30859375},
+      // without their cycles the ranges are still ranges, never a history's points
+      {"Damage from stress ranges 100, 60 and 40 MPa, Sc = 80 MPa, m = 3?", "miner_damage_sn_curve",
+       R"({"ranges":[100.0,60.0,40.0],"Sc":80.0,"m":3.0})", "NEEDS_INPUT", "it needs: counts", kRefused},
       // "Sc" given is no mention of the cycles at Sc
       {"Miner: 100 MPa for 1e5 cycles and 60 MPa for 1e6 cycles, Sc 80 MPa, m 3. Damage?", "miner_damage_sn_curve",
        R"({"ranges":[100.0,60.0],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0})", "SOLVED", "damage", 0.30859375},

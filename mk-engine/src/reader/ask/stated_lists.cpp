@@ -14,6 +14,7 @@
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
+#include "ask/value_phrases.h"
 #include "ask/words.h"
 #include "num/number_text.h"
 
@@ -93,10 +94,26 @@ bool takes_list(const Procedure& p, const InputSpec& in, const ListValue& l) {
   return takes_depth(in, depth) && (depth != 2 || rows_fit(p, in, l.value)) && list_in_input_unit(in, l).has_value();
 }
 
+// "stress ranges 100, 60 and 40 MPa" for a stress history: a list whose own words name quantities
+// none of which the input is is taken, and the input left empty.
+bool refuse_another_quantity(FitState& s, const InputSpec& in, const ListValue& l) {
+  const ValuePhrase& phrase = s.phrases.of(l.token);
+  if (phrase.quantities.empty()) return false;
+  const std::vector<std::size_t> own = quantities_in_text(s.index.value_terms, meaning_without_default(in.meaning));
+  if (std::ranges::any_of(phrase.quantities, [&](std::size_t q) { return std::ranges::find(own, q) != own.end(); }))
+    return false;
+  const std::size_t end = l.last + 1 + (l.unit ? l.unit->tokens : 0);
+  ++s.reading.unread;
+  s.reading.unplaced.push_back({named_as(s.index.value_terms, phrase, text_of(s.tokens, phrase.first, end)), {in.symbol}});
+  s.refused.insert(in.symbol);
+  return true;
+}
+
 // A list whose words say another kind of load than the input's ("linearly varying loads of 10 and 15
 // kN/m" for uniform ones) is taken, and the input left empty.
 void place_list(FitState& s, const InputSpec& in, const ListValue& l) {
   if (refuse_another_load(s, in, l.token) || (l.last != l.token && refuse_another_load(s, in, l.last))) return;
+  if (refuse_another_quantity(s, in, l)) return;
   place(s, in, InputValue::json(*list_in_input_unit(in, l)), l.token);
 }
 
