@@ -130,7 +130,7 @@ EXPECTED = {
     'terms.role_default_tags': 16,
     'terms.sign': 7,
     'terms.unsupported': 18,
-    'terms.quantities': 30,
+    'terms.quantities': 32,
     'terms.value_relations': 17,
     'terms.words.abbreviations': 19,
     'terms.words.asked.stand_ins': 73,

@@ -2561,6 +2561,13 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"Hollow shaft outer 60 mm inner 40 mm, 1.5 m long, torque 1 kN m, G = 80 GPa, E = 210 GPa. Twist angle?",
        "hollow_shaft_torsion", R"({"T":"1 kN*m","D":"60 mm","d":"40 mm","L":"1.5 m","G":"80 GPa"})", "SOLVED",
        "twist_rad", 0.0183640318952},
+      // a reliability factor is no reliability, and an absolute pressure no gauge pressure
+      {"Marin: Sut 600 MPa, machined, bending, diameter 25 mm, reliability factor 0.814. Endurance limit?",
+       "marin_endurance_limit", R"({"Sut":"600 MPa","surface":"machined","load":"bending","d":"25 mm"})",
+       "NEEDS_INPUT", "'reliability factor 0.814' is the reliability factor ke", kRefused},
+      {"Thin cylinder at an internal pressure of 1.1 MPa (absolute), inner radius 400 mm, wall 6 mm. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'1.1 MPa (absolute)' is the absolute pressure", kRefused},
       // "load:" heads the load, and is no choice of another capability's named "load": P L^3 / (48 E I)
       {"Beam: simply supported, 5 m span; load: 20 kN central; section: I = 1e-4 m^4; material: E = 200 GPa. "
        "Deflection under the load?",

@@ -584,7 +584,11 @@ std::string quoted_value(const std::vector<Token>& tokens, const ValuePhrase& ph
   auto written = [&](std::size_t from, std::size_t to) { return text_of(tokens, from, to + 1); };
   const std::size_t value_end = value + span;
   if (phrase.quantities.empty()) return written(value, value_end);
-  if (phrase.first > value) return written(value, phrase.last);
+  if (phrase.first > value) {
+    // "1.1 MPa (absolute)": the parenthesis the words close
+    const bool closes = phrase.last + 1 < tokens.size() && tokens[phrase.last + 1].text == ")";
+    return written(value, phrase.last + (closes ? 1 : 0));
+  }
   if (phrase.last > value) return written(phrase.first, phrase.last);
   return written(phrase.first, value_end);
 }
