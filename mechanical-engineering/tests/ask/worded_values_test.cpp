@@ -2568,6 +2568,24 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"Thin cylinder at an internal pressure of 1.1 MPa (absolute), inner radius 400 mm, wall 6 mm. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "'1.1 MPa (absolute)' is the absolute pressure", kRefused},
+      // an effective length is no column length: K L, and K is fixed by the ends
+      {"Column with an effective length of 3 m, one end fixed and the other free, E 200 GPa, I 1e-6 m^4. Critical "
+       "load?",
+       "euler_buckling", R"({"E":"200 GPa","I":"1e-6 m^4","ends":"fixed-free"})", "NEEDS_INPUT",
+       "'effective length of 3 m' is the effective length Le", kRefused},
+      {"Alternating stress ±120 MPa with no mean, Se 240 MPa, Sut 600 MPa. Goodman safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"120 MPa","sm":"0 MPa","Se":"240 MPa","Sut":"600 MPa"})", "SOLVED",
+       "n_fatigue", 2.0},
+      // the intensity is the fixed end's; the zero at the free end is the triangle's other corner: w L^4 / (30 E I)
+      {"Cantilever 3 m, triangular load of 6 kN/m at the fixed end falling to zero at the free end, E 200 GPa, I 1e-5 "
+       "m^4. Tip deflection?",
+       "cantilever_triangular_load", R"({"L":"3 m","w":"6 kN/m","E":"200 GPa","I":"1e-5 m^4"})", "SOLVED",
+       "tip_deflection_mm", 8.1},
+      // 6 kN/m at the free end is no intensity at the fixed end
+      {"Cantilever 3 m, triangular load rising from zero at the fixed end to 6 kN/m at the free end, E 200 GPa, I "
+       "1e-5 m^4. Tip deflection?",
+       "cantilever_triangular_load", R"({"L":"3 m","w":"0 N/m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
+       "could not be placed (6 kN/m)", kRefused},
       // "load:" heads the load, and is no choice of another capability's named "load": P L^3 / (48 E I)
       {"Beam: simply supported, 5 m span; load: 20 kN central; section: I = 1e-4 m^4; material: E = 200 GPa. "
        "Deflection under the load?",

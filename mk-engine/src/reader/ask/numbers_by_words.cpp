@@ -16,6 +16,7 @@
 #include "ask/fit_values.h"
 #include "ask/load_kinds.h"
 #include "ask/measure_words.h"
+#include "ask/member_ends.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/run_units.h"
@@ -213,9 +214,47 @@ bool inner_size_for_outer(const FitState& s, const FreeNumber& f, const InputSpe
   return outer && !inner;
 }
 
+// The words bound to a value after it, to the next value or clause mark, that a value is said at.
+constexpr std::size_t kEndWordsAfterValue = 4;
+
+// "rising to 6 kN/m at the free end" for the intensity at the fixed end: the value's words after it
+// say it is at another end of the member than the input's meaning.
+bool at_another_end(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  const EndWords& ends = s.index.words.ends;
+  const std::size_t from = f.token + 1 + (f.unit ? f.unit->tokens : 0);
+  // a position measured from an end ("0.5 m from the free end") is read with the positions
+  if (is_position_input(in) || from >= s.tokens.size() || s.tokens[from].lower != "at") return false;
+  int own = 0;
+  for (const std::string& w : index_words(in.meaning))
+    if ((own = end_condition(ends, w)) != 0) break;
+  if (own == 0) return false;
+  const auto& t = s.tokens;
+  for (std::size_t p = from + 1; p < t.size() && p <= from + kEndWordsAfterValue; ++p) {
+    if (t[p].kind != TokenKind::Word) return false;
+    const int said = end_condition(ends, t[p].lower);
+    if (said != 0) return said != own && p + 1 < t.size() && ends.nouns.contains(t[p + 1].lower);
+  }
+  return false;
+}
+
+// "6 kN/m at the wall to zero at the tip": a zero said at the other end of the member than a value
+// placed on an input said at one end is where that load falls to nothing, the shape the
+// capability takes; it is read as such and is no value left over.
+void drop_zeros_at_the_other_end(const FitState& s, const std::vector<FreeNumber>& numbers,
+                                 const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
+  std::erase_if(a.rows_left, [&](std::size_t r) {
+    const FreeNumber& f = numbers[r];
+    if (s.tokens[f.token].number != 0.0 || f.unit) return false;
+    return std::ranges::any_of(a.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
+      return s.tokens[numbers[pair.first].token].number != 0.0 && at_another_end(s, f, *inputs[pair.second]);
+    });
+  });
+}
+
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
-         !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in);
+         !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in) &&
+         !at_another_end(s, f, in);
 }
 
 // A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a
@@ -1363,6 +1402,7 @@ void place_numbers(FitState& s) {
     ++s.reading.unread;
     s.reading.unplaced.push_back({as_written(numbers[*wall]), {}});
   }
+  drop_zeros_at_the_other_end(s, numbers, inputs, a);
   s.reading.unread += a.rows_left.size();
   for (std::size_t r : a.rows_left) {
     const FreeNumber& f = numbers[r];
