@@ -185,7 +185,8 @@ std::optional<CandidateReading> top_without_unused_values(const Model& model, co
     return std::nullopt;
   CandidateReading read = top;
   const std::string name = find_capability(model, top.key).first;
-  for (const UnplacedValue& u : top.unplaced) read.notes.push_back(u.written + ", which " + name + " does not use");
+  for (const UnplacedValue& u : top.unplaced)
+    if (u.unused) read.notes.push_back(u.written + ", which " + name + " does not use");
   read.unplaced.clear();
   read.unread = 0;
   return read;
