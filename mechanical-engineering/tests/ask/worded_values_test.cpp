@@ -2586,6 +2586,25 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "1e-5 m^4. Tip deflection?",
        "cantilever_triangular_load", R"({"L":"3 m","w":"0 N/m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
        "could not be placed (6 kN/m)", kRefused},
+      // a ratio is no count of teeth
+      {"Gear pair with a ratio of 3, pinion 20 teeth, module 4 mm, 20 degree pressure angle. Contact ratio?",
+       "spur_gear_contact_ratio", R"({"N1":20,"m":"4 mm","phi":"20 deg"})", "NEEDS_INPUT", "could not be placed (3)",
+       kRefused},
+      // a size and a length a comma parts are no list of lengths
+      {"Solid shaft 50 mm, 1 m, T 1 kN m, shear modulus 80 GPa, Young's modulus 210 GPa, Poisson 0.3. Twist?",
+       "solid_shaft_torsion", R"({"T":"1 kN*m","G":"80 GPa"})", "NEEDS_INPUT", "so no value is read for d, L",
+       kRefused},
+      // a heading "branch:" before the asked words writes no choice; the crossed branch's theta4
+      {"For the four-bar with links a = 30 mm (input), b = 90 mm, c = 60 mm, d = 80 mm (fixed), input angle 45 "
+       "degrees, crossed branch: output angle?",
+       "four_bar_linkage_position",
+       R"({"a":"30 mm","b":"90 mm","c":"60 mm","d":"80 mm","theta2":"45 deg","branch":"crossed"})", "SOLVED",
+       "theta4_deg", -105.298311057},
+      // both sides of one plate are two pairs of surfaces, which the words do not give as a count
+      {"Single-plate clutch with both sides effective, axial force 5 kN, f 0.3, D 300 mm, d 200 mm, uniform wear. "
+       "Torque?",
+       "disc_clutch_torque", R"({"F":"5 kN","f":0.3,"D":"300 mm","d":"200 mm","model":"uniform wear"})",
+       "UNRECOGNIZED_FORMAT", "'both sides effective'", kRefused},
       // "load:" heads the load, and is no choice of another capability's named "load": P L^3 / (48 E I)
       {"Beam: simply supported, 5 m span; load: 20 kN central; section: I = 1e-4 m^4; material: E = 200 GPa. "
        "Deflection under the load?",

@@ -251,10 +251,21 @@ void drop_zeros_at_the_other_end(const FitState& s, const std::vector<FreeNumber
   });
 }
 
+// "a ratio of 3", "a factor of 1.5": a plain number named by a head noun of a ratio or a factor
+// right before it is no value of an input whose meaning has no such noun (the teeth on a gear).
+bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (!unit_is_plain(f) || f.percent) return false;
+  std::size_t p = f.token;
+  while (p > 0 && (s.tokens[p - 1].text == "=" || s.tokens[p - 1].text == ":" || s.tokens[p - 1].lower == "of")) --p;
+  if (p == 0 || s.tokens[p - 1].kind != TokenKind::Word) return false;
+  const std::string head = fold_word(bare_lower(s.tokens[p - 1]));
+  return has_folded(s.index.value_terms.compounds.heads, head) && !input_words(s, in).contains(head);
+}
+
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
          !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in) &&
-         !at_another_end(s, f, in);
+         !at_another_end(s, f, in) && !headed_as_another_ratio(s, f, in);
 }
 
 // A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a

@@ -195,6 +195,8 @@ bool counts_a_list_takes(const FitState& s, const WrittenRun& run) {
 // them name a list input of the capability; without one, the parts a list of counts counts.
 bool two_make_a_list(const FitState& s, const WrittenRun& run) {
   if (!run.units.back()) return counts_a_list_takes(s, run);
+  // "Solid shaft 50 mm, 1 m": two values each in a unit of its own, not the same, are two measures
+  if (run.units.front() && run.units.front()->text != run.units.back()->text) return false;
   std::vector<ContextWord> words = context_words(s.tokens, run.numbers.front(), 0);
   add_measure_nouns(s.index.words.measures, words);
   const std::vector<const InputSpec*> lists = free_list_inputs(s.procedure.inputs, s.placed);

@@ -109,6 +109,10 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
   return InputValue::real(t.number);
 }
 
+bool is_one_of_choices(const InputSpec& in, std::string_view lower) {
+  return std::ranges::any_of(in.choices, [&](const std::string& c) { return text::to_lower(c) == lower; });
+}
+
 std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
   const Token& t = s.tokens[v];
   switch (t.kind) {
@@ -118,6 +122,8 @@ std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in,
     case TokenKind::Word:
       if (!is_word_input(in)) return std::nullopt;
       if (ends_word_value(s.tokens, v)) return InputValue::text(t.text);
+      // "crossed branch: output angle?": a heading before the words that ask, no choice written
+      if (v > 0 && s.tokens[v - 1].text == ":" && !is_one_of_choices(in, t.lower)) return std::nullopt;
       add_problem(s, in.symbol + " is written as an expression this reader does not read");
       return std::nullopt;
     case TokenKind::List:
