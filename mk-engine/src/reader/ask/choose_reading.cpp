@@ -186,7 +186,7 @@ std::optional<CandidateReading> top_without_unused_values(const Model& model, co
   CandidateReading read = top;
   const std::string name = find_capability(model, top.key).first;
   for (const UnplacedValue& u : top.unplaced)
-    if (u.unused) read.notes.push_back(u.written + ", which " + name + " does not use");
+    if (u.unused) read.notes.push_back("'" + u.quoted + "', " + u.named + ", as given: " + name + " does not use it");
   read.unplaced.clear();
   read.unread = 0;
   return read;

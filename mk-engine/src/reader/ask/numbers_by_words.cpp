@@ -1420,8 +1420,9 @@ void place_numbers(FitState& s) {
     UnplacedValue u{as_written(f), {}};
     const ValuePhrase& phrase = s.phrases.of(f.token);
     if (!phrase.quantities.empty()) {
-      u.written = named_as(s.index.value_terms, phrase,
-                           quoted_value(s.tokens, phrase, f.token, unit_or_percent_tokens_after(s.tokens, f.token)));
+      u.quoted = quoted_value(s.tokens, phrase, f.token, unit_or_percent_tokens_after(s.tokens, f.token));
+      u.named = quantities_named(s.index.value_terms, phrase);
+      u.written = "'" + u.quoted + "' is " + u.named;
       if (names_a_result(s, phrase)) ++s.reading.results_given;
       else u.token = f.token, u.quantities = phrase.quantities;
     }

@@ -360,18 +360,21 @@ UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::si
   const ValuePhrase& phrase = s.phrases.of(v);
   const auto unit = read_unit_after(s.tokens, v);
   if (!phrase.quantities.empty()) {
-    u.written = named_as(terms, phrase, phrase.first > v ? written : quoted_value(s.tokens, phrase, v, span));
+    u.quoted = phrase.first > v ? written : quoted_value(s.tokens, phrase, v, span);
+    u.named = quantities_named(terms, phrase);
     u.token = v, u.quantities = phrase.quantities;
   } else {
     for (std::size_t k = 0; k < terms.quantities.size(); ++k) {
       const NamedQuantity& q = terms.quantities[k];
       if (!q.symbol.empty() && q.symbol == name.text && measured_by(s.model, q, unit)) {
-        u.written = "'" + written + "' is the " + q.name + " " + q.symbol;
+        u.quoted = written;
+        u.named = "the " + q.name + " " + q.symbol;
         u.token = v, u.quantities = {k};
         break;
       }
     }
   }
+  if (u.token) u.written = "'" + u.quoted + "' is " + u.named;
   for (const InputSpec& in : s.procedure.inputs) {
     const Dimension* dim = measured_dimension(s.model, in.kind);
     if (is_number_input(in) && unit && dim && unit->unit.dim == *dim && !s.placed.contains(in.symbol))

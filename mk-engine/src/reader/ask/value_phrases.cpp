@@ -658,16 +658,19 @@ std::vector<std::size_t> input_quantities(const ValueTerms& terms, const InputSp
   return own;
 }
 
-std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const std::string& quoted) {
-  std::string out = "'" + quoted + "' is the ";
-  if (!phrase.compound.empty()) return out + phrase.compound;
+std::string quantities_named(const ValueTerms& terms, const ValuePhrase& phrase) {
+  if (!phrase.compound.empty()) return "the " + phrase.compound;
+  std::string out;
   for (std::size_t k = 0; k < phrase.quantities.size(); ++k) {
     const NamedQuantity& q = terms.quantities[phrase.quantities[k]];
-    if (k) out += " and the ";
-    out += q.name;
+    out += (k ? " and the " : "the ") + q.name;
     if (!q.symbol.empty()) out += " " + q.symbol;
   }
   return out;
+}
+
+std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const std::string& quoted) {
+  return "'" + quoted + "' is " + quantities_named(terms, phrase);
 }
 
 bool names_one_of(const Token& t, const std::vector<std::string>& words) {

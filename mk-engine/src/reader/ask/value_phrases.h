@@ -90,6 +90,9 @@ std::vector<std::size_t> input_quantities(const ValueTerms& terms, const InputSp
 // "'modulus of rigidity 77 GPa' is the shear modulus G": what a value's words make it.
 std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const std::string& quoted);
 
+// "the shear modulus G": the quantities a value's words name.
+std::string quantities_named(const ValueTerms& terms, const ValuePhrase& phrase);
+
 // Whether one of the folded words is written in the token, whole or at the end of a symbol ("smax",
 // "σmin", "s_max").
 bool names_one_of(const Token& t, const std::vector<std::string>& words);
