@@ -2605,6 +2605,10 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "Torque?",
        "disc_clutch_torque", R"({"F":"5 kN","f":0.3,"D":"300 mm","d":"200 mm","model":"uniform wear"})",
        "UNRECOGNIZED_FORMAT", "'both sides effective'", kRefused},
+      // the result named right after "what" is asked, not a word at the end of what it does: T = K F d
+      {"A 40 kN axial load is shared by 4 bolts; M16, K 0.2. What tightening torque gives each bolt its share as "
+       "preload?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"16 mm","F":"10 kN"})", "SOLVED", "T", 32.0},
       // "load:" heads the load, and is no choice of another capability's named "load": P L^3 / (48 E I)
       {"Beam: simply supported, 5 m span; load: 20 kN central; section: I = 1e-4 m^4; material: E = 200 GPa. "
        "Deflection under the load?",

@@ -601,11 +601,48 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
 // in for ("the restraining moment develops": moment); else a word of the clause after the asked
 // words that stands in for a result ("what load does the prop carry": reaction), whose words then
 // say where the result is.
+constexpr std::array<std::string_view, 14> AUXILIARY_VERBS = {"is",    "are",  "was",    "were",   "does", "do",
+                                                              "did",   "will", "would",  "should", "must", "can",
+                                                              "could", "has"};
+
+// "What tightening torque gives each bolt its share as preload?": the words right after "what" or
+// "which", up to the first that names no result, are the asked result; the words after them say
+// what it does. None when those words name no result of the capability.
+std::optional<std::vector<std::string>> named_right_after_what(const ModelWords& words, const Procedure& p,
+                                                               const std::vector<Token>& tokens, std::size_t from,
+                                                               std::size_t end, OutputWordSets& sets) {
+  if (from == 0 || from >= tokens.size() || (tokens[from - 1].lower != "what" && tokens[from - 1].lower != "which"))
+    return std::nullopt;
+  std::vector<std::string> run;
+  std::optional<std::string> key;
+  for (std::size_t i = from; i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word; ++i) {
+    const std::string w = fold_word(bare_lower(tokens[i]));
+    if (is_stop_word(w)) break;
+    const bool names = std::ranges::any_of(p.outputs, [&](const OutputSpec& o) { return sets.names(o, w); });
+    const bool said = std::ranges::any_of(p.outputs, [&](const OutputSpec& o) { return sets.of(o).contains(w); });
+    if (!names && !said) break;
+    run.push_back(w);
+    if (names) key = w;
+  }
+  // only a result a main verb follows ("what torque gives ..."): after "does" or "is" the words go on
+  // to say which result ("what force does the tight side carry"), as does a word that stands in for others
+  const std::size_t after = from + run.size();
+  if (!key || after >= end || in_word_list(tokens[after].lower, AUXILIARY_VERBS) || stand_ins_of(words, *key))
+    return std::nullopt;
+  std::vector<std::string> named = best_named_outputs(words, p, run, *key, sets);
+  if (named.empty()) return std::nullopt;
+  return named;
+}
+
 NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens, std::size_t from,
                    std::size_t end, const std::vector<std::string>& terms, OutputWordSets& sets) {
   NamedOutputs out{{}, terms, asked_place(words, tokens, from, end)};
   const std::string* key = key_term(terms);
   if (!key) return out;
+  if (auto named = named_right_after_what(words, p, tokens, from, end, sets)) {
+    out.outputs = std::move(*named);
+    return out;
+  }
   out.outputs = best_named_outputs(words, p, terms, *key, sets);
   if (!out.outputs.empty()) {
     out.outputs = told_by_other_words(words, p, out, *key, words_said_after_head(words, tokens, from, end), sets);
