@@ -311,7 +311,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
         break;
       }
   write_trace(readings);
-  return choose_reading(model, index, readings, scores, question_problems, question_words(tokens));
+  return choose_reading(model, index, std::move(readings), scores, question_problems, question_words(tokens));
 }
 
 }  // namespace

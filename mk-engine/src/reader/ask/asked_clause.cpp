@@ -202,10 +202,10 @@ bool written_at(const std::vector<Token>& tokens, std::size_t at, const std::vec
 
 // "ground surface", "axial loading": a choice the question states, with its input's noun after it,
 // is written as commas, so that each word keeps its place.
-std::vector<Token> with_stated_choices_blanked(const Procedure& p, std::vector<Token> tokens) {
-  for (const InputSpec& in : p.inputs) {
+std::vector<Token> with_stated_choices_blanked(const FitState& s, std::vector<Token> tokens) {
+  for (const InputSpec& in : s.procedure.inputs) {
     if (in.choices.empty()) continue;
-    const std::vector<std::string> meaning = index_words(in.meaning);
+    const std::vector<std::string>& meaning = s.texts.of(s.procedure, in).meaning_words;
     for (const std::string& choice : in.choices) {
       const std::vector<Token> words = tokenize(choice);
       for (std::size_t at = 0; at < tokens.size(); ++at) {
@@ -225,7 +225,7 @@ std::vector<Token> with_stated_choices_blanked(const Procedure& p, std::vector<T
 // the question states asks for nothing.
 const std::vector<Token>& words_that_may_ask(FitState& s) {
   if (!s.may_ask)
-    s.may_ask = with_stated_choices_blanked(s.procedure, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
+    s.may_ask = with_stated_choices_blanked(s, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
   return *s.may_ask;
 }
 

@@ -596,11 +596,6 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
   return told.empty() ? named.outputs : told;
 }
 
-// The outputs the asked words name. The key term names them; when it names none, a result it
-// stands in for ("the midspan sag": deflection); else an earlier asked word, or a result it stands
-// in for ("the restraining moment develops": moment); else a word of the clause after the asked
-// words that stands in for a result ("what load does the prop carry": reaction), whose words then
-// say where the result is.
 constexpr std::array<std::string_view, 14> AUXILIARY_VERBS = {"is",    "are",  "was",    "were",   "does", "do",
                                                               "did",   "will", "would",  "should", "must", "can",
                                                               "could", "has"};
@@ -634,6 +629,11 @@ std::optional<std::vector<std::string>> named_right_after_what(const ModelWords&
   return named;
 }
 
+// The outputs the asked words name. The key term names them; when it names none, a result it
+// stands in for ("the midspan sag": deflection); else an earlier asked word, or a result it stands
+// in for ("the restraining moment develops": moment); else a word of the clause after the asked
+// words that stands in for a result ("what load does the prop carry": reaction), whose words then
+// say where the result is.
 NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens, std::size_t from,
                    std::size_t end, const std::vector<std::string>& terms, OutputWordSets& sets) {
   NamedOutputs out{{}, terms, asked_place(words, tokens, from, end)};

@@ -176,34 +176,31 @@ std::vector<const CandidateReading*> rival_readings(const std::vector<const Cand
   return rivals;
 }
 
+namespace {
+
 // The top reading, when all it leaves unread are values its capability does not use ("E = 210 GPa" of
 // a shaft's twist, its G given): read, each named in a note. Only the top one: a reading behind that
 // uses fewer of the stated values is no better a reading of the question.
-std::optional<CandidateReading> top_without_unused_values(const Model& model, const CandidateReading& top) {
+void set_aside_unused_values(const Model& model, CandidateReading& top) {
   const auto unused = std::ranges::count_if(top.unplaced, [](const UnplacedValue& u) { return u.unused; });
   if (unused == 0 || !top.needs.empty() || !top.problems.empty() || top.unread != static_cast<std::size_t>(unused))
-    return std::nullopt;
-  CandidateReading read = top;
+    return;
   const std::string name = find_capability(model, top.key).first;
   for (const UnplacedValue& u : top.unplaced)
-    if (u.unused) read.notes.push_back("'" + u.quoted + "', " + u.named + ", as given: " + name + " does not use it");
-  read.unplaced.clear();
-  read.unread = 0;
-  return read;
+    if (u.unused) top.notes.push_back("'" + u.quoted + "', " + u.named + ", as given: " + name + " does not use it");
+  top.unplaced.clear();
+  top.unread = 0;
 }
 
-json::Value choose_reading(const Model& model, const QuestionIndex& index, const std::vector<CandidateReading>& given,
+}  // namespace
+
+json::Value choose_reading(const Model& model, const QuestionIndex& index, std::vector<CandidateReading> readings,
                            const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems,
                            const std::vector<std::string>& said) {
   if (const std::string object = unmodelled_object_said(index.words, said); !object.empty())
-    return about_an_unmodelled_object(model, index, object, given, scores);
-  if (given.empty()) return out_of_scope(model, index, scores, question_problems);
-  std::vector<CandidateReading> adjusted;
-  if (auto top = top_without_unused_values(model, given[0])) {
-    adjusted = given;
-    adjusted[0] = std::move(*top);
-  }
-  const std::vector<CandidateReading>& readings = adjusted.empty() ? given : adjusted;
+    return about_an_unmodelled_object(model, index, object, readings, scores);
+  if (readings.empty()) return out_of_scope(model, index, scores, question_problems);
+  set_aside_unused_values(model, readings[0]);
   const CandidateReading& top = readings[0];
   std::vector<const CandidateReading*> complete;
   for (const CandidateReading& r : readings)

@@ -13,7 +13,7 @@
 namespace mk::ask {
 
 // `readings` sorted best first; `said` the question's words (question_words).
-json::Value choose_reading(const Model& model, const QuestionIndex& index, const std::vector<CandidateReading>& readings,
+json::Value choose_reading(const Model& model, const QuestionIndex& index, std::vector<CandidateReading> readings,
                            const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems,
                            const std::vector<std::string>& said = {});
 

@@ -229,15 +229,12 @@ void mark_unused_values(FitState& s) {
     if (!u.token || u.quantities.empty()) continue;
     const auto unit = read_unit_after(s.tokens, *u.token);
     if (!unit) continue;
-    bool taken = false;
-    for (const InputSpec& in : s.procedure.inputs) {
-      if (!is_number_input(in)) continue;
+    u.unused = std::ranges::none_of(s.procedure.inputs, [&](const InputSpec& in) {
+      if (!is_number_input(in)) return false;
       const Dimension* dim = measured_dimension(s.model, in.kind);
-      const std::vector<std::size_t> own = quantities_in_text(s.index.value_terms, meaning_without_default(in.meaning));
-      taken = taken || (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) ||
-              std::ranges::any_of(u.quantities, [&](std::size_t q) { return std::ranges::find(own, q) != own.end(); });
-    }
-    u.unused = !taken;
+      return (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) ||
+             meaning_names_one_of(s.index.value_terms, in, u.quantities);
+    });
   }
 }
 

@@ -225,7 +225,7 @@ bool at_another_end(const FitState& s, const FreeNumber& f, const InputSpec& in)
   // a position measured from an end ("0.5 m from the free end") is read with the positions
   if (is_position_input(in) || from >= s.tokens.size() || s.tokens[from].lower != "at") return false;
   int own = 0;
-  for (const std::string& w : index_words(in.meaning))
+  for (const std::string& w : s.texts.of(s.procedure, in).meaning_words)
     if ((own = end_condition(ends, w)) != 0) break;
   if (own == 0) return false;
   const auto& t = s.tokens;
@@ -1422,7 +1422,7 @@ void place_numbers(FitState& s) {
     if (!phrase.quantities.empty()) {
       u.quoted = quoted_value(s.tokens, phrase, f.token, unit_or_percent_tokens_after(s.tokens, f.token));
       u.named = quantities_named(s.index.value_terms, phrase);
-      u.written = "'" + u.quoted + "' is " + u.named;
+      u.written = named_as(u.quoted, u.named);
       if (names_a_result(s, phrase)) ++s.reading.results_given;
       else u.token = f.token, u.quantities = phrase.quantities;
     }

@@ -94,29 +94,7 @@ std::size_t value_end(const std::vector<Token>& t, std::size_t value) {
   return value + (unit ? unit->tokens : 0);
 }
 
-bool says_whole(const FitState& s, std::size_t first, std::size_t last, std::size_t value, std::size_t end);
-bool takes_the_parts(const FitState& s, std::string_view noun);
-std::pair<std::size_t, std::size_t> own_clause(const FitState& s, std::size_t value, std::size_t end);
-
-// "Three identical springs in parallel, each with 6 mm wire, ..., carry 900 N together": a value
-// its own clause says is the whole, of parts counted earlier in its sentence.
-std::optional<SharedWhole> whole_of_parts_counted_before(const FitState& s, std::size_t value, std::size_t end) {
-  const auto& t = s.tokens;
-  const auto [first, last] = own_clause(s, value, end);
-  if (!says_whole(s, first, last, value, end)) return std::nullopt;
-  std::size_t start = first;
-  while (start > 0 && !is_sentence_end(t[start - 1])) --start;
-  // the parts the sentence opens with; a count the capability takes as a value ("8 active coils")
-  // counts no parts of the whole
-  for (std::size_t p = start; p < first; ++p) {
-    auto parts = counted_at(t, p);
-    if (!parts || parts->last >= first || takes_the_parts(s, parts->noun)) continue;
-    parts->said_whole = parts->whole_in_phrase = true;
-    parts->written = text_of(t, parts->first, parts->last + 1) + " ... " + text_of(t, first, last + 1);
-    return parts;
-  }
-  return std::nullopt;
-}
+std::optional<SharedWhole> whole_of_parts_counted_before(const FitState& s, std::size_t value, std::size_t end);
 
 // "48 kN shared equally by four bolts", "four bolts carry the total load of 40 kN", "a total of
 // 60 kN on 3 bolts": a value in one clause with a count of parts that a word shares it among or
@@ -371,6 +349,26 @@ bool takes_the_parts(const FitState& s, std::string_view noun) {
   for (const InputSpec& in : s.procedure.inputs)
     if ((is_list_input(in) || in.type == "integer") && input_words(in).contains(std::string(noun))) return true;
   return false;
+}
+
+// "Three identical springs in parallel, each with 6 mm wire, ..., carry 900 N together": a value
+// its own clause says is the whole, of parts counted earlier in its sentence.
+std::optional<SharedWhole> whole_of_parts_counted_before(const FitState& s, std::size_t value, std::size_t end) {
+  const auto& t = s.tokens;
+  const auto [first, last] = own_clause(s, value, end);
+  if (!says_whole(s, first, last, value, end)) return std::nullopt;
+  std::size_t start = first;
+  while (start > 0 && !is_sentence_end(t[start - 1])) --start;
+  // the parts the sentence opens with; a count the capability takes as a value ("8 active coils")
+  // counts no parts of the whole
+  for (std::size_t p = start; p < first; ++p) {
+    auto parts = counted_at(t, p);
+    if (!parts || parts->last >= first || takes_the_parts(s, parts->noun)) continue;
+    parts->said_whole = parts->whole_in_phrase = true;
+    parts->written = text_of(t, parts->first, parts->last + 1) + " ... " + text_of(t, first, last + 1);
+    return parts;
+  }
+  return std::nullopt;
 }
 
 // "F = 6 kN": a value written against the input's own symbol is the input as the capability means it.

@@ -98,10 +98,7 @@ bool takes_list(const Procedure& p, const InputSpec& in, const ListValue& l) {
 // none of which the input is is taken, and the input left empty.
 bool refuse_another_quantity(FitState& s, const InputSpec& in, const ListValue& l) {
   const ValuePhrase& phrase = s.phrases.of(l.token);
-  if (phrase.quantities.empty()) return false;
-  const std::vector<std::size_t> own = quantities_in_text(s.index.value_terms, meaning_without_default(in.meaning));
-  if (std::ranges::any_of(phrase.quantities, [&](std::size_t q) { return std::ranges::find(own, q) != own.end(); }))
-    return false;
+  if (phrase.quantities.empty() || meaning_names_one_of(s.index.value_terms, in, phrase.quantities)) return false;
   const std::size_t end = l.last + 1 + (l.unit ? l.unit->tokens : 0);
   ++s.reading.unread;
   s.reading.unplaced.push_back({named_as(s.index.value_terms, phrase, text_of(s.tokens, phrase.first, end)), {in.symbol}});

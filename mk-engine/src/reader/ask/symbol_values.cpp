@@ -374,7 +374,7 @@ UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::si
       }
     }
   }
-  if (u.token) u.written = "'" + u.quoted + "' is " + u.named;
+  if (u.token) u.written = named_as(u.quoted, u.named);
   for (const InputSpec& in : s.procedure.inputs) {
     const Dimension* dim = measured_dimension(s.model, in.kind);
     if (is_number_input(in) && unit && dim && unit->unit.dim == *dim && !s.placed.contains(in.symbol))

@@ -669,8 +669,15 @@ std::string quantities_named(const ValueTerms& terms, const ValuePhrase& phrase)
   return out;
 }
 
+std::string named_as(const std::string& quoted, const std::string& named) { return "'" + quoted + "' is " + named; }
+
 std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const std::string& quoted) {
-  return "'" + quoted + "' is " + quantities_named(terms, phrase);
+  return named_as(quoted, quantities_named(terms, phrase));
+}
+
+bool meaning_names_one_of(const ValueTerms& terms, const InputSpec& input, const std::vector<std::size_t>& quantities) {
+  const std::vector<std::size_t> own = quantities_in_text(terms, meaning_without_default(input.meaning));
+  return std::ranges::any_of(quantities, [&](std::size_t q) { return std::ranges::find(own, q) != own.end(); });
 }
 
 bool names_one_of(const Token& t, const std::vector<std::string>& words) {

@@ -89,6 +89,11 @@ std::vector<std::size_t> input_quantities(const ValueTerms& terms, const InputSp
 
 // "'modulus of rigidity 77 GPa' is the shear modulus G": what a value's words make it.
 std::string named_as(const ValueTerms& terms, const ValuePhrase& phrase, const std::string& quoted);
+std::string named_as(const std::string& quoted, const std::string& named);
+
+// Whether the input's meaning names one of the quantities by its own words (its kind aside: "stress
+// history" names no stress range).
+bool meaning_names_one_of(const ValueTerms& terms, const InputSpec& input, const std::vector<std::size_t>& quantities);
 
 // "the shear modulus G": the quantities a value's words name.
 std::string quantities_named(const ValueTerms& terms, const ValuePhrase& phrase);
