@@ -182,7 +182,7 @@ EXPECTED = {
     'terms.words.member_ends.before_member': 1,
     'terms.words.member_ends.described_members': 13,
     'terms.words.member_ends.members': 1,
-    'terms.words.member_ends.choices': 6,
+    'terms.words.member_ends.choices': 7,
     'terms.words.member_ends.largest_at.places': 3,
     'terms.words.points.sides': 7,
     'terms.words.points.labels': 2,

@@ -2609,6 +2609,17 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"A 40 kN axial load is shared by 4 bolts; M16, K 0.2. What tightening torque gives each bolt its share as "
        "preload?",
        "bolt_preload_torque", R"({"K":0.2,"d":"16 mm","F":"10 kN"})", "SOLVED", "T", 32.0},
+      // "6 m apart" is the span, never a position; "simple supports" are pinned ends: RB = P a / L, a = L - 1.5 m
+      {"Beam on simple supports 6 m apart with an 18 kN load 1.5 m from the right support, E 200 GPa, I 5e-5 m^4. "
+       "Reaction at the right support?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"18 kN","a":"4.5 m","E":"200 GPa","I":"5e-5 m^4"})",
+       "SOLVED", "RB", 13500.0},
+      // "no bending" states both bending moments zero: the torque alone, n = 1 / (sa/Se + sm/Sut)
+      {"Torque on a shaft varies between 100 N m and 400 N m, no bending; d 30 mm, Kf 1.6, Kfs 1.4, Se 220 MPa, Sut "
+       "600 MPa. Fatigue factor of safety?",
+       "shaft_fatigue_safety_factor",
+       R"({"d":"30 mm","Ma":"0 N*m","Mm":"0 N*m","Ta":"150 N*m","Tm":"250 N*m","Kf":1.6,"Kfs":1.4,"Se":"220 MPa","Sut":"600 MPa"})",
+       "SOLVED", "n_fatigue", 1.99026506593},
       // "load:" heads the load, and is no choice of another capability's named "load": P L^3 / (48 E I)
       {"Beam: simply supported, 5 m span; load: 20 kN central; section: I = 1e-4 m^4; material: E = 200 GPa. "
        "Deflection under the load?",

@@ -262,10 +262,26 @@ bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const Input
   return has_folded(s.index.value_terms.compounds.heads, head) && !input_words(s, in).contains(head);
 }
 
+// "supports 6 m apart", "a beam 6 m long": a value its own measure word after it names a span is
+// measured between two points, never a position from one, unless the position is that measure too
+// ("the left part is 0.4 m long" of the length of part 1).
+bool spans_as_no_position(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (!is_position_input(in)) return false;
+  const std::size_t after = f.token + 1 + (f.unit ? f.unit->tokens : 0);
+  if (after >= s.tokens.size() || s.tokens[after].kind != TokenKind::Word) return false;
+  const MeasureWords& m = s.index.words.measures;
+  const auto nouns = m.nouns_of.find(fold_word(bare_lower(s.tokens[after])));
+  if (nouns == m.nouns_of.end()) return false;
+  const WordSet& own = input_words(s, in);
+  const auto spans = [&](const std::string& n) { return s.index.words.points.span_nouns.contains(n); };
+  return std::ranges::any_of(nouns->second, spans) &&
+         std::ranges::none_of(nouns->second, [&](const std::string& n) { return own.contains(n); });
+}
+
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
          !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in) &&
-         !at_another_end(s, f, in) && !headed_as_another_ratio(s, f, in);
+         !at_another_end(s, f, in) && !headed_as_another_ratio(s, f, in) && !spans_as_no_position(s, f, in);
 }
 
 // A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a
@@ -876,9 +892,12 @@ void pair_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
       if (fits(s, numbers[r], *inputs[c])) ++fitting, column = c;
     // "a 5 mm wall" of a tube given by its inside diameter is no outer diameter: the wall lies between
     if (fitting != 1 || (numbers[r].wall && names_another_measure_than(s, numbers[r], *inputs[column]))) continue;
+    // a number measured from a point goes only to a position, so it is no rival for any other input
+    const bool position = is_position_input(*inputs[column]);
     std::size_t rivals = 0;
     for (std::size_t k = 0; k < numbers.size(); ++k)
-      if (k != r && !unit_is_plain(numbers[k]) && fits(s, numbers[k], *inputs[column])) ++rivals;
+      if (k != r && !unit_is_plain(numbers[k]) && (position || !numbers[k].point) && fits(s, numbers[k], *inputs[column]))
+        ++rivals;
     if (rivals == 0) m[r][column] = std::max(m[r][column], kUnitPairScore);
   }
 }
