@@ -69,8 +69,9 @@ COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
 # one word or sentence; 'number', a positive number; 'kind', the name of a kind; 'named', an object
 # of lists of words, one per name (the sides of a point); 'name', 'names' and 'name pairs', one, a
 # list and a list of pairs of those names; 'named rows', a list of rows, each words and then two of
-# those names; 'named numbers', an object of one number of degrees (0 to 360) per name; an object,
-# keys of its own.
+# those names; 'named numbers', an object of one number of degrees (0 to 360) per name; 'kind rows',
+# a list of rows, each the name of a kind, a word and the words that stand for it; an object, keys
+# of its own.
 WORD_SHAPES = {
     'abbreviations': 'rows',
     'asked': {'stand_ins': 'rows', 'kind_nouns': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows', 'opposites': 'pairs',
@@ -112,6 +113,9 @@ WORD_SHAPES = {
                          'fillers': 'list', 'angle_leads': 'list', 'unit': 'text', 'magnitudes': 'list', 'angles': 'list',
                          'components': 'groups', 'coordinates': 'list', 'about_words': 'list', 'centre_words': 'list'},
     'unknown_units': 'list',
+    'neutral': 'list',
+    'verbs': 'list',
+    'stand_for': 'kind rows',
     'threads': {'prefix': 'text', 'unit': 'text', 'largest_size': 'number', 'inputs': 'list', 'note': 'text'},
     'vibration': {'undamped_word': 'text', 'undamped_results': 'list', 'damping_word': 'text',
                   'frequency_stems': 'list', 'every_mode': 'list', 'lowest_mode': 'list', 'mode_order': 'rows',
@@ -153,6 +157,9 @@ EXPECTED = {
     'terms.words.unmodelled_objects': 52,
     'terms.words.section_shapes': 2,
     'terms.words.unknown_units': 33,
+    'terms.words.neutral': 95,
+    'terms.words.verbs': 150,
+    'terms.words.stand_for': 14,
     'terms.words.loads.uniform_words': 6,
     'terms.words.loads.spread_words': 1,
     'terms.words.loads.varying_words': 19,
@@ -444,6 +451,10 @@ def check_words(c, where, words, shapes, kinds, names=None):
             c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) >= 2 and all(r) for r in value)
                      and len({r[0] for r in value}) == len(value), at,
                      'must be a list of rows, each a word once and the words it stands for')
+        elif shape == 'kind rows':
+            c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) >= 3 and all(r) and r[0] in kinds
+                                                     and len(set(r[1:])) == len(r) - 1 for r in value),
+                     at, 'must be rows of a kind, a word and the distinct words that stand for it')
         elif shape == 'pairs':
             c.expect(isinstance(value, list) and all(is_text_list(p) and len(p) == 2 and all(p) for p in value),
                      at, 'must be a list of pairs of words')
@@ -482,7 +493,7 @@ def count_words(found, prefix, words, shapes):
         value = words.get(key) if isinstance(words, dict) else None
         if isinstance(shape, dict):
             count_words(found, '%s.%s' % (prefix, key), value, shape)
-        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs', 'named rows', 'named places'):
+        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs', 'named rows', 'named places', 'kind rows'):
             found['%s.%s' % (prefix, key)] = len(value) if isinstance(value, (list, dict)) else 0
 
 

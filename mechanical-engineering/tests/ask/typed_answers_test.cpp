@@ -888,7 +888,7 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
        "NEEDS_INPUT", "belt_friction_capstan", "the asked quantity is the input T2)"},
       // the load is read, and the refusal names only the value it could not place
       {"Cantilever 1 m, end load 1 kN, E 200 GPa, J = 2e-6 m^4. Tip deflection?", "NEEDS_INPUT",
-       "cantilever_point_load", "(2e-6 m^4), so no value is read for I)."},
+       "cantilever_point_load", "('J = 2e-6 m^4': 'J' is no word of the second moment of area I), so no value is read for I)."},
       // the scaled unit a result is asked in is no value stated: only the speed and reliability lack
       {"L10 life in million revolutions of a ball bearing with C = 30 kN and P = 5 kN", "NEEDS_INPUT",
        "bearing_life_reliability", "could not be read completely (it needs: n, R)"},

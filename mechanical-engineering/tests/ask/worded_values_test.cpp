@@ -1155,8 +1155,8 @@ TEST(WordedValues, ACountIsPlacedOnlyAsItsOwnNounSays) {
        "spur_gear_contact_ratio", R"({"N1":20,"m":"4 mm","phi":"20 deg"})", "NEEDS_INPUT",
        "('Gear ratio 3:1' is the gear ratio), so no value is read for N2", kRefused},
       {"Spur gear pair with a 4:1 reduction; pinion 18 teeth, module 3 mm, pressure angle 20 deg. Contact ratio?",
-       "spur_gear_contact_ratio", R"({"N1":18,"m":"3 mm","phi":"20 deg"})", "NEEDS_INPUT", "could not be placed (4:1)",
-       kRefused},
+       "spur_gear_contact_ratio", R"({"N1":18,"m":"3 mm","phi":"20 deg"})", "NEEDS_INPUT",
+       "('Spur gear pair with a 4:1 reduction': 'reduction' is no word of the teeth on the gear N2)", kRefused},
       {"Power screw, 3 start, mean diameter 24 mm, lead 15 mm, axial load 6 kN, thread friction 0.1. Torque to raise "
        "the load?",
        "power_screw_torque", R"({"F":"6 kN","dm":"24 mm","l":"15 mm","f":0.1})", "NEEDS_INPUT",
@@ -2388,7 +2388,7 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
        "the words before 1 describe a result, not a", kRefused},
       {"Thin cylinder, 1.5 m diameter, 12 mm plate, hoop stress limited to 120 MPa. Maximum pressure?",
        "thin_walled_pressure_vessel", R"({"r":"0.75 m","t":"12 mm","shape":"cylinder"})", "NEEDS_INPUT",
-       "the words before 120 describe a result, not p", kRefused},
+       "('hoop stress limited to 120 MPa': 'hoop' is no word of the internal gauge pressure p)", kRefused},
       // F = T / (K d)
       {"Torque of 90 N m on an M12 bolt, K 0.2. Clamp force?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","T":"90 N*m"})", "SOLVED", "F", 37500.0},

@@ -4,6 +4,7 @@
 
 #include "ask/largest_places.h"
 #include "ask/reader_words.h"
+#include "ask/value_phrases.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 
@@ -39,6 +40,7 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
   add_index_words(texts.topic_words, p.topic);
   for (const std::string& k : p.keywords) add_index_words(texts.keyword_words, k);
   for (const InputSpec& in : p.inputs) {
+    for (std::string& part : input_parts(in)) texts.part_nouns.insert(std::move(part));
     std::vector<Token> meaning = meaning_tokens(in.meaning);
     std::vector<std::string> head = folded_head(meaning);
     texts.inputs.push_back({input_words(in), index_words(in.meaning), index_words(meaning_without_default(in.meaning)),

@@ -38,6 +38,9 @@ struct CapabilityTexts {
   WordSet distinctive_name_words;  // distinctive_words of its name
   WordSet topic_words;             // the index words of its topic
   WordSet keyword_words;           // ... of its keywords
+  // The parts its inputs are said of ("hub" of "outer radius of the hub"): a value's phrase may name
+  // them whichever input it is.
+  WordSet part_nouns;
   std::vector<InputTexts> inputs;    // in input order
   std::vector<OutputTexts> outputs;  // in output order
 

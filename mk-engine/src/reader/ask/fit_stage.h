@@ -49,6 +49,9 @@ struct FitState {
   std::string midspan_list;
   std::optional<std::size_t> whole_of_parts;  // a whole length the parts of a member add up to
   std::vector<bool> used;  // one per token: consumed by a value already read
+  // The folded words of the noun phrase the question asks for, read before the numbers are placed:
+  // they name the result, not a value they stand near ("the hoop stress in a cylinder of 500 mm radius").
+  WordSet asked_words;
   CandidateReading reading;
   // The question as words: the tokens with every stated value, its symbol and "=", and the unit
   // or "%" written after any number turned into blank numbers, so no part of a value is read

@@ -1,10 +1,12 @@
 #include "ask/model_words.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "ask/reader_words.h"
 #include "ask/token.h"
+#include "ask/value_terms.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 
@@ -451,6 +453,24 @@ bool MeasureWords::names_radius(std::string_view word) const { return names_noun
 
 std::string token_word(const Token& t) { return t.kind == TokenKind::Word ? fold_word(bare_lower(t)) : t.lower; }
 
+// Every word of every text under a part of the model's words, folded.
+void add_all_words(WordSet& out, const json::Value* part) {
+  if (!part) return;
+  if (const std::string* text = part->as_string()) {
+    for (std::string& w : piece_words(text::to_lower(*text))) out.insert(fold_word(w));
+  } else if (const json::Array* list = part->as_array()) {
+    for (const json::Value& v : *list) add_all_words(out, &v);
+  } else if (const json::Object* object = part->as_object()) {
+    for (const json::Member& m : *object) add_all_words(out, &m.value);
+  }
+}
+
+// The parts of the model's words whose words place a value by where it is or what it is of.
+constexpr std::array<std::string_view, 16> kPlacingParts = {
+    "points", "member_ends", "at_supports", "segments", "loads", "object_kinds", "fitted_parts", "held_members",
+    "choice_nouns", "section_shapes", "turning_points", "thread_starts", "turns_of_an_angle", "plane_directions",
+    "same", "vibration"};
+
 ModelWords read_model_words(const json::Value& terms) {
   const json::Value* words = terms.find("words");
   ModelWords out;
@@ -481,6 +501,14 @@ ModelWords read_model_words(const json::Value& terms) {
   out.stated_symbols = stated_symbols(under(words, "stated_symbols"));
   out.lead_fillers = listed_words(under(words, "lead_fillers"));
   out.unknown_units = listed_words(under(words, "unknown_units"));
+  for (const std::string& word : texts(under(words, "neutral"))) out.neutral.insert(fold_word(word));
+  for (const std::string& word : texts(under(words, "verbs"))) out.verbs.insert(fold_word(word));
+  for (std::string_view part : kPlacingParts) add_all_words(out.placing, under(words, part));
+  add_all_words(out.sizing, under(words, "measures"));
+  for (std::vector<std::string> row : text_rows(under(words, "stand_for"))) {
+    for (std::size_t k = 1; k < row.size(); ++k) row[k] = fold_word(row[k]);
+    if (row.size() > 2) out.stand_for.push_back(std::move(row));
+  }
   out.companion_remarks = texts(under(words, "companion_remarks"));
   for (const std::string& object : texts(under(words, "unmodelled_objects")))
     if (std::vector<std::string> w = phrase_words(object); !w.empty()) out.unmodelled_objects.push_back(std::move(w));

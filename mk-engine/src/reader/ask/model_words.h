@@ -331,6 +331,23 @@ struct ModelWords {
   // Units a question may write that the unit table does not hold ("psi"): a number written with
   // one is stated in a unit the program does not read, not without a unit.
   WordSet unknown_units;
+  // Words that say nothing of which quantity a value is ("carries", "steel", "material"), folded: a
+  // value's own phrase may hold them whichever input it goes to.
+  WordSet neutral;
+  // Verbs that say nothing of which quantity a value is ("carries", "lifts"), folded: the words of a
+  // value's own phrase start after the last one before it and end at the first one after it.
+  WordSet verbs;
+  // The words the reader places a value by other than its quantity, folded: where it is (points,
+  // ends, parts, segments), how a load lies, what object or part it is of, which way it turns.
+  // A value's phrase may hold them whichever input it goes to; the other readers judge them.
+  WordSet placing;
+  // The words of sizes and their sides ("long", "outside", "bore"): a value's phrase may hold them
+  // only for an input measured as a length.
+  WordSet sizing;
+  // Words that may stand in a value's phrase for a word of an input's meaning, by the input's kind:
+  // each row the kind, the meaning's word, and the words that stand for it ("spring_constant",
+  // "stiffness", "spring", "springs"), folded.
+  std::vector<std::vector<std::string>> stand_for;
   // Objects no capability computes ("fillet weld", "cone clutch"): a question about one is not
   // shown as a capability that takes some of its values. Each by its words, in the model's order.
   std::vector<std::vector<std::string>> unmodelled_objects;

@@ -23,6 +23,7 @@
 #include "ask/segments.h"
 #include "ask/text_readers.h"
 #include "ask/tube_wall.h"
+#include "ask/value_gate.h"
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
 #include "num/constants.h"
@@ -56,6 +57,7 @@ struct FreeNumber {
   int size_pair = 0;                   // 1 or 2: the first or the second size of "50 x 100 mm"
   bool sized_label = false;            // its label is a symbol of a size: "r = 25 mm", "ri 40 mm"
   bool interface = false;              // it sizes the interface of parts fitted together
+  bool after_symbol = false;           // written right after an input's symbol: "Ma 150 N m"
 };
 
 bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
@@ -278,10 +280,21 @@ bool spans_as_no_position(const FitState& s, const FreeNumber& f, const InputSpe
          std::ranges::none_of(nouns->second, [&](const std::string& n) { return own.contains(n); });
 }
 
-bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+// Whether every word of the number's own phrase is a word of the input: a symbol written right
+// before it ("Ma 150 N m", "ri 40 mm") says what it is, whatever its other words.
+bool passes_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  return f.after_symbol || f.sized_label || word_not_of_input(s, f.token, in) == nullptr;
+}
+
+// Whether the number could be the input's value but for the gate.
+bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
          !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in) &&
          !at_another_end(s, f, in) && !headed_as_another_ratio(s, f, in) && !spans_as_no_position(s, f, in);
+}
+
+bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  return fits_but_gate(s, f, in) && passes_gate(s, f, in);
 }
 
 // A whole number glued to one or two letters that are no unit is part of a name ("3D"), not a
@@ -705,6 +718,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
                               find_by(s.procedure.inputs, &InputSpec::symbol, t[r - 1].text) != nullptr;
     if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
     if (!f.unit && !f.percent) f.unit = unit_for_run(t, r);
+    f.after_symbol = after_symbol;
     if (!f.unit && !f.percent && after_symbol) f.unit = unit_after_symbol_chain(s, r);
     if (const auto second = size_pair_second(s, r); !f.unit && !f.percent && second)
       f.unit = read_unit_after(t, *second);
@@ -780,7 +794,7 @@ WordSet nouns_of_other_values(const std::vector<Token>& tokens, std::size_t valu
 
 // A lone number left with a lone required input that no word describes.
 bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vector<float>& row, const InputSpec& in) {
-  if (!agreement(s, f.token, in).fits) return false;
+  if (!agreement(s, f.token, in).fits || !passes_gate(s, f, in)) return false;
   for (float x : row)
     if (x != 0.0f) return false;
   if (measured_dimension(s.model, in.kind)) return false;
@@ -1344,6 +1358,15 @@ std::vector<bool> unnamed_optional(const FitState& s, const FreeNumber& f, const
 }
 
 void place_numbers(FitState& s) {
+  // "What life in hours can be expected at 95% reliability?": the words that ask for the result
+  // stand before the value but do not describe it.
+  const NounPhrase asked_for = asked_phrase(s.index.words, asked_clause(s));
+  for (const std::vector<std::string>* part : {&asked_for.head, &asked_for.complement})
+    for (const std::string& w : *part) {
+      s.asked_words.insert(fold_word(w));
+      for (std::string& piece : piece_words(w)) s.asked_words.insert(fold_word(piece));
+    }
+  const WordSet& asked = s.asked_words;
   const std::vector<FreeNumber> numbers = free_numbers(s);
   std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
   std::erase(inputs, position_at_midspan(s));
@@ -1380,12 +1403,6 @@ void place_numbers(FitState& s) {
     }
   }
 
-  // "What life in hours can be expected at 95% reliability?": the words that ask for the result
-  // stand before the value but do not describe it.
-  WordSet asked;
-  const NounPhrase asked_for = asked_phrase(s.index.words, asked_clause(s));
-  for (const std::string& w : asked_for.head) asked.insert(fold_word(w));
-  for (const std::string& w : asked_for.complement) asked.insert(fold_word(w));
   // A value whose words fit a result better than the input it went to is that result, not the
   // input: unless the words fit the input as it was placed at least as well ("diameter 500 mm" on
   // the outer radius, halved), name the object ("an M20 bolt is preloaded to 60 kN": a bolt's
@@ -1438,18 +1455,28 @@ void place_numbers(FitState& s) {
     const FreeNumber& f = numbers[r];
     UnplacedValue u{as_written(f), {}};
     const ValuePhrase& phrase = s.phrases.of(f.token);
+    const std::size_t span = unit_or_percent_tokens_after(s.tokens, f.token);
     if (!phrase.quantities.empty()) {
-      u.quoted = quoted_value(s.tokens, phrase, f.token, unit_or_percent_tokens_after(s.tokens, f.token));
       u.named = quantities_named(s.index.value_terms, phrase);
-      u.written = named_as(u.quoted, u.named);
-      if (names_a_result(s, phrase)) ++s.reading.results_given;
-      else u.token = f.token, u.quantities = phrase.quantities;
+      // "shear yield strength 210 MPa": a word the named quantity does not have makes it another
+      // quantity, which the reading does not know
+      if (const WordPiece* word = word_not_of_quantity(s, f.token)) {
+        u.written = word_not_read(s, f.token, span, *word, u.named);
+      } else {
+        u.quoted = quoted_value(s.tokens, phrase, f.token, span);
+        u.written = named_as(u.quoted, u.named);
+        if (names_a_result(s, phrase)) ++s.reading.results_given;
+        else u.token = f.token, u.quantities = phrase.quantities;
+      }
     }
     for (std::size_t c : a.columns_left)
       if (fits_by_unit(s, f, *inputs[c]) && !counts_another_thing(s, f, *inputs[c])) {
         u.could_be.push_back(inputs[c]->symbol);
         if (phrase.quantities.empty())
           if (std::optional<std::string> why = another_load(s, f.token, *inputs[c])) u.written = std::move(*why);
+        if (!fits_but_gate(s, f, *inputs[c]) || passes_gate(s, f, *inputs[c]) || u.could_be.size() != 1) continue;
+        const WordPiece* word = word_not_of_input(s, f.token, *inputs[c]);
+        u.written = word_not_read(s, f.token, span, *word, *inputs[c]);
       }
     s.reading.unplaced.push_back(std::move(u));
   }

@@ -263,6 +263,8 @@ std::vector<std::size_t> words_before_value(const std::vector<Token>& tokens, st
     const Token& t = tokens[p - 1];
     if (is_mark_token(t, "=") || is_mark_token(t, ":")) continue;
     if (t.kind != TokenKind::Word) break;
+    // "an interference of 0.04 mm measured on the diameter": the words that lead to the value
+    if (out.empty() && leads_to_value(t)) continue;
     out.insert(out.begin(), p - 1);
   }
   return out;
@@ -509,6 +511,64 @@ bool says_cycling_span(const ValueTerms& terms, const std::vector<Token>& tokens
          names_one_of(tokens[hit.first], terms.extremes.cycling);
 }
 
+// A word before a value that opens a clause of its own ("given", "when", "which") or asks: what stands
+// before it is said of something else.
+bool opens_own_clause(const Token& t) {
+  static constexpr std::array<std::string_view, 16> kClauseOpeners = {
+      "given", "when", "if", "where", "using", "that", "which", "whose", "assuming", "while", "as", "than", "so",
+      "has", "have", "had"};
+  return t.kind == TokenKind::Word && in_word_list(t.lower, kClauseOpeners);
+}
+
+bool says_something(const std::string& piece, const Token& t) {
+  if (in_word_list(t.lower, CONNECTOR_WORDS) || in_word_list(t.lower, LEAD_FILLER_WORDS) || is_stop_word(t.lower))
+    return false;
+  return !is_stop_word(piece) && !in_word_list(piece, CONNECTOR_WORDS) && !in_word_list(piece, LEAD_FILLER_WORDS) &&
+         !is_list_noun(piece);
+}
+
+bool is_verb_of(const ModelWords& words, const Token& t) {
+  return t.kind == TokenKind::Word && words.verbs.contains(fold_word(bare_lower(t)));
+}
+
+// The words of a value's own phrase: those before it after the last verb ("a thin cylinder ... holds a
+// vacuum of 60 kPa"), and none when a question verb stands before it (the words between ask); words
+// written right after the value before it are that value's ("a beam 6 m long with a load of 10 kN",
+// "8 mm pitch lifts 20 kN"); words after its unit stop at a verb ("2 m length carries a torque").
+std::vector<WordPiece> own_words(const ModelWords& words, const std::vector<Token>& tokens, std::size_t value) {
+  std::size_t from = phrase_start(tokens, value);
+  const bool after_value = from > 0 && ends_a_value(tokens, from - 1);
+  for (std::size_t p = value; p > from; --p) {
+    const Token& t = tokens[p - 1];
+    if (t.kind == TokenKind::Word && is_question_verb(t.lower)) {
+      from = value;
+      break;
+    }
+    if (is_verb_of(words, t) || opens_own_clause(t) ||
+        (after_value && t.kind == TokenKind::Word &&
+         (words.neutral.contains(fold_word(bare_lower(t))) ||
+          (in_word_list(t.lower, CONNECTOR_WORDS) && !in_word_list(t.lower, COMPLEMENT_OPENERS) &&
+           !leads_to_value(t))))) {
+      from = p;
+      break;
+    }
+  }
+  if (after_value)
+    while (from < value && tokens[from].kind == TokenKind::Word &&
+           words.sizing.contains(fold_word(bare_lower(tokens[from]))))
+      ++from;
+  std::vector<WordPiece> out;
+  for (WordPiece& piece : word_pieces(tokens, from, value))
+    if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+  const auto [end, closes] = phrase_end(tokens, value);
+  if (!closes) return out;
+  for (WordPiece& piece : word_pieces(tokens, value + unit_or_percent_tokens_after(tokens, value) + 1, end)) {
+    if (is_verb_of(words, tokens[piece.token])) break;
+    if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+  }
+  return out;
+}
+
 }  // namespace
 
 const ValuePhrase& ValuePhrases::of(std::size_t value) const {
@@ -534,6 +594,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     for (const std::string& subject : out.at[v].subjects) out.subjects.insert(subject);
     out.at[v].part_size = part_size(terms, measures, tokens, v);
     out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
+    out.at[v].own = own_words(words, tokens, v);
   }
   const std::vector<LoadKind> loads = token_loads(words.loads, tokens);
   for (std::size_t v = 0; v < tokens.size(); ++v)

@@ -25,6 +25,11 @@ struct ValuePhrase {
   // "second moment of area of a rectangle 40 mm": the folded words of a quantity named before it
   // that its unit says it is not; they name what is asked, not this value
   std::vector<std::string> not_named;
+  // Its own words, folded, each with its token: those before it back to where its phrase starts or
+  // to the last word that opens a clause of its own ("a 2 m beam with a point load of 10 kN"), and
+  // those after its unit that end its clause ("0.04 mm measured on the diameter"). Words that say
+  // nothing (articles, connectors, fillers) are left out.
+  std::vector<WordPiece> own;
 };
 
 struct ValuePhrases {
