@@ -2398,6 +2398,58 @@ TEST(WordedValues, AnAskedResultIsReadFromItsOwnWords) {
 }
 
 
+// A number goes to an input by its words only when every word of its own phrase belongs to that
+// input: a strength of another kind, a pressure from another side, a qualifier the reader does not
+// know keep it off the input whatever its unit, and the refusal names the word.
+TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
+  me::test::expect_answered({
+      {"σx = 100 MPa, τxy = 40 MPa. The ultimate shear strength of the material is 400 MPa. Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"100 MPa","txy":"40 MPa"})", "NEEDS_INPUT",
+       "'ultimate' is no word of the yield strength Sy", kRefused},
+      {"σx = 100 MPa, τxy = 40 MPa. The torsional yield strength is 180 MPa. Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"100 MPa","txy":"40 MPa"})", "NEEDS_INPUT",
+       "('torsional yield strength is 180 MPa': 'torsional' is no word of the yield strength Sy)", kRefused},
+      {"Goodman: alternating 80 MPa, mean 60 MPa, endurance limit in shear 150 MPa, Sut 600 MPa",
+       "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"60 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
+       "'shear' is no word of the fully corrected endurance limit Se", kRefused},
+      {"A solid shaft transmits 20 kW at 1200 rpm; the proof stress of the steel is 300 MPa. Minimum diameter?",
+       "shaft_power_transmission", R"({"P":"20 kW","n":"1200 rpm"})", "NEEDS_INPUT",
+       "'proof' is no word of the allowable shear stress tau_allow", kRefused},
+      {"A solid shaft transmits 22 kW at 960 rpm. The allowable tensile stress of the material is 120 MPa. Minimum "
+       "shaft diameter?",
+       "shaft_power_transmission", R"({"P":"22 kW","n":"960 rpm"})", "NEEDS_INPUT",
+       "'tensile' is no word of the allowable shear stress tau_allow", kRefused},
+      {"Gerber criterion with sa = 70 MPa, sm = 100 MPa, Se = 190 MPa and an ultimate shear strength of 400 MPa. Find "
+       "the fatigue safety factor.",
+       "gerber_fatigue_safety_factor", R"({"sa":"70 MPa","sm":"100 MPa","Se":"190 MPa"})", "NEEDS_INPUT",
+       "'shear' is no word of the ultimate tensile strength Sut", kRefused},
+      {"A thin cylinder of 500 mm inner radius and 5 mm wall holds a vacuum of 60 kPa. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"5 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'vacuum' is no word of the internal gauge pressure p", kRefused},
+      {"A thin pipe (inner radius 150 mm, wall 5 mm) runs at 40 kPa below atmospheric pressure. Hoop stress in the wall?",
+       "thin_walled_pressure_vessel", R"({"r":"150 mm","t":"5 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'atmospheric' is no word of the internal gauge pressure p", kRefused},
+      {"m = 5 kg, c = 40 N s/m, k = 20 kN/m, harmonic force of 50 N rms at 50 rad/s. Steady-state amplitude?",
+       "forced_vibration_amplitude", R"({"m":"5 kg","c":"40 N*s/m","k":"20 kN/m","omega":"50 rad/s"})", "NEEDS_INPUT",
+       "('harmonic force of 50 N rms': 'rms' is no word of the force amplitude F0)", kRefused},
+      // the words that ask are not quoted as the value's own
+      {"Tightening torque for a bolt with a pitch diameter of 14.7 mm, nut factor 0.2 and preload 50 kN?",
+       "bolt_preload_torque", R"({"K":0.2,"F":"50 kN"})", "NEEDS_INPUT",
+       "('pitch diameter of 14.7 mm': 'pitch' is no word of the nominal bolt diameter d)", kRefused},
+      // a shear yield strength named as a quantity is no yield strength: the quote keeps its qualifier
+      {"Solid shaft to transmit 15 kW at 720 rpm; shear yield strength 210 MPa. Smallest diameter?",
+       "shaft_power_transmission", R"({"P":"15 kW","n":"720 rpm"})", "NEEDS_INPUT",
+       "('shear yield strength 210 MPa': 'shear' is no word of the yield strength Sy)", kRefused},
+      // words the model lists as saying nothing, or as standing for the input's, let the value through
+      {"A hub of 100 mm outside diameter is shrunk onto a 50 mm solid shaft with an interference of 0.04 mm measured on "
+       "the diameter, E = 207 GPa. Contact pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"25 mm","ro":"50 mm","E":"207 GPa"})", "SOLVED", "p_MPa",
+       62.1},
+      {"A 25 kg mass on a spring of 60 kN/m with a dashpot of 150 N s/m: damping ratio?", "damped_sdof_parameters",
+       R"({"m":"25 kg","k":"60 kN/m","c":"150 N*s/m"})", "SOLVED", "zeta", 0.0612372435696},
+  });
+}
+
 TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
   expect_answered({
       // the stroke written before its noun, with a length after the next value: r = stroke / 2

@@ -169,7 +169,10 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
   const ValuePhrase& phrase = s.phrases.of(value);
   std::size_t first = value, last = value + span;
   if (!phrase.quantities.empty()) first = std::min(first, phrase.first), last = std::max(last, phrase.last);
-  for (const WordPiece& piece : phrase.own) first = std::min(first, piece.token), last = std::max(last, piece.token);
+  // the words that ask for the result, before the value's own, are not quoted
+  for (const WordPiece& piece : phrase.own)
+    if (piece.token > value || !s.asked_words.contains(piece.word) || first < value)
+      first = std::min(first, piece.token), last = std::max(last, piece.token);
   return text_of(s.tokens, first, last + 1);
 }
 
