@@ -22,6 +22,13 @@ PAGE_TALL=990x1100+330+0
 CLUTCH_F=(540 506)
 CLUTCH_MODEL=380x22+380+633  # the text of the model's choice box, not its label's
 LIGHT_ACCENT="rgb(224,48,111)" DARK_ACCENT="rgb(255,92,147)"
+# What the About box says of the family catalog the program holds: its models and their
+# capabilities, counted in the catalog itself.
+ABOUT_COUNTS=$(python3 -c '
+import json, sys
+models = json.load(open(sys.argv[1], encoding="utf-8"))
+print("%d models, %d capabilities." % (len(models), sum(len(t["caps"]) for m in models for t in m["topics"])))
+' "$(dirname "$0")/../../src/data/catalog.json") || fail "the family catalog cannot be read"
 
 # One key, given a frame of its own (xdotool key names; "shift+Tab" holds Shift).
 key() {
@@ -123,9 +130,9 @@ expect_plain about-not-focused "$ABOUT" "$LIGHT_ACCENT"
 key Tab
 expect_outlined about-focused "$ABOUT" "$LIGHT_ACCENT"
 key Return
-expect_in about "$PAGE" "1 models, 90 capabilities\."
+expect_in about "$PAGE" "${ABOUT_COUNTS//./\\.}"
 key Return
-expect_not_in about-closed "$PAGE" "1 models, 90 capabilities."
+expect_not_in about-closed "$PAGE" "$ABOUT_COUNTS"
 # Back on About, Shift+Tab goes back to the theme switch; Space switches the theme, the focus
 # stays on the switch, outlined in the dark theme's accent, and no border of the light theme
 # is left on the page.
