@@ -118,10 +118,17 @@ expect_plain nothing-focused "$THEME" "$LIGHT_ACCENT"
 # Space asks.
 key Tab
 key Tab
-xdotool type --delay 30 "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4"
-key Tab
+xdotool type --delay 30 "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^"
+# The last character and the Tab reach the window together, as when it is busy: the box
+# takes the character before Tab lets go of it. The program is held while they are sent.
+kill -STOP "$app_pid"
+xdotool type "4"
+xdotool key Tab
+kill -CONT "$app_pid"
+sleep 0.3
 key space
 expect_in asked "$PAGE" "Read as:" "Cantilever with a point load"
+text_shows -F "could not be read" && fail "asked: the question lost a character typed just before Tab"
 # From Ask to the theme switch, outlined; on to About, whose Enter opens its window with the
 # keyboard on its close button; Enter there closes it.
 key Tab
