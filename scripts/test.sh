@@ -115,30 +115,42 @@ fuzz_asan_options() {
 }
 
 # Every target gets an equal share of the fuzzing time, at least 10 s. Seeds come from
-# fuzz/corpus/<name>; what a run adds stays in the build folder.
+# fuzz/corpus/<name>; what a run adds stays in the build folder. Each target runs on one
+# processor: as many run side by side as there are processors.
+fuzz_one() {
+  local target=$1 each=$2 name log seeds
+  name=$(basename "$target")
+  name=${name#fuzz-}
+  name=${name//-/_}
+  log=build-san/fuzz-$name.log
+  rm -rf "build-san/corpus/$name" && mkdir -p "build-san/corpus/$name"
+  seeds=()
+  [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+  # shellcheck disable=SC2046 # the limits are separate words
+  if ASAN_OPTIONS=$(fuzz_asan_options "$name") "$target" -max_total_time="$each" $(fuzz_limits "$name") \
+      -artifact_prefix="build-san/fuzz-$name-" "build-san/corpus/$name" "${seeds[@]}" 2>"$log"; then
+    echo "== fuzzed $name for $each s: $(grep -E '^Done [0-9]+ runs' "$log" || true)"
+  else
+    echo "== fuzzing $name failed =="
+    tail -n 40 "$log"
+    return 1
+  fi
+}
+
 fuzz_all() {
-  local targets=(build-san/fuzz/fuzz-*) target name each log seeds rc=0
+  local targets=(build-san/fuzz/fuzz-*) target each rc=0 pids=() pid
   [ -x "${targets[0]}" ] || { echo "no fuzz targets built"; return 1; }
   each=$((fuzz_seconds / ${#targets[@]}))
   [ "$each" -ge 10 ] || each=10
   for target in "${targets[@]}"; do
-    name=$(basename "$target")
-    name=${name#fuzz-}
-    name=${name//-/_}
-    log=build-san/fuzz-$name.log
-    echo "== fuzzing $name for $each s =="
-    rm -rf "build-san/corpus/$name" && mkdir -p "build-san/corpus/$name"
-    seeds=()
-    [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
-    # shellcheck disable=SC2046 # the limits are separate words
-    if ASAN_OPTIONS=$(fuzz_asan_options "$name") "$target" -max_total_time="$each" $(fuzz_limits "$name") \
-        -artifact_prefix="build-san/fuzz-$name-" "build-san/corpus/$name" "${seeds[@]}" 2>"$log"; then
-      grep -E '^Done [0-9]+ runs' "$log" || true
-    else
-      tail -n 40 "$log"
-      rc=1
+    if [ "${#pids[@]}" -ge "$jobs" ]; then
+      wait "${pids[0]}" || rc=1
+      pids=("${pids[@]:1}")
     fi
+    fuzz_one "$target" "$each" &
+    pids+=($!)
   done
+  for pid in "${pids[@]}"; do wait "$pid" || rc=1; done
   return $rc
 }
 

@@ -67,35 +67,49 @@ def drop_first_check(fragment):
     del form['checks'][0]
 
 
+def refused(name, found, expected):
+    """The refusal of a figure the data does not show."""
+    return 'error: total %s is %d, expected %d' % (name, found, expected)
+
+
 # (what changes, assembler, extra arguments, the change, the exit status, the lines of the
-# report that must be there: standard error's refusal or standard output's figures)
+# report that must be there, from the figures of the unchanged data: standard error's
+# refusals, and figure lines as (name, found, expected, verdict))
 CASES = [
-    ('nothing', 'distribution', [], None, 0, []),
-    ('nothing', 'pack', [], None, 0, []),
+    ('nothing', 'distribution', [], None, 0, lambda f: []),
+    ('nothing', 'pack', [], None, 0, lambda f: []),
     ('a capability moved to another topic', 'distribution', [],
      lambda w: edit_json(procedure(w, 'cantilever_point_load'), set_topic('columns / cantilevers')), 1,
-     ['error: total topic beams is 9, expected 10', 'error: total topic columns is 4, expected 3',
-      'error: total subtopics is 56, expected 55']),
+     lambda f: [refused('topic beams', f['topic beams'] - 1, f['topic beams']),
+                refused('topic columns', f['topic columns'] + 1, f['topic columns']),
+                refused('subtopics', f['subtopics'] + 1, f['subtopics'])]),
     ('a topic of its own', 'distribution', [],
      lambda w: edit_json(procedure(w, 'cantilever_point_load'), set_topic('gears / spur gears')), 1,
-     ['error: total topic gears is 1, expected 0', 'error: total topics is 14, expected 13']),
+     lambda f: [refused('topic gears', 1, 0), refused('topics', f['topics'] + 1, f['topics'])]),
     ('a check of a form taken away', 'distribution', [],
      lambda w: edit_json(procedure(w, 'cantilever_point_load'), drop_first_check), 1,
-     ['error: total checks is 591, expected 592']),
+     lambda f: [refused('checks', f['checks'] - 1, f['checks'])]),
     ('a capability moved, data still being written', 'distribution', ['--partial'],
      lambda w: edit_json(procedure(w, 'cantilever_point_load'), set_topic('columns / cantilevers')), 0,
-     ['  topic beams                      9 / 10      MISMATCH']),
+     lambda f: [('topic beams', f['topic beams'] - 1, f['topic beams'], 'MISMATCH')]),
     ('a capability without its pack fragment', 'pack', [],
      lambda w: os.remove(os.path.join(w, 'pack', 'cantilever_point_load.json')), 1,
-     ['error: total capabilities is 89, expected 90', 'error: total explanations is 89, expected 90']),
+     lambda f: [refused('capabilities', f['capabilities'] - 1, f['capabilities']),
+                refused('explanations', f['explanations'] - 1, f['explanations'])]),
     # The program writes the display unit a plain list's meaning names (", in m") after its
     # values, so a template must not write it too.
     ('a template that writes the display unit of a plain list', 'pack', [],
      lambda w: edit_json(pack_fragment(w, 'dunkerley_critical_speed'),
                          add_to_short_template('The disks sit at {in:positions} m.')), 1,
-     ['error: pack/dunkerley_critical_speed.json: short: {in:positions} is written with its unit m; '
-      'the template writes it again']),
+     lambda f: ['error: pack/dunkerley_critical_speed.json: short: {in:positions} is written with its unit m; '
+                'the template writes it again']),
 ]
+
+
+def figure_lines(stdout):
+    """The figure lines of a report as (name, found, expected, verdict)."""
+    matches = [FIGURE_LINE.match(line) for line in stdout.splitlines()]
+    return [(m.group(1), int(m.group(2)), int(m.group(3)), m.group(4)) for m in matches if m]
 
 
 def run(assembler, work, extra):
@@ -117,6 +131,7 @@ def copy_data(work):
 
 class Assemblers(unittest.TestCase):
     def test_each_change_to_a_figure_refuses_the_whole(self):
+        today = {}  # each assembler's figures of the unchanged data, from its case 'nothing' (the first)
         for what, assembler, extra, change, status, lines in CASES:
             with self.subTest(what=what, assembler=assembler), tempfile.TemporaryDirectory() as work:
                 copy_data(work)
@@ -125,16 +140,20 @@ class Assemblers(unittest.TestCase):
                 result = run(assembler, work, extra)
                 report = result.stdout + result.stderr
                 self.assertEqual(result.returncode, status, report)
-                for line in lines:
-                    self.assertIn(line, report.splitlines(), report)
-                figures = [FIGURE_LINE.match(line) for line in result.stdout.splitlines()]
-                figures = [m for m in figures if m]
+                figures = figure_lines(result.stdout)
+                if change is None:
+                    today[assembler] = {name: found for name, found, _, _ in figures}
+                for line in lines(today[assembler]):
+                    if isinstance(line, tuple):
+                        self.assertIn(line, figures, report)
+                    else:
+                        self.assertIn(line, report.splitlines(), report)
                 self.assertTrue(figures, report)
                 # Every figure printed is checked: it holds, or the run refuses (or says the
                 # data is still being written).
-                for m in figures:
-                    holds = m.group(2) == m.group(3)
-                    self.assertEqual(m.group(4), 'ok' if holds else 'MISMATCH', m.group(0))
+                for name, found, expected, verdict in figures:
+                    holds = found == expected
+                    self.assertEqual(verdict, 'ok' if holds else 'MISMATCH', name)
                     if not holds and '--partial' not in extra:
                         self.assertEqual(result.returncode, 1, report)
 

@@ -110,6 +110,10 @@ ModelReport check_capability(const SelftestSetup& setup, const BuiltinModel& mod
       if (answer.result.solved()) figures = setup.figures(model, answer.request);
       result = std::move(answer.result);
     }
+  } catch (const std::bad_alloc&) {
+    // Memory ran short: the capabilities stop here, with that reason, rather than try every
+    // other one only to be refused again.
+    throw;
   } catch (const std::exception& e) {
     crashed = true;
     if (setup.verbose) std::fprintf(stderr, "%s failed: %s\n", name.c_str(), e.what());
@@ -208,15 +212,24 @@ JobResult run_job(const SelftestSetup& setup, const Job& job) {
 
 // The workers take capabilities, not whole models, from the shared counter, so one model's
 // capabilities spread over every worker; the reports are put together in catalog order.
-// A worker that stops leaves its capability unchecked; a worker not started is noted too.
+// A worker that stops leaves its capability unchecked, and the others take no further one:
+// what stopped it (memory refused) would only stop them too. A worker not started is noted.
 std::vector<ModelReport> run_workers(const SelftestSetup& setup, std::size_t fitting, Stops& stops) {
   const std::vector<Job> jobs = jobs_of(setup);
   std::vector<JobResult> results(jobs.size());
   std::atomic<std::size_t> next{0};
+  std::atomic<bool> stopped{false};
   const std::size_t started = run_scoped_threads(fitting, [&](std::size_t) {
     stops.guard("a worker", [&] {
-      if (setup.warm_up) setup.warm_up();
-      for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) results[i] = run_job(setup, jobs[i]);
+      try {
+        if (setup.warm_up) setup.warm_up();
+        for (std::size_t i = next.fetch_add(1); i < jobs.size() && !stopped; i = next.fetch_add(1)) {
+          results[i] = run_job(setup, jobs[i]);
+        }
+      } catch (...) {
+        stopped = true;
+        throw;
+      }
     });
   });
   if (started < setup.threads) {
@@ -362,13 +375,21 @@ void prepare_builtin_data() {
 // arenas beyond one for each thread of the run's own: the renderer's libraries start threads
 // by the dozen, and each would otherwise reserve an arena of its own, taking the room their
 // next threads need.
+//
+// With no room even for the other parts' own arenas, every thread shares the calling thread's:
+// a thread whose arena cannot be made would otherwise try to make one again at each of its
+// allocations and take each from the system a page at a time (a run that checks nothing
+// took seconds of failed reservations), where sharing makes the first allocation refused
+// fail, and its part stop with that reason.
 std::size_t fit_workers_to_address_space(std::size_t wanted) {
   std::size_t n = wanted;
+  bool room_for_parts = true;
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
     while (n > 0 && !can_reserve_address_space(kLibraryBytes + kPartsBytes + n * kWorkerBytes)) --n;
+    room_for_parts = n > 0 || can_reserve_address_space(kLibraryBytes + kPartsBytes);
   }
-  mallopt(M_ARENA_MAX, static_cast<int>(n + kThreadsBesideWorkers));
+  mallopt(M_ARENA_MAX, room_for_parts ? static_cast<int>(n + kThreadsBesideWorkers) : 1);
   return n;
 }
 

@@ -209,8 +209,10 @@ bool handle_events(const EventSource& source, bool wait, EventBatch& batch) {
       return false;
     }
     // The toolkit reads keys as held or not at each frame: a press and its release in one
-    // batch would never be seen, so a press ends the batch and gets a frame of its own.
-    if (event.type == SDL_KEYDOWN) break;
+    // batch would never be seen, so a press ends the batch and gets a frame of its own. A
+    // character typed ends it too: the text box takes it in its own frame, before a key
+    // pressed right after it (Tab, which lets go of the box) is seen.
+    if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) break;
     got = SDL_PollEvent(&event) != 0;
   }
   return true;

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 #include "data/builtin_models.h"
 #include "selftest/formula_check.h"
@@ -182,6 +188,27 @@ TEST(SelfTest, ACrashIsCountedAndTheRunGoesOn) {
   EXPECT_NE(r.summary().find("capabilities=2 solved=1 not_answered=0 crashed=1 "), std::string::npos) << r.summary();
 }
 
+// Memory refused stops the capabilities where it is first met, with that reason: the run
+// does not try every other capability only to be refused again (a worker already busy
+// finishes its own).
+TEST(SelfTest, MemoryRefusedStopsTheCapabilitiesAtOnce) {
+  SmallRun small({"cantilever_point_load", "solid_shaft_torsion", "simply_supported_beam_point_load", "cantilever_udl",
+                  "euler_buckling", "fixed_fixed_beam_udl", "sdof_natural_frequency", "circular_section_properties"});
+  static std::atomic<int> tries{0};
+  tries = 0;
+  small.setup.figures = [](const BuiltinModel&, std::string_view) -> std::vector<ShownFigure> {
+    ++tries;
+    throw std::bad_alloc();
+  };
+  Report r = run(small.setup);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_LE(tries, 2) << r.report;
+  EXPECT_TRUE(r.has_line("  stopped: a worker (out of memory)")) << r.report;
+  EXPECT_EQ(r.count("  crashed: "), 0u) << r.report;
+  EXPECT_EQ(r.count("  not checked: "), 1u) << r.report;
+  EXPECT_NE(r.summary().find("=> FAIL\n"), std::string::npos) << r.summary();
+}
+
 TEST(SelfTest, AFormulaThatDoesNotTypesetFails) {
   SmallRun small({"cantilever_point_load"});
   static const ModelPack pack = [] {
@@ -222,6 +249,80 @@ TEST(SelfTest, EachWorkerWarmsUpBeforeItsFirstCheck) {
   EXPECT_NE(r.summary().find("solved=3 "), std::string::npos) << r.summary();
   EXPECT_EQ(cold_checks, 0);
   EXPECT_EQ(warm_ups, 2);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Blocks the allocator took from the system one by one, beside its arenas' heaps.
+std::size_t allocator_mmaps() {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  malloc_info(0, out);
+  std::fclose(out);
+  const std::string info(text, size);
+  std::free(text);
+  const std::string mark = "<total type=\"mmap\" count=\"";
+  const std::size_t at = info.rfind(mark);
+  return at == std::string::npos ? 0 : std::stoul(info.substr(at + mark.size()));
+}
+
+// In a process of its own, which no thread has given arenas yet: the limit leaves room for a
+// thread's stack but not for an arena's heap (64 MiB), and a thread of the run allocates 1000
+// small blocks. The status is 0 when the allocator took none of them from the system.
+[[noreturn]] void allocate_beside_the_workers() {
+  long pages = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{40} << 20);
+  const rlimit limit{room, room};
+  if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+  if (builtin_selftest_setup().workers_that_fit(2) != 0) _exit(4);
+  std::size_t taken = 0;
+  std::thread part([&] {
+    std::vector<void*> blocks;
+    blocks.reserve(1000);
+    const std::size_t before = allocator_mmaps();
+    for (int i = 0; i < 1000; ++i) blocks.push_back(std::malloc(64));
+    taken = allocator_mmaps() - before;
+    for (void* b : blocks) std::free(b);
+  });
+  part.join();
+  _exit(taken < 10 ? 0 : 1);
+}
+
+// With too little address space for even the parts beside the workers, a thread of the run
+// allocates from the shared arena: where its own arena cannot be made, each of its small
+// allocations was taken from the system as a block of its own, after a failed attempt to
+// make that arena again (a run that checked nothing made hundreds of thousands of calls).
+TEST(SelfTest, WithoutRoomForTheirArenasTheThreadsShareOne) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator stands in for the one whose arenas this is about";
+  constexpr const char* kChild = "MK_SELFTEST_ARENA_CHILD";
+  if (std::getenv(kChild) != nullptr) allocate_beside_the_workers();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv(kChild, "1", 1);
+    execl("/proc/self/exe", "selftest-arena", "--gtest_filter=SelfTest.WithoutRoomForTheirArenasTheThreadsShareOne",
+          static_cast<char*>(nullptr));
+    _exit(5);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the thread's blocks came from the system one by one";
 }
 
 TEST(SelfTest, WorkersAreAtMostEight) {

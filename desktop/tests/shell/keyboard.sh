@@ -22,6 +22,13 @@ PAGE_TALL=990x1100+330+0
 CLUTCH_F=(540 506)
 CLUTCH_MODEL=380x22+380+633  # the text of the model's choice box, not its label's
 LIGHT_ACCENT="rgb(224,48,111)" DARK_ACCENT="rgb(255,92,147)"
+# What the About box says of the family catalog the program holds: its models and their
+# capabilities, counted in the catalog itself.
+ABOUT_COUNTS=$(python3 -c '
+import json, sys
+models = json.load(open(sys.argv[1], encoding="utf-8"))
+print("%d models, %d capabilities." % (len(models), sum(len(t["caps"]) for m in models for t in m["topics"])))
+' "$(dirname "$0")/../../src/data/catalog.json") || fail "the family catalog cannot be read"
 
 # One key, given a frame of its own (xdotool key names; "shift+Tab" holds Shift).
 key() {
@@ -111,10 +118,17 @@ expect_plain nothing-focused "$THEME" "$LIGHT_ACCENT"
 # Space asks.
 key Tab
 key Tab
-xdotool type --delay 30 "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4"
-key Tab
+xdotool type --delay 30 "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^"
+# The last character and the Tab reach the window together, as when it is busy: the box
+# takes the character before Tab lets go of it. The program is held while they are sent.
+kill -STOP "$app_pid"
+xdotool type "4"
+xdotool key Tab
+kill -CONT "$app_pid"
+sleep 0.3
 key space
 expect_in asked "$PAGE" "Read as:" "Cantilever with a point load"
+text_shows -F "could not be read" && fail "asked: the question lost a character typed just before Tab"
 # From Ask to the theme switch, outlined; on to About, whose Enter opens its window with the
 # keyboard on its close button; Enter there closes it.
 key Tab
@@ -123,9 +137,9 @@ expect_plain about-not-focused "$ABOUT" "$LIGHT_ACCENT"
 key Tab
 expect_outlined about-focused "$ABOUT" "$LIGHT_ACCENT"
 key Return
-expect_in about "$PAGE" "1 models, 90 capabilities\."
+expect_in about "$PAGE" "${ABOUT_COUNTS//./\\.}"
 key Return
-expect_not_in about-closed "$PAGE" "1 models, 90 capabilities."
+expect_not_in about-closed "$PAGE" "$ABOUT_COUNTS"
 # Back on About, Shift+Tab goes back to the theme switch; Space switches the theme, the focus
 # stays on the switch, outlined in the dark theme's accent, and no border of the light theme
 # is left on the page.

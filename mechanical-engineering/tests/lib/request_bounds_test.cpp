@@ -84,7 +84,15 @@ TEST(RequestBounds, ValuesBeyondTheCountAreRefusedWhereTheyAre) {
 }
 
 TEST(RequestBounds, TheLargestRequestsTheModelTakesAreReadWhole) {
-  // 1000 rows, the most a matrix input takes, reach the procedure's own check.
+  // The largest request the model answers: a truss loaded by 1000 rows, the most a matrix
+  // input takes, each row of three numbers (4000 values and more), all added up on node 3.
+  const std::string truss = R"({"key":"truss_member_forces","inputs":{"nodes":"0 0; 4 0; 2 3","members":"1-2, 2-3, 3-1",)"
+                            R"("pin":"1","roller":"2","loads":[)" + rows("[3,0.000000000000001,-0.010000000000001]", 1000) +
+                            "]}}";
+  EXPECT_LT(truss.size(), std::size_t{100} << 10);
+  Response loaded = solve(truss);
+  EXPECT_EQ(loaded.outcome, "SOLVED") << loaded.message;
+  // 1000 rows reach the procedure's own check, which takes 20 rectangles at most.
   Response rects = solve(R"({"key":"composite_section_properties","inputs":{"rects":[)" +
                          rows("[1.000000000000001,1.000000000000001,0.000000000000001,0.000000000000001]", 1000) +
                          "]}}");

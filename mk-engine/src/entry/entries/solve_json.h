@@ -19,8 +19,8 @@ std::string solve_json(const Model& model, std::string_view request);
 // Every request text is read within two bounds, so that any request, whatever its size, is
 // answered or refused at a small cost: a longer text is refused before it is read, and the
 // reading stops at the first value beyond the count (every number, text, list and object
-// counts one). The largest request the model takes, 1000 rectangles of four numbers, holds
-// about 5000 values in well under 100 kB.
+// counts one). The largest request the model takes, a truss loaded by 1000 rows of three
+// numbers (the most rows a matrix input takes), holds about 4000 values in well under 100 kB.
 inline constexpr std::size_t kMostRequestBytes = std::size_t(256) << 10;
 inline constexpr std::size_t kMostRequestValues = 10000;
 
