@@ -3,6 +3,8 @@
 #include <SDL_scancode.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cstdint>
 
 #include <imgui_internal.h>
 
@@ -22,6 +24,10 @@ struct KeyboardFrame {
   ImGuiID arrived = 0;       // the control Tab has just brought the focus to: brought into view
   ImGuiID text_request = 0;  // a text box to take the toolkit's keyboard focus when it is drawn
   bool clicked = false;      // a click: the focus goes to the control it lands on
+  std::uint8_t layer = 0;    // the layer of the controls being drawn
+  // A control that arrives is shown with what stands from this height down to that one.
+  float reveal_top = FLT_MAX;
+  float reveal_bottom = -FLT_MAX;
 };
 KeyboardFrame g_frame;
 
@@ -54,7 +60,7 @@ bool acting_key_pressed() {
 void act_on_focused(const KeyboardFocus& focus) {
   if (!focus.shown() || ImGui::GetIO().WantTextInput) return;
   const std::optional<Control> on = focus.find(focus.focused());
-  if (!on || on->kind != ControlKind::Other || !on->enabled) return;
+  if (!on || on->kind != ControlKind::Other || !on->enabled || on->layer != focus.top_layer()) return;
   if (acting_key_pressed()) g_frame.acted = on->id;
 }
 
@@ -83,14 +89,15 @@ void draw_focus_outline(ImVec2 min, ImVec2 max) {
 bool place_control(ImGuiID id, ImVec2 min, ImVec2 max, ControlKind kind, bool enabled, bool text_active) {
   if (g_frame.focus == nullptr || id == 0) return false;
   KeyboardFocus& focus = *g_frame.focus;
-  focus.add(Control{id, kind, enabled});
+  focus.add(Control{id, kind, enabled, g_frame.layer});
   if (text_active && focus.focused() != id) focus.focus(id, true);
   const bool focused = kind == ControlKind::TextBox ? text_active || g_frame.text_request == id
                                                      : focus.shown() && focus.focused() == id;
   if (focused) draw_focus_outline(min, max);
   if (g_frame.arrived == id) {
     const float room = kRingGap + kRingWidth;
-    const ImRect shown(min.x - room, min.y - room, max.x + room, max.y + room);
+    const ImRect shown(min.x - room, std::min(min.y, g_frame.reveal_top) - room, max.x + room,
+                       std::max(max.y, g_frame.reveal_bottom) + room);
     ImGui::ScrollToRect(ImGui::GetCurrentWindow(), shown, ImGuiScrollFlags_KeepVisibleEdgeY);
   }
   return g_frame.acted == id;
@@ -141,4 +148,16 @@ bool keyboard_on(ImGuiID id) {
 
 void keyboard_focus(ImGuiID id) {
   if (g_frame.focus != nullptr) g_frame.focus->focus(id, true);
+}
+
+KeyboardLayer::KeyboardLayer() { g_frame.layer = 1; }
+KeyboardLayer::~KeyboardLayer() { g_frame.layer = 0; }
+
+RevealFrom::RevealFrom(float top, float bottom) : outer_top_(g_frame.reveal_top), outer_bottom_(g_frame.reveal_bottom) {
+  g_frame.reveal_top = top;
+  g_frame.reveal_bottom = bottom;
+}
+RevealFrom::~RevealFrom() {
+  g_frame.reveal_top = outer_top_;
+  g_frame.reveal_bottom = outer_bottom_;
 }
