@@ -31,6 +31,16 @@ struct KeyboardFrame {
 };
 KeyboardFrame g_frame;
 
+// The control Tab brought the focus to, brought into view again for a few frames: a text box
+// the toolkit gives the keyboard to a frame later is scrolled by the toolkit then, its box
+// alone, which would hide its label again.
+struct Revealing {
+  ImGuiID id = 0;
+  int frames = 0;
+};
+Revealing g_revealing;
+constexpr int kRevealFrames = 3;
+
 // The toolkit moves its own focus on Tab, but only between the text boxes of one panel (and
 // it lands on the same box again when the panel has one): that move is dropped.
 void cancel_toolkit_tabbing() {
@@ -94,7 +104,8 @@ bool place_control(ImGuiID id, ImVec2 min, ImVec2 max, ControlKind kind, bool en
   const bool focused = kind == ControlKind::TextBox ? text_active || g_frame.text_request == id
                                                      : focus.shown() && focus.focused() == id;
   if (focused) draw_focus_outline(min, max);
-  if (g_frame.arrived == id) {
+  if (g_frame.arrived == id) g_revealing = Revealing{id, kRevealFrames};
+  if (g_revealing.id == id && g_revealing.frames > 0) {
     const float room = kRingGap + kRingWidth;
     const ImRect shown(min.x - room, std::min(min.y, g_frame.reveal_top) - room, max.x + room,
                        std::max(max.y, g_frame.reveal_bottom) + room);
@@ -109,6 +120,7 @@ void keyboard_frame(App& app) {
   KeyboardFocus& focus = app.keyboard;
   focus.begin_frame();
   g_frame = KeyboardFrame{&focus};
+  if (g_revealing.frames > 0) --g_revealing.frames;
   cancel_toolkit_tabbing();
   const ImGuiIO& io = ImGui::GetIO();
   g_frame.clicked = io.MouseClicked[0];

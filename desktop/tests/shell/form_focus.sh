@@ -11,7 +11,7 @@ source "$here/window_reading.sh"
 start_window_test "$1" "$2" 1600x1200x24
 
 PAGE=990x860+330+0
-L_LABEL="length of the cantilever"
+ROW_LABEL="point load .downward."
 
 # Compute outlined in the theme's focus colour: Reset is clicked (the keyboard rests on it,
 # unoutlined), and Shift+Tab goes back to Compute once the computation Reset started is done.
@@ -32,15 +32,16 @@ stop_app
 compute_outlined light "rgb(0,96,204)"
 
 # P's box, in the form's first row, is clicked; the wheel takes the row out of view above.
-wait_for_word p-label "$PAGE" '^point$'
+key Home
+wait_for_word p-label "$PAGE" '^.downward.$'
 click_at "$word_x" $((word_y + 26))
 for _ in $(seq 10); do
-  read_window scrolled "$PAGE" && ! text_shows -E "$L_LABEL|point load" && break
+  read_window scrolled "$PAGE" && ! text_shows -E "$ROW_LABEL" && break
   wheel 800 500 5 2
 done
-shows_no_text scrolled-away "$PAGE" "$L_LABEL"
+shows_no_text scrolled-away "$PAGE" "$ROW_LABEL"
 # Back to L's unit box, in the same row: it comes into view under its label.
 key shift+Tab
-wait_for_text back-to-first-row "$PAGE" "$L_LABEL"
+wait_for_text back-to-first-row "$PAGE" "$ROW_LABEL"
 stop_app
 echo "PASS: Compute's focus outline is in the focus colour in both themes; a box reached by Shift+Tab shows its label"

@@ -21,7 +21,8 @@ PAGE=990x860+330+0
 PAGE_TALL=990x1100+330+0
 CLUTCH_F=(540 506)
 CLUTCH_MODEL=380x22+380+633  # the text of the model's choice box, not its label's
-LIGHT_ACCENT="rgb(224,48,111)" DARK_ACCENT="rgb(255,92,147)"
+# The focus outline's colour in each theme.
+LIGHT_FOCUS="rgb(0,96,204)" DARK_FOCUS="rgb(110,178,255)"
 
 # One key, given a frame of its own (xdotool key names; "shift+Tab" holds Shift).
 key() {
@@ -71,7 +72,7 @@ pixels_of() {
 }
 
 # Waits until the control of that part of the window carries the focus outline, in the
-# theme's accent.
+# theme's focus colour.
 expect_outlined() {
   local name=$1 geometry=$2 accent=$3 n
   for _ in $(seq 20); do
@@ -106,7 +107,7 @@ start_app --theme light
 expect_in home "$PAGE" "Mechanical Engineering"
 # Without a window manager the window has the keyboard once it is clicked.
 click_at "${TOP_BAR_GAP[@]}"
-expect_plain nothing-focused "$THEME" "$LIGHT_ACCENT"
+expect_plain nothing-focused "$THEME" "$LIGHT_FOCUS"
 # Home, then the question box, where the question is typed; Tab leaves it for Ask, and
 # Space asks.
 key Tab
@@ -118,10 +119,10 @@ expect_in asked "$PAGE" "Read as:" "Cantilever with a point load"
 # From Ask to the theme switch, outlined; on to About, whose Enter opens its window with the
 # keyboard on its close button; Enter there closes it.
 key Tab
-expect_outlined theme-focused "$THEME" "$LIGHT_ACCENT"
-expect_plain about-not-focused "$ABOUT" "$LIGHT_ACCENT"
+expect_outlined theme-focused "$THEME" "$LIGHT_FOCUS"
+expect_plain about-not-focused "$ABOUT" "$LIGHT_FOCUS"
 key Tab
-expect_outlined about-focused "$ABOUT" "$LIGHT_ACCENT"
+expect_outlined about-focused "$ABOUT" "$LIGHT_FOCUS"
 key Return
 expect_in about "$PAGE" "1 models, 90 capabilities\."
 key Return
@@ -132,7 +133,7 @@ expect_not_in about-closed "$PAGE" "1 models, 90 capabilities."
 key shift+Tab
 key space
 expect_pixel dark 1300 840 "18,17,23"
-expect_outlined dark-theme-focused "$THEME" "$DARK_ACCENT"
+expect_outlined dark-theme-focused "$THEME" "$DARK_FOCUS"
 light_borders=$(pixels_of dark 960x800+340+50 "rgb(224,222,232)" 0)
 [ "$light_borders" -lt 50 ] || fail "the dark page keeps $light_borders pixels of the light theme's borders"
 

@@ -23,8 +23,9 @@ ask_then_edit() {
   click_at "${QUESTION_BOX[@]}"
   xdotool type --delay 30 "$asked"
   key Return
-  # The answer's first value (the reaction) is in view as it comes, the page not scrolled by hand.
-  wait_for_text "answered-${w}x$h" "" "Answer" "R ?= ?5000 ?N"
+  # The answer's first value (the tip deflection) is in view as it comes, the page not
+  # scrolled by hand.
+  wait_for_text "answered-${w}x$h" "" "Answer" "deflection.mm ?= ?28\\.125"
   # The box edited, not asked: the reading is still the question's it read. Tab lets the box
   # go, and Home takes the page to its top, where the reading stands.
   click_at "${QUESTION_BOX[@]}"
