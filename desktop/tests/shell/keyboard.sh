@@ -115,7 +115,8 @@ key Tab
 xdotool type --delay 30 "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4"
 key Tab
 key space
-expect_in asked "$PAGE" "Read as:" "Cantilever with a point load"
+# The answer is brought into view.
+expect_in asked "$PAGE" "Answer" "28\\.125"
 # From Ask to the theme switch, outlined; on to About, whose Enter opens its window with the
 # keyboard on its close button; Enter there closes it.
 key Tab
