@@ -52,18 +52,20 @@ void answer_value_row(const ui::FontSet& fonts, const ValueRow& row, int index, 
 
 }  // namespace
 
-void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Palette& palette) {
+float answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Palette& palette) {
   label(fonts, outcome_caption(result.outcome), role_size::kCardHeading, result.solved() ? palette.good : palette.bad,
         FontFamily::Bold);
   if (!result.solved()) {
     label(fonts, result.message, role_size::kBody, palette.text);
-    return;
+    return ImGui::GetCursorPosY();
   }
+  float first_row_end = ImGui::GetCursorPosY();
   for (std::size_t i = 0; i < result.rows.size(); ++i) {
     {
       Card box(wrap_width(), palette.formula_bg, 0, kValueMargin, Card::kShadedRounding);
       answer_value_row(fonts, result.rows[i], static_cast<int>(i), palette);
     }
+    if (i == 0) first_row_end = ImGui::GetCursorPosY();
     vertical_gap(gap::kTight);
   }
   if (!result.phrase.empty()) label(fonts, result.phrase, role_size::kSmall, palette.muted);
@@ -71,4 +73,5 @@ void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Pa
     label(fonts, "Assumes: " + mk::joined(result.assumptions, "; "), role_size::kSmall, palette.muted);
   }
   label(fonts, timing_text(result.ms), role_size::kSmall, palette.muted);
+  return first_row_end;
 }

@@ -78,12 +78,6 @@ void choice_combo(FormRow& row, float width) {
   ImGui::EndCombo();
 }
 
-const char* value_hint(const FormRow& row) {
-  if (row.input_type == "vector") return "e.g. 1, 2, 3";
-  if (row.input_type == "matrix") return "e.g. [[1, 2], [3, 4]]";
-  return row.required ? "" : "leave empty for the default";
-}
-
 void value_widget(FormRow& row, const std::optional<std::string>& focus_input, PageRequests& requests) {
   const bool unit = has_unit_box(row);
   const float width = std::max(ImGui::GetContentRegionAvail().x - (unit ? kUnitRoom : 0.0f) - 8.0f, kMinEditorWidth);
@@ -91,7 +85,7 @@ void value_widget(FormRow& row, const std::optional<std::string>& focus_input, P
     choice_combo(row, width);
   } else {
     if (focus_input && *focus_input == row.name) ImGui::SetKeyboardFocusHere();
-    if (line_editor("##value", row.value, width, value_hint(row))) requests.compute = true;
+    if (line_editor("##value", row.value, width, value_hint(row).c_str())) requests.compute = true;
   }
   if (!unit) return;
   ImGui::SameLine();
@@ -104,6 +98,8 @@ void input_cell(const ui::FontSet& fonts, FormRow& row, std::size_t index, const
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(row.name.c_str());
   ImGui::PushTextWrapPos(0.0f);
+  // Tab brings a box into view with its label, whichever way it comes.
+  const RevealFrom reveal(ImGui::GetCursorScreenPos().y);
   label(fonts, row.name, role_size::kBody, palette.accent, FontFamily::Monospace);
   ImGui::SameLine();
   // Some meanings already say they are optional ("(optional)", "(optional: …)"):

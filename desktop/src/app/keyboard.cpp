@@ -3,6 +3,8 @@
 #include <SDL_scancode.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cstdint>
 
 #include <imgui_internal.h>
 
@@ -22,8 +24,22 @@ struct KeyboardFrame {
   ImGuiID arrived = 0;       // the control Tab has just brought the focus to: brought into view
   ImGuiID text_request = 0;  // a text box to take the toolkit's keyboard focus when it is drawn
   bool clicked = false;      // a click: the focus goes to the control it lands on
+  std::uint8_t layer = 0;    // the layer of the controls being drawn
+  // A control that arrives is shown with what stands from this height down to that one.
+  float reveal_top = FLT_MAX;
+  float reveal_bottom = -FLT_MAX;
 };
 KeyboardFrame g_frame;
+
+// The control Tab brought the focus to, brought into view again for a few frames: a text box
+// the toolkit gives the keyboard to a frame later is scrolled by the toolkit then, its box
+// alone, which would hide its label again.
+struct Revealing {
+  ImGuiID id = 0;
+  int frames = 0;
+};
+Revealing g_revealing;
+constexpr int kRevealFrames = 3;
 
 // The toolkit moves its own focus on Tab, but only between the text boxes of one panel (and
 // it lands on the same box again when the panel has one): that move is dropped.
@@ -54,7 +70,7 @@ bool acting_key_pressed() {
 void act_on_focused(const KeyboardFocus& focus) {
   if (!focus.shown() || ImGui::GetIO().WantTextInput) return;
   const std::optional<Control> on = focus.find(focus.focused());
-  if (!on || on->kind != ControlKind::Other || !on->enabled) return;
+  if (!on || on->kind != ControlKind::Other || !on->enabled || on->layer != focus.top_layer()) return;
   if (acting_key_pressed()) g_frame.acted = on->id;
 }
 
@@ -83,14 +99,16 @@ void draw_focus_outline(ImVec2 min, ImVec2 max) {
 bool place_control(ImGuiID id, ImVec2 min, ImVec2 max, ControlKind kind, bool enabled, bool text_active) {
   if (g_frame.focus == nullptr || id == 0) return false;
   KeyboardFocus& focus = *g_frame.focus;
-  focus.add(Control{id, kind, enabled});
+  focus.add(Control{id, kind, enabled, g_frame.layer});
   if (text_active && focus.focused() != id) focus.focus(id, true);
   const bool focused = kind == ControlKind::TextBox ? text_active || g_frame.text_request == id
                                                      : focus.shown() && focus.focused() == id;
   if (focused) draw_focus_outline(min, max);
-  if (g_frame.arrived == id) {
+  if (g_frame.arrived == id) g_revealing = Revealing{id, kRevealFrames};
+  if (g_revealing.id == id && g_revealing.frames > 0) {
     const float room = kRingGap + kRingWidth;
-    const ImRect shown(min.x - room, min.y - room, max.x + room, max.y + room);
+    const ImRect shown(min.x - room, std::min(min.y, g_frame.reveal_top) - room, max.x + room,
+                       std::max(max.y, g_frame.reveal_bottom) + room);
     ImGui::ScrollToRect(ImGui::GetCurrentWindow(), shown, ImGuiScrollFlags_KeepVisibleEdgeY);
   }
   return g_frame.acted == id;
@@ -102,6 +120,7 @@ void keyboard_frame(App& app) {
   KeyboardFocus& focus = app.keyboard;
   focus.begin_frame();
   g_frame = KeyboardFrame{&focus};
+  if (g_revealing.frames > 0) --g_revealing.frames;
   cancel_toolkit_tabbing();
   const ImGuiIO& io = ImGui::GetIO();
   g_frame.clicked = io.MouseClicked[0];
@@ -141,4 +160,16 @@ bool keyboard_on(ImGuiID id) {
 
 void keyboard_focus(ImGuiID id) {
   if (g_frame.focus != nullptr) g_frame.focus->focus(id, true);
+}
+
+KeyboardLayer::KeyboardLayer() { g_frame.layer = 1; }
+KeyboardLayer::~KeyboardLayer() { g_frame.layer = 0; }
+
+RevealFrom::RevealFrom(float top, float bottom) : outer_top_(g_frame.reveal_top), outer_bottom_(g_frame.reveal_bottom) {
+  g_frame.reveal_top = top;
+  g_frame.reveal_bottom = bottom;
+}
+RevealFrom::~RevealFrom() {
+  g_frame.reveal_top = outer_top_;
+  g_frame.reveal_bottom = outer_bottom_;
 }

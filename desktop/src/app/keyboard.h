@@ -1,9 +1,11 @@
 #pragma once
 // The keyboard's way through the window. Tab and Shift+Tab move the focus through every
 // control of the window in reading order (the top bar, the side panel, the page, the About
-// window), Enter or Space acts on the focused control, and the focused control is outlined
-// in the accent colour. A view draws its control as usual and then calls keyboard_control,
+// window; while that window is open, its own controls alone), Enter or Space acts on the
+// focused control, and the focused control is outlined in the theme's focus colour. A view draws its control as usual and then calls keyboard_control,
 // which puts the control in the order and tells whether the keyboard acted on it.
+#include <cfloat>
+
 #include <imgui.h>
 
 #include "state/app.h"
@@ -35,3 +37,27 @@ bool keyboard_acts_on(ImGuiID id);
 bool keyboard_on(ImGuiID id);
 // Puts the keyboard on the control of this id, outlined (a window that opens hands it over).
 void keyboard_focus(ImGuiID id);
+
+// The controls drawn while it lives belong to a window drawn over the others (the About
+// window): while they are drawn, Tab goes round them alone.
+class KeyboardLayer {
+ public:
+  KeyboardLayer();
+  ~KeyboardLayer();
+  KeyboardLayer(const KeyboardLayer&) = delete;
+  KeyboardLayer& operator=(const KeyboardLayer&) = delete;
+};
+
+// The controls drawn while it lives are brought into view with what stands around them from
+// the height `top` down to `bottom` (screen positions): a form's box with its label above, a
+// figure's button with its figure, the explanation's button with its text below.
+class RevealFrom {
+ public:
+  explicit RevealFrom(float top, float bottom = -FLT_MAX);
+  ~RevealFrom();
+  RevealFrom(const RevealFrom&) = delete;
+  RevealFrom& operator=(const RevealFrom&) = delete;
+
+ private:
+  float outer_top_, outer_bottom_;
+};

@@ -19,8 +19,9 @@ void section_heading(const ui::FontSet& fonts, std::string_view text, ImU32 colo
 void conditions_view(const ui::FontSet& fonts, const CapabilityPage& page, const Palette& palette);
 
 // The outcome's caption and either the values with their copy buttons, phrase, assumptions
-// and timing, or the engine's message.
-void answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Palette& palette);
+// and timing, or the engine's message. Gives where the first value (or the message) ends, as
+// the window's cursor height.
+float answer_view(const ui::FontSet& fonts, const ComputeResult& result, const Palette& palette);
 
 // The input form: the quantity to find, one cell per input, Compute and Reset.
 void form_view(const ui::FontSet& fonts, CapabilityPage& page, const Palette& palette,
@@ -34,7 +35,7 @@ void reading_view(const ui::FontSet& fonts, const CapabilityPage& page, const Pa
 void closest_view(const ui::FontSet& fonts, std::string_view question, const Palette& palette,
                   const ClosestCapabilities& closest, PageRequests& requests);
 
-// "What this means" and the explanation.
+// "What this means" with a button that copies the explanation, and the explanation.
 void explanation_view(const ui::FontSet& fonts, const std::string& explanation);
 
 // The figure cards of one row, one per column.

@@ -38,7 +38,16 @@ void settle_theme(const App& app) {
   s_styled_dark = app.dark;
 }
 
+// Closes the About window; the keyboard goes back where it was when the window took it.
+void close_about(App& app) {
+  app.about_open = false;
+  const ControlId back = std::exchange(app.about_return_to, 0);
+  app.keyboard.focus(back, back != 0);
+}
+
 void shortcuts(App& app) {
+  // Esc closes the About window before any box behind it sees the key.
+  if (app.about_open && consume_press(SDL_SCANCODE_ESCAPE)) close_about(app);
   if (command_held() && consume_press(SDL_SCANCODE_K)) app.focus_search = true;
   // Tab, and Enter or Space on a focused control, are taken here; an Enter left is the page's.
   keyboard_frame(app);
@@ -109,6 +118,21 @@ float side_panel(App& app, const Palette& palette, const ImGuiViewport& view, fl
   return ImGui::GetWindowWidth();
 }
 
+// PageUp and PageDown scroll the page by most of a screen; Home and End, when no text box
+// takes them, to its top and its end. The page column is the current window.
+void scroll_by_keys() {
+  constexpr float kPageStep = 0.85f;  // of the visible height: a few lines stay in view
+  const float page = ImGui::GetWindowHeight() * kPageStep;
+  float to = ImGui::GetScrollY();
+  if (key_pressed(SDL_SCANCODE_PAGEDOWN)) to += page;
+  if (key_pressed(SDL_SCANCODE_PAGEUP)) to -= page;
+  if (!ImGui::GetIO().WantTextInput) {
+    if (key_pressed(SDL_SCANCODE_HOME)) to = 0.0f;
+    if (key_pressed(SDL_SCANCODE_END)) to = ImGui::GetScrollMaxY();
+  }
+  if (to != ImGui::GetScrollY()) ImGui::SetScrollY(std::clamp(to, 0.0f, ImGui::GetScrollMaxY()));
+}
+
 void central_panel(App& app, const Palette& palette, const ImGuiViewport& view, float top, float left) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
@@ -125,6 +149,7 @@ void central_panel(App& app, const Palette& palette, const ImGuiViewport& view, 
     ImGui::SetScrollY(0.0f);
     app.scroll_top = false;
   }
+  if (!app.about_open) scroll_by_keys();
   const float available = ImGui::GetContentRegionAvail().x;
   const float width = std::min(available - 14.0f, kColumnMax);
   const float gap = std::max((available - width) / 2.0f, 0.0f);
@@ -137,10 +162,10 @@ void central_panel(App& app, const Palette& palette, const ImGuiViewport& view, 
 }
 
 // The About window's close button, in the title bar where the toolkit draws it, as a
-// control of the keyboard's order. Opened from the keyboard, the window takes the keyboard
-// on its close button; closed from it, the keyboard goes back where it was.
+// control of the keyboard's order, the only one while the window is open. Opened from the
+// keyboard, the window takes the keyboard on its close button; closed from it (or with Esc),
+// the keyboard goes back where it was.
 void about_close_control(App& app, bool& open) {
-  static ControlId s_return_to = 0;  // window thread only
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   const ImGuiStyle& style = ImGui::GetStyle();
   const ImGuiID id = window->GetID("#CLOSE");
@@ -149,12 +174,13 @@ void about_close_control(App& app, bool& open) {
   const ImVec2 min(title.Max.x - 2.0f * style.FramePadding.x - size, title.Min.y);
   const ImVec2 max(min.x + size + 2.0f * style.FramePadding.x, min.y + size + 2.0f * style.FramePadding.y);
   if (ImGui::IsWindowAppearing() && app.keyboard.shown()) {
-    s_return_to = app.keyboard.focused();
+    app.about_return_to = app.keyboard.focused();
     keyboard_focus(id);
   }
+  KeyboardLayer layer;
   if (!keyboard_control(id, min, max, ControlKind::Other)) return;
   open = false;
-  keyboard_focus(s_return_to);
+  keyboard_focus(std::exchange(app.about_return_to, 0));
 }
 
 void about_frame(App& app, const Palette& palette, const ImGuiViewport& view) {

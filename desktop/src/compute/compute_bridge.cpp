@@ -115,9 +115,14 @@ const Output* pack_output(const CapData* cap, std::string_view symbol) {
   return nullptr;
 }
 
+// A procedure's output is named by its own meaning, even where an input of the same symbol
+// may be given instead ("tightening torque", not the input's "tightening torque (give F or
+// T)"); a relation's solved symbol by its row's words.
 std::string meaning_of(std::string_view name, const CapabilityForm& form, const CapData* cap) {
+  const Output* output = pack_output(cap, name);
+  if (output != nullptr && !form.relation) return output->meaning;
   if (const FormRow* row = find_row(form.rows, name)) return row->label;
-  if (const Output* output = pack_output(cap, name)) return output->meaning;
+  if (output != nullptr) return output->meaning;
   return {};
 }
 

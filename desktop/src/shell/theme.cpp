@@ -10,14 +10,18 @@ namespace {
 
 constexpr Rgba kDarkAccent{255, 92, 147};
 constexpr Rgba kLightAccent{224, 48, 111};
+// A blue far from the accent, which fills Compute and the home button: an outline in the
+// accent would read as part of the button.
+constexpr Rgba kDarkFocus{110, 178, 255};
+constexpr Rgba kLightFocus{0, 96, 204};
 
 ThemePalette make_palette(bool dark) {
   if (dark) {
     return {kDarkAccent,         {48, 46, 59},       {232, 230, 239}, {29, 28, 37}, {18, 17, 23}, {23, 22, 29},
-            {20, 19, 26},        scaled_colour(kDarkAccent, 0.45f)};
+            {20, 19, 26},        scaled_colour(kDarkAccent, 0.45f), kDarkFocus};
   }
   return {kLightAccent,      {224, 222, 232},    {29, 27, 38}, {255, 255, 255}, {245, 244, 248}, {238, 236, 243},
-          {250, 249, 252},   scaled_colour(kLightAccent, 0.25f)};
+          {250, 249, 252},   scaled_colour(kLightAccent, 0.25f), kLightFocus};
 }
 
 ImVec4 straight(Rgba c) { return ImVec4(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f); }
@@ -84,7 +88,8 @@ void apply_theme(ImGuiStyle& style, bool dark) {
   // Plain buttons on the window's own fill, outlined, tinted with the accent under the
   // pointer; and no other trace of the toolkit's stock blue (title bars, grips, sliders).
   fill(straight(p.window), {ImGuiCol_WindowBg, ImGuiCol_Button});
-  fill(straight(p.accent), {ImGuiCol_CheckMark, ImGuiCol_NavHighlight, ImGuiCol_ResizeGripActive,
+  fill(straight(p.focus), {ImGuiCol_NavHighlight});
+  fill(straight(p.accent), {ImGuiCol_CheckMark, ImGuiCol_ResizeGripActive,
                             ImGuiCol_SeparatorActive, ImGuiCol_SliderGrab, ImGuiCol_SliderGrabActive});
   // A faint wash of the accent under a hovered or pressed line or button: the toolkit's
   // saturated blue left the accent-coloured capability titles of the lists unreadable.

@@ -18,6 +18,7 @@ struct ThemePalette {
   Rgba faint;       // striped grid rows
   Rgba extreme;     // text edit fields, scroll bars
   Rgba selection;   // premultiplied
+  Rgba focus;       // the outline of the control the keyboard is on: no fill of the window's has it
 };
 
 const ThemePalette& theme_palette(bool dark);

@@ -64,6 +64,8 @@ struct App {
   Channel<ResultMessage> results;
   std::string search_query;
   std::string question;
+  // The question `reading` or `closest` is of, as it was asked: the box may be edited since.
+  std::string question_read;
   std::optional<QuestionReading> reading;
   std::optional<ClosestCapabilities> closest;
   std::optional<std::string> focus_input;
@@ -86,7 +88,11 @@ struct App {
   // The control Tab has put the keyboard on, and the window's controls in reading order.
   KeyboardFocus keyboard;
   bool about_open = false;
+  // The control the keyboard was on when the About window took it, given back when it closes.
+  ControlId about_return_to = 0;
   bool scroll_top = false;
+  // A question opened the page: its answer is brought into view once it is shown.
+  bool answer_into_view = false;
   // A question or page asked for on the command line, carried out once the first frame is
   // on screen (reading the model must not hold the window back); nothing is drawn on the
   // page until then.

@@ -1,6 +1,7 @@
 #include "state/keyboard_focus.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 void KeyboardFocus::begin_frame() {
@@ -18,18 +19,28 @@ std::optional<Control> KeyboardFocus::find(ControlId id) const {
   return *at;
 }
 
+std::uint8_t KeyboardFocus::top_layer() const {
+  std::uint8_t top = 0;
+  for (const Control& c : order_) top = std::max(top, c.layer);
+  return top;
+}
+
 std::optional<Control> KeyboardFocus::move(int step) {
-  const auto n = static_cast<std::ptrdiff_t>(order_.size());
+  std::vector<Control> layer;
+  const std::uint8_t top = top_layer();
+  std::copy_if(order_.begin(), order_.end(), std::back_inserter(layer), [top](const Control& c) { return c.layer == top; });
+  const auto n = static_cast<std::ptrdiff_t>(layer.size());
   if (n == 0 || step == 0) return std::nullopt;
   const std::ptrdiff_t dir = step > 0 ? 1 : -1;
-  auto at = std::find_if(order_.begin(), order_.end(), [this](const Control& c) { return c.id == focused_; });
+  auto at = std::find_if(layer.begin(), layer.end(), [this](const Control& c) { return c.id == focused_; });
   // From nowhere, the first step lands on the first control (or, backwards, the last).
-  std::ptrdiff_t i = at != order_.end() ? at - order_.begin() : (dir > 0 ? -1 : n);
+  std::ptrdiff_t i = at != layer.end() ? at - layer.begin() : (dir > 0 ? -1 : n);
   for (std::ptrdiff_t tried = 0; tried < n; ++tried) {
     i = ((i + dir) % n + n) % n;
-    if (order_[static_cast<std::size_t>(i)].enabled) {
-      focus(order_[static_cast<std::size_t>(i)].id, true);
-      return order_[static_cast<std::size_t>(i)];
+    const Control& c = layer[static_cast<std::size_t>(i)];
+    if (c.enabled) {
+      focus(c.id, true);
+      return c;
     }
   }
   return std::nullopt;

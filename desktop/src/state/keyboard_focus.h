@@ -17,6 +17,9 @@ struct Control {
   ControlId id = 0;
   ControlKind kind = ControlKind::Other;
   bool enabled = true;  // a disabled control is passed over, but the focus may rest on it
+  // 0 for the window's own controls, 1 for those of a window drawn over them (the About
+  // window): while such a window is open, Tab goes round its controls alone.
+  std::uint8_t layer = 0;
 };
 
 class KeyboardFocus {
@@ -27,8 +30,9 @@ class KeyboardFocus {
   void add(Control control);
 
   // Tab (step 1) or Shift+Tab (step -1): the focus goes to the next enabled control after the
-  // focused one, or before it, around the ends; from no control (or one no longer drawn), to
-  // the first or the last. Gives the control focused, or nothing when none is enabled.
+  // focused one, or before it, around the ends, among the controls of the top layer; from no
+  // control (or one no longer drawn or under the top layer), to the first or the last. Gives
+  // the control focused, or nothing when none is enabled.
   std::optional<Control> move(int step);
 
   // The keyboard is put on a control: by Tab, Ctrl+K or a question (`shown`: outlined, and
@@ -46,6 +50,8 @@ class KeyboardFocus {
   bool shown() const { return focused_ != 0 && shown_; }
   // The control of the last frame's order with this id.
   std::optional<Control> find(ControlId id) const;
+  // The highest layer of the last frame's controls (0 with none).
+  std::uint8_t top_layer() const;
   const std::vector<Control>& order() const { return order_; }
 
  private:

@@ -73,10 +73,20 @@ void restore_example(CapabilityForm& form) {
 }
 
 std::string_view form_intro(const CapabilityForm& form) {
-  if (form.relation)
-    return "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute.";
+  if (form.relation) {
+    return form.from_question ? "Choose the quantity to find, fill in the others (prefilled from your question; any "
+                                "unit of the right kind), then press Compute."
+                              : "Choose the quantity to find, fill in the others (any unit of the right kind), then "
+                                "press Compute.";
+  }
   return form.from_question ? "Fill in the inputs (prefilled from your question), then press Compute."
                             : "Fill in the inputs (prefilled with a worked example), then press Compute.";
+}
+
+std::string value_hint(const FormRow& row) {
+  if (row.input_type == "vector") return "e.g. 1, 2, 3";
+  if (row.input_type == "matrix") return row.example_value.empty() ? "e.g. [[1, 2], [3, 4]]" : "e.g. " + row.example_value;
+  return row.required ? "" : "leave empty for the default";
 }
 
 std::string target_item(const FormRow& row) { return row.name + " \u2014 " + row.label; }

@@ -55,6 +55,11 @@ void restore_example(CapabilityForm& form);
 // The sentence under the form's heading: how to use it and where its values came from.
 std::string_view form_intro(const CapabilityForm& form);
 
+// The grey text an empty value box shows: how a list is written, a matrix as its worked
+// example writes it (its rows' length is the capability's own), or that an optional input
+// may be left empty.
+std::string value_hint(const FormRow& row);
+
 // The "Find" combo's text: "name — label" for a target row, the target text when no row has
 // that name, empty without a target.
 std::string target_preview(const CapabilityForm& form);

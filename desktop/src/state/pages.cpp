@@ -74,6 +74,7 @@ void open_capability(App& app, std::string_view model, std::string_view key, boo
   app.opened = CapabilityRef{kBuiltinModelId, std::string(key)};
   app.opened_from_reading.reset();
   app.scroll_top = true;
+  app.answer_into_view = false;
   if (compute) start_compute(app);
 }
 
@@ -116,6 +117,7 @@ void ask_in_words(App& app) {
   const std::string_view question = mk::text::trim(app.question);
   if (question.empty()) return;
   QuestionAnswer answer = read_question(question);
+  app.question_read = std::string(question);
   if (auto* closest = std::get_if<ClosestCapabilities>(&answer)) {
     app.reading.reset();
     app.closest = std::move(*closest);
@@ -127,6 +129,7 @@ void ask_in_words(App& app) {
   const std::string key = reading.capability.key;
   app.reading = std::move(reading);
   open_reading(app, model, key);
+  if (CapabilityPage* page = app.capability_page()) app.answer_into_view = page->busy;
 }
 
 void go_home(App& app) {

@@ -70,6 +70,20 @@ TEST(KeyboardFocus, NothingToMoveTo) {
   EXPECT_TRUE(unnamed.order().empty());
 }
 
+// A window drawn over the others (the About window) keeps Tab among its own controls while it
+// is open, from wherever the focus was; closed, Tab goes through the window again.
+TEST(KeyboardFocus, AWindowOverTheOthersKeepsTab) {
+  KeyboardFocus focus;
+  draw_frame(focus, {{1, kOther}, {2, kText}, {9, kOther, true, 1}, {3, kOther}});
+  focus.focus(2, true);
+  EXPECT_EQ(visits(focus, 1, 3), (std::vector<ControlId>{9, 9, 9}));
+  EXPECT_EQ(visits(focus, -1, 1), (std::vector<ControlId>{9}));
+  EXPECT_EQ(focus.top_layer(), 1u);
+  draw_frame(focus, {{1, kOther}, {2, kText}, {3, kOther}});
+  EXPECT_EQ(visits(focus, 1, 2), (std::vector<ControlId>{1, 2})) << "from the closed window's button, the first";
+  EXPECT_EQ(focus.top_layer(), 0u);
+}
+
 TEST(KeyboardFocus, TheOrderIsTheLastFrameDrawn) {
   KeyboardFocus focus;
   draw_frame(focus, {{1, kOther}, {2, kOther}});

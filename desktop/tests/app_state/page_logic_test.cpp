@@ -78,6 +78,37 @@ TEST(FormLayout, TargetIsNeverAnInputAndResetRestoresTheWorkedExample) {
   }
 }
 
+// An empty box's hint shows how its value is written: a matrix as the worked example writes
+// it, so a truss's loads show rows of three numbers (node, Fx, Fy).
+TEST(FormLayout, TheHintOfAMatrixIsItsWorkedExample) {
+  const std::optional<CapabilityForm> truss = build_form("truss_member_forces");
+  ASSERT_TRUE(truss.has_value());
+  const FormRow* loads = find_row(truss->rows, "loads");
+  const FormRow* nodes = find_row(truss->rows, "nodes");
+  ASSERT_TRUE(loads != nullptr && nodes != nullptr);
+  EXPECT_EQ(value_hint(*loads), "e.g. 3 0 -10");
+  EXPECT_EQ(value_hint(*nodes), "e.g. 0 0; 4 0; 2 3");
+  FormRow bare = row("m", "", "");
+  bare.input_type = "matrix";
+  bare.example_value.clear();
+  EXPECT_EQ(value_hint(bare), "e.g. [[1, 2], [3, 4]]");
+  bare.input_type = "number";
+  EXPECT_EQ(value_hint(bare), "");
+  bare.required = false;
+  EXPECT_EQ(value_hint(bare), "leave empty for the default");
+}
+
+// A form whose quantity may be chosen says too when a question filled it.
+TEST(FormLayout, ARelationFilledFromAQuestionSaysSo) {
+  CapabilityForm form;
+  form.rows = {row("a", "1", "m"), row("b", "2", "m")};
+  form.relation = true;
+  EXPECT_EQ(form_intro(form),
+            "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute.");
+  form.from_question = true;
+  EXPECT_NE(form_intro(form).find("prefilled from your question"), std::string_view::npos) << form_intro(form);
+}
+
 TEST(FormLayout, UnitBoxesAndCombos) {
   FormRow r = row("x", "", "");
   r.unit_hint = "1";

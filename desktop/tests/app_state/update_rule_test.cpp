@@ -341,6 +341,25 @@ TEST_F(Opening, TheCommandLineOpensTheOverviewAPageOrAQuestion) {
   EXPECT_EQ(app.generation, generation) << "the home page is the page there already is";
 }
 
+// The reading belongs to the question asked, not to what the box holds later; a question that
+// opened a page brings its answer into view, a page opened otherwise does not.
+TEST_F(Opening, TheReadingKeepsTheQuestionItRead) {
+  const std::string question = "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4";
+  app.question = "  " + question + " ";
+  ask_in_words(app);
+  app.question = "Helical compression spring: d = 2 mm";
+  EXPECT_EQ(app.question_read, question);
+  EXPECT_TRUE(app.answer_into_view);
+  open_capability(app, kBuiltinModelId, "cantilever_udl", true);
+  EXPECT_FALSE(app.answer_into_view);
+
+  app.question = "colum bucklng";
+  ask_in_words(app);
+  ASSERT_TRUE(app.closest.has_value());
+  app.question.clear();
+  EXPECT_EQ(app.question_read, "colum bucklng");
+}
+
 TEST_F(Opening, ABlankQuestionDoesNothing) {
   app.closest = ClosestCapabilities{"kept", {}};
   app.question = "  \t ";

@@ -167,6 +167,24 @@ TEST(SolveAnswer, RowsTakeMeaningsFromTheFormThenThePack) {
   EXPECT_EQ(r.rows[7].meaning, "");
 }
 
+// An output that may be given as an input instead is named by its own meaning, not by the
+// input's hint: the bolt's torque computed from its preload, and the preload from the torque.
+TEST(SolveAnswer, AnOutputGivenOrComputedIsNamedAsAnOutput) {
+  CapabilityForm form = *build_form("bolt_preload_torque");
+  ComputeResult torque = compute_request(builtin(), form).result;
+  ASSERT_TRUE(torque.solved()) << torque.message;
+  const ValueRow* t = find_row(torque.rows, "T");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->meaning, "tightening torque");
+  for (FormRow& r : form.rows) {
+    if (r.name == "F") r.value.clear();
+    if (r.name == "T") r.value = "48", r.unit = "N*m";
+  }
+  ComputeResult preload = compute_request(builtin(), form).result;
+  ASSERT_TRUE(preload.solved()) << preload.message;
+  for (const ValueRow& r : preload.rows) EXPECT_EQ(r.meaning.find("give F or T"), std::string::npos) << r.name;
+}
+
 // The output a question asked for is shown first, the others in the capability's order; without
 // one, or when the answer lacks it, the order is the capability's.
 TEST(SolveAnswer, TheAskedOutputLeadsTheRows) {

@@ -53,6 +53,9 @@ stop_app
 
 # A question is read as its capability, with the question's values.
 start_app --ask "Cantilever with end load: L = 3 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4"
+# The answer is brought into view; the reading stands at the page's top.
+expect_text ask-answered "Answer"
+wheel 800 500 4 20
 expect_text ask "Read as: Cantilever with a point load" "Read from the question:"
 # The values are further down the page, below the form.
 wheel 800 500 5 6

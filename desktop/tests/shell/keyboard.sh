@@ -21,14 +21,15 @@ PAGE=990x860+330+0
 PAGE_TALL=990x1100+330+0
 CLUTCH_F=(540 506)
 CLUTCH_MODEL=380x22+380+633  # the text of the model's choice box, not its label's
-LIGHT_ACCENT="rgb(224,48,111)" DARK_ACCENT="rgb(255,92,147)"
 # What the About box says of the family catalog the program holds: its models and their
 # capabilities, counted in the catalog itself.
 ABOUT_COUNTS=$(python3 -c '
 import json, sys
 models = json.load(open(sys.argv[1], encoding="utf-8"))
 print("%d models, %d capabilities." % (len(models), sum(len(t["caps"]) for m in models for t in m["topics"])))
-' "$(dirname "$0")/../../src/data/catalog.json") || fail "the family catalog cannot be read"
+ "$(dirname "$0")/../../src/data/catalog.json") || fail "the family catalog cannot be read"
+# The focus outline's colour in each theme.
+LIGHT_FOCUS="rgb(0,96,204)" DARK_FOCUS="rgb(110,178,255)"
 
 # One key, given a frame of its own (xdotool key names; "shift+Tab" holds Shift).
 key() {
@@ -78,7 +79,7 @@ pixels_of() {
 }
 
 # Waits until the control of that part of the window carries the focus outline, in the
-# theme's accent.
+# theme's focus colour.
 expect_outlined() {
   local name=$1 geometry=$2 accent=$3 n
   for _ in $(seq 20); do
@@ -113,7 +114,7 @@ start_app --theme light
 expect_in home "$PAGE" "Mechanical Engineering"
 # Without a window manager the window has the keyboard once it is clicked.
 click_at "${TOP_BAR_GAP[@]}"
-expect_plain nothing-focused "$THEME" "$LIGHT_ACCENT"
+expect_plain nothing-focused "$THEME" "$LIGHT_FOCUS"
 # Home, then the question box, where the question is typed; Tab leaves it for Ask, and
 # Space asks.
 key Tab
@@ -127,15 +128,16 @@ xdotool key Tab
 kill -CONT "$app_pid"
 sleep 0.3
 key space
-expect_in asked "$PAGE" "Read as:" "Cantilever with a point load"
+# The answer is brought into view: no character was lost.
+expect_in asked "$PAGE" "Answer" "28\\.125"
 text_shows -F "could not be read" && fail "asked: the question lost a character typed just before Tab"
 # From Ask to the theme switch, outlined; on to About, whose Enter opens its window with the
 # keyboard on its close button; Enter there closes it.
 key Tab
-expect_outlined theme-focused "$THEME" "$LIGHT_ACCENT"
-expect_plain about-not-focused "$ABOUT" "$LIGHT_ACCENT"
+expect_outlined theme-focused "$THEME" "$LIGHT_FOCUS"
+expect_plain about-not-focused "$ABOUT" "$LIGHT_FOCUS"
 key Tab
-expect_outlined about-focused "$ABOUT" "$LIGHT_ACCENT"
+expect_outlined about-focused "$ABOUT" "$LIGHT_FOCUS"
 key Return
 expect_in about "$PAGE" "${ABOUT_COUNTS//./\\.}"
 key Return
@@ -146,7 +148,7 @@ expect_not_in about-closed "$PAGE" "$ABOUT_COUNTS"
 key shift+Tab
 key space
 expect_pixel dark 1300 840 "18,17,23"
-expect_outlined dark-theme-focused "$THEME" "$DARK_ACCENT"
+expect_outlined dark-theme-focused "$THEME" "$DARK_FOCUS"
 light_borders=$(pixels_of dark 960x800+340+50 "rgb(224,222,232)" 0)
 [ "$light_borders" -lt 50 ] || fail "the dark page keeps $light_borders pixels of the light theme's borders"
 

@@ -8,6 +8,13 @@
 set -uo pipefail
 source "$(dirname "$0")/page_driver.sh" "$1"
 
+# An answered question's answer is brought into view once it comes; the reading stands above
+# it, at the page's top.
+reading_at_top() {
+  expect_screen "$1-answered" "^Answer"
+  page_top
+}
+
 # Read as the Euler column, with the intermediate column among the other readings.
 start_app --theme light --ask "Euler buckling: E = 200 GPa, I = 8e-6 m^4, L = 4 m"
 expect_screen reading "Read as: Euler buckling load of a column with given end conditions" \
@@ -31,6 +38,7 @@ stop_app
 
 # A value the reader converted is said so in the reading, on an answered question too.
 start_app --theme light --ask "cantilever 2 m long, E 200 GPa, I 8e-6 m^4, 5 kN load 0.5 m from the free end: tip deflection?"
+reading_at_top converted
 expect_screen converted "Read as: Cantilever with a point load" "a ?= ?1\\.5 ?m\\." \
   "Read a ?= ?L.*= ?1\\.5 ?m: the question measures from the free end, a from the fixed end"
 # The form holds the question's values, and says so.
@@ -52,6 +60,7 @@ first_answer_row() {
 # A question asking for one result of several: its answer leads with that result.
 asked="Cantilever 2.5 m long with a 4 kN load at the free end, E = 200 GPa, I = 6e-6 m^4."
 start_app --theme light --ask "$asked What is the moment at the fixed end?"
+reading_at_top asked
 expect_screen asked "Read as: Cantilever with a point load"
 first_answer_row asked-answer "^M_ ?fixed ?= ?10000 ?N.m"
 stop_app

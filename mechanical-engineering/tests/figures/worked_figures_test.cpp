@@ -2,6 +2,7 @@
 // them: a solve, then the figures of the same request on the same thread.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -186,6 +187,38 @@ TEST(WorkedFigures, KindsInTheirOrder) {
   ASSERT_EQ(truss.size(), 2u);
   EXPECT_EQ(truss[0].caption.substr(0, truss[0].caption.find(" Your inputs")),
             "The 3 edges as given, drawn at the given coordinates. Ringed: nodes named in the inputs (1, 2).");
+}
+
+// Figures that show something: a planetary train given its sun and carrier speeds plots no
+// speed against itself; the truss's member forces are named by their members.
+TEST(WorkedFigures, NothingPlottedAgainstItselfAndMembersByName) {
+  const std::string planetary =
+      R"({"key":"planetary_gear_train","inputs":{"Ns":"20","Nr":"80","ws":"-100","wc":"40"}})";
+  ASSERT_EQ(outcome_of(planetary), "SOLVED");
+  const auto speeds = figures_of(planetary, stopped_clock);
+  ASSERT_FALSE(speeds.empty());
+  for (const Shown& f : speeds) {
+    const std::size_t as = f.title.find(" as "), varies = f.title.rfind(" varies");
+    if (as == std::string::npos || varies == std::string::npos) continue;
+    std::string y = f.title.substr(0, as), x = f.title.substr(as + 4, varies - as - 4);
+    y[0] = char(std::tolower(y[0]));
+    EXPECT_EQ(x.find(y), std::string::npos) << f.title;
+  }
+  const auto truss = figures_of(request_of("truss_member_forces"), stopped_clock);
+  ASSERT_EQ(truss.size(), 2u);
+  for (const char* member : {">1-2<", ">2-3<", ">3-1<"}) EXPECT_NE(truss[1].svg.find(member), std::string::npos) << member;
+  EXPECT_EQ(truss[1].svg.find(">Entry<"), std::string::npos);
+}
+
+// A region map varies two inputs that both move its boundary: the column's Johnson or Euler
+// over its length and its radius of gyration (its area, with the radius given, moves nothing);
+// the screw's verdict, which neither its lead nor its collar friction moves, gets no map.
+TEST(WorkedFigures, RegionMapsOverInputsThatMoveTheBoundary) {
+  std::vector<std::string> maps;
+  for (const char* key : {"johnson_column", "power_screw_torque"})
+    for (const Shown& f : figures_of(request_of(key), stopped_clock))
+      if (f.title.find(" over ") != std::string::npos) maps.push_back(f.title);
+  EXPECT_EQ(maps, std::vector<std::string>{"Johnson or Euler over L and r"});
 }
 
 // Inputs at the edge of the doubles (1e308) overflow the coordinates of a figure drawn from

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "answer_values.h"
 #include "fake_capability.h"
@@ -153,6 +157,73 @@ TEST(BuildFigures, SweepsThenChoiceBarsWithinFourFigures) {
                                                        "Deflection as the P varies"}));
   EXPECT_EQ(figures[0].caption.substr(figures[0].caption.size() - 50),
             "Your inputs: L = 2, P = 5, E = 200, ends = pinned.");
+}
+
+InputSpec number_input(std::string symbol, std::string meaning) {
+  InputSpec spec;
+  spec.symbol = std::move(symbol);
+  spec.kind = "number";
+  spec.meaning = std::move(meaning);
+  return spec;
+}
+
+// "Y as X varies": Y and X, lower-cased; nothing for another title.
+std::optional<std::pair<std::string, std::string>> swept_words(const std::string& title) {
+  const std::size_t as = title.find(" as "), varies = title.rfind(" varies");
+  if (as == std::string::npos || varies == std::string::npos || varies < as) return std::nullopt;
+  std::string y = title.substr(0, as), x = title.substr(as + 4, varies - as - 4);
+  for (std::string* t : {&y, &x}) std::transform(t->begin(), t->end(), t->begin(), ::tolower);
+  return std::pair{y, x};
+}
+
+// A planetary train given its sun and carrier speeds answers every speed in rpm, the two given
+// among them: no figure plots a speed against itself, whether its name (wc_rpm of wc) or its
+// words ("carrier speed") say so; the ring speed, which moves, is plotted instead.
+TEST(BuildFigures, NoQuantityIsPlottedAgainstItself) {
+  Capability cap({OutputSpec{"ws_rpm", "number", "sun speed, rpm", std::nullopt},
+                  OutputSpec{"wr_rpm", "number", "ring speed, rpm", std::nullopt},
+                  OutputSpec{"carrier", "number", "carrier speed, rpm", std::nullopt}});
+  cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+    const double ws = number_of(in, "ws"), wc = number_of(in, "wc");
+    return std::vector<OutputValue>{testing::number_output("ws_rpm", ws, "1"),
+                                    testing::number_output("wr_rpm", 3 * wc - 2 * ws, "1"),
+                                    testing::number_output("carrier", wc, "1")};
+  };
+  cap.model.procedures[0].inputs = {number_input("ws", "sun speed (signed; rpm or rad/s)"),
+                                    number_input("wc", "carrier (arm) speed (signed)")};
+  cap.model.procedures[0].primary = "ws_rpm";
+  const RequestInputs in{{"ws", InputValue::text("1000")}, {"wc", InputValue::text("100")}};
+  const auto figures = build_figures(cap.model, request(in), std::nullopt, solver_of(cap), testing::stopped_clock());
+  std::size_t sweeps = 0;
+  for (const Figure& f : figures) {
+    const auto words = swept_words(f.title);
+    if (!words) continue;
+    ++sweeps;
+    EXPECT_NE(words->first, words->second) << f.title;
+    EXPECT_EQ(words->first, "ring speed") << f.title;
+  }
+  std::string all;
+  for (const std::string& t : titles(figures)) all += t + "; ";
+  EXPECT_EQ(sweeps, 2u) << all;
+}
+
+// A verdict that follows one input alone is no region map over two: the second input, and the
+// one after it, leave every row of the grid one category, and no map is drawn.
+TEST(BuildFigures, NoRegionMapOverAnInputThatMovesNoBoundary) {
+  Capability cap({OutputSpec{"P", "number", "critical load", std::nullopt},
+                  OutputSpec{"mode", "number", "Johnson or Euler", std::nullopt}});
+  cap.answer = [](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+    const double L = number_of(in, "L"), A = number_of(in, "A"), E = number_of(in, "E");
+    return std::vector<OutputValue>{testing::number_output("P", E * A / (L * L), "1"),
+                                    {"mode", json::Value::string(L > 2.1 ? "Euler" : "Johnson"), "1"}};
+  };
+  cap.model.procedures[0].inputs = {number_input("L", "length"), number_input("A", "area"),
+                                    number_input("E", "modulus")};
+  cap.model.procedures[0].primary = "P";
+  const RequestInputs in{{"L", InputValue::text("2")}, {"A", InputValue::text("3")}, {"E", InputValue::text("5")}};
+  const auto figures = build_figures(cap.model, request(in), std::nullopt, solver_of(cap), testing::stopped_clock());
+  ASSERT_FALSE(figures.empty());
+  for (const Figure& f : figures) EXPECT_EQ(f.title.find(" over "), std::string::npos) << f.title;
 }
 
 }  // namespace mk::figures::build_figures_cases

@@ -135,4 +135,27 @@ TEST(ComputedSeries, TextListGivesCategories) {
   EXPECT_NE(std::find(t.begin(), t.end(), "a very long member name"), t.end());
 }
 
+// A list in the order of the members given (a truss's member forces) names its bars by the
+// members, "1-2", not by their places; an edge list of another length names nothing.
+TEST(ComputedSeries, EntriesInTheOrderOfTheMembersAreNamedByThem) {
+  const auto figure_for = [](const char* members) {
+    FigureContext ctx = context({list("forces_kN", "[5.5, -4.5, 3.5]", "1", "member forces in kN in the order given")});
+    FigureInput f;
+    f.name = "members";
+    f.type = "edges";
+    f.spec = InputSpec{"members", "number", "members as pairs of node numbers", true, "edges", {}, {}, {}, {}, {}};
+    ctx.inputs = {f};
+    ctx.request_inputs = {{"members", InputValue::text(members)}};
+    return computed_series_figure(ctx);
+  };
+  const auto d = figure_for("1-2, 2-3, 3-1");
+  ASSERT_TRUE(testing::drawn(d));
+  const auto t = testing::texts(d->body);
+  for (const char* name : {"1-2", "2-3", "3-1", "Members"})
+    EXPECT_NE(std::find(t.begin(), t.end(), name), t.end()) << name;
+  EXPECT_EQ(std::find(t.begin(), t.end(), "Entry"), t.end());
+  const auto other = testing::texts(figure_for("1-2, 2-3")->body);
+  EXPECT_NE(std::find(other.begin(), other.end(), "Entry"), other.end());
+}
+
 }  // namespace mk::figures::computed_series_cases

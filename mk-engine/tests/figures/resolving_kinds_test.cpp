@@ -166,6 +166,31 @@ TEST(InputGrid, SideFromTheSolvesLeft) {
   }
 }
 
+// A map is drawn only when both inputs move the category; the grid's own solves tell which do.
+TEST(InputGrid, BothInputsMustMoveTheCategory) {
+  const struct {
+    const char* verdict;  // which input the verdict follows
+    bool x_moves, y_moves;
+  } cases[] = {{"x", true, false}, {"y", false, true}, {"both", true, true}};
+  for (const auto& c : cases) {
+    Capability cap({OutputSpec{"ok", "1", "Safe under load", std::nullopt}});
+    const std::string follows = c.verdict;
+    cap.answer = [follows](const RequestInputs& in) -> std::optional<std::vector<OutputValue>> {
+      const double x = number_of(in, "x"), y = number_of(in, "y");
+      const bool ok = follows == "x" ? x < 3.2 : follows == "y" ? y < 4.3 : x + y < 8;
+      return std::vector<OutputValue>{{"ok", json::Value::boolean(ok), "1"}};
+    };
+    const FigureContext ctx = cap.context({{"x", InputValue::text("3")}, {"y", InputValue::text("4")}});
+    SweepCandidate a = plain("x", 3), b = plain("y", 4);
+    a.shade_by = "ok";
+    SolveBudget budget = cap.budget();
+    const InputGrid g = input_grid(budget, ctx, a, b);
+    EXPECT_EQ(g.a_moves, c.x_moves) << c.verdict;
+    EXPECT_EQ(g.b_moves, c.y_moves) << c.verdict;
+    EXPECT_EQ(g.draft.has_value(), c.x_moves && c.y_moves) << c.verdict;
+  }
+}
+
 TEST(InputGrid, CaptionCountsAnsweredCells) {
   Capability cap = verdict();
   const auto d = grid(cap, "ok", 25);

@@ -88,6 +88,22 @@ TEST(SweepLabels, Names) {
   EXPECT_EQ(candidate_name(c), "the number in x");
 }
 
+// An entry's title forms say its place in words before its name with an index.
+TEST(SweepLabels, EntriesInWords) {
+  SweepCandidate c = plain(1);
+  c.input = "loads";
+  c.label = "axial load at the far end of each segment in kN, positive pulling away from the support (a list), entry 2";
+  c.entry = 1;
+  const std::vector<std::string> forms = input_title_forms(c);
+  ASSERT_EQ(forms.size(), 3u);
+  EXPECT_EQ(forms[1], "entry 2 of the axial load at the far end of each segment");
+  EXPECT_EQ(forms[2], "loads[2]");
+  c.label = "Joint loads, one row 'node Fx Fy' in kN (up and right positive), row 1 column 3";
+  c.entry = 2;
+  c.row_length = 3;
+  EXPECT_EQ(input_title_forms(c)[1], "row 1, column 3 of the joint loads");
+}
+
 TEST(InputsWithNumber, WritesTheNumberBack) {
   const RequestInputs inputs{{"L", InputValue::text("2 m")}, {"n", InputValue::integer(3)}};
   SweepCandidate c = plain(2);

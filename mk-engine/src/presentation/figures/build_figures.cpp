@@ -124,11 +124,24 @@ class FigureBuilder {
       if (d && pushed < kMostAnswerShapeFigures) push(std::move(d)), ++pushed;
   }
 
+  // A map of the first candidate's category over two whole inputs. An input whose sweep
+  // leaves the category as it is gives way to the next whole input, once; when neither
+  // input moves it, there is no map.
   void input_grid() {
     if (candidates_.size() < 2 || !candidates_[0].shade_by) return;
-    const SweepCandidate &a = candidates_[0], &b = candidates_[1];
-    if (a.entry || b.entry || a.source_text || b.source_text) return;
-    push(input_grid_figure(b_, ctx_, a, b));
+    const auto whole = [this](std::size_t i) { return !candidates_[i].entry && !candidates_[i].source_text; };
+    if (!whole(0) || !whole(1)) return;
+    std::size_t across = 0, up = 1, next = 2;
+    for (int tries = 0; tries < 2; ++tries) {
+      SweepCandidate a = candidates_[across];
+      a.shade_by = candidates_[0].shade_by;
+      InputGrid grid = mk::figures::input_grid(b_, ctx_, a, candidates_[up]);
+      if (grid.draft) return push(std::move(grid.draft));
+      if (grid.a_moves == grid.b_moves) return;
+      while (next < candidates_.size() && !whole(next)) ++next;
+      if (next == candidates_.size()) return;
+      (grid.a_moves ? up : across) = next++;
+    }
   }
 
   // One more sweep, or the one after it when that gives nothing, while fewer than three figures exist.

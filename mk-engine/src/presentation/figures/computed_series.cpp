@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coerce/coerce.h"
 #include "figures/axes.h"
 #include "figures/bar_rows.h"
 #include "figures/line_chart.h"
@@ -158,6 +159,28 @@ std::vector<std::string> entry_names(std::string_view meaning, std::size_t n) {
   return names;
 }
 
+// The request's one edge-list input of n edges, whose order a list of n entries follows (a
+// truss's member forces, in the order the members are given): its name and each edge written
+// "1-2". None when there is no such input, or more than one.
+struct EdgeEntries {
+  std::string input;
+  std::vector<std::string> names;
+};
+std::optional<EdgeEntries> edge_entries(const FigureContext& ctx, std::size_t n) {
+  std::optional<EdgeEntries> found;
+  for (const auto& [name, raw] : ctx.request_inputs) {
+    const FigureInput* f = input_named(ctx.inputs, name);
+    if (f == nullptr || f->type != "edges" || !f->spec) continue;
+    if (found) return std::nullopt;
+    const CoerceResult r = coerce_input(*f->spec, raw);
+    const std::vector<Edge>* edges = r.ok() ? r.value().as_edges() : nullptr;
+    if (edges == nullptr || edges->size() != n) return std::nullopt;
+    found = EdgeEntries{f->name, {}};
+    for (const Edge& e : *edges) found->names.push_back(e.u + "-" + e.v);
+  }
+  return found;
+}
+
 bool same_name_family(std::string_view a, std::string_view b) {
   if (a == b || (a.size() < 3 && b.size() < 3)) return true;
   const auto ca = text::split_chars(a), cb = text::split_chars(b);
@@ -187,6 +210,11 @@ FigureDraft entry_mode(const FigureContext& ctx, const std::vector<NumberList>& 
     break;
   }
   if (categories.empty() && family.size() == 1) categories = entry_names(f.answer->meaning, n);
+  std::string x_label = "Entry";
+  if (const auto edges = categories.empty() ? edge_entries(ctx, n) : std::nullopt) {
+    categories = edges->names;
+    x_label = capitalize_first(edges->input);
+  }
   if (categories.empty())
     for (std::size_t i = 1; i <= n; ++i) categories.push_back(std::to_string(i));
   const LabelForms y_label = family.size() == 1 ? series_label_forms(ctx.answers, SeriesRef::output(f.answer->name))
@@ -195,7 +223,7 @@ FigureDraft entry_mode(const FigureContext& ctx, const std::vector<NumberList>& 
   if (n <= 40) {
     std::vector<BarSeries> bars;
     for (const NumberList* g : family) bars.push_back({g->answer->name, {g->values.begin(), g->values.end()}});
-    d.body = bar_rows_svg(categories, bars, {}, "Entry", y_label, ctx.headline);
+    d.body = bar_rows_svg(categories, bars, {}, x_label, y_label, ctx.headline);
   } else {
     LineChart chart;
     for (const NumberList* g : family) {

@@ -35,6 +35,16 @@ AxisScale grid_axis(const std::vector<double>& s, double from, double to) {
   return AxisScale{a - 0.06 * span, b + 0.06 * span, from, to, false};
 }
 
+// Whether two cells of one row (one column, for `across` false) hold different categories.
+bool category_moves(const std::vector<Cell>& cells, bool across) {
+  for (const Cell& p : cells)
+    for (const Cell& q : cells) {
+      const bool same_line = across ? p.row == q.row : p.column == q.column;
+      if (same_line && p.category != q.category) return true;
+    }
+  return false;
+}
+
 // The lower and upper edge of sample k: halfway to its neighbours.
 std::pair<double, double> cell_edges(const std::vector<double>& s, std::size_t k) {
   const std::size_t n = s.size();
@@ -44,10 +54,8 @@ std::pair<double, double> cell_edges(const std::vector<double>& s, std::size_t k
   return {lower, upper};
 }
 
-}  // namespace
-
-std::optional<FigureDraft> input_grid_figure(SolveBudget& budget, const FigureContext& ctx, const SweepCandidate& a,
-                                             const SweepCandidate& b) {
+std::optional<FigureDraft> input_grid_draft(SolveBudget& budget, const FigureContext& ctx, const SweepCandidate& a,
+                                            const SweepCandidate& b, InputGrid& moves) {
   if (!a.shade_by) return std::nullopt;
   const std::uint64_t t = solves_left(budget);
   const std::uint64_t n = std::max<std::uint64_t>(std::min<std::uint64_t>(t, 25), t * 6 / 10);
@@ -74,7 +82,9 @@ std::optional<FigureDraft> input_grid_figure(SolveBudget& budget, const FigureCo
       cells.push_back({c, r, std::size_t(it - categories.begin())});
     }
   }
-  if (categories.size() < 2 || cells.size() < 8) return std::nullopt;
+  moves.a_moves = category_moves(cells, true);
+  moves.b_moves = category_moves(cells, false);
+  if (categories.size() < 2 || cells.size() < 8 || !moves.a_moves || !moves.b_moves) return std::nullopt;
 
   // Each category keeps the colour an earlier figure of the page gave it.
   std::vector<std::string> colours;
@@ -106,6 +116,14 @@ std::optional<FigureDraft> input_grid_figure(SolveBudget& budget, const FigureCo
               " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +
               answer_short_text(ctx.answers, a.shade_by).value_or("") + ". Blank cells admit no answer.";
   return d;
+}
+
+}  // namespace
+
+InputGrid input_grid(SolveBudget& budget, const FigureContext& ctx, const SweepCandidate& a, const SweepCandidate& b) {
+  InputGrid grid;
+  grid.draft = input_grid_draft(budget, ctx, a, b, grid);
+  return grid;
 }
 
 }  // namespace mk::figures

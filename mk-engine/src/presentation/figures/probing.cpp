@@ -62,6 +62,23 @@ Baseline baseline_of(const FigureContext& ctx) {
   return b;
 }
 
+// Whether a plotted answer is the swept input itself, written again or in another unit (the
+// output wc_rpm, "carrier speed, rpm", of the input wc, "carrier (arm) speed"): plotted against
+// the input it shows nothing but a straight line.
+bool restates_input(const SeriesRef& s, const SweepCandidate& c, const std::vector<AnswerValue>& answers) {
+  if (s.is_entry() || c.entry || c.source_text) return false;
+  if (name_without_unit(s.name) == c.input) return true;
+  const AnswerValue* a = find_answer(answers, s.name);
+  const std::string words = a != nullptr ? plain_words(a->meaning) : std::string();
+  return !words.empty() && words == plain_words(c.label);
+}
+
+std::vector<SeriesRef> without_restated(std::vector<SeriesRef> series, const SweepCandidate& c,
+                                        const std::vector<AnswerValue>& answers) {
+  std::erase_if(series, [&](const SeriesRef& s) { return restates_input(s, c, answers); });
+  return series;
+}
+
 ProbeResult result_of(const Baseline& base, const std::vector<AnswerValue>& answers) {
   ProbeResult r;
   for (const SeriesRef& s : base.series) r.numbers.push_back(series_number(answers, s));
@@ -131,12 +148,15 @@ struct GroupEffect {
 
 double relative_change(double a, double b) { return std::fabs(a - b) / (std::fabs(a) + std::fabs(b) + 1e-300); }
 
-GroupEffect effect_of(const Baseline& base, const std::vector<ProbeResult>& results) {
+// The effect of a group of trials; the series marked `restated` (the swept input itself) count
+// for nothing.
+GroupEffect effect_of(const Baseline& base, const std::vector<ProbeResult>& results, const std::vector<bool>& restated) {
   GroupEffect e;
   e.series.assign(base.series.size(), 0.0);
   for (const ProbeResult& r : results)
     for (std::size_t j = 0; j < base.series.size(); ++j)
-      if (r.numbers[j] && base.numbers[j]) e.series[j] = std::max(e.series[j], relative_change(*r.numbers[j], *base.numbers[j]));
+      if (r.numbers[j] && base.numbers[j] && !restated[j])
+        e.series[j] = std::max(e.series[j], relative_change(*r.numbers[j], *base.numbers[j]));
   for (double x : e.series) e.weight = std::max(e.weight, x);
   for (std::size_t w = 0; w < base.watched.size() && !e.changed; ++w)
     for (const ProbeResult& r : results)
@@ -157,6 +177,8 @@ class Prober {
     const std::vector<ProbeGroup> groups = c.integer ? integer_groups(c) : number_groups(c);
     const auto [lo, hi] = c.integer ? integer_filter(c) : std::pair{0.0, 0.0};
     std::size_t trials = 0;
+    std::vector<bool> restated;
+    for (const SeriesRef& series : base_.series) restated.push_back(restates_input(series, c, ctx_.answers));
     for (const ProbeGroup& g : groups) {
       const bool steps = g.kind == GroupKind::UnitSteps;
       if (solves_left(b_) < kLeastToProbe || (trials >= kMostTrials && !steps)) continue;
@@ -173,7 +195,7 @@ class Prober {
           results.push_back(result_of(base_, answer_values(*b_.model, b_.key, *r)));
       }
       if (results.empty()) continue;
-      const GroupEffect e = effect_of(base_, results);
+      const GroupEffect e = effect_of(base_, results, restated);
       if (e.weight > kNoEffect) {
         take_win(c, g, e);
         return e.weight;
@@ -188,7 +210,7 @@ class Prober {
     c.signed_ = g.kind == GroupKind::Symmetric;
     c.positive = g.kind == GroupKind::Decades;
     c.stepwise = g.kind == GroupKind::UnitSteps;
-    c.series = series_for(e);
+    c.series = without_restated(series_for(e), c, ctx_.answers);
     if (e.changed)
       c.shade_by = base_.watched[*e.changed];
     else
@@ -215,7 +237,7 @@ class Prober {
 // With few solves left only the first candidate stays, sampled at a few fixed values when very
 // few remain.
 SweepCandidate few_solves_candidate(const SolveBudget& budget, const FigureContext& ctx, SweepCandidate c) {
-  c.series = clone_series_refs(ctx.series);
+  c.series = without_restated(clone_series_refs(ctx.series), c, ctx.answers);
   c.shade_by = ctx.text_answer;
   const double v = c.value;
   if (!c.entry && c.integer && v >= 16 && !c.source_text) {

@@ -104,9 +104,27 @@ LabelForms input_axis_label(const SweepCandidate& c) {
   return quantity_label(capitalize_first(c.label), "", candidate_name(c), c.unit);
 }
 
+namespace {
+
+// An entry of a list or matrix in words, the place and the list's first words: "entry 2 of the
+// axial load at the far end of each segment", "row 1, column 3 of the joint loads".
+std::string entry_words(const SweepCandidate& c) {
+  if (!c.entry || c.source_text) return {};
+  std::string head = plain_words(c.label);
+  head = head.substr(0, head.find(','));
+  std::string place = "entry " + std::to_string(*c.entry + 1);
+  if (c.row_length) {
+    const std::uint64_t r = *c.row_length == 0 ? 1 : *c.row_length;
+    place = "row " + std::to_string(*c.entry / r + 1) + ", column " + std::to_string(*c.entry % r + 1);
+  }
+  return place + " of " + (head.empty() ? c.input : "the " + phrase_in_sentence(head));
+}
+
+}  // namespace
+
 std::vector<std::string> input_title_forms(const SweepCandidate& c) {
   std::vector<std::string> forms;
-  for (std::string form : {plain_words(c.label), candidate_name(c)})
+  for (std::string form : {plain_words(c.label), entry_words(c), candidate_name(c)})
     if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
   return forms;
 }

@@ -22,7 +22,8 @@ std::vector<std::size_t> bisection_order(std::size_t n);
 
 // The swept input's label: its plain words with its unit, shorter forms down to its name.
 LabelForms input_axis_label(const SweepCandidate& c);
-// The swept input in a title, fullest first: its plain words, its name.
+// The swept input in a title, fullest first: its plain words; for an entry of a list, its
+// place in words before the list's first words; its name.
 std::vector<std::string> input_title_forms(const SweepCandidate& c);
 std::string candidate_name(const SweepCandidate& c);
 // An answer in words: its meaning's plain words (no asides, no unit), else its name.
