@@ -11,6 +11,7 @@
 #include "ask/counted_parts.h"
 #include "ask/segments.h"
 #include "ask/text_readers.h"
+#include "ask/value_gate.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 #include "util/find.h"
@@ -336,6 +337,16 @@ void refuse_named_value(FitState& s, const InputSpec& in, std::size_t i, std::si
       {named_as(s.index.value_terms, phrase, quoted_value(s.tokens, phrase, v, span)), {in.symbol}});
 }
 
+// "static load rating C0 = 25 kN" for the dynamic rating: a word of the label the input does not
+// have keeps the value off it, and the reading quotes the word.
+void refuse_unknown_word(FitState& s, const InputSpec& in, std::size_t i, std::size_t v, const WordPiece& word) {
+  const std::size_t span = unit_tokens_after(s.tokens, v);
+  for (std::size_t k = i; k <= v + span; ++k) s.used[k] = true;
+  s.refused.insert(in.symbol);
+  ++s.reading.unread;
+  s.reading.unplaced.push_back({word_not_read(s, v, span, word, in), {in.symbol}});
+}
+
 // Whether the quantity is of a kind the unit measures: a symbol names the quantity it usually stands
 // for only then ("G = 80 GPa" the shear modulus; "r = 25 mm" no crank radius, for "r" is as often
 // any other radius).
@@ -567,7 +578,11 @@ void read_symbol_values(FitState& s) {
     const InputSpec* in = match.input;
     if (!in && match.case_blind.empty()) in = input_by_sized_symbol(s, name);
     const bool names_output = find_by(s.procedure.outputs, &OutputSpec::symbol, name.text) != nullptr;
-    if (!in && match.case_blind.empty() && !names_output) in = input_named_before_symbol(s, i);
+    bool named_before = false;
+    if (!in && match.case_blind.empty() && !names_output) {
+      in = input_named_before_symbol(s, i);
+      named_before = in != nullptr;
+    }
     bool usual_letter = false;
     if (!in && match.case_blind.empty() && !names_output) {
       in = input_of_usual_letter(s, i);
@@ -611,6 +626,12 @@ void read_symbol_values(FitState& s) {
       refuse_unread_value(s, *in, i, *written);
       continue;
     }
+    // "static load rating C0 = 25 kN": a symbol of no input, named by words the input does not have
+    if (named_before)
+      if (const WordPiece* word = word_not_of_input(s, v, *in, i)) {
+        refuse_unknown_word(s, *in, i, v, *word);
+        continue;
+      }
     auto value = value_against_symbol(s, *in, v);
     if (!value) continue;
     const PhraseAgreement agreed = agreement(s, v, *in);

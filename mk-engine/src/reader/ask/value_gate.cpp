@@ -141,17 +141,23 @@ bool names_one_of_quantities(const ValueTerms& terms, const std::vector<std::siz
 
 // The input as a reading names it: "the yield strength Sy".
 std::string input_named(const InputSpec& in) {
-  std::string meaning = text::to_lower(meaning_without_remarks(in.meaning));
-  while (!meaning.empty() && meaning.back() == ' ') meaning.pop_back();
-  return meaning.empty() ? in.symbol : "the " + meaning + " " + in.symbol;
+  const std::string remarkless = meaning_without_remarks(in.meaning);
+  std::string meaning;
+  for (std::string_view word : split_pieces(remarkless, ' '))
+    meaning += (meaning.empty() ? "" : " ") + std::string(word);
+  if (meaning.empty()) return in.symbol;
+  // "distance of the load from the left support a": a meaning that ends with the symbol says it
+  const bool ends_with_symbol = meaning.size() > in.symbol.size() && meaning.ends_with(" " + in.symbol);
+  return "the " + meaning + (ends_with_symbol ? "" : " " + in.symbol);
 }
 
 }  // namespace
 
-const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in) {
+const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
+                                   std::optional<std::size_t> label) {
   const ValuePhrase& phrase = s.phrases.of(value);
   for (const WordPiece& piece : phrase.own)
-    if (!names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
+    if (piece.token != label && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
   return nullptr;
 }
 

@@ -6,14 +6,17 @@
 // word ("the ultimate shear strength is 400 MPa" for a yield strength) is not placed by its unit:
 // it is quoted instead, naming the word that was not read.
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "ask/fit_stage.h"
 
 namespace mk::ask {
 
-// The first word of the value's own phrase that is no word of the input, or none.
-const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in);
+// The first word of the value's own phrase that is no word of the input, or none; the word at the
+// token `label` (a symbol written as the value's label) aside.
+const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
+                                   std::optional<std::size_t> label = std::nullopt);
 
 // The first word of a phrase that names a quantity ("shear yield strength 210 MPa") that is no word of
 // that quantity and says something of which quantity the value is ("shear"), or none.

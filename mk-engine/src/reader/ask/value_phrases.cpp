@@ -537,6 +537,9 @@ bool is_verb_of(const ModelWords& words, const Token& t) {
 // "8 mm pitch lifts 20 kN"); words after its unit stop at a verb ("2 m length carries a torque").
 std::vector<WordPiece> own_words(const ModelWords& words, const std::vector<Token>& tokens, std::size_t value) {
   std::size_t from = phrase_start(tokens, value);
+  // "the rms torque on a 40 mm solid shaft": a value between an article and its noun is that noun's
+  if (value > 0 && tokens[value - 1].kind == TokenKind::Word && in_word_list(tokens[value - 1].lower, ARTICLE_WORDS))
+    from = value;
   const bool after_value = from > 0 && ends_a_value(tokens, from - 1);
   for (std::size_t p = value; p > from; --p) {
     const Token& t = tokens[p - 1];
