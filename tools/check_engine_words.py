@@ -20,6 +20,11 @@ import sys
 # of a thread's name, a note's sentence.
 NOT_WORDS = {'unit', 'unknown_units', 'prefix', 'note'}
 
+# Lists of the words that say nothing of which quantity a value is, and of the verbs among them:
+# by their nature they share words with the plain English the reader holds itself ("given",
+# "each", "carrying"), so an overlap with them is no model word held by the reader.
+PLAIN_ENGLISH_KEYS = {'neutral', 'verbs'}
+
 # Words the reader holds as its own plain English that a model may list as well.
 GRAMMAR = {
     'across': 'a connector of a noun phrase and a word laying a value over parts ("on both spans")',
@@ -59,14 +64,15 @@ GRAMMAR = {
     'half': 'a number word ("half a metre") and an arithmetic word',
     'fraction': 'an arithmetic word ("a fraction of")',
     'k': 'the kilo prefix of a unit written in capitals ("KN" is kN)',
+    'sigma': 'the name of a Greek letter, spelt in Latin letters as a question may write it',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')
 
 
 def model_words(value, key=None):
-    """Every text under a value of the terms, but those of NOT_WORDS."""
-    if key in NOT_WORDS:
+    """Every text under a value of the terms, but those of NOT_WORDS and PLAIN_ENGLISH_KEYS."""
+    if key in NOT_WORDS or key in PLAIN_ENGLISH_KEYS:
         return
     if isinstance(value, str):
         yield value

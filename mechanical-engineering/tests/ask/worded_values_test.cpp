@@ -1156,7 +1156,7 @@ TEST(WordedValues, ACountIsPlacedOnlyAsItsOwnNounSays) {
        "('Gear ratio 3:1' is the gear ratio), so no value is read for N2", kRefused},
       {"Spur gear pair with a 4:1 reduction; pinion 18 teeth, module 3 mm, pressure angle 20 deg. Contact ratio?",
        "spur_gear_contact_ratio", R"({"N1":18,"m":"3 mm","phi":"20 deg"})", "NEEDS_INPUT",
-       "('Spur gear pair with a 4:1 reduction': 'reduction' is no word of the teeth on the gear N2)", kRefused},
+       "('4:1 reduction': 'reduction' is no word of the teeth on the gear N2)", kRefused},
       {"Power screw, 3 start, mean diameter 24 mm, lead 15 mm, axial load 6 kN, thread friction 0.1. Torque to raise "
        "the load?",
        "power_screw_torque", R"({"F":"6 kN","dm":"24 mm","l":"15 mm","f":0.1})", "NEEDS_INPUT",

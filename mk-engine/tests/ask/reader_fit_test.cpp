@@ -19,7 +19,7 @@ constexpr const char* kFitModel = R"~({
   "ratio": {"unit": "1", "dim": []}
  },
  "relations": [],
- "terms": {"words": {"same": [["max", "maximum"]]}},
+ "terms": {"words": {"same": [["max", "maximum"]], "neutral": ["steel"]}},
  "procedures": [
   {"key": "cantilever_point_load", "name": "Cantilever with a point load", "primary": "tip_deflection_mm", "native": true,
    "inputs": [
@@ -218,9 +218,11 @@ TEST(NumbersByWords, Table) {
       {"lone", "what is y for 7 m?", "", 1, {}},
       {"shaft", "diameter 40 mm, length 2 m, 7 mm", "d=\"40 mm\" L=\"2 m\"", 1, {}},
   });
-  // A number whose words match an output better than its input.
+  // A number whose words name something no word of its input names is no value of it.
   CandidateReading r = fit("cantilever_point_load", "a reaction at the fixed end load 5 kN");
-  EXPECT_TRUE(has_problem(r, "the words before 5 describe a result, not P")) << inputs(r);
+  ASSERT_FALSE(r.unplaced.empty()) << inputs(r);
+  EXPECT_NE(r.unplaced[0].written.find("'reaction' is no word of the point load P"), std::string::npos)
+      << r.unplaced[0].written;
   // ... unless its unit shows it cannot be that output.
   r = fit("shaft", "the maximum shear stress for diameter 40 mm, length 2 m");
   EXPECT_EQ(inputs(r), "d=\"40 mm\" L=\"2 m\"");

@@ -22,7 +22,8 @@ constexpr const char* kDialModel = R"~({
   "quantities": [{"name": "bearing", "symbol": "b", "kinds": [], "phrases": ["bearing"]}],
   "value_relations": [
    {"rule": "senses", "one": ["clockwise", "cw"], "other": ["anticlockwise", "counter clockwise", "ccw"]}
-  ]
+  ],
+  "words": {"verbs": ["turned"]}
  },
  "procedures": [
   {"key": "course", "name": "Course made good on a dial", "primary": "e", "native": true,

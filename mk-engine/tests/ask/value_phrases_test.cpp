@@ -43,7 +43,8 @@ constexpr const char* kPhraseModel = R"~({
    {"rule": "compound_nouns", "qualifying": ["amplitude"], "heads": ["ratio"]}
   ],
   "words": {"loads": {"uniform_words": ["even", "udl"], "spread_words": [], "varying_words": ["sloping", "ramped load"],
-                      "point_words": ["point load"]}}
+                      "point_words": ["point load"]},
+            "neutral": ["round", "bar", "deck", "ramped", "long"]}
  },
  "procedures": [
   {"key": "beam", "name": "Cantilever with a point load", "primary": "d", "native": true,

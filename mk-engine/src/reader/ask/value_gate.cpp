@@ -98,6 +98,17 @@ bool names_a_choice(const Procedure& p, const std::string& word) {
   return false;
 }
 
+// "counter" of "counter clockwise": a word of the senses an angle turns in, which the reader of
+// turning senses judges.
+bool says_sense(const TurningSenses& senses, const std::string& word) {
+  constexpr std::size_t kPartChars = 5;
+  for (const std::vector<std::string>* side : {&senses.one, &senses.other})
+    for (const std::string& sense : *side)
+      if (sense == word || (word.size() >= kPartChars && (sense.starts_with(word) || sense.ends_with(word))))
+        return true;
+  return false;
+}
+
 // Whether the word says nothing of which quantity a value is, whatever input it goes to: a word of
 // the capability's name or of the parts its inputs are said of, of the asked result, a word the
 // model lists as saying nothing, or one another reader judges (where, how a load lies, how a whole
@@ -110,7 +121,8 @@ bool says_nothing_of_quantity(const FitState& s, const std::string& word) {
       num::starts_with_number_word(word) || is_thread_name(words, word))
     return true;
   const ValueTerms& terms = s.index.value_terms;
-  return says_sharing(terms.shared, word) || says_extreme(terms.extremes, word) || names_a_choice(s.procedure, word);
+  return says_sharing(terms.shared, word) || says_extreme(terms.extremes, word) || says_sense(terms.senses, word) ||
+         names_a_choice(s.procedure, word);
 }
 
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {

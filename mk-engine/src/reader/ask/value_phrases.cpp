@@ -547,15 +547,20 @@ std::vector<WordPiece> own_words(const ModelWords& words, const std::vector<Toke
       from = value;
       break;
     }
-    if (is_verb_of(words, t) || opens_own_clause(t) ||
-        (after_value && t.kind == TokenKind::Word &&
-         (words.neutral.contains(fold_word(bare_lower(t))) ||
-          (in_word_list(t.lower, CONNECTOR_WORDS) && !in_word_list(t.lower, COMPLEMENT_OPENERS) &&
-           !leads_to_value(t))))) {
+    if (is_verb_of(words, t) || opens_own_clause(t)) {
       from = p;
       break;
     }
   }
+  // "a 50 kN/m spring with damping 200 N s/m": the words after the value before, up to the first
+  // connector, are that value's
+  if (after_value)
+    for (std::size_t p = from; p < value; ++p)
+      if (tokens[p].kind == TokenKind::Word && in_word_list(tokens[p].lower, CONNECTOR_WORDS) &&
+          !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS) && !leads_to_value(tokens[p])) {
+        from = p + 1;
+        break;
+      }
   if (after_value)
     while (from < value && tokens[from].kind == TokenKind::Word &&
            words.sizing.contains(fold_word(bare_lower(tokens[from]))))
