@@ -118,6 +118,16 @@ TEST(PlainDecimal, TheDigitsOfFloatRepr) {
   }
 }
 
+TEST(RoundedSignificant, TheNumberFormatSignificantWrites) {
+  EXPECT_EQ(rounded_significant(0.1 * 3.0, 12), 0.3);    // 0.30000000000000004 unrounded
+  EXPECT_EQ(rounded_significant(4.35 * 100.0, 12), 435.0);  // 434.99999999999994 unrounded
+  EXPECT_EQ(rounded_significant(1.0 / 3.0, 12), 0.333333333333);
+  EXPECT_EQ(rounded_significant(123456.789, 4), 123500.0);
+  EXPECT_TRUE(std::signbit(rounded_significant(-0.0, 12)));
+  EXPECT_TRUE(std::isinf(rounded_significant(std::numeric_limits<double>::infinity(), 12)));
+  EXPECT_TRUE(std::isnan(rounded_significant(std::numeric_limits<double>::quiet_NaN(), 12)));
+}
+
 TEST(Float32Text, ShortestSinglePrecisionDigitsWithoutExponent) {
   const std::pair<float, const char*> rows[] = {
       {0.0f, "0"},

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "num/saturate.h"
@@ -188,6 +189,10 @@ std::string format_significant(double x, unsigned digits) {
     }
   }
   return out;
+}
+
+double rounded_significant(double x, unsigned digits) {
+  return std::strtod(format_significant(x, digits).c_str(), nullptr);
 }
 
 std::string plain_decimal(double x) { return plain_shortest(x); }

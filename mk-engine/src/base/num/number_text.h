@@ -33,6 +33,11 @@ std::string format_significant(double x, unsigned digits);
 // residuals in diagnostics and numbers quoted in the model's messages print with it.
 std::string plain_decimal(double x);
 
+// x rounded to `digits` significant digits: the number format_significant writes, read back.
+// A value converted from written numbers keeps the digits they make ("0.3 m" in mm is 300, not
+// 300.00000000000006).
+double rounded_significant(double x, unsigned digits);
+
 // The shortest plain decimal text that reads back to the same single-precision value,
 // never in exponent form ("0", "-0", "12.5", "0.0001"); "NaN", "inf" and "-inf" for the
 // special values. Measures of drawn shapes print with it.
