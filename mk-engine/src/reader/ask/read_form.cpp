@@ -72,10 +72,6 @@ std::optional<Slot> number_for_number(const std::vector<Token>& tokens, std::siz
   return std::nullopt;
 }
 
-bool is_char_boundary(std::string_view s, std::size_t at) {
-  return at <= s.size() && (at == s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80);
-}
-
 // "b = 100 mm" with the stated text "100 mm": the number as written and the same unit after it.
 std::optional<Slot> number_for_text(const std::vector<Token>& tokens, std::size_t p, const std::string& value) {
   const auto stated = tokenize(value);
@@ -84,7 +80,7 @@ std::optional<Slot> number_for_text(const std::vector<Token>& tokens, std::size_
     return std::nullopt;
   const std::string_view trimmed = text::trim(value);
   const std::size_t cut = stated[0].text.size();
-  if (!is_char_boundary(trimmed, cut)) return std::nullopt;
+  if (!text::is_char_boundary(trimmed, cut)) return std::nullopt;
   const std::string_view rest = text::trim(trimmed.substr(cut));
   if (rest.empty()) return std::nullopt;
   auto u = read_unit_after(tokens, p);
