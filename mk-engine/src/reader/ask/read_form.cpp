@@ -5,9 +5,7 @@
 #include "ask/documented_checks.h"
 #include "ask/text_readers.h"
 #include "ask/token.h"
-#include "engine/quantity.h"
-#include "engine/relation_candidates.h"
-#include "engine/solve_result.h"
+#include "engine/solver.h"
 #include "text/utf8.h"
 #include "util/find.h"
 
@@ -49,7 +47,7 @@ void relation_candidates(const std::vector<Token>& tokens, std::size_t p, const 
   std::string unit_text;
   auto u = read_unit_after(tokens, p);
   if (u && u->unit.dim == kind->dim) {
-    x = si_value(*kind, t.number, u->unit);
+    x = value_in_si(*kind, t.number, u->unit);
     unit_text = u->text;
   } else if (is_dimensionless(kind->dim)) {
     x = t.number;
