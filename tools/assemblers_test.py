@@ -18,7 +18,7 @@ DISTRIBUTION_ASSEMBLER = os.path.join(ROOT, 'mechanical-engineering', 'tools', '
 PACK_ASSEMBLER = os.path.join(ROOT, 'desktop', 'tools', 'assemble_pack.py')
 DISTRIBUTION_DATA = os.path.join(ROOT, 'mechanical-engineering', 'src', 'lib', 'data')
 DESKTOP_DATA = os.path.join(ROOT, 'desktop', 'src', 'data')
-DISPLAY_UNITS_SOURCE = os.path.join(ROOT, 'desktop', 'src', 'compute', 'quantity_unit.cpp')
+DISPLAY_UNITS_SOURCE = os.path.join(ROOT, 'mk-engine', 'src', 'model', 'units', 'display_units.cpp')
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
@@ -118,7 +118,7 @@ def run(assembler, work, extra):
     else:
         command = [PACK_ASSEMBLER, '--pack', os.path.join(work, 'pack'), '--catalog', os.path.join(work, 'catalog.json'),
                    '--distribution', os.path.join(work, 'distribution'),
-                   '--display-units', os.path.join(work, 'quantity_unit.cpp')]
+                   '--display-units', os.path.join(work, 'display_units.cpp')]
     return subprocess.run([sys.executable] + command + extra, capture_output=True, text=True)
 
 
@@ -126,7 +126,7 @@ def copy_data(work):
     shutil.copytree(DISTRIBUTION_DATA, os.path.join(work, 'distribution'))
     shutil.copytree(os.path.join(DESKTOP_DATA, 'pack'), os.path.join(work, 'pack'))
     shutil.copy(os.path.join(DESKTOP_DATA, 'catalog.json'), os.path.join(work, 'catalog.json'))
-    shutil.copy(DISPLAY_UNITS_SOURCE, os.path.join(work, 'quantity_unit.cpp'))
+    shutil.copy(DISPLAY_UNITS_SOURCE, os.path.join(work, 'display_units.cpp'))
 
 
 class Assemblers(unittest.TestCase):
@@ -162,7 +162,7 @@ class Assemblers(unittest.TestCase):
     def test_the_pack_refuses_a_source_without_the_display_units(self):
         with tempfile.TemporaryDirectory() as work:
             copy_data(work)
-            source = os.path.join(work, 'quantity_unit.cpp')
+            source = os.path.join(work, 'display_units.cpp')
             with open(source, encoding='utf-8') as f:
                 text = f.read()
             with open(source, 'w', encoding='utf-8') as f:

@@ -24,7 +24,7 @@ ROOT = os.path.join(HERE, '..', '..')
 DEFAULT_PACK = os.path.join(ROOT, 'desktop', 'src', 'data', 'pack')
 DEFAULT_CATALOG = os.path.join(ROOT, 'desktop', 'src', 'data', 'catalog.json')
 DEFAULT_DISTRIBUTION = os.path.join(ROOT, 'mechanical-engineering', 'src', 'lib', 'data')
-DEFAULT_DISPLAY_UNITS = os.path.join(ROOT, 'desktop', 'src', 'compute', 'quantity_unit.cpp')
+DEFAULT_DISPLAY_UNITS = os.path.join(ROOT, 'mk-engine', 'src', 'model', 'units', 'display_units.cpp')
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(ROOT, 'tools'))
@@ -36,8 +36,9 @@ CAP_KEYS = ('name', 'kind', 'purpose', 'eq', 'conditions', 'outputs', 'question'
 CAP_KEYS_WITH_COND_MATH = CAP_KEYS[:8] + ('cond_math',) + CAP_KEYS[8:]
 PLAIN_OUTPUT_KINDS = {'number', 'integer', 'text'}
 SI_NUMBER = r'-?[0-9]+(\.[0-9]+)?(e[+-][0-9]+)?'
-# The program's list of the display units a meaning names for a plain number ("hoop stress at
-# the bore, MPa"): one quoted unit after another between the braces after this name.
+# The engine's list of the display units of plain numbers, named by a meaning ("hoop stress at
+# the bore, MPa") or a name's suffix ("tip_slope_deg"): one {"unit", "suffix"} row after another
+# between the braces after this name.
 DISPLAY_UNITS_LIST = 'kDisplayUnits'
 PLACEHOLDER = re.compile(r'\{(in|out|val):([A-Za-z_][A-Za-z0-9_]*)\}')
 
@@ -65,12 +66,12 @@ def compact(value):
 
 
 def read_display_units(source_path):
-    """The display units as the program lists them in its source, in its order: the
-    explanation writes one of them after a plain number whose meaning names it."""
+    """The display units as the engine lists them in its source, in its order, each (unit,
+    name suffix): the explanation writes one after a plain number whose name or meaning states it."""
     with open(source_path, encoding='utf-8') as f:
         text = f.read()
-    m = re.search(r'\b%s\[\] = \{([^}]*)\}' % DISPLAY_UNITS_LIST, text)
-    units = re.findall(r'"([^"\\]+)"', m.group(1)) if m else []
+    m = re.search(r'\b%s\[\] = \{(.*?)\};' % DISPLAY_UNITS_LIST, text, re.S)
+    units = re.findall(r'\{"([^"\\]+)", "([^"\\]*)"\}', m.group(1)) if m else []
     if not units:
         raise DataError('%s: no list %s of quoted display units' % (source_path, DISPLAY_UNITS_LIST))
     return tuple(units)
@@ -91,6 +92,10 @@ class Model:
         kinds = load_json(os.path.join(distribution_dir, 'kinds.json'))
         self.units = {name: kind['unit'] for name, kind in kinds.items()}
         self.display_units = read_display_units(display_units_path)
+        # The unit texts this check knows to have a dimension: the display units and the kinds'
+        # SI units (the program reads any unit text; a meaning names one of these).
+        self.unit_texts = {u for u, _ in self.display_units} | {
+            u for u in self.units.values() if u not in ('', '1')}
         self.procedures = {}
         proc_dir = os.path.join(distribution_dir, 'procedures')
         for name in sorted(os.listdir(proc_dir)):
@@ -109,21 +114,51 @@ class Model:
             return unit
         if not output and spec.get('type') not in ('number', 'integer', 'vector'):
             return ''
-        return named_unit(spec.get('meaning', ''), self.display_units)
+        return stated_unit(spec.get('symbol', ''), spec.get('meaning', ''), self.display_units, self.unit_texts)
 
 
-def named_unit(meaning, display_units):
-    """The display unit a meaning names after " in " or ", " as a whole word, or '', as the
-    program reads it (unit_named_in)."""
+def stated_unit(name, meaning, display_units, unit_texts):
+    """The display unit a plain number's name ends in or its meaning states, or '', as the
+    program reads it (stated_unit, mk-engine/src/model/units/display_units.cpp)."""
+    suffix = name.rsplit('_', 1)[1] if '_' in name else ''
+    for unit, name_suffix in display_units:
+        if suffix and name_suffix == suffix:
+            return unit
+    phrase = unit_phrase(meaning, unit_texts)
+    return phrase or ''
+
+
+def unit_phrase(meaning, unit_texts):
+    """The unit of the first phrase that states one: " in X", ", X", ", in X", ", all in X", or
+    " (X)" closing an aside."""
+    def unit_word(word):
+        return word if word in unit_texts else None
+
     for at in range(len(meaning)):
-        for lead in (' in ', ', '):
-            if not meaning.startswith(lead, at):
+        rest = meaning[at:]
+        if rest.startswith(' ('):
+            close = meaning.find(')', at)
+            if close < 0 or not (close + 1 == len(meaning) or meaning[close + 1] in ' ,;'):
                 continue
-            rest = meaning[at + len(lead):]
-            for unit in display_units:
-                if rest.startswith(unit) and (len(rest) == len(unit) or rest[len(unit)] in ' ,;)'):
-                    return unit
-    return ''
+            unit = unit_word(meaning[at + 2:close])
+            if unit:
+                return unit
+            continue
+        if rest.startswith(' in '):
+            word = at + 4
+        elif rest.startswith(', '):
+            word = at + 2
+            for lead in ('all in ', 'in '):
+                if meaning.startswith(lead, word):
+                    word += len(lead)
+                    break
+        else:
+            continue
+        ends = [i for i in (meaning.find(c, word) for c in ' ,)') if i >= 0]
+        unit = unit_word(meaning[word:min(ends) if ends else len(meaning)])
+        if unit:
+            return unit
+    return None
 
 
 def structured_inputs(record):
@@ -320,7 +355,7 @@ def main(argv):
     parser.add_argument('--catalog', default=DEFAULT_CATALOG, help='the family catalog text')
     parser.add_argument('--distribution', default=DEFAULT_DISTRIBUTION, help='folder of the distribution data')
     parser.add_argument('--display-units', default=DEFAULT_DISPLAY_UNITS,
-                        help='the program\'s source that lists the display units (%s)' % DISPLAY_UNITS_LIST)
+                        help='the engine\'s source that lists the display units (%s)' % DISPLAY_UNITS_LIST)
     assembly.add_output_options(parser, 'pack text')
     args = parser.parse_args(argv)
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "compute/answer_fields.h"
-#include "compute/quantity_unit.h"
 #include "data/model_pack.h"
 #include "engine/solve_result.h"
 #include "entries/solve_json.h"
@@ -15,6 +14,7 @@
 #include "json/writer.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
+#include "units/display_units.h"
 #include "units/unit.h"
 
 namespace {
@@ -69,7 +69,7 @@ std::string row_unit(const FormRow& row) {
 std::string explained_unit(const FormRow& row) {
   if (has_unit_box(row)) return row_unit(row);
   const bool numbers = row.input_type == "number" || row.input_type == "integer" || row.input_type == "vector";
-  return numbers ? unit_named_in(row.label) : std::string();
+  return numbers ? mk::stated_unit(row.name, row.label) : std::string();
 }
 
 struct RawRow {
@@ -160,7 +160,7 @@ std::string phrase_of(const Value& answer) {
 std::string explained_unit(const RawRow& row, const CapData* cap) {
   if (!mk::is_unitless(row.unit)) return row.unit;
   const Output* output = pack_output(cap, row.name);
-  return output ? unit_named_in(output->meaning) : std::string();
+  return output ? mk::stated_unit(row.name, output->meaning) : std::string();
 }
 
 // What this solve leaves out on purpose: the optional inputs left blank, and the outputs the

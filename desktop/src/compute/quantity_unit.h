@@ -1,14 +1,9 @@
 #pragma once
-// The unit of a quantity whose kind has none but whose words name one: the model gives such
-// inputs and outputs as plain numbers in a fixed display unit ("hoop stress at the bore, MPa",
-// "segment lengths in mm (a list)", "eps_x, microstrain"), and an explanation writes that unit
-// after the value as it writes an SI unit.
+// A form's label beside its unit box. (The unit an explanation writes after a plain number,
+// "hoop stress at the bore, MPa", is the engine's stated_unit, units/display_units.h, by the rule
+// the figures follow.)
 #include <string>
 #include <string_view>
-
-// The unit named in a meaning after " in " or ", " as a whole word; empty when it names none
-// ("coefficient of friction", "ranges (in the history's unit)").
-std::string unit_named_in(std::string_view meaning);
 
 // The words without a unit they give in parentheses ("torsional stiffness of the shaft (N*m/rad)",
 // "speed (rpm)", "design life (hours)"), for a label that stands beside its own unit box; a hint

@@ -7,6 +7,7 @@
 
 #include "compute/answer_fields.h"
 #include "data/catalog.h"
+#include "json/decimal.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lib/capability_search.h"
@@ -205,25 +206,6 @@ ClosestCapabilities closest_of(std::string_view question, const Value& response,
 
 // The length of the number at the start of the text: a sign, digits and points, and an
 // exponent only after them; 0 when it holds no digit.
-std::size_t number_prefix(std::string_view s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  const std::size_t run_start = i;
-  bool digit = false;
-  for (; i < s.size() && (is_ascii_digit(s[i]) || s[i] == '.'); ++i) {
-    if (s[i] != '.') digit = true;
-  }
-  if (i > run_start && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && is_ascii_digit(s[j])) {
-      while (j < s.size() && is_ascii_digit(s[j])) ++j;
-      i = j;
-    }
-  }
-  return digit ? i : 0;
-}
-
 bool starts_with_white_space(std::string_view s) {
   if (s.empty()) return false;
   std::size_t i = 0;
@@ -288,7 +270,7 @@ QuestionAnswer read_reader_response(std::string_view trimmed_question, const Val
 
 ReadInput split_value_and_unit(std::string_view name, std::string_view text) {
   std::string_view s = mk::text::trim(text);
-  const std::size_t n = number_prefix(s);
+  const std::size_t n = mk::json::leading_decimal_length(s);
   std::string_view rest = s.substr(n);
   if (n > 0 && starts_with_white_space(rest) && !mk::text::trim(rest).empty()) {
     return {std::string(name), std::string(s.substr(0, n)), std::string(mk::text::trim(rest))};

@@ -75,8 +75,9 @@ QuestionAnswer read_question(std::string_view question);
 QuestionAnswer read_reader_response(std::string_view trimmed_question, const mk::json::Value& response,
                                     FindCapabilities find);
 
-// "200 GPa" gives the value 200 and the unit GPa; a text without a number and a blank
-// before the rest is all value.
+// "200 GPa" gives the value 200 and the unit GPa: a number as the engine reads one at the start
+// of a quantity, a blank, then the unit; a text without a number and a blank before the rest is
+// all value.
 ReadInput split_value_and_unit(std::string_view name, std::string_view text);
 
 SearchRow clone_search_hit(const SearchRow& row);

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "compute/compute_bridge.h"
-#include "compute/quantity_unit.h"
 #include "data/model_pack.h"
 #include "explain/explain.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
+#include "units/display_units.h"
 
 namespace explanations_test {
 
@@ -55,14 +55,14 @@ std::vector<Quantity> quantities_of(const CapabilityForm& form, const CapData& c
     const auto text = mk::explain::explain_value_text(explanation_input_value(value, row.input_type));
     const bool has_kind_unit = !row.unit_hint.empty() && row.unit_hint != "1";
     const bool numbers = row.input_type == "number" || row.input_type == "integer" || row.input_type == "vector";
-    std::string unit = has_kind_unit ? std::string(mk::text::trim(row.unit)) : numbers ? unit_named_in(row.label) : "";
+    std::string unit = has_kind_unit ? std::string(mk::text::trim(row.unit)) : numbers ? mk::stated_unit(row.name, row.label) : "";
     if (text) out.push_back({row.name, *text, unit});
   }
   for (const ValueRow& row : result.rows) {
     std::string unit = row.unit;
     for (const Output& output : cap.outputs) {
       if (output.symbol != row.name || !unit.empty()) continue;
-      unit = unit_named_in(output.meaning);
+      unit = mk::stated_unit("", output.meaning);  // the meaning alone names the suffix's unit
       EXPECT_EQ(unit, suffix_unit(row.name).empty() ? unit : suffix_unit(row.name)) << form.key << " " << row.name;
     }
     if (!suffix_unit(row.name).empty()) {
@@ -182,8 +182,8 @@ TEST(Explanations, TheUnitCheckFindsMissingAndDoubledUnits) {
   EXPECT_TRUE(unit_faults("1166.667, 166.6671, [2, 166.667], -166.667, 166.667e-3, 166.667^2 and x166.667", q).empty());
 }
 
-// A meaning names its display unit after " in " or ", ", as a whole word.
-TEST(UnitNamedIn, Meanings) {
+// A meaning names its display unit after " in " or ", ", as a whole word, or in parentheses.
+TEST(StatedUnit, Meanings) {
   const std::pair<const char*, const char*> cases[] = {
       {"hoop stress at the bore, MPa", "MPa"},
       {"segment lengths in mm, from the fixed end (a list)", "mm"},
@@ -199,9 +199,11 @@ TEST(UnitNamedIn, Meanings) {
       {"distinct ranges, largest first (in the history's unit)", ""},
       {"cycles at Sc (default 2e6)", ""},
       {"sum in mmx", ""},
+      {"speed (rpm)", "rpm"},
+      {"isolation (1 - TR) in percent (0 when TR >= 1)", "percent"},
       {"", ""},
   };
-  for (const auto& [meaning, unit] : cases) EXPECT_EQ(unit_named_in(meaning), unit) << meaning;
+  for (const auto& [meaning, unit] : cases) EXPECT_EQ(mk::stated_unit("", meaning), unit) << meaning;
 }
 
 }  // namespace explanations_test

@@ -14,7 +14,6 @@
 
 #include "compute/compute_bridge.h"
 #include "compute/form.h"
-#include "compute/quantity_unit.h"
 #include "data/model_pack.h"
 #include "entries/figures_json.h"
 #include "figures/document.h"
@@ -25,6 +24,7 @@
 #include "support/figure_layout.h"
 #include "support/figure_values.h"
 #include "text/utf8.h"
+#include "units/display_units.h"
 #include "units/unit.h"
 
 namespace figure_layout_test {
@@ -161,13 +161,13 @@ std::string kind_unit(const mk::InputSpec& in) {
 mk::figures::testing::FigureQuantities quantities_of(const ExampleFigure& f) {
   mk::figures::testing::FigureQuantities q;
   q.has_unit = [&f](const std::string& name) {
-    if (const mk::InputSpec* in = input_spec(f.key, name)) return !kind_unit(*in).empty() || !unit_named_in(in->meaning).empty();
+    if (const mk::InputSpec* in = input_spec(f.key, name)) return !kind_unit(*in).empty() || !mk::stated_unit(name, in->meaning).empty();
     for (const ValueRow& r : f.answer)
-      if (r.name == name) return !mk::is_unitless(r.unit) || !unit_named_in(r.meaning).empty();
+      if (r.name == name) return !mk::is_unitless(r.unit) || !mk::stated_unit(name, r.meaning).empty();
     return false;
   };
   q.is_unit = [](const std::string& word) {
-    return !word.empty() && (mk::parse_unit(word).ok() || !unit_named_in(", " + word).empty());
+    return !word.empty() && (mk::parse_unit(word).ok() || mk::unit_word(word).has_value());
   };
   q.output_named = [&f](std::string_view words) {
     std::string w = mk::text::ascii_lower(words);
@@ -262,7 +262,7 @@ std::vector<mk::figures::testing::KnownQuantity> quantities_of(const std::string
   const auto add = [&](const std::string& name, const std::string& kind, const std::string& meaning) {
     const auto k = model.kinds.find(kind);
     const std::string unit = k == model.kinds.end() || mk::is_unitless(k->second.unit)
-                                 ? mk::figures::stated_unit(name, meaning)
+                                 ? mk::stated_unit(name, meaning)
                                  : k->second.unit;
     out.push_back({name, meaning, unit});
   };

@@ -95,6 +95,8 @@ TEST(SplitValueAndUnit, ANumberABlankAndTheRest) {
       {"3 x 4", "3", "x 4"},         {"2", "2", ""},                 {"2   ", "2", ""},
       {". m", ". m", ""},            {"1e m", "1e m", ""},          {"+.5\tkN", "+.5", "kN"},
       {"e5 m", "e5 m", ""},          {"1.5e+3\xc2\xa0N", "1.5e+3", "N"},  {"", "", ""},
+      // the number ends where the engine's reading of a quantity ends it: one point at most
+      {"1. m", "1.", "m"},           {"1.2.3 m", "1.2.3 m", ""},     {"2e m", "2e m", ""},
   };
   for (const Case& c : cases) {
     ReadInput r = split_value_and_unit("x", c.text);

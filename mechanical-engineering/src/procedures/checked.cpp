@@ -161,7 +161,7 @@ mk::NativeOutcome checked_call(const ProcedureEntry& procedure, PyResult result,
   double residual = residual_of(self_check(procedure, arg_dict, first));
   const bool debug = debug_enabled();
   if (debug && !(residual <= kThreshold))
-    debug_line("check failed: residual " + residual_text(residual));
+    debug_line("check failed: residual " + num::plain_decimal(residual));
   return mk::NativeOutcome::solved(std::move(outputs), residual);
 }
 

@@ -1,6 +1,5 @@
 #include "procedures/residual.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -63,13 +62,5 @@ PyResult value_residual(const Value& a, const Value& b) {
 }
 
 std::string error_debug_fmt(const PyError& e) { return e.debug_text(); }
-
-std::string residual_text(double r) {
-  if (std::isnan(r)) return "NaN";
-  if (std::isinf(r)) return r > 0 ? "inf" : "-inf";
-  char buf[400];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed);
-  return std::string(buf, end);
-}
 
 }  // namespace me

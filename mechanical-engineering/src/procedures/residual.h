@@ -15,8 +15,4 @@ PyResult value_residual(const Value& a, const Value& b);
 // An error's diagnostic text: Kind, or Kind("message") for the kinds with a message.
 std::string error_debug_fmt(const PyError& e);
 
-// A residual in plain positional notation with the fewest digits that read back to the
-// same double: 2, 0.00000015, inf, NaN.
-std::string residual_text(double r);
-
 }  // namespace me

@@ -4,6 +4,7 @@
 
 #include "child_stderr.h"
 #include "model_support/runtime_values.h"
+#include "num/number_text.h"
 #include "procedures/checked.h"
 #include "procedures/residual.h"
 
@@ -209,7 +210,7 @@ TEST(CheckedCall, ExactThresholdResidualWritesNoLine) {
   EXPECT_GT(out.residual, 1e-9);
   EXPECT_EQ(out.residual, k * step);
   EXPECT_EQ(debug_lines(kFour, beam_args(), just_above),
-            "check failed: residual " + residual_text(k * step) + "\n");
+            "check failed: residual " + num::plain_decimal(k * step) + "\n");
 }
 
 TEST(ValueResidual, Table) {
@@ -251,15 +252,6 @@ TEST(ValueResidual, Table) {
   PyResult too_big = value_residual(py::bigint_to_value(big), F(1.0));
   ASSERT_FALSE(too_big.ok());
   EXPECT_EQ(too_big.error().kind, py::ErrorKind::Overflow);
-}
-
-TEST(Diagnostics, ResidualTextIsPlainPositionalShortest) {
-  EXPECT_EQ(residual_text(2.0), "2");
-  EXPECT_EQ(residual_text(1.5e-7), "0.00000015");
-  EXPECT_EQ(residual_text(0.5), "0.5");
-  EXPECT_EQ(residual_text(kInf), "inf");
-  EXPECT_EQ(residual_text(kNaN), "NaN");
-  EXPECT_EQ(residual_text(1e20), "100000000000000000000");
 }
 
 TEST(Diagnostics, ErrorDebugFormatByKind) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "py/text.h"
 
@@ -74,6 +77,55 @@ TEST(FloatRepr, WholeNumbersReadTheSameAsTheGeneralRule) {
       {8e-06, "8e-06"},
   };
   for (const auto& r : rows) EXPECT_EQ(float_repr(r.x), r.text) << r.text;
+}
+
+TEST(PlainDecimal, ShortestDigitsWithoutExponent) {
+  const std::pair<double, const char*> rows[] = {
+      {2.0, "2"},
+      {0.5, "0.5"},
+      {-0.0, "-0"},
+      {1.5e-7, "0.00000015"},
+      {11.52, "11.52"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e20, "100000000000000000000"},
+      {-2.5e-3, "-0.0025"},
+      {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {-std::numeric_limits<double>::infinity(), "-inf"},
+  };
+  for (const auto& [x, text] : rows) EXPECT_EQ(plain_decimal(x), text) << text;
+  // The extremes fit: the largest double's 309 digits, the smallest subnormal's 324 decimals.
+  EXPECT_EQ(plain_decimal(std::numeric_limits<double>::max()).size(), 309u);
+  EXPECT_EQ(plain_decimal(std::numeric_limits<double>::denorm_min()), "0." + std::string(323, '0') + "5");
+}
+
+// The digits are float_repr's, only laid out without an exponent.
+TEST(PlainDecimal, TheDigitsOfFloatRepr) {
+  for (double x : {1e-5, 1.25e16, 6.02214076e23, 123456789.125, 9.999999999999999e22, 5e-324}) {
+    std::string digits;
+    for (char c : plain_decimal(x))
+      if (c != '.') digits += c;
+    std::string repr = float_repr(x).substr(0, float_repr(x).find('e'));
+    if (repr.ends_with(".0")) repr.resize(repr.size() - 2);
+    repr.erase(std::remove(repr.begin(), repr.end(), '.'), repr.end());
+    const auto significant = [](std::string s) {
+      s.erase(0, s.find_first_not_of('0'));
+      s.erase(s.find_last_not_of('0') + 1);
+      return s;
+    };
+    EXPECT_EQ(significant(digits), significant(repr)) << x;
+    EXPECT_EQ(std::strtod(plain_decimal(x).c_str(), nullptr), x) << x;
+  }
+}
+
+TEST(RoundedSignificant, TheNumberFormatSignificantWrites) {
+  EXPECT_EQ(rounded_significant(0.1 * 3.0, 12), 0.3);    // 0.30000000000000004 unrounded
+  EXPECT_EQ(rounded_significant(4.35 * 100.0, 12), 435.0);  // 434.99999999999994 unrounded
+  EXPECT_EQ(rounded_significant(1.0 / 3.0, 12), 0.333333333333);
+  EXPECT_EQ(rounded_significant(123456.789, 4), 123500.0);
+  EXPECT_TRUE(std::signbit(rounded_significant(-0.0, 12)));
+  EXPECT_TRUE(std::isinf(rounded_significant(std::numeric_limits<double>::infinity(), 12)));
+  EXPECT_TRUE(std::isnan(rounded_significant(std::numeric_limits<double>::quiet_NaN(), 12)));
 }
 
 TEST(Float32Text, ShortestSinglePrecisionDigitsWithoutExponent) {

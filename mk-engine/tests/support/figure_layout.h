@@ -21,6 +21,7 @@
 #include "figures/text_metrics.h"
 #include "text/pieces.h"
 #include "text/utf8.h"
+#include "units/display_units.h"
 #include "units/unit.h"
 
 namespace mk::figures::testing {
@@ -619,12 +620,13 @@ inline std::size_t naming_score(const std::string& label, const KnownQuantity& q
 }
 
 // Whether a label shows a unit: the quantity's own, or another one in its closing parentheses
-// ("Speed (rpm)" of a quantity kept in rad/s).
+// ("Speed (rpm)" of a quantity kept in rad/s, "Angle of twist (degrees)" of one kept in rad).
 inline bool shows_unit(const std::string& label, const std::string& unit) {
   if (label.find(unit) != std::string::npos) return true;
   const std::size_t open = label.rfind(" (");
-  return label.ends_with(')') && open != std::string::npos &&
-         parse_unit(std::string_view(label).substr(open + 2, label.size() - open - 3)).ok();
+  if (!label.ends_with(')') || open == std::string::npos) return false;
+  const std::string_view inside = std::string_view(label).substr(open + 2, label.size() - open - 3);
+  return parse_unit(inside).ok() || unit_word(inside).has_value();
 }
 
 // Faults of axis labels that stand for a quantity with a unit yet do not show it: a label

@@ -124,10 +124,11 @@ TEST(Utf8, CharacterClassesAreTheUnicodeProperties) {
     EXPECT_EQ(is_lowercase(c), bool(u_hasBinaryProperty(cp, UCHAR_LOWERCASE))) << int(c);
     EXPECT_EQ(is_numeric(c), u_getIntPropertyValue(cp, UCHAR_NUMERIC_TYPE) != U_NT_NONE) << int(c);
     EXPECT_EQ(is_decimal_digit(c), u_charType(cp) == U_DECIMAL_DIGIT_NUMBER) << int(c);
+    EXPECT_EQ(is_number_char(c), is_ascii_digit(c)) << int(c);
   }
   struct Row {
     char32_t c;
-    bool alphabetic, upper, lower, numeric;
+    bool alphabetic, upper, lower, numeric, number_char = false;
   };
   const Row rows[] = {
       {U'\u00E9', true, false, true, false},   // é
@@ -136,9 +137,11 @@ TEST(Utf8, CharacterClassesAreTheUnicodeProperties) {
       {U'\u03A3', true, true, false, false},   // Σ
       {U'\u01C5', true, false, false, false},  // ǅ, a title-case letter: neither capital nor small
       {U'\u00AA', true, false, true, false},   // ª
-      {U'\u2160', true, true, false, true},    // Ⅰ, a letter number
-      {U'\u00B2', false, false, false, true},  // ²
-      {U'\u0663', false, false, false, true},  // ٣
+      {U'\u2160', true, true, false, true, true},    // Ⅰ, a letter number
+      {U'\u00B2', false, false, false, true, true},  // ²
+      {U'\u0663', false, false, false, true, true},  // ٣
+      {U'\u00BD', false, false, false, true, true},  // ½, another number
+      {U'\u4E09', true, false, false, true, false},  // 三, a letter with a numeric value
       {U'\u20AC', false, false, false, false},  // €
   };
   for (const Row& r : rows) {
@@ -146,7 +149,21 @@ TEST(Utf8, CharacterClassesAreTheUnicodeProperties) {
     EXPECT_EQ(is_uppercase(r.c), r.upper) << int(r.c);
     EXPECT_EQ(is_lowercase(r.c), r.lower) << int(r.c);
     EXPECT_EQ(is_numeric(r.c), r.numeric) << int(r.c);
+    EXPECT_EQ(is_number_char(r.c), r.number_char) << int(r.c);
   }
+}
+
+// Where characters start and end, as the readers that cut texts ask it.
+TEST(Utf8, CharacterBoundsAndTheLastCharacter) {
+  const std::string s = "a\u00B2 \u00A0";  // a ² blank no-break-space
+  const bool boundary[] = {true, true, false, true, true, false, true};
+  for (std::size_t at = 0; at <= s.size(); ++at) EXPECT_EQ(is_char_boundary(s, at), boundary[at]) << at;
+  EXPECT_FALSE(is_char_boundary(s, s.size() + 1));
+  EXPECT_EQ(last_code_point(s), U'\u00A0');
+  EXPECT_EQ(last_code_point("x"), U'x');
+  EXPECT_EQ(last_code_point("x\xC2"), kReplacementChar);  // a sequence cut short
+  EXPECT_EQ(first_chars(s, 2), "a\u00B2");
+  EXPECT_EQ(first_chars(s, 9), s);
 }
 
 TEST(Utf8, EncodesEachLengthAtItsBounds) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "num/saturate.h"
@@ -44,6 +45,28 @@ Scientific split_scientific(const char* first, const char* last) {
 
 void strip_trailing_zeros(std::string& s) {
   while (!s.empty() && s.back() == '0') s.pop_back();
+}
+
+// The shortest digits that read back to the same value of its type, laid out without an
+// exponent; "NaN", "inf" and "-inf" for the special values.
+template <typename Float>
+std::string plain_shortest(Float x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+  const Scientific s = split_scientific(buf, end);
+  std::string out = std::signbit(x) ? "-" : "";
+  const int digits = static_cast<int>(s.digits.size());
+  if (s.exponent < 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
+  } else if (s.exponent + 1 >= digits) {
+    out += s.digits + std::string(static_cast<std::size_t>(s.exponent + 1 - digits), '0');
+  } else {
+    out += s.digits.substr(0, static_cast<std::size_t>(s.exponent + 1)) + "." +
+           s.digits.substr(static_cast<std::size_t>(s.exponent + 1));
+  }
+  return out;
 }
 
 }  // namespace
@@ -168,25 +191,13 @@ std::string format_significant(double x, unsigned digits) {
   return out;
 }
 
-std::string float32_text(float x) {
-  if (std::isnan(x)) return "NaN";
-  if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
-  char buf[64];
-  const float magnitude = std::fabs(x);
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  const Scientific s = split_scientific(buf, end);
-  std::string out = std::signbit(x) ? "-" : "";
-  const int digits = static_cast<int>(s.digits.size());
-  if (s.exponent < 0) {
-    out += "0." + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
-  } else if (s.exponent + 1 >= digits) {
-    out += s.digits + std::string(static_cast<std::size_t>(s.exponent + 1 - digits), '0');
-  } else {
-    out += s.digits.substr(0, static_cast<std::size_t>(s.exponent + 1)) + "." +
-           s.digits.substr(static_cast<std::size_t>(s.exponent + 1));
-  }
-  return out;
+double rounded_significant(double x, unsigned digits) {
+  return std::strtod(format_significant(x, digits).c_str(), nullptr);
 }
+
+std::string plain_decimal(double x) { return plain_shortest(x); }
+
+std::string float32_text(float x) { return plain_shortest(x); }
 
 std::string below_smallest_number(std::string_view who, double exponent) {
   return "with these inputs, " + std::string(who) + " comes out at about 1e" + int_repr(saturated_int64(std::floor(exponent))) +

@@ -27,6 +27,17 @@ std::string float_repr(double x);
 // zeros give "0" and "-0". Counts beyond 65536 are taken as 65536.
 std::string format_significant(double x, unsigned digits);
 
+// The shortest plain decimal text that reads back to the same double, never in exponent form
+// and without a point for a whole number ("96", "0.25", "0.00000015", "1" and twenty zeros for
+// 1e20, "-0"); "NaN", "inf" and "-inf" for the special values. Coordinates in drawings,
+// residuals in diagnostics and numbers quoted in the model's messages print with it.
+std::string plain_decimal(double x);
+
+// x rounded to `digits` significant digits: the number format_significant writes, read back.
+// A value converted from written numbers keeps the digits they make ("0.3 m" in mm is 300, not
+// 300.00000000000006).
+double rounded_significant(double x, unsigned digits);
+
 // The shortest plain decimal text that reads back to the same single-precision value,
 // never in exponent form ("0", "-0", "12.5", "0.0001"); "NaN", "inf" and "-inf" for the
 // special values. Measures of drawn shapes print with it.

@@ -81,6 +81,12 @@ std::size_t char_offset(std::string_view s, std::size_t n) {
   return i;
 }
 
+char32_t last_code_point(std::string_view s) {
+  std::size_t start = s.size() - 1;
+  while (start > 0 && !is_char_boundary(s, start)) --start;
+  return next_code_point(s, start);
+}
+
 std::vector<std::string_view> split_chars(std::string_view s) {
   std::vector<std::string_view> out;
   out.reserve(s.size());
@@ -145,6 +151,12 @@ bool is_numeric(char32_t c) {
 bool is_decimal_digit(char32_t c) {
   if (c < 0x80) return is_ascii_digit(c);
   return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
+}
+
+bool is_number_char(char32_t c) {
+  if (c < 0x80) return is_ascii_digit(c);
+  const auto type = u_charType(static_cast<UChar32>(c));
+  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
 }  // namespace mk::text

@@ -31,6 +31,16 @@ void append_utf8(std::string& out, char32_t c);
 std::size_t count_chars(std::string_view s);
 // The byte offset where character n starts; s.size() when the text has n characters or fewer.
 std::size_t char_offset(std::string_view s, std::size_t n);
+// The first n characters of s (all of it when it has n or fewer).
+inline std::string_view first_chars(std::string_view s, std::size_t n) { return s.substr(0, char_offset(s, n)); }
+// Whether a character starts at byte `at` of s, or s ends there: `at` is not inside a sequence
+// (not on a continuation byte) and not past the end.
+constexpr bool is_char_boundary(std::string_view s, std::size_t at) {
+  return at <= s.size() && (at == s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80);
+}
+// The last character of a text that is not empty, read from the last byte not a continuation
+// byte (U+FFFD when what follows it is ill-formed).
+char32_t last_code_point(std::string_view s);
 // The characters, each as a view into s (an ill-formed piece is one character).
 std::vector<std::string_view> split_chars(std::string_view s);
 bool is_valid_utf8(std::string_view s);
@@ -91,5 +101,8 @@ bool is_uppercase(char32_t c);
 bool is_lowercase(char32_t c);
 // A decimal digit of any script (general category Nd).
 bool is_decimal_digit(char32_t c);
+// A number character of any script: a digit, a letter number or another number (general
+// categories Nd, Nl and No: "²", "Ⅻ", "½").
+bool is_number_char(char32_t c);
 
 }  // namespace mk::text

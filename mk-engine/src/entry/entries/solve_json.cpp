@@ -4,8 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/result_builders.h"
-#include "engine/solve.h"
+#include "engine/solver.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "py/value.h"

@@ -36,29 +36,6 @@ constexpr Named<ExprFunc> kFunctions[] = {
     {"log1p", ExprFunc::Log1p}, {"Abs", ExprFunc::Abs},
 };
 
-// The shortest round-trip decimal of a branch number, written without an exponent.
-std::string plain_decimal(double x) {
-  std::string t = num::float_repr(x);
-  if (t.size() > 2 && t.ends_with(".0")) t.resize(t.size() - 2);
-  const auto e = t.find('e');
-  if (e == std::string::npos) return t;
-  const bool negative = t[0] == '-';
-  std::string digits;
-  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-    if (t[i] != '.') digits += t[i];
-  const int exponent = std::stoi(t.substr(e + 1));
-  const int point = 1 + exponent;  // digits before the decimal point
-  std::string out = negative ? "-" : "";
-  if (point <= 0) {
-    out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-  } else if (point >= static_cast<int>(digits.size())) {
-    out += digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
-  } else {
-    out += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
-  }
-  return out;
-}
-
 OrError<ExprNode> read_call(const json::Value& f, const json::Value& a) {
   const std::string* name = f.as_string();
   if (name != nullptr && *name == "LambertW") {
@@ -69,7 +46,7 @@ OrError<ExprNode> read_call(const json::Value& f, const json::Value& a) {
       auto branch = (*args)[1].is_object() ? finite_number((*args)[1].find("n")) : std::nullopt;
       if (!branch) return fail("bad LambertW branch");
       if (*branch == -1.0) code = ExprFunc::LambertWm1;
-      else if (*branch != 0.0) return fail("unsupported LambertW branch " + plain_decimal(*branch));
+      else if (*branch != 0.0) return fail("unsupported LambertW branch " + num::plain_decimal(*branch));
     }
     auto list = read_expr_list(a);
     if (!list) return list.failure();

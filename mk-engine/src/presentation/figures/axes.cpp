@@ -9,6 +9,7 @@
 #include "figures/svg_number.h"
 #include "figures/text_metrics.h"
 #include "figures/texts.h"
+#include "num/number_text.h"
 
 namespace mk::figures {
 
@@ -192,7 +193,7 @@ void axes_svg(std::string& out, const std::optional<AxisScale>& x, const std::op
     for (const std::string& line : lines) {
       const double half = text_width(line, kAxisStyle) / 2;
       const double at = std::clamp(300.0, kCanvasMargin + half, kCanvasWidth - kCanvasMargin - half);
-      out += "<text class=\"mkp-l\" x=\"" + fixed1(at) + "\" y=\"" + plain_number(baseline) +
+      out += "<text class=\"mkp-l\" x=\"" + fixed1(at) + "\" y=\"" + num::plain_decimal(baseline) +
              "\" text-anchor=\"middle\">" + xml_escape(line) + "</text>";
       baseline = kTwoLineXLabelBaselines[1];
     }

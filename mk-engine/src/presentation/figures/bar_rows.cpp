@@ -9,6 +9,7 @@
 #include "figures/svg_number.h"
 #include "figures/text_metrics.h"
 #include "figures/texts.h"
+#include "num/number_text.h"
 #include "text/utf8.h"
 
 namespace mk::figures {
@@ -108,9 +109,9 @@ CategoryLabels category_labels(const std::vector<std::string>& categories, std::
 
 void category_label(std::string& out, double centre, const std::vector<std::string>& lines, TextStyle style) {
   const std::string size = style.size == kTickStyle.size ? std::string()
-                                                          : " style=\"font-size:" + plain_number(style.size) + "px\"";
+                                                          : " style=\"font-size:" + num::plain_decimal(style.size) + "px\"";
   for (std::size_t i = 0; i < lines.size(); ++i)
-    out += "<text class=\"mkp-t\" x=\"" + fixed1(centre) + "\" y=\"" + plain_number(298 + style.size * double(i)) +
+    out += "<text class=\"mkp-t\" x=\"" + fixed1(centre) + "\" y=\"" + num::plain_decimal(298 + style.size * double(i)) +
            "\" text-anchor=\"middle\"" + size + ">" + xml_escape(lines[i]) + "</text>";
 }
 

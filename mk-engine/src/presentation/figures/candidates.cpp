@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "coerce/coerce.h"
-#include "engine/result_builders.h"
+#include "engine/solver.h"
 #include "figures/logic_readers.h"
 #include "figures/number_reading.h"
 #include "figures/texts.h"

@@ -281,7 +281,7 @@ std::optional<FigureDraft> network_figure(const FigureContext& context) {
     if (contains(marks.ringed, nodes[i]))
       out += "<circle class=\"mkp-k\" cx=\"" + fixed1(p.x) + "\" cy=\"" + fixed1(p.y) + "\" r=\"" + fixed1(r + 5) + "\"/>";
     out += std::string("<circle class=\"") + (contains(marks.filled, nodes[i]) ? "mkp-nf" : "mkp-n") + "\" cx=\"" +
-           fixed1(p.x) + "\" cy=\"" + fixed1(p.y) + "\" r=\"" + plain_number(r) + "\"/><text class=\"mkp-bt\" x=\"" +
+           fixed1(p.x) + "\" cy=\"" + fixed1(p.y) + "\" r=\"" + num::plain_decimal(r) + "\"/><text class=\"mkp-bt\" x=\"" +
            fixed1(p.x) + "\" y=\"" + fixed1(p.y + 4.5) + "\" text-anchor=\"middle\">" +
            xml_escape(truncate_chars(nodes[i], 4)) + "</text>";
     if (!marks.value_source.empty() && i < marks.values.size())

@@ -3,20 +3,15 @@
 #include <charconv>
 #include <cmath>
 
-namespace mk::figures {
+#include "num/number_text.h"
 
-std::string plain_number(double x) {
-  if (!std::isfinite(x)) return std::isnan(x) ? "NaN" : (x > 0 ? "inf" : "-inf");
-  char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
-  return std::string(buf, r.ptr);
-}
+namespace mk::figures {
 
 std::string fixed_number(double x, int digits) {
   if (!std::isfinite(x)) return std::isnan(x) ? "NaN" : (x > 0 ? "inf" : "-inf");
   char buf[400];
   const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, digits);
-  return r.ec == std::errc() ? std::string(buf, r.ptr) : plain_number(x);
+  return r.ec == std::errc() ? std::string(buf, r.ptr) : num::plain_decimal(x);
 }
 
 }  // namespace mk::figures

@@ -160,77 +160,6 @@ const AnswerValue* find_answer(const std::vector<AnswerValue>& answers, std::str
 
 namespace {
 
-// The unit texts of the units output names end in ("sigma_max_MPa"), by their spelling there.
-constexpr Named<std::string_view> kNameSuffixUnits[] = {
-    {"mm", "mm"},   {"mm2", "mm^2"}, {"kN", "kN"},   {"kNm", "kN*m"}, {"MPa", "MPa"},
-    {"kW", "kW"},   {"Hz", "Hz"},    {"rpm", "rpm"}, {"rev", "rev"},  {"deg", "deg"},
-    {"rad", "rad"}, {"hours", "h"},  {"percent", "%"},
-};
-
-std::string_view unit_of_name_suffix(std::string_view suffix) {
-  return value_named(kNameSuffixUnits, suffix).value_or(std::string_view());
-}
-
-// The unit words meanings spell out, with the unit texts they stand for.
-constexpr Named<std::string_view> kUnitWords[] = {
-    {"degrees", "deg"}, {"revolutions", "rev"}, {"hours", "h"}, {"percent", "%"}, {"microstrain", "microstrain"},
-};
-
-// A word of a meaning read as the unit it names: a unit text with a dimension ("mm^4",
-// "rad/s"), or one of the unit words meanings spell out.
-std::optional<std::string> unit_word(std::string_view word) {
-  if (auto spelt = value_named(kUnitWords, word)) return std::string(*spelt);
-  if (word.empty() || !text::is_ascii_letter(word[0])) return std::nullopt;
-  const auto unit = parse_unit(word);
-  if (!unit.ok() || is_dimensionless(unit->dim)) return std::nullopt;
-  return std::string(word);
-}
-
-// Where a meaning states its unit: " in mm^4", ", MPa", ", in m", ", all in mm", " (rpm)".
-struct UnitPhrase {
-  std::size_t begin, end;
-  std::string unit;
-};
-
-// Whether an aside's closing parenthesis at `close` ends it: the text ends there or goes on with a
-// new word or clause, not with the rest of a formula ("(s1 - s3)/2").
-bool closes_aside(std::string_view text, std::size_t close) {
-  return close + 1 == text.size() || text[close + 1] == ' ' || text[close + 1] == ',' || text[close + 1] == ';';
-}
-
-std::optional<UnitPhrase> unit_phrase(std::string_view meaning) {
-  for (std::size_t at = 0; at < meaning.size(); ++at) {
-    std::size_t word = 0;
-    const std::string_view rest = meaning.substr(at);
-    if (rest.starts_with(" (")) {
-      const std::size_t close = meaning.find(')', at);
-      if (close == std::string_view::npos || !closes_aside(meaning, close)) continue;
-      if (auto unit = unit_word(meaning.substr(at + 2, close - at - 2))) return UnitPhrase{at, close + 1, std::move(*unit)};
-      continue;
-    }
-    if (rest.starts_with(" in ")) {
-      word = at + 4;
-    } else if (rest.starts_with(", ")) {
-      word = at + 2;
-      for (std::string_view lead : {"all in ", "in "})
-        if (meaning.substr(word).starts_with(lead)) {
-          word += lead.size();
-          break;
-        }
-    } else {
-      continue;
-    }
-    const std::size_t end = std::min(meaning.find_first_of(" ,)", word), meaning.size());
-    if (auto unit = unit_word(meaning.substr(word, end - word))) return UnitPhrase{at, end, std::move(*unit)};
-  }
-  return std::nullopt;
-}
-
-std::string_view name_suffix(std::string_view name) {
-  const std::size_t cut = name.rfind('_');
-  return cut == std::string_view::npos ? std::string_view() : name.substr(cut + 1);
-}
-
 // The text with runs of blanks made one and blanks and commas trimmed from its ends.
 std::string tidied(std::string_view text) {
   std::string out;
@@ -242,20 +171,8 @@ std::string tidied(std::string_view text) {
 
 }  // namespace
 
-std::string stated_unit(std::string_view name, std::string_view meaning) {
-  if (const std::string_view unit = unit_of_name_suffix(name_suffix(name)); !unit.empty()) return std::string(unit);
-  if (auto phrase = unit_phrase(meaning)) return std::move(phrase->unit);
-  return {};
-}
-
 std::string shown_unit(std::string_view unit, std::string_view name, std::string_view meaning) {
   return is_unitless(unit) ? stated_unit(name, meaning) : std::string(unit);
-}
-
-std::string name_without_unit(std::string_view name) {
-  const std::string_view suffix = name_suffix(name);
-  if (unit_of_name_suffix(suffix).empty()) return std::string(name);
-  return std::string(name.substr(0, name.size() - suffix.size() - 1));
 }
 
 std::string without_unit_phrase(std::string_view meaning) {

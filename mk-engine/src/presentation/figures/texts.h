@@ -11,6 +11,7 @@
 #include "coerce/input_value.h"
 #include "figures/records.h"
 #include "json/value.h"
+#include "units/display_units.h"
 #include "units/unit.h"
 
 namespace mk::figures {
@@ -70,14 +71,9 @@ std::string input_unit(const FigureInput& f);
 // followed by the unit of its kind ("2" of a length is "2 m"); none for a list or an object.
 std::optional<std::string> input_shown_text(const InputValue& v, std::string_view kind_unit);
 
-// The unit a plain number's name ends in or its meaning states: "tip_deflection_mm" gives
-// "mm", "second moment about x in mm^4" gives "mm^4", "tooth bending stress, MPa" gives "MPa";
-// empty when neither states one.
-std::string stated_unit(std::string_view name, std::string_view meaning);
-// The unit a figure shows a quantity in: its own, else the one its name or meaning states.
+// The unit a figure shows a quantity in: its own, else the one its name or meaning states
+// (stated_unit of units/display_units.h, the rule the explanations follow too).
 std::string shown_unit(std::string_view unit, std::string_view name, std::string_view meaning);
-// The name without the unit it ends in: "tip_deflection_mm" gives "tip_deflection".
-std::string name_without_unit(std::string_view name);
 // The words of a meaning without the phrase that states its unit: "hoop (circumferential)
 // stress, MPa" gives "hoop (circumferential) stress".
 std::string without_unit_phrase(std::string_view meaning);

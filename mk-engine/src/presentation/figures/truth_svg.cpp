@@ -4,6 +4,7 @@
 #include "figures/svg_number.h"
 #include "figures/texts.h"
 #include "figures/truth_table.h"
+#include "num/number_text.h"
 
 namespace mk::figures {
 
@@ -40,7 +41,7 @@ std::string truth_table_svg(const std::vector<std::string>& variables, const std
   const double w = std::min(440.0 / double(v + a), 72.0);
   const double top = (300 - h * double(rows + 1)) / 2 + 34;
   const double left = (520 - double(v + a) * w) / 2;
-  const std::string font = plain_number(std::clamp(0.72 * h, 8.0, 14.0));
+  const std::string font = num::plain_decimal(std::clamp(0.72 * h, 8.0, 14.0));
   const std::size_t name_chars = std::max<std::size_t>(std::size_t(std::floor(w / 6.8)), 3);
   const auto centred = [&](const char* cls, double x, double y, const std::string& text) {
     return std::string("<text class=\"") + cls + "\" x=\"" + fixed1(x) + "\" y=\"" + fixed1(y) +
@@ -79,7 +80,7 @@ std::string karnaugh_map_svg(const std::vector<std::string>& variables, const st
   const std::size_t rows = std::size_t(1) << rv, columns = std::size_t(1) << cv;
   const double s = std::min({380.0 / double(columns), 240.0 / double(rows), 48.0});
   const double f = std::clamp(0.4 * s, 8.0, 14.0);
-  const std::string font = plain_number(f);
+  const std::string font = num::plain_decimal(f);
   const double left = (380 - double(columns) * s) / 2 + 120;
   std::string out;
   headline_svg(out, headline);

@@ -240,7 +240,7 @@ std::optional<Unit> stated_unit(const InputSpec& in) {
 std::optional<double> in_stated_unit(const std::optional<Unit>& own, double x, const UnitReading& written) {
   if (!own || !(own->dim == written.unit.dim)) return std::nullopt;
   const double scaled = x * written.unit.scale / own->scale;
-  return std::strtod(num::format_significant(scaled, 12).c_str(), nullptr);
+  return num::rounded_significant(scaled, 12);
 }
 
 std::optional<double> in_list_unit(const InputSpec& in, double x, const std::optional<UnitReading>& written) {
@@ -250,7 +250,7 @@ std::optional<double> in_list_unit(const InputSpec& in, double x, const std::opt
   if (!own && in.meaning.find(ANY_ONE_UNIT) != std::string::npos) return x;
   if (!own || !(own->dim == written->unit.dim)) return std::nullopt;
   const double scaled = x * written->unit.scale / own->scale;
-  return std::strtod(num::format_significant(scaled, 12).c_str(), nullptr);
+  return num::rounded_significant(scaled, 12);
 }
 
 std::optional<CountedParts> counted_parts(const std::vector<Token>& tokens, std::size_t value, std::size_t span) {

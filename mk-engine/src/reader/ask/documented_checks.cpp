@@ -6,9 +6,7 @@
 #include "ask/documented_match.h"
 #include "ask/text_readers.h"
 #include "ask/token.h"
-#include "engine/quantity.h"
-#include "engine/relation_candidates.h"
-#include "engine/solve_result.h"
+#include "engine/solver.h"
 #include "util/find.h"
 
 namespace mk::ask {
@@ -81,7 +79,7 @@ std::optional<json::Value> value_read_back(const SlotEntry& entry, const std::ve
   const auto tokens = tokenize(*value.as_text());
   if (tokens.empty() || tokens[0].kind != TokenKind::Number) return std::nullopt;
   double x = tokens[0].number;
-  if (auto u = read_unit_after(tokens, 0)) x = si_value(*kind, x, u->unit);
+  if (auto u = read_unit_after(tokens, 0)) x = value_in_si(*kind, x, u->unit);
   json::Value si = json::Value::object();
   si.set("si", json::Value::real(x));
   return si;

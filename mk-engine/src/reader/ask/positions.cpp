@@ -151,8 +151,7 @@ bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& ow
     for (const json::Value& e : *list->as_array()) {
       const auto x = finite_number(e);
       if (!x) return false;
-      const std::string rounded = num::format_significant(length->si() / unit->scale - *x, 12);
-      const double y = std::strtod(rounded.c_str(), nullptr);
+      const double y = num::rounded_significant(length->si() / unit->scale - *x, 12);
       if (!std::isfinite(y)) return false;
       converted.push_back(json::Value::real(y));
       from.push_back(num::format_significant(*x, 12));
@@ -440,7 +439,7 @@ void fill_midspan_entries(FitState& s) {
     s.refused.insert(in.symbol);
     return;
   }
-  const double half = std::strtod(num::format_significant(length->si() / 2.0 / unit->scale, 12).c_str(), nullptr);
+  const double half = num::rounded_significant(length->si() / 2.0 / unit->scale, 12);
   json::Array entries = *written;
   for (std::size_t k : s.midspan_entries) entries[k] = json::Value::real(half);
   list->second = InputValue::json(json::Value::array(std::move(entries)));

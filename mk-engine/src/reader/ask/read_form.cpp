@@ -5,9 +5,7 @@
 #include "ask/documented_checks.h"
 #include "ask/text_readers.h"
 #include "ask/token.h"
-#include "engine/quantity.h"
-#include "engine/relation_candidates.h"
-#include "engine/solve_result.h"
+#include "engine/solver.h"
 #include "text/utf8.h"
 #include "util/find.h"
 
@@ -49,7 +47,7 @@ void relation_candidates(const std::vector<Token>& tokens, std::size_t p, const 
   std::string unit_text;
   auto u = read_unit_after(tokens, p);
   if (u && u->unit.dim == kind->dim) {
-    x = si_value(*kind, t.number, u->unit);
+    x = value_in_si(*kind, t.number, u->unit);
     unit_text = u->text;
   } else if (is_dimensionless(kind->dim)) {
     x = t.number;
@@ -72,10 +70,6 @@ std::optional<Slot> number_for_number(const std::vector<Token>& tokens, std::siz
   return std::nullopt;
 }
 
-bool is_char_boundary(std::string_view s, std::size_t at) {
-  return at <= s.size() && (at == s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80);
-}
-
 // "b = 100 mm" with the stated text "100 mm": the number as written and the same unit after it.
 std::optional<Slot> number_for_text(const std::vector<Token>& tokens, std::size_t p, const std::string& value) {
   const auto stated = tokenize(value);
@@ -84,7 +78,7 @@ std::optional<Slot> number_for_text(const std::vector<Token>& tokens, std::size_
     return std::nullopt;
   const std::string_view trimmed = text::trim(value);
   const std::size_t cut = stated[0].text.size();
-  if (!is_char_boundary(trimmed, cut)) return std::nullopt;
+  if (!text::is_char_boundary(trimmed, cut)) return std::nullopt;
   const std::string_view rest = text::trim(trimmed.substr(cut));
   if (rest.empty()) return std::nullopt;
   auto u = read_unit_after(tokens, p);

@@ -22,19 +22,7 @@ constexpr float kKeyBonus = 10.0f;
 constexpr float kNameBonus = 3.0f;
 constexpr std::size_t kNameMatchChars = 3;
 
-std::string_view first_chars(std::string_view s, std::size_t n) {
-  std::size_t i = 0;
-  for (std::size_t k = 0; k < n && i < s.size(); ++k) text::next_code_point(s, i);
-  return s.substr(0, i);
-}
-
-bool ends_in_white_space(std::string_view s) {
-  if (s.empty()) return false;
-  std::size_t start = s.size() - 1;
-  while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-  std::size_t i = start;
-  return text::is_white_space(text::next_code_point(s, i));
-}
+bool ends_in_white_space(std::string_view s) { return !s.empty() && text::is_white_space(text::last_code_point(s)); }
 
 std::vector<std::string> search_words(std::string_view head) {
   std::vector<std::string> words;
@@ -99,7 +87,7 @@ std::string snippet(const IndexDoc& d, const WordSet& matched) {
       }
     }
   }
-  const std::string_view cut = first_chars(*source, kSnippetChars);
+  const std::string_view cut = text::first_chars(*source, kSnippetChars);
   std::string out(cut);
   if (cut.size() < source->size()) out += "\u2026";
   return out;
@@ -124,7 +112,7 @@ double rounded_search_score(float score) { return std::round(static_cast<double>
 void sort_search_hits(const QuestionIndex& index, std::vector<DocScore>& hits) { sort_doc_scores(index, hits); }
 
 std::string search_index(const QuestionIndex& index, std::string_view text, std::size_t limit) {
-  const std::string_view head = first_chars(text, kSearchChars);
+  const std::string_view head = text::first_chars(text, kSearchChars);
   const bool partial = !ends_in_white_space(head);
   const Query query = build_query(index, search_words(head), partial);
   const std::string q = text::to_lower(text::trim(head));

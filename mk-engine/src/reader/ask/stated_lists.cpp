@@ -161,7 +161,7 @@ std::optional<json::Array> run_in_last_unit(const FitState& s, const WrittenRun&
     double x = s.tokens[run.numbers[i]].number;
     if (next && last && next->text != last->text) {
       if (next->unit.offset != 0.0 || last->unit.offset != 0.0) return std::nullopt;
-      x = std::strtod(num::format_significant(x * next->unit.scale / last->unit.scale, 12).c_str(), nullptr);
+      x = num::rounded_significant(x * next->unit.scale / last->unit.scale, 12);
     }
     values[i] = x;
   }

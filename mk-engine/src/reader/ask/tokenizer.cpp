@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <unicode/uchar.h>
 
 #include "ask/token.h"
 #include "ask/words.h"
@@ -65,12 +64,8 @@ Chars normalise(std::string_view text) {
 bool is_space(char32_t c) { return text::is_white_space(c); }
 bool is_letter(char32_t c) { return text::is_alphabetic(c); }
 
-// Digits that may continue a word: categories Nd, Nl and No ("m²" is one word).
-bool is_word_digit(char32_t c) {
-  if (c < 0x80) return is_ascii_digit(c);
-  const auto type = u_charType(static_cast<UChar32>(c));
-  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
-}
+// Digits that may continue a word ("m²" is one word).
+bool is_word_digit(char32_t c) { return text::is_number_char(c); }
 
 std::string to_utf8(const Chars& s, std::size_t from, std::size_t to) {
   std::string out;

@@ -34,7 +34,7 @@ thread_local UnitCache unit_cache;
 
 }  // namespace
 
-double si_value(const Kind& kind, double number, const Unit& unit) {
+double value_in_si(const Kind& kind, double number, const Unit& unit) {
   const double scaled = unit.scale * number;
   return kind.difference ? scaled : unit.offset + scaled;
 }
@@ -55,7 +55,7 @@ std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const In
     m += "'.";
     return new_result(Outcome::InvalidInput, std::move(m));
   }
-  const double si = si_value(kind, q->number, *unit);
+  const double si = value_in_si(kind, q->number, *unit);
   bool bare = q->unit.data() == kind.unit.data();
   return QuantityRead{si, q->number, bare ? std::string() : std::move(q->unit)};
 }

@@ -6,6 +6,7 @@
 
 #include "coerce/input_value.h"
 #include "engine/solve_result.h"
+#include "engine/solver.h"
 #include "pack/model.h"
 #include "units/unit.h"
 
@@ -16,10 +17,6 @@ struct QuantityRead {
   double number = 0.0;     // as written, before conversion
   std::string unit;        // as written; empty for a bare number
 };
-
-// A number written in a unit, in SI units of its kind: the unit's scale, and its offset unless
-// the kind is a difference (a temperature rise in degrees Celsius is as many kelvin).
-double si_value(const Kind& kind, double number, const Unit& unit);
 
 // The quantity, or the INVALID_INPUT answer that names the input.
 std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const InputValue& raw, std::string_view name);

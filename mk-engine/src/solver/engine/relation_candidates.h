@@ -10,6 +10,7 @@
 
 #include "engine/value_map.h"
 #include "engine/solve_result.h"
+#include "engine/solver.h"
 #include "pack/model.h"
 
 namespace mk {
@@ -40,7 +41,6 @@ std::string admissibility_message(const std::vector<RelationSymbol>& symbols, co
                                   const CandidateOutcome& outcome,
                                   const std::vector<std::pair<std::string, std::string>>& shown);
 
-const RelationSymbol* find_symbol(const std::vector<RelationSymbol>& symbols, std::string_view name);
 std::vector<std::string> names_except_target(const std::vector<std::string>& names, std::string_view target);
 std::vector<InputRecord> build_input_records(const std::vector<std::string>& names, const Relation& relation,
                                              const Model& model, const ValueMap& values,

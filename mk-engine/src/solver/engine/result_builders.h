@@ -9,6 +9,7 @@
 
 #include "coerce/input_value.h"
 #include "engine/solve_result.h"
+#include "engine/solver.h"
 #include "engine/value_map.h"
 #include "pack/model.h"
 
@@ -22,15 +23,11 @@ inline constexpr double kResidualTolerance = 1e-9;
 // A whole number written without a fraction; beyond 64 bits it saturates.
 std::string whole_number_text(double x);
 
-SolveResult new_result(Outcome outcome, std::string message);
 SolveResult unreadable_quantity_result(const InputValue& raw, const Kind& kind, std::string_view name);
 // A refusal of the procedure's inputs, said of the output the answer leads with.
 SolveResult invalid_input_result(const Procedure& proc, std::string_view lead, const SiList& si,
                                  std::string_view sentence);
 SolveResult internal_error_result();
-
-// The SI unit text of a kind; empty for "number", for an unknown kind and without kinds.
-std::string kind_unit_text(const Model& model, std::string_view kind);
 
 std::vector<OutputValue> collect_outputs(std::vector<NativeOutput> outputs, const Procedure& proc, const Model& model);
 
