@@ -157,7 +157,7 @@ EXPECTED = {
     'terms.words.unmodelled_objects': 52,
     'terms.words.section_shapes': 2,
     'terms.words.unknown_units': 33,
-    'terms.words.neutral': 105,
+    'terms.words.neutral': 106,
     'terms.words.verbs': 150,
     'terms.words.stand_for': 14,
     'terms.words.loads.uniform_words': 6,

@@ -163,13 +163,24 @@ std::string input_named(const InputSpec& in) {
   return "the " + meaning + (ends_with_symbol ? "" : " " + in.symbol);
 }
 
+// "Se' = 300 MPa": a symbol written with a prime is another quantity than the unprimed one, unless the
+// input's meaning writes it so ("sf'").
+bool primed_otherwise(const FitState& s, std::size_t token, const InputSpec& in) {
+  if (token + 1 >= s.tokens.size()) return false;
+  const Token& mark = s.tokens[token + 1];
+  if (mark.kind != TokenKind::Symbol || mark.space_before || (mark.text != "'" && mark.text != "\u2032")) return false;
+  return in.meaning.find(s.tokens[token].text + mark.text) == std::string::npos;
+}
+
 }  // namespace
 
 const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
                                    std::optional<std::size_t> label) {
   const ValuePhrase& phrase = s.phrases.of(value);
-  for (const WordPiece& piece : phrase.own)
+  for (const WordPiece& piece : phrase.own) {
+    if (primed_otherwise(s, piece.token, in)) return &piece;
     if (piece.token != label && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
+  }
   return nullptr;
 }
 
@@ -196,7 +207,11 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
 
 std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,
                           const std::string& named) {
-  return "'" + quoted_with_own_words(s, value, span) + "': '" + s.tokens[word.token].text + "' is no word of " + named;
+  std::string written = s.tokens[word.token].text;
+  if (word.token + 1 < s.tokens.size() && s.tokens[word.token + 1].kind == TokenKind::Symbol &&
+      !s.tokens[word.token + 1].space_before && (s.tokens[word.token + 1].text == "'" || s.tokens[word.token + 1].text == "\u2032"))
+    written += s.tokens[word.token + 1].text;
+  return "'" + quoted_with_own_words(s, value, span) + "': '" + written + "' is no word of " + named;
 }
 
 std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,

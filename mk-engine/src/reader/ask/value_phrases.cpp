@@ -537,6 +537,15 @@ bool is_verb_of(const ModelWords& words, const Token& t) {
 // "8 mm pitch lifts 20 kN"); words after its unit stop at a verb ("2 m length carries a torque").
 std::vector<WordPiece> own_words(const ModelWords& words, const std::vector<Token>& tokens, std::size_t value) {
   std::size_t from = phrase_start(tokens, value);
+  // "rotating beam (uncorrected) endurance limit 300 MPa": a parenthesis inside the words that name
+  // the value is theirs
+  constexpr std::size_t kLongestAside = 6;
+  while (from > 1 && from < value && is_mark_token(tokens[from - 1], ")") && tokens[from].kind == TokenKind::Word) {
+    std::size_t open = from - 2;
+    while (open > 0 && from - open <= kLongestAside && tokens[open].kind == TokenKind::Word) --open;
+    if (!is_mark_token(tokens[open], "(") || open + 2 == from) break;  // words only, at least one
+    from = phrase_start(tokens, open);
+  }
   // "the rms torque on a 40 mm solid shaft": a value between an article and its noun is that noun's
   if (value > 0 && tokens[value - 1].kind == TokenKind::Word && in_word_list(tokens[value - 1].lower, ARTICLE_WORDS))
     from = value;
