@@ -940,4 +940,64 @@ TEST(TypedAnswers, TheShapeLetterPicksTheSection) {
   }
 }
 
+// The words that say which part or end of a member the result is asked of name the result they
+// describe: "the right part", "segment 2", "the second portion" are the second part, whose result
+// leads; a word that names no part or end of a result ("the middle part", "the far end") refuses
+// the question, naming the word, and never answers with the first result of that name.
+TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
+  const std::string shaft =
+      "A shaft built in at both ends takes a torque of 2 kN*m at the step; a = 0.4 m, b = 0.8 m, d1 = 60 mm, "
+      "d2 = 45 mm, G = 80 GPa. ";
+  const std::string bar =
+      "Bar fixed at both ends with P = 40 kN at the step, L1 = 0.5 m, A1 = 800 mm^2, E1 = 200 GPa, L2 = 0.3 m, "
+      "A2 = 400 mm^2, E2 = 100 GPa. ";
+  const struct {
+    std::string question;
+    const char* target;
+    double value;  // worked by hand: tau = 16 T / (pi d^3), T shared as the parts' stiffnesses G J / L
+  } solved[] = {
+      {shaft + "Shear stress in segment 2?", "tau2_MPa", 15.2683775273},
+      {shaft + "What is the maximum shear stress in the second part?", "tau2_MPa", 15.2683775273},
+      {shaft + "What is the maximum shear stress in the right-hand portion?", "tau2_MPa", 15.2683775273},
+      {shaft + "What is the maximum shear stress in the left part?", "tau1_MPa", 40.7156734061},
+      {"shaft fixed at both ends: T0 = 1 kN*m, a = 0.6 m, b = 0.9 m, d1 = 50 mm, d2 = 40 mm, G = 80 GPa. Maximum "
+       "shear stress in the right part?",
+       "tau2_MPa", 17.0689842612},
+      {shaft + "Reaction torque at the right end?", "TB", 273.187183811},
+      // sigma = -RB / A2, RB = P k2 / (k1 + k2), k = A E / L
+      {bar + "Stress in the second segment?", "stress2_MPa", -29.4117647059},
+      {bar + "Stress in the right portion?", "stress2_MPa", -29.4117647059},
+      {bar + "Stress in part 1?", "stress1_MPa", 35.2941176471},
+  };
+  for (const auto& row : solved) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
+    EXPECT_EQ(response_field(r, "target"), row.target);
+    EXPECT_NEAR(answer_value(r), row.value, 1e-6 * std::fabs(row.value));
+  }
+  const struct {
+    std::string question;
+    const char* says;
+  } refused[] = {
+      {shaft + "Maximum shear stress in the middle part?", "the asked 'middle part': 'middle' names no part"},
+      {bar + "What is the stress in the third part?", "the asked 'third part': 'third' names no part"},
+      {bar + "Stress in segment 3?", "the asked 'segment 3': '3' names no part"},
+      {bar + "Reaction at the far end?", "the asked 'far end': 'far' names no end"},
+      {"A simply supported beam 6 m long carries a point load of 20 kN at 2 m from the left support; E = 200 GPa, "
+       "I = 8e7 mm^4. Reaction at the far support?",
+       "the asked 'far support': 'far' names no support"},
+      {"A cantilever 2 m long carries a point load of 3 kN at its end; E = 200 GPa, I = 4e6 mm^4. Deflection at the "
+       "far end?",
+       "the asked 'far end': 'far' names no end"},
+  };
+  for (const auto& row : refused) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_NE(response_field(r, "outcome"), "SOLVED");
+    EXPECT_EQ(r.find("answer"), nullptr);
+    EXPECT_NE(response_field(r, "message").find(row.says), std::string::npos) << response_field(r, "message");
+  }
+}
+
 }  // namespace typed_answers_test

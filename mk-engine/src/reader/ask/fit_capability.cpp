@@ -419,6 +419,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
     say_no_result_read(s);
   check_asked_part(s, rarity);
   check_asked_place(s);
+  check_asked_member_place(s);
   check_wanted_unit(s);
   check_whole_asked_of_each(s);
   check_distinguishing_words(s, with_uniform_load_said(s, question_word_set), question_ends);

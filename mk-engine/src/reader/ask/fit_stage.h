@@ -119,6 +119,9 @@ void check_asked_part(FitState& state, float rarity);
 // question asks the result of a member at a point along its span that the result's own words do not
 // name, so the answer would give it elsewhere.
 void check_asked_place(FitState& state);
+// "the right part", "segment 2", "the far end": each word before a member's part or end in the
+// asked words names where the asked result is, or the reading says which word names none.
+void check_asked_member_place(FitState& state);
 // "pitch 8 mm, double start": the lead of a thread of several starts is not the pitch the question
 // gives; a value its own words do not name the lead is taken off the lead, and the reading says why.
 void check_thread_starts(FitState& state);
