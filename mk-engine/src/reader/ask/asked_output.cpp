@@ -606,9 +606,6 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
   return told.empty() ? named.outputs : told;
 }
 
-constexpr std::array<std::string_view, 14> AUXILIARY_VERBS = {"is",    "are",  "was",    "were",   "does", "do",
-                                                              "did",   "will", "would",  "should", "must", "can",
-                                                              "could", "has"};
 
 // "What tightening torque gives each bolt its share as preload?": the words right after "what" or
 // "which", up to the first that names no result, are the asked result; the words after them say

@@ -138,6 +138,9 @@ AskedPhrase read_asked_phrase(FitState& state);
 void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::size_t common);
 void check_asked_head(FitState& state, const AskedPhrase& asked);
 void check_asked_complement(FitState& state, const AskedPhrase& asked);
+// The asked quantity a reading does not read, as a noun: "does the rod extend" is the elongation
+// of "the rod", the quantity "extend" stands in for; other asked words as they are.
+void say_asked_unread(CandidateReading& reading, const ModelWords& words, const std::vector<std::string>& head);
 
 // Whether the question writes the shape letter of the capability's own name ("I-beam" for the
 // I-section).

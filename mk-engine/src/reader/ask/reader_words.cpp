@@ -4,6 +4,7 @@
 
 #include "ask/words.h"
 #include "text/utf8.h"
+#include "util/join.h"
 
 namespace mk::ask {
 namespace {
@@ -244,6 +245,16 @@ NounPhrase asked_phrase(const ModelWords& words, const std::vector<Token>& token
     start = verb;
   }
   return read_noun_phrase(tokens, start, end, words.lead_fillers);
+}
+
+std::optional<AskedByVerb> asked_by_verb(const ModelWords& words, const std::vector<std::string>& head) {
+  if (head.size() < 2 || !in_word_list(head.front(), AUXILIARY_VERBS)) return std::nullopt;
+  const std::string& verb = head.back();
+  const auto stands_in = words.asked.stand_ins.find(fold_word(verb));
+  AskedByVerb asked;
+  asked.quantity = stands_in != words.asked.stand_ins.end() && !stands_in->second.empty() ? stands_in->second.front() : verb;
+  asked.of = joined(std::vector<std::string>(head.begin() + 1, head.end() - 1), " ");
+  return asked;
 }
 
 std::vector<std::string> question_words(const std::vector<Token>& tokens) {
