@@ -1000,4 +1000,39 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
   }
 }
 
+// An asked quantity said by a verb ("how much does the rod extend") is the noun the verb stands in
+// for, said of its subject, never the verb phrase; and a refusal names the capability that gives
+// it and why that one was set aside (the stated values it could not place), never that none of the
+// capabilities gives it.
+TEST(TypedAnswers, AResultAskedByAVerbIsRefusedNamingWhoGivesIt) {
+  const struct {
+    const char* question;
+  } rows[] = {
+      {"A steel rod 2 m long, 20 mm in diameter, carries a tensile load of 30 kN; E = 200 GPa. How much does the rod "
+       "extend?"},
+      {"A brass rod 1.5 m long of 12 mm diameter is pulled by 8 kN; E = 100 GPa. How much does the rod lengthen?"},
+      {"A 3 m steel tie of 25 mm diameter carries 40 kN; E = 205 GPa. By how much does the tie elongate?"},
+      {"A steel rod 2 m long with a cross-section of 100 mm^2 carries 10 kN in tension; E = 200 GPa. How much does "
+       "the rod stretch?"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "OUT_OF_SCOPE");
+    const std::string message = response_field(r, "message");
+    EXPECT_NE(message.find("'elongation'"), std::string::npos) << message;
+    EXPECT_NE(message.find("Stepped bar under axial loads at its joints gives elongation_mm"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("but was set aside: it could not place"), std::string::npos) << message;
+    EXPECT_EQ(message.find("none of the capabilities"), std::string::npos) << message;
+    EXPECT_EQ(message.find("'does"), std::string::npos) << message;
+    EXPECT_EQ(message.find("This looks like"), std::string::npos) << message;
+    const Value* alternatives = r.find("alternatives");
+    const Value* first = alternatives && alternatives->as_array() && !alternatives->as_array()->empty()
+                             ? &alternatives->as_array()->front()
+                             : nullptr;
+    EXPECT_EQ(first ? response_field(*first, "capability") : "", "axial_bar_segments");
+  }
+}
+
 }  // namespace typed_answers_test

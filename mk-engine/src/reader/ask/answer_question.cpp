@@ -267,11 +267,17 @@ std::vector<CandidateReading> further_readings_of_the_asked(const Model& model, 
                                                            const std::vector<CandidateReading>& readings) {
   std::vector<CandidateReading> further;
   if (!none_reads_the_asked(readings)) return further;
+  // the asked quantity's noun ("elongation"), which the result read must name
+  const std::vector<std::string> asked = index_words(readings.front().unread_asked);
+  if (asked.empty()) return further;
   for (const Procedure& p : model.procedures) {
     if (std::ranges::any_of(readings, [&](const CandidateReading& r) { return r.key == p.key; })) continue;
     if (names_no_output(index, p, tokens)) continue;
     CandidateReading reading = fit_capability(index, model, p, tokens, phrases);
-    if (!reading.target) continue;
+    const OutputSpec* target = reading.target ? find_output(p, *reading.target) : nullptr;
+    if (!target) continue;
+    const std::vector<std::string> named = index_words(target->meaning);
+    if (std::ranges::find(named, asked.back()) == named.end()) continue;
     further.push_back(std::move(reading));
     if (further.size() == kMaxFurtherReadings) break;
   }

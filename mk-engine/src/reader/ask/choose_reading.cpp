@@ -235,9 +235,25 @@ void set_aside_unused_values(const Model& model, CandidateReading& top) {
 
 }  // namespace
 
+namespace {
+
+// Whether the reading's result is the quantity the shown reading could not read ("elongation").
+bool gives_the_asked(const Model& model, const CandidateReading& reading, const CandidateReading& shown) {
+  const std::vector<std::string> asked = index_words(shown.unread_asked);
+  const Procedure* p = find_procedure(model.procedures, reading.key);
+  const OutputSpec* target = p && reading.target ? find_output(*p, *reading.target) : nullptr;
+  if (asked.empty() || !target) return false;
+  const std::vector<std::string> named = index_words(target->meaning);
+  return std::ranges::find(named, asked.back()) != named.end();
+}
+
+}  // namespace
+
 bool none_reads_the_asked(const std::vector<CandidateReading>& readings) {
-  return !readings.empty() &&
-         std::ranges::all_of(readings, [](const CandidateReading& r) { return !r.complete() && !r.unread_asked.empty(); });
+  if (readings.empty() || std::ranges::any_of(readings, [](const CandidateReading& r) { return r.complete(); })) return false;
+  const CandidateReading& top = readings.front();
+  return (!top.target && !top.unread_asked.empty()) ||
+         std::ranges::all_of(readings, [](const CandidateReading& r) { return !r.unread_asked.empty(); });
 }
 
 json::Value choose_reading(const Model& model, const QuestionIndex& index, std::vector<CandidateReading> readings,
@@ -254,16 +270,18 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
 
   if (complete.empty()) {
     const CandidateReading& shown = reading_that_places_most(readings);
-    if (asks_what_none_gives(readings, shown)) {
-      // a capability that gives the asked result, read among values it could not place, was set aside
-      std::vector<const CandidateReading*> set_aside;
-      for (const CandidateReading& r : readings)
-        if (r.target) set_aside.push_back(&r);
-      for (const CandidateReading& r : further) set_aside.push_back(&r);
-      return not_answerable(model, index, shown, scores, set_aside);
-    }
+    // a capability that gives the asked result, read among values it could not place, was set aside
+    std::vector<const CandidateReading*> set_aside;
+    for (const CandidateReading& r : readings)
+      if (r.target && !r.unread_asked.empty() && gives_the_asked(model, r, shown)) set_aside.push_back(&r);
+    for (const CandidateReading& r : further) set_aside.push_back(&r);
+    if (asks_what_none_gives(readings, shown)) return not_answerable(model, index, shown, scores, set_aside);
     if (const CandidateReading* asking = asks_an_input_none_gives(model, readings))
       return not_answerable(model, index, *asking, scores);
+    // a reading shown that reads no result in what the question asks, and lacks values too, is no
+    // reading of the question: its capability's results are not what the words ask for
+    if (!shown.target && !shown.unread_asked.empty() && (!shown.needs.empty() || shown.unread != 0))
+      return not_answerable(model, index, shown, scores, set_aside);
     std::vector<std::string> others;
     for (const CandidateReading& r : readings)
       if (r.key != shown.key) others.push_back(r.key);
