@@ -940,4 +940,99 @@ TEST(TypedAnswers, TheShapeLetterPicksTheSection) {
   }
 }
 
+// The words that say which part or end of a member the result is asked of name the result they
+// describe: "the right part", "segment 2", "the second portion" are the second part, whose result
+// leads; a word that names no part or end of a result ("the middle part", "the far end") refuses
+// the question, naming the word, and never answers with the first result of that name.
+TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
+  const std::string shaft =
+      "A shaft built in at both ends takes a torque of 2 kN*m at the step; a = 0.4 m, b = 0.8 m, d1 = 60 mm, "
+      "d2 = 45 mm, G = 80 GPa. ";
+  const std::string bar =
+      "Bar fixed at both ends with P = 40 kN at the step, L1 = 0.5 m, A1 = 800 mm^2, E1 = 200 GPa, L2 = 0.3 m, "
+      "A2 = 400 mm^2, E2 = 100 GPa. ";
+  const struct {
+    std::string question;
+    const char* target;
+    double value;  // worked by hand: tau = 16 T / (pi d^3), T shared as the parts' stiffnesses G J / L
+  } solved[] = {
+      {shaft + "Shear stress in segment 2?", "tau2_MPa", 15.2683775273},
+      {shaft + "What is the maximum shear stress in the second part?", "tau2_MPa", 15.2683775273},
+      {shaft + "What is the maximum shear stress in the right-hand portion?", "tau2_MPa", 15.2683775273},
+      {shaft + "What is the maximum shear stress in the left part?", "tau1_MPa", 40.7156734061},
+      {"shaft fixed at both ends: T0 = 1 kN*m, a = 0.6 m, b = 0.9 m, d1 = 50 mm, d2 = 40 mm, G = 80 GPa. Maximum "
+       "shear stress in the right part?",
+       "tau2_MPa", 17.0689842612},
+      {shaft + "Reaction torque at the right end?", "TB", 273.187183811},
+      // sigma = -RB / A2, RB = P k2 / (k1 + k2), k = A E / L
+      {bar + "Stress in the second segment?", "stress2_MPa", -29.4117647059},
+      {bar + "Stress in the right portion?", "stress2_MPa", -29.4117647059},
+      {bar + "Stress in part 1?", "stress1_MPa", 35.2941176471},
+  };
+  for (const auto& row : solved) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
+    EXPECT_EQ(response_field(r, "target"), row.target);
+    EXPECT_NEAR(answer_value(r), row.value, 1e-6 * std::fabs(row.value));
+  }
+  const struct {
+    std::string question;
+    const char* says;
+  } refused[] = {
+      {shaft + "Maximum shear stress in the middle part?", "the asked 'middle part': 'middle' names no part"},
+      {bar + "What is the stress in the third part?", "the asked 'third part': 'third' names no part"},
+      {bar + "Stress in segment 3?", "the asked 'segment 3': '3' names no part"},
+      {bar + "Reaction at the far end?", "the asked 'far end': 'far' names no end"},
+      {"A simply supported beam 6 m long carries a point load of 20 kN at 2 m from the left support; E = 200 GPa, "
+       "I = 8e7 mm^4. Reaction at the far support?",
+       "the asked 'far support': 'far' names no support"},
+      {"A cantilever 2 m long carries a point load of 3 kN at its end; E = 200 GPa, I = 4e6 mm^4. Deflection at the "
+       "far end?",
+       "the asked 'far end': 'far' names no end"},
+  };
+  for (const auto& row : refused) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_NE(response_field(r, "outcome"), "SOLVED");
+    EXPECT_EQ(r.find("answer"), nullptr);
+    EXPECT_NE(response_field(r, "message").find(row.says), std::string::npos) << response_field(r, "message");
+  }
+}
+
+// An asked quantity said by a verb ("how much does the rod extend") is the noun the verb stands in
+// for, said of its subject, never the verb phrase; and a refusal names the capability that gives
+// it and why that one was set aside (the stated values it could not place), never that none of the
+// capabilities gives it.
+TEST(TypedAnswers, AResultAskedByAVerbIsRefusedNamingWhoGivesIt) {
+  const struct {
+    const char* question;
+  } rows[] = {
+      {"A steel rod 2 m long, 20 mm in diameter, carries a tensile load of 30 kN; E = 200 GPa. How much does the rod "
+       "extend?"},
+      {"A brass rod 1.5 m long of 12 mm diameter is pulled by 8 kN; E = 100 GPa. How much does the rod lengthen?"},
+      {"A 3 m steel tie of 25 mm diameter carries 40 kN; E = 205 GPa. By how much does the tie elongate?"},
+      {"A steel rod 2 m long with a cross-section of 100 mm^2 carries 10 kN in tension; E = 200 GPa. How much does "
+       "the rod stretch?"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "OUT_OF_SCOPE");
+    const std::string message = response_field(r, "message");
+    EXPECT_NE(message.find("'elongation'"), std::string::npos) << message;
+    EXPECT_NE(message.find("Stepped bar under axial loads at its joints gives elongation_mm"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("but was set aside: it could not place"), std::string::npos) << message;
+    EXPECT_EQ(message.find("none of the capabilities"), std::string::npos) << message;
+    EXPECT_EQ(message.find("'does"), std::string::npos) << message;
+    EXPECT_EQ(message.find("This looks like"), std::string::npos) << message;
+    const Value* alternatives = r.find("alternatives");
+    const Value* first = alternatives && alternatives->as_array() && !alternatives->as_array()->empty()
+                             ? &alternatives->as_array()->front()
+                             : nullptr;
+    EXPECT_EQ(first ? response_field(*first, "capability") : "", "axial_bar_segments");
+  }
+}
+
 }  // namespace typed_answers_test

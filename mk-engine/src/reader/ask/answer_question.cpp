@@ -257,6 +257,33 @@ void doubt_unread_senses(const Model& model, const QuestionIndex& index, const s
   }
 }
 
+constexpr std::size_t kMaxFurtherReadings = 2;
+
+// When none of the closest capabilities reads what the question asks, the capabilities further
+// from its words whose results the asked words name ("how much does the rod extend": a bar's
+// elongation), read, so that the refusal says why each was set aside rather than that none gives it.
+std::vector<CandidateReading> further_readings_of_the_asked(const Model& model, const QuestionIndex& index,
+                                                           const std::vector<Token>& tokens, const ValuePhrases& phrases,
+                                                           const std::vector<CandidateReading>& readings) {
+  std::vector<CandidateReading> further;
+  if (!none_reads_the_asked(readings)) return further;
+  // the asked quantity's noun ("elongation"), which the result read must name
+  const std::vector<std::string> asked = index_words(readings.front().unread_asked);
+  if (asked.empty()) return further;
+  for (const Procedure& p : model.procedures) {
+    if (std::ranges::any_of(readings, [&](const CandidateReading& r) { return r.key == p.key; })) continue;
+    if (names_no_output(index, p, tokens)) continue;
+    CandidateReading reading = fit_capability(index, model, p, tokens, phrases);
+    const OutputSpec* target = reading.target ? find_output(p, *reading.target) : nullptr;
+    if (!target) continue;
+    const std::vector<std::string> named = index_words(target->meaning);
+    if (std::ranges::find(named, asked.back()) == named.end()) continue;
+    further.push_back(std::move(reading));
+    if (further.size() == kMaxFurtherReadings) break;
+  }
+  return further;
+}
+
 json::Value read_by_words(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                           std::size_t start, std::size_t end) {
   UnitsReadOnce units(tokens);
@@ -311,7 +338,8 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
         break;
       }
   write_trace(readings);
-  return choose_reading(model, index, std::move(readings), scores, question_problems, question_words(tokens));
+  const std::vector<CandidateReading> further = further_readings_of_the_asked(model, index, tokens, phrases, readings);
+  return choose_reading(model, index, std::move(readings), scores, question_problems, question_words(tokens), further);
 }
 
 }  // namespace

@@ -842,7 +842,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       s.reading.problems.push_back(largest_not_given(s, asked));
     else {
       s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
-      s.reading.unread_asked = joined(asked.head, " ");
+      say_asked_unread(s.reading, s.index.words, asked.head);
     }
     return;
   }
@@ -892,9 +892,18 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   // A result read among values it cannot place, of a thing no word of the capability names ("the
   // throat of a fillet weld"), is not read as this capability's result.
   if (read && any_word && !any_own) {
-    s.reading.unread_asked = joined(asked.head, " ");
+    say_asked_unread(s.reading, s.index.words, asked.head);
     s.reading.unread_of = joined(asked.complement, " ");
   }
+}
+
+void say_asked_unread(CandidateReading& reading, const ModelWords& words, const std::vector<std::string>& head) {
+  if (const std::optional<AskedByVerb> by_verb = asked_by_verb(words, head)) {
+    reading.unread_asked = by_verb->quantity;
+    reading.unread_of = by_verb->of;
+    return;
+  }
+  reading.unread_asked = joined(head, " ");
 }
 
 bool names_own_shape(const FitState& s) {

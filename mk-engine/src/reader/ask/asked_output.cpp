@@ -8,6 +8,7 @@
 #include "ask/directions.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
+#include "ask/segments.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 
@@ -211,6 +212,15 @@ void read_place(const ModelWords* words, const std::vector<Token>& tokens, std::
   bool gap = false;
   for (; i < end && i < tokens.size(); ++i) {
     const Token& t = tokens[i];
+    // "the right part", "segment 2": the part as a result's meaning names it, "part 2"
+    if (const PartNamed named = words ? part_named_at(words->segments, tokens, i) : PartNamed{};
+        named.part != 0 && !words->segments.meaning_noun.empty()) {
+      place.add(words->segments.meaning_noun, gap);
+      place.add(std::to_string(named.part), false);
+      gap = false;
+      i += named.length - 1;
+      continue;
+    }
     if (is_part_label(tokens, i)) {  // "part 1"
       place.add(t.text, gap);
       gap = false;
@@ -596,9 +606,6 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
   return told.empty() ? named.outputs : told;
 }
 
-constexpr std::array<std::string_view, 14> AUXILIARY_VERBS = {"is",    "are",  "was",    "were",   "does", "do",
-                                                              "did",   "will", "would",  "should", "must", "can",
-                                                              "could", "has"};
 
 // "What tightening torque gives each bolt its share as preload?": the words right after "what" or
 // "which", up to the first that names no result, are the asked result; the words after them say
@@ -843,6 +850,14 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   // On a further tie, the main result when it is among them.
   if (std::find(named.begin(), named.end(), p.primary) != named.end()) return p.primary;
   return std::nullopt;
+}
+
+std::pair<std::size_t, std::size_t> asked_place_tokens(const ModelWords& words, const std::vector<Token>& tokens) {
+  const auto [from, end] = asked_span(tokens);
+  const std::size_t i = head_end(words, tokens, from, end);
+  if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
+    return {i + 1, std::min(end, tokens.size())};
+  return {0, 0};
 }
 
 std::vector<std::string> asked_place_words(const ModelWords& words, const std::vector<Token>& tokens) {

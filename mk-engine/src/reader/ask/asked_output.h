@@ -63,6 +63,9 @@ bool names_the_end_of(const ModelWords& words, const OutputSpec& out, std::strin
 // The folded words of the place the asked words put their result at, in order: "quarter span" of
 // "the deflection at quarter span?"; none when they name no place.
 std::vector<std::string> asked_place_words(const ModelWords& words, const std::vector<Token>& tokens);
+// The tokens after the opener of that place ("the right part" of "... in the right part?"), up to
+// the end of the asked words; none, {0, 0}, when the asked noun is followed by no place opener.
+std::pair<std::size_t, std::size_t> asked_place_tokens(const ModelWords& words, const std::vector<Token>& tokens);
 
 // Whether the asked words name the capability itself ("Rectangular section: ..."), not a result.
 bool asks_by_capability_name(const ModelWords& words, const Procedure& procedure, const std::vector<Token>& tokens);

@@ -118,17 +118,58 @@ std::vector<std::string> stated_values(const CandidateReading& reading) {
   return out;
 }
 
+// Why a reading that gives the asked result was set aside: the values it could not place, the
+// inputs it lacks, what it doubts.
+std::string why_set_aside(const CandidateReading& reading) {
+  std::vector<std::string> why;
+  std::vector<std::string> unplaced;
+  for (const UnplacedValue& u : reading.unplaced) unplaced.push_back(u.written);
+  if (!unplaced.empty()) why.push_back("it could not place " + joined(unplaced, ", "));
+  else if (reading.unread != 0) why.push_back("it could not place " + std::to_string(reading.unread) + " stated value(s)");
+  if (!reading.needs.empty()) why.push_back("it needs: " + joined(reading.needs, ", "));
+  if (why.empty() && !reading.problems.empty()) why.push_back(reading.problems.front());
+  if (why.empty() && !reading.unread_of.empty()) why.push_back("no word of '" + reading.unread_of + "' is its own");
+  return joined(why, "; ");
+}
+
+// The capabilities that give the asked result and were set aside, each with its result and why.
+std::vector<std::string> set_aside_reasons(const Model& model, const std::vector<const CandidateReading*>& set_aside) {
+  std::vector<std::string> out;
+  for (const CandidateReading* r : set_aside) {
+    const Procedure* p = find_procedure(model.procedures, r->key);
+    const OutputSpec* target = p && r->target ? find_output(*p, *r->target) : nullptr;
+    if (!target) continue;
+    out.push_back(find_capability(model, r->key).first + " gives " + target->symbol + " (" + target->meaning +
+                  "), but was set aside: " + why_set_aside(*r));
+  }
+  return out;
+}
+
 json::Value not_answerable(const Model& model, const QuestionIndex& index, const CandidateReading& shown,
-                           const std::vector<DocScore>& scores) {
+                           const std::vector<DocScore>& scores, const std::vector<const CandidateReading*>& set_aside = {}) {
   std::string asked = "'" + shown.unread_asked + "'";
   if (!shown.unread_of.empty()) asked += " of '" + shown.unread_of + "'";
   const std::vector<std::string> values = stated_values(shown);
   const std::string read = values.empty() ? "" : " The values it states: " + joined(values, ", ") + ".";
-  json::Value r = reader_response(Outcome::OutOfScope,
-                                  "This question could not be read as one this program answers: none of the "
-                                  "capabilities closest to its words gives the asked " + asked + "." + read +
-                                  " Search the capabilities, or use a documented example.");
-  r.set("alternatives", closest_alternatives(model, index, scores));
+  const std::vector<std::string> reasons = set_aside_reasons(model, set_aside);
+  const std::string why = reasons.empty() ? "none of the capabilities closest to its words gives the asked " + asked
+                                          : "it asks for " + asked + ": " + joined(reasons, "; ");
+  json::Value r = reader_response(Outcome::OutOfScope, "This question could not be read as one this program answers: " +
+                                                           why + "." + read +
+                                                           " Search the capabilities, or use a documented example.");
+  json::Value alternatives = closest_alternatives(model, index, scores);
+  if (!reasons.empty()) {
+    std::vector<std::string> keys;
+    for (const CandidateReading* c : set_aside) keys.push_back(c->key);
+    json::Array first = alternatives_list(model, keys);
+    if (const json::Array* closest = alternatives.as_array())
+      for (const json::Value& a : *closest)
+        if (const json::Value* key = a.find("capability"); key && key->as_string() &&
+            std::ranges::find(keys, *key->as_string()) == keys.end())
+          first.push_back(a);
+    alternatives = json::Value::array(std::move(first));
+  }
+  r.set("alternatives", std::move(alternatives));
   return r;
 }
 
@@ -194,9 +235,30 @@ void set_aside_unused_values(const Model& model, CandidateReading& top) {
 
 }  // namespace
 
+namespace {
+
+// Whether the reading's result is the quantity the shown reading could not read ("elongation").
+bool gives_the_asked(const Model& model, const CandidateReading& reading, const CandidateReading& shown) {
+  const std::vector<std::string> asked = index_words(shown.unread_asked);
+  const Procedure* p = find_procedure(model.procedures, reading.key);
+  const OutputSpec* target = p && reading.target ? find_output(*p, *reading.target) : nullptr;
+  if (asked.empty() || !target) return false;
+  const std::vector<std::string> named = index_words(target->meaning);
+  return std::ranges::find(named, asked.back()) != named.end();
+}
+
+}  // namespace
+
+bool none_reads_the_asked(const std::vector<CandidateReading>& readings) {
+  if (readings.empty() || std::ranges::any_of(readings, [](const CandidateReading& r) { return r.complete(); })) return false;
+  const CandidateReading& top = readings.front();
+  return (!top.target && !top.unread_asked.empty()) ||
+         std::ranges::all_of(readings, [](const CandidateReading& r) { return !r.unread_asked.empty(); });
+}
+
 json::Value choose_reading(const Model& model, const QuestionIndex& index, std::vector<CandidateReading> readings,
                            const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems,
-                           const std::vector<std::string>& said) {
+                           const std::vector<std::string>& said, const std::vector<CandidateReading>& further) {
   if (const std::string object = unmodelled_object_said(index.words, said); !object.empty())
     return about_an_unmodelled_object(model, index, object, readings, scores);
   if (readings.empty()) return out_of_scope(model, index, scores, question_problems);
@@ -208,9 +270,18 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
 
   if (complete.empty()) {
     const CandidateReading& shown = reading_that_places_most(readings);
-    if (asks_what_none_gives(readings, shown)) return not_answerable(model, index, shown, scores);
+    // a capability that gives the asked result, read among values it could not place, was set aside
+    std::vector<const CandidateReading*> set_aside;
+    for (const CandidateReading& r : readings)
+      if (r.target && !r.unread_asked.empty() && gives_the_asked(model, r, shown)) set_aside.push_back(&r);
+    for (const CandidateReading& r : further) set_aside.push_back(&r);
+    if (asks_what_none_gives(readings, shown)) return not_answerable(model, index, shown, scores, set_aside);
     if (const CandidateReading* asking = asks_an_input_none_gives(model, readings))
       return not_answerable(model, index, *asking, scores);
+    // a reading shown that reads no result in what the question asks, and lacks values too, is no
+    // reading of the question: its capability's results are not what the words ask for
+    if (!shown.target && !shown.unread_asked.empty() && (!shown.needs.empty() || shown.unread != 0))
+      return not_answerable(model, index, shown, scores, set_aside);
     std::vector<std::string> others;
     for (const CandidateReading& r : readings)
       if (r.key != shown.key) others.push_back(r.key);

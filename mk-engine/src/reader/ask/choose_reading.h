@@ -12,10 +12,15 @@
 
 namespace mk::ask {
 
-// `readings` sorted best first; `said` the question's words (question_words).
+// `readings` sorted best first; `said` the question's words (question_words); `further` the
+// readings of capabilities further from the question's words that read what it asks (when none of
+// `readings` does): a refusal names them and why each was set aside.
 json::Value choose_reading(const Model& model, const QuestionIndex& index, std::vector<CandidateReading> readings,
                            const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems,
-                           const std::vector<std::string>& said = {});
+                           const std::vector<std::string>& said = {}, const std::vector<CandidateReading>& further = {});
+
+// Whether no reading reads what the question asks as a result of its capability.
+bool none_reads_the_asked(const std::vector<CandidateReading>& readings);
 
 // The complete readings after `best` that rival it, in list order.
 std::vector<const CandidateReading*> rival_readings(const std::vector<const CandidateReading*>& after,

@@ -301,7 +301,7 @@ void read_asked_element(FitState& s) {
 // does not read, and the reading says which words it did not read so.
 void say_no_result_read(FitState& s) {
   const NounPhrase asked = asked_phrase(s.index.words, asked_clause(s));
-  s.reading.unread_asked = joined(asked.head, " ");
+  say_asked_unread(s.reading, s.index.words, asked.head);
   WordSet result_words;
   for (const OutputSpec& o : s.procedure.outputs) {
     const std::vector<std::string>& words = s.texts.of(s.procedure, o).plain_words;
@@ -321,7 +321,8 @@ void say_no_result_read(FitState& s) {
     s.reading.problems.push_back("the question does not name a result this capability gives");
     return;
   }
-  s.reading.problems.push_back("'" + joined(asked.head, " ") + "' is not read as one result of this capability");
+  const std::string of = s.reading.unread_of.empty() ? "" : " of '" + s.reading.unread_of + "'";
+  s.reading.problems.push_back("'" + s.reading.unread_asked + "'" + of + " is not read as one result of this capability");
 }
 
 // "What holding force is needed?" of a rope on a drum: the asked words name, in the model's words, an
@@ -419,6 +420,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
     say_no_result_read(s);
   check_asked_part(s, rarity);
   check_asked_place(s);
+  check_asked_member_place(s);
   check_wanted_unit(s);
   check_whole_asked_of_each(s);
   check_distinguishing_words(s, with_uniform_load_said(s, question_word_set), question_ends);

@@ -122,6 +122,9 @@ void check_asked_part(FitState& state, float rarity);
 // question asks the result of a member at a point along its span that the result's own words do not
 // name, so the answer would give it elsewhere.
 void check_asked_place(FitState& state);
+// "the right part", "segment 2", "the far end": each word before a member's part or end in the
+// asked words names where the asked result is, or the reading says which word names none.
+void check_asked_member_place(FitState& state);
 // "pitch 8 mm, double start": the lead of a thread of several starts is not the pitch the question
 // gives; a value its own words do not name the lead is taken off the lead, and the reading says why.
 void check_thread_starts(FitState& state);
@@ -138,6 +141,9 @@ AskedPhrase read_asked_phrase(FitState& state);
 void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::size_t common);
 void check_asked_head(FitState& state, const AskedPhrase& asked);
 void check_asked_complement(FitState& state, const AskedPhrase& asked);
+// The asked quantity a reading does not read, as a noun: "does the rod extend" is the elongation
+// of "the rod", the quantity "extend" stands in for; other asked words as they are.
+void say_asked_unread(CandidateReading& reading, const ModelWords& words, const std::vector<std::string>& head);
 
 // Whether the question writes the shape letter of the capability's own name ("I-beam" for the
 // I-section).

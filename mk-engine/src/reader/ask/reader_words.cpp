@@ -4,6 +4,7 @@
 
 #include "ask/words.h"
 #include "text/utf8.h"
+#include "util/join.h"
 
 namespace mk::ask {
 namespace {
@@ -244,6 +245,19 @@ NounPhrase asked_phrase(const ModelWords& words, const std::vector<Token>& token
     start = verb;
   }
   return read_noun_phrase(tokens, start, end, words.lead_fillers);
+}
+
+std::optional<AskedByVerb> asked_by_verb(const ModelWords& words, const std::vector<std::string>& head) {
+  // "how far does the wire stretch": the measure word before the auxiliary asks how much
+  std::size_t aux = 0;
+  while (aux < head.size() && aux < 2 && !in_word_list(head[aux], AUXILIARY_VERBS)) ++aux;
+  if (aux + 2 > head.size() || !in_word_list(head[aux], AUXILIARY_VERBS)) return std::nullopt;
+  const std::string& verb = head.back();
+  const auto stands_in = words.asked.stand_ins.find(fold_word(verb));
+  AskedByVerb asked;
+  asked.quantity = stands_in != words.asked.stand_ins.end() && !stands_in->second.empty() ? stands_in->second.front() : verb;
+  asked.of = joined(std::vector<std::string>(head.begin() + static_cast<std::ptrdiff_t>(aux) + 1, head.end() - 1), " ");
+  return asked;
 }
 
 std::vector<std::string> question_words(const std::vector<Token>& tokens) {

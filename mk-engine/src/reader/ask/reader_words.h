@@ -4,6 +4,7 @@
 // capability's texts from another's.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,11 @@ inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
     "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will",
     "much", "many", "their", "these", "would", "value", "exact", "total", "values", "needed",
     "required", "expected", "resulting", "numerical", "approximate", "corresponding"};
+
+// The verbs that ask with another ("what force does the prop carry", "how much does it extend").
+inline constexpr std::array<std::string_view, 14> AUXILIARY_VERBS = {"is",    "are",  "was",    "were",   "does", "do",
+                                                                    "did",   "will", "would",  "should", "must", "can",
+                                                                    "could", "has"};
 
 inline constexpr std::array<std::string_view, 5> COMPLEMENT_OPENERS = {"of", "in", "for", "about", "around"};
 
@@ -111,6 +117,15 @@ bool question_verb_at(const std::vector<Token>& tokens, std::size_t i);
 // The noun phrase that names the asked quantity: read after the question verb, else from the
 // first word of a final asked clause that is no statement opener; empty when there is none.
 NounPhrase asked_phrase(const ModelWords& words, const std::vector<Token>& tokens);
+
+// "How much does the rod extend?": asked words that open with an auxiliary verb name no quantity
+// in a noun; the quantity is what their last word, a verb, stands in for ("elongation", or the
+// verb itself when it stands in for none), said of the words between ("the rod").
+struct AskedByVerb {
+  std::string quantity;
+  std::string of;
+};
+std::optional<AskedByVerb> asked_by_verb(const ModelWords& words, const std::vector<std::string>& head);
 
 // The head words of the phrase that names the asked quantity.
 inline std::vector<std::string> asked_words(const ModelWords& words, const std::vector<Token>& tokens) {

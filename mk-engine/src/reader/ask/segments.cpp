@@ -12,12 +12,23 @@ bool is_segment_noun(const SegmentWords& s, const Token& t) {
   return t.kind == TokenKind::Word && s.nouns.contains(fold_word(bare_lower(t)));
 }
 
-// 1 for the words that name the first part, 2 for the second, 0 for any other word.
+// 1 for the words that name the first part, 2 for the second, 0 for any other word; a side
+// written with its hand ("right-hand") is the side.
 int side_number(const SegmentWords& s, const Token& t) {
   if (t.kind != TokenKind::Word) return 0;
-  if (s.first.contains(t.lower)) return 1;
-  if (s.second.contains(t.lower)) return 2;
+  const std::vector<std::string_view> pieces = split_pieces(t.lower, '-');
+  const std::string_view side = pieces.empty() ? std::string_view(t.lower) : pieces.front();
+  if (s.first.contains(side)) return 1;
+  if (s.second.contains(side)) return 2;
   return 0;
+}
+
+// The whole number a part's number is written as ("segment 3"), or 0.
+int written_part_number(const Token& t) {
+  if (t.kind != TokenKind::Number || t.text.empty() || t.text.find_first_not_of("0123456789") != std::string::npos ||
+      t.number < 1.0 || t.number > 99.0)
+    return 0;
+  return static_cast<int>(t.number);
 }
 
 int part_number(const Token& t) {
@@ -70,6 +81,16 @@ bool numbers_a_segment(const SegmentWords& s, const std::vector<Token>& tokens, 
   // "a segment 2 m long" sizes a segment: the number of a part has no unit
   return at > 0 && at < tokens.size() && is_segment_noun(s, tokens[at - 1]) && part_number(tokens[at]) &&
          tokens[at].space_before && !read_unit_after(tokens, at);
+}
+
+bool is_part_noun(const SegmentWords& s, const Token& t) { return is_segment_noun(s, t); }
+
+PartNamed part_named_at(const SegmentWords& s, const std::vector<Token>& tokens, std::size_t at) {
+  if (at + 1 >= tokens.size()) return {};
+  if (const int side = side_number(s, tokens[at]); side != 0 && is_segment_noun(s, tokens[at + 1])) return {side, 2};
+  if (is_segment_noun(s, tokens[at]) && tokens[at + 1].space_before && !read_unit_after(tokens, at + 1))
+    if (const int number = written_part_number(tokens[at + 1]); number != 0) return {number, 2};
+  return {};
 }
 
 }  // namespace mk::ask

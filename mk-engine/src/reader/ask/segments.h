@@ -23,4 +23,17 @@ std::vector<int> segment_scopes(const SegmentWords& segments, const std::vector<
 // Whether the number at `at` is the number of a part ("part 1"), not a value.
 bool numbers_a_segment(const SegmentWords& segments, const std::vector<Token>& tokens, std::size_t at);
 
+// A part of a member named from `at` by a side or an order and a part's noun ("the right part",
+// "the second segment", "right-hand portion") or by the noun and its number ("segment 2"): the
+// part (counted from 1; any whole number the question writes, "segment 3" too) and how many
+// tokens name it; none, 0 and 0.
+struct PartNamed {
+  int part = 0;
+  std::size_t length = 0;
+};
+PartNamed part_named_at(const SegmentWords& segments, const std::vector<Token>& tokens, std::size_t at);
+
+// Whether the token is a noun of a member's part ("part", "segment").
+bool is_part_noun(const SegmentWords& segments, const Token& token);
+
 }  // namespace mk::ask
