@@ -43,7 +43,9 @@ inline constexpr const char* kTestDistribution = R"~({
     {"symbol": "loads", "kind": "number", "meaning": "loads in N", "type": "vector", "required": false},
     {"symbol": "T", "kind": "temperature", "meaning": "temperature", "type": "number", "required": false},
     {"symbol": "dT", "kind": "temperature_difference", "meaning": "temperature rise", "type": "number", "required": false}],
-   "outputs": [{"symbol": "count", "kind": "number", "meaning": "the count", "expr": null}]},
+   "outputs": [{"symbol": "count", "kind": "number", "meaning": "the count", "expr": null},
+               {"symbol": "scaled", "kind": "number", "meaning": "n times the ratio (with ratio)", "expr": null},
+               {"symbol": "sum", "kind": "number", "meaning": "sum of the forces", "expr": null}]},
   {"key": "formula", "name": "Sum of lengths", "method": "c = a + b", "primary": "c", "native": false,
    "structured_example": "solve('formula', a='1 m', b='2 m')",
    "inputs": [
@@ -88,6 +90,7 @@ inline NativeOutcome stub_native(std::string_view key, const NativeArgs& args) {
     if (*n->as_number() == 13) return NativeOutcome::invalid("the count must not be 13");
     std::vector<NativeOutput> out;
     out.push_back({"count", json::Value::real(*n->as_number())});
+    if (const CoercedValue* ratio = args.find("ratio")) out.push_back({"scaled", json::Value::real(*n->as_number() * *ratio->as_number())});
     return NativeOutcome::solved(std::move(out), 0.0);
   }
   return NativeOutcome::not_handled();

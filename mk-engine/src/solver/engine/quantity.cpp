@@ -1,8 +1,11 @@
 #include "engine/quantity.h"
 
+#include <cmath>
 #include <optional>
 
+#include "coerce/input_texts.h"
 #include "engine/result_builders.h"
+#include "text/article.h"
 #include "text/ascii.h"
 #include "units/unit.h"
 
@@ -32,7 +35,29 @@ struct UnitCache {
 
 thread_local UnitCache unit_cache;
 
+// "G: '1e308 GPa' is about 1e317 Pa, ...": a finite number whose SI value is not.
+SolveResult beyond_largest_number_result(std::string_view name, const InputValue& raw, double number,
+                                         const Unit& unit, const Kind& kind) {
+  const double exponent = std::floor(std::log10(std::fabs(number)) + std::log10(std::fabs(unit.scale)));
+  std::string m(name);
+  m += ": ";
+  m += input_repr(raw);
+  m += " is about 1e";
+  m += whole_number_text(exponent);
+  m += unit_suffix(kind.unit);
+  m += ", larger than the largest number this program can represent (about 1e308).";
+  return new_result(Outcome::InvalidInput, std::move(m));
+}
+
 }  // namespace
+
+SolveResult not_finite_result(std::string_view name, const InputValue& raw) {
+  std::string m(name);
+  m += ": ";
+  m += input_repr(raw);
+  m += " is not a finite number.";
+  return new_result(Outcome::InvalidInput, std::move(m));
+}
 
 double si_value(const Kind& kind, double number, const Unit& unit) {
   const double scaled = unit.scale * number;
@@ -46,8 +71,8 @@ std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const In
   if (!unit) return unreadable_quantity_result(raw, kind, name);
   if (!(unit->dim == kind.dim)) {
     std::string m(name);
-    m += " is a ";
-    m += text::with_blanks(kind.name);
+    m += " is ";
+    m += text::with_article(text::with_blanks(kind.name));
     m += ": its unit must be like ";
     m += kind.unit;
     m += ", not '";
@@ -55,7 +80,9 @@ std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const In
     m += "'.";
     return new_result(Outcome::InvalidInput, std::move(m));
   }
+  if (!std::isfinite(q->number)) return not_finite_result(name, raw);
   const double si = si_value(kind, q->number, *unit);
+  if (!std::isfinite(si)) return beyond_largest_number_result(name, raw, q->number, *unit, kind);
   bool bare = q->unit.data() == kind.unit.data();
   return QuantityRead{si, q->number, bare ? std::string() : std::move(q->unit)};
 }

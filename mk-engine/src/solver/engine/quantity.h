@@ -21,7 +21,11 @@ struct QuantityRead {
 // the kind is a difference (a temperature rise in degrees Celsius is as many kelvin).
 double si_value(const Kind& kind, double number, const Unit& unit);
 
-// The quantity, or the INVALID_INPUT answer that names the input.
+// INVALID_INPUT "{name}: {value} is not a finite number." for an infinity or a NaN.
+SolveResult not_finite_result(std::string_view name, const InputValue& raw);
+
+// The quantity, or the INVALID_INPUT answer that names the input. A number that is not finite,
+// or whose SI value is not, is refused.
 std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const InputValue& raw, std::string_view name);
 
 }  // namespace mk
