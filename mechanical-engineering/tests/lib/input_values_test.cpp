@@ -60,8 +60,21 @@ TEST(InputValues, ADirectionOfManyTurnsIsTheSameDirectionWithinOneTurn) {
     std::string many_turns;
     std::string within_one;
   };
+  const std::string stress = R"({"key":"plane_stress_transformation","inputs":{"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":)";
+  const std::string crank = R"({"key":"slider_crank_kinematics","inputs":{"r":"0.05 m","l":"0.2 m","omega":"100 rad/s","theta":)";
+  const std::string four_bar = R"({"key":"four_bar_linkage_position","inputs":{"a":"2 m","b":"7 m","c":"9 m","d":"6 m","branch":"open","theta2":)";
   const std::string forces = R"({"key":"resultant_of_concurrent_forces","inputs":{"F":"3, 4","theta":)";
   const Pair rows[] = {
+      {stress + R"("1e308 deg"}})", stress + R"("296 deg"}})"},
+      {stress + R"("-1e308 deg"}})", stress + R"("-296 deg"}})"},
+      {stress + R"("1e308 °"}})", stress + R"("296 deg"}})"},
+      {stress + R"("1e17 deg"}})", stress + R"("280 deg"}})"},
+      {stress + R"("1e20 rev"}})", stress + R"("0 rev"}})"},
+      {stress + R"("1e15 rev"}})", stress + R"("0 deg"}})"},
+      {stress + R"("390 deg"}})", stress + R"("30 deg"}})"},
+      {crank + R"("1e17 deg"}})", crank + R"("280 deg"}})"},
+      {crank + R"("1e200 deg"}})", crank + R"("128 deg"}})"},
+      {four_bar + R"("1e308 deg"}})", four_bar + R"("296 deg"}})"},
       {forces + R"("0, 1e308"}})", forces + R"("0, 296"}})"},
       {forces + R"("0, -1e308"}})", forces + R"("0, -296"}})"},
       {forces + R"("1e17, 0"}})", forces + R"("280, 0"}})"},
@@ -76,6 +89,15 @@ TEST(InputValues, ADirectionOfManyTurnsIsTheSameDirectionWithinOneTurn) {
     EXPECT_EQ(one.outcome, "SOLVED") << one.message;
     EXPECT_EQ(values_text(many), values_text(one));
   }
+  // The figure of the report: 1e308 degrees is 296 degrees past whole turns.
+  const Response r = solve(stress + R"("1e308 deg"}})");
+  ASSERT_FALSE(r.values.empty());
+  EXPECT_EQ(r.values[0].first, "sx_t_MPa");
+  EXPECT_NEAR(*r.values[0].second.as_number()->as_f64(), -36.64, 0.005);
+  // An amount of turning keeps its turns: a rope wrapped 540 degrees holds more than at 180.
+  const std::string capstan = R"({"key":"belt_friction_capstan","inputs":{"T2":"200 N","mu":0.3,"theta":)";
+  EXPECT_NE(values_text(solve(capstan + R"("540 deg"}})")), values_text(solve(capstan + R"("180 deg"}})")));
+  EXPECT_EQ(solve(capstan + R"("1e17 deg"}})").outcome, "INVALID_INPUT");
 }
 
 TEST(InputValues, MessagesPutTheRightArticleBeforeAKindOrAType) {

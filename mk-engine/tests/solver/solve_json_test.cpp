@@ -237,6 +237,38 @@ TEST(SolveJson, RefusalsAfterReadingCarryTheInputs) {
   }
 }
 
+// A direction loses its whole turns in the unit it is written in, exactly, before it is turned
+// into radians; an amount of turning (a wrap) is kept whole, and a direction within one turn, or
+// in radians, is read as written.
+TEST(SolveJson, ADirectionIsReadWithinOneTurnOfItsUnit) {
+  const double degree = 0.017453292519943295;
+  struct Row {
+    const char* theta;
+    const char* wrap;
+    double theta_si, wrap_si;
+  };
+  const Row rows[] = {
+      {"1e308 deg", "540 deg", 296 * degree, 540 * degree},
+      {"-1e308 deg", "1e17 deg", -296 * degree, 1e17 * degree},
+      {"1e17 \u00b0", "1 rev", 280 * degree, 2 * M_PI},
+      {"1e20 rev", "3 rev", 0.0, 3 * 2 * M_PI},
+      {"390 deg", "390 deg", 30 * degree, 390 * degree},
+      {"360 deg", "0 deg", 360 * degree, 0.0},
+      {"-45 deg", "0 rad", -45 * degree, 0.0},
+      {"1e20 rad", "0 rad", 1e20, 0.0},
+      {"1e17 deg/s*s", "0 rad", 1e17 * degree, 0.0},
+  };
+  for (const Row& row : rows) {
+    const std::string r =
+        ask(std::string(R"~({"key":"turning","inputs":{"theta":")~") + row.theta + R"~(","wrap":")~" + row.wrap + R"~("}})~");
+    auto parsed = json::parse(r);
+    ASSERT_TRUE(parsed.ok()) << r;
+    const json::Array& si = *parsed->find("si")->as_array();
+    EXPECT_EQ(*(*si[0].as_array())[1].as_number()->as_f64(), row.theta_si) << r;
+    EXPECT_EQ(*(*si[1].as_array())[1].as_number()->as_f64(), row.wrap_si) << r;
+  }
+}
+
 // Texts that read as an infinity ("1e999", "inf/2") are refused among the input faults.
 TEST(SolveJson, PlainNumbersAndTheirTexts) {
   const std::pair<const char*, const char*> cases[] = {

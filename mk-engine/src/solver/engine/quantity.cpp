@@ -35,6 +35,15 @@ struct UnitCache {
 
 thread_local UnitCache unit_cache;
 
+// A direction of more than one turn, in a unit whose turn is an exact count, less its whole turns
+// in that unit before it is converted: the remainder of two doubles is exact, while the product of
+// a large angle and the unit's scale loses the turn (1e308 deg is exactly 296 deg past whole
+// turns). A direction within one turn is left as written.
+double within_one_turn(double number, const Unit& unit) {
+  if (unit.turn == 0.0 || !(std::fabs(number) > unit.turn)) return number;
+  return std::fmod(number, unit.turn);
+}
+
 // "G: '1e308 GPa' is about 1e317 Pa, ...": a finite number whose SI value is not.
 SolveResult beyond_largest_number_result(std::string_view name, const InputValue& raw, double number,
                                          const Unit& unit, const Kind& kind) {
@@ -64,7 +73,8 @@ double si_value(const Kind& kind, double number, const Unit& unit) {
   return kind.difference ? scaled : unit.offset + scaled;
 }
 
-std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const InputValue& raw, std::string_view name) {
+std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const InputValue& raw, std::string_view name,
+                                                      bool periodic) {
   auto q = split_quantity(raw, kind.unit);
   if (!q) return unreadable_quantity_result(raw, kind, name);
   auto unit = unit_cache.read(q->unit);
@@ -81,7 +91,7 @@ std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const In
     return new_result(Outcome::InvalidInput, std::move(m));
   }
   if (!std::isfinite(q->number)) return not_finite_result(name, raw);
-  const double si = si_value(kind, q->number, *unit);
+  const double si = si_value(kind, periodic ? within_one_turn(q->number, *unit) : q->number, *unit);
   if (!std::isfinite(si)) return beyond_largest_number_result(name, raw, q->number, *unit, kind);
   bool bare = q->unit.data() == kind.unit.data();
   return QuantityRead{si, q->number, bare ? std::string() : std::move(q->unit)};

@@ -25,7 +25,9 @@ double si_value(const Kind& kind, double number, const Unit& unit);
 SolveResult not_finite_result(std::string_view name, const InputValue& raw);
 
 // The quantity, or the INVALID_INPUT answer that names the input. A number that is not finite,
-// or whose SI value is not, is refused.
-std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const InputValue& raw, std::string_view name);
+// or whose SI value is not, is refused. A `periodic` angle (a direction) of more than one turn in
+// a unit whose turn is an exact count (degrees, revolutions) is first taken within one turn.
+std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const InputValue& raw, std::string_view name,
+                                                      bool periodic = false);
 
 }  // namespace mk

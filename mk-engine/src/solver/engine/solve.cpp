@@ -107,7 +107,7 @@ std::optional<SolveResult> read_number_input(const Model& model, const InputSpec
                                              const InputValue& raw, ProcedureInputs& in) {
   if (spec.kind != "number") {
     if (const Kind* kind = find_kind(model, spec.kind)) {
-      auto q = read_quantity(*kind, raw, name);
+      auto q = read_quantity(*kind, raw, name, spec.periodic);
       if (auto* failed = std::get_if<SolveResult>(&q)) return std::move(*failed);
       in.store_number(name, std::get<QuantityRead>(q).si, kind->unit);
       return std::nullopt;
