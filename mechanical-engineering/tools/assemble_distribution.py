@@ -38,6 +38,7 @@ RECORD_KEYS = {
 INPUT_KEYS = {'choices', 'kind', 'meaning', 'required', 'symbol', 'type'}
 INPUT_BOUND_KEYS = {'min', 'max'}
 INPUT_LENGTH_KEYS = {'min_length', 'max_length'}
+INPUT_FLAG_KEYS = {'periodic'}  # an angle that is a direction, read within one turn
 OUTPUT_KEYS = {'expr', 'kind', 'meaning', 'symbol'}
 INPUT_TYPES = {'number', 'integer', 'boolean', 'text', 'choice', 'vector', 'matrix', 'edges'}
 OUTPUT_PLAIN_KINDS = {'number', 'text', 'integer'}
@@ -502,8 +503,11 @@ def check_input(c, at, spec, kinds):
         return False
     keys = set(spec)
     c.expect(INPUT_KEYS <= keys, at, 'missing %s' % sorted(INPUT_KEYS - keys))
-    extra = keys - INPUT_KEYS - INPUT_BOUND_KEYS - INPUT_LENGTH_KEYS
+    extra = keys - INPUT_KEYS - INPUT_BOUND_KEYS - INPUT_LENGTH_KEYS - INPUT_FLAG_KEYS
     c.expect(not extra, at, 'unexpected %s' % sorted(extra))
+    if 'periodic' in keys:
+        c.expect(spec['periodic'] is True and spec.get('kind') == 'angle' and spec.get('type') == 'number', at,
+                 '"periodic" is true, and only on a number input of kind angle')
     c.expect(is_text(spec.get('symbol')), at, '"symbol" must be a text')
     c.expect(is_text(spec.get('meaning')), at, '"meaning" must be a text')
     c.expect(isinstance(spec.get('required'), bool), at, '"required" must be a boolean')

@@ -20,6 +20,7 @@
 #include "formula_values.h"
 #include "json/reader.h"
 #include "json/writer.h"
+#include "units/display_units.h"
 
 namespace formula_against_engine_test {
 
@@ -181,7 +182,7 @@ class Capability {
       const ExampleValue* given = example_value(cap, in.symbol);
       const std::optional<double> x = given ? plain_number(given->first) : std::nullopt;
       const bool named = in.kind == "number";
-      if (x) inputs_[in.symbol] = *x * (named ? display_unit_factor(unit_named_in(in.meaning)) : 1.0);
+      if (x) inputs_[in.symbol] = *x * (named ? display_unit_factor(mk::stated_unit("", in.meaning)) : 1.0);
     }
     solve();
   }
@@ -256,7 +257,7 @@ class Capability {
       for (const Output& o : cap_.outputs)
         if (o.symbol == symbol) shown = &o;
       const bool named = shown != nullptr && shown->unit.empty();
-      outputs_[symbol] = *x * (named ? display_unit_factor(unit_named_in(shown->meaning)) : 1.0);
+      outputs_[symbol] = *x * (named ? display_unit_factor(mk::stated_unit("", shown->meaning)) : 1.0);
     }
   }
 

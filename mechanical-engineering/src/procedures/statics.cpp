@@ -27,11 +27,20 @@ Value quarter_turn_table(double at0, double at90, double at180, double at270) {
   return py::new_dict(std::move(pairs));
 }
 
+// An angle in degrees of more than one turn less its whole turns, by the exact remainder, so
+// that no turn is lost to rounding in the conversion to radians; an angle within one turn as it is.
+PyResult within_one_turn_deg(const Value& degrees) {
+  py::Result<double> d = py::value_to_float(degrees);
+  if (!d.ok() || !std::isfinite(d.value()) || !(std::fabs(d.value()) > 360.0)) return degrees;
+  return Value(std::fmod(d.value(), 360.0));
+}
+
 // table.get(a % 360, math.<fn>(radians(a))): the fallback is computed on every call, from
-// the angle itself.
+// the angle within one turn.
 PyResult exact_at_quarter_turns(const Value& degrees, Value table, std::string_view fn) {
   MK_TRY(k, py::op_mod(degrees, Value(360.0)));
-  MK_TRY(radians, to_radians(degrees));
+  MK_TRY(turned, within_one_turn_deg(degrees));
+  MK_TRY(radians, to_radians(turned));
   MK_TRY(fallback, pymath::math_call(fn, radians));
   const Value args[2] = {k, fallback};
   return py::call_method(table, "get", args);

@@ -1,8 +1,10 @@
 // Extreme but legal inputs through solve_json with the built-in model: an answer is SOLVED
 // only with finite values, arithmetic beyond the double range is the user's sentence and
 // not the engine-defect message, and no snap or unit conversion bends a result.
+#include "model_support/direct_cases.h"
 #include "model_support/solve_client.h"
 #include "model_support/solve_rows.h"
+#include "procedures/fatigue_shaft.h"
 
 namespace me::test {
 namespace honest_answers_test {
@@ -68,18 +70,28 @@ TEST(HonestAnswers, ArithmeticBeyondTheDoublesIsTheUsersSentence) {
   for (const Refuses& row : rows) expect_refuses({row.key, row.inputs, (std::string(row.message) + kBeyond).c_str()});
 }
 
+// An infinite input is refused as it is read, naming it; the procedures check it too, for the
+// values only a direct call gives them.
 TEST(HonestAnswers, ComparedInputsAreCheckedFinite) {
-  const std::string name = "Shaft diameter for a design factor (DE-Goodman): ";
   expect_refuses({"shaft_diameter_de_goodman", replaced(kShaftDiameter, {{"Kf", "1e400"}}),
-                  (name + "Kf and Kfs must be a finite number.").c_str()});
+                  "Kf: '1e400' is not a finite number."});
   expect_refuses({"shaft_diameter_de_goodman", replaced(kShaftDiameter, {{"Kfs", "1e400"}}),
-                  (name + "Kf and Kfs must be a finite number.").c_str()});
+                  "Kfs: '1e400' is not a finite number."});
   expect_refuses({"shaft_diameter_de_goodman", replaced(kShaftDiameter, {{"n", "1e400"}}),
-                  (name + "the design factor n must be a finite number.").c_str()});
+                  "n: '1e400' is not a finite number."});
   Inputs shaft = replaced(kShaftDiameter, {{"Kf", "1e400"}});
   shaft[0] = {"d", "0.04 m"};
-  expect_refuses({"shaft_fatigue_safety_factor", shaft,
-                  "Shaft fatigue safety factor (DE-Goodman): Kf and Kfs must be a finite number."});
+  expect_refuses({"shaft_fatigue_safety_factor", shaft, "Kf: '1e400' is not a finite number."});
+
+  const Value inf = kInf;
+  const auto design = [&](Value n, Value Kf, Value Kfs) {
+    return shaft_diameter_de_goodman(n, 150.0, 0.0, 0.0, 200.0, Kf, Kfs, 2e8, 7e8);
+  };
+  EXPECT_EQ(err(design(1.5, inf, 1.4)), py::value_error("Kf and Kfs must be a finite number"));
+  EXPECT_EQ(err(design(1.5, 1.6, inf)), py::value_error("Kf and Kfs must be a finite number"));
+  EXPECT_EQ(err(design(inf, 1.6, 1.4)), py::value_error("the design factor n must be a finite number"));
+  EXPECT_EQ(err(shaft_fatigue_safety_factor(0.04, 150.0, 0.0, 0.0, 200.0, inf, 1.4, 2e8, 7e8, Value())),
+            py::value_error("Kf and Kfs must be a finite number"));
 }
 
 TEST(HonestAnswers, SizeFactorBranchIgnoresTheLastBitOfAConversion) {

@@ -29,7 +29,11 @@ TEST(ExactDegrees, QuarterTurnsAreExactWhateverTheTurn) {
       // Off the quarter turns: the sine and cosine of the angle in radians.
       {F(60), 0.8660254037844386, 0.5000000000000001},
       {F(30), 0.49999999999999994, 0.8660254037844387},
-      {F(420), 0.8660254037844388, 0.4999999999999997},
+      // Whole turns are dropped exactly first: 420 is 60, and 1e308 is 296.
+      {F(420), 0.8660254037844386, 0.5000000000000001},
+      {F(-300), 0.8660254037844386, 0.5000000000000001},
+      {F(1e308), -0.898794046299167, 0.4383711467890774},
+      {F(1e17), -0.9848077530122081, 0.17364817766692997},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(show(row.angle));

@@ -58,8 +58,8 @@ TEST(SolveJson, APrimaryThatIsNotAFiniteNumberLeavesTheValueNull) {
 }
 
 // A target that names an output of the procedure is what the answer leads with: its value,
-// unit, "solved_for" and "target"; the outputs keep their own order. Any other target changes
-// nothing.
+// unit, "solved_for" and "target"; the outputs keep their own order. No target, or the empty
+// one, leads with the primary output.
 TEST(SolveJson, ATargetThatIsAnOutputLeadsTheAnswer) {
   struct Row {
     const char* target;
@@ -70,9 +70,7 @@ TEST(SolveJson, ATargetThatIsAnOutputLeadsTheAnswer) {
       {R"~("deflection_mm")~", "deflection_mm", R"~("value":1.5,"unit":"m")~"},
       {R"~("stress_MPa")~", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},
       {"null", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},
-      {R"~("L")~", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},  // an input is not an output
-      {R"~("nothing")~", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},
-      {R"~("Deflection_mm")~", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},  // matched byte for byte
+      {R"~("")~", "stress_MPa", R"~("value":42.0,"unit":"Pa")~"},
   };
   for (const Row& row : rows) {
     const std::string r = ask(R"~({"key":"beam","target":)~" + std::string(row.target) + "," + kBeamInputs + "}");
@@ -86,21 +84,60 @@ TEST(SolveJson, ATargetThatIsAnOutputLeadsTheAnswer) {
   }
 }
 
+struct Case {
+  std::string request;
+  std::string outcome;
+  std::string message;
+};
+
+// A target that names no output is refused with the outputs there are, once the inputs are read
+// and before a missing input is asked for.
+TEST(SolveJson, ATargetThatNamesNoOutputIsRefused) {
+  const std::string outputs = "It gives: deflection_mm (tip deflection), stress_MPa (bending stress).";
+  const Case cases[] = {
+      {R"~({"key":"beam","target":"L",)~" + kBeamInputs + "}", "INVALID_INPUT",
+       "target 'L' is not an output of beam. " + outputs},  // an input is not an output
+      {R"~({"key":"beam","target":"bogus",)~" + kBeamInputs + "}", "INVALID_INPUT",
+       "target 'bogus' is not an output of beam. " + outputs},
+      {R"~({"key":"beam","target":"Deflection_mm",)~" + kBeamInputs + "}", "INVALID_INPUT",
+       "target 'Deflection_mm' is not an output of beam. " + outputs},  // matched byte for byte
+      {R"~({"key":"beam","target":"bogus","inputs":{"L":"2 m"}})~", "INVALID_INPUT",
+       "target 'bogus' is not an output of beam. " + outputs},
+      {R"~({"key":"beam","target":"bogus","inputs":{"L":"2 kg"}})~", "INVALID_INPUT",
+       "L is a length: its unit must be like m, not 'kg'."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ask(c.request), bare(c.outcome, c.message)) << c.request;
+}
+
+// An asked output that an optional input left out keeps from its value is NEEDS_INPUT naming
+// that input: the one the output's meaning names, else every optional input left out.
+TEST(SolveJson, AnAskedOutputWithoutItsInputNeedsIt) {
+  const std::string example = " Example: solve('plain', n=3).";
+  const Case cases[] = {
+      {R"~({"key":"plain","target":"scaled","inputs":{"n":"3"}})~", "NEEDS_INPUT",
+       "plain needs ratio (a ratio) for scaled." + example},
+      {R"~({"key":"plain","target":"sum","inputs":{"n":"3","ratio":"2","e":"1","T":"300 K","dT":"1 K","loads":"1 2"}})~",
+       "NEEDS_INPUT", "plain needs mode (support) for sum." + example},
+      {R"~({"key":"plain","target":"sum","inputs":{"n":"3","e":"1","mode":"Free","T":"300 K","dT":"1 K"}})~",
+       "NEEDS_INPUT", "plain needs ratio, loads (a ratio; loads in N) for sum." + example},
+      {R"~({"key":"plain","target":"sum","inputs":{"n":"3","ratio":"2","e":"1","mode":"Free","T":"300 K","dT":"1 K","loads":"1 2"}})~",
+       "INTERNAL_ERROR", "Internal error: this is a defect in the engine, not a property of your question. "
+                         "Please report it with the question."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ask(c.request), bare(c.outcome, c.message)) << c.request;
+  const std::string solved = ask(R"~({"key":"plain","target":"scaled","inputs":{"n":"3","ratio":"2"}})~");
+  EXPECT_EQ(solved.find(R"~({"outcome":"SOLVED","message":"","value":6.0,)~"), 0u) << solved;
+}
+
 // A refusal of the inputs is said of the output asked for, or of the primary one.
 TEST(SolveJson, ARefusalNamesTheOutputAskedFor) {
-  const std::pair<const char*, const char*> rows[] = {{R"~("t")~", "t"}, {"null", "r"}, {R"~("a")~", "r"}};
+  const std::pair<const char*, const char*> rows[] = {{R"~("t")~", "t"}, {"null", "r"}};
   for (const auto& [target, solved_for] : rows) {
     const std::string r = ask(R"~({"key":"rooted","target":)~" + std::string(target) + R"~(,"inputs":{"a":"-1 m","b":"2 m"}})~");
     EXPECT_NE(r.find(R"~("outcome":"INVALID_INPUT")~"), std::string::npos) << r;
     EXPECT_NE(r.find(R"~("solved_for":")~" + std::string(solved_for) + '"'), std::string::npos) << r;
   }
 }
-
-struct Case {
-  std::string request;
-  std::string outcome;
-  std::string message;
-};
 
 // Faults answered with a bare result: only outcome, message, value and unit.
 TEST(SolveJson, InputFaultsAreBareAnswers) {
@@ -110,6 +147,18 @@ TEST(SolveJson, InputFaultsAreBareAnswers) {
       {R"~({"key":"beam","inputs":{"L":"2 kg"}})~", "INVALID_INPUT", "L is a length: its unit must be like m, not 'kg'."},
       {R"~({"key":"beam","inputs":{"I":"2 kg"}})~", "INVALID_INPUT",
        "I is a second moment of area: its unit must be like m^4, not 'kg'."},
+      {R"~({"key":"beam","inputs":{"E":"2 kg"}})~", "INVALID_INPUT",
+       "E is an elastic modulus: its unit must be like Pa, not 'kg'."},
+      // A value that is no finite number, or whose SI value is none, is refused naming the input.
+      {R"~({"key":"beam","inputs":{"L":"1e400"}})~", "INVALID_INPUT", "L: '1e400' is not a finite number."},
+      {R"~({"key":"beam","inputs":{"L":"-1e400 mm"}})~", "INVALID_INPUT", "L: '-1e400 mm' is not a finite number."},
+      {R"~({"key":"beam","inputs":{"L":1e400}})~", "INVALID_INPUT", "L: nan is not a finite number."},
+      {R"~({"key":"beam","inputs":{"E":"1e300 GPa"}})~", "INVALID_INPUT",
+       "E: '1e300 GPa' is about 1e309 Pa, larger than the largest number this program can represent (about 1e308)."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":"1e400"}})~", "INVALID_INPUT", "ratio: '1e400' is not a finite number."},
+      {R"~({"key":"plain","inputs":{"n":3,"ratio":"inf/2"}})~", "INVALID_INPUT", "ratio: 'inf/2' is not a finite number."},
+      {R"~({"key":"plain","inputs":{"n":"1e999"}})~", "INVALID_INPUT", "n: '1e999' is not a finite number."},
+      {R"~({"key":"plain","inputs":{"n":3,"T":"1e400 K"}})~", "INVALID_INPUT", "T: '1e400 K' is not a finite number."},
       {R"~({"key":"beam","inputs":{"L":"abc"}})~", "INVALID_INPUT",
        "cannot read L='abc': give a number and a unit of length (e.g. '3 m')."},
       {R"~({"key":"beam","inputs":{"L":""}})~", "INVALID_INPUT",
@@ -188,10 +237,43 @@ TEST(SolveJson, RefusalsAfterReadingCarryTheInputs) {
   }
 }
 
+// A direction loses its whole turns in the unit it is written in, exactly, before it is turned
+// into radians; an amount of turning (a wrap) is kept whole, and a direction within one turn, or
+// in radians, is read as written.
+TEST(SolveJson, ADirectionIsReadWithinOneTurnOfItsUnit) {
+  const double degree = 0.017453292519943295;
+  struct Row {
+    const char* theta;
+    const char* wrap;
+    double theta_si, wrap_si;
+  };
+  const Row rows[] = {
+      {"1e308 deg", "540 deg", 296 * degree, 540 * degree},
+      {"-1e308 deg", "1e17 deg", -296 * degree, 1e17 * degree},
+      {"1e17 \u00b0", "1 rev", 280 * degree, 2 * M_PI},
+      {"1e20 rev", "3 rev", 0.0, 3 * 2 * M_PI},
+      {"390 deg", "390 deg", 30 * degree, 390 * degree},
+      {"360 deg", "0 deg", 360 * degree, 0.0},
+      {"-45 deg", "0 rad", -45 * degree, 0.0},
+      {"1e20 rad", "0 rad", 1e20, 0.0},
+      {"1e17 deg/s*s", "0 rad", 1e17 * degree, 0.0},
+  };
+  for (const Row& row : rows) {
+    const std::string r =
+        ask(std::string(R"~({"key":"turning","inputs":{"theta":")~") + row.theta + R"~(","wrap":")~" + row.wrap + R"~("}})~");
+    auto parsed = json::parse(r);
+    ASSERT_TRUE(parsed.ok()) << r;
+    const json::Array& si = *parsed->find("si")->as_array();
+    EXPECT_EQ(*(*si[0].as_array())[1].as_number()->as_f64(), row.theta_si) << r;
+    EXPECT_EQ(*(*si[1].as_array())[1].as_number()->as_f64(), row.wrap_si) << r;
+  }
+}
+
+// Texts that read as an infinity ("1e999", "inf/2") are refused among the input faults.
 TEST(SolveJson, PlainNumbersAndTheirTexts) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"~("3/4")~", "0.75"}, {R"~("1 000")~", "1000.0"}, {"true", "1.0"}, {"false", "0.0"}, {R"~("1e999")~", "null"},
-      {R"~("inf/2")~", "null"}, {R"~("-2.5e-3")~", "-0.0025"}, {"7", "7.0"},
+      {R"~("3/4")~", "0.75"}, {R"~("1 000")~", "1000.0"}, {"true", "1.0"}, {"false", "0.0"},
+      {R"~("-2.5e-3")~", "-0.0025"}, {"7", "7.0"},
   };
   for (auto [raw, si] : cases) {
     std::string r = ask(std::string(R"~({"key":"plain","inputs":{"n":3,"ratio":)~") + raw + "}}");

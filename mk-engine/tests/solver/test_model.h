@@ -17,6 +17,7 @@ inline constexpr const char* kTestDistribution = R"~({
   "stress": {"unit": "Pa", "dim": ["1", "-1", "-2", "0", "0", "0", "0", "0"]},
   "elastic_modulus": {"unit": "Pa", "dim": ["1", "-1", "-2", "0", "0", "0", "0", "0"]},
   "second_moment_of_area": {"unit": "m^4", "dim": ["0", "4", "0", "0", "0", "0", "0", "0"]},
+  "angle": {"unit": "rad", "dim": ["0", "0", "0", "0", "0", "0", "0", "1"]},
   "temperature": {"unit": "K", "dim": ["0", "0", "0", "0", "1", "0", "0", "0"]},
   "temperature_difference": {"unit": "K", "dim": ["0", "0", "0", "0", "1", "0", "0", "0"], "difference": true}
  },
@@ -43,7 +44,16 @@ inline constexpr const char* kTestDistribution = R"~({
     {"symbol": "loads", "kind": "number", "meaning": "loads in N", "type": "vector", "required": false},
     {"symbol": "T", "kind": "temperature", "meaning": "temperature", "type": "number", "required": false},
     {"symbol": "dT", "kind": "temperature_difference", "meaning": "temperature rise", "type": "number", "required": false}],
-   "outputs": [{"symbol": "count", "kind": "number", "meaning": "the count", "expr": null}]},
+   "outputs": [{"symbol": "count", "kind": "number", "meaning": "the count", "expr": null},
+               {"symbol": "scaled", "kind": "number", "meaning": "n times the ratio (with ratio)", "expr": null},
+               {"symbol": "sum", "kind": "number", "meaning": "sum of the forces", "expr": null}]},
+  {"key": "turning", "name": "Turning", "method": "", "primary": "theta_out", "native": true,
+   "structured_example": "solve('turning', theta='30 deg', wrap='540 deg')",
+   "inputs": [
+    {"symbol": "theta", "kind": "angle", "meaning": "direction", "type": "number", "periodic": true},
+    {"symbol": "wrap", "kind": "angle", "meaning": "angle of wrap", "type": "number"}],
+   "outputs": [{"symbol": "theta_out", "kind": "angle", "meaning": "the direction", "expr": null},
+               {"symbol": "wrap_out", "kind": "angle", "meaning": "the wrap", "expr": null}]},
   {"key": "formula", "name": "Sum of lengths", "method": "c = a + b", "primary": "c", "native": false,
    "structured_example": "solve('formula', a='1 m', b='2 m')",
    "inputs": [
@@ -88,6 +98,13 @@ inline NativeOutcome stub_native(std::string_view key, const NativeArgs& args) {
     if (*n->as_number() == 13) return NativeOutcome::invalid("the count must not be 13");
     std::vector<NativeOutput> out;
     out.push_back({"count", json::Value::real(*n->as_number())});
+    if (const CoercedValue* ratio = args.find("ratio")) out.push_back({"scaled", json::Value::real(*n->as_number() * *ratio->as_number())});
+    return NativeOutcome::solved(std::move(out), 0.0);
+  }
+  if (key == "turning") {
+    std::vector<NativeOutput> out;
+    out.push_back({"theta_out", json::Value::real(*args.find("theta")->as_number())});
+    out.push_back({"wrap_out", json::Value::real(*args.find("wrap")->as_number())});
     return NativeOutcome::solved(std::move(out), 0.0);
   }
   return NativeOutcome::not_handled();

@@ -110,6 +110,17 @@ TEST(ParseUnit, FractionalPowers) {
   EXPECT_EQ(ok("m^(1/2)*m^(1/2)").dim, dim({0, 1, 0, 0, 0, 0, 0, 0}));
 }
 
+// A unit whose full turn is an exact count says so; any other unit, or a unit made of several,
+// has no turn (a radian's turn, 2 pi, is no double).
+TEST(ParseUnit, AnglesWithAnExactTurn) {
+  const std::pair<const char*, double> rows[] = {
+      {"deg", 360.0}, {"\xC2\xB0", 360.0}, {"rev", 1.0}, {"(deg)", 360.0}, {"deg^1", 360.0}, {" deg ", 360.0},
+      {"rad", 0.0},   {"mrad", 0.0},         {"deg/s", 0.0}, {"deg*m/m", 0.0}, {"deg^2", 0.0},  {"rev/min", 0.0},
+      {"m", 0.0},     {"1", 0.0},
+  };
+  for (const auto& [text, turn] : rows) EXPECT_EQ(ok(text).turn, turn) << text;
+}
+
 TEST(ParseUnit, DegreesCelsiusStandAlone) {
   for (const char* text : {"\xC2\xB0" "C", "degC"}) {
     const Unit u = ok(text);

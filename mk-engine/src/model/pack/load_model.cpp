@@ -56,6 +56,7 @@ InputSpec read_input(const json::Value& o) {
   in.max = read_bound(field(o, "max"));
   in.min_length = read_length(field(o, "min_length"));
   in.max_length = read_length(field(o, "max_length"));
+  in.periodic = read_bool_field(o, "periodic", false);
   return in;
 }
 

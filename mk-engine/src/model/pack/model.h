@@ -45,6 +45,9 @@ struct InputSpec {
   std::optional<Bound> max;
   std::optional<std::uint64_t> min_length;
   std::optional<std::uint64_t> max_length;
+  // An angle that is a direction, the same after whole turns (the rotation of the axes, a crank's
+  // angle), unlike an amount of turning (a rope's wrap): read within one turn of its unit.
+  bool periodic = false;
 };
 
 struct OutputSpec {

@@ -108,10 +108,11 @@ Unit to_unit(const BaseUnit& b, double factor) {
   return u;
 }
 
-Unit angle(double scale) {
+Unit angle(double scale, double turn) {
   Unit u;
   u.dim.exp[7] = Rational{1, 1};
   u.scale = scale;
+  u.turn = turn;
   return u;
 }
 
@@ -126,10 +127,10 @@ constexpr double kDegree = 0.017453292519943295;
 
 std::optional<Unit> special_symbol(std::string_view s) {
   switch (s.size()) {
-    case 2: if (s == "\xC2\xB0") return angle(kDegree); break;  // °
+    case 2: if (s == "\xC2\xB0") return angle(kDegree, 360.0); break;  // °
     case 3:
-      if (s == "deg") return angle(kDegree);
-      if (s == "rev") return angle(2 * num::kPi);
+      if (s == "deg") return angle(kDegree, 360.0);
+      if (s == "rev") return angle(2 * num::kPi, 1.0);
       if (s == "\xC2\xB0" "C") return celsius();  // °C
       break;
     case 4: if (s == "degC") return celsius(); break;

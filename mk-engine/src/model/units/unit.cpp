@@ -147,6 +147,7 @@ class UnitReader {
       product->dim = *dim;
       product->scale = divide ? product->scale / factor->scale : product->scale * factor->scale;
       product->offset = 0.0;
+      product->turn = 0.0;
     }
     return product;
   }
@@ -196,6 +197,7 @@ class UnitReader {
     auto dim = dimension_pow(u.dim, *p);
     if (!dim) return not_a_unit();
     u.dim = *dim;
+    if (!(p->num == 1 && p->den == 1)) u.turn = 0.0;
     u.scale = pymath::pow_f64(u.scale, static_cast<double>(p->num) / static_cast<double>(p->den));
     u.offset = 0.0;
     return u;

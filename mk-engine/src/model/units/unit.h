@@ -15,6 +15,9 @@ struct Unit {
   Dimension dim;
   double scale = 1.0;
   double offset = 0.0;  // 273.15 for degrees Celsius, else 0
+  // How many of the unit make one full turn, where that count is exact (360 for degrees, 1 for
+  // revolutions); 0 for any other unit, a radian and a unit made of several included.
+  double turn = 0.0;
 };
 
 // The longest unit text read; longer ones are refused.

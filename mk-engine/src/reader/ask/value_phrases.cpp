@@ -256,12 +256,27 @@ bool measured_otherwise(const NamedQuantity& quantity, const std::vector<Token>&
 // 0.1 mm diametral"), and those right after its unit up to a mark, a value or a connector other than
 // the words a phrase turns about ("diametral", "on the diameter").
 constexpr std::size_t kMaxSplitWords = 4;
+// "the interference, measured on the diameter, is 0.04 mm": words set off by commas inside the
+// words before a value, read as theirs; at most this many words in all.
+constexpr std::size_t kMaxAsideWords = 7;
+
+// Where the words before a value start when words set off by two commas stand among them.
+std::size_t start_past_asides(const std::vector<Token>& tokens, std::size_t value) {
+  std::size_t from = phrase_start(tokens, value);
+  if (from < 2 || !is_mark_token(tokens[from - 1], ",")) return from;
+  std::size_t q = from - 1;
+  while (q > 0 && tokens[q - 1].kind == TokenKind::Word) --q;
+  if (q == from - 1 || q < 2 || !is_mark_token(tokens[q - 1], ",") || tokens[q - 2].kind != TokenKind::Word) return from;
+  return phrase_start(tokens, q - 1);
+}
 
 std::vector<std::size_t> words_before_value(const std::vector<Token>& tokens, std::size_t value) {
   std::vector<std::size_t> out;
-  for (std::size_t p = value; p > phrase_start(tokens, value) && out.size() < kMaxSplitWords; --p) {
+  const std::size_t start = start_past_asides(tokens, value);
+  const std::size_t most = start == phrase_start(tokens, value) ? kMaxSplitWords : kMaxAsideWords;
+  for (std::size_t p = value; p > start && out.size() < most; --p) {
     const Token& t = tokens[p - 1];
-    if (is_mark_token(t, "=") || is_mark_token(t, ":")) continue;
+    if (is_mark_token(t, "=") || is_mark_token(t, ":") || (most == kMaxAsideWords && is_mark_token(t, ","))) continue;
     if (t.kind != TokenKind::Word) break;
     // "an interference of 0.04 mm measured on the diameter": the words that lead to the value
     if (out.empty() && leads_to_value(t)) continue;
@@ -288,8 +303,21 @@ void read_split_phrase(const ValueTerms& terms, const std::vector<Token>& tokens
                        ValuePhrase& phrase) {
   const std::vector<std::size_t> before = words_before_value(tokens, value);
   const std::vector<std::size_t> after = words_after_unit(terms, tokens, value);
-  if (before.empty() || after.empty()) return;
   const std::size_t named = phrase.quantities.empty() ? 0 : phrase.last - phrase.first + 1;
+  if (!before.empty() && start_past_asides(tokens, value) != phrase_start(tokens, value)) {
+    // the words before it, asides and all, name it on their own
+    std::vector<Token> joined;
+    for (std::size_t p : before) joined.push_back(tokens[p]);
+    for (const QuantityHit& hit : named_quantities(terms, joined)) {
+      if (hit.last - hit.first + 1 <= named) continue;
+      phrase.quantities = {hit.quantity};
+      phrase.first = before[hit.first];
+      phrase.last = before[hit.last];
+      phrase.compound.clear();
+      return;
+    }
+  }
+  if (before.empty() || after.empty()) return;
   for (const bool after_first : {false, true}) {
     std::vector<std::size_t> order = after_first ? after : before;
     const std::vector<std::size_t>& rest = after_first ? before : after;

@@ -18,7 +18,13 @@ struct QuantityRead {
   std::string unit;        // as written; empty for a bare number
 };
 
-// The quantity, or the INVALID_INPUT answer that names the input.
-std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const InputValue& raw, std::string_view name);
+// INVALID_INPUT "{name}: {value} is not a finite number." for an infinity or a NaN.
+SolveResult not_finite_result(std::string_view name, const InputValue& raw);
+
+// The quantity, or the INVALID_INPUT answer that names the input. A number that is not finite,
+// or whose SI value is not, is refused. A `periodic` angle (a direction) of more than one turn in
+// a unit whose turn is an exact count (degrees, revolutions) is first taken within one turn.
+std::variant<QuantityRead, SolveResult> read_quantity(const Kind& kind, const InputValue& raw, std::string_view name,
+                                                      bool periodic = false);
 
 }  // namespace mk

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "coerce/coerce.h"
+#include "engine/asked_output.h"
 #include "coerce/input_texts.h"
 #include "engine/eval.h"
 #include "engine/quantity.h"
@@ -10,6 +11,7 @@
 #include "engine/result_builders.h"
 #include "json/decimal.h"
 #include "num/number_text.h"
+#include "text/article.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "util/find.h"
@@ -105,7 +107,7 @@ std::optional<SolveResult> read_number_input(const Model& model, const InputSpec
                                              const InputValue& raw, ProcedureInputs& in) {
   if (spec.kind != "number") {
     if (const Kind* kind = find_kind(model, spec.kind)) {
-      auto q = read_quantity(*kind, raw, name);
+      auto q = read_quantity(*kind, raw, name, spec.periodic);
       if (auto* failed = std::get_if<SolveResult>(&q)) return std::move(*failed);
       in.store_number(name, std::get<QuantityRead>(q).si, kind->unit);
       return std::nullopt;
@@ -113,19 +115,25 @@ std::optional<SolveResult> read_number_input(const Model& model, const InputSpec
   }
   auto x = read_plain_number(raw);
   if (!x) return not_a_number(name, raw);
+  if (!std::isfinite(*x)) return not_finite_result(name, raw);
   in.store_number(name, *x, std::string_view());
   return std::nullopt;
 }
 
+// What a typed input holds, as a message names it: an edges input holds a list of edges.
+std::string type_noun(const std::string& type) { return type == "edges" ? "list of edges" : type; }
+
 std::optional<SolveResult> read_typed_input(const Procedure& proc, const InputSpec& spec, const std::string& name,
                                             const InputValue& raw, ProcedureInputs& in) {
   if (spec.type != "choice" && !proc.native)
-    return new_result(Outcome::InvalidInput, name + ": a " + spec.type + " input is not supported by this build.");
+    return new_result(Outcome::InvalidInput,
+                      name + ": " + text::with_article(spec.type + " input") + " is not supported by this build.");
   auto coerced = coerce_input(spec, raw);
   if (!coerced.ok()) {
     const CoerceError& e = coerced.error();
     if (e.kind == CoerceError::Kind::Message) return new_result(Outcome::InvalidInput, e.message + ".");
-    return new_result(Outcome::InvalidInput, name + ": expected a " + spec.type + ", got " + input_repr(raw) + ".");
+    return new_result(Outcome::InvalidInput,
+                      name + ": expected " + text::with_article(type_noun(spec.type)) + ", got " + input_repr(raw) + ".");
   }
   if (const std::string* t = coerced.value().as_text()) in.store_text(name, *t);
   in.args.set(name, std::move(coerced.value()));
@@ -192,6 +200,10 @@ SolveResult native_road(const Model& model, const Procedure& proc, std::string_v
     case NativeOutcome::Kind::Solved: break;
   }
   auto outputs = collect_outputs(std::move(out.outputs), proc, model);
+  if (out.residual <= kResidualTolerance) {
+    if (auto needs = asked_output_needs_input(proc, lead, outputs, in.args)) return std::move(*needs);
+    if (!find_value(outputs, lead)) return internal_error_result();
+  }
   return procedure_result(proc, lead, std::move(outputs), std::move(in.read), out.residual, model);
 }
 
@@ -230,8 +242,8 @@ SolveResult non_native_road(const Model& model, const Procedure& proc, std::stri
   return procedure_result(proc, lead, std::move(outputs), std::move(in.read), residual, model);
 }
 
-// A target that is one of the procedure's outputs is the output the answer leads with; any other
-// target changes nothing.
+// A target that is one of the procedure's outputs is the output the answer leads with; a target
+// that names none is refused once the inputs are read.
 SolveResult solve_procedure(const Model& model, std::string_view key, const InputList& inputs,
                             const std::optional<std::string>& target) {
   const Procedure* proc = find_procedure(model.procedures, key);
@@ -240,6 +252,7 @@ SolveResult solve_procedure(const Model& model, std::string_view key, const Inpu
   ProcedureInputs in;
   in.read.numbers.reserve(inputs.size());
   if (auto failed = read_inputs(model, *proc, inputs, in)) return std::move(*failed);
+  if (auto failed = unknown_target(*proc, target)) return std::move(*failed);
   if (auto failed = missing_inputs(*proc, in.args)) return std::move(*failed);
   in.read.si = in.read.numbers.entries();  // in the order first given
   if (auto sentence = first_fractional_integer(*proc, in.read.numbers))
