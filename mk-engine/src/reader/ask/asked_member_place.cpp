@@ -9,6 +9,7 @@
 
 #include "ask/asked_output.h"
 #include "ask/fit_stage.h"
+#include "ask/member_ends.h"
 #include "ask/positions.h"
 #include "ask/reader_words.h"
 #include "ask/segments.h"
@@ -96,6 +97,16 @@ void check_asked_member_place(FitState& s) {
   if (!part_noun && !is_end_noun(words, noun)) return;
   const std::string qualifier = fold_word(bare_lower(t[i]));
   if (has_word_form(words, own, qualifier)) return;  // "the loaded section" of its rotation
+  // "fixed at both ends", "on simple supports": the words say how the member is held, not where
+  // the result is asked
+  const bool both = in_word_list(t[i].lower, ALL_OF_WORDS) &&
+                    (words.ends.both_noun.contains(noun) || words.ends.both_noun.contains(t[i + 1].lower));
+  const bool named_member = std::ranges::any_of(words.ends.names, [&](const auto& name) {
+    return name.first.size() == 2 && name.first[0] == qualifier && (name.first[1] == noun || name.first[1] == t[i + 1].lower);
+  });
+  if (!part_noun && (both || named_member || end_condition(words.ends, qualifier) != 0 ||
+                     end_condition(words.ends, without_char(qualifier, '-')) != 0))
+    return;
   // "built-in" as "builtin", "right-hand" as "right"
   unsigned sides = words.points.side_of(qualifier) | words.points.side_of(without_char(qualifier, '-'));
   if (const std::vector<std::string_view> pieces = split_pieces(qualifier, '-'); !pieces.empty())

@@ -266,7 +266,12 @@ std::size_t start_past_asides(const std::vector<Token>& tokens, std::size_t valu
   if (from < 2 || !is_mark_token(tokens[from - 1], ",")) return from;
   std::size_t q = from - 1;
   while (q > 0 && tokens[q - 1].kind == TokenKind::Word) --q;
-  if (q == from - 1 || q < 2 || !is_mark_token(tokens[q - 1], ",") || tokens[q - 2].kind != TokenKind::Word) return from;
+  if (q == from - 1 || q < 2 || !is_mark_token(tokens[q - 1], ",") || tokens[q - 2].kind != TokenKind::Word ||
+      ends_a_value(tokens, q - 2))
+    return from;
+  // only words that lead to the value follow the aside: "..., is 0.04 mm"
+  for (std::size_t p = from; p < value; ++p)
+    if (!leads_to_value(tokens[p])) return from;
   return phrase_start(tokens, q - 1);
 }
 
