@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "ask/directions.h"
+#include "ask/fit_stage.h"
 #include "ask/largest_places.h"
+#include "ask/positions.h"
 #include "ask/reader_words.h"
+#include "ask/tube_wall.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 
@@ -18,6 +22,12 @@ bool is_formula_symbol(const Procedure& p, std::string_view word) {
   const auto same = [&](const std::string& symbol) { return text::to_lower(symbol) == word; };
   return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) { return same(in.symbol); }) ||
          std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return same(o.symbol); });
+}
+
+// The place among the procedure's inputs of one of them, if any.
+std::optional<std::size_t> place_of(const Procedure& p, const InputSpec* in) {
+  if (!in) return std::nullopt;
+  return static_cast<std::size_t>(in - p.inputs.data());
 }
 
 }  // namespace
@@ -43,7 +53,13 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
     std::vector<std::string> head = folded_head(meaning);
     texts.inputs.push_back({input_words(in), index_words(in.meaning), index_words(meaning_without_default(in.meaning)),
                             std::move(meaning), std::move(head)});
+    texts.inputs.back().position = is_position_input(in);
   }
+  texts.lone_position = place_of(p, lone_position(words.points, p));
+  texts.span = place_of(p, span_input(words.points, p));
+  texts.strand = place_of(p, strand_input(words.measures, p));
+  texts.direction_words = direction_words_of(words, p);
+  texts.own_words = read_capability_own_words(words, p);
   const std::optional<EndPair> ends = ends_named(words.ends, p);
   for (const OutputSpec& o : p.outputs) {
     std::vector<Token> meaning = meaning_tokens(o.meaning);

@@ -2,6 +2,8 @@
 // What the reader reads from a capability's own texts (its name, and the meaning and symbol of
 // each input and output): the same for every question, so read once when the question index is
 // built and looked up from then on.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ struct InputTexts {
   std::vector<std::string> plain_words;    // ... of its meaning_without_default
   std::vector<Token> meaning;              // meaning_tokens
   std::vector<std::string> head;           // folded_head of those
+  bool position = false;                   // is_position_input (positions.h)
 };
 
 struct OutputTexts {
@@ -40,6 +43,13 @@ struct CapabilityTexts {
   WordSet keyword_words;           // ... of its keywords
   std::vector<InputTexts> inputs;    // in input order
   std::vector<OutputTexts> outputs;  // in output order
+  // The inputs with a part along a member, by their place among the inputs; none where the
+  // capability has no such one input.
+  std::optional<std::size_t> lone_position;  // lone_position (positions.h)
+  std::optional<std::size_t> span;           // span_input (positions.h)
+  std::optional<std::size_t> strand;         // strand_input (tube_wall.h)
+  WordSet direction_words;                   // direction_words_of (directions.h)
+  WordSet own_words;                         // read_capability_own_words (fit_stage.h)
 
   const InputTexts& of(const Procedure& p, const InputSpec& in) const {
     return inputs[static_cast<std::size_t>(&in - p.inputs.data())];

@@ -136,6 +136,11 @@ void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::
 void check_asked_head(FitState& state, const AskedPhrase& asked);
 void check_asked_complement(FitState& state, const AskedPhrase& asked);
 
+// The words a capability reads that its document need not hold: the lower-case symbols of its inputs
+// and outputs, the pieces of its outputs' symbols, the words of its choices, of the directions its
+// results tell apart and of the vibration it computes.
+WordSet read_capability_own_words(const ModelWords& words, const Procedure& p);
+
 // Whether the question writes the shape letter of the capability's own name ("I-beam" for the
 // I-section).
 bool names_own_shape(const FitState& state);
