@@ -55,8 +55,11 @@ bool is_quantity_word(std::string_view word, std::string_view key) {
 // Whether the set holds the word, or the word with a unit prefix.
 bool holds_quantity_word(const WordSet& set, std::string_view key) {
   if (set.contains(key)) return true;
-  for (std::string_view prefix : UNIT_PREFIXES)
-    if (set.contains(std::string(prefix) + std::string(key))) return true;
+  std::string prefixed;
+  for (std::string_view prefix : UNIT_PREFIXES) {
+    prefixed.assign(prefix).append(key);
+    if (set.contains(prefixed)) return true;
+  }
   return false;
 }
 

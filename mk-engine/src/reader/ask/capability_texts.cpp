@@ -60,6 +60,11 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
   texts.strand = place_of(p, strand_input(words.measures, p));
   texts.direction_words = direction_words_of(words, p);
   texts.own_words = read_capability_own_words(words, p);
+  for (const OutputSpec& o : p.outputs) {
+    const std::vector<Token> meaning = tokenize(o.meaning);
+    for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
+      if (meaning[i + 1].kind == TokenKind::Number) texts.output_labels.emplace_back(bare_lower(meaning[i]), meaning[i + 1].text);
+  }
   const std::optional<EndPair> ends = ends_named(words.ends, p);
   for (const OutputSpec& o : p.outputs) {
     std::vector<Token> meaning = meaning_tokens(o.meaning);

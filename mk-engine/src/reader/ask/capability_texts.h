@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/model_words.h"
@@ -50,6 +51,9 @@ struct CapabilityTexts {
   std::optional<std::size_t> strand;         // strand_input (tube_wall.h)
   WordSet direction_words;                   // direction_words_of (directions.h)
   WordSet own_words;                         // read_capability_own_words (fit_stage.h)
+  // Each word of an output's meaning written before a number ("rotor 1"), bare and lower case,
+  // with the number as written.
+  std::vector<std::pair<std::string, std::string>> output_labels;
 
   const InputTexts& of(const Procedure& p, const InputSpec& in) const {
     return inputs[static_cast<std::size_t>(&in - p.inputs.data())];
