@@ -7,6 +7,7 @@
 #include "ask/measure_words.h"
 #include "ask/member_ends.h"
 #include "ask/read_form.h"
+#include "ask/relation_reader.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/value_phrases.h"
@@ -255,6 +256,7 @@ QuestionIndex build_question_index(const Model& model) {
     for (const InputSpec& in : p.inputs) parts.push_back(input_parts(in));
     index.capability_texts.emplace(p.key, read_capability_texts(index.words, p));
   }
+  index.unsupported_wordings = read_unsupported_wordings(model.terms);
   return index;
 }
 

@@ -101,6 +101,8 @@ struct QuestionIndex {
   WordSet quantity_words;
   // What the reader reads from each procedure's own texts, by its key.
   WordMap<CapabilityTexts> capability_texts;
+  // The model's wordings no reading reads ("braced at mid-height"), each with its phrase_words.
+  std::vector<std::pair<std::string, std::vector<std::string>>> unsupported_wordings;
 
   // The texts of a procedure of the model the index was built from; nullptr for another.
   const CapabilityTexts* texts_of(const Procedure& p) const;
