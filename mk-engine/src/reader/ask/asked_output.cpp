@@ -72,9 +72,12 @@ std::optional<std::string> by_capability_name(const Procedure& p, std::string_vi
 }
 
 // Whether a word is one of the head words of the capability's name.
-bool names_the_capability(const Procedure& p, std::string_view key) {
-  const std::vector<std::string> head = folded_head(tokenize(p.name));
+bool names_the_capability(const std::vector<std::string>& head, std::string_view key) {
   return std::find(head.begin(), head.end(), key) != head.end();
+}
+
+bool names_the_capability(const Procedure& p, std::string_view key) {
+  return names_the_capability(capability_name_head(p), key);
 }
 
 // Without a usable asked term: the words of the asked sentence against each output's short form.
@@ -164,14 +167,6 @@ const std::vector<std::string>* abbreviated_words(const ModelWords& words, const
   return t.kind == TokenKind::Word ? abbreviation_of(words, t.lower) : nullptr;
 }
 
-// The words of the capability's own object, its name without remarks ("Safety factors of a brittle
-// material"): they say which thing a result is of, and tell none of its results apart.
-WordSet object_words(const Procedure& p) {
-  WordSet object;
-  add_index_words(object, meaning_without_remarks(p.name));
-  return object;
-}
-
 // The words that open where a result is, or which of its kind it is, after its noun: "at A", "on
 // the outer surface", "about x", "to lower the load", "by the maximum normal stress theory",
 // "from the back of the vertical leg", "for the top fibre", "under the load", "with the
@@ -180,6 +175,14 @@ constexpr std::array<std::string_view, 11> PLACE_OPENERS = {"at", "on", "in", "o
                                                             "from", "for", "under", "with"};
 
 }  // namespace
+
+WordSet object_words(const Procedure& p) {
+  WordSet object;
+  add_index_words(object, meaning_without_remarks(p.name));
+  return object;
+}
+
+std::vector<std::string> capability_name_head(const Procedure& p) { return folded_head(tokenize(p.name)); }
 
 bool is_part_label(const std::vector<Token>& tokens, std::size_t i) {
   const Token& t = tokens[i];
@@ -422,12 +425,34 @@ const std::string* key_term(const std::vector<std::string>& terms) {
 class OutputWordSets {
  public:
   OutputWordSets(const QuestionIndex& index, const Procedure& p)
-      : words_(index.words), p_(p), texts_(index.texts_of(p)), sets_(p.outputs.size()), nouns_(p.outputs.size()) {}
+      : words_(index.words),
+        p_(p),
+        texts_(index.texts_of(p)),
+        sets_(p.outputs.size()),
+        described_(p.outputs.size()),
+        nouns_(p.outputs.size()) {}
   const WordSet& of(const OutputSpec& o) {
     if (texts_) return texts_->of(p_, o).named_by;
     std::optional<WordSet>& set = sets_[position(o)];
     if (!set) set = output_words(words_, o, true);
     return *set;
+  }
+
+  // described_words of the output's meaning without remarks.
+  const WordSet& described(const OutputSpec& o) {
+    if (texts_) return texts_->of(p_, o).described;
+    std::optional<WordSet>& set = described_[position(o)];
+    if (!set) set = described_words(meaning_without_remarks(o.meaning), o.symbol);
+    return *set;
+  }
+  const WordSet& object() {
+    if (texts_) return texts_->object_words;
+    if (!object_) object_ = object_words(p_);
+    return *object_;
+  }
+  bool names_capability(std::string_view key) {
+    if (texts_) return names_the_capability(texts_->name_head, key);
+    return names_the_capability(p_, key);
   }
 
   // Whether the key names the output: its noun or a piece of its symbol.
@@ -449,7 +474,8 @@ class OutputWordSets {
   const ModelWords& words_;
   const Procedure& p_;
   const CapabilityTexts* texts_;
-  std::vector<std::optional<WordSet>> sets_;
+  std::vector<std::optional<WordSet>> sets_, described_;
+  std::optional<WordSet> object_;
   std::vector<std::optional<std::string>> nouns_;
 };
 
@@ -572,7 +598,7 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
   for (const OutputSpec& o : p.outputs)
     if (!sets.names(o, key) && (o.kind == key || holds_quantity_word(sets.of(o), key))) wider.push_back(&o);
   if (wider.empty()) return named.outputs;
-  const WordSet object = object_words(p);  // "in a solid shaft"
+  const WordSet& object = sets.object();  // "in a solid shaft"
   std::vector<std::vector<std::string>> forms;
   const auto add = [&](const std::string& w) {
     if (w != key && text::count_chars(w) >= 2 && !has_word_form(words, object, w))
@@ -583,16 +609,13 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
   std::for_each(named.place.in_order.begin(), named.place.in_order.end(), add);
   std::for_each(after_head.begin(), after_head.end(), add);
   // a remark on a meaning ("(0 when the circle is a point)") says nothing of which result it is
-  const auto own_words = [](const OutputSpec& o) {
-    return described_words(meaning_without_remarks(o.meaning), o.symbol);
-  };
   std::size_t by_noun = 0;
   for (const std::string& symbol : named.outputs)
-    if (const OutputSpec* o = find_output(p, symbol)) by_noun = std::max(by_noun, held_count(own_words(*o), forms));
+    if (const OutputSpec* o = find_output(p, symbol)) by_noun = std::max(by_noun, held_count(sets.described(*o), forms));
   std::size_t best = by_noun;
   std::vector<std::string> told;
   for (const OutputSpec* o : wider) {
-    const std::size_t n = held_count(own_words(*o), forms);
+    const std::size_t n = held_count(sets.described(*o), forms);
     if (n > best) told.clear(), best = n;
     if (n == best && n > by_noun) told.push_back(o->symbol);
   }
@@ -876,7 +899,7 @@ std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, co
         words, p, narrowed_by_direction(words, p, found.outputs, part, 1, part.size()), found.terms, found.place);
     // A part that asks for what the capability's name says it gives ("the stresses" of a plane
     // stress transformation) asks for all its outputs.
-    if (key && named.empty() && names_the_capability(p, *key))
+    if (key && named.empty() && sets.names_capability(*key))
       for (const OutputSpec& o : p.outputs) named.push_back(o.symbol);
     if (named.empty()) break;
     parts.push_back(std::move(named));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ask/asked_output.h"
 #include "ask/directions.h"
 #include "ask/fit_stage.h"
 #include "ask/largest_places.h"
@@ -77,7 +78,10 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
                              largest ? word_set(*largest) : WordSet(), index_words(o.meaning),
                              index_words(meaning_without_default(o.meaning)), std::move(meaning), std::move(head),
                              std::move(noun), std::move(pieces)});
+    texts.outputs.back().described = described_words(meaning_without_remarks(o.meaning), o.symbol);
   }
+  texts.name_head = capability_name_head(p);
+  texts.object_words = object_words(p);
   return texts;
 }
 

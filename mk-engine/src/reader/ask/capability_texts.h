@@ -34,6 +34,7 @@ struct OutputTexts {
   std::vector<std::string> head;           // folded_head of those
   std::string noun;                        // named_noun
   WordSet symbol_pieces;                   // add_symbol_pieces of its symbol
+  WordSet described;                       // described_words of its meaning without remarks
 };
 
 struct CapabilityTexts {
@@ -42,6 +43,8 @@ struct CapabilityTexts {
   WordSet distinctive_name_words;  // distinctive_words of its name
   WordSet topic_words;             // the index words of its topic
   WordSet keyword_words;           // ... of its keywords
+  std::vector<std::string> name_head;  // capability_name_head (asked_output.h)
+  WordSet object_words;                // object_words (asked_output.h)
   std::vector<InputTexts> inputs;    // in input order
   std::vector<OutputTexts> outputs;  // in output order
   // The inputs with a part along a member, by their place among the inputs; none where the

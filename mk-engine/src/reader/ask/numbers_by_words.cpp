@@ -1408,7 +1408,7 @@ void place_numbers(FitState& s) {
     });
     for (const OutputSpec& o : s.procedure.outputs) {
       if (o.symbol == inputs[c]->symbol || !could_be_output(s, numbers[r], o)) continue;
-      const WordSet result = described_words(meaning_without_remarks(o.meaning), o.symbol);
+      const WordSet& result = s.texts.of(s.procedure, o).described;
       std::vector<ContextWord> telling = describing;
       if (headed_by_input_noun(s, numbers[r], words[c], result))
         std::erase_if(telling, [&](const ContextWord& w) { return names_a_point(s.index.words.points, w.word); });
