@@ -356,18 +356,10 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
 }
 
 std::vector<std::string> sibling_keys(const FitState& s) {
-  std::vector<std::string> keys;
-  auto add = [&](const InputSignature& sig) {
-    auto it = s.index.input_signatures.find(sig);
-    if (it == s.index.input_signatures.end()) return;
-    for (const std::string& k : it->second)
-      if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
-  };
-  add(input_signature(s.procedure.inputs, true));
-  InputSignature all = input_signature(s.procedure.inputs, false);
-  all.emplace_back("*", "all");
-  add(all);
-  return keys;
+  if (const auto held = s.index.siblings.find(s.procedure.key);
+      held != s.index.siblings.end() && s.index.texts_of(s.procedure))
+    return held->second;
+  return procedure_siblings(s.index, s.procedure);
 }
 
 // Whether the word is a word of one of the capability's choices ("ball" of a ball or roller

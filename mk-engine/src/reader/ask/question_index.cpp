@@ -119,6 +119,21 @@ void add_postings(QuestionIndex& index) {
   }
 }
 
+std::vector<std::string> procedure_siblings(const QuestionIndex& index, const Procedure& p) {
+  std::vector<std::string> keys;
+  auto add = [&](const InputSignature& sig) {
+    auto it = index.input_signatures.find(sig);
+    if (it == index.input_signatures.end()) return;
+    for (const std::string& k : it->second)
+      if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+  };
+  add(input_signature(p.inputs, true));
+  InputSignature all = input_signature(p.inputs, false);
+  all.emplace_back("*", "all");
+  add(all);
+  return keys;
+}
+
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only) {
   InputSignature out;
   for (const InputSpec& in : inputs) {
@@ -236,6 +251,7 @@ QuestionIndex build_question_index(const Model& model) {
     all.emplace_back("*", "all");
     index.input_signatures[std::move(all)].push_back(p.key);
   }
+  for (const Procedure& p : model.procedures) index.siblings.emplace(p.key, procedure_siblings(index, p));
   add_variants(index, model);
   for (const Procedure& p : model.procedures)
     if (const auto ends = ends_named(index.words.ends, p)) index.member_ends.emplace(p.key, *ends);
