@@ -37,6 +37,13 @@ std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& 
 // The words of the capability's own object, its name without remarks ("Safety factors of a brittle
 // material"): they say which thing a result is of, and tell none of its results apart.
 WordSet object_words(const Procedure& p);
+// The place an output's meaning names after its first place opener ("at the outer surface").
+std::vector<std::string> meaning_place(const OutputSpec& out);
+// The words of an output's meaning and the letters of the points it names ("support A", "at r").
+WordSet output_place_words(const ModelWords& words, const OutputSpec& out);
+// Those that say where the output is: without the words only its remarks say ("(... of a
+// circle)"), with the place its meaning names ("part 1").
+WordSet place_held_words(const ModelWords& words, const OutputSpec& out);
 // The head words of the capability's name, folded.
 std::vector<std::string> capability_name_head(const Procedure& p);
 

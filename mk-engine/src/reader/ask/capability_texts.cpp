@@ -79,6 +79,8 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
                              index_words(meaning_without_default(o.meaning)), std::move(meaning), std::move(head),
                              std::move(noun), std::move(pieces)});
     texts.outputs.back().described = described_words(meaning_without_remarks(o.meaning), o.symbol);
+    texts.outputs.back().place_held = place_held_words(words, o);
+    texts.outputs.back().place = meaning_place(o);
   }
   texts.name_head = capability_name_head(p);
   texts.object_words = object_words(p);

@@ -35,6 +35,8 @@ struct OutputTexts {
   std::string noun;                        // named_noun
   WordSet symbol_pieces;                   // add_symbol_pieces of its symbol
   WordSet described;                       // described_words of its meaning without remarks
+  WordSet place_held;                      // place_held_words (asked_output.h)
+  std::vector<std::string> place;          // meaning_place (asked_output.h)
 };
 
 struct CapabilityTexts {
