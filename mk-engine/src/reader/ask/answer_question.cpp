@@ -301,7 +301,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
     readings = std::move(situation.readings);
     question_problems = std::move(situation.question_problems);
   } else {
-    question_problems = unsupported_wordings(model, question_words(tokens));
+    question_problems = unsupported_wordings(index, question_words(tokens));
   }
   const ValuePhrases phrases = read_value_phrases(index.value_terms, index.words, index.number_symbols, tokens);
   for (std::size_t i = 0; i < scores.size() && i < kMaxCandidates && !(scores[i].score < threshold); ++i) {

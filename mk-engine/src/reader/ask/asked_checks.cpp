@@ -91,23 +91,6 @@ void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure&
   }
 }
 
-WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
-  WordSet own = direction_words_of(words, p);
-  add_vibration_words(words.vibration, own, p);
-  for (const InputSpec& in : p.inputs) {
-    own.insert(text::to_lower(in.symbol));
-    for (const std::string& choice : in.choices)
-      for (std::string& w : phrase_words(choice)) own.insert(fold_word(w));
-  }
-  for (const OutputSpec& o : p.outputs) {
-    own.insert(text::to_lower(o.symbol));
-    add_symbol_pieces(own, o.symbol);
-  }
-  return own;
-}
-
-
-
 // The symbols of the capability's inputs and outputs, the pieces of its outputs' symbols, the
 // words of its choices and of the vibration it computes: read once per fit.
 // "the midspan deflection" of a beam whose one load the question puts at midspan: the result
@@ -139,7 +122,7 @@ void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const Out
 
 const WordSet& capability_own_words(FitState& s) {
   if (!s.own_words) {
-    s.own_words = read_capability_own_words(s.index.words, s.procedure);
+    s.own_words = s.texts.own_words;
     for (const OutputTexts& o : s.texts.outputs) s.own_words->insert(o.largest.begin(), o.largest.end());
     for (const OutputSpec& o : s.procedure.outputs)
       if (is_asked_output(s, o)) add_words_of_the_load_at_midspan(s, *s.own_words, o);
@@ -204,7 +187,7 @@ const WordSet& asked_result_own_words(FitState& s) {
   const Procedure& p = s.procedure;
   WordSet own = s.texts.name_word_set;
   add_vibration_words(s.index.words.vibration, own, p);
-  for (std::string w : direction_words_of(s.index.words, p)) own.insert(std::move(w));  // "along its length"
+  own.insert(s.texts.direction_words.begin(), s.texts.direction_words.end());  // "along its length"
   own.insert(s.texts.topic_words.begin(), s.texts.topic_words.end());
   own.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
   for (const OutputSpec& o : p.outputs)
@@ -373,18 +356,10 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
 }
 
 std::vector<std::string> sibling_keys(const FitState& s) {
-  std::vector<std::string> keys;
-  auto add = [&](const InputSignature& sig) {
-    auto it = s.index.input_signatures.find(sig);
-    if (it == s.index.input_signatures.end()) return;
-    for (const std::string& k : it->second)
-      if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
-  };
-  add(input_signature(s.procedure.inputs, true));
-  InputSignature all = input_signature(s.procedure.inputs, false);
-  all.emplace_back("*", "all");
-  add(all);
-  return keys;
+  if (const auto held = s.index.siblings.find(s.procedure.key);
+      held != s.index.siblings.end() && s.index.texts_of(s.procedure))
+    return held->second;
+  return procedure_siblings(s.index, s.procedure);
 }
 
 // Whether the word is a word of one of the capability's choices ("ball" of a ball or roller
@@ -465,7 +440,7 @@ void check_asked_place(FitState& s) {
   // several results named alike ("the deflection") are answered by the one the answer leads with
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
   const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
-  if (!out || !span_input(pw, s.procedure)) return;
+  if (!out || !span_input(s)) return;
   std::vector<std::string> place = asked_place_words(s.index.words, asked_clause(s));
   std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood
   if (place.empty()) return;
@@ -912,6 +887,21 @@ bool names_own_shape(const FitState& s) {
   for (const Token& t : s.words)
     if (t.kind == TokenKind::Word && shape_letter(t.lower) == own) return true;
   return false;
+}
+
+WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
+  WordSet own = direction_words_of(words, p);
+  add_vibration_words(words.vibration, own, p);
+  for (const InputSpec& in : p.inputs) {
+    own.insert(text::to_lower(in.symbol));
+    for (const std::string& choice : in.choices)
+      for (std::string& w : phrase_words(choice)) own.insert(fold_word(w));
+  }
+  for (const OutputSpec& o : p.outputs) {
+    own.insert(text::to_lower(o.symbol));
+    add_symbol_pieces(own, o.symbol);
+  }
+  return own;
 }
 
 }  // namespace mk::ask

@@ -245,14 +245,10 @@ namespace {
 
 // Whether an output's meaning writes the word and the number together ("rotor 1" of "distance of
 // the node from rotor 1"): the number there labels the part the result is of.
-bool output_names_label(const Procedure& p, std::string_view word, std::string_view number) {
-  for (const OutputSpec& o : p.outputs) {
-    const std::vector<Token> meaning = tokenize(o.meaning);
-    for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
-      if (meaning[i + 1].kind == TokenKind::Number && meaning[i + 1].text == number && bare_lower(meaning[i]) == word)
-        return true;
-  }
-  return false;
+bool output_names_label(const CapabilityTexts& texts, std::string_view word, std::string_view number) {
+  return std::ranges::any_of(texts.output_labels, [&](const std::pair<std::string, std::string>& label) {
+    return label.second == number && label.first == word;
+  });
 }
 
 }  // namespace
@@ -261,7 +257,7 @@ void keep_asked_labels(FitState& s) {
   asked_clause(s);
   for (std::size_t i = s.asked_span.first; i < s.asked_span.second && i < s.used.size(); ++i)
     if (!s.used[i] && is_part_label(s.tokens, i) &&
-        output_names_label(s.procedure, bare_lower(s.tokens[i - 1]), s.tokens[i].text))
+        output_names_label(s.texts, bare_lower(s.tokens[i - 1]), s.tokens[i].text))
       s.used[i] = true;
 }
 

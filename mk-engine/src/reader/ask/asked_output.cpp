@@ -56,8 +56,11 @@ bool is_quantity_word(std::string_view word, std::string_view key) {
 // Whether the set holds the word, or the word with a unit prefix.
 bool holds_quantity_word(const WordSet& set, std::string_view key) {
   if (set.contains(key)) return true;
-  for (std::string_view prefix : UNIT_PREFIXES)
-    if (set.contains(std::string(prefix) + std::string(key))) return true;
+  std::string prefixed;
+  for (std::string_view prefix : UNIT_PREFIXES) {
+    prefixed.assign(prefix).append(key);
+    if (set.contains(prefixed)) return true;
+  }
   return false;
 }
 
@@ -70,9 +73,12 @@ std::optional<std::string> by_capability_name(const Procedure& p, std::string_vi
 }
 
 // Whether a word is one of the head words of the capability's name.
-bool names_the_capability(const Procedure& p, std::string_view key) {
-  const std::vector<std::string> head = folded_head(tokenize(p.name));
+bool names_the_capability(const std::vector<std::string>& head, std::string_view key) {
   return std::find(head.begin(), head.end(), key) != head.end();
+}
+
+bool names_the_capability(const Procedure& p, std::string_view key) {
+  return names_the_capability(capability_name_head(p), key);
 }
 
 // Without a usable asked term: the words of the asked sentence against each output's short form.
@@ -162,14 +168,6 @@ const std::vector<std::string>* abbreviated_words(const ModelWords& words, const
   return t.kind == TokenKind::Word ? abbreviation_of(words, t.lower) : nullptr;
 }
 
-// The words of the capability's own object, its name without remarks ("Safety factors of a brittle
-// material"): they say which thing a result is of, and tell none of its results apart.
-WordSet object_words(const Procedure& p) {
-  WordSet object;
-  add_index_words(object, meaning_without_remarks(p.name));
-  return object;
-}
-
 // The words that open where a result is, or which of its kind it is, after its noun: "at A", "on
 // the outer surface", "about x", "to lower the load", "by the maximum normal stress theory",
 // "from the back of the vertical leg", "for the top fibre", "under the load", "with the
@@ -178,6 +176,14 @@ constexpr std::array<std::string_view, 11> PLACE_OPENERS = {"at", "on", "in", "o
                                                             "from", "for", "under", "with"};
 
 }  // namespace
+
+WordSet object_words(const Procedure& p) {
+  WordSet object;
+  add_index_words(object, meaning_without_remarks(p.name));
+  return object;
+}
+
+std::vector<std::string> capability_name_head(const Procedure& p) { return folded_head(tokenize(p.name)); }
 
 bool is_part_label(const std::vector<Token>& tokens, std::size_t i) {
   const Token& t = tokens[i];
@@ -274,7 +280,8 @@ Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std
   return place;
 }
 
-// The place an output's meaning names after its first place opener ("at the outer surface").
+}  // namespace
+
 std::vector<std::string> meaning_place(const OutputSpec& out) {
   const std::vector<Token> tokens = meaning_tokens(out.meaning);
   for (std::size_t i = 0; i < tokens.size(); ++i)
@@ -285,6 +292,8 @@ std::vector<std::string> meaning_place(const OutputSpec& out) {
     }
   return {};
 }
+
+namespace {
 
 // Whether two places name the same thing told apart by another word before it: "the inner
 // surface" is not "the outer surface", "the right support" not "the left support". A word the
@@ -302,6 +311,8 @@ bool places_differ(const std::vector<std::string>& asked, const std::vector<std:
 
 bool is_ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
+}  // namespace
+
 // The words of an output's meaning and the letters of the points it names ("support A", "at r").
 WordSet output_place_words(const ModelWords& model_words, const OutputSpec& out) {
   WordSet words = output_words(model_words, out, false);
@@ -314,34 +325,113 @@ WordSet output_place_words(const ModelWords& model_words, const OutputSpec& out)
   return words;
 }
 
+WordSet place_held_words(const ModelWords& words, const OutputSpec& out) {
+  WordSet held = output_place_words(words, out);
+  for (const std::string& w : remark_only_words(words, out)) held.erase(w);  // "(... of a circle)"
+  for (std::string& w : meaning_place(out))
+    if (!w.empty()) held.insert(std::move(w));  // "part 1"
+  return held;
+}
+
+namespace {
+
+class OutputWordSets {
+ public:
+  OutputWordSets(const QuestionIndex& index, const Procedure& p)
+      : words_(index.words),
+        p_(p),
+        texts_(index.texts_of(p)),
+        sets_(p.outputs.size()),
+        described_(p.outputs.size()),
+        place_held_(p.outputs.size()),
+        places_(p.outputs.size()),
+        nouns_(p.outputs.size()) {}
+  const WordSet& of(const OutputSpec& o) {
+    if (texts_) return texts_->of(p_, o).named_by;
+    std::optional<WordSet>& set = sets_[position(o)];
+    if (!set) set = output_words(words_, o, true);
+    return *set;
+  }
+
+  // described_words of the output's meaning without remarks.
+  const WordSet& described(const OutputSpec& o) {
+    if (texts_) return texts_->of(p_, o).described;
+    std::optional<WordSet>& set = described_[position(o)];
+    if (!set) set = described_words(meaning_without_remarks(o.meaning), o.symbol);
+    return *set;
+  }
+  // place_held_words and meaning_place of the output.
+  const WordSet& place_held(const OutputSpec& o) {
+    if (texts_) return texts_->of(p_, o).place_held;
+    std::optional<WordSet>& set = place_held_[position(o)];
+    if (!set) set = place_held_words(words_, o);
+    return *set;
+  }
+  const std::vector<std::string>& place(const OutputSpec& o) {
+    if (texts_) return texts_->of(p_, o).place;
+    std::optional<std::vector<std::string>>& place = places_[position(o)];
+    if (!place) place = meaning_place(o);
+    return *place;
+  }
+  const WordSet& object() {
+    if (texts_) return texts_->object_words;
+    if (!object_) object_ = object_words(p_);
+    return *object_;
+  }
+  bool names_capability(std::string_view key) {
+    if (texts_) return names_the_capability(texts_->name_head, key);
+    return names_the_capability(p_, key);
+  }
+
+  // Whether the key names the output: its noun or a piece of its symbol.
+  bool names(const OutputSpec& o, std::string_view key) {
+    if (texts_) {
+      const OutputTexts& texts = texts_->of(p_, o);
+      return (!texts.noun.empty() && is_quantity_word(texts.noun, key)) || texts.symbol_pieces.contains(key);
+    }
+    std::optional<std::string>& noun = nouns_[position(o)];
+    if (!noun) noun = named_noun(p_, meaning_tokens(o.meaning));
+    if (!noun->empty() && is_quantity_word(*noun, key)) return true;
+    WordSet pieces;
+    add_symbol_pieces(pieces, o.symbol);
+    return pieces.contains(key);
+  }
+
+ private:
+  std::size_t position(const OutputSpec& o) const { return static_cast<std::size_t>(&o - p_.outputs.data()); }
+  const ModelWords& words_;
+  const Procedure& p_;
+  const CapabilityTexts* texts_;
+  std::vector<std::optional<WordSet>> sets_, described_, place_held_;
+  std::vector<std::optional<std::vector<std::string>>> places_;
+  std::optional<WordSet> object_;
+  std::vector<std::optional<std::string>> nouns_;
+};
+
+
 // Of outputs the asked words name equally, those whose meaning holds most of the place words,
 // when that tells some apart; otherwise all of them. An output at a place the question tells apart
 // from its own ("the inner surface" for the hoop stress at the outer surface) is left out first.
 std::vector<std::string> narrowed_by_place(const ModelWords& words, const Procedure& p, std::vector<std::string> named,
-                                           const Place& place) {
+                                           const Place& place, OutputWordSets& sets) {
   if (named.size() < 2 || place.words.empty()) return named;
   std::vector<std::string> agreeing = named;
   std::erase_if(agreeing, [&](const std::string& symbol) {
     const OutputSpec* out = find_output(p, symbol);
-    return out && places_differ(place.in_order, meaning_place(*out));
+    return out && places_differ(place.in_order, sets.place(*out));
   });
   if (!agreeing.empty()) named = std::move(agreeing);
   // Words that name the capability's own object ("of a solid circular section") say which thing
   // the result is of, not where on it; a remark on an output may name the object too. Only when
   // no other place word tells the results apart does such a word place one ("under the load"); a
 // remark never does.
-  const WordSet object = object_words(p);
+  const WordSet& object = sets.object();
+  static const WordSet kNoWords;
   const auto held_counts = [&](bool skip_object) {
     std::vector<std::size_t> counts;
     for (const std::string& symbol : named) {
       const OutputSpec* out = find_output(p, symbol);
-      WordSet held;
-      if (out) {
-        held = output_place_words(words, *out);
-        for (const std::string& w : remark_only_words(words, *out)) held.erase(w);  // "(... of a circle)"
-        for (std::string& w : meaning_place(*out))
-          if (!w.empty()) held.insert(std::move(w));  // "part 1"
-      }
+      const WordSet& held = out ? sets.place_held(*out) : kNoWords;
       std::size_t n = 0;
       for (const std::string& w : place.words) {
         if (skip_object && has_word_form(words, object, w)) continue;
@@ -389,7 +479,7 @@ Place with_end_labels(const PointWords& points, Place place, const std::vector<s
 // Outputs named equally, told apart by their symbol written whole, then by where the question
 // says the result is.
 std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p, std::vector<std::string> named,
-                                    const std::vector<std::string>& terms, const Place& place) {
+                                    const std::vector<std::string>& terms, const Place& place, OutputWordSets& sets) {
   if (named.size() < 2) return named;
   named = narrowed_by_symbol(named, terms);
   if (!place.words.empty()) {  // "at the surface"
@@ -397,7 +487,7 @@ std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p,
     said.insert(terms.begin(), terms.end());
     named = outside_unless_side_said(words.measures, p, std::move(named), said);
   }
-  return narrowed_by_place(words, p, std::move(named), with_end_labels(words.points, place, terms));
+  return narrowed_by_place(words, p, std::move(named), with_end_labels(words.points, place, terms), sets);
 }
 
 // The start and end of the words that name the asked quantity.
@@ -426,39 +516,6 @@ const std::string* key_term(const std::vector<std::string>& terms) {
 // The words of each output of a capability (output_words with its symbol's pieces) and the noun
 // each is named by, as the index holds them; for a capability the index does not hold, read here
 // once per reading of the asked words and only for the outputs looked at.
-class OutputWordSets {
- public:
-  OutputWordSets(const QuestionIndex& index, const Procedure& p)
-      : words_(index.words), p_(p), texts_(index.texts_of(p)), sets_(p.outputs.size()), nouns_(p.outputs.size()) {}
-  const WordSet& of(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).named_by;
-    std::optional<WordSet>& set = sets_[position(o)];
-    if (!set) set = output_words(words_, o, true);
-    return *set;
-  }
-
-  // Whether the key names the output: its noun or a piece of its symbol.
-  bool names(const OutputSpec& o, std::string_view key) {
-    if (texts_) {
-      const OutputTexts& texts = texts_->of(p_, o);
-      return (!texts.noun.empty() && is_quantity_word(texts.noun, key)) || texts.symbol_pieces.contains(key);
-    }
-    std::optional<std::string>& noun = nouns_[position(o)];
-    if (!noun) noun = named_noun(p_, meaning_tokens(o.meaning));
-    if (!noun->empty() && is_quantity_word(*noun, key)) return true;
-    WordSet pieces;
-    add_symbol_pieces(pieces, o.symbol);
-    return pieces.contains(key);
-  }
-
- private:
-  std::size_t position(const OutputSpec& o) const { return static_cast<std::size_t>(&o - p_.outputs.data()); }
-  const ModelWords& words_;
-  const Procedure& p_;
-  const CapabilityTexts* texts_;
-  std::vector<std::optional<WordSet>> sets_;
-  std::vector<std::optional<std::string>> nouns_;
-};
 
 // Whether the output's words say the opposite of an asked word ("tensile" of "compressive").
 bool says_opposite(const ModelWords& words, const WordSet& output, const std::vector<std::string>& terms) {
@@ -579,7 +636,7 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
   for (const OutputSpec& o : p.outputs)
     if (!sets.names(o, key) && (o.kind == key || holds_quantity_word(sets.of(o), key))) wider.push_back(&o);
   if (wider.empty()) return named.outputs;
-  const WordSet object = object_words(p);  // "in a solid shaft"
+  const WordSet& object = sets.object();  // "in a solid shaft"
   std::vector<std::vector<std::string>> forms;
   const auto add = [&](const std::string& w) {
     if (w != key && text::count_chars(w) >= 2 && !has_word_form(words, object, w))
@@ -590,16 +647,13 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
   std::for_each(named.place.in_order.begin(), named.place.in_order.end(), add);
   std::for_each(after_head.begin(), after_head.end(), add);
   // a remark on a meaning ("(0 when the circle is a point)") says nothing of which result it is
-  const auto own_words = [](const OutputSpec& o) {
-    return described_words(meaning_without_remarks(o.meaning), o.symbol);
-  };
   std::size_t by_noun = 0;
   for (const std::string& symbol : named.outputs)
-    if (const OutputSpec* o = find_output(p, symbol)) by_noun = std::max(by_noun, held_count(own_words(*o), forms));
+    if (const OutputSpec* o = find_output(p, symbol)) by_noun = std::max(by_noun, held_count(sets.described(*o), forms));
   std::size_t best = by_noun;
   std::vector<std::string> told;
   for (const OutputSpec* o : wider) {
-    const std::size_t n = held_count(own_words(*o), forms);
+    const std::size_t n = held_count(sets.described(*o), forms);
     if (n > best) told.clear(), best = n;
     if (n == best && n > by_noun) told.push_back(o->symbol);
   }
@@ -843,7 +897,7 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   if (found.outputs.empty()) return std::nullopt;
   const std::vector<std::string>& terms = found.terms;
   std::vector<std::string> named =
-      told_apart(words, p, narrowed_by_direction(words, p, found.outputs, tokens, from, end), terms, found.place);
+      told_apart(words, p, narrowed_by_direction(words, p, found.outputs, tokens, from, end), terms, found.place, sets);
   if (named.size() > 1) named = closest_named(words, p, named, terms);
   if (named.size() > 1) named = narrowed_by_question(words, p, named, terms, question, sets);
   if (named.size() == 1) return named[0];
@@ -885,10 +939,10 @@ std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, co
     // Outputs named equally are told apart by their symbol or by where the part says the result
     // is ("the reaction at A"); those still alike are all asked ("the reactions").
     std::vector<std::string> named = told_apart(
-        words, p, narrowed_by_direction(words, p, found.outputs, part, 1, part.size()), found.terms, found.place);
+        words, p, narrowed_by_direction(words, p, found.outputs, part, 1, part.size()), found.terms, found.place, sets);
     // A part that asks for what the capability's name says it gives ("the stresses" of a plane
     // stress transformation) asks for all its outputs.
-    if (key && named.empty() && names_the_capability(p, *key))
+    if (key && named.empty() && sets.names_capability(*key))
       for (const OutputSpec& o : p.outputs) named.push_back(o.symbol);
     if (named.empty()) break;
     parts.push_back(std::move(named));

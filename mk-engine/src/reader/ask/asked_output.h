@@ -34,6 +34,19 @@ std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, co
 // Every output of the parts, in the order named, each once.
 std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& parts);
 
+// The words of the capability's own object, its name without remarks ("Safety factors of a brittle
+// material"): they say which thing a result is of, and tell none of its results apart.
+WordSet object_words(const Procedure& p);
+// The place an output's meaning names after its first place opener ("at the outer surface").
+std::vector<std::string> meaning_place(const OutputSpec& out);
+// The words of an output's meaning and the letters of the points it names ("support A", "at r").
+WordSet output_place_words(const ModelWords& words, const OutputSpec& out);
+// Those that say where the output is: without the words only its remarks say ("(... of a
+// circle)"), with the place its meaning names ("part 1").
+WordSet place_held_words(const ModelWords& words, const OutputSpec& out);
+// The head words of the capability's name, folded.
+std::vector<std::string> capability_name_head(const Procedure& p);
+
 // The output an answer to several asked at once leads with: the first, when they are asked in
 // the plural ("the reactions": the reaction at A) or one by one ("the area and the radius of
 // gyration"); when one name fits several alike, the main result if it is one of them, else the

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "ask/asked_output.h"
+#include "ask/directions.h"
+#include "ask/fit_stage.h"
 #include "ask/largest_places.h"
+#include "ask/positions.h"
 #include "ask/reader_words.h"
+#include "ask/tube_wall.h"
 #include "ask/value_phrases.h"
 #include "ask/words.h"
 #include "text/utf8.h"
@@ -19,6 +24,12 @@ bool is_formula_symbol(const Procedure& p, std::string_view word) {
   const auto same = [&](const std::string& symbol) { return text::to_lower(symbol) == word; };
   return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) { return same(in.symbol); }) ||
          std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return same(o.symbol); });
+}
+
+// The place among the procedure's inputs of one of them, if any.
+std::optional<std::size_t> place_of(const Procedure& p, const InputSpec* in) {
+  if (!in) return std::nullopt;
+  return static_cast<std::size_t>(in - p.inputs.data());
 }
 
 }  // namespace
@@ -45,6 +56,17 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
     std::vector<std::string> head = folded_head(meaning);
     texts.inputs.push_back({input_words(in), index_words(in.meaning), index_words(meaning_without_default(in.meaning)),
                             std::move(meaning), std::move(head)});
+    texts.inputs.back().position = is_position_input(in);
+  }
+  texts.lone_position = place_of(p, lone_position(words.points, p));
+  texts.span = place_of(p, span_input(words.points, p));
+  texts.strand = place_of(p, strand_input(words.measures, p));
+  texts.direction_words = direction_words_of(words, p);
+  texts.own_words = read_capability_own_words(words, p);
+  for (const OutputSpec& o : p.outputs) {
+    const std::vector<Token> meaning = tokenize(o.meaning);
+    for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
+      if (meaning[i + 1].kind == TokenKind::Number) texts.output_labels.emplace_back(bare_lower(meaning[i]), meaning[i + 1].text);
   }
   const std::optional<EndPair> ends = ends_named(words.ends, p);
   for (const OutputSpec& o : p.outputs) {
@@ -58,7 +80,12 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
                              largest ? word_set(*largest) : WordSet(), index_words(o.meaning),
                              index_words(meaning_without_default(o.meaning)), std::move(meaning), std::move(head),
                              std::move(noun), std::move(pieces)});
+    texts.outputs.back().described = described_words(meaning_without_remarks(o.meaning), o.symbol);
+    texts.outputs.back().place_held = place_held_words(words, o);
+    texts.outputs.back().place = meaning_place(o);
   }
+  texts.name_head = capability_name_head(p);
+  texts.object_words = object_words(p);
   return texts;
 }
 

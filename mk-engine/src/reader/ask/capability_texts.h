@@ -2,7 +2,10 @@
 // What the reader reads from a capability's own texts (its name, and the meaning and symbol of
 // each input and output): the same for every question, so read once when the question index is
 // built and looked up from then on.
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/model_words.h"
@@ -18,6 +21,7 @@ struct InputTexts {
   std::vector<std::string> plain_words;    // ... of its meaning_without_default
   std::vector<Token> meaning;              // meaning_tokens
   std::vector<std::string> head;           // folded_head of those
+  bool position = false;                   // is_position_input (positions.h)
 };
 
 struct OutputTexts {
@@ -30,6 +34,9 @@ struct OutputTexts {
   std::vector<std::string> head;           // folded_head of those
   std::string noun;                        // named_noun
   WordSet symbol_pieces;                   // add_symbol_pieces of its symbol
+  WordSet described;                       // described_words of its meaning without remarks
+  WordSet place_held;                      // place_held_words (asked_output.h)
+  std::vector<std::string> place;          // meaning_place (asked_output.h)
 };
 
 struct CapabilityTexts {
@@ -41,8 +48,20 @@ struct CapabilityTexts {
   // The parts its inputs are said of ("hub" of "outer radius of the hub"): a value's phrase may name
   // them whichever input it is.
   WordSet part_nouns;
+  std::vector<std::string> name_head;  // capability_name_head (asked_output.h)
+  WordSet object_words;                // object_words (asked_output.h)
   std::vector<InputTexts> inputs;    // in input order
   std::vector<OutputTexts> outputs;  // in output order
+  // The inputs with a part along a member, by their place among the inputs; none where the
+  // capability has no such one input.
+  std::optional<std::size_t> lone_position;  // lone_position (positions.h)
+  std::optional<std::size_t> span;           // span_input (positions.h)
+  std::optional<std::size_t> strand;         // strand_input (tube_wall.h)
+  WordSet direction_words;                   // direction_words_of (directions.h)
+  WordSet own_words;                         // read_capability_own_words (fit_stage.h)
+  // Each word of an output's meaning written before a number ("rotor 1"), bare and lower case,
+  // with the number as written.
+  std::vector<std::pair<std::string, std::string>> output_labels;
 
   const InputTexts& of(const Procedure& p, const InputSpec& in) const {
     return inputs[static_cast<std::size_t>(&in - p.inputs.data())];

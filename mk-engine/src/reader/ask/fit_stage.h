@@ -145,6 +145,11 @@ void check_asked_complement(FitState& state, const AskedPhrase& asked);
 // of "the rod", the quantity "extend" stands in for; other asked words as they are.
 void say_asked_unread(CandidateReading& reading, const ModelWords& words, const std::vector<std::string>& head);
 
+// The words a capability reads that its document need not hold: the lower-case symbols of its inputs
+// and outputs, the pieces of its outputs' symbols, the words of its choices, of the directions its
+// results tell apart and of the vibration it computes.
+WordSet read_capability_own_words(const ModelWords& words, const Procedure& p);
+
 // Whether the question writes the shape letter of the capability's own name ("I-beam" for the
 // I-section).
 bool names_own_shape(const FitState& state);

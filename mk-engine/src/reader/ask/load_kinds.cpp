@@ -77,7 +77,7 @@ void read_spread_loads(FitState& s) {
     if (placed == s.placed.end() || !in) continue;
     auto total = written_quantity(placed->second);
     if (total && total->unit_text.empty()) total.reset();
-    const InputSpec* span = span_input(s.index.words.points, s.procedure);
+    const InputSpec* span = span_input(s);
     const auto span_value = span ? s.placed.find(span->symbol) : s.placed.end();
     auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
     if (length && length->unit_text.empty()) length.reset();

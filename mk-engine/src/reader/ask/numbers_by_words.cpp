@@ -148,7 +148,7 @@ bool is_mean_size(const FitState& s, const InputSpec& in) {
 // Whether the input is a coil's mean size whose outer or inner size, less or plus the strand the
 // capability also takes, gives it (take_strand_off_sides).
 bool mean_of_a_coil(const FitState& s, const InputSpec& in) {
-  return is_mean_size(s, in) && strand_input(s.index.words.measures, s.procedure);
+  return is_mean_size(s, in) && strand_input(s);
 }
 
 // "a solid shaft (radius 30 mm)" is no radial interference: a number whose words name a measure but
@@ -225,7 +225,7 @@ bool at_another_end(const FitState& s, const FreeNumber& f, const InputSpec& in)
   const EndWords& ends = s.index.words.ends;
   const std::size_t from = f.token + 1 + (f.unit ? f.unit->tokens : 0);
   // a position measured from an end ("0.5 m from the free end") is read with the positions
-  if (is_position_input(in) || from >= s.tokens.size() || s.tokens[from].lower != "at") return false;
+  if (is_position_input(s, in) || from >= s.tokens.size() || s.tokens[from].lower != "at") return false;
   int own = 0;
   for (const std::string& w : s.texts.of(s.procedure, in).meaning_words)
     if ((own = end_condition(ends, w)) != 0) break;
@@ -268,7 +268,7 @@ bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const Input
 // measured between two points, never a position from one, unless the position is that measure too
 // ("the left part is 0.4 m long" of the length of part 1).
 bool spans_as_no_position(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  if (!is_position_input(in)) return false;
+  if (!is_position_input(s, in)) return false;
   const std::size_t after = f.token + 1 + (f.unit ? f.unit->tokens : 0);
   if (after >= s.tokens.size() || s.tokens[after].kind != TokenKind::Word) return false;
   const MeasureWords& m = s.index.words.measures;
@@ -703,7 +703,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   const std::vector<int> segments = in_segments ? segment_scopes(s.index.words.segments, t) : std::vector<int>(t.size(), 0);
   const std::vector<ContextBounds> bounds = context_bounds(s, positions);
   bool has_position = false;
-  for (const InputSpec& in : s.procedure.inputs) has_position = has_position || is_position_input(in);
+  for (const InputSpec& in : s.procedure.inputs) has_position = has_position || is_position_input(s, in);
   std::vector<FreeNumber> out;
   for (std::size_t k = 0; k < positions.size(); ++k) {
     const std::size_t r = positions[k];
@@ -907,7 +907,7 @@ void pair_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
     // "a 5 mm wall" of a tube given by its inside diameter is no outer diameter: the wall lies between
     if (fitting != 1 || (numbers[r].wall && names_another_measure_than(s, numbers[r], *inputs[column]))) continue;
     // a number measured from a point goes only to a position, so it is no rival for any other input
-    const bool position = is_position_input(*inputs[column]);
+    const bool position = is_position_input(s, *inputs[column]);
     std::size_t rivals = 0;
     for (std::size_t k = 0; k < numbers.size(); ++k)
       if (k != r && !unit_is_plain(numbers[k]) && (position || !numbers[k].point) && fits(s, numbers[k], *inputs[column]))
@@ -945,7 +945,7 @@ constexpr float kOtherPointScore = 0.5f;
 // input measured from a point, the more readily the nearer that point is to the question's.
 float position_score(const FitState& s, const FreeNumber& f, const std::vector<ContextWord>& telling,
                      const InputSpec& in, const WordSet& words) {
-  if (!is_position_input(in)) return 0.0f;
+  if (!is_position_input(s, in)) return 0.0f;
   float base = kOtherPointScore;
   switch (point_relation(s.index.words.points, *f.point, in)) {
     case PointRelation::Same: base = kSamePointScore; break;
@@ -1425,7 +1425,7 @@ void place_numbers(FitState& s) {
     });
     for (const OutputSpec& o : s.procedure.outputs) {
       if (o.symbol == inputs[c]->symbol || !could_be_output(s, numbers[r], o)) continue;
-      const WordSet result = described_words(meaning_without_remarks(o.meaning), o.symbol);
+      const WordSet& result = s.texts.of(s.procedure, o).described;
       std::vector<ContextWord> telling = describing;
       if (headed_by_input_noun(s, numbers[r], words[c], result))
         std::erase_if(telling, [&](const ContextWord& w) { return names_a_point(s.index.words.points, w.word); });

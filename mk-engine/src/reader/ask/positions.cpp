@@ -129,7 +129,7 @@ std::string measured_text(const InputSpec& in, const InputPoints& own, const Que
 
 // a = L - x: the same position measured from the other end of the span.
 bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& own, const QuestionPoint& q) {
-  const InputSpec* span = span_input(s.index.words.points, s.procedure);
+  const InputSpec* span = span_input(s);
   if (!span) {
     s.reading.problems.push_back(in.symbol + " is measured from " + own.written + "; the question gives it from " +
                                  q.written);
@@ -229,8 +229,15 @@ std::optional<std::pair<std::size_t, std::size_t>> midspan_words(const PointWord
   return std::nullopt;
 }
 
-// The one position of a number the capability reads, measured along its span; none when it has
-// no span or several positions.
+}  // namespace
+
+std::string end_label(const PointWords& pw, std::string_view word) {
+  const unsigned side = pw.side_of(word);
+  for (std::size_t k = 0; k < pw.labels.size() && k < 26; ++k)
+    if (side != 0 && side == pw.labels[k]) return std::string(1, static_cast<char>('A' + k));
+  return {};
+}
+
 const InputSpec* lone_position(const PointWords& pw, const Procedure& procedure) {
   const InputSpec* found = nullptr;
   for (const InputSpec& in : procedure.inputs) {
@@ -239,15 +246,6 @@ const InputSpec* lone_position(const PointWords& pw, const Procedure& procedure)
     found = &in;
   }
   return found;
-}
-
-}  // namespace
-
-std::string end_label(const PointWords& pw, std::string_view word) {
-  const unsigned side = pw.side_of(word);
-  for (std::size_t k = 0; k < pw.labels.size() && k < 26; ++k)
-    if (side != 0 && side == pw.labels[k]) return std::string(1, static_cast<char>('A' + k));
-  return {};
 }
 
 const InputSpec* span_input(const PointWords& pw, const Procedure& p) {
@@ -308,6 +306,18 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
 }
 
 bool is_position_input(const InputSpec& input) { return input_points(input).has_value(); }
+
+bool is_position_input(const FitState& s, const InputSpec& input) {
+  const std::vector<InputSpec>& inputs = s.procedure.inputs;
+  if (&input < inputs.data() || &input >= inputs.data() + inputs.size()) return is_position_input(input);
+  return s.texts.of(s.procedure, input).position;
+}
+
+const InputSpec* lone_position(const FitState& s) {
+  return s.texts.lone_position ? &s.procedure.inputs[*s.texts.lone_position] : nullptr;
+}
+
+const InputSpec* span_input(const FitState& s) { return s.texts.span ? &s.procedure.inputs[*s.texts.span] : nullptr; }
 
 PointRelation point_relation(const PointWords& pw, const QuestionPoint& q, const InputSpec& input) {
   const auto own = input_points(input);
@@ -415,8 +425,8 @@ std::optional<std::pair<std::size_t, std::size_t>> position_midspan_words(const 
 
 const InputSpec* position_at_midspan(const FitState& s) {
   const PointWords& pw = s.index.words.points;
-  const InputSpec* position = lone_position(pw, s.procedure);
-  if (!position || !span_input(pw, s.procedure) || !position_midspan_words(s)) return nullptr;
+  const InputSpec* position = lone_position(s);
+  if (!position || !span_input(s) || !position_midspan_words(s)) return nullptr;
   return position;
 }
 
@@ -425,7 +435,7 @@ namespace {
 // "40 kN at midspan and 20 kN at 2 m": the list entries of loads put mid-span are half the span.
 void fill_midspan_entries(FitState& s) {
   const PointWords& pw = s.index.words.points;
-  const InputSpec* span = span_input(pw, s.procedure);
+  const InputSpec* span = span_input(s);
   const auto list = s.placed.find(s.midspan_list);
   if (!span || list == s.placed.end()) return;
   const InputSpec& in = *find_by(s.procedure.inputs, &InputSpec::symbol, s.midspan_list);
@@ -451,9 +461,9 @@ void fill_midspan_entries(FitState& s) {
 
 void read_midspan_offset(FitState& s) {
   const PointWords& pw = s.index.words.points;
-  const InputSpec* position = lone_position(pw, s.procedure);
+  const InputSpec* position = lone_position(s);
   const auto own = position ? input_points(*position) : std::nullopt;
-  if (!own || !span_input(pw, s.procedure) || s.placed.contains(position->symbol)) return;
+  if (!own || !span_input(s) || s.placed.contains(position->symbol)) return;
   // "1.5 m to the right of the centre": on a span, the centre a side is measured from is its middle
   std::vector<std::pair<std::size_t, std::size_t>> middles;
   for (auto words = midspan_words(pw, s.tokens); words; words = midspan_words(pw, s.tokens, words->second))
@@ -497,8 +507,8 @@ void place_midspan_offset(FitState& s, const InputSpec& position, const InputSpe
 void read_midspan(FitState& s) {
   if (s.midspan_offset) {
     const PointWords& pw = s.index.words.points;
-    const InputSpec* position = lone_position(pw, s.procedure);
-    const InputSpec* span = span_input(pw, s.procedure);
+    const InputSpec* position = lone_position(s);
+    const InputSpec* span = span_input(s);
     if (position && span && !s.placed.contains(position->symbol)) place_midspan_offset(s, *position, *span);
     return;
   }
@@ -509,7 +519,7 @@ void read_midspan(FitState& s) {
   const PointWords& pw = s.index.words.points;
   const InputSpec* position = position_at_midspan(s);
   if (!position || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;
-  const InputSpec* span = span_input(pw, s.procedure);
+  const InputSpec* span = span_input(s);
   const auto words = position_midspan_words(s);
   const std::string said =
       "the question puts it mid-span ('" + text_of(s.tokens, words->first, words->second) + "')";

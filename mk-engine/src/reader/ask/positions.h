@@ -31,13 +31,21 @@ std::optional<QuestionPoint> question_point(const PointWords& points, const std:
 // any other word.
 std::string end_label(const PointWords& points, std::string_view word);
 
-// Whether the input is a position measured from a point its meaning names.
+// Whether the input is a position measured from a point its meaning names; of an input of the
+// procedure being read, as read once per model.
 bool is_position_input(const InputSpec& input);
+bool is_position_input(const FitState& s, const InputSpec& input);
+
+// The one position of a number the capability reads, measured along its span; none when it has
+// no span or several positions. Of the procedure being read, as read once per model.
+const InputSpec* lone_position(const PointWords& points, const Procedure& procedure);
+const InputSpec* lone_position(const FitState& s);
 
 // The input a position's other end is measured against, and a total load spread over: the one
 // length of the capability that is no position and whose meaning says span or length ("span",
 // "length of the cantilever"); none when there is no such input or more than one.
 const InputSpec* span_input(const PointWords& points, const Procedure& procedure);
+const InputSpec* span_input(const FitState& s);
 
 enum class PointRelation { Same, Opposite, Other };
 // How the point a question names stands to the point a position input is measured from.

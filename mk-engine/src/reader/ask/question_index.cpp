@@ -7,6 +7,7 @@
 #include "ask/measure_words.h"
 #include "ask/member_ends.h"
 #include "ask/read_form.h"
+#include "ask/relation_reader.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/value_phrases.h"
@@ -116,6 +117,21 @@ void add_postings(QuestionIndex& index) {
       for (const std::string& w : fields[k].words)
         index.postings[w].push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
   }
+}
+
+std::vector<std::string> procedure_siblings(const QuestionIndex& index, const Procedure& p) {
+  std::vector<std::string> keys;
+  auto add = [&](const InputSignature& sig) {
+    auto it = index.input_signatures.find(sig);
+    if (it == index.input_signatures.end()) return;
+    for (const std::string& k : it->second)
+      if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+  };
+  add(input_signature(p.inputs, true));
+  InputSignature all = input_signature(p.inputs, false);
+  all.emplace_back("*", "all");
+  add(all);
+  return keys;
 }
 
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only) {
@@ -235,6 +251,7 @@ QuestionIndex build_question_index(const Model& model) {
     all.emplace_back("*", "all");
     index.input_signatures[std::move(all)].push_back(p.key);
   }
+  for (const Procedure& p : model.procedures) index.siblings.emplace(p.key, procedure_siblings(index, p));
   add_variants(index, model);
   for (const Procedure& p : model.procedures)
     if (const auto ends = ends_named(index.words.ends, p)) index.member_ends.emplace(p.key, *ends);
@@ -255,6 +272,7 @@ QuestionIndex build_question_index(const Model& model) {
     for (const InputSpec& in : p.inputs) parts.push_back(input_parts(in));
     index.capability_texts.emplace(p.key, read_capability_texts(index.words, p));
   }
+  index.unsupported_wordings = read_unsupported_wordings(model.terms);
   return index;
 }
 

@@ -72,6 +72,9 @@ struct QuestionIndex {
   // ("d", the inner diameter beside the outer D).
   WordMap<WordSet> hollow_sizes;
   std::map<InputSignature, std::vector<std::string>> input_signatures;
+  // By procedure key: the keys of the procedures that take the same required inputs, or the same
+  // inputs, as it does (itself among them), each once (procedure_siblings).
+  WordMap<std::vector<std::string>> siblings;
   // The ends of the member of each procedure whose name says them ("Cantilever with ..."), unless
   // it takes them as a choice: the conditions by number, the smaller first.
   WordMap<std::pair<int, int>> member_ends;
@@ -101,6 +104,8 @@ struct QuestionIndex {
   WordSet quantity_words;
   // What the reader reads from each procedure's own texts, by its key.
   WordMap<CapabilityTexts> capability_texts;
+  // The model's wordings no reading reads ("braced at mid-height"), each with its phrase_words.
+  std::vector<std::pair<std::string, std::vector<std::string>>> unsupported_wordings;
 
   // The texts of a procedure of the model the index was built from; nullptr for another.
   const CapabilityTexts* texts_of(const Procedure& p) const;
@@ -123,5 +128,8 @@ void add_field(std::vector<IndexField>& fields, const std::vector<std::string>& 
 void add_postings(QuestionIndex& index);
 
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only);
+// The keys of the procedures of the index that take the same required inputs, or the same inputs,
+// as the procedure does, each once.
+std::vector<std::string> procedure_siblings(const QuestionIndex& index, const Procedure& p);
 
 }  // namespace mk::ask

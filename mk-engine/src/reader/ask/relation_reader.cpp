@@ -90,9 +90,9 @@ bool found_with_prefix(std::string_view phrase, const std::vector<std::string>& 
   return false;
 }
 
-void read_wording(const Model& model, Situation& s) {
+void read_wording(const Model& model, const QuestionIndex& index, Situation& s) {
   const json::Value& terms = model.terms;
-  s.problems = unsupported_wordings(model, s.words);
+  s.problems = unsupported_wordings(index, s.words);
   for (std::string_view list : {"sign", "refine"})
     for (const json::Value& e : array_member(terms, list))
       if (const std::string* t = e.as_string(); t && found_with_prefix(*t, s.words))
@@ -284,11 +284,17 @@ std::optional<CandidateReading> read_relation(const Model& model, const Question
 
 }  // namespace
 
-std::vector<std::string> unsupported_wordings(const Model& model, const std::vector<std::string>& words) {
+std::vector<std::pair<std::string, std::vector<std::string>>> read_unsupported_wordings(const json::Value& terms) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> out;
+  for (const json::Value& e : array_member(terms, "unsupported"))
+    if (const std::string* t = e.as_string()) out.emplace_back(*t, phrase_words(*t));
+  return out;
+}
+
+std::vector<std::string> unsupported_wordings(const QuestionIndex& index, const std::vector<std::string>& words) {
   std::vector<std::string> out;
-  for (const json::Value& e : array_member(model.terms, "unsupported"))
-    if (const std::string* t = e.as_string(); t && phrase_found(phrase_words(*t), words))
-      out.push_back("the wording '" + *t + "' is not read by this reader");
+  for (const auto& [wording, phrase] : index.unsupported_wordings)
+    if (phrase_found(phrase, words)) out.push_back("the wording '" + wording + "' is not read by this reader");
   return out;
 }
 
@@ -296,7 +302,7 @@ SituationReading read_situation(const Model& model, const QuestionIndex& index, 
                                 const std::vector<DocScore>& scores) {
   Situation s;
   s.words = question_words(tokens);
-  read_wording(model, s);
+  read_wording(model, index, s);
   read_stated_quantities(tokens, s);
   read_kind_tags(model, model.terms, s);
   read_asked_label(model, index.words, tokens, s);

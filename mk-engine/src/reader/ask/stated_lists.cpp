@@ -378,7 +378,7 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
       const auto point = question_point(s.index.words.points, s.tokens, lists[r].token, unit ? unit->tokens : 0);
       for (std::size_t c = 0; c < free.size(); ++c) {
         if (!takes_list(s.procedure, *free[c], lists[r])) continue;
-        if (point && !is_position_input(*free[c])) continue;
+        if (point && !is_position_input(s, *free[c])) continue;
         m[r][c] = context_score(words, input_words(*free[c]), s.index.idf) + (point ? kPositionListScore : 0.0f) +
                   (lists[r].unit ? kUnitPairScore : 0.0f);
         any = any || m[r][c] > 0.0f;

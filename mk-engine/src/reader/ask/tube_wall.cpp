@@ -174,8 +174,12 @@ const InputSpec* strand_input(const MeasureWords& m, const Procedure& p) {
   return nullptr;
 }
 
+const InputSpec* strand_input(const FitState& s) {
+  return s.texts.strand ? &s.procedure.inputs[*s.texts.strand] : nullptr;
+}
+
 void take_strand_off_sides(FitState& s) {
-  const InputSpec* strand = strand_input(s.index.words.measures, s.procedure);
+  const InputSpec* strand = strand_input(s);
   if (!strand) return;
   const auto wire = s.placed.find(strand->symbol);
   const auto thickness = wire != s.placed.end() ? written_quantity(wire->second) : std::nullopt;

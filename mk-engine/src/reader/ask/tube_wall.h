@@ -35,6 +35,8 @@ void take_wall_off_outer_sizes(FitState& state);
 
 // The input that is the strand a coil is wound of ("wire diameter"), when the capability has one.
 const InputSpec* strand_input(const MeasureWords& measures, const Procedure& procedure);
+// The same of the procedure being read, as read once per model.
+const InputSpec* strand_input(const FitState& s);
 
 // A coil's mean size placed from its outer or inner size: one strand is taken off or added (D = OD
 // - d), and the reading says so; with no strand stated the input is left empty with the reason.

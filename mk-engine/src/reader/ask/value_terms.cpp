@@ -177,9 +177,14 @@ std::optional<std::pair<std::size_t, std::size_t>> longest_at(const ValueTerms& 
       best_words = phrase.size();
     }
   };
-  for (std::size_t q = 0; q < terms.quantities.size(); ++q)
-    for (const WordRun& phrase : terms.quantities[q].phrases) consider(q, phrase);
-  for (const WordRun& phrase : terms.plain_phrases) consider(kNoQuantity, phrase);
+  const auto starting = terms.by_first_word.find(pieces[at].word);
+  if (starting == terms.by_first_word.end()) return best;
+  for (const auto& [q, k] : starting->second) {
+    if (q == terms.quantities.size())
+      consider(kNoQuantity, terms.plain_phrases[k]);
+    else
+      consider(q, terms.quantities[q].phrases[k]);
+  }
   return best;
 }
 
@@ -257,6 +262,15 @@ void add_turned_forms(ValueTerms& terms) {
   }
 }
 
+void index_first_words(ValueTerms& terms) {
+  const auto add = [&](std::size_t q, std::size_t k, const WordRun& phrase) {
+    if (!phrase.empty()) terms.by_first_word[phrase.front()].emplace_back(q, k);
+  };
+  for (std::size_t q = 0; q < terms.quantities.size(); ++q)
+    for (std::size_t k = 0; k < terms.quantities[q].phrases.size(); ++k) add(q, k, terms.quantities[q].phrases[k]);
+  for (std::size_t k = 0; k < terms.plain_phrases.size(); ++k) add(terms.quantities.size(), k, terms.plain_phrases[k]);
+}
+
 }  // namespace
 
 std::vector<std::string> piece_words(std::string_view lower) {
@@ -304,6 +318,7 @@ ValueTerms read_value_terms(const json::Value& terms) {
       for (const json::Value& entry : *a)
         if (entry.is_object()) read_value_relation(out, entry);
   add_turned_forms(out);
+  index_first_words(out);
   return out;
 }
 

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ask/token.h"
+#include "ask/word_set.h"
 #include "json/value.h"
 #include "units/dimension.h"
 
@@ -125,6 +127,10 @@ struct ValueTerms {
   std::vector<PartSizes> part_sizes;
   ParallelParts parallel;
   TurningSenses senses;
+  // Every phrase above by its first word, in the order they are listed (the quantities' in turn,
+  // then the plain ones): where a phrase may start, only those starting with the word there are
+  // tried. Each is (its quantity, or the number of quantities for a plain phrase; its position).
+  WordMap<std::vector<std::pair<std::size_t, std::size_t>>> by_first_word;
   bool empty() const { return quantities.empty(); }
 };
 
