@@ -107,6 +107,12 @@ void check_asked_member_place(FitState& s) {
   if (!part_noun && (both || named_member || end_condition(words.ends, qualifier) != 0 ||
                      end_condition(words.ends, without_char(qualifier, '-')) != 0))
     return;
+  // "the far end B": the label after the noun names the point; "the middle support": a support in
+  // the middle of a member, which the reading of points judges
+  const bool labelled = i + 2 < end && t[i + 2].kind == TokenKind::Word && t[i + 2].text.size() == 1 &&
+                        t[i + 2].text[0] >= 'A' && t[i + 2].text[0] <= 'Z';
+  if (labelled || (!part_noun && (words.points.middle.contains(qualifier) || words.points.centre.contains(qualifier))))
+    return;
   // "built-in" as "builtin", "right-hand" as "right"
   unsigned sides = words.points.side_of(qualifier) | words.points.side_of(without_char(qualifier, '-'));
   if (const std::vector<std::string_view> pieces = split_pieces(qualifier, '-'); !pieces.empty())
