@@ -202,7 +202,7 @@ EXPECTED = {
     'terms.words.points.span_input.nouns': 2,
     'terms.words.points.middle_of_span.one_word': 5,
     'terms.words.points.middle_of_span.two_words': 2,
-    'terms.words.points.middle_of_span.centre_words': 3,
+    'terms.words.points.middle_of_span.centre_words': 5,
     'terms.words.points.middle_of_span.centre_of': 6,
     'terms.words.points.middle_of_span.fractions': 8,
     'terms.words.same': 15,
