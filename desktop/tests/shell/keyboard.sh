@@ -27,7 +27,7 @@ ABOUT_COUNTS=$(python3 -c '
 import json, sys
 models = json.load(open(sys.argv[1], encoding="utf-8"))
 print("%d models, %d capabilities." % (len(models), sum(len(t["caps"]) for m in models for t in m["topics"])))
- "$(dirname "$0")/../../src/data/catalog.json") || fail "the family catalog cannot be read"
+' "$(dirname "$0")/../../src/data/catalog.json") || fail "the family catalog cannot be read"
 # The focus outline's colour in each theme.
 LIGHT_FOCUS="rgb(0,96,204)" DARK_FOCUS="rgb(110,178,255)"
 
