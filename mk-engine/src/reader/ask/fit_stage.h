@@ -1,5 +1,6 @@
 #pragma once
 // The working state shared by the two stages of a capability fit.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,6 +53,10 @@ struct FitState {
   // The folded words of the noun phrase the question asks for, read before the numbers are placed:
   // they name the result, not a value they stand near ("the hoop stress in a cylinder of 500 mm radius").
   WordSet asked_words;
+  // What the gate found for each stated value and input, by token and input (value_gate.cpp): the
+  // place in the value's own words of the first word that is not the input's, kGateUnread until
+  // read, kGatePasses when every word is.
+  mutable std::vector<std::int16_t> gate_found;
   CandidateReading reading;
   // The question as words: the tokens with every stated value, its symbol and "=", and the unit
   // or "%" written after any number turned into blank numbers, so no part of a value is read

@@ -1,6 +1,7 @@
 #include "ask/value_gate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ask/fit_values.h"
 #include "ask/reader_words.h"
@@ -174,14 +175,36 @@ bool primed_otherwise(const FitState& s, std::size_t token, const InputSpec& in)
 
 }  // namespace
 
-const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
-                                   std::optional<std::size_t> label) {
+namespace {
+
+constexpr std::int16_t kGateUnread = -2, kGatePasses = -1;
+
+const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
+                                         std::optional<std::size_t> label) {
   const ValuePhrase& phrase = s.phrases.of(value);
   for (const WordPiece& piece : phrase.own) {
     if (primed_otherwise(s, piece.token, in)) return &piece;
     if (piece.token != label && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
   }
   return nullptr;
+}
+
+}  // namespace
+
+const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
+                                   std::optional<std::size_t> label) {
+  const std::size_t inputs = s.procedure.inputs.size();
+  const auto input = static_cast<std::size_t>(&in - s.procedure.inputs.data());
+  if (label || value >= s.tokens.size() || input >= inputs) return first_word_not_of_input(s, value, in, label);
+  // the same value and input are judged many times while the numbers are paired: read once
+  if (s.gate_found.empty()) s.gate_found.assign(s.tokens.size() * inputs, kGateUnread);
+  std::int16_t& found = s.gate_found[value * inputs + input];
+  const std::vector<WordPiece>& own = s.phrases.of(value).own;
+  if (found == kGateUnread) {
+    const WordPiece* word = first_word_not_of_input(s, value, in, std::nullopt);
+    found = word ? static_cast<std::int16_t>(word - own.data()) : kGatePasses;
+  }
+  return found == kGatePasses ? nullptr : &own[static_cast<std::size_t>(found)];
 }
 
 const WordPiece* word_not_of_quantity(const FitState& s, std::size_t value) {
