@@ -964,6 +964,8 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
        "shear stress in the right part?",
        "tau2_MPa", 17.0689842612},
       {shaft + "Reaction torque at the right end?", "TB", 273.187183811},
+      // the label after the end names it, whatever word stands before the end's noun
+      {shaft + "Reaction torque at the far end B?", "TB", 273.187183811},
       // sigma = -RB / A2, RB = P k2 / (k1 + k2), k = A E / L
       {bar + "Stress in the second segment?", "stress2_MPa", -29.4117647059},
       {bar + "Stress in the right portion?", "stress2_MPa", -29.4117647059},

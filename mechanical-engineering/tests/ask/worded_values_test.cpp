@@ -2440,9 +2440,22 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Solid shaft to transmit 15 kW at 720 rpm; shear yield strength 210 MPa. Smallest diameter?",
        "shaft_power_transmission", R"({"P":"15 kW","n":"720 rpm"})", "NEEDS_INPUT",
        "('shear yield strength 210 MPa': 'shear' is no word of the yield strength Sy)", kRefused},
+      // a symbol of no input named by words the input does not have; a symbol written with a prime
+      {"Ball bearing with a static load rating C0 = 25 kN carries an equivalent load of 2.5 kN at 1200 rpm; "
+       "reliability 90%. Life in hours?",
+       "bearing_life_reliability", R"({"F":"2.5 kN","n":"1200 rpm","R":0.9,"kind":"ball"})", "NEEDS_INPUT",
+       "'static' is no word of the catalogue load rating C", kRefused},
+      {"goodman factor with sa = 60 MPa, sm = 90 MPa, rotating beam (uncorrected) endurance limit Se' = 300 MPa, "
+       "Sut = 600 MPa",
+       "goodman_fatigue_safety_factor", R"({"sa":"60 MPa","sm":"90 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
+       "'uncorrected' is no word of the fully corrected endurance limit Se", kRefused},
       // words the model lists as saying nothing, or as standing for the input's, let the value through
       {"A hub of 100 mm outside diameter is shrunk onto a 50 mm solid shaft with an interference of 0.04 mm measured on "
        "the diameter, E = 207 GPa. Contact pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"25 mm","ro":"50 mm","E":"207 GPa"})", "SOLVED", "p_MPa",
+       62.1},
+      {"A hub of 100 mm outside diameter is shrunk onto a 50 mm solid shaft; the interference, measured on the "
+       "diameter, is 0.04 mm; E = 207 GPa. Contact pressure?",
        "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"25 mm","ro":"50 mm","E":"207 GPa"})", "SOLVED", "p_MPa",
        62.1},
       {"A 25 kg mass on a spring of 60 kN/m with a dashpot of 150 N s/m: damping ratio?", "damped_sdof_parameters",
