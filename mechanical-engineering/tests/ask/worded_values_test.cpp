@@ -2436,6 +2436,10 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Tightening torque for a bolt with a pitch diameter of 14.7 mm, nut factor 0.2 and preload 50 kN?",
        "bolt_preload_torque", R"({"K":0.2,"F":"50 kN"})", "NEEDS_INPUT",
        "('pitch diameter of 14.7 mm': 'pitch' is no word of the nominal bolt diameter d)", kRefused},
+      // a point's word before a size's noun names another size of the part
+      {"Bolt torque for an 18 kN preload, K = 0.2, root diameter 10.1 mm?", "bolt_preload_torque",
+       R"({"K":0.2,"F":"18 kN"})", "NEEDS_INPUT", "('root diameter 10.1 mm': 'root' is no word of the nominal bolt diameter d)",
+       kRefused},
       // a shear yield strength named as a quantity is no yield strength: the quote keeps its qualifier
       {"Solid shaft to transmit 15 kW at 720 rpm; shear yield strength 210 MPa. Smallest diameter?",
        "shaft_power_transmission", R"({"P":"15 kW","n":"720 rpm"})", "NEEDS_INPUT",

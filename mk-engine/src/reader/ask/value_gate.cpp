@@ -126,9 +126,21 @@ bool says_nothing_of_quantity(const FitState& s, const std::string& word) {
          names_a_choice(s.procedure, word);
 }
 
+// "root diameter 10.1 mm": a word of a point right before a size's noun names another size of the
+// part than the input's, not where the value is.
+bool names_a_size_at_a_point(const FitState& s, const WordPiece& piece, const WordSet& own) {
+  const ModelWords& words = s.index.words;
+  if (!words.points.sides.contains(piece.word) || has_word_form(words, own, piece.word)) return false;
+  const std::size_t next = piece.token + 1;
+  if (next >= s.tokens.size() || s.tokens[next].kind != TokenKind::Word) return false;
+  const std::string noun = fold_word(bare_lower(s.tokens[next]));
+  return noun == words.measures.diameter || noun == words.measures.radius;
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
+  if (names_a_size_at_a_point(s, piece, own)) return false;
   if (has_word_form(s.index.words, own, word) || says_nothing_of_quantity(s, word) ||
       says_sign_of(s.index.value_terms.extremes, word, in, own))
     return true;
