@@ -101,8 +101,9 @@ void check_asked_member_place(FitState& s) {
   // the result is asked
   const bool both = in_word_list(t[i].lower, ALL_OF_WORDS) &&
                     (words.ends.both_noun.contains(noun) || words.ends.both_noun.contains(t[i + 1].lower));
+  const std::string& noun_written = t[i + 1].lower;
   const bool named_member = std::ranges::any_of(words.ends.names, [&](const auto& name) {
-    return name.first.size() == 2 && name.first[0] == qualifier && (name.first[1] == noun || name.first[1] == t[i + 1].lower);
+    return name.first.size() == 2 && name.first[0] == qualifier && (name.first[1] == noun || name.first[1] == noun_written);
   });
   if (!part_noun && (both || named_member || end_condition(words.ends, qualifier) != 0 ||
                      end_condition(words.ends, without_char(qualifier, '-')) != 0))
