@@ -2453,6 +2453,13 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
        "Sut = 600 MPa",
        "goodman_fatigue_safety_factor", R"({"sa":"60 MPa","sm":"90 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
        "'uncorrected' is no word of the fully corrected endurance limit Se", kRefused},
+      // a capability that gives a result of one of the asked words only is not named as giving it
+      {"What is the shear modulus of a 2 m bar?", "null", "{}", "OUT_OF_SCOPE",
+       "none of the capabilities closest to its words gives the asked 'shear modulus'", kRefused},
+      // a text that only states values asks nothing in words: it is shown as the capability they fit
+      {"The cylinder head is held by 6 studs, M12, K 0.15; the head must be clamped with a force of 72 kN",
+       "bolt_preload_torque", R"({"K":0.15,"d":"12 mm","F":"72 kN"})", "NEEDS_INPUT", "This looks like Bolt tightening",
+       kRefused},
       // words the model lists as saying nothing, or as standing for the input's, let the value through
       {"A hub of 100 mm outside diameter is shrunk onto a 50 mm solid shaft with an interference of 0.04 mm measured on "
        "the diameter, E = 207 GPa. Contact pressure?",

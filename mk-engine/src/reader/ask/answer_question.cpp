@@ -339,7 +339,10 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
       }
   write_trace(readings);
   const std::vector<CandidateReading> further = further_readings_of_the_asked(model, index, tokens, phrases, readings);
-  return choose_reading(model, index, std::move(readings), scores, question_problems, question_words(tokens), further);
+  const bool asks = question_verb_at(tokens, find_question_verb(tokens).first) ||
+                   std::ranges::any_of(tokens, [](const Token& t) { return t.kind == TokenKind::Symbol && t.text == "?"; });
+  return choose_reading(model, index, std::move(readings), scores, question_problems, question_words(tokens), further,
+                        asks);
 }
 
 }  // namespace

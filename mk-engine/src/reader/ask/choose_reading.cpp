@@ -243,8 +243,9 @@ bool gives_the_asked(const Model& model, const CandidateReading& reading, const 
   const Procedure* p = find_procedure(model.procedures, reading.key);
   const OutputSpec* target = p && reading.target ? find_output(*p, *reading.target) : nullptr;
   if (asked.empty() || !target) return false;
+  // every word asked: "shear modulus" is no "section modulus"
   const std::vector<std::string> named = index_words(target->meaning);
-  return std::ranges::find(named, asked.back()) != named.end();
+  return std::ranges::all_of(asked, [&](const std::string& w) { return std::ranges::find(named, w) != named.end(); });
 }
 
 }  // namespace
@@ -258,7 +259,8 @@ bool none_reads_the_asked(const std::vector<CandidateReading>& readings) {
 
 json::Value choose_reading(const Model& model, const QuestionIndex& index, std::vector<CandidateReading> readings,
                            const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems,
-                           const std::vector<std::string>& said, const std::vector<CandidateReading>& further) {
+                           const std::vector<std::string>& said, const std::vector<CandidateReading>& further,
+                           bool asks) {
   if (const std::string object = unmodelled_object_said(index.words, said); !object.empty())
     return about_an_unmodelled_object(model, index, object, readings, scores);
   if (readings.empty()) return out_of_scope(model, index, scores, question_problems);
@@ -274,13 +276,15 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
     std::vector<const CandidateReading*> set_aside;
     for (const CandidateReading& r : readings)
       if (r.target && !r.unread_asked.empty() && gives_the_asked(model, r, shown)) set_aside.push_back(&r);
-    for (const CandidateReading& r : further) set_aside.push_back(&r);
+    for (const CandidateReading& r : further)
+      if (gives_the_asked(model, r, shown)) set_aside.push_back(&r);
     if (asks_what_none_gives(readings, shown)) return not_answerable(model, index, shown, scores, set_aside);
     if (const CandidateReading* asking = asks_an_input_none_gives(model, readings))
       return not_answerable(model, index, *asking, scores);
     // a reading shown that reads no result in what the question asks, and lacks values too, is no
-    // reading of the question: its capability's results are not what the words ask for
-    if (!shown.target && !shown.unread_asked.empty() && (!shown.needs.empty() || shown.unread != 0))
+    // reading of the question: its capability's results are not what the words ask for. A text that
+    // only states values asks nothing in words, and is shown as the capability they fit.
+    if (asks && !shown.target && !shown.unread_asked.empty() && (!shown.needs.empty() || shown.unread != 0))
       return not_answerable(model, index, shown, scores, set_aside);
     std::vector<std::string> others;
     for (const CandidateReading& r : readings)

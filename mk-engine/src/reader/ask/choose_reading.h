@@ -14,10 +14,12 @@ namespace mk::ask {
 
 // `readings` sorted best first; `said` the question's words (question_words); `further` the
 // readings of capabilities further from the question's words that read what it asks (when none of
-// `readings` does): a refusal names them and why each was set aside.
+// `readings` does): a refusal names them and why each was set aside. `asks`: whether the question
+// asks in so many words (a question verb or a question mark), rather than only stating values.
 json::Value choose_reading(const Model& model, const QuestionIndex& index, std::vector<CandidateReading> readings,
                            const std::vector<DocScore>& scores, const std::vector<std::string>& question_problems,
-                           const std::vector<std::string>& said = {}, const std::vector<CandidateReading>& further = {});
+                           const std::vector<std::string>& said = {}, const std::vector<CandidateReading>& further = {},
+                           bool asks = true);
 
 // Whether no reading reads what the question asks as a result of its capability.
 bool none_reads_the_asked(const std::vector<CandidateReading>& readings);
