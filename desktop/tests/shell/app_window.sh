@@ -85,8 +85,8 @@ panel=330x740+0+110
 xdotool mousemove --window "$win" 160 72 click 1
 xdotool key ctrl+a
 xdotool type --delay 40 "stress"
-sleep 1
-photograph matches || fail "no screenshot"
+# the list of matches is drawn before the wheel turns it
+expect_text matches "Mechanical"
 wheel 160 500 5 30
 photograph matches-wheeled || fail "no screenshot"
 expect_wheel_moved "$shots/matches.png" "$shots/matches-wheeled.png" $panel "the matches"
