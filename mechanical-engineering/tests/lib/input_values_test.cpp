@@ -17,6 +17,16 @@ struct Refusal {
   std::string message;
 };
 
+template <std::size_t N>
+void expect_refused(const Refusal (&rows)[N]) {
+  for (const Refusal& row : rows) {
+    SCOPED_TRACE(row.request);
+    const Response r = solve(row.request);
+    EXPECT_EQ(r.outcome, "INVALID_INPUT");
+    EXPECT_EQ(r.message, row.message);
+  }
+}
+
 TEST(InputValues, AValueThatIsNoFiniteNumberIsRefusedNamingTheInput) {
   const std::string bearing =
       R"({"key":"bearing_catalog_rating","inputs":{"FD":"1800 N","LD":"1.08e+08 s","n":"52.3599 rad/s","R":0.99,"kind":"ball",)";
@@ -40,12 +50,7 @@ TEST(InputValues, AValueThatIsNoFiniteNumberIsRefusedNamingTheInput) {
       {R"({"key":"resultant_of_concurrent_forces","inputs":{"F":"3, 4","theta":"0, 1e400"}})",
        "theta: '1e400' is not a finite number."},
   };
-  for (const Refusal& row : rows) {
-    SCOPED_TRACE(row.request);
-    const Response r = solve(row.request);
-    EXPECT_EQ(r.outcome, "INVALID_INPUT");
-    EXPECT_EQ(r.message, row.message);
-  }
+  expect_refused(rows);
 }
 
 std::string values_text(const Response& r) {
@@ -111,12 +116,7 @@ TEST(InputValues, MessagesPutTheRightArticleBeforeAKindOrAType) {
       {R"({"key":"truss_member_forces","inputs":{"nodes":"0 0; 4 0; 2 3","members":5,"pin":1,"roller":2,"loads":"3 0 -10"}})",
        "members: expected a list of edges, got 5."},
   };
-  for (const Refusal& row : rows) {
-    SCOPED_TRACE(row.request);
-    const Response r = solve(row.request);
-    EXPECT_EQ(r.outcome, "INVALID_INPUT");
-    EXPECT_EQ(r.message, row.message);
-  }
+  expect_refused(rows);
 }
 
 }  // namespace input_values_test

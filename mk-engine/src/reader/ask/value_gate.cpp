@@ -66,16 +66,21 @@ bool shares_stem(const WordSet& own, const std::string& word) {
   return false;
 }
 
+// Whether the word is one of a phrase of the quantities.
+bool in_phrases_of(const ValueTerms& terms, const std::vector<std::size_t>& quantities, const std::string& word) {
+  for (std::size_t q : quantities)
+    for (const WordRun& phrase : terms.quantities[q].phrases)
+      if (is_one_of(phrase, word)) return true;
+  return false;
+}
+
 // A word the model says may stand for a word of the input's meaning ("spring" of a stiffness), or
 // a word of a phrase of the quantity the input is ("fully reversed" of an amplitude).
 bool stands_for_input(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
   for (const std::vector<std::string>& row : s.index.words.stand_for)
     if (row[0] == in.kind && own.contains(row[1]) && std::find(row.begin() + 2, row.end(), word) != row.end())
       return true;
-  for (std::size_t q : quantities_of(s, in))
-    for (const WordRun& phrase : s.index.value_terms.quantities[q].phrases)
-      if (is_one_of(phrase, word)) return true;
-  return false;
+  return in_phrases_of(s.index.value_terms, quantities_of(s, in), word);
 }
 
 // "σx of 90 MPa", "μ 0.1": a symbol or a letter written for the input.
@@ -155,9 +160,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
 // ("mean", "alternating"): it is then a quantity's word the reading knows, not one it does not.
 bool names_one_of_quantities(const ValueTerms& terms, const std::vector<std::size_t>& quantities,
                              const std::string& word) {
-  for (std::size_t q : quantities)
-    for (const WordRun& phrase : terms.quantities[q].phrases)
-      if (is_one_of(phrase, word)) return true;
+  if (in_phrases_of(terms, quantities, word)) return true;
   for (const NamedQuantity& quantity : terms.quantities)
     for (const WordRun& phrase : quantity.phrases)
       if (phrase.size() == 1 && phrase[0] == word) return true;

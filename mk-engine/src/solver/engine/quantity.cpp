@@ -60,11 +60,13 @@ SolveResult beyond_largest_number_result(std::string_view name, const InputValue
 
 }  // namespace
 
-SolveResult not_finite_result(std::string_view name, const InputValue& raw) {
+SolveResult value_refused(std::string_view name, std::string_view mark, const InputValue& raw, std::string_view says) {
   std::string m(name);
-  m += ": ";
+  m += mark;
   m += input_repr(raw);
-  m += " is not a finite number.";
+  m += ' ';
+  m += says;
+  m += '.';
   return new_result(Outcome::InvalidInput, std::move(m));
 }
 

@@ -18,8 +18,13 @@ struct QuantityRead {
   std::string unit;        // as written; empty for a bare number
 };
 
+// INVALID_INPUT "{name}{mark}{value} {says}.": the value as written and what is wrong with it.
+SolveResult value_refused(std::string_view name, std::string_view mark, const InputValue& raw, std::string_view says);
+
 // INVALID_INPUT "{name}: {value} is not a finite number." for an infinity or a NaN.
-SolveResult not_finite_result(std::string_view name, const InputValue& raw);
+inline SolveResult not_finite_result(std::string_view name, const InputValue& raw) {
+  return value_refused(name, ": ", raw, "is not a finite number");
+}
 
 // The quantity, or the INVALID_INPUT answer that names the input. A number that is not finite,
 // or whose SI value is not, is refused. A `periodic` angle (a direction) of more than one turn in

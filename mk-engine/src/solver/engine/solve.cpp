@@ -75,11 +75,7 @@ std::optional<double> read_plain_text(std::string_view raw) {
 }
 
 SolveResult not_a_number(std::string_view name, const InputValue& raw) {
-  std::string m(name);
-  m += '=';
-  m += input_repr(raw);
-  m += " is not a number.";
-  return new_result(Outcome::InvalidInput, std::move(m));
+  return value_refused(name, "=", raw, "is not a number");
 }
 
 // Everything a procedure's solve has read so far.
