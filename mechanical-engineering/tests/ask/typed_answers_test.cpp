@@ -992,6 +992,13 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {"A cantilever 2 m long carries a point load of 3 kN at its end; E = 200 GPa, I = 4e6 mm^4. Deflection at the "
        "far end?",
        "the asked 'far end': 'far' names no end"},
+      // the elongation is the whole bar's: no value of one segment is given
+      {"Stepped bar, fixed at one end: segment lengths 400 and 250 mm, areas 500 and 300 mm^2, loads 0 and 25 kN, "
+       "E = 70 GPa. What is the elongation of the second segment?",
+       "the asked 'second segment' is not where elongation_mm"},
+      {"Stepped bar, fixed at one end: segment lengths 400 and 250 mm, areas 500 and 300 mm^2, loads 0 and 25 kN, "
+       "E = 70 GPa. Elongation of segment 1 alone?",
+       "the asked 'segment 1' is not where elongation_mm"},
   };
   for (const auto& row : refused) {
     SCOPED_TRACE(row.question);

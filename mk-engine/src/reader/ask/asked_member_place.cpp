@@ -37,6 +37,16 @@ int result_part(const SegmentWords& segments, const OutputSpec& out) {
   return 0;
 }
 
+// Whether a text names a part by its noun ("the stress of each segment", "segment lengths").
+bool names_a_part_noun(const SegmentWords& segments, const std::string& text) {
+  return std::ranges::any_of(tokenize(text), [&](const Token& t) { return t.kind == TokenKind::Word && is_part_noun(segments, t); });
+}
+
+// Whether the capability's member is made of parts its inputs describe one by one ("segment lengths").
+bool member_in_parts(const SegmentWords& segments, const Procedure& p) {
+  return std::ranges::any_of(p.inputs, [&](const InputSpec& in) { return names_a_part_noun(segments, in.meaning); });
+}
+
 bool any_result_names_parts(const SegmentWords& segments, const Procedure& p) {
   for (const OutputSpec& o : p.outputs)
     if (result_part(segments, o) != 0) return true;
@@ -82,6 +92,9 @@ void check_asked_member_place(FitState& s) {
   };
   if (const PartNamed named = part_named_at(words.segments, t, i); named.part != 0) {
     // "segment 3" of a member in two parts; "the right part" read as a result of the left one
+    // "the elongation of the first segment" when the result is the whole bar's: no part's value
+    if (!parts && member_in_parts(words.segments, s.procedure) && !names_a_part_noun(words.segments, out->meaning))
+      elsewhere(i, i + named.length);
     if (!parts || own_part == 0 || named.part == own_part) return;
     if (std::ranges::any_of(s.procedure.outputs, [&](const OutputSpec& o) { return result_part(words.segments, o) == named.part; }))
       elsewhere(i, i + named.length);
