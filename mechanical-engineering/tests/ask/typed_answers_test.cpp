@@ -169,6 +169,11 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Second moment of area of an I-beam with flange width 200 mm, depth 400 mm, flange thickness 16 mm and web "
        "thickness 10 mm",
        "i_section_properties", 2.77596e-4},  // (200 * 400^3 - 190 * 368^3) / 12 mm^4
+      // the letter written apart from its noun names the shape as well: an "I beam" is no T-section
+      {"Ix of an I beam, flanges 180 mm wide and 14 mm thick, overall depth 350 mm, web 9 mm", "i_section_properties",
+       1.67370966e-4},  // (180 * 350^3 - 171 * 322^3) / 12 mm^4
+      {"T section: flange width 180 mm, flange thickness 14 mm, web 9 mm thick, overall depth 350 mm. Ix?",
+       "t_section_properties", 7.0586407e-5},  // parallel axes about the centroid, 247.5 mm above the web foot
       // a tube by its outside diameter and wall: d = D - 2 t
       {"Hollow circular section, outside diameter 120 mm and wall thickness 10 mm: second moment of area?",
        "hollow_circular_section_properties", 5.27002e-6},  // pi (120^4 - 100^4) / 64 mm^4

@@ -555,10 +555,26 @@ WordSet hyphen_leads(const std::vector<Token>& tokens) {
   return leads;
 }
 
-// Whether the question tells the capability from another by the letter of a shape written
-// before a hyphen, as its name does: "I-beam" for "I-section" beside a "channel (C) section".
+// Whether the word at `i` is a capital letter written alone before a noun ("I beam", "T section"),
+// the shape letter a hyphen would join to it.
+bool letter_before_noun(const ModelWords& words, const std::vector<Token>& t, std::size_t i) {
+  return t[i].kind == TokenKind::Word && t[i].text.size() == 1 && t[i].text[0] >= 'A' && t[i].text[0] <= 'Z' && i + 1 < t.size() &&
+         t[i + 1].kind == TokenKind::Word && !is_stop_word(t[i + 1].lower) && !words.verbs.contains(t[i + 1].lower);
+}
+
+// The shape letters the question writes, lower-cased: before a hyphen ("I-beam") or alone before
+// a noun ("I beam").
+WordSet written_shape_letters(const FitState& s) {
+  WordSet letters = hyphen_leads(s.words);
+  for (std::size_t i = 0; i < s.words.size(); ++i)
+    if (letter_before_noun(s.index.words, s.words, i)) letters.insert(s.words[i].lower);
+  return letters;
+}
+
+// Whether the question tells the capability from another by the letter of a shape, as its name
+// does: "I-beam" or "I beam" for "I-section" beside a "channel (C) section".
 bool said_by_shape_letter(const FitState& s, const Procedure& other) {
-  const WordSet asked = hyphen_leads(s.words);
+  const WordSet asked = written_shape_letters(s);
   if (asked.empty()) return false;
   const WordSet theirs = hyphen_leads(tokenize(other.name));
   for (const std::string& lead : hyphen_leads(tokenize(s.procedure.name)))
@@ -571,9 +587,8 @@ bool said_by_shape_letter(const FitState& s, const Procedure& other) {
 // letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam).
 void check_shape_letter(FitState& s) {
   const std::string own = own_shape_letter(s.procedure);
-  for (const Token& t : s.words) {
-    const std::string lead = t.kind == TokenKind::Word ? shape_letter(t.lower) : std::string();
-    if (lead.empty() || lead == own) continue;
+  for (const std::string& lead : written_shape_letters(s)) {
+    if (text::count_chars(lead) != 1 || lead == own) continue;
     for (const Procedure& other : s.model.procedures)
       if (own_shape_letter(other) == lead && (!own.empty() || other.topic == s.procedure.topic)) {
         s.reading.problems.push_back("the question names the shape of another capability (" + other.name + ")");
@@ -884,9 +899,7 @@ void say_asked_unread(CandidateReading& reading, const ModelWords& words, const 
 bool names_own_shape(const FitState& s) {
   const std::string own = own_shape_letter(s.procedure);
   if (own.empty()) return false;
-  for (const Token& t : s.words)
-    if (t.kind == TokenKind::Word && shape_letter(t.lower) == own) return true;
-  return false;
+  return written_shape_letters(s).contains(own);
 }
 
 WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
