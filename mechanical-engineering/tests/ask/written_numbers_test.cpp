@@ -209,6 +209,13 @@ TEST(WrittenNumbers, DigitsGroupedByThrees) {
        "I = 60 000 000 mm^4. Maximum deflection?",
        "simply_supported_beam_point_load", R"({"L":"6 m","P":"45000 N","a":"3 m","E":"200 GPa","I":"6e-5 m^4"})",
        "SOLVED", "max_deflection_mm", 16.875},
+      // a digit after the noun that numbers the parts is the part's label, not a group of a number
+      // (b = 900 mm, never 2900 mm): TB = T0 a J2 / (a J2 + b J1), tau2 = 16 TB / (pi d2^3)
+      {"Shaft held at both ends, torque 2 kN m at the step; part 1 600 mm long, 50 mm diameter; part 2 900 mm long, "
+       "40 mm diameter; G 80 GPa. Largest shear stress in part 2?",
+       "statically_indeterminate_shaft",
+       R"({"T0":"2 kN*m","a":"600 mm","b":"900 mm","d1":"50 mm","d2":"40 mm","G":"80 GPa"})", "SOLVED", "tau2_MPa",
+       34.13796852243419},
       {"A shaft transmits 15 kW at 450 500 rpm; allowable shear stress 40 MPa. Minimum diameter?",
        "shaft_power_transmission", R"({"P":"15 kW","tau_allow":"40 MPa"})", "NEEDS_INPUT",
        "('450 500 rpm' could be one number or several), so no value is read for n", kRefused},

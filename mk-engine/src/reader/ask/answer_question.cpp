@@ -398,11 +398,11 @@ std::string debug_line(const CandidateReading& r) {
 json::Value answer_question(const Model& model, std::string_view question) {
   if (text::count_chars(question) > kMaxQuestionChars)
     return reader_response(Outcome::InvalidInput, "The question is longer than 2000 characters.");
-  const std::vector<Token> written = tokenize(question);
+  const SharedIndex index = question_index(model);
+  const std::vector<Token> written = tokenize(question, index->words.segments.nouns);
   if (written.size() > kMaxQuestionTokens) return reader_response(Outcome::InvalidInput, "The question is too long to read.");
   if (written.empty()) return reader_response(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
-  const SharedIndex index = question_index(model);
   const std::vector<Token> tokens =
       with_worded_numbers(without_shortening_points(index->words, written), index->words.measures.counts);
   const auto [start, end] = trim_question(tokens);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/word_set.h"
+
 namespace mk::ask {
 
 enum class TokenKind : std::uint8_t { Word, Number, List, Symbol };
@@ -22,6 +24,9 @@ inline constexpr std::size_t kMaxTokenizedChars = 2000;
 inline constexpr std::size_t kMaxTokens = 400;
 
 std::vector<Token> tokenize(std::string_view text);
+// The same, where a digit right after one of `label_nouns` ("part 2 900 mm") is never the first
+// group of a number written with spaces between its groups of three.
+std::vector<Token> tokenize(std::string_view text, const WordSet& label_nouns);
 
 // The tokens [first, end) as the question writes them, with its spaces.
 std::string text_of(const std::vector<Token>& tokens, std::size_t first, std::size_t end);

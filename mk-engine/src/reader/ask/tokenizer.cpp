@@ -379,7 +379,8 @@ std::vector<Token> join_powers_of_ten(std::vector<Token> tokens) {
 // written: "100 200; 300 400" are rows of a list, and so is a run after such a row. The run is one
 // number when nothing else could be meant: a first group of one or two digits before one more
 // group ("12 500"), a group after it that starts with 0 ("150 000"), or a last group of 000 after
-// three or more ("1 250 000"). Any other such run ("450 500 rpm", "100 200 300 MPa") could be one
+// three or more ("1 250 000"). One digit after a noun that numbers parts is its label, and the
+// groups after it a number of their own ("part 2 900 mm"). Any other such run ("450 500 rpm", "100 200 300 MPa") could be one
 // number or several, so it becomes one mark that reads as no number, and the reading says what
 // was written.
 bool leading_group(const Token& t) {
@@ -399,12 +400,19 @@ bool ends_a_row(const std::vector<Token>& t, std::size_t at) {
          t[at - 2].kind == TokenKind::Number;
 }
 
+// "part 2 900 mm": one digit right after a noun that numbers parts is the part's label. `before`
+// holds the tokens before it.
+bool may_be_a_label(const std::vector<Token>& before, const Token& digit, const WordSet& label_nouns) {
+  return digit.text.size() == 1 && !before.empty() && before.back().kind == TokenKind::Word &&
+         label_nouns.contains(before.back().lower);
+}
+
 bool clearly_one_number(const std::vector<Token>& t, std::size_t first, std::size_t end) {
   if (end - first == 2) return t[first].text.size() <= 2 || t[first + 1].text[0] == '0';
   return t[end - 1].text == "000";
 }
 
-std::vector<Token> join_digit_groups(std::vector<Token> tokens) {
+std::vector<Token> join_digit_groups(std::vector<Token> tokens, const WordSet& label_nouns) {
   std::vector<Token> out;
   out.reserve(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -415,7 +423,7 @@ std::vector<Token> join_digit_groups(std::vector<Token> tokens) {
       while (end < tokens.size() && later_group(tokens[end]) && all_digits(tokens[end - 1].text)) ++end;
     }
     const bool grouped = end - i >= 2 && end < tokens.size() && tokens[end].kind == TokenKind::Word &&
-                         tokens[end].space_before;
+                         tokens[end].space_before && !may_be_a_label(out, tokens[i], label_nouns);
     if (!grouped) {
       out.push_back(std::move(tokens[i]));
       continue;
@@ -467,9 +475,11 @@ std::vector<Token> join_spelt_subscripts(std::vector<Token> tokens) {
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view text) {
-  return join_spelt_subscripts(join_digit_groups(join_powers_of_ten(Scanner(normalise(text)).run())));
+std::vector<Token> tokenize(std::string_view text, const WordSet& label_nouns) {
+  return join_spelt_subscripts(join_digit_groups(join_powers_of_ten(Scanner(normalise(text)).run()), label_nouns));
 }
+
+std::vector<Token> tokenize(std::string_view text) { return tokenize(text, WordSet{}); }
 
 std::string text_of(const std::vector<Token>& tokens, std::size_t first, std::size_t end) {
   std::string out;
