@@ -228,6 +228,10 @@ TEST(TypedAnswers, TheAskedResultLeads) {
     const char* target;
     double value;  // the target's value worked by hand, in the unit the answer gives it
   } rows[] = {
+      // a dash set off by spaces closes the clause of values as a comma does: the words after it ask
+      {"Close-coiled spring: wire 5 mm, mean coil diameter 40 mm, 12 active coils, G = 80 GPa, load 150 N — "
+       "deflection?",
+       "helical_compression_spring", "deflection_mm", 18.432},  // 8 F D^3 Na / (G d^4)
       // reactions: the one named by its point or its side, or all of them led by the first
       {"A 6 m simply supported beam carries a 30 kN point load 2 m from the left support; E = 200 GPa, I = 8e-5 "
        "m^4. What are the reactions?",

@@ -23,6 +23,14 @@ using Span = std::pair<std::size_t, std::size_t>;  // [from, to) in the question
 
 bool is_mark(const Token& t, const auto& marks) { return t.kind == TokenKind::Symbol && in_word_list(t.text, marks); }
 
+// Whether the word at `i` ends a clause: one of its marks, or a dash with space on both sides
+// ("load 200 N - deflection?", an em dash as typed).
+bool ends_clause(const std::vector<Token>& words, std::size_t i) {
+  if (is_mark(words[i], CLAUSE_END_MARKS)) return true;
+  return words[i].kind == TokenKind::Symbol && words[i].text == "-" && words[i].space_before && i + 1 < words.size() &&
+         words[i + 1].space_before;
+}
+
 std::vector<Token> tokens_between(const std::vector<Token>& words, Span span) {
   return std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(span.first),
                             words.begin() + static_cast<std::ptrdiff_t>(span.second));
@@ -69,7 +77,7 @@ std::optional<Span> last_asked_clause(const QuestionIndex& index, const Procedur
   while (q > 0 && words[q - 1].kind == TokenKind::Symbol && words[q - 1].text != "?") --q;
   if (q == 0 || words[q - 1].text != "?") return std::nullopt;
   std::size_t from = q - 1;
-  while (from > 0 && !is_mark(words[from - 1], CLAUSE_END_MARKS)) --from;
+  while (from > 0 && !ends_clause(words, from - 1)) --from;
   if (from == 0) return std::nullopt;
   return clause_naming_output(index, p, words, {from, q - 1});
 }
@@ -96,7 +104,7 @@ std::optional<Span> clause_after_title(const QuestionIndex& index, const Procedu
   if (colon == 0 || colon == words.size() || words[colon].text != ":") return std::nullopt;
   if (!title_names_capability(index.words, p, tokens_between(words, {0, colon}))) return std::nullopt;
   std::size_t end = colon + 1;
-  while (end < words.size() && !is_mark(words[end], CLAUSE_END_MARKS)) ++end;
+  while (end < words.size() && !ends_clause(words, end)) ++end;
   return clause_naming_output(index, p, words, {colon + 1, end});
 }
 
@@ -118,7 +126,7 @@ std::optional<Span> opening_clause_before_bare_end(const QuestionIndex& index, c
   if (verb == 0 || question_verb_at(words, verb)) return std::nullopt;
   if (!names_no_output(index, p, tokens_between(words, {verb, end}))) return std::nullopt;
   std::size_t stop = 0;
-  while (stop < words.size() && !is_mark(words[stop], CLAUSE_END_MARKS)) ++stop;
+  while (stop < words.size() && !ends_clause(words, stop)) ++stop;
   if (stop >= verb) return std::nullopt;
   return clause_naming_output(index, p, words, {0, stop});
 }
@@ -134,7 +142,7 @@ std::optional<Span> last_clause_naming_output(const QuestionIndex& index, const 
   --end;
   while (end > 0) {
     std::size_t from = end;
-    while (from > 0 && !is_mark(words[from - 1], CLAUSE_END_MARKS)) --from;
+    while (from > 0 && !ends_clause(words, from - 1)) --from;
     if (from < end)
       if (auto clause = clause_naming_output(index, p, words, {from, end})) return clause;
     if (from == 0 || is_mark(words[from - 1], SENTENCE_END_MARKS)) break;
@@ -154,7 +162,7 @@ std::optional<Span> last_sentence_naming_output(const QuestionIndex& index, cons
   while (from > 0 && !is_mark(words[from - 1], SENTENCE_END_MARKS)) --from;
   if (from == 0 || from == end) return std::nullopt;
   std::size_t clause_end = from;
-  while (clause_end < end && !is_mark(words[clause_end], CLAUSE_END_MARKS)) ++clause_end;
+  while (clause_end < end && !ends_clause(words, clause_end)) ++clause_end;
   if (!clause_naming_output(index, p, words, {from, clause_end})) return std::nullopt;
   return clause_naming_output(index, p, words, {from, end});
 }
