@@ -2474,6 +2474,30 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
   });
 }
 
+// A quantity named by a stated value the gate kept off its input ("if the shear yield strength is
+// 140 MPa") is stated, not asked: the reading keeps the result the question asks for and never
+// says the input is what is asked.
+TEST(WordedValues, AValueKeptOffItsInputIsNotTheAskedQuantity) {
+  const struct {
+    const char* question;
+    const char* target;
+  } rows[] = {
+      {"Von Mises safety factor for sigma_x = 100 MPa and tau_xy = 50 MPa if the shear yield strength is 140 MPa?",
+       "n_von_mises"},
+      {"Pin-ended column: L = 1.2 m, r = 15 mm, E = 200 GPa, compressive yield strength 280 MPa. Johnson critical "
+       "stress?",
+       "sigma_cr_MPa"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(response_field(r, "target"), row.target);
+    EXPECT_EQ(response_field(r, "message").find("the asked quantity is the input"), std::string::npos)
+        << response_field(r, "message");
+  }
+}
+
 TEST(WordedValues, AValuesOwnWordsHoldWhereverTheyStand) {
   expect_answered({
       // the stroke written before its noun, with a length after the next value: r = stroke / 2

@@ -328,12 +328,23 @@ void say_no_result_read(FitState& s) {
 // "What holding force is needed?" of a rope on a drum: the asked words name, in the model's words, an
 // input the question gives no value and no result of the capability: it asks the capability
 // backwards.
+// Whether the question's token is a word of the quantity a stated value is named by ("yield
+// strength" of "if the torsional yield strength is 140 MPa").
+bool names_a_stated_value(const FitState& s, std::size_t token) {
+  return std::ranges::any_of(s.phrases.at, [&](const ValuePhrase& v) {
+    return !v.quantities.empty() && v.first <= token && token <= v.last;
+  });
+}
+
 const InputSpec* asked_input(FitState& s) {
   if (s.reading.needs.empty()) return nullptr;  // every input given: none is asked
   for (const QuantityHit& hit : named_quantities(s.index.value_terms, asked_clause(s))) {
     const std::string& symbol = s.index.value_terms.quantities[hit.quantity].symbol;
-    // "radius of gyration r = unknown": an input the question states, unreadable, is not asked
-    if (symbol.empty() || find_output(s.procedure, symbol) || s.refused.contains(symbol)) continue;
+    // "radius of gyration r = unknown", "if the torsional yield strength is 140 MPa": an input the
+    // question states a value of, even one it could not read, is not asked
+    if (symbol.empty() || find_output(s.procedure, symbol) || s.refused.contains(symbol) ||
+        names_a_stated_value(s, s.asked_span.first + hit.first))
+      continue;
     for (const InputSpec& in : s.procedure.inputs)
       if (in.symbol == symbol && std::ranges::find(s.reading.needs, symbol) != s.reading.needs.end()) return &in;
   }
