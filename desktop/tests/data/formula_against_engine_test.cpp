@@ -84,7 +84,7 @@ TEST(ShownFormula, GivesTheEnginesAnswerToTheWorkedExample) {
       "polygon_section_properties", "power_screw_torque", "principal_stresses_2d", "rainflow_counting",
       "rainflow_fatigue_damage", "rayleigh_critical_speed", "resultant_of_concurrent_forces",
       "rotating_disk_stresses", "sdof_free_response", "shaft_diameter_de_goodman", "shaft_fatigue_safety_factor",
-      "shaft_whirling_speeds", "shrink_fit_pressure", "simply_supported_beam_point_loads", "spur_gear_contact_ratio",
+      "shaft_whirling_speeds", "shrink_fit_pressure", "simply_supported_beam_point_loads",
       "stepped_shaft_twist", "t_section_properties", "thick_walled_cylinder", "truss_member_forces",
       "vibration_transmissibility", "yield_criteria_safety_factor"};
   std::set<std::string> checked;

@@ -73,23 +73,24 @@ std::set<std::string> tree_spellings(const std::string& name) {
   return spellings;
 }
 
-// Symbols the trees write otherwise than the model's spelling rule finds, per capability.
+// Symbols the formulas (trees and method texts) write otherwise than the model's spelling
+// rule finds, per capability.
 const std::map<std::string, std::map<std::string, std::string>>& written_as() {
   static const std::map<std::string, std::map<std::string, std::string>> kNames = {
       {"solid_shaft_torsion", {{"φ", "twist_rad"}}},
       {"hollow_shaft_torsion", {{"φ", "twist_rad"}}},
       {"stepped_shaft_twist", {{"φ", "twist_rad"}}},
-      {"cantilever_point_load", {{"δ_tip", "tip_deflection_mm"}, {"θ_tip", "tip_slope_deg"}}},
-      {"cantilever_triangular_load", {{"δ_tip", "tip_deflection_mm"}, {"θ_tip", "tip_slope_deg"}}},
-      {"cantilever_udl", {{"δ_tip", "tip_deflection_mm"}, {"θ_tip", "tip_slope_deg"}}},
-      {"simply_supported_beam_udl", {{"δ_max", "max_deflection_mm"}, {"θ_end", "end_slope_deg"}}},
-      {"fixed_fixed_beam_udl", {{"δ_max", "max_deflection_mm"}}},
+      {"cantilever_point_load", {{"δ_tip", "tip_deflection_mm"}, {"θ_tip", "tip_slope_deg"}, {"M", "M_fixed"}}},
+      {"cantilever_triangular_load", {{"δ_tip", "tip_deflection_mm"}, {"θ_tip", "tip_slope_deg"}, {"M", "M_fixed"}}},
+      {"cantilever_udl", {{"δ_tip", "tip_deflection_mm"}, {"θ_tip", "tip_slope_deg"}, {"M", "M_fixed"}}},
+      {"simply_supported_beam_udl", {{"δ_max", "max_deflection_mm"}, {"θ_end", "end_slope_deg"}, {"R", "RA"}}},
+      {"fixed_fixed_beam_udl", {{"δ_max", "max_deflection_mm"}, {"R", "RA"}}},
       {"fixed_fixed_beam_point_load", {{"δ_load", "deflection_at_load_mm"}}},
       {"simply_supported_beam_point_load", {{"δ_load", "deflection_at_load_mm"}}},
-      {"wahl_factor", {{"K_W", "K_wahl"}, {"C", "index"}}},
+      {"wahl_factor", {{"K_W", "K_wahl"}, {"C", "index"}, {"τ", "tau_MPa"}}},
       {"thin_walled_pressure_vessel", {{"σ_h", "hoop_MPa"}, {"σ_l", "longitudinal_MPa"}}},
       {"disc_clutch_torque", {{"T_wear", "T"}, {"T_press", "T"}}},
-      {"power_screw_torque", {{"T_R", "T_raise"}}},
+      {"power_screw_torque", {{"T_R", "T_raise"}, {"T_L", "T_lower"}, {"e", "efficiency"}}},
       {"miner_damage_sn_curve", {{"D", "damage"}}},
       {"rainflow_fatigue_damage", {{"D", "damage"}}},
       {"damped_sdof_parameters", {{"δ", "log_decrement"}}},
@@ -98,13 +99,23 @@ const std::map<std::string, std::map<std::string, std::string>>& written_as() {
       {"moment_of_a_force", {{"M_O", "M"}}},
       {"yield_criteria_safety_factor", {{"σ_vm", "von_mises_MPa"}}},
       {"principal_stresses_3d", {{"σ_vm", "von_mises_MPa"}}},
-      {"goodman_fatigue_safety_factor", {{"n", "n_fatigue"}}},
+      {"goodman_fatigue_safety_factor", {{"n", "n_fatigue"}, {"n_y", "n_yield"}}},
       {"soderberg_fatigue_safety_factor", {{"n", "n_fatigue"}}},
       {"gerber_fatigue_safety_factor", {{"n", "n_fatigue"}}},
       {"asme_elliptic_fatigue_safety_factor", {{"n", "n_fatigue"}}},
       {"shaft_power_transmission", {{"ω", "n"}}},
       {"bolt_preload_torque", {{"F_i", "F"}}},
-      {"fatigue_life_mean_stress_correction", {{"σ_f′", "sf"}}},
+      {"fatigue_life_mean_stress_correction", {{"σ_f′", "sf"}, {"sf′", "sf"}}},
+      {"propped_cantilever_udl", {{"δ_max", "max_deflection_mm"}, {"x", "x_max"}}},
+      {"propped_cantilever_point_load", {{"δ_load", "deflection_at_load_mm"}}},
+      {"sdof_natural_frequency", {{"T", "period"}, {"δ_st", "static_deflection_mm"}}},
+      {"principal_stresses_2d", {{"R", "tau_max_inplane_MPa"}}},
+      {"plane_stress_transformation", {{"τ_x′y′", "txy_t_MPa"}}},
+      {"shaft_fatigue_safety_factor", {{"σ_a′", "sigma_a_vm_MPa"}, {"σ_m′", "sigma_m_vm_MPa"}, {"n", "n_fatigue"}}},
+      {"helical_compression_spring", {{"δ", "deflection_mm"}, {"τ", "tau_Ks_MPa"}, {"C", "index"}}},
+      {"eurocode_fatigue_damage", {{"sD", "delta_sigma_D"}, {"sL", "delta_sigma_L"}}},
+      {"rotating_unbalance_response", {{"F_T", "F_transmitted"}}},
+      {"spur_gear_contact_ratio", {{"m_c", "contact_ratio"}}},
   };
   return kNames;
 }
@@ -121,6 +132,7 @@ const std::map<std::string, std::map<std::string, std::function<double(const Mod
       {"", {{"g", [](const ModelValue&) { return 9.80665; }}}},
       {"simply_supported_beam_point_load", {{"b", kRemainder}}},
       {"fixed_fixed_beam_point_load", {{"b", kRemainder}}},
+      {"shaft_critical_speed_single_disk", {{"b", kRemainder}}},
       {"propped_cantilever_point_load", {{"b", kRemainder}}},
       {"hollow_rectangular_section_properties",
        {{"b", [](const ModelValue& v) { return v("B") - 2 * v("t"); }},

@@ -41,9 +41,10 @@ class Capability {
   // A symbol of a formula's right side: an input, else an output other than `except`, else
   // one the method defines.
   std::optional<double> value_of(const std::string& name, const std::string& except) const;
+  // The same without the values the method defines.
+  std::optional<double> given_or_computed(const std::string& name, const std::string& except) const;
 
  private:
-  std::optional<double> given_or_computed(const std::string& name, const std::string& except) const;
   void solve();
 
   std::string key_;
