@@ -96,8 +96,9 @@ class MethodCheck {
   }
 
   void report(Verdict& verdict) const {
-    // What each output's equations gave, by step; an output that several give (one per case,
-    // "uniform wear" and "uniform pressure") agrees when one of them gives its value.
+    // What each output's equations gave, by step. An output that several steps give (one per
+    // case, "uniform wear" and "uniform pressure") agrees when one of them gives its value;
+    // each side of a chain in one step ("tau_max = T (d/2)/J = 16T/(pi d^3)") must agree.
     struct Result { std::size_t step; double shown, computed; std::set<std::string> used; };
     std::map<std::string, std::vector<Result>> results;
     std::map<std::size_t, std::vector<std::string>> unread;  // step: why
@@ -122,11 +123,14 @@ class MethodCheck {
     std::set<std::string> used_by_agreeing;
     std::map<std::size_t, bool> compared;  // step: every comparison agreed
     for (const auto& [output, found] : results) {
-      bool any = false;
       auto ok_of = [&](const Result& r) { return agrees(key_ + ": " + steps_[r.step].text, r.shown, r.computed); };
-      for (const Result& r : found) any = any || ok_of(r);
+      std::set<std::size_t> agreeing_steps;
+      for (const Result& r : found)
+        if (ok_of(r)) agreeing_steps.insert(r.step);
       for (const Result& r : found) {
         const bool ok = ok_of(r);
+        // Another step gives the output's value: this one is another case ("uniform pressure").
+        const bool any = !agreeing_steps.empty() && !agreeing_steps.count(r.step);
         if (ok) used_by_agreeing.insert(r.used.begin(), r.used.end());
         if (!compared.count(r.step)) compared[r.step] = true;
         if (ok) continue;
@@ -392,6 +396,35 @@ TEST(ShownMethod, GivesTheEnginesAnswerToTheWorkedExample) {
                                            << "listed but evaluated:\n" << lines(missing_from(not_evaluated, verdict.unread))
                                            << "why:\n" << lines(verdict.why);
   EXPECT_GT(verdict.agree.size(), 0u);
+}
+
+// A coefficient changed in one method text is caught: in a side of a chain, in a formula named
+// in words, and in a value of the method's own that an output uses.
+TEST(ShownMethod, AChangedCoefficientDisagreesWithTheEngine) {
+  struct Change {
+    const char* key;
+    const char* from;
+    const char* to;
+    const char* caught;  // the disagreement's start
+  };
+  const Change changes[] = {
+      {"solid_shaft_torsion", "= 16T/(pi d^3)", "= 32T/(pi d^3)",
+       "solid_shaft_torsion: tau_max = T (d/2)/J = 32T/(pi d^3): tau_max_MPa shown "},
+      {"cantilever_point_load", "Pa^2(3L - a)/(6EI)", "Pa^2(3L - a)/(3EI)",
+       "cantilever_point_load: tip_deflection = Pa^2(3L - a)/(3EI): tip_deflection_mm shown "},
+      {"sn_fatigue_strength", "b = -log10(f Sut/Se)/3", "b = -log10(f Sut/Se)/2", "sn_fatigue_strength: Sf = a N^b: Sf_MPa shown "},
+  };
+  const ModelPack& pack = *model_pack("mechanical_engineering");
+  for (const Change& c : changes) {
+    Methods methods = model_methods();
+    std::string& text = methods.at(c.key);
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, std::string(c.from).size(), c.to);
+    const Verdict verdict = check_methods(pack, methods);
+    ASSERT_EQ(verdict.disagree.size(), 1u) << c.key << "\n" << lines(verdict.disagree);
+    EXPECT_TRUE(verdict.disagree[0].starts_with(c.caught)) << verdict.disagree[0];
+  }
 }
 
 }  // namespace method_against_engine_test
