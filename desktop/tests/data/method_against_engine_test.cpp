@@ -90,7 +90,8 @@ class MethodCheck {
  public:
   MethodCheck(const std::string& key, const Capability& capability, const std::string& method)
       : key_(key), capability_(capability) {
-    steps_ = method_text::steps(method, [&](const std::string& name) { return capability.value_of(name, "").has_value(); });
+    steps_ = method_text::steps(
+        method, [&](const std::string& name) { return capability.value_of(name, "").has_value(); });
     for (const method_text::Step& s : steps_) equations_.push_back(formula_values::tree_equations(s.row));
     evaluate_own_values();
   }
@@ -105,7 +106,8 @@ class MethodCheck {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
       if (equations_[i].empty()) unread[i].push_back("no equation");
       for (const TreeEquation& eq : equations_[i]) {
-        const std::string output = eq.name.empty() ? "" : capability_.model_symbol(eq.name, capability_.output_symbols());
+        const std::string output =
+            eq.name.empty() ? "" : capability_.model_symbol(eq.name, capability_.output_symbols());
         const std::optional<double> computed = output.empty() ? std::nullopt : capability_.output(output);
         if (!computed) {
           if (!own_.count(eq.name)) unread[i].push_back(eq.name + ": gives no output with a number");
@@ -145,7 +147,8 @@ class MethodCheck {
     }
     for (std::size_t i = 0; i < steps_.size(); ++i) {
       for (const TreeEquation& eq : equations_[i])
-        if (own_.count(eq.name) && !used_by_agreeing.count(eq.name)) unread[i].push_back(eq.name + ": used by no output checked");
+        if (own_.count(eq.name) && !used_by_agreeing.count(eq.name))
+          unread[i].push_back(eq.name + ": used by no output checked");
       const std::string step = key_ + ": " + steps_[i].text;
       if (unread.count(i)) {
         verdict.unread.insert(step);
@@ -175,14 +178,16 @@ class MethodCheck {
     }
   }
 
-  formula_values::Evaluated evaluate(const TreeEquation& eq, const std::string& except, std::set<std::string>* used) const {
-    formula_values::Evaluated v = formula_values::evaluate(eq.right, [&](const std::string& name) -> std::optional<double> {
+  formula_values::Evaluated evaluate(const TreeEquation& eq, const std::string& except,
+                                     std::set<std::string>* used) const {
+    auto lookup = [&](const std::string& name) -> std::optional<double> {
       if (const auto it = own_.find(name); it != own_.end()) {
         if (used) used->insert(name);
         return it->second;
       }
       return capability_.value_of(name, except);
-    });
+    };
+    formula_values::Evaluated v = formula_values::evaluate(eq.right, lookup);
     if (v.value && eq.reciprocal) *v.value = 1.0 / *v.value;
     return v;
   }
@@ -391,10 +396,10 @@ TEST(ShownMethod, GivesTheEnginesAnswerToTheWorkedExample) {
       "yield_criteria_safety_factor: sigma_T = s1 - s3",
       "yield_criteria_safety_factor: sigma_vm = sqrt(((sx-sy)^2 + (sy-sz)^2 + (sz-sx)^2)/2 + 3(txy^2+tyz^2+tzx^2))",
   };
-  EXPECT_EQ(verdict.unread, not_evaluated) << "not evaluated and not listed:\n"
-                                           << lines(missing_from(verdict.unread, not_evaluated))
-                                           << "listed but evaluated:\n" << lines(missing_from(not_evaluated, verdict.unread))
-                                           << "why:\n" << lines(verdict.why);
+  EXPECT_EQ(verdict.unread, not_evaluated)
+      << "not evaluated and not listed:\n" << lines(missing_from(verdict.unread, not_evaluated))
+      << "listed but evaluated:\n" << lines(missing_from(not_evaluated, verdict.unread))
+      << "why:\n" << lines(verdict.why);
   EXPECT_GT(verdict.agree.size(), 0u);
 }
 
@@ -412,7 +417,8 @@ TEST(ShownMethod, AChangedCoefficientDisagreesWithTheEngine) {
        "solid_shaft_torsion: tau_max = T (d/2)/J = 32T/(pi d^3): tau_max_MPa shown "},
       {"cantilever_point_load", "Pa^2(3L - a)/(6EI)", "Pa^2(3L - a)/(3EI)",
        "cantilever_point_load: tip_deflection = Pa^2(3L - a)/(3EI): tip_deflection_mm shown "},
-      {"sn_fatigue_strength", "b = -log10(f Sut/Se)/3", "b = -log10(f Sut/Se)/2", "sn_fatigue_strength: Sf = a N^b: Sf_MPa shown "},
+      {"sn_fatigue_strength", "b = -log10(f Sut/Se)/3", "b = -log10(f Sut/Se)/2",
+       "sn_fatigue_strength: Sf = a N^b: Sf_MPa shown "},
   };
   const ModelPack& pack = *model_pack("mechanical_engineering");
   for (const Change& c : changes) {

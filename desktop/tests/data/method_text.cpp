@@ -31,7 +31,8 @@ std::vector<Token> tokenize(std::string_view s) {
       continue;
     }
     Token::Kind kind = Token::Op;
-    if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+    const bool digit_next = i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1]));
+    if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && digit_next)) {
       while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
       std::size_t e = i;  // an exponent only when digits follow: "2e6", not "2eb"
       if (e < s.size() && (s[e] == 'e' || s[e] == 'E')) ++e;

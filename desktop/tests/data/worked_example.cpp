@@ -111,7 +111,8 @@ const std::map<std::string, std::map<std::string, std::string>>& written_as() {
       {"sdof_natural_frequency", {{"T", "period"}, {"δ_st", "static_deflection_mm"}}},
       {"principal_stresses_2d", {{"R", "tau_max_inplane_MPa"}}},
       {"plane_stress_transformation", {{"τ_x′y′", "txy_t_MPa"}}},
-      {"shaft_fatigue_safety_factor", {{"σ_a′", "sigma_a_vm_MPa"}, {"σ_m′", "sigma_m_vm_MPa"}, {"n", "n_fatigue"}}},
+      {"shaft_fatigue_safety_factor",
+       {{"σ_a′", "sigma_a_vm_MPa"}, {"σ_m′", "sigma_m_vm_MPa"}, {"n", "n_fatigue"}}},
       {"helical_compression_spring", {{"δ", "deflection_mm"}, {"τ", "tau_Ks_MPa"}, {"C", "index"}}},
       {"eurocode_fatigue_damage", {{"sD", "delta_sigma_D"}, {"sL", "delta_sigma_L"}}},
       {"rotating_unbalance_response", {{"F_T", "F_transmitted"}}},
@@ -179,7 +180,8 @@ std::string lines(const std::vector<std::string>& texts) {
   return all;
 }
 
-Capability::Capability(std::string key, const CapData& cap, const mk::Procedure& proc) : key_(std::move(key)), cap_(cap) {
+Capability::Capability(std::string key, const CapData& cap, const mk::Procedure& proc)
+    : key_(std::move(key)), cap_(cap) {
   for (const mk::InputSpec& in : proc.inputs) {
     const ExampleValue* given = example_value(cap, in.symbol);
     const std::optional<double> x = given ? plain_number(given->first) : std::nullopt;
