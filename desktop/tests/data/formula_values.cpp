@@ -342,23 +342,26 @@ std::vector<TreeEquation> tree_equations(const MathNode& tree) {
   std::vector<TreeEquation> equations;
   std::vector<const MathNode*> part;
   auto close_part = [&] {
-    std::size_t eq = 0;
-    while (eq < part.size() && !is_leaf(part[eq], "o", {"="})) ++eq;
-    if (eq < part.size()) {
-      const std::vector<const MathNode*> left(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(eq));
-      std::vector<const MathNode*> right;
-      for (std::size_t i = eq + 1; i < part.size() && !is_leaf(part[i], "o", {"="}); ++i) right.push_back(part[i]);
-      TreeEquation e;
-      if (auto named = named_side(left)) {
-        e = {named->first, right, named->second};
-      } else if (auto other = named_side(right)) {
-        e = {other->first, left, other->second};
+    std::vector<std::vector<const MathNode*>> sides(1);
+    for (const MathNode* item : part) {
+      if (is_leaf(item, "o", {"="})) {
+        sides.emplace_back();
       } else {
-        e.right = right;
+        sides.back().push_back(item);
       }
-      equations.push_back(std::move(e));
     }
     part.clear();
+    if (sides.size() < 2) return;
+    std::size_t named_at = 0;
+    std::optional<std::pair<std::string, bool>> named;
+    for (std::size_t i = 0; i < sides.size() && !named; ++i)
+      if ((named = named_side(sides[i]))) named_at = i;
+    if (!named) {
+      equations.push_back({{}, sides[1], false});
+      return;
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i)
+      if (i != named_at) equations.push_back({named->first, sides[i], named->second});
   };
   for (const MathNode* item : row_of(tree)) {
     if (is_leaf(item, "p", {","})) {

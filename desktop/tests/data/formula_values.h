@@ -23,7 +23,8 @@ struct TreeEquation {
 
 // The top row of a group tree split at its commas; a part without "=" is left out. Of
 // "a = b" the side that is one symbol, or one over a symbol, is the name (the left side when
-// both are); the other side is what the formula gives for it, up to a further "=".
+// both are); the other side is what the formula gives for it. A chain "a = b = c" gives one
+// equation for each side other than the name.
 std::vector<TreeEquation> tree_equations(const math::MathNode& tree);
 
 // A symbol as the tree writes it: "T", "τ_max" (a subscript), "σ_x′" (a prime), "x̄"
