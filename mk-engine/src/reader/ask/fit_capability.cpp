@@ -190,7 +190,8 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
       if (part == s.index.words.support.moment_qualifier && asks_support_moment(s.index.words, asked_clause(s))) continue;
       for (const WordSet& rival : rivals)
         if (!rival.contains(part)) {
-          s.reading.problems.push_back("the result is the '" + part + "' one, which the question does not say");
+          s.reading.problems.push_back("the result read, " + out->symbol + ", is the '" + part +
+                                       "' one, which the question does not say");
           return;
         }
     }
