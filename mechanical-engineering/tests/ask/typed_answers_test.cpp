@@ -33,6 +33,10 @@ double answer_value(const Value& response) {
 
 TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
   const Worked rows[] = {
+      // an abbreviation of the capability's name ("SS") is no unknown word of the span written after it
+      {"SS beam 7 m span, 21 kN point load 3 m from the left support, E=200GPa, I=5e-5 m^4. Reaction at the right "
+       "support?",
+       "simply_supported_beam_point_load", 9000.0},  // P a / L
       // a unit glued to its number, written the short way, or a power without its caret
       {"Tip deflection of a cantilever with L=2m, P=5kN, E=200GPa, I=8e-6m^4", "cantilever_point_load",
        8.33333},  // P L^3 / 3EI = 5e3 * 8 / (3 * 200e9 * 8e-6) m

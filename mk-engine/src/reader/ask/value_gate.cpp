@@ -142,6 +142,17 @@ bool names_a_size_at_a_point(const FitState& s, const WordPiece& piece, const Wo
   return noun == words.measures.diameter || noun == words.measures.radius;
 }
 
+// "SS beam", "UTS": an abbreviation the model lists whose words are all the input's or the
+// capability's name's.
+bool abbreviates_own_words(const FitState& s, const std::string& word, const WordSet& own) {
+  const ModelWords& words = s.index.words;
+  return std::ranges::any_of(words.abbreviations, [&](const Abbreviation& a) {
+    return (a.written == word || fold_word(a.written) == word) && std::ranges::all_of(a.words, [&](const std::string& w) {
+             return has_word_form(words, own, fold_word(w)) || has_word_form(words, s.texts.name_word_set, fold_word(w));
+           });
+  });
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
@@ -153,7 +164,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
                                                                    s.index.words.sizing.contains(word))
     return true;
   return shares_stem(own, word) || stands_for_input(s, word, in, own) ||
-         written_for_input(s, s.tokens[piece.token], in, own);
+         written_for_input(s, s.tokens[piece.token], in, own) || abbreviates_own_words(s, word, own);
 }
 
 // Whether the word is one of a phrase of the quantities, or alone names a quantity of the model
