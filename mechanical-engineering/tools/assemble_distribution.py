@@ -159,7 +159,7 @@ EXPECTED = {
     'terms.words.section_shapes': 2,
     'terms.words.unknown_units': 33,
     'terms.words.neutral': 106,
-    'terms.words.verbs': 150,
+    'terms.words.verbs': 153,
     'terms.words.stand_for': 14,
     'terms.words.loads.uniform_words': 6,
     'terms.words.loads.spread_words': 1,

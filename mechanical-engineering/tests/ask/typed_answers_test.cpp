@@ -37,6 +37,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"SS beam 7 m span, 21 kN point load 3 m from the left support, E=200GPa, I=5e-5 m^4. Reaction at the right "
        "support?",
        "simply_supported_beam_point_load", 9000.0},  // P a / L
+      // "located" only places the load, measured here from the right support: a = 5 - 1.5 m
+      {"Simply supported beam, 5 m span, 12 kN point load located 1.5 m from the right-hand support, E 200 GPa, "
+       "I 2e-5 m^4. Left reaction?",
+       "simply_supported_beam_point_load", 3600.0},  // P b / L
       // a unit glued to its number, written the short way, or a power without its caret
       {"Tip deflection of a cantilever with L=2m, P=5kN, E=200GPa, I=8e-6m^4", "cantilever_point_load",
        8.33333},  // P L^3 / 3EI = 5e3 * 8 / (3 * 200e9 * 8e-6) m
