@@ -88,6 +88,11 @@ def first_words(key):
         return json.load(f)['words'][key][0]
 
 
+def unlisted(words):
+    """A word the list does not hold yet."""
+    return next(w for w in ('shiny', 'shinier', 'shiniest') if w not in words)
+
+
 def refused_words(key, message):
     """The refusal of a list of the reader's words."""
     return 'error: terms.json words "%s": %s' % (key, message)
@@ -121,7 +126,7 @@ CASES = [
     # The reader's words are checked by the shape their declaration gives each key; how many a
     # list holds is the data's own.
     ('a word more that says nothing', 'distribution', [],
-     lambda w: edit_json(terms(w), change_words(lambda words: words['neutral'].append('gleaming'))), 0,
+     lambda w: edit_json(terms(w), change_words(lambda words: words['neutral'].append(unlisted(words['neutral'])))), 0,
      lambda f: []),
     ('a list of the reader\'s words emptied', 'distribution', [],
      lambda w: edit_json(terms(w), change_words(lambda words: words['neutral'].clear())), 1,
