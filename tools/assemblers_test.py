@@ -4,6 +4,7 @@ the data must show, today's data shows each, and a change to any of them refuses
 
 usage: assemblers_test.py (from anywhere; it finds the fragments from its own place)
 """
+import json
 import os
 import re
 import shutil
@@ -23,6 +24,10 @@ DISPLAY_UNITS_SOURCE = os.path.join(ROOT, 'mk-engine', 'src', 'model', 'units', 
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import assembly  # noqa: E402
+import word_shapes  # noqa: E402
+
+# The keys of the reader's words, as their declaration holds them.
+WORD_KEYS = [key.path for key in word_shapes.read() if '.' not in key.path]
 
 # A figure line: "  name   found / expected  verdict".
 FIGURE_LINE = re.compile(r'^  (.+?) +(\d+) / (\d+) +(\S+)$')
@@ -67,6 +72,32 @@ def drop_first_check(fragment):
     del form['checks'][0]
 
 
+def terms(work):
+    return os.path.join(work, 'distribution', 'terms.json')
+
+
+def change_words(change):
+    def edit(fragment):
+        change(fragment['words'])
+    return edit
+
+
+def first_words(key):
+    """The first entry of a list of today's words."""
+    with open(os.path.join(DISTRIBUTION_DATA, 'terms.json'), encoding='utf-8') as f:
+        return json.load(f)['words'][key][0]
+
+
+def unlisted(words):
+    """A word the list does not hold yet."""
+    return next(w for w in ('shiny', 'shinier', 'shiniest') if w not in words)
+
+
+def refused_words(key, message):
+    """The refusal of a list of the reader's words."""
+    return 'error: terms.json words "%s": %s' % (key, message)
+
+
 def refused(name, found, expected):
     """The refusal of a figure the data does not show."""
     return 'error: total %s is %d, expected %d' % (name, found, expected)
@@ -92,6 +123,29 @@ CASES = [
     ('a capability moved, data still being written', 'distribution', ['--partial'],
      lambda w: edit_json(procedure(w, 'cantilever_point_load'), set_topic('columns / cantilevers')), 0,
      lambda f: [('topic beams', f['topic beams'] - 1, f['topic beams'], 'MISMATCH')]),
+    # The reader's words are checked by the shape their declaration gives each key; how many a
+    # list holds is the data's own.
+    ('a word more that says nothing', 'distribution', [],
+     lambda w: edit_json(terms(w), change_words(lambda words: words['neutral'].append(unlisted(words['neutral'])))), 0,
+     lambda f: []),
+    ('a list of the reader\'s words emptied', 'distribution', [],
+     lambda w: edit_json(terms(w), change_words(lambda words: words['neutral'].clear())), 1,
+     lambda f: [refused_words('neutral', 'must hold one entry at least')]),
+    ('a word listed twice', 'distribution', [],
+     lambda w: edit_json(terms(w), change_words(lambda words: words['verbs'].append(words['verbs'][0]))), 1,
+     lambda f: [refused_words('verbs', 'holds %s twice' % json.dumps(first_words('verbs')))]),
+    ('a row listed twice', 'distribution', [],
+     lambda w: edit_json(terms(w), change_words(lambda words: words['same'].append(words['same'][0]))), 1,
+     lambda f: [refused_words('same', 'holds %s twice' % json.dumps(first_words('same'), ensure_ascii=False))]),
+    ('an empty word', 'distribution', [],
+     lambda w: edit_json(terms(w), change_words(lambda words: words['neutral'].append(''))), 1,
+     lambda f: [refused_words('neutral', 'must be a list of words')]),
+    ('a list of the wrong shape', 'distribution', [],
+     lambda w: edit_json(terms(w), change_words(lambda words: words.update(stand_for=[['force', 'load']]))), 1,
+     lambda f: [refused_words('stand_for', 'must be rows of a kind, a word and the distinct words that stand for it')]),
+    ('a list under a key the declaration does not hold', 'distribution', [],
+     lambda w: edit_json(terms(w), change_words(lambda words: words.update(shiny=['gleaming']))), 1,
+     lambda f: ['error: terms.json words: keys must be %s' % ', '.join(sorted(WORD_KEYS))]),
     ('a capability without its pack fragment', 'pack', [],
      lambda w: os.remove(os.path.join(w, 'pack', 'cantilever_point_load.json')), 1,
      lambda f: [refused('capabilities', f['capabilities'] - 1, f['capabilities']),

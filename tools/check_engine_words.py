@@ -4,26 +4,24 @@ knows what a phrase names (measure words, the points a position is measured from
 thread names, ...) are the model's data, and the reader's sources hold only the mechanism and the
 plain English it reads every question with (articles, connectors, question verbs, number words).
 
-The words are every text under the given keys of the model's terms, but for the texts that are no
-words (a unit or units, the prefix of a thread's name, a note). A string literal of the reader's sources,
-outside comments, whose text (blanks at its ends aside) is one of those words is refused, unless
-the reader holds that word as its own plain English too (GRAMMAR below, each with the reason).
+The words are every text under the "words" of the model's terms whose key the declaration of their
+shape (mk-engine/src/reader/ask/word_shapes.txt, read through word_shapes.py) says holds words: not
+the texts that are no words (a unit or units, the prefix of a thread's name, a note), nor the
+words that say nothing of which quantity a value is, which by their nature share plain English
+with the reader ("given", "each", "carrying"). A string literal of the reader's sources, outside
+comments, whose text (blanks at its ends aside) is one of those words is refused, unless the
+reader holds that word as its own plain English too (GRAMMAR below, each with the reason).
 
-usage: check_engine_words.py READER_SRC TERMS_JSON [KEY...] (the keys of the terms; "words" by default)
+usage: check_engine_words.py READER_SRC TERMS_JSON
 Ends with status 0 when no word is found, 1 with one line per literal that is a model's word.
 """
 import json
 import os
 import sys
 
-# Texts under these keys are no words: a unit, the units the unit table does not hold, the prefix
-# of a thread's name, a note's sentence.
-NOT_WORDS = {'unit', 'unknown_units', 'prefix', 'note'}
-
-# Lists of the words that say nothing of which quantity a value is, and of the verbs among them:
-# by their nature they share words with the plain English the reader holds itself ("given",
-# "each", "carrying"), so an overlap with them is no model word held by the reader.
-PLAIN_ENGLISH_KEYS = {'neutral', 'verbs'}
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import word_shapes  # noqa: E402
 
 # Words the reader holds as its own plain English that a model may list as well.
 GRAMMAR = {
@@ -70,18 +68,27 @@ GRAMMAR = {
 SOURCE_ENDINGS = ('.h', '.cpp')
 
 
-def model_words(value, key=None):
-    """Every text under a value of the terms, but those of NOT_WORDS and PLAIN_ENGLISH_KEYS."""
-    if key in NOT_WORDS or key in PLAIN_ENGLISH_KEYS:
-        return
+def texts_under(value):
+    """Every text under a value: a text, or the texts of a list's or an object's values."""
     if isinstance(value, str):
         yield value
     elif isinstance(value, list):
         for item in value:
-            yield from model_words(item)
+            yield from texts_under(item)
     elif isinstance(value, dict):
-        for name, item in value.items():
-            yield from model_words(item, name)
+        for item in value.values():
+            yield from texts_under(item)
+
+
+def model_words(words, keys):
+    """The texts of every key of the model's words that the declaration says holds words."""
+    for key in keys:
+        if key.texts != 'words':
+            continue
+        value = words
+        for part in key.path.split('.'):
+            value = value.get(part) if isinstance(value, dict) else None
+        yield from texts_under(value)
 
 
 def string_literals(text):
@@ -128,17 +135,15 @@ def sources(src):
 
 
 def main(argv):
-    if len(argv) < 3:
+    if len(argv) != 3:
         print(__doc__.strip().splitlines()[-2], file=sys.stderr)
         return 2
-    src, terms_path, keys = argv[1], argv[2], argv[3:] or ['words']
+    src, terms_path = argv[1], argv[2]
     with open(terms_path, encoding='utf-8') as f:
         terms = json.load(f)
-    words = set()
-    for key in keys:
-        words.update(w for w in model_words(terms.get(key, {})) if w.strip())
+    words = {w for w in model_words(terms.get('words', {}), word_shapes.read()) if w.strip()}
     if not words:
-        print('%s holds no words under %s' % (terms_path, ', '.join(keys)))
+        print('%s holds no words under "words"' % terms_path)
         return 1
     words -= set(GRAMMAR)
     found = 0
@@ -147,8 +152,8 @@ def main(argv):
             for line, literal in string_literals(source.read()):
                 if literal.strip(' ') in words:
                     found += 1
-                    print('%s:%d: "%s" is a word of the model\'s terms (%s): it belongs there, not in the reader'
-                          % (os.path.relpath(path, src), line, literal, ', '.join(keys)))
+                    print('%s:%d: "%s" is a word of the model\'s terms: it belongs there, not in the reader'
+                          % (os.path.relpath(path, src), line, literal))
     if found:
         print('%d literal(s) of the reader are words of the model' % found)
         return 1

@@ -25,6 +25,7 @@ DEFAULT_DATA = os.path.join(HERE, '..', 'src', 'lib', 'data')
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools'))
 import assembly  # noqa: E402
+import word_shapes  # noqa: E402
 from assembly import Checker, DataError  # noqa: E402
 
 # Separators of the assembled text: those of Python's own one-line JSON.
@@ -62,69 +63,17 @@ RELATION_KEYS = {
     'compound_nouns': ({'qualifying', 'heads'}, set()),
     'senses': ({'one', 'other'}, set()),
 }
-COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are counted list by list
+COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are checked by their shape instead
 
-# The shape of the reader's words ("words" of terms.json), key by key: 'list', a list of words or
-# phrases; 'groups', a list of lists of two or more words that name the same thing; 'rows', a list
-# of lists of words, each a word and those it stands for; 'pairs', a list of two-word lists; 'text',
-# one word or sentence; 'number', a positive number; 'kind', the name of a kind; 'named', an object
-# of lists of words, one per name (the sides of a point); 'name', 'names' and 'name pairs', one, a
-# list and a list of pairs of those names; 'named rows', a list of rows, each words and then two of
-# those names; 'named numbers', an object of one number of degrees (0 to 360) per name; 'kind rows',
-# a list of rows, each the name of a kind, a word and the words that stand for it; an object, keys
-# of its own.
-WORD_SHAPES = {
-    'abbreviations': 'rows',
-    'asked': {'stand_ins': 'rows', 'kind_nouns': 'rows', 'other_quantities': 'list', 'symbol_quantities': 'rows', 'opposites': 'pairs',
-              'unsaid_qualifiers': 'list',
-              'least_required': {'least_word': 'text', 'result_word': 'text', 'nouns': 'list'}},
-    'at_supports': {'places': 'list', 'results': 'list', 'moment_word': 'text', 'moment_qualifier': 'text'},
-    'held_members': {'held_words': 'list', 'speed_words': 'list', 'unit': 'text'},
-    'thread_starts': {'start_words': 'list', 'many_words': 'list', 'lead_word': 'text'},
-    'lead_fillers': 'list',
-    'companion_remarks': 'list',
-    'turns_of_an_angle': {'turn_words': 'list', 'describing': 'list', 'unit': 'text'},
-    'unmodelled_objects': 'list',
-    'section_shapes': 'groups',
-    'loads': {'uniform_words': 'list', 'spread_words': 'list', 'varying_words': 'list', 'point_words': 'list',
-              'partial_words': 'list', 'cover_words': 'list', 'part_words': 'list'},
-    'measures': {'measure_words': 'rows', 'nouns': 'list', 'counts': 'list', 'diameter_noun': 'text',
-                 'radius_noun': 'text', 'hollow_words': 'list', 'outer_words': 'list', 'inner_words': 'list',
-                 'wall_words': 'list', 'strand_words': 'list', 'symbol_sizes': 'list', 'symbol_sides': 'groups',
-                 'size_pair_order': 'list'},
-    'fitted_parts': {'noun': 'text', 'fitted': 'list', 'receiving': 'list'},
-    'object_kinds': 'rows',
-    'choice_nouns': 'rows',
-    'member_ends': {'conditions': 'named', 'nouns': 'list', 'both_after': 'list', 'both_noun': 'list',
-                    'before_member': 'list', 'described_members': 'list', 'members': 'named rows', 'choices': 'named rows',
-                    'largest_at': {'word': 'text', 'places': 'named places'}},
-    'points': {'sides': 'named', 'labels': 'names', 'opposite': 'name pairs', 'axes': 'names',
-               'lone_support': {'side_name': 'name', 'word': 'text'}, 'generic': 'list', 'heads': 'list',
-               'beside': 'list', 'span_input': {'kind': 'kind', 'nouns': 'list'},
-               'middle_of_span': {'one_word': 'list', 'two_words': 'pairs', 'centre_words': 'list',
-                                  'centre_of': 'list', 'fractions': 'list'}},
-    'same': 'groups',
-    'turning_points': {'points': 'named', 'degrees': 'named numbers', 'after': 'list', 'before': 'list'},
-    'segments': {'nouns': 'list', 'first_words': 'list', 'second_words': 'list', 'meaning_noun': 'text'},
-    'stated_symbols': 'rows',
-    'stated_zeros': 'rows',
-    'directions': 'rows',
-    'plane_directions': {'senses': {'said': 'named', 'degrees': 'named numbers'},
-                         'references': {'said': 'named', 'degrees': 'named numbers', 'clockwise_names': 'names'},
-                         'fillers': 'list', 'angle_leads': 'list', 'unit': 'text', 'magnitudes': 'list', 'angles': 'list',
-                         'components': 'groups', 'coordinates': 'list', 'about_words': 'list', 'centre_words': 'list'},
-    'unknown_units': 'list',
-    'neutral': 'list',
-    'verbs': 'list',
-    'stand_for': 'kind rows',
-    'threads': {'prefix': 'text', 'unit': 'text', 'largest_size': 'number', 'inputs': 'list', 'note': 'text'},
-    'vibration': {'undamped_word': 'text', 'undamped_results': 'list', 'damping_word': 'text',
-                  'frequency_stems': 'list', 'every_mode': 'list', 'lowest_mode': 'list', 'mode_order': 'rows',
-                  'last_mode': 'list'},
-}
+# The shape of the reader's words ("words" of terms.json), key by key, as the question reader
+# declares it (mk-engine/src/reader/ask/word_shapes.txt): each a shape's name, or an object of keys
+# of its own. Their counts are the data's own: a list is checked for its shape, not for its length.
+WORD_SHAPES = word_shapes.tree(word_shapes.read())
+
 MODEL_KEYS = {'distribution', 'model', 'relations', 'skipped', 'version'}
 
-# Totals the finished data must show.
+# Totals the finished data must show (not the lengths of the reader's word lists: those are the
+# data's own, each list checked for its shape, an entry at least and none twice).
 EXPECTED = {
     'kinds': 63,
     'labels': 317,
@@ -137,102 +86,6 @@ EXPECTED = {
     'terms.unsupported': 24,
     'terms.quantities': 33,
     'terms.value_relations': 17,
-    'terms.words.abbreviations': 19,
-    'terms.words.asked.stand_ins': 73,
-    'terms.words.asked.kind_nouns': 1,
-    'terms.words.asked.other_quantities': 24,
-    'terms.words.asked.unsaid_qualifiers': 1,
-    'terms.words.asked.symbol_quantities': 5,
-    'terms.words.asked.least_required.nouns': 2,
-    'terms.words.asked.opposites': 2,
-    'terms.words.at_supports.places': 3,
-    'terms.words.at_supports.results': 2,
-    'terms.words.held_members.held_words': 6,
-    'terms.words.held_members.speed_words': 7,
-    'terms.words.thread_starts.start_words': 2,
-    'terms.words.thread_starts.many_words': 9,
-    'terms.words.lead_fillers': 1,
-    'terms.words.companion_remarks': 1,
-    'terms.words.turns_of_an_angle.turn_words': 3,
-    'terms.words.turns_of_an_angle.describing': 2,
-    'terms.words.unmodelled_objects': 52,
-    'terms.words.section_shapes': 2,
-    'terms.words.unknown_units': 33,
-    'terms.words.neutral': 106,
-    'terms.words.verbs': 153,
-    'terms.words.stand_for': 14,
-    'terms.words.loads.uniform_words': 6,
-    'terms.words.loads.spread_words': 1,
-    'terms.words.loads.varying_words': 19,
-    'terms.words.loads.point_words': 2,
-    'terms.words.loads.partial_words': 3,
-    'terms.words.loads.cover_words': 6,
-    'terms.words.loads.part_words': 8,
-    'terms.words.measures.measure_words': 22,
-    'terms.words.measures.nouns': 9,
-    'terms.words.measures.counts': 5,
-    'terms.words.measures.hollow_words': 5,
-    'terms.words.measures.outer_words': 2,
-    'terms.words.measures.inner_words': 3,
-    'terms.words.measures.wall_words': 2,
-    'terms.words.measures.strand_words': 1,
-    'terms.words.measures.symbol_sizes': 2,
-    'terms.words.measures.symbol_sides': 2,
-    'terms.words.measures.size_pair_order': 2,
-    'terms.words.fitted_parts.fitted': 5,
-    'terms.words.fitted_parts.receiving': 9,
-    'terms.words.object_kinds': 11,
-    'terms.words.choice_nouns': 5,
-    'terms.words.member_ends.conditions': 3,
-    'terms.words.member_ends.nouns': 10,
-    'terms.words.member_ends.both_after': 3,
-    'terms.words.member_ends.both_noun': 2,
-    'terms.words.member_ends.before_member': 1,
-    'terms.words.member_ends.described_members': 13,
-    'terms.words.member_ends.members': 1,
-    'terms.words.member_ends.choices': 7,
-    'terms.words.member_ends.largest_at.places': 3,
-    'terms.words.points.sides': 7,
-    'terms.words.points.labels': 2,
-    'terms.words.points.opposite': 4,
-    'terms.words.points.axes': 2,
-    'terms.words.points.generic': 10,
-    'terms.words.points.heads': 10,
-    'terms.words.points.beside': 3,
-    'terms.words.points.span_input.nouns': 2,
-    'terms.words.points.middle_of_span.one_word': 5,
-    'terms.words.points.middle_of_span.two_words': 2,
-    'terms.words.points.middle_of_span.centre_words': 5,
-    'terms.words.points.middle_of_span.centre_of': 6,
-    'terms.words.points.middle_of_span.fractions': 8,
-    'terms.words.same': 15,
-    'terms.words.segments.nouns': 4,
-    'terms.words.segments.first_words': 3,
-    'terms.words.segments.second_words': 3,
-    'terms.words.threads.inputs': 3,
-    'terms.words.turning_points.points': 2,
-    'terms.words.turning_points.after': 4,
-    'terms.words.turning_points.before': 3,
-    'terms.words.vibration.undamped_results': 2,
-    'terms.words.vibration.frequency_stems': 2,
-    'terms.words.vibration.every_mode': 1,
-    'terms.words.vibration.lowest_mode': 3,
-    'terms.words.stated_symbols': 7,
-    'terms.words.vibration.mode_order': 8,
-    'terms.words.vibration.last_mode': 4,
-    'terms.words.stated_zeros': 16,
-    'terms.words.directions': 3,
-    'terms.words.plane_directions.senses.said': 4,
-    'terms.words.plane_directions.references.said': 2,
-    'terms.words.plane_directions.references.clockwise_names': 1,
-    'terms.words.plane_directions.fillers': 11,
-    'terms.words.plane_directions.angle_leads': 9,
-    'terms.words.plane_directions.magnitudes': 1,
-    'terms.words.plane_directions.angles': 1,
-    'terms.words.plane_directions.components': 2,
-    'terms.words.plane_directions.coordinates': 2,
-    'terms.words.plane_directions.about_words': 2,
-    'terms.words.plane_directions.centre_words': 2,
     'procedures': 90,
     'inputs': 411,
     'inputs.type.number': 359,
@@ -442,9 +295,11 @@ def check_words(c, where, words, shapes, kinds, names=None):
         value = words.get(key)
         if isinstance(shape, dict):
             check_words(c, at, value if value is not None else {}, shape, kinds, names)
-        elif shape == 'list':
-            c.expect(is_text_list(value) and all(value) and len(set(value)) == len(value), at,
-                     'must be a list of distinct words')
+            continue
+        if shape in word_shapes.LIST_SHAPES and not check_entries(c, at, value):
+            continue
+        if shape == 'list':
+            c.expect(is_text_list(value) and all(value), at, 'must be a list of words')
         elif shape == 'groups':
             c.expect(isinstance(value, list) and all(is_text_list(g) and len(g) >= 2 and all(g) for g in value),
                      at, 'must be a list of groups of two or more words')
@@ -452,7 +307,7 @@ def check_words(c, where, words, shapes, kinds, names=None):
             c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) >= 2 and all(r) for r in value)
                      and len({r[0] for r in value}) == len(value), at,
                      'must be a list of rows, each a word once and the words it stands for')
-        elif shape == 'kind rows':
+        elif shape == 'kind-rows':
             c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) >= 3 and all(r) and r[0] in kinds
                                                      and len(set(r[1:])) == len(r) - 1 for r in value),
                      at, 'must be rows of a kind, a word and the distinct words that stand for it')
@@ -460,23 +315,23 @@ def check_words(c, where, words, shapes, kinds, names=None):
             c.expect(isinstance(value, list) and all(is_text_list(p) and len(p) == 2 and all(p) for p in value),
                      at, 'must be a list of pairs of words')
         elif shape == 'named':
-            c.expect(isinstance(value, dict) and value and len(value) <= 32
-                     and all(is_text_list(v) and v and all(v) for v in value.values()), at,
+            c.expect(isinstance(value, dict) and len(value) <= 32
+                     and all(is_text_list(v) and all(v) for v in value.values()), at,
                      'must name at most 32 lists of words')
-        elif shape in ('name', 'names', 'name pairs'):
+        elif shape in ('name', 'names', 'name-pairs'):
             listed = [value] if shape == 'name' else value if shape == 'names' else \
                 [n for p in value for n in p] if isinstance(value, list) and all(isinstance(p, list) and len(p) == 2 for p in value) else None
             c.expect(isinstance(listed, list) and all(n in (names or set()) for n in listed), at,
                      'must name %s of %s' % ('one' if shape == 'name' else 'some', ', '.join(sorted(names or []))))
-        elif shape == 'named rows':
+        elif shape == 'named-rows':
             c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) == 3 and r[0]
                                                      and all(n in (names or set()) for n in r[1:]) for r in value),
                      at, 'must be rows of words and two of %s' % ', '.join(sorted(names or [])))
-        elif shape == 'named places':
-            c.expect(isinstance(value, list) and value and all(is_text_list(r) and len(r) == 4 and all(r)
-                                                               and all(n in (names or set()) for n in r[:2]) for r in value),
+        elif shape == 'named-places':
+            c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) == 4 and all(r)
+                                                     and all(n in (names or set()) for n in r[:2]) for r in value),
                      at, 'must be rows of two of %s, a result word and a place word' % ', '.join(sorted(names or [])))
-        elif shape == 'named numbers':
+        elif shape == 'named-numbers':
             c.expect(isinstance(value, dict) and set(value) == (names or set())
                      and all(isinstance(v, Number) and 0 <= float(v.text) <= 360 for v in value.values()), at,
                      'must give each of %s a number of degrees' % ', '.join(sorted(names or [])))
@@ -488,13 +343,29 @@ def check_words(c, where, words, shapes, kinds, names=None):
             c.expect(isinstance(value, Number) and float(value.text) > 0, at, 'must be a positive number')
 
 
+def check_entries(c, at, value):
+    """Whether a list of the reader's words (an object of lists, one per name) holds an entry, and
+    none twice: how many it holds is the data's own, no total kept by hand."""
+    if not c.expect(isinstance(value, (list, dict)) and value, at, 'must hold one entry at least'):
+        return False
+    for entries in value.values() if isinstance(value, dict) else [value]:
+        if not isinstance(entries, list):
+            continue
+        seen = set()
+        for entry in entries:
+            text = json.dumps(entry, default=repr, ensure_ascii=False)
+            c.expect(text not in seen, at, 'holds %s twice' % text)
+            seen.add(text)
+    return True
+
+
 def count_words(found, prefix, words, shapes):
     """The number of entries of each list of the reader's words."""
     for key, shape in shapes.items():
         value = words.get(key) if isinstance(words, dict) else None
         if isinstance(shape, dict):
             count_words(found, '%s.%s' % (prefix, key), value, shape)
-        elif shape in ('list', 'groups', 'rows', 'pairs', 'named', 'names', 'name pairs', 'named rows', 'named places', 'kind rows'):
+        elif shape in word_shapes.LIST_SHAPES:
             found['%s.%s' % (prefix, key)] = len(value) if isinstance(value, (list, dict)) else 0
 
 
@@ -793,6 +664,14 @@ def assemble(data):
     return text
 
 
+def report_word_counts(out, found):
+    """Writes the number of entries of each list of the reader's words: counted, never expected."""
+    out.write("the reader's words, entries per list (counted):\n")
+    for name, have in found.items():
+        if name.startswith('terms.words.'):
+            out.write('  %-58s %5d\n' % (name, have))
+
+
 def expected_totals(topics):
     """EXPECTED with the capabilities of each topic: those of TOPIC_SIZES, and none of a
     topic it does not name."""
@@ -818,6 +697,7 @@ def main(argv):
     text = assemble(data) if not c.errors else None
     expected = expected_totals(topics)
     assembly.report_figures(sys.stdout, 26, 'totals (found / expected)', found, expected)
+    report_word_counts(sys.stdout, found)
     return assembly.conclude(args, c, found, expected, text, encoding='ascii')
 
 

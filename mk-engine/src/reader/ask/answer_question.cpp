@@ -30,6 +30,7 @@
 #include "ask/documented_match.h"
 #include "ask/fit_capability.h"
 #include "ask/index_cache.h"
+#include "ask/reader_english.h"
 #include "ask/reader_response.h"
 #include "ask/reader_words.h"
 #include "ask/relation_reader.h"
@@ -43,17 +44,6 @@
 
 namespace mk::ask {
 namespace {
-
-constexpr std::array<std::string_view, 24> MEANING_CHANGING_WORDS = {
-    "no", "not", "nor", "cant", "dont", "isnt", "wont", "omit", "never", "arent", "except", "ignore",
-    "rather", "cannot", "doesnt", "without", "neither", "instead", "neglect", "ignoring", "shouldnt",
-    "omitting", "excluding", "neglecting"};
-
-// Words that multiply a quantity ("tightened to twice its share", "if the pressure is doubled"):
-// read only as words of a quantity's own phrase ("double amplitude 400 N"). "Half" is left out: it
-// is as often a number written in words ("one and a half turns").
-constexpr std::array<std::string_view, 10> MULTIPLYING_WORDS = {
-    "twice", "thrice", "double", "doubled", "doubles", "triple", "tripled", "treble", "quadruple", "halved"};
 
 // The first multiplying word of the question that no stated value's phrase reads, or empty.
 std::string multiplying_word_unread(const std::vector<Token>& tokens, const ValuePhrases& phrases) {

@@ -9,6 +9,7 @@
 #include "ask/fit_stage.h"
 #include "ask/member_ends.h"
 #include "ask/positions.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/wanted_unit.h"
 #include "ask/words.h"
@@ -24,18 +25,11 @@ constexpr std::size_t kMaxSiblings = 64;
 // A word shorter than this is a symbol or an abbreviation ("Mt", "σx"), not a word of its own.
 constexpr std::size_t kWordChars = 3;
 
-constexpr std::array<std::string_view, 30> ARITHMETIC_WORDS = {
-    "divided", "divide", "ratio", "times", "plus", "minus", "multiplied", "multiply", "product", "squared",
-    "square", "root", "twice", "double", "triple", "half", "adding", "add", "subtract", "subtracting",
-    "difference", "quotient", "reciprocal", "inverse", "percent", "percentage", "fraction", "proportion",
-    "total", "combined"};
-
 constexpr std::string_view OPERATOR_CHARACTERS = "/+*|";
 
-// The arithmetic word of a root, and the powers a root is of: "root" alone is a place ("the tooth
-// root"), "square root" arithmetic.
+// The arithmetic word of a root (the powers a root is of: ROOT_POWERS): "root" alone is a place
+// ("the tooth root"), "square root" arithmetic.
 constexpr std::string_view ROOT_WORD = "root";
-constexpr std::array<std::string_view, 3> ROOT_POWERS = {"square", "cube", "nth"};
 
 bool written_in_capitals(std::string_view text) {
   std::size_t chars = 0;

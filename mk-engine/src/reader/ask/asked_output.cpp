@@ -7,6 +7,7 @@
 #include "ask/asked_clause.h"
 #include "ask/directions.h"
 #include "ask/positions.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/segments.h"
 #include "ask/words.h"
@@ -40,10 +41,6 @@ std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<
   }
   return out;
 }
-
-// Prefixes of a unit word that names its quantity in parts of its unit ("microstrain" is a strain
-// in millionths).
-constexpr std::array<std::string_view, 6> UNIT_PREFIXES = {"micro", "milli", "nano", "kilo", "mega", "giga"};
 
 // Whether the word is the key, or the key with a unit prefix.
 bool is_quantity_word(std::string_view word, std::string_view key) {
@@ -149,11 +146,6 @@ std::vector<std::string> closest_named(const ModelWords& words, const Procedure&
   return closest.size() > 1 ? closest_by_words(words, p, closest, terms, true) : closest;
 }
 
-// Words that end the words said of where an asked result is ("the reaction at A of a beam with
-// ..."): what follows describes the object and its values, not the result.
-constexpr std::array<std::string_view, 14> PLACE_ENDS = {"with", "given", "when", "if", "where", "using", "assuming",
-                                                         "for", "from", "under", "having", "carrying", "which", "that"};
-
 // A point named by its letter ("at A", "end B") as a word of its own: upper case, so no folded
 // word meets it. A lower-case "a" is the article; another lower-case letter is its capital.
 std::optional<std::string> point_letter(const Token& t) {
@@ -167,13 +159,6 @@ std::optional<std::string> point_letter(const Token& t) {
 const std::vector<std::string>* abbreviated_words(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word ? abbreviation_of(words, t.lower) : nullptr;
 }
-
-// The words that open where a result is, or which of its kind it is, after its noun: "at A", "on
-// the outer surface", "about x", "to lower the load", "by the maximum normal stress theory",
-// "from the back of the vertical leg", "for the top fibre", "under the load", "with the
-// direct-shear factor".
-constexpr std::array<std::string_view, 11> PLACE_OPENERS = {"at", "on", "in", "of", "about", "to", "by",
-                                                            "from", "for", "under", "with"};
 
 }  // namespace
 
@@ -408,7 +393,6 @@ class OutputWordSets {
   std::vector<std::optional<std::string>> nouns_;
 };
 
-
 // Of outputs the asked words name equally, those whose meaning holds most of the place words,
 // when that tells some apart; otherwise all of them. An output at a place the question tells apart
 // from its own ("the inner surface" for the hoop stress at the outer surface) is left out first.
@@ -576,7 +560,6 @@ struct NamedOutputs {
   Place place;
 };
 
-
 // The folded words of the tokens [from, to), cut at hyphens, stop words left out.
 std::vector<std::string> asked_words_between(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
   std::vector<std::string> out;
@@ -659,7 +642,6 @@ std::vector<std::string> told_by_other_words(const ModelWords& words, const Proc
   }
   return told.empty() ? named.outputs : told;
 }
-
 
 // "What tightening torque gives each bolt its share as preload?": the words right after "what" or
 // "which", up to the first that names no result, are the asked result; the words after them say

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
 
@@ -58,10 +59,7 @@ std::vector<const InputSpec*> free_inputs(const std::vector<InputSpec>& inputs, 
 
 bool opens_next_value(const Token& t) {
   if (t.kind == TokenKind::Symbol && t.text == ":") return true;  // "r of 2: transmissibility?"
-  // "... outside diameter 200 mm has an internal pressure of ...": "has" opens a clause as "with" does.
-  static constexpr std::array<std::string_view, 12> kOpeners = {"with", "for",   "where", "when", "while", "given",
-                                                               "if",   "using", "assuming", "has", "have", "had"};
-  return t.kind == TokenKind::Word && in_word_list(t.lower, kOpeners);
+  return t.kind == TokenKind::Word && in_word_list(t.lower, NEXT_VALUE_OPENERS);
 }
 
 bool ends_value_words(const Token& t) {

@@ -8,6 +8,7 @@
 
 #include "ask/context_words.h"
 #include "ask/fit_values.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -16,19 +17,10 @@
 namespace mk::ask {
 namespace {
 
-constexpr std::array<std::string_view, 11> COUNT_WORDS = {"two",   "three", "four",   "five",  "six",   "seven",
-                                                          "eight", "nine",  "ten",    "eleven", "twelve"};
-// Words that say the parts are alike, or that the value is each one's.
-constexpr std::array<std::string_view, 5> ALIKE_WORDS = {"each", "identical", "equal", "similar", "same"};
-// Words that end the phrase a count is said in.
-constexpr std::array<std::string_view, 5> CLAUSE_WORDS = {"and", "or", "but", "while", "whereas"};
-// "10 kN/m on both spans": the value laid on each of the parts.
-constexpr std::array<std::string_view, 6> OVER_WORDS = {"on", "for", "over", "across", "to", "in"};
 constexpr std::size_t kMaxCountDistance = 8;
 constexpr double kMaxCount = 1000.0;
 
 bool is_word(const Token& t) { return t.kind == TokenKind::Word; }
-
 
 // "3 identical bolts": a whole number of at least 2 with no unit, a word after it.
 bool is_count_number(const std::vector<Token>& t, std::size_t p) {
@@ -42,7 +34,6 @@ bool ends_phrase(const Token& t) {
   if (t.kind == TokenKind::Symbol) return t.text != "," && t.text != "-";
   return is_word(t) && in_word_list(t.lower, CLAUSE_WORDS);
 }
-
 
 // "two spans of 4 m and 6 m": a value followed by another of its kind is the first of the parts'
 // values, one each, not the value of each part.

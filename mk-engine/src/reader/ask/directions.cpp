@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ask/asked_clause.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/words.h"
 #include "text/ascii.h"
@@ -12,11 +13,6 @@
 
 namespace mk::ask {
 namespace {
-
-// Words that end what is said of the asked result and go on to describe the object ("with",
-// "under", ...).
-constexpr std::array<std::string_view, 8> OBJECT_OPENERS = {"with", "given", "when", "if",
-                                                            "where", "using", "under", "having"};
 
 // Whether the text holds the word whole, not inside a longer one.
 bool holds_word(std::string_view text, std::string_view word) {

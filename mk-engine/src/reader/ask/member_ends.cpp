@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 
 namespace mk::ask {
@@ -14,10 +15,6 @@ int end_condition(const EndWords& e, std::string_view w) {
 
 namespace {
 
-// Words that name the other end ("free at the other"), or one end of two.
-constexpr std::array<std::string_view, 2> OTHER_END_WORDS = {"other", "one"};
-constexpr std::array<std::string_view, 4> BOTH_WORDS = {"both", "each", "either", "two"};
-
 bool names_an_end(const EndWords& e, std::string_view w) { return e.nouns.contains(w) || in_word_list(w, OTHER_END_WORDS); }
 
 // "a pinned-end strut": a condition and an end noun before the member the two describe; not "one
@@ -27,8 +24,6 @@ bool describes_the_member(const EndWords& e, const std::vector<std::string>& w, 
   return i == 0 || !in_word_list(w[i - 1], OTHER_END_WORDS);
 }
 
-// Words that join a member to what is said of it: "the strut is pinned-end".
-constexpr std::array<std::string_view, 2> LINKING_VERBS = {"is", "are"};
 // The most words looked back from such a verb for the member it is said of.
 constexpr std::size_t kMemberWordsBefore = 5;
 

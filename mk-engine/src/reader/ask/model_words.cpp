@@ -7,14 +7,31 @@
 #include "ask/reader_words.h"
 #include "ask/token.h"
 #include "ask/value_terms.h"
+#include "ask/word_keys.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 
 namespace mk::ask {
 namespace {
 
-const json::Value* under(const json::Value* object, std::string_view key) {
-  return object ? object->find(key) : nullptr;
+
+// The keys are read as the shape word_shapes.txt declares: each reading below takes the shapes it
+// reads, so a key read as another shape does not compile.
+template <WordShape S>
+concept ObjectShape = S == WordShape::Object || S == WordShape::Named || S == WordShape::NamedNumbers;
+template <WordShape S>
+concept TextListShape = S == WordShape::List || S == WordShape::Names;
+template <WordShape S>
+concept RowsShape = S == WordShape::Groups || S == WordShape::Rows || S == WordShape::KindRows ||
+                    S == WordShape::Pairs || S == WordShape::NamePairs || S == WordShape::NamedRows ||
+                    S == WordShape::NamedPlaces;
+template <WordShape S>
+concept TextShape = S == WordShape::Text || S == WordShape::Name || S == WordShape::Kind;
+
+template <WordShape S>
+  requires ObjectShape<S>
+const json::Value* under(const json::Value* object, WordKey<S> key) {
+  return object ? object->find(key.name) : nullptr;
 }
 
 // The texts of a list, in order; anything else in it is passed over.
@@ -26,41 +43,55 @@ std::vector<std::string> texts(const json::Value* list) {
   return out;
 }
 
-WordSet listed_words(const json::Value* list) {
-  const std::vector<std::string> words = texts(list);
+template <WordShape S>
+  requires TextListShape<S>
+std::vector<std::string> texts(const json::Value* object, WordKey<S> key) {
+  return texts(object ? object->find(key.name) : nullptr);
+}
+
+WordSet listed_words(const json::Value* object, WordKey<WordShape::List> key) {
+  const std::vector<std::string> words = texts(object, key);
   return WordSet(words.begin(), words.end());
 }
 
 // The lists of texts of a list of lists, in order.
-std::vector<std::vector<std::string>> text_rows(const json::Value* list) {
+template <WordShape S>
+  requires RowsShape<S>
+std::vector<std::vector<std::string>> text_rows(const json::Value* object, WordKey<S> key) {
   std::vector<std::vector<std::string>> out;
+  const json::Value* list = object ? object->find(key.name) : nullptr;
   if (const json::Array* a = list ? list->as_array() : nullptr)
     for (const json::Value& e : *a)
       if (e.as_array()) out.push_back(texts(&e));
   return out;
 }
 
-std::vector<WordSet> rows_of_words(const json::Value* list) {
+std::vector<WordSet> rows_of_words(const std::vector<std::vector<std::string>>& rows) {
   std::vector<WordSet> out;
-  for (const std::vector<std::string>& row : text_rows(list)) out.emplace_back(row.begin(), row.end());
+  for (const std::vector<std::string>& row : rows) out.emplace_back(row.begin(), row.end());
   return out;
 }
 
-std::string text_at(const json::Value* object, std::string_view key) {
-  const json::Value* v = under(object, key);
+template <WordShape S>
+  requires TextShape<S>
+std::string text_at(const json::Value* object, WordKey<S> key) {
+  const json::Value* v = object ? object->find(key.name) : nullptr;
   const std::string* t = v ? v->as_string() : nullptr;
   return t ? *t : std::string();
 }
 
-double number_at(const json::Value* object, std::string_view key) {
-  const json::Value* v = under(object, key);
+// The number under a name of an object of numbers, or a key of the shape Number.
+double number_at(const json::Value* object, std::string_view name) {
+  const json::Value* v = object ? object->find(name) : nullptr;
   return v ? json::finite_number(*v).value_or(0.0) : 0.0;
 }
 
+double number_at(const json::Value* object, WordKey<WordShape::Number> key) { return number_at(object, key.name); }
+
 // "long": length, span: each row's first word and the words after it.
-WordMap<std::vector<std::string>> rows_by_head(const json::Value* list) {
+WordMap<std::vector<std::string>> rows_by_head(const std::vector<std::vector<std::string>>& rows) {
   WordMap<std::vector<std::string>> out;
-  for (std::vector<std::string>& row : text_rows(list))
+  for (const std::vector<std::string>& row : rows)
     if (!row.empty()) out.emplace(row.front(), std::vector<std::string>(row.begin() + 1, row.end()));
   return out;
 }
@@ -76,10 +107,10 @@ WordMap<std::vector<std::string>> same_words(const std::vector<std::vector<std::
 
 // The entries of a list that are one word; those of several words go to `phrases` with the kind
 // they say.
-WordSet single_words(const json::Value* list, LoadKind kind,
+WordSet single_words(const std::vector<std::string>& list, LoadKind kind,
                      std::vector<std::pair<std::vector<std::string>, LoadKind>>& phrases) {
   WordSet out;
-  for (const std::string& entry : texts(list)) {
+  for (const std::string& entry : list) {
     std::vector<std::string> words;
     for (std::string_view w : split_pieces(entry, ' ')) words.emplace_back(w);
     if (words.size() == 1) out.insert(words.front());
@@ -90,13 +121,13 @@ WordSet single_words(const json::Value* list, LoadKind kind,
 
 LoadWords load_words(const json::Value* l) {
   LoadWords out;
-  out.uniform = single_words(under(l, "uniform_words"), LoadKind::Uniform, out.phrases);
-  out.spread = listed_words(under(l, "spread_words"));
-  out.varying = single_words(under(l, "varying_words"), LoadKind::Varying, out.phrases);
-  out.point = single_words(under(l, "point_words"), LoadKind::Point, out.phrases);
-  out.partial = listed_words(under(l, "partial_words"));
-  out.cover = listed_words(under(l, "cover_words"));
-  out.part = listed_words(under(l, "part_words"));
+  out.uniform = single_words(texts(l, word_keys::loads::uniform_words), LoadKind::Uniform, out.phrases);
+  out.spread = listed_words(l, word_keys::loads::spread_words);
+  out.varying = single_words(texts(l, word_keys::loads::varying_words), LoadKind::Varying, out.phrases);
+  out.point = single_words(texts(l, word_keys::loads::point_words), LoadKind::Point, out.phrases);
+  out.partial = listed_words(l, word_keys::loads::partial_words);
+  out.cover = listed_words(l, word_keys::loads::cover_words);
+  out.part = listed_words(l, word_keys::loads::part_words);
   return out;
 }
 
@@ -112,13 +143,20 @@ LoadKind LoadWords::kind_said(std::string_view folded_word) const {
 namespace {
 
 MeasureWords measure_words(const json::Value* m) {
-  return {rows_by_head(under(m, "measure_words")), listed_words(under(m, "nouns")),
-          listed_words(under(m, "counts")),        text_at(m, "diameter_noun"),
-          text_at(m, "radius_noun"),               listed_words(under(m, "hollow_words")),
-          listed_words(under(m, "outer_words")),   listed_words(under(m, "inner_words")),
-          listed_words(under(m, "wall_words")),    listed_words(under(m, "strand_words")),
-          texts(under(m, "symbol_sizes")),
-          text_rows(under(m, "symbol_sides")),     texts(under(m, "size_pair_order"))};
+  namespace k = word_keys::measures;
+  return {rows_by_head(text_rows(m, k::measure_words)),
+          listed_words(m, k::nouns),
+          listed_words(m, k::counts),
+          text_at(m, k::diameter_noun),
+          text_at(m, k::radius_noun),
+          listed_words(m, k::hollow_words),
+          listed_words(m, k::outer_words),
+          listed_words(m, k::inner_words),
+          listed_words(m, k::wall_words),
+          listed_words(m, k::strand_words),
+          texts(m, k::symbol_sizes),
+          text_rows(m, k::symbol_sides),
+          texts(m, k::size_pair_order)};
 }
 
 // Whether the word is `noun` or a measure word standing for it.
@@ -130,8 +168,9 @@ bool names_noun(const MeasureWords& m, std::string_view word, const std::string&
 }
 
 ThreadWords thread_words(const json::Value* t) {
-  return {text_at(t, "prefix"), text_at(t, "unit"), text_at(t, "note"), number_at(t, "largest_size"),
-          listed_words(under(t, "inputs"))};
+  namespace k = word_keys::threads;
+  return {text_at(t, k::prefix), text_at(t, k::unit), text_at(t, k::note), number_at(t, k::largest_size),
+          listed_words(t, k::inputs)};
 }
 
 // Each side's bit, by the side's name; at most as many sides as a mask holds bits.
@@ -151,49 +190,51 @@ unsigned bits_of(const WordMap<unsigned>& bits, const std::vector<std::string>& 
 }
 
 void read_middle_of_span(const json::Value* m, PointWords& out) {
-  out.middle = listed_words(under(m, "one_word"));
-  for (const std::vector<std::string>& pair : text_rows(under(m, "two_words")))
+  namespace k = word_keys::points::middle_of_span;
+  out.middle = listed_words(m, k::one_word);
+  for (const std::vector<std::string>& pair : text_rows(m, k::two_words))
     if (pair.size() == 2) out.middle_split.emplace_back(pair[0], pair[1]);
-  out.centre = listed_words(under(m, "centre_words"));
-  out.centre_of = listed_words(under(m, "centre_of"));
-  out.fractions = listed_words(under(m, "fractions"));
+  out.centre = listed_words(m, k::centre_words);
+  out.centre_of = listed_words(m, k::centre_of);
+  out.fractions = listed_words(m, k::fractions);
 }
 
 PointWords point_words(const json::Value* p) {
+  namespace k = word_keys::points;
   PointWords out;
-  const json::Value* sides = under(p, "sides");
+  const json::Value* sides = under(p, k::sides);
   const WordMap<unsigned> bits = side_bits(sides);
   if (const json::Object* o = sides ? sides->as_object() : nullptr)
     for (const json::Member& m : *o)
       if (const auto bit = bits.find(m.key); bit != bits.end())
         for (const std::string& word : texts(&m.value)) out.sides[word] |= bit->second;
   out.opposite.assign(bits.size(), 0u);
-  for (const std::vector<std::string>& pair : text_rows(under(p, "opposite"))) {
+  for (const std::vector<std::string>& pair : text_rows(p, k::opposite)) {
     if (pair.size() != 2) continue;
     const unsigned a = bits_of(bits, {pair[0]}), b = bits_of(bits, {pair[1]});
     if (a == 0 || b == 0) continue;
     out.opposite[static_cast<std::size_t>(std::countr_zero(a))] |= b;
     out.opposite[static_cast<std::size_t>(std::countr_zero(b))] |= a;
   }
-  out.axes = bits_of(bits, texts(under(p, "axes")));
-  for (const std::string& name : texts(under(p, "labels"))) out.labels.push_back(bits_of(bits, {name}));
-  out.generic = listed_words(under(p, "generic"));
-  out.heads = listed_words(under(p, "heads"));
-  out.beside = listed_words(under(p, "beside"));
-  const json::Value* lone = under(p, "lone_support");
-  out.lone_support = bits_of(bits, {text_at(lone, "side_name")});
-  out.support = text_at(lone, "word");
-  const json::Value* span = under(p, "span_input");
-  out.span_kind = text_at(span, "kind");
-  out.span_nouns = listed_words(under(span, "nouns"));
-  read_middle_of_span(under(p, "middle_of_span"), out);
+  out.axes = bits_of(bits, texts(p, k::axes));
+  for (const std::string& name : texts(p, k::labels)) out.labels.push_back(bits_of(bits, {name}));
+  out.generic = listed_words(p, k::generic);
+  out.heads = listed_words(p, k::heads);
+  out.beside = listed_words(p, k::beside);
+  const json::Value* lone = under(p, k::lone_support::group);
+  out.lone_support = bits_of(bits, {text_at(lone, k::lone_support::side_name)});
+  out.support = text_at(lone, k::lone_support::word);
+  const json::Value* span = under(p, k::span_input::group);
+  out.span_kind = text_at(span, k::span_input::kind);
+  out.span_nouns = listed_words(span, k::span_input::nouns);
+  read_middle_of_span(under(p, k::middle_of_span::group), out);
   return out;
 }
 
 // Entries of one or more words, each cut at its blanks, its words folded.
-std::vector<std::vector<std::string>> word_runs(const json::Value* list) {
+std::vector<std::vector<std::string>> word_runs(const std::vector<std::string>& list) {
   std::vector<std::vector<std::string>> out;
-  for (const std::string& entry : texts(list)) {
+  for (const std::string& entry : list) {
     std::vector<std::string> words;
     for (std::string_view w : split_pieces(entry, ' '))
       if (!w.empty()) words.push_back(fold_word(w));
@@ -203,44 +244,46 @@ std::vector<std::vector<std::string>> word_runs(const json::Value* list) {
 }
 
 TurningWords turning_words(const json::Value* t) {
+  namespace k = word_keys::turning_points;
   TurningWords out;
-  const json::Value* points = under(t, "points");
+  const json::Value* points = under(t, k::points);
   if (const json::Object* o = points ? points->as_object() : nullptr)
     for (const json::Member& m : *o) {
-      TurningPoint point{m.key, number_at(under(t, "degrees"), m.key), word_runs(&m.value)};
+      TurningPoint point{m.key, number_at(under(t, k::degrees), m.key), word_runs(texts(&m.value))};
       if (!point.words.empty()) out.points.push_back(std::move(point));
     }
-  out.after = word_runs(under(t, "after"));
-  out.before = word_runs(under(t, "before"));
+  out.after = word_runs(texts(t, k::after));
+  out.before = word_runs(texts(t, k::before));
   return out;
 }
 
 // Each condition's number, from 1, and the words that name it; the members and choices that name
 // two conditions, each a row of its words and the two conditions' names.
 EndWords end_words(const json::Value* e) {
+  namespace k = word_keys::member_ends;
   EndWords out;
   WordMap<int> numbers;
-  const json::Value* conditions = under(e, "conditions");
+  const json::Value* conditions = under(e, k::conditions);
   if (const json::Object* o = conditions ? conditions->as_object() : nullptr)
     for (const json::Member& m : *o) {
       const int number = static_cast<int>(numbers.size()) + 1;
       if (numbers.emplace(m.key, number).second) out.condition_names.push_back(m.key);
       for (const std::string& word : texts(&m.value)) out.conditions.emplace(word, number);
     }
-  const auto pairs = [&](const json::Value* rows) {
+  const auto pairs = [&](WordKey<WordShape::NamedRows> rows) {
     WordMap<std::pair<int, int>> found;
-    for (const std::vector<std::string>& row : text_rows(rows))
+    for (const std::vector<std::string>& row : text_rows(e, rows))
       if (row.size() == 3 && numbers.contains(row[1]) && numbers.contains(row[2]))
         found.emplace(row[0], std::pair{numbers.at(row[1]), numbers.at(row[2])});
     return found;
   };
-  out.nouns = listed_words(under(e, "nouns"));
-  out.both_after = listed_words(under(e, "both_after"));
-  out.both_noun = listed_words(under(e, "both_noun"));
-  out.before_member = listed_words(under(e, "before_member"));
-  out.described_members = listed_words(under(e, "described_members"));
-  out.members = pairs(under(e, "members"));
-  out.choices = pairs(under(e, "choices"));
+  out.nouns = listed_words(e, k::nouns);
+  out.both_after = listed_words(e, k::both_after);
+  out.both_noun = listed_words(e, k::both_noun);
+  out.before_member = listed_words(e, k::before_member);
+  out.described_members = listed_words(e, k::described_members);
+  out.members = pairs(k::members);
+  out.choices = pairs(k::choices);
   for (const WordMap<std::pair<int, int>>* named : {&out.choices, &out.members})
     for (const auto& [name, ends] : *named) {
       std::vector<std::string> words;
@@ -255,13 +298,14 @@ EndWords end_words(const json::Value* e) {
 // Each place as its two conditions by name, the result's word and the place's word.
 LargestPlaces largest_places(const json::Value* l, const ModelWords& read) {
   LargestPlaces out;
-  const std::string largest = fold_word(text_at(l, "word"));
+  namespace k = word_keys::member_ends::largest_at;
+  const std::string largest = fold_word(text_at(l, k::word));
   if (!largest.empty()) out.largest = word_forms(read, largest);
   const std::vector<std::string>& names = read.ends.condition_names;
   const auto number = [&](const std::string& name) {
     return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()) + 1;
   };
-  for (const std::vector<std::string>& row : text_rows(under(l, "places"))) {
+  for (const std::vector<std::string>& row : text_rows(l, k::places)) {
     if (row.size() != 4) continue;
     const int a = number(row[0]), b = number(row[1]);
     if (a > static_cast<int>(names.size()) || b > static_cast<int>(names.size())) continue;
@@ -271,22 +315,30 @@ LargestPlaces largest_places(const json::Value* l, const ModelWords& read) {
 }
 
 HeldWords held_words(const json::Value* h) {
-  return {listed_words(under(h, "held_words")), listed_words(under(h, "speed_words")), text_at(h, "unit")};
+  namespace k = word_keys::held_members;
+  return {listed_words(h, k::held_words), listed_words(h, k::speed_words), text_at(h, k::unit)};
 }
 
 ThreadStartWords thread_start_words(const json::Value* t) {
-  return {listed_words(under(t, "start_words")), listed_words(under(t, "many_words")), text_at(t, "lead_word")};
+  namespace k = word_keys::thread_starts;
+  return {listed_words(t, k::start_words), listed_words(t, k::many_words), text_at(t, k::lead_word)};
 }
 
 TurnWords turn_words(const json::Value* t) {
-  return {listed_words(under(t, "turn_words")), listed_words(under(t, "describing")), text_at(t, "unit")};
+  namespace k = word_keys::turns_of_an_angle;
+  return {listed_words(t, k::turn_words), listed_words(t, k::describing), text_at(t, k::unit)};
 }
 
 VibrationWords vibration_words(const json::Value* v) {
-  return {text_at(v, "undamped_word"),        listed_words(under(v, "undamped_results")),
-          text_at(v, "damping_word"),         texts(under(v, "frequency_stems")),
-          texts(under(v, "every_mode")),      texts(under(v, "lowest_mode")),
-          rows_of_words(under(v, "mode_order")), listed_words(under(v, "last_mode"))};
+  namespace k = word_keys::vibration;
+  return {text_at(v, k::undamped_word),
+          listed_words(v, k::undamped_results),
+          text_at(v, k::damping_word),
+          texts(v, k::frequency_stems),
+          texts(v, k::every_mode),
+          texts(v, k::lowest_mode),
+          rows_of_words(text_rows(v, k::mode_order)),
+          listed_words(v, k::last_mode)};
 }
 
 std::vector<std::string> words_of(std::string_view text) {
@@ -298,9 +350,9 @@ std::vector<std::string> words_of(std::string_view text) {
 }
 
 // Rows of the words of an input's meaning and then the phrases that say it is zero.
-std::vector<StatedZero> stated_zeros(const json::Value* rows) {
+std::vector<StatedZero> stated_zeros(const std::vector<std::vector<std::string>>& rows) {
   std::vector<StatedZero> out;
-  for (const std::vector<std::string>& row : text_rows(rows)) {
+  for (const std::vector<std::string>& row : rows) {
     if (row.size() < 2) continue;
     StatedZero zero{words_of(row.front()), {}};
     for (auto phrase = row.begin() + 1; phrase != row.end(); ++phrase)
@@ -310,14 +362,14 @@ std::vector<StatedZero> stated_zeros(const json::Value* rows) {
   return out;
 }
 
-std::vector<Abbreviation> abbreviations(const json::Value* rows) {
+std::vector<Abbreviation> abbreviations(const std::vector<std::vector<std::string>>& rows) {
   std::vector<Abbreviation> out;
-  for (std::vector<std::string>& row : text_rows(rows))
+  for (const std::vector<std::string>& row : rows)
     if (row.size() >= 2) out.push_back({row.front(), std::vector<std::string>(row.begin() + 1, row.end())});
   return out;
 }
 
-std::vector<Abbreviation> stated_symbols(const json::Value* rows) {
+std::vector<Abbreviation> stated_symbols(const std::vector<std::vector<std::string>>& rows) {
   std::vector<Abbreviation> out = abbreviations(rows);
   for (Abbreviation& a : out)
     for (std::string& w : a.words) w = fold_word(text::to_lower(w));
@@ -325,40 +377,44 @@ std::vector<Abbreviation> stated_symbols(const json::Value* rows) {
 }
 
 SupportWords support_words(const json::Value* s) {
-  return {listed_words(under(s, "places")), listed_words(under(s, "results")), text_at(s, "moment_word"),
-          text_at(s, "moment_qualifier")};
+  namespace k = word_keys::at_supports;
+  return {listed_words(s, k::places), listed_words(s, k::results), text_at(s, k::moment_word),
+          text_at(s, k::moment_qualifier)};
 }
 
 SegmentWords segment_words(const json::Value* s) {
-  return {listed_words(under(s, "nouns")), listed_words(under(s, "first_words")),
-          listed_words(under(s, "second_words")), text_at(s, "meaning_noun")};
+  namespace k = word_keys::segments;
+  return {listed_words(s, k::nouns), listed_words(s, k::first_words), listed_words(s, k::second_words),
+          text_at(s, k::meaning_noun)};
 }
 
 // Stand-ins keyed by the folded word, as the asked terms they are looked up with are folded.
 AskedWords asked_words_of(const json::Value* a) {
+  namespace k = word_keys::asked;
   AskedWords out;
-  for (auto& [word, results] : rows_by_head(under(a, "stand_ins"))) out.stand_ins.emplace(fold_word(word), results);
-  out.other_quantities = listed_words(under(a, "other_quantities"));
-  out.unsaid_qualifiers = listed_words(under(a, "unsaid_qualifiers"));
+  for (auto& [word, results] : rows_by_head(text_rows(a, k::stand_ins))) out.stand_ins.emplace(fold_word(word), results);
+  out.other_quantities = listed_words(a, k::other_quantities);
+  out.unsaid_qualifiers = listed_words(a, k::unsaid_qualifiers);
   // Keyed by the letter's name, as a symbol's letter is folded ("τ", "tau_xy": tau).
-  for (auto& [letter, words] : rows_by_head(under(a, "symbol_quantities"))) out.symbol_quantities.emplace(fold_word(letter), words);
-  for (const std::vector<std::string>& pair : text_rows(under(a, "opposites")))
+  for (auto& [letter, words] : rows_by_head(text_rows(a, k::symbol_quantities)))
+    out.symbol_quantities.emplace(fold_word(letter), words);
+  for (const std::vector<std::string>& pair : text_rows(a, k::opposites))
     if (pair.size() == 2) {
       out.opposites[fold_word(pair[0])].push_back(fold_word(pair[1]));
       out.opposites[fold_word(pair[1])].push_back(fold_word(pair[0]));
     }
-  const json::Value* least = under(a, "least_required");
-  out.least_word = text_at(least, "least_word");
-  out.result_word = text_at(least, "result_word");
-  out.least_nouns = listed_words(under(least, "nouns"));
-  for (auto& [kind, nouns] : rows_by_head(under(a, "kind_nouns"))) out.kind_nouns.emplace(kind, nouns);
+  const json::Value* least = under(a, k::least_required::group);
+  out.least_word = text_at(least, k::least_required::least_word);
+  out.result_word = text_at(least, k::least_required::result_word);
+  out.least_nouns = listed_words(least, k::least_required::nouns);
+  for (auto& [kind, nouns] : rows_by_head(text_rows(a, k::kind_nouns))) out.kind_nouns.emplace(kind, nouns);
   return out;
 }
 
 // Rows of a direction's words: one word alone may name it in a meaning; a phrase only says it.
-std::vector<DirectionWords> direction_words(const json::Value* rows) {
+std::vector<DirectionWords> direction_words(const std::vector<std::vector<std::string>>& rows) {
   std::vector<DirectionWords> out;
-  for (const std::vector<std::string>& row : text_rows(rows)) {
+  for (const std::vector<std::string>& row : rows) {
     DirectionWords direction;
     for (const std::string& entry : row) {
       std::vector<std::string> words = words_of(entry);
@@ -379,56 +435,58 @@ std::vector<std::string> token_words_of(std::string_view phrase) {
   return out;
 }
 
-std::vector<std::vector<std::string>> token_runs(const json::Value* list) {
+std::vector<std::vector<std::string>> token_runs(const std::vector<std::string>& list) {
   std::vector<std::vector<std::string>> out;
-  for (const std::string& entry : texts(list))
+  for (const std::string& entry : list)
     if (std::vector<std::string> run = token_words_of(entry); !run.empty()) out.push_back(std::move(run));
   return out;
 }
 
-WordSet folded_words(const json::Value* list) {
+WordSet folded_words(const std::vector<std::string>& list) {
   WordSet out;
-  for (const std::string& w : texts(list)) out.insert(fold_word(w));
+  for (const std::string& w : list) out.insert(fold_word(w));
   return out;
 }
 
 // Each name's ways of saying it, with the degrees the name stands for.
 std::vector<std::pair<double, std::vector<std::vector<std::string>>>> named_angles(const json::Value* group) {
+  namespace k = word_keys::plane_directions::senses;
   std::vector<std::pair<double, std::vector<std::vector<std::string>>>> out;
-  const json::Value* said = under(group, "said");
+  const json::Value* said = under(group, k::said);
   if (const json::Object* o = said ? said->as_object() : nullptr)
     for (const json::Member& m : *o)
-      if (auto runs = token_runs(&m.value); !runs.empty())
-        out.emplace_back(number_at(under(group, "degrees"), m.key), std::move(runs));
+      if (auto runs = token_runs(texts(&m.value)); !runs.empty())
+        out.emplace_back(number_at(under(group, k::degrees), m.key), std::move(runs));
   return out;
 }
 
 PlaneWords plane_words(const json::Value* p) {
+  namespace k = word_keys::plane_directions;
   PlaneWords out;
-  for (auto& [degrees, said] : named_angles(under(p, "senses"))) out.senses.push_back({degrees, std::move(said)});
-  const json::Value* refs = under(p, "references");
-  const std::vector<std::string> clockwise = texts(under(refs, "clockwise_names"));
-  const json::Value* said = under(refs, "said");
+  for (auto& [degrees, said] : named_angles(under(p, k::senses::group))) out.senses.push_back({degrees, std::move(said)});
+  const json::Value* refs = under(p, k::references::group);
+  const std::vector<std::string> clockwise = texts(refs, k::references::clockwise_names);
+  const json::Value* said = under(refs, k::references::said);
   if (const json::Object* o = said ? said->as_object() : nullptr)
     for (const json::Member& m : *o) {
       const bool turns_back = std::find(clockwise.begin(), clockwise.end(), m.key) != clockwise.end();
-      AngleReference ref{number_at(under(refs, "degrees"), m.key), turns_back ? -1.0 : 1.0,
-                         token_runs(&m.value)};
+      AngleReference ref{number_at(under(refs, k::references::degrees), m.key), turns_back ? -1.0 : 1.0,
+                         token_runs(texts(&m.value))};
       if (!ref.said.empty()) out.references.push_back(std::move(ref));
     }
-  out.fillers = folded_words(under(p, "fillers"));
-  out.angle_leads = token_runs(under(p, "angle_leads"));
-  out.angle_unit = text_at(p, "unit");
-  out.magnitudes = folded_words(under(p, "magnitudes"));
-  out.angles = folded_words(under(p, "angles"));
-  for (const std::vector<std::string>& row : text_rows(under(p, "components"))) {
+  out.fillers = folded_words(texts(p, k::fillers));
+  out.angle_leads = token_runs(texts(p, k::angle_leads));
+  out.angle_unit = text_at(p, k::unit);
+  out.magnitudes = folded_words(texts(p, k::magnitudes));
+  out.angles = folded_words(texts(p, k::angles));
+  for (const std::vector<std::string>& row : text_rows(p, k::components)) {
     std::vector<std::string> words;
     for (const std::string& w : row) words.push_back(fold_word(w));
     out.components.push_back(std::move(words));
   }
-  for (const std::string& w : texts(under(p, "coordinates"))) out.coordinates.push_back(fold_word(w));
-  out.about = folded_words(under(p, "about_words"));
-  out.centre = folded_words(under(p, "centre_words"));
+  for (const std::string& w : texts(p, k::coordinates)) out.coordinates.push_back(fold_word(w));
+  out.about = folded_words(texts(p, k::about_words));
+  out.centre = folded_words(texts(p, k::centre_words));
   return out;
 }
 
@@ -467,57 +525,62 @@ void add_all_words(WordSet& out, const json::Value* part) {
 
 // The parts of the model's words whose words place a value by where it is or what it is of.
 constexpr std::array<std::string_view, 16> kPlacingParts = {
-    "points", "member_ends", "at_supports", "segments", "loads", "object_kinds", "fitted_parts", "held_members",
-    "choice_nouns", "section_shapes", "turning_points", "thread_starts", "turns_of_an_angle", "plane_directions",
-    "same", "vibration"};
+    word_keys::points::group.name,         word_keys::member_ends::group.name,    word_keys::at_supports::group.name,
+    word_keys::segments::group.name,       word_keys::loads::group.name,          word_keys::object_kinds.name,
+    word_keys::fitted_parts::group.name,   word_keys::held_members::group.name,   word_keys::choice_nouns.name,
+    word_keys::section_shapes.name,        word_keys::turning_points::group.name, word_keys::thread_starts::group.name,
+    word_keys::turns_of_an_angle::group.name, word_keys::plane_directions::group.name, word_keys::same.name,
+    word_keys::vibration::group.name};
 
 ModelWords read_model_words(const json::Value& terms) {
   const json::Value* words = terms.find("words");
   ModelWords out;
-  out.loads = load_words(under(words, "loads"));
+  out.loads = load_words(under(words, word_keys::loads::group));
   // The uniform-load words name the same thing, however a question says it.
-  std::vector<std::vector<std::string>> same = text_rows(under(words, "same"));
-  same.push_back(texts(under(under(words, "loads"), "uniform_words")));
+  std::vector<std::vector<std::string>> same = text_rows(words, word_keys::same);
+  same.push_back(texts(under(words, word_keys::loads::group), word_keys::loads::uniform_words));
   out.same = same_words(same);
-  out.measures = measure_words(under(words, "measures"));
-  const json::Value* fits = under(words, "fitted_parts");
-  out.fits = {text_at(fits, "noun"), listed_words(under(fits, "fitted")), listed_words(under(fits, "receiving"))};
-  out.object_kinds = rows_by_head(under(words, "object_kinds"));
-  out.choice_nouns = rows_by_head(under(words, "choice_nouns"));
-  out.threads = thread_words(under(words, "threads"));
-  out.points = point_words(under(words, "points"));
-  out.turning = turning_words(under(words, "turning_points"));
-  out.ends = end_words(under(words, "member_ends"));
-  out.largest_at = largest_places(under(under(words, "member_ends"), "largest_at"), out);
-  out.held = held_words(under(words, "held_members"));
-  out.thread_starts = thread_start_words(under(words, "thread_starts"));
-  out.turns = turn_words(under(words, "turns_of_an_angle"));
-  out.vibration = vibration_words(under(words, "vibration"));
-  out.stated_zeros = stated_zeros(under(words, "stated_zeros"));
+  out.measures = measure_words(under(words, word_keys::measures::group));
+  const json::Value* fits = under(words, word_keys::fitted_parts::group);
+  out.fits = {text_at(fits, word_keys::fitted_parts::noun), listed_words(fits, word_keys::fitted_parts::fitted),
+              listed_words(fits, word_keys::fitted_parts::receiving)};
+  out.object_kinds = rows_by_head(text_rows(words, word_keys::object_kinds));
+  out.choice_nouns = rows_by_head(text_rows(words, word_keys::choice_nouns));
+  out.threads = thread_words(under(words, word_keys::threads::group));
+  out.points = point_words(under(words, word_keys::points::group));
+  out.turning = turning_words(under(words, word_keys::turning_points::group));
+  out.ends = end_words(under(words, word_keys::member_ends::group));
+  out.largest_at =
+      largest_places(under(under(words, word_keys::member_ends::group), word_keys::member_ends::largest_at::group), out);
+  out.held = held_words(under(words, word_keys::held_members::group));
+  out.thread_starts = thread_start_words(under(words, word_keys::thread_starts::group));
+  out.turns = turn_words(under(words, word_keys::turns_of_an_angle::group));
+  out.vibration = vibration_words(under(words, word_keys::vibration::group));
+  out.stated_zeros = stated_zeros(text_rows(words, word_keys::stated_zeros));
   for (const StatedZero& zero : out.stated_zeros)
     for (const std::vector<std::string>& phrase : zero.phrases)
       if (!phrase.empty()) out.zero_first_words.insert(phrase.front());
-  out.abbreviations = abbreviations(under(words, "abbreviations"));
-  out.stated_symbols = stated_symbols(under(words, "stated_symbols"));
-  out.lead_fillers = listed_words(under(words, "lead_fillers"));
-  out.unknown_units = listed_words(under(words, "unknown_units"));
-  for (const std::string& word : texts(under(words, "neutral"))) out.neutral.insert(fold_word(word));
-  for (const std::string& word : texts(under(words, "verbs"))) out.verbs.insert(fold_word(word));
-  for (std::string_view part : kPlacingParts) add_all_words(out.placing, under(words, part));
-  add_all_words(out.sizing, under(words, "measures"));
-  for (std::vector<std::string> row : text_rows(under(words, "stand_for"))) {
+  out.abbreviations = abbreviations(text_rows(words, word_keys::abbreviations));
+  out.stated_symbols = stated_symbols(text_rows(words, word_keys::stated_symbols));
+  out.lead_fillers = listed_words(words, word_keys::lead_fillers);
+  out.unknown_units = listed_words(words, word_keys::unknown_units);
+  for (const std::string& word : texts(words, word_keys::neutral)) out.neutral.insert(fold_word(word));
+  for (const std::string& word : texts(words, word_keys::verbs)) out.verbs.insert(fold_word(word));
+  for (std::string_view part : kPlacingParts) add_all_words(out.placing, words ? words->find(part) : nullptr);
+  add_all_words(out.sizing, under(words, word_keys::measures::group));
+  for (std::vector<std::string> row : text_rows(words, word_keys::stand_for)) {
     for (std::size_t k = 1; k < row.size(); ++k) row[k] = fold_word(row[k]);
     if (row.size() > 2) out.stand_for.push_back(std::move(row));
   }
-  out.companion_remarks = texts(under(words, "companion_remarks"));
-  for (const std::string& object : texts(under(words, "unmodelled_objects")))
+  out.companion_remarks = texts(words, word_keys::companion_remarks);
+  for (const std::string& object : texts(words, word_keys::unmodelled_objects))
     if (std::vector<std::string> w = phrase_words(object); !w.empty()) out.unmodelled_objects.push_back(std::move(w));
-  out.section_shapes = text_rows(under(words, "section_shapes"));
-  out.support = support_words(under(words, "at_supports"));
-  out.segments = segment_words(under(words, "segments"));
-  out.asked = asked_words_of(under(words, "asked"));
-  out.directions = direction_words(under(words, "directions"));
-  out.plane = plane_words(under(words, "plane_directions"));
+  out.section_shapes = text_rows(words, word_keys::section_shapes);
+  out.support = support_words(under(words, word_keys::at_supports::group));
+  out.segments = segment_words(under(words, word_keys::segments::group));
+  out.asked = asked_words_of(under(words, word_keys::asked::group));
+  out.directions = direction_words(text_rows(words, word_keys::directions));
+  out.plane = plane_words(under(words, word_keys::plane_directions::group));
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ask/fit_values.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -20,16 +21,13 @@ namespace {
 
 // Words that may stand between the names and their values: "of", "=", "are", "respectively".
 bool links_names_to_values(const Token& t) {
-  static constexpr std::array<std::string_view, 8> kLinks = {"of", "are", "is",  "were",
-                                                             "be", "equal", "to", "respectively"};
   if (t.kind == TokenKind::Symbol) return t.text == "=" || t.text == ":";
-  return t.kind == TokenKind::Word && in_word_list(t.lower, kLinks);
+  return t.kind == TokenKind::Word && in_word_list(t.lower, NAME_VALUE_LINKS);
 }
 
 // Words that may stand between the values and their names after them: "in", "along", "for".
 bool opens_names_after(const Token& t) {
-  static constexpr std::array<std::string_view, 5> kOpeners = {"in", "along", "for", "on", "respectively"};
-  return t.kind == TokenKind::Word && in_word_list(t.lower, kOpeners);
+  return t.kind == TokenKind::Word && in_word_list(t.lower, NAMES_AFTER_OPENERS);
 }
 
 // The next item of a run written "a, b and c" or "a, b, and c": the position after the joint, or

@@ -18,6 +18,7 @@
 #include "ask/measure_words.h"
 #include "ask/member_ends.h"
 #include "ask/positions.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/run_units.h"
 #include "ask/segments.h"
@@ -537,18 +538,15 @@ SizeName size_shared_with_next(const MeasureWords& measures, const std::vector<T
 // "the gear, with 60 teeth, meshes with a pinion": the noun a clause opened by "with" follows across a
 // comma is what the value in that clause is of, whatever noun the words after it name.
 std::string noun_set_off_before(const std::vector<Token>& t, std::size_t value) {
-  static constexpr std::array<std::string_view, 2> kOpeners = {"with", "having"};
   const std::size_t p = phrase_start(t, value);
-  if (p < 2 || p >= value || t[p - 1].text != "," || t[p].kind != TokenKind::Word || !in_word_list(t[p].lower, kOpeners))
+  if (p < 2 || p >= value || t[p - 1].text != "," || t[p].kind != TokenKind::Word ||
+      !in_word_list(t[p].lower, SET_OFF_OPENERS))
     return {};
   const Token& noun = t[p - 2];
   if (noun.kind != TokenKind::Word) return {};
   const std::string folded = fold_word(bare_lower(noun));
   return is_stop_word(folded) ? std::string() : folded;
 }
-
-// The marks that join two sizes written one by the other: "50 x 100 mm", "60 by 120 mm".
-constexpr std::array<std::string_view, 3> SIZE_JOINTS = {"x", "\u00d7", "by"};
 
 // "50 x 100 mm", "60 by 120 mm", "40 mm x 80 mm": the number at `r`, without a unit or with one of
 // length, joined by one of those marks to the next number, written with a unit of length. Both are
@@ -884,7 +882,6 @@ bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& o
   const Dimension number = f.unit ? f.unit->unit.dim : Dimension{};
   return number == output_dimension(s.model, out);
 }
-
 
 // "L = 2 kN", "L: 2 kN": a number meant for the symbol before it, which its unit does not fit. After
 // a colon, only a symbol of the model's is one: "Ball bearing: 6000 h" is a heading.
@@ -1262,7 +1259,6 @@ bool article_noun_of(const FitState& s, const FreeNumber& f, const WordSet& inpu
   const NounPhrase np = read_noun_phrase(s.tokens, after, s.tokens.size());
   return !np.head.empty() && input.contains(fold_word(np.head.back()));
 }
-
 
 // "end load 1 kN", "free end load = 2 kN": the noun the value stands right after is one of the
 // input's words and none of the result's, so the words before it that name a point say where

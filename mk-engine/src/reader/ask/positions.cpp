@@ -7,6 +7,7 @@
 
 #include "ask/counted_parts.h"
 #include "ask/fit_values.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -18,14 +19,6 @@
 
 namespace mk::ask {
 namespace {
-
-// Words between a value and the point it is measured from ("600 mm in from the tip").
-constexpr std::array<std::string_view, 10> MEASURE_SKIP = {"measured", "taken",  "counted", "in",   "inward",
-                                                           "inwards",  "back",   "away",    "along", "out"};
-
-constexpr std::array<std::string_view, 3> FROM_WORDS = {"from", "above", "below"};
-// "30 deg with the vertical", "at 60 deg to the horizontal": an angle from an axis.
-constexpr std::array<std::string_view, 2> AXIS_WORDS = {"with", "to"};
 
 constexpr std::size_t kMaxPointWords = 4;
 

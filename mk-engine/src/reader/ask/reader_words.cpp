@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ask/reader_english.h"
 #include "ask/words.h"
 #include "text/utf8.h"
 #include "util/join.h"
@@ -224,9 +225,7 @@ bool question_verb_at(const std::vector<Token>& tokens, std::size_t i) {
   std::string_view w = tokens[i].lower;
   if (w.ends_with("'s")) w.remove_suffix(2);  // "what's"
   if (!is_question_verb(w) || joins_a_clause(tokens, i)) return false;
-  // "the torque for each bolt to give a clamp force of 20 kN": the purpose of what is asked
-  static constexpr std::array<std::string_view, 2> kPurposeVerbs = {"give", "obtain"};
-  if (i > 0 && tokens[i - 1].lower == "to" && in_word_list(w, kPurposeVerbs)) return false;
+  if (i > 0 && tokens[i - 1].lower == "to" && in_word_list(w, PURPOSE_VERBS)) return false;
   if (!in_word_list(w, NOUN_VERBS)) return true;
   const bool after_a_noun = i > 0 && tokens[i - 1].kind == TokenKind::Word &&
                             !in_word_list(tokens[i - 1].lower, CONNECTOR_WORDS) && tokens[i - 1].lower != "please";

@@ -1,7 +1,7 @@
 #pragma once
-// The question reader's word lists and the small readers built on them: the noun phrase that
-// names a quantity, the question verb and the asked words, and the word sets that tell one
-// capability's texts from another's.
+// The small readers built on the question reader's word lists (ask/reader_english.h): the noun
+// phrase that names a quantity, the question verb and the asked words, and the word sets that tell
+// one capability's texts from another's.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -11,66 +11,14 @@
 #include <vector>
 
 #include "ask/question_index.h"
+#include "ask/reader_english.h"
 #include "ask/token.h"
 #include "ask/words.h"
 #include "pack/model.h"
 
 namespace mk::ask {
 
-// Words that end a noun phrase.
-inline constexpr std::array<std::string_view, 60> CONNECTOR_WORDS = {
-    "it", "they", "we", "you",  // "the maximum load it can hold": a pronoun ends the noun
-    "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for",
-    "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while",
-    "as", "than", "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would",
-    "should", "can", "could", "must", "has", "have", "had", "about", "around", "over", "across",
-    "among", "within", "per", "versus", "vs", "into", "onto", "through", "against"};
-
-// Words passed over before the first head word of a noun phrase; a model may add its own
-// (is_lead_filler).
-inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
-    "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will",
-    "much", "many", "their", "these", "would", "value", "exact", "total", "values", "needed",
-    "required", "expected", "resulting", "numerical", "approximate", "corresponding"};
-
-// The verbs that ask with another ("what force does the prop carry", "how much does it extend").
-inline constexpr std::array<std::string_view, 14> AUXILIARY_VERBS = {"is",    "are",  "was",    "were",   "does", "do",
-                                                                    "did",   "will", "would",  "should", "must", "can",
-                                                                    "could", "has"};
-
-inline constexpr std::array<std::string_view, 5> COMPLEMENT_OPENERS = {"of", "in", "for", "about", "around"};
-
-inline constexpr std::array<std::string_view, 10> COMPLEMENT_FILLER_WORDS = {
-    "a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
-
-inline constexpr std::array<std::string_view, 14> QUESTION_VERBS = {
-    "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict",
-    "estimate", "evaluate", "calculate", "determine"};
-
-// Question verbs that are nouns too ("the stress state", "state of stress"): a verb only where a
-// clause opens, not after a noun or before "of".
-inline constexpr std::array<std::string_view, 1> NOUN_VERBS = {"state"};
-
-inline constexpr std::array<std::string_view, 3> ARTICLE_WORDS = {"a", "an", "the"};
-
 inline constexpr std::array<std::string_view, 4> SENTENCE_END_MARKS = {".", "?", "!", ";"};
-
-// Words that say one thing of every value before them: "all in MPa", "both measured from A".
-inline constexpr std::array<std::string_view, 3> ALL_OF_WORDS = {"all", "both", "each"};
-
-// First words that make a question without a question verb name no quantity.
-inline constexpr std::array<std::string_view, 50> STATEMENT_OPENERS = {
-    "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do",
-    "can", "will", "would", "should", "could", "if", "given", "suppose", "assume", "consider",
-    "let", "use", "using", "with", "for", "in", "a", "an", "there", "we", "i", "you", "they",
-    "it", "here", "this", "that", "these", "those", "imagine", "assess", "tell", "say", "on",
-    "at", "after", "when", "two", "three"};
-
-// Words that describe a list or collection of values rather than a quantity.
-inline constexpr std::array<std::string_view, 26> LIST_NOUNS = {
-    "set", "data", "list", "item", "value", "given", "score", "point", "these", "those",
-    "above", "below", "entry", "group", "sample", "number", "series", "result", "figure",
-    "record", "dataset", "reading", "following", "collection", "observation", "measurement"};
 
 inline bool is_list_noun(std::string_view w) { return in_word_list(w, LIST_NOUNS); }
 inline bool is_question_verb(std::string_view w) { return in_word_list(w, QUESTION_VERBS); }

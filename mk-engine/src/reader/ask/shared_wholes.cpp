@@ -13,6 +13,7 @@
 #include "ask/context_words.h"
 #include "ask/counted_parts.h"
 #include "ask/fit_values.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/value_phrases.h"
@@ -259,8 +260,6 @@ std::optional<std::size_t> each_word_after(const FitState& s, std::size_t end) {
   return std::nullopt;
 }
 
-// Words that open another clause of a sentence: "twelve bolts and a clamping force of 60 kN".
-constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"and", "but", "while", "whereas"};
 // The most words of an opening said of a whole sentence: "In all, ...".
 constexpr std::size_t kMaxOpeningWords = 3;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "ask/reader_english.h"
 #include "ask/words.h"
 #include "json/decimal.h"
 #include "json/reader.h"
@@ -16,20 +17,7 @@
 namespace mk::ask {
 namespace {
 
-struct Phrase {
-  std::string_view words[2];
-  std::size_t size;
-};
-
-constexpr std::array<Phrase, 19> FILLER_PHRASES = {{
-    {{"please"}, 1},   {{"can", "you"}, 2}, {{"could", "you"}, 2}, {{"what", "is"}, 2},
-    {{"what", "are"}, 2}, {{"what's"}, 1},  {{"whats"}, 1},        {{"find"}, 1},
-    {{"compute"}, 1},  {{"calculate"}, 1},  {{"determine"}, 1},    {{"evaluate"}, 1},
-    {{"give"}, 1},     {{"get"}, 1},        {{"obtain"}, 1},       {{"tell", "me"}, 2},
-    {{"work", "out"}, 2}, {{"me"}, 1},      {{"the"}, 1},
-}};
-
-bool phrase_applies(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t start) {
+bool phrase_applies(const FillerPhrase& phrase, const std::vector<Token>& tokens, std::size_t start) {
   if (phrase.size >= tokens.size() - start) return false;
   for (std::size_t i = 0; i < phrase.size; ++i) {
     const Token& t = tokens[start + i];
@@ -288,7 +276,7 @@ std::pair<std::size_t, std::size_t> trim_question(const std::vector<Token>& toke
   std::size_t start = 0;
   for (bool moved = true; moved;) {
     moved = false;
-    for (const Phrase& phrase : FILLER_PHRASES) {
+    for (const FillerPhrase& phrase : FILLER_PHRASES) {
       if (phrase_applies(phrase, tokens, start)) {
         start += phrase.size;
         moved = true;

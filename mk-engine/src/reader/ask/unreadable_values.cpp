@@ -10,6 +10,7 @@
 
 #include "ask/context_words.h"
 #include "ask/fit_values.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/value_phrases.h"
@@ -18,11 +19,6 @@
 namespace mk::ask {
 namespace {
 
-// Words written in place of a number.
-constexpr std::array<std::string_view, 10> kNoNumberWords = {
-    "unknown", "unspecified", "undefined", "unstated", "tbd", "tba", "inf", "infinity", "infinite", "nan"};
-// Words that join a name to its value: "the lead is unknown", "lead = ?".
-constexpr std::array<std::string_view, 5> kValueLinks = {"is", "are", "was", "be", "remains"};
 // The most words of an input's name looked back over.
 constexpr std::size_t kMaxNameWords = 5;
 
@@ -44,7 +40,7 @@ bool stands_for_value(const std::vector<Token>& t, std::size_t at) {
 // no number ("2..5"), or "?" or "--" right after "=" or ":".
 std::size_t no_number_at(const std::vector<Token>& t, std::size_t at) {
   const Token& w = t[at];
-  if (w.kind == TokenKind::Word && in_word_list(w.lower, kNoNumberWords)) return 1;
+  if (w.kind == TokenKind::Word && in_word_list(w.lower, NO_NUMBER_WORDS)) return 1;
   if (malformed_number(w)) return 1;
   if (w.kind == TokenKind::Word && w.lower == "n" && at + 2 < t.size() && is_mark(t[at + 1], "/") &&
       !t[at + 1].space_before && t[at + 2].lower == "a" && !t[at + 2].space_before)
@@ -72,8 +68,9 @@ bool ends_its_clause(const std::vector<Token>& t, std::size_t end) {
 // The first token of the name written before the non-number at `at`, past "=", ":" or "is".
 std::size_t name_start(const FitState& s, std::size_t at) {
   std::size_t p = at;
-  while (p > 0 && (is_mark(s.tokens[p - 1], "=") || is_mark(s.tokens[p - 1], ":") ||
-                   (s.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.tokens[p - 1].lower, kValueLinks))))
+  while (p > 0 &&
+         (is_mark(s.tokens[p - 1], "=") || is_mark(s.tokens[p - 1], ":") ||
+          (s.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.tokens[p - 1].lower, UNKNOWN_VALUE_LINKS))))
     --p;
   const std::size_t end = p;
   // "60 mm diameter carrying a torque of ...": a word right after another value is that value's own

@@ -8,6 +8,7 @@
 
 #include "ask/context_words.h"
 #include "ask/measure_words.h"
+#include "ask/reader_english.h"
 #include "ask/reader_words.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
@@ -87,10 +88,9 @@ bool is_label_dash(const Token& t) {
 // Words that may stand between a quantity's name and its value: "modulus of rigidity of 80 GPa",
 // "stroke = 120 mm", "the range is about 200 MPa", "stroke - 120 mm".
 bool leads_to_value(const Token& t) {
-  static constexpr std::array<std::string_view, 13> kLinks = {
-      "of", "is", "was", "be", "equal", "to", "the", "a", "an", "about", "approximately", "roughly", "around"};
   if (is_label_dash(t)) return true;
-  return t.kind == TokenKind::Symbol ? t.text == "=" || t.text == ":" || t.text == "(" : in_word_list(t.lower, kLinks);
+  return t.kind == TokenKind::Symbol ? t.text == "=" || t.text == ":" || t.text == "("
+                                     : in_word_list(t.lower, VALUE_LINKS);
 }
 
 // "Range of stress 200 MPa, ...", "Stroke of the piston 120 mm": the name goes on in a complement of
@@ -125,14 +125,13 @@ bool states_through_complement(const std::vector<Token>& tokens, std::size_t p, 
 // "Bending stress range on the shaft is 300 MPa.": a sentence that states, not asks, opens with the
 // name of its value and links them by "is"; only words that lead to a value follow the verb.
 bool states_by_copula(const std::vector<Token>& tokens, std::size_t p, std::size_t value) {
-  static constexpr std::array<std::string_view, 4> kCopulas = {"is", "are", "was", "were"};
   std::size_t end = value;
   while (end < tokens.size() && !(tokens[end].kind == TokenKind::Symbol && in_word_list(tokens[end].text, SENTENCE_END_MARKS)))
     ++end;
   if (end == tokens.size() || tokens[end].text != ".") return false;
   std::size_t verb = value;
-  while (verb > p && leads_to_value(tokens[verb - 1]) && !in_word_list(tokens[verb - 1].lower, kCopulas)) --verb;
-  if (verb == p || !in_word_list(tokens[verb - 1].lower, kCopulas)) return false;
+  while (verb > p && leads_to_value(tokens[verb - 1]) && !in_word_list(tokens[verb - 1].lower, COPULAS)) --verb;
+  if (verb == p || !in_word_list(tokens[verb - 1].lower, COPULAS)) return false;
   for (std::size_t q = p; q + 1 < verb; ++q)
     if (tokens[q].kind != TokenKind::Word) return false;
   return true;
@@ -350,8 +349,6 @@ std::string words_written(const std::vector<Token>& tokens, std::size_t first, s
   return out;
 }
 
-constexpr std::array<std::string_view, 5> kSubjectVerbs = {"is", "are", "has", "have", "was"};
-
 // The nouns a value may be said of, nearest first: the noun it stands in parentheses after ("shaft"
 // of "a shaft (radius 30 mm)", "rotor" of "rotor 1 (J = 3 kg m^2)") or the owner a possessive names
 // ("the hub's outer radius"); the subject of its clause ("the shaft is solid with radius 30 mm");
@@ -371,7 +368,7 @@ std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size
   while (first < value && tokens[first].kind == TokenKind::Word && in_word_list(tokens[first].lower, ARTICLE_WORDS))
     ++first;
   if (first + 1 < value && tokens[first].kind == TokenKind::Word && tokens[first + 1].kind == TokenKind::Word &&
-      in_word_list(tokens[first + 1].lower, kSubjectVerbs))
+      in_word_list(tokens[first + 1].lower, SUBJECT_VERBS))
     out.push_back(fold_word(bare_lower(tokens[first])));
   std::size_t sentence = start;
   while (sentence > 0 && !(tokens[sentence - 1].kind == TokenKind::Symbol &&
@@ -547,10 +544,7 @@ bool says_cycling_span(const ValueTerms& terms, const std::vector<Token>& tokens
 // A word before a value that opens a clause of its own ("given", "when", "which") or asks: what stands
 // before it is said of something else.
 bool opens_own_clause(const Token& t) {
-  static constexpr std::array<std::string_view, 16> kClauseOpeners = {
-      "given", "when", "if", "where", "using", "that", "which", "whose", "assuming", "while", "as", "than", "so",
-      "has", "have", "had"};
-  return t.kind == TokenKind::Word && in_word_list(t.lower, kClauseOpeners);
+  return t.kind == TokenKind::Word && in_word_list(t.lower, OWN_CLAUSE_OPENERS);
 }
 
 bool says_something(const std::string& piece, const Token& t) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ask/context_words.h"
+#include "ask/reader_english.h"
 #include "ask/text_readers.h"
 #include "ask/words.h"
 #include "num/number_text.h"
@@ -20,12 +21,6 @@ namespace {
 
 // A number in words is read over at most this many words.
 constexpr std::size_t kMaxNumberWords = 12;
-
-// Words that may begin a number in words besides the number words themselves.
-constexpr std::array<std::string_view, 5> NUMBER_LEAD_WORDS = {"minus", "negative", "a", "an", "half"};
-// "five or six kN", "from ten to twelve mm": a number after one of these and another number ends
-// a range, which is no one value.
-constexpr std::array<std::string_view, 2> RANGE_WORDS = {"or", "to"};
 
 bool may_start_number(const Token& t) {
   return t.kind == TokenKind::Word && (num::starts_with_number_word(t.lower) || in_word_list(t.lower, NUMBER_LEAD_WORDS));
@@ -80,9 +75,6 @@ bool unit_follows(const std::vector<Token>& tokens, std::size_t end) {
   return unit_after_words(tokens, end - 1).has_value();
 }
 
-// Words before a number that make it a count of things: "the four feet", "on its four feet".
-constexpr std::array<std::string_view, 8> COUNTING_WORDS = {"the", "its", "their", "these", "those", "on", "all", "both"};
-
 // "its four feet", "each of the four feet": a unit's name that is also a thing's part, after a word
 // that counts things, counts those parts; "a post six feet high" measures.
 bool counts_parts(const std::vector<Token>& tokens, std::size_t at, std::size_t end) {
@@ -105,10 +97,6 @@ Token percent_token(bool space_before) {
   return Token{"%", "%", std::numeric_limits<double>::quiet_NaN(), space_before, TokenKind::Symbol};
 }
 
-// Words that state a quantity vaguely, and the words that join them ("a couple of", "five or six").
-constexpr std::array<std::string_view, 7> VAGUE_QUANTITY_WORDS = {"few",     "several", "couple",   "dozen",
-                                                                  "dozens",  "hundreds", "thousands"};
-constexpr std::array<std::string_view, 6> QUANTITY_JOINING_WORDS = {"a", "an", "and", "or", "to", "of"};
 // A quantity in words is looked for over at most this many words before its unit.
 constexpr std::size_t kMaxQuantityWords = 6;
 
@@ -144,8 +132,6 @@ struct CountNoun {
   std::string noun;
   std::vector<std::string> describing;
 };
-
-constexpr std::array<std::string_view, 4> COUNT_NOUN_PREPOSITIONS = {"on", "of", "in", "per"};
 
 CountNoun count_noun(const InputSpec& in) {
   const std::vector<Token> meaning = tokenize(in.meaning);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ask/reader_english.h"
 #include "ask/token.h"
 #include "text/utf8.h"
 #include "util/names_by_length.h"
@@ -91,13 +92,6 @@ std::vector<std::string> greek_symbol_spellings(std::string_view written) {
 }
 
 bool is_stop_word(std::string_view w) { return kStopWords.find(w) != kStopWords.npos; }
-
-namespace {
-
-// Plurals that take no "s": "the machine's four feet" counts its feet.
-constexpr std::pair<std::string_view, std::string_view> IRREGULAR_PLURALS[] = {{"feet", "foot"}};
-
-}  // namespace
 
 bool is_irregular_plural(std::string_view word) {
   for (const auto& [plural, singular] : IRREGULAR_PLURALS)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/reader_english.h"
 #include "ask/token.h"
 #include "text/pieces.h"
 
@@ -20,19 +21,6 @@ constexpr bool in_word_list(std::string_view word, const std::array<std::string_
     if (w.size() == word.size() && w == word) return true;
   return false;
 }
-
-// Words that carry no meaning for a search; tested with is_stop_word.
-inline constexpr std::array<std::string_view, 110> STOP_WORDS = {
-    "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was",
-    "were", "be", "been", "by", "with", "from", "as", "that", "this", "these", "those", "it",
-    "its", "what", "which", "who", "whom", "find", "compute", "calculate", "determine", "given",
-    "give", "using", "use", "how", "does", "do", "if", "when", "where", "there", "then", "than",
-    "into", "per", "has", "have", "had", "will", "would", "can", "could", "should", "must", "we",
-    "you", "your", "our", "i", "me", "my", "they", "their", "he", "she", "his", "her", "them",
-    "so", "such", "each", "any", "all", "some", "about", "after", "before", "over", "under",
-    "between", "through", "during", "out", "up", "down", "off", "not", "no", "only", "also",
-    "very", "just", "please", "evaluate", "obtain", "get", "whats", "what's", "let", "suppose",
-    "assume", "consider", "value", "result", "answer"};
 
 bool is_stop_word(std::string_view word);
 
