@@ -1016,6 +1016,10 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {"Stepped bar, fixed at one end: segment lengths 400 and 250 mm, areas 500 and 300 mm^2, loads 0 and 25 kN, "
        "E = 70 GPa. Elongation of segment 1 alone?",
        "the asked 'segment 1' is not where elongation_mm"},
+      // ... and no other capability answers in its place: a shaft held at both ends is not what is said
+      {"Stepped shaft: segment 1 is 250 mm long and 45 mm in diameter, segment 2 is 150 mm long and 35 mm in "
+       "diameter; torque 400 N m, G = 80 GPa. What is the twist of segment 2 alone?",
+       "the asked 'segment 2' is not where twist_deg"},
   };
   for (const auto& row : refused) {
     SCOPED_TRACE(row.question);

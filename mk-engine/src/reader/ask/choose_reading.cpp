@@ -306,6 +306,10 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
   // lacks values the question does not give); the far-ahead one is named as the alternative.
   const float lifted = best.score * kFarAheadRatio;
   if (top.key == best.key || lifted > top.score) return build_answer(model, best, "reader", {});
+  // ... but one far ahead that places every value and lacks none is the question's capability,
+  // refused for what the question asks of it ("the twist of segment 2" of a stepped shaft): its
+  // refusal is the answer, never another capability's result.
+  if (top.needs.empty() && top.unread == 0) return build_answer(model, top, "reader", alternatives_list(model, {best.key}));
   return build_answer(model, best, "reader", alternatives_list(model, {top.key}));
 }
 
