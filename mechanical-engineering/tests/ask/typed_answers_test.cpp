@@ -41,6 +41,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Simply supported beam, 5 m span, 12 kN point load located 1.5 m from the right-hand support, E 200 GPa, "
        "I 2e-5 m^4. Left reaction?",
        "simply_supported_beam_point_load", 3600.0},  // P b / L
+      // "outside atmospheric": no gauge pressure outside, po = 0
+      {"Thick cylinder, bore radius 30 mm, outside radius 50 mm, internal gauge pressure 80 MPa, outside atmospheric. "
+       "Hoop stress at the bore?",
+       "thick_walled_cylinder", 170.0},  // pi (b^2 + a^2) / (b^2 - a^2) = 80 * 3400 / 1600 MPa
       // a unit glued to its number, written the short way, or a power without its caret
       {"Tip deflection of a cantilever with L=2m, P=5kN, E=200GPa, I=8e-6m^4", "cantilever_point_load",
        8.33333},  // P L^3 / 3EI = 5e3 * 8 / (3 * 200e9 * 8e-6) m
