@@ -17,10 +17,6 @@ namespace {
 
 inline constexpr Dimension kPressureDimension = mechanical_dimension(1, -1, -2);
 
-// Said of a value per unit area, the nouns that make it a load spread over an area ("3 kPa of live
-// load", "a wind pressure of 1.5 kPa").
-constexpr std::array<std::string_view, 2> AREA_LOAD_NOUNS = {"load", "pressure"};
-
 std::string load_kind_text(LoadKind kind) {
   switch (kind) {
     case LoadKind::Point: return "a point load";
@@ -59,6 +55,20 @@ std::string loads_text(const std::vector<LoadKind>& kinds) {
   return joined(texts, " or ");
 }
 
+// The head words of the capability's own loads ("load" of "point load", "load intensity"), but
+// those that say how a load lies: said of a value per unit area, they make it a load spread over an
+// area ("3 kPa of live load").
+WordSet load_nouns(const FitState& s) {
+  WordSet out;
+  const auto loads = s.index.input_loads.find(s.procedure.key);
+  if (loads == s.index.input_loads.end()) return out;
+  for (std::size_t i = 0; i < s.procedure.inputs.size() && i < loads->second.size(); ++i)
+    if (is_member_load(s, s.procedure.inputs[i], loads->second[i]))
+      for (const std::string& w : s.texts.of(s.procedure, s.procedure.inputs[i]).head)
+        if (s.index.words.loads.kind_said(w) == LoadKind::Unsaid) out.insert(w);
+  return out;
+}
+
 // Whether a word of the value's clause is one of the nouns: those before it back to where its
 // phrase starts, and those after its unit up to the next mark or value ("3 kPa of live load").
 bool clause_holds(const std::vector<Token>& t, std::size_t value, std::size_t unit_tokens, const WordSet& nouns) {
@@ -79,8 +89,7 @@ void note_denied_loads(FitState& s) {
   if (!is_member_capability(s.model, s.index, s.procedure)) return;
   // a load per unit length its meaning says no more of may lie any way along the member
   const bool any_kind = std::ranges::find(own, LoadKind::Unsaid) != own.end();
-  WordSet area_nouns;
-  for (std::string_view noun : AREA_LOAD_NOUNS) area_nouns.emplace(noun);
+  const WordSet area_nouns = load_nouns(s);
   const std::vector<Token>& t = s.tokens;
   for (std::size_t v = 0; v < t.size(); ++v) {
     if (t[v].kind != TokenKind::Number) continue;
@@ -101,20 +110,42 @@ void note_denied_loads(FitState& s) {
 
 enum class LengthSaid { Unsaid, Span, Length };
 
-// Whether a length's own words say it is the span between supports ("5 m apart", "a span of 8 m")
-// or the member's whole length ("7 m long", "a length of 6 m"), by the model's measure words.
-LengthSaid length_said(const FitState& s, const ValuePhrase& phrase) {
+
+// The nouns a length of the member may be measured by: those of the measure words that name the
+// noun of the capability's span input ("long": length, span), and, of them, those a measure word
+// names alone ("apart": span), which measure the span between supports only.
+struct MemberNouns {
+  WordSet all, span_only;
+};
+
+MemberNouns member_nouns(const MeasureWords& m, const std::string& span_noun) {
+  MemberNouns out;
+  out.all.insert(span_noun);
+  for (const auto& [word, nouns] : m.nouns_of)
+    if (std::ranges::find(nouns, span_noun) != nouns.end()) out.all.insert(nouns.begin(), nouns.end());
+  for (const auto& [word, nouns] : m.nouns_of)
+    if (nouns.size() == 1 && out.all.contains(nouns.front())) out.span_only.insert(nouns.front());
+  return out;
+}
+
+// What a length's own words say it measures, by the model's measure words and nouns: "5 m apart" or
+// "a span of 8 m" the span between supports, "7 m long" the member's length (or span).
+LengthSaid length_said(const FitState& s, const ValuePhrase& phrase, const MemberNouns& member) {
   const MeasureWords& m = s.index.words.measures;
-  bool span = false, length = false;
+  WordSet nouns;
   for (const WordPiece& w : phrase.own) {
-    const auto nouns = m.nouns_of.find(w.word);
-    const bool names_span = w.word == "span" || (nouns != m.nouns_of.end() && std::ranges::find(nouns->second, "span") != nouns->second.end());
-    const bool names_length = w.word == "length" || (nouns != m.nouns_of.end() && std::ranges::find(nouns->second, "length") != nouns->second.end());
-    if (names_length) length = true;
-    else if (names_span) span = true;
+    if (const auto named = m.nouns_of.find(w.word); named != m.nouns_of.end())
+      nouns.insert(named->second.begin(), named->second.end());
+    else if (m.nouns.contains(w.word))
+      nouns.insert(w.word);
   }
-  if (span == length) return LengthSaid::Unsaid;
-  return span ? LengthSaid::Span : LengthSaid::Length;
+  bool span = false, other = false;
+  for (const std::string& n : nouns) {
+    if (!member.all.contains(n)) return LengthSaid::Unsaid;  // a width, a depth: no length of the member
+    (member.span_only.contains(n) ? span : other) = true;
+  }
+  if (other) return LengthSaid::Length;
+  return span ? LengthSaid::Span : LengthSaid::Unsaid;
 }
 
 // "7 m long", "5 m apart": a length with the measure word after it, else with its phrase's words.
@@ -138,7 +169,8 @@ struct StatedLength {
 // when its words do not say it is a span.
 void note_overhang(FitState& s) {
   const InputSpec* span = span_input(s);
-  if (!span) return;
+  if (!span || s.texts.of(s.procedure, *span).head.empty()) return;
+  const MemberNouns member = member_nouns(s.index.words.measures, s.texts.of(s.procedure, *span).head.back());
   const auto span_at = s.value_at.find(span->symbol);
   const std::vector<Token>& t = s.tokens;
   std::optional<StatedLength> longest, shortest_span;
@@ -147,7 +179,7 @@ void note_overhang(FitState& s) {
     const auto unit = read_unit_after(t, v);
     if (!unit || !(unit->unit.dim == kLengthDimension)) continue;
     const ValuePhrase& phrase = s.phrases.of(v);
-    const LengthSaid said = length_said(s, phrase);
+    const LengthSaid said = length_said(s, phrase, member);
     const bool read_as_span = span_at != s.value_at.end() && span_at->second == v;
     const StatedLength stated{v, t[v].number * unit->unit.scale, "'" + length_as_written(s, phrase, v, unit->tokens) + "'"};
     if (said == LengthSaid::Span) {
