@@ -1069,4 +1069,46 @@ TEST(TypedAnswers, AResultAskedByAVerbIsRefusedNamingWhoGivesIt) {
   }
 }
 
+// A question whose words deny every capability close to them (a load per unit area, a load of
+// another kind, a member that overhangs its supports) is outside what the program answers: the
+// refusal lists the closest capabilities and why each does not fit, never "This looks like" one of
+// them, and opens no form with values the words deny.
+TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAnswers) {
+  const struct {
+    const char* question;
+    const char* says;
+  } rows[] = {
+      {"A floor slab carries an imposed load of 5 kPa over a 4 m simply supported span; E = 30 GPa, I = 2e8 mm^4. "
+       "Midspan moment?",
+       "the question's load '5 kPa' is a load per unit area, and this capability takes a uniformly distributed load"},
+      {"Propped cantilever, span 5 m, triangular load up to 10 kN/m at the fixed end; E = 200 GPa, I = 6e7 mm^4. Prop "
+       "reaction?",
+       "Propped cantilever with a point load, Cantilever with a point load: the question's load '10 kN/m' is a load "
+       "that varies along the member, and this capability takes a point load"},
+      {"A cantilever 2.5 m long with a uniformly distributed load of 2 kN/m and a point load of 3 kN at the free end; "
+       "E = 200 GPa, I = 8e6 mm^4. Tip deflection?",
+       "the question's load '3 kN' is a point load, and this capability takes a uniformly distributed load"},
+      // the whole length is not the span between the supports
+      {"A beam 6 m long is carried on two supports 4.5 m apart under a UDL of 3 kN/m; E = 200 GPa, I = 4e7 mm^4. Max "
+       "moment?",
+       "the question's member, '6 m long', is longer than the span between its supports, '4.5 m apart': it overhangs "
+       "them"},
+      {"Overhanging beam with supports 5 m apart and a 1 m overhang, UDL 8 kN/m; E = 200 GPa, I = 6e7 mm^4. Max moment?",
+       "the wording 'overhang' is not read by this reader"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "OUT_OF_SCOPE");
+    EXPECT_EQ(response_field(r, "capability"), "null");
+    EXPECT_EQ(response_field(r, "inputs"), "{}");
+    const std::string message = response_field(r, "message");
+    EXPECT_NE(message.find("This question is outside what this program answers"), std::string::npos) << message;
+    EXPECT_NE(message.find(row.says), std::string::npos) << message;
+    EXPECT_EQ(message.find("This looks like"), std::string::npos) << message;
+    const Value* alternatives = r.find("alternatives");
+    EXPECT_TRUE(alternatives && alternatives->as_array() && !alternatives->as_array()->empty());
+  }
+}
+
 }  // namespace typed_answers_test

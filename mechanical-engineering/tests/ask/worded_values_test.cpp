@@ -535,12 +535,14 @@ TEST(WordedValues, AWallGivesATubeItsOtherSize) {
 }
 
 // A section the question calls square is no circle: its sizes never go to a diameter, whatever
-// else the question shares with a tube or a round bar.
+// else the question shares with a tube or a round bar; when no close capability takes a square,
+// the question is outside what the program answers, and the tube is named only as denied.
 TEST(WordedValues, ASquareSectionIsNoCircle) {
   expect_answered({
-      {"Hollow square tube 100 mm outside, 5 mm wall: second moment of area?", "hollow_circular_section_properties",
-       R"({"D":"100 mm","d":"90 mm"})", "UNRECOGNIZED_FORMAT",
-       "the question says 'square', a shape of section this capability does not take", kRefused},
+      {"Hollow square tube 100 mm outside, 5 mm wall: second moment of area?", "null", "{}", "OUT_OF_SCOPE",
+       "Section properties of a hollow circle (tube), Torsion of a hollow circular shaft: the question says 'square', a "
+       "shape of section this capability does not take",
+       kRefused},
       {"Square hollow section, outside 100 mm, wall 5 mm. Second moment of area?",
        "hollow_rectangular_section_properties", R"({"t":"5 mm"})", "NEEDS_INPUT", "(100 mm)", kRefused},
       // a round bar is still a circle: I = pi d^4 / 64
@@ -864,34 +866,38 @@ TEST(WordedValues, ALoadOnPartOfTheMemberIsNoLoadAlongAllOfIt) {
 
 // A load per unit length whose own words say it varies along the span (triangular, linearly
 // varying, trapezoidal, rising ...) is never the uniform load of a capability that takes one: the
-// input stays empty and the refusal quotes the words. On a cantilever the triangular load answers
-// (R = w L / 2); a capability whose member has other ends than the question's never does. A load
+// input stays empty and the refusal quotes the words; when every close capability takes another
+// kind of load or holds the member otherwise, the question is outside what the program answers and
+// no form opens. On a cantilever the triangular load answers (R = w L / 2); a capability whose
+// member has other ends than the question's never does. A load
 // said neither way is uniform, whatever else the question calls linear.
 TEST(WordedValues, AVaryingLoadIsNoUniformLoad) {
   expect_answered({
       {"A 5 m fixed-fixed beam carries a load that varies up to 6 kN/m at one end; E = 210 GPa, I = 5e-5 m^4. Fixed "
        "end moments?",
-       "fixed_fixed_beam_udl", R"({"L":"5 m","E":"210 GPa","I":"5e-5 m^4"})", "NEEDS_INPUT",
-       "'varies up to 6 kN/m' says 'varies', and w is the uniform load per unit length", kRefused},
+       "null", "{}", "OUT_OF_SCOPE",
+       "Fixed-fixed (built-in) beam with a uniformly distributed load: the question's load '6 kN/m' is a load that "
+       "varies along the member, and this capability takes a uniformly distributed load",
+       kRefused},
       {"A 6 m simply supported beam carries a linearly distributed load of 9 kN/m max; E = 200 GPa, I = 9e-5 m^4: "
        "maximum deflection?",
-       "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"9e-5 m^4"})", "NEEDS_INPUT",
-       "'linearly distributed load of 9 kN/m' says 'linearly'", kRefused},
+       "null", "{}", "OUT_OF_SCOPE", "the question's load '9 kN/m' is a load that varies along the member", kRefused},
       {"w = 6 kN/m (triangular), L = 5 m, simply supported, E = 200 GPa, I = 8e-5 m^4: max bending moment?",
-       "simply_supported_beam_udl", R"({"L":"5 m","E":"200 GPa","I":"8e-5 m^4"})", "NEEDS_INPUT",
-       "'6 kN/m (triangular)' says 'triangular'", kRefused},
+       "null", "{}", "OUT_OF_SCOPE",
+       "Cantilever with a triangular (linearly varying) load: the question holds the member's ends pinned-pinned",
+       kRefused},
       {"Simply supported beam, triangular load: w = 6 kN/m, L = 5 m, E = 200 GPa, I = 8e-5 m^4. Max moment?",
-       "simply_supported_beam_udl", R"({"L":"5 m","E":"200 GPa","I":"8e-5 m^4"})", "NEEDS_INPUT",
-       "'triangular load: w = 6 kN/m' says 'triangular'", kRefused},
+       "null", "{}", "OUT_OF_SCOPE", "'triangular load: w = 6 kN/m' says 'triangular'", kRefused},
       {"simply supported beam 4 m with a uniformly varying load (UVL) of 6 kN/m, E = 200 GPa, I = 5e-5 m^4: max "
        "moment?",
-       "simply_supported_beam_udl", R"({"L":"4 m","E":"200 GPa","I":"5e-5 m^4"})", "NEEDS_INPUT",
-       "'varying load (UVL) of 6 kN/m' says 'varying'", kRefused},
+       "null", "{}", "OUT_OF_SCOPE", "'varying load (UVL) of 6 kN/m' says 'varying'", kRefused},
       // a total of a varying load is no total spread evenly
       {"Simply supported beam 4 m, a triangular distributed load totalling 12 kN, E = 200 GPa, I = 5e-5 m^4: maximum "
        "moment?",
-       "simply_supported_beam_udl", R"({"L":"4 m","E":"200 GPa","I":"5e-5 m^4"})", "NEEDS_INPUT",
-       "'triangular distributed load totalling 12 kN' says 'triangular'", kRefused},
+       "null", "{}", "OUT_OF_SCOPE",
+       "the question's load '12 kN' is a load that varies along the member, and this capability takes a uniformly "
+       "distributed load",
+       kRefused},
       // loads on the spans of a continuous beam, as a list and as one value for every span
       {"Continuous beam, spans = [4, 6] m, triangular loads w = [10, 15] kN/m: support moments?",
        "continuous_beam_three_moment", R"({"spans":[4,6]})", "NEEDS_INPUT",
@@ -910,13 +916,16 @@ TEST(WordedValues, AVaryingLoadIsNoUniformLoad) {
       // the triangular load of a cantilever is not that of a member held otherwise
       {"beam fixed at both ends, span 4 m, linearly varying load up to 5 kN/m, E = 200 GPa, I = 5e-5 m^4: fixed end "
        "moment?",
-       "cantilever_triangular_load", R"({"L":"4 m","w":"5 kN/m","E":"200 GPa","I":"5e-5 m^4"})",
-       "UNRECOGNIZED_FORMAT", "the question holds the member's ends fixed-fixed, and this capability's are fixed-free",
+       "null", "{}", "OUT_OF_SCOPE",
+       "Cantilever with a triangular (linearly varying) load: the question holds the member's ends fixed-fixed, and "
+       "this capability's are fixed-free",
        kRefused},
       {"propped cantilever, span 4 m, triangular load peaking at 8 kN/m at the fixed end, E 200 GPa, I 3e-5 m^4: "
        "reaction at the prop?",
-       "propped_cantilever_point_load", R"({"L":"4 m","E":"200 GPa","I":"3e-5 m^4"})", "NEEDS_INPUT",
-       "could not be placed (8 kN/m)", kRefused},
+       "null", "{}", "OUT_OF_SCOPE",
+       "Propped cantilever with a point load, Cantilever with a point load: the question's load '8 kN/m' is a load "
+       "that varies along the member, and this capability takes a point load",
+       kRefused},
       {"A 2 m cantilever carries a load that varies up to 9 kN/m at the fixed end. E = 70 GPa, I = 4e-6 m^4. What is "
        "the reaction?",
        "cantilever_triangular_load", R"({"L":"2 m","w":"9 kN/m","E":"70 GPa","I":"4e-6 m^4"})", "SOLVED", "R",

@@ -18,6 +18,8 @@
 // capability_texts.cpp reads once per model into the index.
 #include "ask/answer_question.h"
 
+#include "ask/denied_readings.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,7 @@
 #include "ask/asked_output.h"
 #include "ask/choice_words.h"
 #include "ask/choose_reading.h"
+#include "ask/denied_readings.h"
 #include "ask/doc_score.h"
 #include "ask/documented_match.h"
 #include "ask/fit_capability.h"
@@ -294,6 +297,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
     question_problems = unsupported_wordings(index, question_words(tokens));
   }
   const ValuePhrases phrases = read_value_phrases(index.value_terms, index.words, index.number_symbols, tokens);
+  const std::vector<std::string> unread_by_all = unsupported_wordings(index, question_words(tokens));
   for (std::size_t i = 0; i < scores.size() && i < kMaxCandidates && !(scores[i].score < threshold); ++i) {
     const Procedure* p = find_procedure(model.procedures, index.docs[scores[i].doc].key);
     if (!p) continue;
@@ -301,6 +305,8 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
     reading.score = scores[i].score + reading.fit;
     for (const std::string& q : question_problems)
       if (q.starts_with("the wording")) reading.problems.push_back(q);
+    // "overhang", "braced": said of a member, a wording no capability reads denies a member's
+    if (is_member_capability(model, index, *p)) reading.denied.insert(reading.denied.end(), unread_by_all.begin(), unread_by_all.end());
     readings.push_back(std::move(reading));
   }
   if (readings.size() >= 2) sort_readings(readings);

@@ -609,6 +609,7 @@ void check_section_shape(FitState& s, const WordSet& question_word_set) {
   for (const std::vector<std::string>& shape : shapes)
     if (const std::string said = shape_said(question_word_set, shape); &shape != &*own && !said.empty()) {
       s.reading.problems.push_back("the question says '" + said + "', a shape of section this capability does not take");
+      s.reading.denied.push_back(s.reading.problems.back());
       return;
     }
 }

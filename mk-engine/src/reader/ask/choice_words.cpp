@@ -53,6 +53,7 @@ void check_member_ends(FitState& s, const std::optional<EndPair>& said) {
   if (!said || *said == own) return;
   s.reading.problems.push_back("the question holds the member's ends " + ends_text(e, *said) + ", and this capability's are " +
                                ends_text(e, own));
+  s.reading.denied.push_back(s.reading.problems.back());
 }
 
 std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, const InputSpec& input, const std::vector<std::string>& words) {

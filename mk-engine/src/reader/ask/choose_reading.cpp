@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ask/denied_readings.h"
 #include "ask/documented_match.h"
 #include "ask/reader_response.h"
 #include "ask/reader_words.h"
@@ -194,6 +195,60 @@ json::Value about_an_unmodelled_object(const Model& model, const QuestionIndex& 
   return r;
 }
 
+// Of readings the question's words deny, the closest ones, each with why (those denied alike
+// named together).
+std::string why_denied(const Model& model, const std::vector<const CandidateReading*>& denied) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> groups;  // why, and the names it is said of
+  for (const CandidateReading* r : denied) {
+    const std::string& why = r->denied.front();
+    auto group = std::ranges::find_if(groups, [&](const auto& g) { return g.first == why; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {why, {}});
+    group->second.push_back(find_capability(model, r->key).first);
+  }
+  std::vector<std::string> parts;
+  for (const auto& [why, names] : groups) parts.push_back(joined(names, ", ") + ": " + why);
+  return joined(parts, "; ");
+}
+
+// Every reading close to the top one is denied by the question's words: the question is outside
+// what the program answers, and the closest capabilities are listed as such, never shown as what
+// it looks like.
+json::Value denied_by_words(const Model& model, const QuestionIndex& index, const std::vector<CandidateReading>& readings,
+                            const CandidateReading& shown, const std::vector<DocScore>& scores) {
+  std::vector<const CandidateReading*> closest;
+  for (const CandidateReading& r : readings)
+    if (!r.denied.empty() && closest.size() < kOutOfScopeAlternatives) closest.push_back(&r);
+  const std::vector<std::string> values = stated_values(shown);
+  const std::string read = values.empty() ? "" : " The values it states: " + joined(values, ", ") + ".";
+  json::Value r = reader_response(Outcome::OutOfScope,
+                                  "This question is outside what this program answers: the capabilities closest to its "
+                                  "words do not fit what it says (" +
+                                      why_denied(model, closest) + ")." + read +
+                                      " Search the capabilities, or use a documented example.");
+  std::vector<std::string> keys;
+  for (const CandidateReading* c : closest) keys.push_back(c->key);
+  json::Array listed = alternatives_list(model, keys);
+  const json::Value nearest = closest_alternatives(model, index, scores);
+  if (const json::Array* by_score = nearest.as_array())
+    for (const json::Value& a : *by_score)
+      if (const json::Value* key = a.find("capability");
+          key && key->as_string() && std::ranges::find(keys, *key->as_string()) == keys.end())
+        listed.push_back(a);
+  r.set("alternatives", json::Value::array(std::move(listed)));
+  return r;
+}
+
+// The best reading the question's words do not deny, when it scores close enough to the top one to
+// be read in its place and places some of the stated values; none otherwise.
+const CandidateReading* closest_not_denied(const std::vector<CandidateReading>& readings) {
+  const float top = readings.front().score;
+  for (const CandidateReading& r : readings) {
+    if (r.score * kFarAheadRatio < top) break;
+    if (r.denied.empty() && !r.inputs.empty()) return &r;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> target_meaning_words(const std::vector<Procedure>& procedures,
@@ -265,6 +320,9 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
     return about_an_unmodelled_object(model, index, object, readings, scores);
   if (readings.empty()) return out_of_scope(model, index, scores, question_problems);
   set_aside_unused_values(model, readings[0]);
+  for (CandidateReading& r : readings)
+    if (const Procedure* p = find_procedure(model.procedures, r.key))
+      if (std::string method = method_denied(model, *p, said); !method.empty()) r.denied.push_back(std::move(method));
   const CandidateReading& top = readings[0];
   std::vector<const CandidateReading*> complete;
   for (const CandidateReading& r : readings)
@@ -286,10 +344,15 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
     // only states values asks nothing in words, and is shown as the capability they fit.
     if (asks && !shown.target && !shown.unread_asked.empty() && (!shown.needs.empty() || shown.unread != 0))
       return not_answerable(model, index, shown, scores, set_aside);
+    const CandidateReading* answered = &shown;
+    if (!shown.denied.empty()) {
+      answered = closest_not_denied(readings);
+      if (!answered) return denied_by_words(model, index, readings, shown, scores);
+    }
     std::vector<std::string> others;
     for (const CandidateReading& r : readings)
-      if (r.key != shown.key) others.push_back(r.key);
-    return build_answer(model, shown, "reader", alternatives_list(model, others));
+      if (r.key != answered->key) others.push_back(r.key);
+    return build_answer(model, *answered, "reader", alternatives_list(model, others));
   }
 
   const CandidateReading& best = *complete[0];

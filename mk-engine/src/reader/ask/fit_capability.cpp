@@ -9,6 +9,7 @@
 #include "ask/asked_clause.h"
 #include "ask/asked_output.h"
 #include "ask/choice_words.h"
+#include "ask/denied_readings.h"
 #include "ask/directions.h"
 #include "ask/fit_stage.h"
 #include "ask/member_ends.h"
@@ -419,6 +420,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   need_companions(s);
   const std::optional<EndPair> question_ends = member_ends(index.words.ends, said_words);
   check_thread_starts(s);
+  note_denied_loads_and_span(s);
   take_inputs(s, question_word_set, asked_result_words(s), rarity, question_ends);
   s.reading.unsaid_needs = unsaid_needs(s, question_word_set);
   if (const InputSpec* in = asked_input(s)) {

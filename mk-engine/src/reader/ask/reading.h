@@ -54,6 +54,10 @@ struct CandidateReading {
   // The words of the question a value was read with as its own, in lower case ("clockwise" of "45
   // deg clockwise from +x"): no word of them is left unread by this reading.
   std::vector<std::string> words_read;
+  // What the question's words say that this capability denies ("the question's load '3 kPa' is a
+  // load per unit area, and this capability takes a point load"), one sentence each: the reading
+  // is then no reading of the question, whatever values it places (denied_readings.h).
+  std::vector<std::string> denied;
   float score = 0.0f;
   float fit = 0.0f;
 

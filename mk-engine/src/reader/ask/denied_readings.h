@@ -1,0 +1,34 @@
+#pragma once
+// What the question's words say that a capability's own texts deny: a load of another kind than
+// the capability takes ("a triangular load" of a point-load beam), a load per unit area on a member
+// that takes its load along its length or at a point, a member longer than the span between its
+// supports (it overhangs them), or a method another capability is named by ("Dunkerley"). A reading
+// so denied is kept, with why in `denied`, and is never shown as what the question looks like
+// (choose_reading): when every close reading is denied, the question is outside what the program
+// answers.
+#include <string>
+#include <vector>
+
+#include "ask/fit_stage.h"
+#include "pack/model.h"
+
+namespace mk::ask {
+
+// Whether the capability is of a member held at its ends, or takes loads along a member.
+bool is_member_capability(const Model& model, const QuestionIndex& index, const Procedure& p);
+
+// After the stated values are placed: the loads and the span the question gives that the
+// capability denies, each a sentence in the reading's `denied`.
+void note_denied_loads_and_span(FitState& s);
+
+// The method words of a procedure's name, as written: its capitalised words after the first, and a
+// first word that stands after the first in another name ("Dunkerley" of "First critical speed of
+// a shaft with several disks (Dunkerley)", "Goodman" of "DE-Goodman", "Euler" of "Euler buckling
+// load").
+std::vector<std::string> method_words(const Model& model, const Procedure& p);
+
+// A method the question names (of the lower-case `said` words) that some procedure's name holds and
+// this one's does not: why the capability is denied, or empty.
+std::string method_denied(const Model& model, const Procedure& p, const std::vector<std::string>& said);
+
+}  // namespace mk::ask
