@@ -41,6 +41,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Simply supported beam, 5 m span, 12 kN point load located 1.5 m from the right-hand support, E 200 GPa, "
        "I 2e-5 m^4. Left reaction?",
        "simply_supported_beam_point_load", 3600.0},  // P b / L
+      // a member's self-weight per metre is its uniform load
+      {"Cantilever, length 3 m, self-weight 0.5 kN per metre, E = 200 GPa, I = 2.5e-5 m^4. Deflection at the free "
+       "end?",
+       "cantilever_udl", 1.0125},  // w L^4 / (8 E I) = 500 * 81 / 4e7 m
       // "outside atmospheric": no gauge pressure outside, po = 0
       {"Thick cylinder, bore radius 30 mm, outside radius 50 mm, internal gauge pressure 80 MPa, outside atmospheric. "
        "Hoop stress at the bore?",
