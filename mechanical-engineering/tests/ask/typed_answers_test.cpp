@@ -1099,6 +1099,9 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
        "them"},
       {"Overhanging beam with supports 5 m apart and a 1 m overhang, UDL 8 kN/m; E = 200 GPa, I = 6e7 mm^4. Max moment?",
        "the wording 'overhang' is not read by this reader"},
+      // a couple is no force: no beam here takes a moment applied to it
+      {"A cantilever 2 m long has a 6 kN m couple applied at its free end; E = 200 GPa, I = 8e-6 m^4. Tip rotation?",
+       "the question's load '6 kN m' is a moment, and this capability takes a point load"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

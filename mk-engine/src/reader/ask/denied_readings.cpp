@@ -84,6 +84,14 @@ bool clause_holds(const std::vector<Token>& t, std::size_t value, std::size_t un
   return false;
 }
 
+// "a 4 kN m couple at its free end": whether any input of the capability is a moment.
+bool takes_a_moment(const FitState& s) {
+  return std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& in) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+    return dim && *dim == kMomentDimension;
+  });
+}
+
 void note_denied_loads(FitState& s) {
   const std::vector<LoadKind> own = own_loads(s);
   if (!is_member_capability(s.model, s.index, s.procedure)) return;
@@ -105,6 +113,9 @@ void note_denied_loads(FitState& s) {
     else if (dim == kPressureDimension && clause_holds(t, v, unit->tokens, area_nouns))
       s.reading.denied.push_back("the question's load " + quoted +
                                  " is a load per unit area, and this capability takes " + loads_text(own));
+    else if (dim == kMomentDimension && !own.empty() && !takes_a_moment(s) && v < s.used.size() && !s.used[v])
+      s.reading.denied.push_back("the question's load " + quoted + " is a moment, and this capability takes " +
+                                 loads_text(own));
   }
 }
 
