@@ -1118,4 +1118,26 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
   }
 }
 
+// The method a question names picks the capability: "the Euler critical load" is the Euler
+// capability's, which lacks I here, not the Johnson column's whose name gives Euler beside Johnson.
+TEST(TypedAnswers, TheMethodNamedPicksTheCapability) {
+  const struct {
+    const char* question;
+    const char* capability;
+    const char* outcome;
+  } rows[] = {
+      {"A pin-ended strut 2.5 m long has a least radius of gyration of 25 mm and an area of 2000 mm^2; E = 200 GPa. "
+       "Euler critical load?",
+       "euler_buckling", "NEEDS_INPUT"},
+      {"Johnson critical stress of a pin-ended column: L = 1 m, r = 10 mm, E = 200 GPa, Sy = 250 MPa",
+       "johnson_column", "SOLVED"},  // Sy - (Sy L / (2 pi r))^2 / E = 170.84 MPa
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "capability"), row.capability);
+    EXPECT_EQ(response_field(r, "outcome"), row.outcome) << response_field(r, "message");
+  }
+}
+
 }  // namespace typed_answers_test

@@ -303,6 +303,24 @@ bool gives_the_asked(const Model& model, const CandidateReading& reading, const 
   return std::ranges::all_of(asked, [&](const std::string& w) { return std::ranges::find(named, w) != named.end(); });
 }
 
+// A reading whose name gives more methods than the question names is denied beside a close reading
+// of the asked result whose name gives only those.
+void deny_narrowed_methods(const Model& model, std::vector<CandidateReading>& readings,
+                           const std::vector<std::string>& said) {
+  for (CandidateReading& r : readings) {
+    const Procedure* p = find_procedure(model.procedures, r.key);
+    if (!p) continue;
+    for (const CandidateReading& other : readings) {
+      const Procedure* q = &other == &r || !other.target ? nullptr : find_procedure(model.procedures, other.key);
+      if (!q) continue;
+      if (std::string why = methods_narrowed(model, *p, *q, said); !why.empty()) {
+        r.denied.push_back(std::move(why));
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool none_reads_the_asked(const std::vector<CandidateReading>& readings) {
@@ -323,6 +341,7 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
   for (CandidateReading& r : readings)
     if (const Procedure* p = find_procedure(model.procedures, r.key))
       if (std::string method = method_denied(model, *p, said); !method.empty()) r.denied.push_back(std::move(method));
+  deny_narrowed_methods(model, readings, said);
   const CandidateReading& top = readings[0];
   std::vector<const CandidateReading*> complete;
   for (const CandidateReading& r : readings)

@@ -287,4 +287,14 @@ std::string method_denied(const Model& model, const Procedure& p, const std::vec
   return {};
 }
 
+std::string methods_narrowed(const Model& model, const Procedure& p, const Procedure& other,
+                             const std::vector<std::string>& said) {
+  const auto is_said = [&](const std::string& w) { return std::ranges::find(said, text::to_lower(w)) != said.end(); };
+  const std::vector<std::string> own = method_words(model, p), theirs = method_words(model, other);
+  if (theirs.empty() || theirs.size() >= own.size() || !std::ranges::all_of(theirs, is_said)) return {};
+  if (std::ranges::all_of(own, is_said) || !std::ranges::any_of(own, is_said)) return {};
+  return "the question names " + joined(theirs, " and ") + " alone of this capability's methods (" + joined(own, ", ") +
+         "), the method of " + other.name;
+}
+
 }  // namespace mk::ask

@@ -31,4 +31,10 @@ std::vector<std::string> method_words(const Model& model, const Procedure& p);
 // this one's does not: why the capability is denied, or empty.
 std::string method_denied(const Model& model, const Procedure& p, const std::vector<std::string>& said);
 
+// "the Euler critical load" read by a name of two methods ("Johnson parabola / Euler"): the question
+// names fewer of its methods, and only those, that `other`'s name gives: why the capability is
+// denied beside `other`, or empty.
+std::string methods_narrowed(const Model& model, const Procedure& p, const Procedure& other,
+                             const std::vector<std::string>& said);
+
 }  // namespace mk::ask
