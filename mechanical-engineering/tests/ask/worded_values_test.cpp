@@ -2483,6 +2483,20 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
   });
 }
 
+// An inner size is never an outer input: "inner diameter 100 mm outer diameter 200 mm" gives the
+// outer radius from the outer diameter alone, never half the inner one.
+TEST(WordedValues, AnInnerSizeIsNoOuterInput) {
+  const Value r = me::answer_question(
+      "thick cylinder inner diameter 100 mm outer diameter 200 mm, internal pressure 60 MPa, external zero; max hoop "
+      "stress");
+  EXPECT_EQ(response_field(r, "capability"), "thick_walled_cylinder");
+  const Value* inputs = r.find("inputs");
+  ASSERT_NE(inputs, nullptr);
+  const Value* b = inputs->find("b");
+  ASSERT_NE(b, nullptr) << response_field(r, "message");
+  EXPECT_EQ(b->as_string() ? *b->as_string() : std::string(), "100 mm");
+}
+
 // A quantity named by a stated value the gate kept off its input ("if the shear yield strength is
 // 140 MPa") is stated, not asked: the reading keeps the result the question asks for and never
 // says the input is what is asked.

@@ -153,10 +153,19 @@ bool abbreviates_own_words(const FitState& s, const std::string& word, const Wor
   });
 }
 
+// "inner diameter 100 mm" for an outer radius: the inner size of a body is never its outer one (an
+// outer size for an inner input is read with the wall taken off).
+bool inner_for_outer(const MeasureWords& m, const std::string& word, const WordSet& own) {
+  const auto any_of = [&](const WordSet& side) {
+    return std::ranges::any_of(own, [&](const std::string& w) { return side.contains(w); });
+  };
+  return m.inner.contains(word) && any_of(m.outer) && !any_of(m.inner) && !any_of(m.hollow);
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
-  if (names_a_size_at_a_point(s, piece, own)) return false;
+  if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.index.words.measures, word, own)) return false;
   if (has_word_form(s.index.words, own, word) || says_nothing_of_quantity(s, word) ||
       says_sign_of(s.index.value_terms.extremes, word, in, own))
     return true;
