@@ -118,7 +118,7 @@ TEST(ModelWordsReading, TheWordsOfTheLowestUndampedFrequency) {
 TEST(ModelWordsReading, AMomentAtASupport) {
   const char* question = "Fixed beam, w = 10 kN/m, L = 6 m: what is the fixed end moment?";
   EXPECT_TRUE(problems(true, "fixed_beam", question).empty()) << ::testing::PrintToString(problems(true, "fixed_beam", question));
-  EXPECT_TRUE(has_problem_starting(problems(false, "fixed_beam", question), "the result is the 'hogging' one"));
+  EXPECT_TRUE(has_problem_starting(problems(false, "fixed_beam", question), "the result read, M_end, is the 'hogging' one"));
 }
 
 }  // namespace mk::ask::model_words_reading_cases
