@@ -1131,6 +1131,10 @@ TEST(TypedAnswers, TheMethodNamedPicksTheCapability) {
        "euler_buckling", "NEEDS_INPUT"},
       {"Johnson critical stress of a pin-ended column: L = 1 m, r = 10 mm, E = 200 GPa, Sy = 250 MPa",
        "johnson_column", "SOLVED"},  // Sy - (Sy L / (2 pi r))^2 / E = 170.84 MPa
+      // "Mohr" of "modified Mohr" is this capability's method, whatever Mohr's circle is named by
+      {"Principal stresses 80 MPa and -150 MPa, Sut = 200 MPa, ultimate shear strength 240 MPa: modified Mohr factor "
+       "of safety?",
+       "brittle_failure_mohr", "NEEDS_INPUT"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

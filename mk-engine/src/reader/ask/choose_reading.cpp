@@ -311,7 +311,9 @@ void deny_narrowed_methods(const Model& model, std::vector<CandidateReading>& re
     const Procedure* p = find_procedure(model.procedures, r.key);
     if (!p) continue;
     for (const CandidateReading& other : readings) {
-      const Procedure* q = &other == &r || !other.target ? nullptr : find_procedure(model.procedures, other.key);
+      // a close reading of the asked result: one read with no problem of what is asked
+      const bool reads_the_asked = other.target && other.problems.empty();
+      const Procedure* q = &other == &r || !reads_the_asked ? nullptr : find_procedure(model.procedures, other.key);
       if (!q) continue;
       if (std::string why = methods_narrowed(model, *p, *q, said); !why.empty()) {
         r.denied.push_back(std::move(why));
