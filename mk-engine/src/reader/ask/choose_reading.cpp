@@ -305,7 +305,7 @@ bool gives_the_asked(const Model& model, const CandidateReading& reading, const 
 
 // A reading whose name gives more methods than the question names is denied beside a close reading
 // of the asked result whose name gives only those.
-void deny_narrowed_methods(const Model& model, std::vector<CandidateReading>& readings,
+void deny_narrowed_methods(const Model& model, const QuestionIndex& index, std::vector<CandidateReading>& readings,
                            const std::vector<std::string>& said) {
   for (CandidateReading& r : readings) {
     const Procedure* p = find_procedure(model.procedures, r.key);
@@ -315,7 +315,7 @@ void deny_narrowed_methods(const Model& model, std::vector<CandidateReading>& re
       const bool reads_the_asked = other.target && other.problems.empty();
       const Procedure* q = &other == &r || !reads_the_asked ? nullptr : find_procedure(model.procedures, other.key);
       if (!q) continue;
-      if (std::string why = methods_narrowed(model, *p, *q, said); !why.empty()) {
+      if (std::string why = methods_narrowed(index, *p, *q, said); !why.empty()) {
         r.denied.push_back(std::move(why));
         break;
       }
@@ -342,8 +342,8 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
   set_aside_unused_values(model, readings[0]);
   for (CandidateReading& r : readings)
     if (const Procedure* p = find_procedure(model.procedures, r.key))
-      if (std::string method = method_denied(model, *p, said); !method.empty()) r.denied.push_back(std::move(method));
-  deny_narrowed_methods(model, readings, said);
+      if (std::string method = method_denied(index, *p, said); !method.empty()) r.denied.push_back(std::move(method));
+  deny_narrowed_methods(model, index, readings, said);
   const CandidateReading& top = readings[0];
   std::vector<const CandidateReading*> complete;
   for (const CandidateReading& r : readings)

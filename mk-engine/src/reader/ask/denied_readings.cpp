@@ -249,8 +249,8 @@ std::vector<std::pair<std::string, bool>> capitalised_words(const std::string& n
   return out;
 }
 
-// Every method of the model's names, in lower case, with its name as written: a capitalised word
-// that stands after the first word of some name.
+}  // namespace
+
 std::vector<std::pair<std::string, std::string>> model_methods(const Model& model) {
   std::vector<std::pair<std::string, std::string>> out;
   for (const Procedure& q : model.procedures)
@@ -262,12 +262,9 @@ std::vector<std::pair<std::string, std::string>> model_methods(const Model& mode
   return out;
 }
 
-}  // namespace
-
-std::vector<std::string> method_words(const Model& model, const Procedure& p) {
+std::vector<std::string> method_words(const std::vector<std::pair<std::string, std::string>>& methods, const Procedure& p) {
   // "Euler" of "Critical stress ... (Johnson parabola / Euler)" is a method where it opens "Euler
   // buckling load" too
-  const auto methods = model_methods(model);
   std::vector<std::string> out;
   for (const auto& [word, first] : capitalised_words(p.name))
     if (!first || std::ranges::find(methods, text::to_lower(word), &std::pair<std::string, std::string>::first) != methods.end())
@@ -275,10 +272,20 @@ std::vector<std::string> method_words(const Model& model, const Procedure& p) {
   return out;
 }
 
-std::string method_denied(const Model& model, const Procedure& p, const std::vector<std::string>& said) {
-  const auto methods = model_methods(model);
+namespace {
+
+const std::vector<std::string>& methods_of(const QuestionIndex& index, const Procedure& p) {
+  static const std::vector<std::string> kNone;
+  const auto it = index.method_words.find(p.key);
+  return it == index.method_words.end() ? kNone : it->second;
+}
+
+}  // namespace
+
+std::string method_denied(const QuestionIndex& index, const Procedure& p, const std::vector<std::string>& said) {
+  const auto& methods = index.methods;
   std::vector<std::string> own;
-  for (const std::string& w : method_words(model, p)) own.push_back(text::to_lower(w));
+  for (const std::string& w : methods_of(index, p)) own.push_back(text::to_lower(w));
   for (const std::string& w : said) {
     const auto method = std::ranges::find(methods, w, &std::pair<std::string, std::string>::first);
     if (method != methods.end() && std::ranges::find(own, w) == own.end())
@@ -287,10 +294,11 @@ std::string method_denied(const Model& model, const Procedure& p, const std::vec
   return {};
 }
 
-std::string methods_narrowed(const Model& model, const Procedure& p, const Procedure& other,
+std::string methods_narrowed(const QuestionIndex& index, const Procedure& p, const Procedure& other,
                              const std::vector<std::string>& said) {
   const auto is_said = [&](const std::string& w) { return std::ranges::find(said, text::to_lower(w)) != said.end(); };
-  const std::vector<std::string> own = method_words(model, p), theirs = method_words(model, other);
+  const std::vector<std::string>& own = methods_of(index, p);
+  const std::vector<std::string>& theirs = methods_of(index, other);
   if (theirs.empty() || theirs.size() >= own.size() || !std::ranges::all_of(theirs, is_said)) return {};
   if (std::ranges::all_of(own, is_said) || !std::ranges::any_of(own, is_said)) return {};
   return "the question names " + joined(theirs, " and ") + " alone of this capability's methods (" + joined(own, ", ") +

@@ -21,20 +21,24 @@ bool is_member_capability(const Model& model, const QuestionIndex& index, const 
 // capability denies, each a sentence in the reading's `denied`.
 void note_denied_loads_and_span(FitState& s);
 
+// Every method of the model's names, in lower case, with its name as written: a capitalised word
+// that stands after the first word of some name. Read once with the index (its `methods`).
+std::vector<std::pair<std::string, std::string>> model_methods(const Model& model);
+
 // The method words of a procedure's name, as written: its capitalised words after the first, and a
 // first word that stands after the first in another name ("Dunkerley" of "First critical speed of
 // a shaft with several disks (Dunkerley)", "Goodman" of "DE-Goodman", "Euler" of "Euler buckling
-// load").
-std::vector<std::string> method_words(const Model& model, const Procedure& p);
+// load"). Read once with the index (its `method_words`).
+std::vector<std::string> method_words(const std::vector<std::pair<std::string, std::string>>& methods, const Procedure& p);
 
 // A method the question names (of the lower-case `said` words) that some procedure's name holds and
 // this one's does not: why the capability is denied, or empty.
-std::string method_denied(const Model& model, const Procedure& p, const std::vector<std::string>& said);
+std::string method_denied(const QuestionIndex& index, const Procedure& p, const std::vector<std::string>& said);
 
 // "the Euler critical load" read by a name of two methods ("Johnson parabola / Euler"): the question
 // names fewer of its methods, and only those, that `other`'s name gives: why the capability is
 // denied beside `other`, or empty.
-std::string methods_narrowed(const Model& model, const Procedure& p, const Procedure& other,
+std::string methods_narrowed(const QuestionIndex& index, const Procedure& p, const Procedure& other,
                              const std::vector<std::string>& said);
 
 }  // namespace mk::ask

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/context_words.h"
+#include "ask/denied_readings.h"
 #include "ask/measure_words.h"
 #include "ask/member_ends.h"
 #include "ask/read_form.h"
@@ -272,6 +273,8 @@ QuestionIndex build_question_index(const Model& model) {
     for (const InputSpec& in : p.inputs) parts.push_back(input_parts(in));
     index.capability_texts.emplace(p.key, read_capability_texts(index.words, p));
   }
+  index.methods = model_methods(model);
+  for (const Procedure& p : model.procedures) index.method_words.emplace(p.key, method_words(index.methods, p));
   index.unsupported_wordings = read_unsupported_wordings(model.terms);
   return index;
 }

@@ -104,6 +104,10 @@ struct QuestionIndex {
   WordSet quantity_words;
   // What the reader reads from each procedure's own texts, by its key.
   WordMap<CapabilityTexts> capability_texts;
+  // The method words of each procedure's name as written ("Johnson", "Euler"), by its key, and every
+  // method some name gives, in lower case with its name as written (denied_readings.h).
+  WordMap<std::vector<std::string>> method_words;
+  std::vector<std::pair<std::string, std::string>> methods;
   // The model's wordings no reading reads ("braced at mid-height"), each with its phrase_words.
   std::vector<std::pair<std::string, std::vector<std::string>>> unsupported_wordings;
 
