@@ -105,16 +105,16 @@ void note_denied_loads(FitState& s) {
     if (!unit) continue;
     const ValuePhrase& phrase = s.phrases.of(v);
     const Dimension& dim = unit->unit.dim;
-    const std::string quoted = "'" + quoted_value(t, phrase, v, unit->tokens) + "'";
+    const auto quoted = [&] { return "'" + quoted_value(t, phrase, v, unit->tokens) + "'"; };
     if ((dim == kForceDimension || dim == kForcePerLengthDimension) && phrase.load != LoadKind::Unsaid && !any_kind &&
         std::ranges::find(own, phrase.load) == own.end())
-      s.reading.denied.push_back("the question's load " + quoted + " is " + load_kind_text(phrase.load) +
+      s.reading.denied.push_back("the question's load " + quoted() + " is " + load_kind_text(phrase.load) +
                                  ", and this capability takes " + loads_text(own));
     else if (dim == kPressureDimension && clause_holds(t, v, unit->tokens, area_nouns))
-      s.reading.denied.push_back("the question's load " + quoted +
+      s.reading.denied.push_back("the question's load " + quoted() +
                                  " is a load per unit area, and this capability takes " + loads_text(own));
     else if (dim == kMomentDimension && !own.empty() && !takes_a_moment(s) && v < s.used.size() && !s.used[v])
-      s.reading.denied.push_back("the question's load " + quoted + " is a moment, and this capability takes " +
+      s.reading.denied.push_back("the question's load " + quoted() + " is a moment, and this capability takes " +
                                  loads_text(own));
   }
 }
@@ -169,9 +169,8 @@ std::string length_as_written(const FitState& s, const ValuePhrase& phrase, std:
 }
 
 struct StatedLength {
-  std::size_t value;
+  std::size_t value, unit_tokens;
   double si;
-  std::string quoted;
 };
 
 // "A beam 7 m long rests on supports 5 m apart": the member is longer than the span between its
@@ -192,7 +191,7 @@ void note_overhang(FitState& s) {
     const ValuePhrase& phrase = s.phrases.of(v);
     const LengthSaid said = length_said(s, phrase, member);
     const bool read_as_span = span_at != s.value_at.end() && span_at->second == v;
-    const StatedLength stated{v, t[v].number * unit->unit.scale, "'" + length_as_written(s, phrase, v, unit->tokens) + "'"};
+    const StatedLength stated{v, unit->tokens, t[v].number * unit->unit.scale};
     if (said == LengthSaid::Span) {
       if (!shortest_span || stated.si < shortest_span->si) shortest_span = stated;
     } else if (said == LengthSaid::Length || read_as_span) {
@@ -200,8 +199,11 @@ void note_overhang(FitState& s) {
     }
   }
   if (!longest || !shortest_span || !(longest->si > shortest_span->si)) return;
-  s.reading.denied.push_back("the question's member, " + longest->quoted + ", is longer than the span between its supports, " +
-                             shortest_span->quoted + ": it overhangs them, and this capability's member does not");
+  const auto quoted = [&](const StatedLength& l) {
+    return "'" + length_as_written(s, s.phrases.of(l.value), l.value, l.unit_tokens) + "'";
+  };
+  s.reading.denied.push_back("the question's member, " + quoted(*longest) + ", is longer than the span between its supports, " +
+                             quoted(*shortest_span) + ": it overhangs them, and this capability's member does not");
 }
 
 }  // namespace
