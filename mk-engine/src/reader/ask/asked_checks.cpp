@@ -272,7 +272,7 @@ bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::str
 std::optional<std::string_view> abbreviation_said(const ModelWords& model_words, const WordSet& question_word_set,
                                                   std::string_view word) {
   for (const Abbreviation& a : model_words.abbreviations)
-    if (question_word_set.contains(a.written) && std::find(a.words.begin(), a.words.end(), word) != a.words.end())
+    if (std::find(a.words.begin(), a.words.end(), word) != a.words.end() && question_word_set.contains(a.written))
       return a.written;
   return std::nullopt;
 }

@@ -56,12 +56,9 @@ bool is_quantity_word(std::string_view word, std::string_view key) {
 // Whether the set holds the word, or the word with a unit prefix.
 bool holds_quantity_word(const WordSet& set, std::string_view key) {
   if (set.contains(key)) return true;
-  std::string prefixed;
-  for (std::string_view prefix : UNIT_PREFIXES) {
-    prefixed.assign(prefix).append(key);
-    if (set.contains(prefixed)) return true;
-  }
-  return false;
+  // The sets are a result's few words: going through them once costs less than hashing the key
+  // with every prefix.
+  return std::ranges::any_of(set, [&](const std::string& w) { return is_quantity_word(w, key); });
 }
 
 std::optional<std::string> by_capability_name(const Procedure& p, std::string_view key) {
