@@ -264,6 +264,10 @@ std::vector<std::string> question_words(const std::vector<Token>& tokens) {
   std::vector<std::string> out;
   for (const Token& t : tokens) {
     if (t.kind != TokenKind::Word) continue;
+    if (t.lower.find('-') == std::string::npos) {  // most words are one piece
+      if (std::string w = without_apostrophes(t.lower); !w.empty()) out.push_back(std::move(w));
+      continue;
+    }
     for (std::string_view piece : split_pieces(t.lower, '-')) {
       std::string w = without_apostrophes(piece);
       if (!w.empty()) out.push_back(std::move(w));

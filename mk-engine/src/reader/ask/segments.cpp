@@ -16,8 +16,11 @@ bool is_segment_noun(const SegmentWords& s, const Token& t) {
 // written with its hand ("right-hand") is the side.
 int side_number(const SegmentWords& s, const Token& t) {
   if (t.kind != TokenKind::Word) return 0;
-  const std::vector<std::string_view> pieces = split_pieces(t.lower, '-');
-  const std::string_view side = pieces.empty() ? std::string_view(t.lower) : pieces.front();
+  std::string_view side = t.lower;
+  if (side.find('-') != std::string_view::npos) {  // most words are one piece
+    const std::vector<std::string_view> pieces = split_pieces(t.lower, '-');
+    if (!pieces.empty()) side = pieces.front();
+  }
   if (s.first.contains(side)) return 1;
   if (s.second.contains(side)) return 2;
   return 0;
