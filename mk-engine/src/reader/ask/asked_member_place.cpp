@@ -37,10 +37,11 @@ int result_part(const SegmentWords& segments, const OutputSpec& out) {
   return 0;
 }
 
-bool any_result_names_parts(const SegmentWords& segments, const Procedure& p) {
-  for (const OutputSpec& o : p.outputs)
-    if (result_part(segments, o) != 0) return true;
-  return false;
+// The part each result's meaning names, in output order.
+std::vector<int> result_parts(const SegmentWords& segments, const Procedure& p) {
+  std::vector<int> parts;
+  for (const OutputSpec& o : p.outputs) parts.push_back(result_part(segments, o));
+  return parts;
 }
 
 // The sides of a member the words name ("free", "a" for end A).
@@ -70,8 +71,9 @@ void check_asked_member_place(FitState& s) {
   while (i < end && t[i].kind == TokenKind::Word && is_stop_word(fold_word(bare_lower(t[i])))) ++i;
   if (i >= end) return;
   const WordSet own = result_place_words(*out);
-  const bool parts = any_result_names_parts(words.segments, s.procedure);
-  const int own_part = result_part(words.segments, *out);
+  const std::vector<int> named_parts = result_parts(words.segments, s.procedure);
+  const bool parts = std::ranges::any_of(named_parts, [](int part) { return part != 0; });
+  const int own_part = named_parts[static_cast<std::size_t>(out - s.procedure.outputs.data())];
   const auto refuse = [&](std::size_t first, std::size_t last, const std::string& word, const std::string& what) {
     s.reading.problems.push_back("the asked '" + text_of(t, first, last) + "': '" + word + "' names no " + what +
                                  " of a result of this capability");
@@ -83,7 +85,7 @@ void check_asked_member_place(FitState& s) {
   if (const PartNamed named = part_named_at(words.segments, t, i); named.part != 0) {
     // "segment 3" of a member in two parts; "the right part" read as a result of the left one
     if (!parts || own_part == 0 || named.part == own_part) return;
-    if (std::ranges::any_of(s.procedure.outputs, [&](const OutputSpec& o) { return result_part(words.segments, o) == named.part; }))
+    if (std::ranges::find(named_parts, named.part) != named_parts.end())
       elsewhere(i, i + named.length);
     else
       refuse(i, i + named.length, t[i + 1].kind == TokenKind::Number ? t[i + 1].text : t[i].text,
