@@ -329,13 +329,19 @@ struct ContextBounds {
   std::size_t first = 0, last = SIZE_MAX;
 };
 
-std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<std::size_t>& numbers) {
+// The words of the capability's number inputs.
+WordSet number_input_vocabulary(const FitState& s) {
   WordSet vocabulary;
   for (const InputSpec& in : s.procedure.inputs)
     if (is_number_input(in)) {
       const WordSet& words = input_words(s, in);
       vocabulary.insert(words.begin(), words.end());
     }
+  return vocabulary;
+}
+
+std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<std::size_t>& numbers) {
+  std::optional<WordSet> vocabulary;  // read for the first label that needs it
   std::vector<ContextBounds> bounds(numbers.size());
   for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
     const std::size_t left = numbers[k], right = numbers[k + 1];
@@ -359,7 +365,8 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
       label_only = label_only && s.words[p].kind == TokenKind::Word && !ends_value_words(s.words[p]) &&
                    !is_stop_word(fold_word(bare_lower(s.words[p])));
     if (!label_only) continue;
-    if (labelled_before(s, vocabulary, left))
+    if (!vocabulary) vocabulary = number_input_vocabulary(s);
+    if (labelled_before(s, *vocabulary, left))
       bounds[k].last = gap;
     else
       bounds[k + 1].first = right;

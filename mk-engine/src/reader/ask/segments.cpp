@@ -68,11 +68,11 @@ std::vector<int> segment_scopes(const SegmentWords& s, const std::vector<Token>&
   int current = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
-    const bool next_is_noun = i + 1 < tokens.size() && is_segment_noun(s, tokens[i + 1]);
+    const int side = side_number(s, t);
     if (closes_a_sentence(t))
       current = 0;
-    else if (side_number(s, t) && next_is_noun)
-      current = side_number(s, t);
+    else if (side != 0 && i + 1 < tokens.size() && is_segment_noun(s, tokens[i + 1]))
+      current = side;
     else if (numbers_a_segment(s, tokens, i + 1))
       current = part_number(tokens[i + 1]);
     at[i] = current;
