@@ -826,7 +826,7 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
   WordSet said = words_of_no_value(words, question);
   // "brittle" of a brittle material's safety factors; a result's symbol names it all the same
   // ("Tresca" of n_tresca, though the capability's name says it too)
-  const WordSet object = object_words(p);
+  const WordSet& object = sets.object();
   WordSet symbols;
   for (const std::string& symbol : named) add_symbol_pieces(symbols, symbol);
   std::erase_if(said, [&](const std::string& w) { return has_word_form(words, object, w) && !symbols.contains(w); });
