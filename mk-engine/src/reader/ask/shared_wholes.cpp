@@ -46,6 +46,13 @@ bool said_in(const Token& t, const std::vector<std::string>& words) {
   return false;
 }
 
+// said_in of the question's token at `k`, by its pieces as read once per question.
+bool said_at(const FitState& s, std::size_t k, const std::vector<std::string>& words) {
+  if (k >= s.phrases.pieces.size()) return said_in(s.tokens[k], words);
+  if (s.tokens[k].kind != TokenKind::Word) return false;
+  return std::ranges::any_of(s.phrases.pieces[k], [&](const std::string& piece) { return has_folded(words, piece); });
+}
+
 bool ends_sentence_clause(const Token& t) {
   return t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS);
 }
@@ -112,17 +119,17 @@ std::optional<SharedWhole> shared_whole(const FitState& s, std::size_t value) {
   bool shares = false, whole = false, each = false;
   for (std::size_t k = first; k <= last; ++k) {
     if (k >= value && k <= end) continue;
-    shares = shares || said_in(t[k], words.words);
-    whole = whole || said_in(t[k], words.equally) || said_in(t[k], words.whole);
-    each = each || said_in(t[k], words.per_part);
+    shares = shares || said_at(s, k, words.words);
+    whole = whole || said_at(s, k, words.equally) || said_at(s, k, words.whole);
+    each = each || said_at(s, k, words.per_part);
   }
   // "on four bolts", "among 3 springs" right after the value, with no word that shares
-  const bool laid_on = parts->first > end && parts->first >= 1 && said_in(t[parts->first - 1], words.between) &&
+  const bool laid_on = parts->first > end && parts->first >= 1 && said_at(s, parts->first - 1, words.between) &&
                        parts->first <= end + 2;
   // "torque for each of 8 bolts to give a total clamp force of 160 kN": a word of the whole in the
   // value's own phrase says it is the whole, whatever "each" the clause asks with
   bool whole_in_phrase = false;
-  for (std::size_t k = phrase_start(t, value); k < value; ++k) whole_in_phrase = whole_in_phrase || said_in(t[k], words.whole);
+  for (std::size_t k = phrase_start(t, value); k < value; ++k) whole_in_phrase = whole_in_phrase || said_at(s, k, words.whole);
   if (!whole_in_phrase && (each || (!shares && !laid_on))) return std::nullopt;
   parts->said_whole = whole;
   parts->whole_in_phrase = whole_in_phrase;
@@ -154,7 +161,7 @@ bool asks_for_each(const FitState& s, const SharedWhole& whole) {
   const auto& t = s.tokens;
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to && p < whole.noun_token; ++p)
-    if (said_in(t[p], s.index.value_terms.shared.per_part) && whole.noun_token <= p + kMaxEachWords) return true;
+    if (said_at(s, p, s.index.value_terms.shared.per_part) && whole.noun_token <= p + kMaxEachWords) return true;
   return false;
 }
 
@@ -173,8 +180,8 @@ std::optional<SharedWhole> counted_before(const FitState& s, std::size_t value) 
 }
 
 bool said_in_series(const FitState& s) {
-  for (const Token& t : s.tokens)
-    if (said_in(t, s.index.value_terms.parallel.unless)) return true;
+  for (std::size_t k = 0; k < s.tokens.size(); ++k)
+    if (said_at(s, k, s.index.value_terms.parallel.unless)) return true;
   return false;
 }
 
@@ -230,12 +237,12 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
       joined = true;
       continue;
     }
-    if (said_in(b, terms.parallel.each) && !within_a_unit(t, p - 1)) {
+    if (said_at(s, p - 1, terms.parallel.each) && !within_a_unit(t, p - 1)) {
       // "two masses of 10 kg each on a spring of 4 kN/m": the word is the value's before it
       if (p >= 2 && ends_a_value(t, p - 2)) return std::nullopt;
       return p - 1;
     }
-    if (said_in(b, terms.shared.whole)) return std::nullopt;
+    if (said_at(s, p - 1, terms.shared.whole)) return std::nullopt;
   }
   return std::nullopt;
 }
@@ -249,7 +256,7 @@ std::optional<std::size_t> each_word_after(const FitState& s, std::size_t end) {
     if (t[p].kind == TokenKind::Symbol && in_word_list(t[p].text, VALUE_END_MARKS)) return std::nullopt;
     // "800 kN/m and each spring has a damper": the next clause's parts
     if (t[p].kind == TokenKind::Word && (t[p].lower == "and" || opens_next_value(t[p]))) return std::nullopt;
-    if (!said_in(t[p], s.index.value_terms.parallel.each)) continue;
+    if (!said_at(s, p, s.index.value_terms.parallel.each)) continue;
     if (p == end + 1) return p;
     if (p + 1 < t.size() && t[p + 1].kind == TokenKind::Word &&
         counted_anywhere(s, fold_word(bare_lower(t[p + 1]))))
@@ -288,9 +295,9 @@ bool says_whole(const FitState& s, std::size_t first, std::size_t last, std::siz
   const auto& t = s.tokens;
   for (std::size_t k = first; k <= last && k < t.size(); ++k) {
     if (k >= value && k <= end) continue;
-    if (said_in(t[k], words.whole) || phrase_taken_at(t, k, words.whole_phrases) != 0) return true;
+    if (said_at(s, k, words.whole) || phrase_taken_at(t, k, words.whole_phrases) != 0) return true;
     const bool participle = k > 0 && t[k - 1].kind == TokenKind::Word && t[k - 1].lower.ends_with("ed");
-    if (said_in(t[k], words.together) && !participle) return true;
+    if (said_at(s, k, words.together) && !participle) return true;
   }
   return false;
 }
@@ -317,7 +324,7 @@ std::pair<std::size_t, std::size_t> own_clause(const FitState& s, std::size_t va
 bool said_of_each(const FitState& s, std::size_t first, std::size_t last, std::string_view noun) {
   const auto& t = s.tokens;
   for (std::size_t p = first; p <= last && p < t.size(); ++p) {
-    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    if (!said_at(s, p, s.index.value_terms.shared.per_part)) continue;
     for (std::size_t k = p + 1; k <= last && k < t.size() && k <= p + kMaxEachWords; ++k)
       if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == noun) return true;
   }
@@ -330,7 +337,7 @@ std::optional<SharedWhole> asked_part(const FitState& s) {
   const auto& t = s.tokens;
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to; ++p) {
-    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    if (!said_at(s, p, s.index.value_terms.shared.per_part)) continue;
     for (std::size_t k = p + 1; k < to && k <= p + kMaxEachWords; ++k) {
       if (t[k].kind == TokenKind::Number) continue;  // "each of the 8 bolts"
       if (t[k].kind != TokenKind::Word) break;
@@ -550,7 +557,7 @@ bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t va
   const auto [first, last] = clause_around(t, value);
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to; ++p) {
-    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    if (!said_at(s, p, s.index.value_terms.shared.per_part)) continue;
     // "the torque on each?": the per-part word ends the asked words, and the part is the one counted
     if ((p + 1 == t.size() || t[p + 1].kind == TokenKind::Symbol) && (p < first || p > last)) return true;
     for (std::size_t k = p + 1; k < t.size() && k <= p + 2; ++k)
@@ -566,7 +573,7 @@ void mark_shared_counts(FitState& s) {
     const auto parts = s.used[p] ? std::nullopt : counted_at(s.tokens, p);
     if (!parts || !parts->count_token) continue;
     for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k)
-      if (said_in(s.tokens[k], s.index.value_terms.shared.per_part) && s.tokens[k + 1].kind == TokenKind::Word &&
+      if (said_at(s, k, s.index.value_terms.shared.per_part) && s.tokens[k + 1].kind == TokenKind::Word &&
           fold_word(bare_lower(s.tokens[k + 1])) == parts->noun && (k + 1 < parts->first || k > parts->last))
         s.used[*parts->count_token] = true;
   }

@@ -36,6 +36,9 @@ struct ValuePhrases {
   std::vector<ValuePhrase> at;  // one per token; a value's phrase at the value's token
   WordSet said;                 // every folded word piece of the question
   WordSet subjects;             // every noun some value is said of
+  // The token_pieces of each token, read once: the readers of shared wholes ask them of the same
+  // words for every capability and value.
+  std::vector<std::vector<std::string>> pieces;
   // Whether each capability, by its key, reads these values (could_read_values, fit_stage.h):
   // every candidate asks it of the same siblings, so each is read once.
   mutable WordMap<bool> read_by;
