@@ -46,11 +46,17 @@ bool said_in(const Token& t, const std::vector<std::string>& words) {
   return false;
 }
 
-// said_in of the question's token at `k`, by its pieces as read once per question.
+// The token_pieces of the question's word at `k`: as read once per question, else read now into `own`.
+const std::vector<std::string>& pieces_at(const FitState& s, std::size_t k, std::vector<std::string>& own) {
+  if (k < s.phrases.pieces.size()) return s.phrases.pieces[k];
+  return own = token_pieces(s.tokens[k]);
+}
+
+// said_in of the question's token at `k`.
 bool said_at(const FitState& s, std::size_t k, const std::vector<std::string>& words) {
-  if (k >= s.phrases.pieces.size()) return said_in(s.tokens[k], words);
   if (s.tokens[k].kind != TokenKind::Word) return false;
-  return std::ranges::any_of(s.phrases.pieces[k], [&](const std::string& piece) { return has_folded(words, piece); });
+  std::vector<std::string> own;
+  return std::ranges::any_of(pieces_at(s, k, own), [&](const std::string& piece) { return has_folded(words, piece); });
 }
 
 bool ends_sentence_clause(const Token& t) {
@@ -58,7 +64,8 @@ bool ends_sentence_clause(const Token& t) {
 }
 
 // The parts counted at `p`: "four bolts", "3 identical springs", "a four-bolt flange".
-std::optional<SharedWhole> counted_at(const std::vector<Token>& t, std::size_t p) {
+std::optional<SharedWhole> counted_at(const FitState& s, std::size_t p) {
+  const auto& t = s.tokens;
   if (p >= t.size()) return std::nullopt;
   SharedWhole w;
   if (t[p].kind == TokenKind::Number) {
@@ -67,7 +74,8 @@ std::optional<SharedWhole> counted_at(const std::vector<Token>& t, std::size_t p
     w.parts = static_cast<std::size_t>(x);
     w.count_token = p;
   } else if (t[p].kind == TokenKind::Word) {
-    const std::vector<std::string> pieces = token_pieces(t[p]);
+    std::vector<std::string> own;
+    const std::vector<std::string>& pieces = pieces_at(s, p, own);
     w.parts = pieces.empty() ? 0 : count_word_value(pieces.front());
     if (w.parts != 0 && pieces.size() == 2) {  // "four-bolt"
       w.noun = pieces.back();
@@ -114,7 +122,7 @@ std::optional<SharedWhole> shared_whole(const FitState& s, std::size_t value) {
   const auto [first, last] = clause_around(t, value);
   std::optional<SharedWhole> parts;
   for (std::size_t k = first; k <= last && !parts; ++k)
-    if (k < value || k > end) parts = counted_at(t, k);
+    if (k < value || k > end) parts = counted_at(s, k);
   if (!parts) return whole_of_parts_counted_before(s, value, end);
   bool shares = false, whole = false, each = false;
   for (std::size_t k = first; k <= last; ++k) {
@@ -168,14 +176,14 @@ bool asks_for_each(const FitState& s, const SharedWhole& whole) {
 // The parts of that noun the question counts anywhere ("three identical isolators").
 std::optional<SharedWhole> counted_anywhere(const FitState& s, std::string_view noun) {
   for (std::size_t p = 0; p < s.tokens.size(); ++p)
-    if (auto parts = counted_at(s.tokens, p); parts && parts->noun == noun) return parts;
+    if (auto parts = counted_at(s, p); parts && parts->noun == noun) return parts;
   return std::nullopt;
 }
 
 // The parts counted nearest before the value ("on four mounts, each with ...").
 std::optional<SharedWhole> counted_before(const FitState& s, std::size_t value) {
   for (std::size_t p = value; p > 0; --p)
-    if (auto parts = counted_at(s.tokens, p - 1); parts && parts->last < value) return parts;
+    if (auto parts = counted_at(s, p - 1); parts && parts->last < value) return parts;
   return std::nullopt;
 }
 
@@ -369,7 +377,7 @@ std::optional<SharedWhole> whole_of_parts_counted_before(const FitState& s, std:
   // the parts the sentence opens with; a count the capability takes as a value ("8 active coils")
   // counts no parts of the whole
   for (std::size_t p = start; p < first; ++p) {
-    auto parts = counted_at(t, p);
+    auto parts = counted_at(s, p);
     if (!parts || parts->last >= first || takes_the_parts(s, parts->noun)) continue;
     parts->said_whole = parts->whole_in_phrase = true;
     parts->written = text_of(t, parts->first, parts->last + 1) + " ... " + text_of(t, first, last + 1);
@@ -570,7 +578,7 @@ void mark_shared_counts(FitState& s) {
   // "3 identical isolators ... the stiffness per isolator": the number of the parts a value is given
   // for each of
   for (std::size_t p = 0; p < s.tokens.size(); ++p) {
-    const auto parts = s.used[p] ? std::nullopt : counted_at(s.tokens, p);
+    const auto parts = s.used[p] ? std::nullopt : counted_at(s, p);
     if (!parts || !parts->count_token) continue;
     for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k)
       if (said_at(s, k, s.index.value_terms.shared.per_part) && s.tokens[k + 1].kind == TokenKind::Word &&

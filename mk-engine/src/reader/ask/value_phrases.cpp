@@ -794,8 +794,11 @@ bool meaning_names_one_of(const ValueTerms& terms, const InputSpec& input, const
 }
 
 bool names_one_of(const Token& t, const std::vector<std::string>& words) {
-  if (t.kind != TokenKind::Word) return false;
-  for (const std::string& w : token_pieces(t)) {
+  return t.kind == TokenKind::Word && names_one_of(token_pieces(t), words);
+}
+
+bool names_one_of(const std::vector<std::string>& pieces, const std::vector<std::string>& words) {
+  for (const std::string& w : pieces) {
     if (has_folded(words, w)) return true;
     for (const std::string& word : words) {
       if (word.size() < 3 || w.size() <= word.size() || !w.ends_with(word)) continue;

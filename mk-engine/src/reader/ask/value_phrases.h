@@ -109,6 +109,8 @@ std::string quantities_named(const ValueTerms& terms, const ValuePhrase& phrase)
 // Whether one of the folded words is written in the token, whole or at the end of a symbol ("smax",
 // "σmin", "s_max").
 bool names_one_of(const Token& t, const std::vector<std::string>& words);
+// The same of a word token's pieces (token_pieces), read already.
+bool names_one_of(const std::vector<std::string>& pieces, const std::vector<std::string>& words);
 
 // "half", "twice" or "0.25 x": how a scale relation's factor reads in a note.
 std::string factor_words(double factor);
