@@ -363,7 +363,7 @@ const QuantityRelation* relation_between(const ValueTerms& terms, std::size_t fr
 }
 
 bool has_folded(const std::vector<std::string>& words, std::string_view word) {
-  return std::find(words.begin(), words.end(), word) != words.end();
+  return std::ranges::any_of(words, [&](const std::string& w) { return same_word(w, word); });
 }
 
 }  // namespace mk::ask
