@@ -2,6 +2,7 @@
 
 #include "text/case.h"
 
+#include <algorithm>
 #include <unicode/uchar.h>
 
 namespace mk::text {
@@ -70,6 +71,8 @@ void append_utf8(std::string& out, char32_t c) {
 }
 
 std::size_t count_chars(std::string_view s) {
+  // most words are ASCII, a character to a byte
+  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return s.size();
   std::size_t n = 0;
   for (std::size_t i = 0; i < s.size(); ++n) next_code_point(s, i);
   return n;

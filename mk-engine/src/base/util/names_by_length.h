@@ -27,7 +27,8 @@ class NamesByLength {
     const auto shorter = [this](std::size_t i, std::size_t length) { return names_[i].size() < length; };
     for (auto it = std::lower_bound(order_.begin(), order_.end(), name.size(), shorter);
          it != order_.end() && names_[*it].size() == name.size(); ++it)
-      if (names_[*it] == name) return *it;
+      // the first letters first: most names of a length differ there, which spares comparing the rest
+      if ((name.empty() || names_[*it].front() == name.front()) && names_[*it] == name) return *it;
     return npos;
   }
 

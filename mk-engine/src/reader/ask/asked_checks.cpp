@@ -266,7 +266,7 @@ bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::str
 std::optional<std::string_view> abbreviation_said(const ModelWords& model_words, const WordSet& question_word_set,
                                                   std::string_view word) {
   for (const Abbreviation& a : model_words.abbreviations)
-    if (question_word_set.contains(a.written) && std::find(a.words.begin(), a.words.end(), word) != a.words.end())
+    if (std::find(a.words.begin(), a.words.end(), word) != a.words.end() && question_word_set.contains(a.written))
       return a.written;
   return std::nullopt;
 }
@@ -367,9 +367,9 @@ bool is_choice_word(const Procedure& p, std::string_view word) {
 }
 
 // The first input whose words hold the word ("tight" of the allowable tight-side tension).
-const InputSpec* input_with_word(const ModelWords& words, const Procedure& p, std::string_view word) {
-  for (const InputSpec& in : p.inputs)
-    if (has_word_form(words, input_words(in), word)) return &in;
+const InputSpec* input_with_word(const FitState& s, std::string_view word) {
+  for (const InputSpec& in : s.procedure.inputs)
+    if (has_word_form(s.index.words, input_words(s, in), word)) return &in;
   return nullptr;
 }
 
@@ -814,7 +814,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     if (holds_a_sign_of(s.index.words, asked.head, own)) continue;
     WordSet other_results;
     for (const OutputTexts& o : s.texts.outputs) other_results.insert(o.meaning_words.begin(), o.meaning_words.end());
-    const InputSpec* in = input_with_word(s.index.words, p, f);
+    const InputSpec* in = input_with_word(s, f);
     // "the wall stress" of a vessel whose wall thickness is given: a word before the asked noun
     // that belongs to a stated input says where the result is, not that the input is asked.
     if (in && i + 1 < asked.head.size() && !has_word_form(s.index.words, other_results, f) && is_given(s, *in))

@@ -47,10 +47,11 @@ bool member_in_parts(const SegmentWords& segments, const Procedure& p) {
   return std::ranges::any_of(p.inputs, [&](const InputSpec& in) { return names_a_part_noun(segments, in.meaning); });
 }
 
-bool any_result_names_parts(const SegmentWords& segments, const Procedure& p) {
-  for (const OutputSpec& o : p.outputs)
-    if (result_part(segments, o) != 0) return true;
-  return false;
+// The part each result's meaning names, in output order.
+std::vector<int> result_parts(const SegmentWords& segments, const Procedure& p) {
+  std::vector<int> parts;
+  for (const OutputSpec& o : p.outputs) parts.push_back(result_part(segments, o));
+  return parts;
 }
 
 // The sides of a member the words name ("free", "a" for end A).
@@ -79,9 +80,13 @@ void check_asked_member_place(FitState& s) {
   auto [i, end] = asked_place_tokens(words, t);
   while (i < end && t[i].kind == TokenKind::Word && is_stop_word(fold_word(bare_lower(t[i])))) ++i;
   if (i >= end) return;
-  const WordSet own = result_place_words(*out);
-  const bool parts = any_result_names_parts(words.segments, s.procedure);
-  const int own_part = result_part(words.segments, *out);
+  // the parts the results' meanings name, read only once the asked words name a part or an end
+  std::optional<std::vector<int>> named_parts;
+  const auto parts_named = [&]() -> const std::vector<int>& {
+    if (!named_parts) named_parts = result_parts(words.segments, s.procedure);
+    return *named_parts;
+  };
+  const auto any_part_named = [&] { return std::ranges::any_of(parts_named(), [](int part) { return part != 0; }); };
   const auto refuse = [&](std::size_t first, std::size_t last, const std::string& word, const std::string& what) {
     s.reading.problems.push_back("the asked '" + text_of(t, first, last) + "': '" + word + "' names no " + what +
                                  " of a result of this capability");
@@ -92,11 +97,13 @@ void check_asked_member_place(FitState& s) {
   };
   if (const PartNamed named = part_named_at(words.segments, t, i); named.part != 0) {
     // "segment 3" of a member in two parts; "the right part" read as a result of the left one
+    const int own_part = parts_named()[static_cast<std::size_t>(out - s.procedure.outputs.data())];
     // "the elongation of the first segment" when the result is the whole bar's: no part's value
-    if (!parts && member_in_parts(words.segments, s.procedure) && !names_a_part_noun(words.segments, out->meaning))
+    if (!any_part_named() && member_in_parts(words.segments, s.procedure) &&
+        !names_a_part_noun(words.segments, out->meaning))
       elsewhere(i, i + named.length);
-    if (!parts || own_part == 0 || named.part == own_part) return;
-    if (std::ranges::any_of(s.procedure.outputs, [&](const OutputSpec& o) { return result_part(words.segments, o) == named.part; }))
+    if (!any_part_named() || own_part == 0 || named.part == own_part) return;
+    if (std::ranges::find(parts_named(), named.part) != parts_named().end())
       elsewhere(i, i + named.length);
     else
       refuse(i, i + named.length, t[i + 1].kind == TokenKind::Number ? t[i + 1].text : t[i].text,
@@ -106,9 +113,10 @@ void check_asked_member_place(FitState& s) {
   // a word and the noun of a part or an end after it: "the middle part", "the far end"
   if (i + 1 >= end || t[i].kind != TokenKind::Word || t[i + 1].kind != TokenKind::Word) return;
   const std::string noun = fold_word(bare_lower(t[i + 1]));
-  const bool part_noun = parts && is_part_noun(words.segments, t[i + 1]);
+  const bool part_noun = is_part_noun(words.segments, t[i + 1]) && any_part_named();
   if (!part_noun && !is_end_noun(words, noun)) return;
   const std::string qualifier = fold_word(bare_lower(t[i]));
+  const WordSet own = result_place_words(*out);
   if (has_word_form(words, own, qualifier)) return;  // "the loaded section" of its rotation
   // "fixed at both ends", "on simple supports": the words say how the member is held, not where
   // the result is asked

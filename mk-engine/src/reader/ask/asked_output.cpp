@@ -53,16 +53,14 @@ bool is_quantity_word(std::string_view word, std::string_view key) {
 // Whether the set holds the word, or the word with a unit prefix.
 bool holds_quantity_word(const WordSet& set, std::string_view key) {
   if (set.contains(key)) return true;
-  std::string prefixed;
-  for (std::string_view prefix : UNIT_PREFIXES) {
-    prefixed.assign(prefix).append(key);
-    if (set.contains(prefixed)) return true;
-  }
-  return false;
+  // The sets are a result's few words: going through them once costs less than hashing the key
+  // with every prefix.
+  return std::ranges::any_of(set, [&](const std::string& w) { return is_quantity_word(w, key); });
 }
 
-std::optional<std::string> by_capability_name(const Procedure& p, std::string_view key) {
-  const std::vector<std::string> head = folded_head(tokenize(p.name));
+// `head` is the capability's name head (capability_name_head).
+std::optional<std::string> by_capability_name(const Procedure& p, const std::vector<std::string>& head,
+                                              std::string_view key) {
   if (head.empty() || head.back() != key || p.outputs.empty()) return std::nullopt;
   if (find_output(p, p.primary)) return p.primary;
   if (p.outputs.size() == 1) return p.outputs[0].symbol;
@@ -363,10 +361,12 @@ class OutputWordSets {
     if (!object_) object_ = object_words(p_);
     return *object_;
   }
-  bool names_capability(std::string_view key) {
-    if (texts_) return names_the_capability(texts_->name_head, key);
-    return names_the_capability(p_, key);
+  const std::vector<std::string>& name_head() {
+    if (texts_) return texts_->name_head;
+    if (!name_head_) name_head_ = capability_name_head(p_);
+    return *name_head_;
   }
+  bool names_capability(std::string_view key) { return names_the_capability(name_head(), key); }
 
   // Whether the key names the output: its noun or a piece of its symbol.
   bool names(const OutputSpec& o, std::string_view key) {
@@ -390,6 +390,7 @@ class OutputWordSets {
   std::vector<std::optional<WordSet>> sets_, described_, place_held_;
   std::vector<std::optional<std::vector<std::string>>> places_;
   std::optional<WordSet> object_;
+  std::optional<std::vector<std::string>> name_head_;
   std::vector<std::optional<std::string>> nouns_;
 };
 
@@ -691,7 +692,7 @@ NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std
     out.outputs = told_by_other_words(words, p, out, *key, words_said_after_head(words, tokens, from, end), sets);
     return out;
   }
-  if (auto primary = by_capability_name(p, *key)) {
+  if (auto primary = by_capability_name(p, sets.name_head(), *key)) {
     out.outputs = {std::move(*primary)};
     return out;
   }
@@ -807,7 +808,7 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
   WordSet said = words_of_no_value(words, question);
   // "brittle" of a brittle material's safety factors; a result's symbol names it all the same
   // ("Tresca" of n_tresca, though the capability's name says it too)
-  const WordSet object = object_words(p);
+  const WordSet& object = sets.object();
   WordSet symbols;
   for (const std::string& symbol : named) add_symbol_pieces(symbols, symbol);
   std::erase_if(said, [&](const std::string& w) { return has_word_form(words, object, w) && !symbols.contains(w); });
@@ -841,8 +842,10 @@ bool says_a_side(const MeasureWords& m, const WordSet& words) {
   return holds_one_of(words, m.inner) || holds_one_of(words, m.outer);
 }
 
-int output_side(const MeasureWords& m, const OutputSpec& out) {
-  const WordSet meaning = word_set(index_words(out.meaning));
+int output_side(const MeasureWords& m, const OutputSpec& out) { return output_side(m, index_words(out.meaning)); }
+
+int output_side(const MeasureWords& m, const std::vector<std::string>& meaning_words) {
+  const WordSet meaning = word_set(meaning_words);
   return holds_one_of(meaning, m.inner) ? -1 : holds_one_of(meaning, m.outer) ? 1 : 0;
 }
 
@@ -961,11 +964,11 @@ std::optional<std::string> leading_output(const QuestionIndex& index, const Proc
   // one of a result's ("the bending stress": in Pa and in MPa) leads with the main one.
   const std::vector<std::string> terms = asked_terms(words, tokens);
   const std::string* key = key_term(terms);
-  const bool names_capability = !key || names_the_capability(p, *key);
+  OutputWordSets sets(index, p);
+  const bool names_capability = !key || sets.names_capability(*key);
   const bool primary_named = std::find(several.begin(), several.end(), p.primary) != several.end();
   const OutputSpec* primary = find_output(p, p.primary);
   // The main result named by a word of its own ("the bending stress" of the Lewis bending stress).
-  OutputWordSets sets(index, p);
   if (primary_named && key && primary && holds_quantity_word(sets.of(*primary), *key)) return p.primary;
   if (several.size() == p.outputs.size() && names_capability) return std::nullopt;
   if (primary_named) return p.primary;

@@ -95,6 +95,8 @@ bool names_no_output(const QuestionIndex& index, const Procedure& procedure, con
 // The side of a body an output's meaning puts it on: -1 an inner one ("at the inner surface"),
 // 1 an outer one, 0 neither; and whether words say a side at all.
 int output_side(const MeasureWords& measures, const OutputSpec& out);
+// The same from the index words of its meaning, read already.
+int output_side(const MeasureWords& measures, const std::vector<std::string>& meaning_words);
 bool says_a_side(const MeasureWords& measures, const WordSet& words);
 
 // "The shear stress at the surface": a body's surface said without its side is its outside. Of

@@ -153,9 +153,11 @@ std::optional<ZeroSaid> zero_said_at(const ModelWords& words, const std::vector<
   if (t[at].kind != TokenKind::Word || !words.zero_first_words.contains(t[at].lower)) return std::nullopt;
   std::optional<ZeroSaid> longest;
   for (const StatedZero& zero : words.stated_zeros)
-    for (const std::vector<std::string>& phrase : zero.phrases)
+    for (const std::vector<std::string>& phrase : zero.phrases) {
+      if (phrase.empty() || phrase.front() != t[at].lower) continue;  // it stands elsewhere, if anywhere
       if (const std::size_t n = phrase_length_at(phrase, t, at); n != 0 && (!longest || n > longest->count))
         longest = ZeroSaid{&zero, at, n};
+    }
   return longest;
 }
 

@@ -161,10 +161,11 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const bool stem_said = !stem.empty() && question_word_set.contains(stem);
   std::vector<WordSet> rivals;
   const MeasureWords& measures = s.index.words.measures;
-  const bool outside_read = !says_a_side(measures, question_word_set) && output_side(measures, *out) > 0;
+  const auto side = [&](const OutputSpec& o) { return output_side(measures, s.texts.of(s.procedure, o).meaning_words); };
+  const bool outside_read = !says_a_side(measures, question_word_set) && side(*out) > 0;
   for (const OutputSpec& o : s.procedure.outputs) {
     if (&o == out) continue;
-    if (outside_read && output_side(measures, o) < 0) continue;  // an inner side is said, or no rival
+    if (outside_read && side(o) < 0) continue;  // an inner side is said, or no rival
     const std::vector<std::string>& other = meaning_head(s, o);
     if (other.empty() || other.back() != noun) continue;
     if (stem_said && symbol_stem(o.symbol) != stem) continue;

@@ -18,6 +18,8 @@ void put_count(std::string& out, std::uint64_t n) {
 
 std::uint64_t fingerprint(const Model& model) {
   std::string bytes;
+  // room for a typical procedure's key, name and counts, so the text is not moved while it grows
+  bytes.reserve(128 * (model.procedures.size() + 1));
   put_text(bytes, model.model);
   put_text(bytes, model.version);
   put_count(bytes, model.forms.size());

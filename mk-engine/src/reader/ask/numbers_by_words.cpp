@@ -330,13 +330,19 @@ struct ContextBounds {
   std::size_t first = 0, last = SIZE_MAX;
 };
 
-std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<std::size_t>& numbers) {
+// The words of the capability's number inputs.
+WordSet number_input_vocabulary(const FitState& s) {
   WordSet vocabulary;
   for (const InputSpec& in : s.procedure.inputs)
     if (is_number_input(in)) {
       const WordSet& words = input_words(s, in);
       vocabulary.insert(words.begin(), words.end());
     }
+  return vocabulary;
+}
+
+std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<std::size_t>& numbers) {
+  std::optional<WordSet> vocabulary;  // read for the first label that needs it
   std::vector<ContextBounds> bounds(numbers.size());
   for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
     const std::size_t left = numbers[k], right = numbers[k + 1];
@@ -360,7 +366,8 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
       label_only = label_only && s.words[p].kind == TokenKind::Word && !ends_value_words(s.words[p]) &&
                    !is_stop_word(fold_word(bare_lower(s.words[p])));
     if (!label_only) continue;
-    if (labelled_before(s, vocabulary, left))
+    if (!vocabulary) vocabulary = number_input_vocabulary(s);
+    if (labelled_before(s, *vocabulary, left))
       bounds[k].last = gap;
     else
       bounds[k + 1].first = right;
@@ -917,7 +924,7 @@ void pair_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers,
 // of the teeth on the pinion and on the gear) adds the same to each and decides nothing.
 std::vector<ContextWord> telling_words(const FitState& s, const FreeNumber& f,
                                        const std::vector<const InputSpec*>& inputs,
-                                       const std::vector<WordSet>& words) {
+                                       const std::vector<const WordSet*>& words) {
   std::vector<std::size_t> fitting;
   for (std::size_t c = 0; c < inputs.size(); ++c)
     if (fits(s, f, *inputs[c])) fitting.push_back(c);
@@ -925,7 +932,7 @@ std::vector<ContextWord> telling_words(const FitState& s, const FreeNumber& f,
   std::vector<ContextWord> out;
   for (const ContextWord& w : f.context) {
     bool shared = true;
-    for (std::size_t c : fitting) shared = shared && words[c].contains(w.word);
+    for (std::size_t c : fitting) shared = shared && words[c]->contains(w.word);
     if (!shared) out.push_back(w);
   }
   return out;
@@ -1117,7 +1124,7 @@ bool told_apart_by_order(const std::vector<const InputSpec*>& inputs, const std:
 // "reads 400, 300 and -100 microstrain": values listed one after another under words that fit as
 // many inputs told apart only by their order are those inputs' values, in that order.
 void pair_in_listed_order(const FitState& s, const std::vector<FreeNumber>& numbers,
-                          const std::vector<const InputSpec*>& inputs, const std::vector<WordSet>& words,
+                          const std::vector<const InputSpec*>& inputs, const std::vector<const WordSet*>& words,
                           PairAssignment& a) {
   std::vector<std::size_t> all(numbers.size());
   for (std::size_t r = 0; r < numbers.size(); ++r) all[r] = r;
@@ -1135,7 +1142,7 @@ void pair_in_listed_order(const FitState& s, const std::vector<FreeNumber>& numb
     for (std::size_t c : a.columns_left) {
       bool all_fit = true;
       for (std::size_t r : run) all_fit = all_fit && fits(s, numbers[r], *inputs[c]);
-      const float score = all_fit ? context_score(said, words[c], s.index.idf) : 0.0f;
+      const float score = all_fit ? context_score(said, *words[c], s.index.idf) : 0.0f;
       if (score > best) best = score, tied.clear();
       if (score == best && score > 0.0f) tied.push_back(c);
       if (score > 0.0f) named.push_back(c);
@@ -1198,13 +1205,13 @@ bool of_named_part(const FitState& s, const FreeNumber& f) {
 // measure of each input of that part ("horizontal leg length", "vertical leg length"), when the
 // words tell those inputs apart no further and no other number left could be theirs.
 void pair_each_part(FitState& s, const std::vector<FreeNumber>& numbers, const std::vector<const InputSpec*>& inputs,
-                    const std::vector<WordSet>& words, const ScoreMatrix& m, PairAssignment& a) {
+                    const std::vector<const WordSet*>& words, const ScoreMatrix& m, PairAssignment& a) {
   for (std::size_t r : a.rows_left) {
     const FreeNumber& f = numbers[r];
     if (!f.parts) continue;
     std::vector<std::size_t> each;
     for (std::size_t c : a.columns_left)
-      if (m[r][c] > 0.0f && words[c].contains(f.part)) each.push_back(c);
+      if (m[r][c] > 0.0f && words[c]->contains(f.part)) each.push_back(c);
     if (each.size() < 2) continue;
     bool alike = true, rival = false;
     for (std::size_t c : each) alike = alike && m[r][c] == m[r][each[0]];
@@ -1303,9 +1310,9 @@ void blank_stated_values(FitState& s) {
 // How well the number's words fit each input; an input left out (`skip`) scores nothing and does
 // not share the words that would tell it from the others.
 std::vector<float> number_scores(const FitState& s, const FreeNumber& f, const std::vector<const InputSpec*>& inputs,
-                                 const std::vector<WordSet>& words, const std::vector<bool>& skip) {
+                                 const std::vector<const WordSet*>& words, const std::vector<bool>& skip) {
   std::vector<const InputSpec*> kept_inputs;
-  std::vector<WordSet> kept_words;
+  std::vector<const WordSet*> kept_words;
   for (std::size_t c = 0; c < inputs.size(); ++c)
     if (!skip[c]) kept_inputs.push_back(inputs[c]), kept_words.push_back(words[c]);
   const std::vector<ContextWord> telling = telling_words(s, f, kept_inputs, kept_words);
@@ -1313,12 +1320,12 @@ std::vector<float> number_scores(const FitState& s, const FreeNumber& f, const s
   std::vector<float> row(inputs.size(), 0.0f);
   for (std::size_t c = 0; c < inputs.size(); ++c) {
     if (skip[c] || !fits(s, f, *inputs[c])) continue;
-    if (part_named && !of_part(s, f, words[c])) continue;
+    if (part_named && !of_part(s, f, *words[c])) continue;
     if (f.point) {
-      row[c] = position_score(s, f, telling, *inputs[c], words[c]);
+      row[c] = position_score(s, f, telling, *inputs[c], *words[c]);
       continue;
     }
-    row[c] = context_score(telling, scored_words(s, f, *inputs[c], words[c]), s.index.idf);
+    row[c] = context_score(telling, scored_words(s, f, *inputs[c], *words[c]), s.index.idf);
   }
   return row;
 }
@@ -1335,15 +1342,15 @@ bool clear_best(const std::vector<float>& row) {
 // question never says: "friction 0.15" of a power screw whose collar it never names is the
 // thread's, not the collar's.
 std::vector<bool> unnamed_optional(const FitState& s, const FreeNumber& f, const std::vector<const InputSpec*>& inputs,
-                                   const std::vector<WordSet>& words) {
+                                   const std::vector<const WordSet*>& words) {
   std::vector<bool> out(inputs.size(), false);
   for (std::size_t c = 0; c < inputs.size(); ++c) {
     if (inputs[c]->required || !fits(s, f, *inputs[c])) continue;
     bool own = false, said = false;
-    for (const std::string& w : words[c]) {
+    for (const std::string& w : *words[c]) {
       bool shared = false;
       for (std::size_t k = 0; k < inputs.size() && !shared; ++k)
-        shared = k != c && fits(s, f, *inputs[k]) && words[k].contains(w);
+        shared = k != c && fits(s, f, *inputs[k]) && words[k]->contains(w);
       if (shared || is_stop_word(w) || is_list_noun(w)) continue;
       own = true;
       said = said || s.phrases.said.contains(w);
@@ -1366,9 +1373,9 @@ void place_numbers(FitState& s) {
   const std::vector<FreeNumber> numbers = free_numbers(s);
   std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
   std::erase(inputs, position_at_midspan(s));
-  std::vector<WordSet> words;
+  std::vector<const WordSet*> words;  // each input's words, as the capability's texts hold them
   words.reserve(inputs.size());
-  for (const InputSpec* in : inputs) words.push_back(input_words(s, *in));
+  for (const InputSpec* in : inputs) words.push_back(&input_words(s, *in));
   ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
   const std::vector<bool> none(inputs.size(), false);
   for (std::size_t r = 0; r < numbers.size(); ++r) {
@@ -1408,8 +1415,8 @@ void place_numbers(FitState& s) {
   const WordSet zero_words = s.said_zero.empty() ? WordSet{} : stated_zero_words(s.index.words, s.tokens);
   std::vector<std::size_t> describes_a_result;
   for (const auto& [r, c] : a.pairs) {
-    const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], words[c]), s.index.idf);
-    if (article_noun_of(s, numbers[r], words[c])) continue;
+    const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], *words[c]), s.index.idf);
+    if (article_noun_of(s, numbers[r], *words[c])) continue;
     if (named_as_input(s, numbers[r].token, *inputs[c])) continue;  // "the holding force is 100 N": T2
     if (numbers[r].sized_label) continue;  // "a circle with r = 25 mm": its label says what it is
     std::vector<ContextWord> describing = numbers[r].context;
@@ -1423,7 +1430,7 @@ void place_numbers(FitState& s) {
       if (o.symbol == inputs[c]->symbol || !could_be_output(s, numbers[r], o)) continue;
       const WordSet& result = s.texts.of(s.procedure, o).described;
       std::vector<ContextWord> telling = describing;
-      if (headed_by_input_noun(s, numbers[r], words[c], result))
+      if (headed_by_input_noun(s, numbers[r], *words[c], result))
         std::erase_if(telling, [&](const ContextWord& w) { return names_a_point(s.index.words.points, w.word); });
       if (own < context_score(telling, result, s.index.idf)) {
         add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +

@@ -1,5 +1,6 @@
 #include "ask/positions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -198,7 +199,7 @@ std::string word_at(const std::vector<Token>& t, std::size_t p) {
 // "midspan", "mid-span", "mid span", "the centre of the span", "the middle of the beam" or "at
 // the centre" (not "the centre of gravity").
 bool middle_in_two_words(const PointWords& pw, const std::string& first, const std::string& second) {
-  return std::find(pw.middle_split.begin(), pw.middle_split.end(), std::pair{first, second}) != pw.middle_split.end();
+  return std::ranges::any_of(pw.middle_split, [&](const auto& split) { return split.first == first && split.second == second; });
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> midspan_words(const PointWords& pw, const std::vector<Token>& t,

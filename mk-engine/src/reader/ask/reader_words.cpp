@@ -263,6 +263,10 @@ std::vector<std::string> question_words(const std::vector<Token>& tokens) {
   std::vector<std::string> out;
   for (const Token& t : tokens) {
     if (t.kind != TokenKind::Word) continue;
+    if (t.lower.find('-') == std::string::npos) {  // most words are one piece
+      if (std::string w = without_apostrophes(t.lower); !w.empty()) out.push_back(std::move(w));
+      continue;
+    }
     for (std::string_view piece : split_pieces(t.lower, '-')) {
       std::string w = without_apostrophes(piece);
       if (!w.empty()) out.push_back(std::move(w));
@@ -394,9 +398,12 @@ std::vector<std::string> word_forms(const ModelWords& words, std::string_view wo
 }
 
 bool has_word_form(const ModelWords& words, const WordSet& set, std::string_view word) {
-  for (const std::string& f : word_forms(words, word))
-    if (set.contains(f)) return true;
-  return false;
+  // the forms of word_forms, looked up as they are found rather than gathered first
+  if (set.contains(word)) return true;
+  if (const auto same = words.same.find(word); same != words.same.end())
+    for (const std::string& f : same->second)
+      if (set.contains(f)) return true;
+  return word.size() >= 6 && word.ends_with("ly") && set.contains(word.substr(0, word.size() - 2));
 }
 
 bool doc_has_word_form(const QuestionIndex& index, std::size_t doc, std::string_view word) {

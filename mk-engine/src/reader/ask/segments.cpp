@@ -16,8 +16,11 @@ bool is_segment_noun(const SegmentWords& s, const Token& t) {
 // written with its hand ("right-hand") is the side.
 int side_number(const SegmentWords& s, const Token& t) {
   if (t.kind != TokenKind::Word) return 0;
-  const std::vector<std::string_view> pieces = split_pieces(t.lower, '-');
-  const std::string_view side = pieces.empty() ? std::string_view(t.lower) : pieces.front();
+  std::string_view side = t.lower;
+  if (side.find('-') != std::string_view::npos) {  // most words are one piece
+    const std::vector<std::string_view> pieces = split_pieces(t.lower, '-');
+    if (!pieces.empty()) side = pieces.front();
+  }
   if (s.first.contains(side)) return 1;
   if (s.second.contains(side)) return 2;
   return 0;
@@ -65,11 +68,11 @@ std::vector<int> segment_scopes(const SegmentWords& s, const std::vector<Token>&
   int current = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
-    const bool next_is_noun = i + 1 < tokens.size() && is_segment_noun(s, tokens[i + 1]);
+    const int side = side_number(s, t);
     if (closes_a_sentence(t))
       current = 0;
-    else if (side_number(s, t) && next_is_noun)
-      current = side_number(s, t);
+    else if (side != 0 && i + 1 < tokens.size() && is_segment_noun(s, tokens[i + 1]))
+      current = side;
     else if (numbers_a_segment(s, tokens, i + 1))
       current = part_number(tokens[i + 1]);
     at[i] = current;

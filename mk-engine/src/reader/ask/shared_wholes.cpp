@@ -47,12 +47,26 @@ bool said_in(const Token& t, const std::vector<std::string>& words) {
   return false;
 }
 
+// The token_pieces of the question's word at `k`: as read once per question, else read now into `own`.
+const std::vector<std::string>& pieces_at(const FitState& s, std::size_t k, std::vector<std::string>& own) {
+  if (k < s.phrases.pieces.size()) return s.phrases.pieces[k];
+  return own = token_pieces(s.tokens[k]);
+}
+
+// said_in of the question's token at `k`.
+bool said_at(const FitState& s, std::size_t k, const std::vector<std::string>& words) {
+  if (s.tokens[k].kind != TokenKind::Word) return false;
+  std::vector<std::string> own;
+  return std::ranges::any_of(pieces_at(s, k, own), [&](const std::string& piece) { return has_folded(words, piece); });
+}
+
 bool ends_sentence_clause(const Token& t) {
   return t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS);
 }
 
 // The parts counted at `p`: "four bolts", "3 identical springs", "a four-bolt flange".
-std::optional<SharedWhole> counted_at(const std::vector<Token>& t, std::size_t p) {
+std::optional<SharedWhole> counted_at(const FitState& s, std::size_t p) {
+  const auto& t = s.tokens;
   if (p >= t.size()) return std::nullopt;
   SharedWhole w;
   if (t[p].kind == TokenKind::Number) {
@@ -61,7 +75,8 @@ std::optional<SharedWhole> counted_at(const std::vector<Token>& t, std::size_t p
     w.parts = static_cast<std::size_t>(x);
     w.count_token = p;
   } else if (t[p].kind == TokenKind::Word) {
-    const std::vector<std::string> pieces = token_pieces(t[p]);
+    std::vector<std::string> own;
+    const std::vector<std::string>& pieces = pieces_at(s, p, own);
     w.parts = pieces.empty() ? 0 : count_word_value(pieces.front());
     if (w.parts != 0 && pieces.size() == 2) {  // "four-bolt"
       w.noun = pieces.back();
@@ -108,22 +123,22 @@ std::optional<SharedWhole> shared_whole(const FitState& s, std::size_t value) {
   const auto [first, last] = clause_around(t, value);
   std::optional<SharedWhole> parts;
   for (std::size_t k = first; k <= last && !parts; ++k)
-    if (k < value || k > end) parts = counted_at(t, k);
+    if (k < value || k > end) parts = counted_at(s, k);
   if (!parts) return whole_of_parts_counted_before(s, value, end);
   bool shares = false, whole = false, each = false;
   for (std::size_t k = first; k <= last; ++k) {
     if (k >= value && k <= end) continue;
-    shares = shares || said_in(t[k], words.words);
-    whole = whole || said_in(t[k], words.equally) || said_in(t[k], words.whole);
-    each = each || said_in(t[k], words.per_part);
+    shares = shares || said_at(s, k, words.words);
+    whole = whole || said_at(s, k, words.equally) || said_at(s, k, words.whole);
+    each = each || said_at(s, k, words.per_part);
   }
   // "on four bolts", "among 3 springs" right after the value, with no word that shares
-  const bool laid_on = parts->first > end && parts->first >= 1 && said_in(t[parts->first - 1], words.between) &&
+  const bool laid_on = parts->first > end && parts->first >= 1 && said_at(s, parts->first - 1, words.between) &&
                        parts->first <= end + 2;
   // "torque for each of 8 bolts to give a total clamp force of 160 kN": a word of the whole in the
   // value's own phrase says it is the whole, whatever "each" the clause asks with
   bool whole_in_phrase = false;
-  for (std::size_t k = phrase_start(t, value); k < value; ++k) whole_in_phrase = whole_in_phrase || said_in(t[k], words.whole);
+  for (std::size_t k = phrase_start(t, value); k < value; ++k) whole_in_phrase = whole_in_phrase || said_at(s, k, words.whole);
   if (!whole_in_phrase && (each || (!shares && !laid_on))) return std::nullopt;
   parts->said_whole = whole;
   parts->whole_in_phrase = whole_in_phrase;
@@ -155,27 +170,27 @@ bool asks_for_each(const FitState& s, const SharedWhole& whole) {
   const auto& t = s.tokens;
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to && p < whole.noun_token; ++p)
-    if (said_in(t[p], s.index.value_terms.shared.per_part) && whole.noun_token <= p + kMaxEachWords) return true;
+    if (said_at(s, p, s.index.value_terms.shared.per_part) && whole.noun_token <= p + kMaxEachWords) return true;
   return false;
 }
 
 // The parts of that noun the question counts anywhere ("three identical isolators").
 std::optional<SharedWhole> counted_anywhere(const FitState& s, std::string_view noun) {
   for (std::size_t p = 0; p < s.tokens.size(); ++p)
-    if (auto parts = counted_at(s.tokens, p); parts && parts->noun == noun) return parts;
+    if (auto parts = counted_at(s, p); parts && parts->noun == noun) return parts;
   return std::nullopt;
 }
 
 // The parts counted nearest before the value ("on four mounts, each with ...").
 std::optional<SharedWhole> counted_before(const FitState& s, std::size_t value) {
   for (std::size_t p = value; p > 0; --p)
-    if (auto parts = counted_at(s.tokens, p - 1); parts && parts->last < value) return parts;
+    if (auto parts = counted_at(s, p - 1); parts && parts->last < value) return parts;
   return std::nullopt;
 }
 
 bool said_in_series(const FitState& s) {
-  for (const Token& t : s.tokens)
-    if (said_in(t, s.index.value_terms.parallel.unless)) return true;
+  for (std::size_t k = 0; k < s.tokens.size(); ++k)
+    if (said_at(s, k, s.index.value_terms.parallel.unless)) return true;
   return false;
 }
 
@@ -231,12 +246,12 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
       joined = true;
       continue;
     }
-    if (said_in(b, terms.parallel.each) && !within_a_unit(t, p - 1)) {
+    if (said_at(s, p - 1, terms.parallel.each) && !within_a_unit(t, p - 1)) {
       // "two masses of 10 kg each on a spring of 4 kN/m": the word is the value's before it
       if (p >= 2 && ends_a_value(t, p - 2)) return std::nullopt;
       return p - 1;
     }
-    if (said_in(b, terms.shared.whole)) return std::nullopt;
+    if (said_at(s, p - 1, terms.shared.whole)) return std::nullopt;
   }
   return std::nullopt;
 }
@@ -250,7 +265,7 @@ std::optional<std::size_t> each_word_after(const FitState& s, std::size_t end) {
     if (t[p].kind == TokenKind::Symbol && in_word_list(t[p].text, VALUE_END_MARKS)) return std::nullopt;
     // "800 kN/m and each spring has a damper": the next clause's parts
     if (t[p].kind == TokenKind::Word && (t[p].lower == "and" || opens_next_value(t[p]))) return std::nullopt;
-    if (!said_in(t[p], s.index.value_terms.parallel.each)) continue;
+    if (!said_at(s, p, s.index.value_terms.parallel.each)) continue;
     if (p == end + 1) return p;
     if (p + 1 < t.size() && t[p + 1].kind == TokenKind::Word &&
         counted_anywhere(s, fold_word(bare_lower(t[p + 1]))))
@@ -287,9 +302,9 @@ bool says_whole(const FitState& s, std::size_t first, std::size_t last, std::siz
   const auto& t = s.tokens;
   for (std::size_t k = first; k <= last && k < t.size(); ++k) {
     if (k >= value && k <= end) continue;
-    if (said_in(t[k], words.whole) || phrase_taken_at(t, k, words.whole_phrases) != 0) return true;
+    if (said_at(s, k, words.whole) || phrase_taken_at(t, k, words.whole_phrases) != 0) return true;
     const bool participle = k > 0 && t[k - 1].kind == TokenKind::Word && t[k - 1].lower.ends_with("ed");
-    if (said_in(t[k], words.together) && !participle) return true;
+    if (said_at(s, k, words.together) && !participle) return true;
   }
   return false;
 }
@@ -316,7 +331,7 @@ std::pair<std::size_t, std::size_t> own_clause(const FitState& s, std::size_t va
 bool said_of_each(const FitState& s, std::size_t first, std::size_t last, std::string_view noun) {
   const auto& t = s.tokens;
   for (std::size_t p = first; p <= last && p < t.size(); ++p) {
-    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    if (!said_at(s, p, s.index.value_terms.shared.per_part)) continue;
     for (std::size_t k = p + 1; k <= last && k < t.size() && k <= p + kMaxEachWords; ++k)
       if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == noun) return true;
   }
@@ -329,7 +344,7 @@ std::optional<SharedWhole> asked_part(const FitState& s) {
   const auto& t = s.tokens;
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to; ++p) {
-    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    if (!said_at(s, p, s.index.value_terms.shared.per_part)) continue;
     for (std::size_t k = p + 1; k < to && k <= p + kMaxEachWords; ++k) {
       if (t[k].kind == TokenKind::Number) continue;  // "each of the 8 bolts"
       if (t[k].kind != TokenKind::Word) break;
@@ -361,7 +376,7 @@ std::optional<SharedWhole> whole_of_parts_counted_before(const FitState& s, std:
   // the parts the sentence opens with; a count the capability takes as a value ("8 active coils")
   // counts no parts of the whole
   for (std::size_t p = start; p < first; ++p) {
-    auto parts = counted_at(t, p);
+    auto parts = counted_at(s, p);
     if (!parts || parts->last >= first || takes_the_parts(s, parts->noun)) continue;
     parts->said_whole = parts->whole_in_phrase = true;
     parts->written = text_of(t, parts->first, parts->last + 1) + " ... " + text_of(t, first, last + 1);
@@ -549,7 +564,7 @@ bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t va
   const auto [first, last] = clause_around(t, value);
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to; ++p) {
-    if (!said_in(t[p], s.index.value_terms.shared.per_part)) continue;
+    if (!said_at(s, p, s.index.value_terms.shared.per_part)) continue;
     // "the torque on each?": the per-part word ends the asked words, and the part is the one counted
     if ((p + 1 == t.size() || t[p + 1].kind == TokenKind::Symbol) && (p < first || p > last)) return true;
     for (std::size_t k = p + 1; k < t.size() && k <= p + 2; ++k)
@@ -562,10 +577,10 @@ void mark_shared_counts(FitState& s) {
   // "3 identical isolators ... the stiffness per isolator": the number of the parts a value is given
   // for each of
   for (std::size_t p = 0; p < s.tokens.size(); ++p) {
-    const auto parts = s.used[p] ? std::nullopt : counted_at(s.tokens, p);
+    const auto parts = s.used[p] ? std::nullopt : counted_at(s, p);
     if (!parts || !parts->count_token) continue;
     for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k)
-      if (said_in(s.tokens[k], s.index.value_terms.shared.per_part) && s.tokens[k + 1].kind == TokenKind::Word &&
+      if (said_at(s, k, s.index.value_terms.shared.per_part) && s.tokens[k + 1].kind == TokenKind::Word &&
           fold_word(bare_lower(s.tokens[k + 1])) == parts->noun && (k + 1 < parts->first || k > parts->last))
         s.used[*parts->count_token] = true;
   }

@@ -69,7 +69,10 @@ void read_signed_values(FitState& s) {
   const ExtremeWords& words = s.index.value_terms.extremes;
   if (words.negative.empty() || words.positive.empty()) return;
   bool says_negative = false;
-  for (const Token& t : s.tokens) says_negative = says_negative || names_one_of(t, words.negative);
+  for (std::size_t k = 0; k < s.tokens.size() && !says_negative; ++k)  // by the pieces read once per question
+    says_negative = k < s.phrases.pieces.size() ? s.tokens[k].kind == TokenKind::Word &&
+                                                      names_one_of(s.phrases.pieces[k], words.negative)
+                                                : names_one_of(s.tokens[k], words.negative);
   if (!says_negative) return;
   for (const InputSpec& in : s.procedure.inputs) {
     const auto placed = s.placed.find(in.symbol);

@@ -625,6 +625,8 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
   const MeasureWords& measures = words.measures;
   ValuePhrases out;
   out.at.resize(tokens.size());
+  out.pieces.reserve(tokens.size());
+  for (const Token& t : tokens) out.pieces.push_back(t.kind == TokenKind::Word ? token_pieces(t) : std::vector<std::string>());
   for (const WordPiece& piece : word_pieces(tokens, 0, tokens.size())) out.said.insert(piece.word);
   std::vector<std::size_t> values;
   for (std::size_t i = 0; i < tokens.size(); ++i)
@@ -786,8 +788,11 @@ bool meaning_names_one_of(const ValueTerms& terms, const InputSpec& input, const
 }
 
 bool names_one_of(const Token& t, const std::vector<std::string>& words) {
-  if (t.kind != TokenKind::Word) return false;
-  for (const std::string& w : token_pieces(t)) {
+  return t.kind == TokenKind::Word && names_one_of(token_pieces(t), words);
+}
+
+bool names_one_of(const std::vector<std::string>& pieces, const std::vector<std::string>& words) {
+  for (const std::string& w : pieces) {
     if (has_folded(words, w)) return true;
     for (const std::string& word : words) {
       if (word.size() < 3 || w.size() <= word.size() || !w.ends_with(word)) continue;

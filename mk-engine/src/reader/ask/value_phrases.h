@@ -36,6 +36,9 @@ struct ValuePhrases {
   std::vector<ValuePhrase> at;  // one per token; a value's phrase at the value's token
   WordSet said;                 // every folded word piece of the question
   WordSet subjects;             // every noun some value is said of
+  // The token_pieces of each token, read once: the readers of shared wholes ask them of the same
+  // words for every capability and value.
+  std::vector<std::vector<std::string>> pieces;
   // Whether each capability, by its key, reads these values (could_read_values, fit_stage.h):
   // every candidate asks it of the same siblings, so each is read once.
   mutable WordMap<bool> read_by;
@@ -106,6 +109,8 @@ std::string quantities_named(const ValueTerms& terms, const ValuePhrase& phrase)
 // Whether one of the folded words is written in the token, whole or at the end of a symbol ("smax",
 // "σmin", "s_max").
 bool names_one_of(const Token& t, const std::vector<std::string>& words);
+// The same of a word token's pieces (token_pieces), read already.
+bool names_one_of(const std::vector<std::string>& pieces, const std::vector<std::string>& words);
 
 // "half", "twice" or "0.25 x": how a scale relation's factor reads in a note.
 std::string factor_words(double factor);

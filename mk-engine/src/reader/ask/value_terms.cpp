@@ -301,6 +301,10 @@ std::vector<WordPiece> word_pieces(const std::vector<Token>& tokens, std::size_t
   for (std::size_t i = first; i < last && i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
     const std::string bare = bare_lower(tokens[i]);
+    if (bare.find_first_of("-_") == std::string::npos) {  // most words are one piece
+      if (!bare.empty()) out.push_back({fold_word(bare), i});
+      continue;
+    }
     for (std::string_view dash : split_pieces(bare, '-'))
       for (std::string_view piece : split_pieces(dash, '_')) out.push_back({fold_word(piece), i});
   }
@@ -359,7 +363,7 @@ const QuantityRelation* relation_between(const ValueTerms& terms, std::size_t fr
 }
 
 bool has_folded(const std::vector<std::string>& words, std::string_view word) {
-  return std::find(words.begin(), words.end(), word) != words.end();
+  return std::ranges::any_of(words, [&](const std::string& w) { return same_word(w, word); });
 }
 
 }  // namespace mk::ask

@@ -114,10 +114,8 @@ std::string fold_word(std::string_view word) {
 }
 
 std::string without_char(std::string_view word, char mark) {
-  std::string out;
-  out.reserve(word.size());
-  for (char c : word)
-    if (c != mark) out += c;
+  std::string out(word);
+  std::erase(out, mark);
   return out;
 }
 

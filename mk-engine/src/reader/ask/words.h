@@ -14,11 +14,17 @@
 
 namespace mk::ask {
 
-// Whether a word is one of a fixed list: the lengths compared first, then the bytes.
+// Whether two words are the same: the lengths compared first, then the first letters (most words
+// looked for in a list differ there), then the bytes.
+constexpr bool same_word(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+}
+
+// Whether a word is one of a fixed list.
 template <std::size_t N>
 constexpr bool in_word_list(std::string_view word, const std::array<std::string_view, N>& list) {
   for (std::string_view w : list)
-    if (w.size() == word.size() && w == word) return true;
+    if (same_word(w, word)) return true;
   return false;
 }
 
