@@ -41,6 +41,11 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Simply supported beam, 5 m span, 12 kN point load located 1.5 m from the right-hand support, E 200 GPa, "
        "I 2e-5 m^4. Left reaction?",
        "simply_supported_beam_point_load", 3600.0},  // P b / L
+      // words before a colon that name no quantity title the question ("Choose a ball bearing:"), not the
+      // value after them: C10 = FD [xD / (x0 + (theta - x0) (ln 1/R)^(1/b))]^(1/3), xD = LD n 60 / 1e6
+      {"Choose a ball bearing: 5 kN radial load, 600 rpm, 30 000 h life at 90 % reliability. Required catalogue "
+       "rating?",
+       "bearing_catalog_rating", 51413.5303},
       // a member's self-weight per metre is its uniform load
       {"Cantilever, length 3 m, self-weight 0.5 kN per metre, E = 200 GPa, I = 2.5e-5 m^4. Deflection at the free "
        "end?",

@@ -92,7 +92,7 @@ std::string inputs(const CandidateReading& r) { return test_support::placed_inpu
 // The quantity names a value's phrase gives it, joined by "+".
 std::string named(std::string_view question, std::size_t value) {
   const std::vector<Token> tokens = tokenize(question);
-  const ValuePhrases phrases = read_value_phrases(index().value_terms, index().words, index().number_symbols, tokens);
+  const ValuePhrases phrases = read_value_phrases(index().value_terms, index().words, index().number_symbols, index().quantity_words, tokens);
   std::string out;
   for (std::size_t q : phrases.of(value).quantities)
     out += (out.empty() ? "" : "+") + index().value_terms.quantities[q].name;

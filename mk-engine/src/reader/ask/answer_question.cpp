@@ -296,7 +296,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
   } else {
     question_problems = unsupported_wordings(index, question_words(tokens));
   }
-  const ValuePhrases phrases = read_value_phrases(index.value_terms, index.words, index.number_symbols, tokens);
+  const ValuePhrases phrases = read_value_phrases(index.value_terms, index.words, index.number_symbols, index.quantity_words, tokens);
   const std::vector<std::string> unread_by_all = unsupported_wordings(index, question_words(tokens));
   for (std::size_t i = 0; i < scores.size() && i < kMaxCandidates && !(scores[i].score < threshold); ++i) {
     const Procedure* p = find_procedure(model.procedures, index.docs[scores[i].doc].key);

@@ -388,7 +388,7 @@ bool could_read_values(const FitState& state, const Procedure& other) {
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens) {
   return fit_capability(index, model, procedure, tokens,
-                        read_value_phrases(index.value_terms, index.words, index.number_symbols, tokens));
+                        read_value_phrases(index.value_terms, index.words, index.number_symbols, index.quantity_words, tokens));
 }
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
@@ -402,7 +402,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   std::optional<UnitsReadOnce> counted_units;
   if (counted) {
     counted_units.emplace(*counted);
-    counted_phrases = read_value_phrases(index.value_terms, index.words, index.number_symbols, *counted);
+    counted_phrases = read_value_phrases(index.value_terms, index.words, index.number_symbols, index.quantity_words, *counted);
   }
   std::optional<CapabilityTexts> own_texts;
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,

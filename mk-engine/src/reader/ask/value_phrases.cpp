@@ -562,8 +562,25 @@ bool is_verb_of(const ModelWords& words, const Token& t) {
 // vacuum of 60 kPa"), and none when a question verb stands before it (the words between ask); words
 // written right after the value before it are that value's ("a beam 6 m long with a load of 10 kN",
 // "8 mm pitch lifts 20 kN"); words after its unit stop at a verb ("2 m length carries a torque").
-std::vector<WordPiece> own_words(const ModelWords& words, const std::vector<Token>& tokens, std::size_t value) {
-  std::size_t from = phrase_start(tokens, value);
+// "Line shaft: 15 kW at 1450 rpm", "Soderberg line - alternating 120 MPa": words before a colon or a
+// label's dash that name no quantity title what the question is about, not the value after them.
+// Where they name one ("Proof stress: 300 MPa") they are the value's.
+std::size_t past_title(const WordSet& quantity_words, const std::vector<Token>& tokens, std::size_t from,
+                       std::size_t value) {
+  std::size_t mark = value;
+  for (std::size_t p = from; p < value; ++p)
+    if (is_mark_token(tokens[p], ":") || is_label_dash(tokens[p])) mark = p;
+  if (mark == value) return from;
+  for (std::size_t p = from; p < mark; ++p)
+    if (tokens[p].kind == TokenKind::Word)
+      for (const std::string& piece : token_pieces(tokens[p]))
+        if (quantity_words.contains(piece)) return from;
+  return mark + 1;
+}
+
+std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantity_words, const std::vector<Token>& tokens,
+                                 std::size_t value) {
+  std::size_t from = past_title(quantity_words, tokens, phrase_start(tokens, value), value);
   // "rotating beam (uncorrected) endurance limit 300 MPa": a parenthesis inside the words that name
   // the value is theirs
   constexpr std::size_t kLongestAside = 6;
@@ -621,7 +638,7 @@ const ValuePhrase& ValuePhrases::of(std::size_t value) const {
 }
 
 ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const WordSet& symbols,
-                                const std::vector<Token>& tokens) {
+                                const WordSet& quantity_words, const std::vector<Token>& tokens) {
   const MeasureWords& measures = words.measures;
   ValuePhrases out;
   out.at.resize(tokens.size());
@@ -640,7 +657,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     for (const std::string& subject : out.at[v].subjects) out.subjects.insert(subject);
     out.at[v].part_size = part_size(terms, measures, tokens, v);
     out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
-    out.at[v].own = own_words(words, tokens, v);
+    out.at[v].own = own_words(words, quantity_words, tokens, v);
   }
   const std::vector<LoadKind> loads = token_loads(words.loads, tokens);
   for (std::size_t v = 0; v < tokens.size(); ++v)

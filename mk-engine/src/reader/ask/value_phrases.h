@@ -49,8 +49,9 @@ struct ValuePhrases {
 
 // `symbols` are the model's numeric inputs' symbols in lower case: one written right before a value
 // names it.
+// `quantity_words` are the words by which the model names quantities (QuestionIndex).
 ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const WordSet& symbols,
-                                const std::vector<Token>& tokens);
+                                const WordSet& quantity_words, const std::vector<Token>& tokens);
 
 // Whether the token is the last of a value: its number, or the last token of the unit after it.
 bool ends_a_value(const std::vector<Token>& tokens, std::size_t at);
