@@ -18,32 +18,32 @@
 // capability_texts.cpp reads once per model into the index.
 #include "ask/answer_question.h"
 
-#include "ask/denied_readings.h"
+#include "candidates/denied_readings.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
-#include "ask/asked_output.h"
-#include "ask/choice_words.h"
-#include "ask/choose_reading.h"
-#include "ask/denied_readings.h"
-#include "ask/doc_score.h"
-#include "ask/documented_match.h"
-#include "ask/fit_capability.h"
-#include "ask/index_cache.h"
 #include "ask/reader_english.h"
-#include "ask/reader_response.h"
-#include "ask/reader_words.h"
-#include "ask/relation_reader.h"
-#include "ask/shortened_words.h"
-#include "ask/text_readers.h"
-#include "ask/turning_senses.h"
-#include "ask/words.h"
-#include "ask/worded_numbers.h"
+#include "asked/asked_output.h"
+#include "candidates/denied_readings.h"
+#include "candidates/doc_score.h"
+#include "candidates/fit_capability.h"
+#include "candidates/relation_reader.h"
+#include "documented/documented_match.h"
+#include "index/index_cache.h"
 #include "json/styled_text.h"
+#include "placement/choice_words.h"
+#include "placement/turning_senses.h"
+#include "response/choose_reading.h"
+#include "response/reader_response.h"
 #include "text/utf8.h"
+#include "tokens/shortened_words.h"
+#include "tokens/text_readers.h"
+#include "tokens/worded_numbers.h"
+#include "words/reader_words.h"
+#include "words/words.h"
 
 namespace mk::ask {
 namespace {
