@@ -15,17 +15,10 @@
 #include "util/find.h"
 #include "words/reader_words.h"
 #include "words/words.h"
+#include "placement/symbol_inputs.h"
 
 namespace mk::ask {
 namespace {
-
-// The input written as the symbol: the one spelt exactly so, else the only one spelt so in
-// another case ("l = 2 m" for L). Two inputs that differ only in case ("D" and "d", "Sy" and
-// "sy") are told apart by their case; a symbol written in a third case fits neither of them.
-struct SymbolMatch {
-  const InputSpec* input = nullptr;
-  std::vector<const InputSpec*> case_blind;
-};
 
 // A symbol of a letter and a subscript is written in the case of its meaning throughout the
 // model: "sy" is a normal stress and "Sy" a yield strength, "kf" the Marin factor and "Kf" the
@@ -37,6 +30,7 @@ bool spelt_as_another_input(const QuestionIndex& index, const Token& name) {
   const auto it = index.symbol_spellings.find(name.lower);
   return it != index.symbol_spellings.end() && std::ranges::find(it->second, name.text) != it->second.end();
 }
+}  // namespace
 
 SymbolMatch input_by_symbol(const QuestionIndex& index, const Procedure& p, const Token& name) {
   SymbolMatch m;
@@ -61,6 +55,7 @@ SymbolMatch input_by_symbol(const QuestionIndex& index, const Procedure& p, cons
     }
   return m;
 }
+namespace {
 
 // "SY = -200 MPa": a symbol written in a case no input has, which the model spells in two cases
 // (the strength Sy and the stress sy), fits the one input of its letters a capability has only
@@ -113,6 +108,7 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
 bool is_one_of_choices(const InputSpec& in, std::string_view lower) {
   return std::ranges::any_of(in.choices, [&](const std::string& c) { return text::to_lower(c) == lower; });
 }
+}  // namespace
 
 std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
   const Token& t = s.tokens[v];
@@ -139,6 +135,7 @@ std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in,
   }
   return std::nullopt;
 }
+namespace {
 
 // Whether the word is the symbol of an input of some capability, as written or as the page
 // typesets it.
@@ -357,6 +354,7 @@ bool measured_by(const Model& model, const NamedQuantity& q, const std::optional
     return dim && *dim == unit->unit.dim;
   });
 }
+}  // namespace
 
 // "G = 80 GPa" for a capability that takes no G: the value as written, named by its words or by the
 // quantity its symbol stands for in the unit written ("'G = 80 GPa' is the shear modulus G"), with
@@ -393,6 +391,7 @@ UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::si
   }
   return u;
 }
+namespace {
 
 // "peak-to-peak force F0 = 600 N": the value of the input through the relation its words give.
 InputValue related_value(FitState& s, const InputSpec& in, std::size_t v, const QuantityRelation& relation,
@@ -403,6 +402,7 @@ InputValue related_value(FitState& s, const InputSpec& in, std::size_t v, const 
   }
   return value;
 }
+}  // namespace
 
 // "ri = 40 mm", "r_o = 80 mm", "Do = 60 mm": the initials of a size and a side make a symbol of that
 // side's size, which is the one input whose meaning names that size and that side.
@@ -426,6 +426,7 @@ const InputSpec* input_by_sized_symbol(const FitState& s, const Token& name) {
   }
   return found;
 }
+namespace {
 
 bool written_against_own_symbol(const std::vector<Token>& tokens, const InputSpec& in) {
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
@@ -523,8 +524,8 @@ bool sized_by_its_words(const FitState& s, const Token& name, std::size_t i) {
     });
   });
 }
-
 }  // namespace
+
 
 std::optional<UnitReading> unit_after_symbol_chain(const FitState& s, std::size_t v) {
   constexpr std::size_t kMaxChain = 12;
@@ -648,56 +649,6 @@ void read_symbol_values(FitState& s) {
     }
     place(s, *in, std::move(*value), v);
     for (std::size_t k = i; k <= v; ++k) s.used[k] = true;
-  }
-}
-
-// "Se 300 MPa" read by a capability that takes no Se: a number written right after the symbol of
-// another capability's input is that input's value, never one of this capability's by its unit.
-// Only symbols that could be no word of the language are so read: two letters, or a capital, a digit
-// or a mark among them ("Se", "sx", "C10", "tau_allow"; "pairs 3" is a count).
-bool could_be_a_word(const Token& name) {
-  if (text::count_chars(name.text) < 3) return false;
-  return std::ranges::all_of(name.text, [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-void read_values_after_other_symbols(FitState& s) {
-  for (std::size_t i = 0; i + 1 < s.tokens.size(); ++i) {
-    const Token& name = s.tokens[i];
-    if (name.kind != TokenKind::Word || s.used[i] || s.used[i + 1] || s.tokens[i + 1].kind != TokenKind::Number) continue;
-    if (text::count_chars(name.text) < 2 || could_be_a_word(name) || is_greek_letter_name(name.lower) ||
-        is_stop_word(name.lower) || !s.index.number_symbols.contains(name.lower))
-      continue;
-    const SymbolMatch match = input_by_symbol(s.index, s.procedure, name);
-    if (match.input || !match.case_blind.empty() || find_by(s.procedure.outputs, &OutputSpec::symbol, name.text)) continue;
-    if (input_by_sized_symbol(s, name)) continue;
-    if (std::ranges::any_of(s.index.words.stated_symbols, [&](const Abbreviation& a) { return a.written == name.text; }))
-      continue;
-    const std::size_t v = i + 1;
-    for (std::size_t k = i; k <= v + unit_tokens_after(s.tokens, v); ++k) s.used[k] = true;
-    ++s.reading.unread;
-    s.reading.unplaced.push_back(another_inputs_value(s, name, i, v));
-  }
-}
-
-// "E of 210 GPa": an input's symbol, in its own case, and "of" before the number; "Sy 300 MPa, sx
-// 120 MPa, sy -60 MPa": where two inputs' symbols differ only in case, a number written right after
-// one of them, in its own case. Either is that input's value.
-void read_values_after_own_symbols(FitState& s) {
-  for (std::size_t i = 0; i + 1 < s.tokens.size(); ++i) {
-    const Token& name = s.tokens[i];
-    if (name.kind != TokenKind::Word || s.used[i] || s.used[i + 1]) continue;
-    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, name.text);
-    if (!in || s.placed.contains(in->symbol)) continue;
-    const bool cased_apart = std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& other) {
-      return &other != in && text::to_lower(other.symbol) == name.lower;
-    });
-    const bool of = s.tokens[i + 1].lower == "of" && i + 2 < s.tokens.size() && !s.used[i + 2];
-    const std::size_t v = of ? i + 2 : i + 1;
-    if (s.tokens[v].kind != TokenKind::Number || !(of || cased_apart)) continue;
-    auto value = value_against_symbol(s, *in, v);
-    if (!value || !agreement(s, v, *in).fits) continue;
-    place(s, *in, std::move(*value), v);
-    for (std::size_t k = i; k <= v + unit_tokens_after(s.tokens, v); ++k) s.used[k] = true;
   }
 }
 
