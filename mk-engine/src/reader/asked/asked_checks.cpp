@@ -17,13 +17,12 @@
 #include "util/join.h"
 #include "words/reader_words.h"
 #include "words/words.h"
+#include "asked/asked_words.h"
 
 namespace mk::ask {
 namespace {
 
 constexpr std::size_t kMaxSiblings = 64;
-// A word shorter than this is a symbol or an abbreviation ("Mt", "σx"), not a word of its own.
-constexpr std::size_t kWordChars = 3;
 
 constexpr std::string_view OPERATOR_CHARACTERS = "/+*|";
 
@@ -84,6 +83,7 @@ void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure&
     own.insert(v.last_mode.begin(), v.last_mode.end());
   }
 }
+}  // namespace
 
 // The symbols of the capability's inputs and outputs, the pieces of its outputs' symbols, the
 // words of its choices and of the vibration it computes: read once per fit.
@@ -113,6 +113,7 @@ void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const Out
   const std::vector<std::string>& largest = s.index.words.largest_at.largest;
   own.insert(largest.begin(), largest.end());
 }
+namespace {
 
 const WordSet& capability_own_words(FitState& s) {
   if (!s.own_words) {
@@ -129,6 +130,7 @@ const WordSet& capability_own_words(FitState& s) {
 bool result_named_and_values_read(const FitState& s) {
   return (s.reading.target || s.asked_outputs.size() >= 2) && s.reading.needs.empty() && s.reading.unread == 0;
 }
+}  // namespace
 
 // Whether the word names the end an asked output is at ("right" of the reaction at B): a word of
 // where the result is, read as such.
@@ -154,6 +156,7 @@ bool is_unit_word(std::string_view word) {
 }
 
 bool result_read(const FitState& s) { return s.reading.target || s.asked_outputs.size() >= 2; }
+namespace {
 
 // The one-word kinds of an output's dimension: "angle" of a slope given in degrees; and the words
 // of its own kind: "bending" of a hogging moment, whose kind is a bending moment.
@@ -173,6 +176,7 @@ void add_kind_words(const Model& model, const AskedWords& asked, WordSet& words,
   for (const auto& [name, kind] : model.kinds)
     if (kind.dim == dim && name.find('_') == std::string::npos) add_kind_name(asked, words, name);
 }
+}  // namespace
 
 // The words that say the asked result (the target, or each output asked at once): the words of its
 // meaning and symbol, of its kind, and the capability's name, topic and keywords.
@@ -195,6 +199,7 @@ const WordSet& asked_result_own_words(FitState& s) {
     }
   return *(s.own_result_words = std::move(own));
 }
+namespace {
 
 // The words by which the capability names its results and inputs: the head words of their
 // meanings and the pieces of their symbols. The words of what a quantity is of ("the mounts" of the
@@ -221,6 +226,7 @@ bool says_least_required(const AskedWords& asked, const WordSet& own, const std:
   if (std::find(forms.begin(), forms.end(), asked.least_word) == forms.end()) return false;
   return std::any_of(asked.least_nouns.begin(), asked.least_nouns.end(), [&](const std::string& n) { return own.contains(n); });
 }
+}  // namespace
 
 // Whether the word is one of the own words, in one of its forms or as a word that stands in for
 // one ("sag" for the deflection).
@@ -241,6 +247,7 @@ bool names_another_quantity(FitState& s, std::string_view word) {
   return has_word_form(s.index.words, capability_quantity_words(s), word) ||
          has_word_form(s.index.words, s.index.quantity_words, word) || s.index.words.asked.other_quantities.contains(word);
 }
+namespace {
 
 // The folded head words of the asked phrase.
 WordSet asked_head_words(FitState& s) {
@@ -273,28 +280,6 @@ std::optional<std::string_view> abbreviation_said(const ModelWords& model_words,
 
 bool said_by_abbreviation(const ModelWords& model_words, const WordSet& question_word_set, std::string_view word) {
   return abbreviation_said(model_words, question_word_set, word).has_value();
-}
-
-// The first word of the asked span that the capability's document does not hold, if any.
-// The letter of a shape written before a hyphen ("i" of "I-beam", "t" of "T-section"), or empty.
-std::string shape_letter(std::string_view lower_word) {
-  const std::size_t dash = lower_word.find('-');
-  if (dash == std::string_view::npos || dash == 0) return {};
-  const std::string_view lead = lower_word.substr(0, dash);
-  return text::count_chars(lead) == 1 ? std::string(lead) : std::string();
-}
-
-bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// The shape letter of a capability's name, lower-cased: a letter standing alone before a hyphen
-// and a word ("i" of "a symmetric I-section"), or empty. Read from the text, not its tokens: it
-// is asked of every candidate.
-std::string own_shape_letter(const Procedure& p) {
-  const std::string& n = p.name;
-  for (std::size_t i = 0; i + 2 < n.size(); ++i)
-    if (is_ascii_alpha(n[i]) && n[i + 1] == '-' && is_ascii_alpha(n[i + 2]) && (i == 0 || n[i - 1] == ' ' || n[i - 1] == '('))
-      return std::string(1, static_cast<char>(n[i] | 0x20));
-  return {};
 }
 
 bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t doc, float rarity) {
@@ -355,6 +340,7 @@ std::vector<std::string> sibling_keys(const FitState& s) {
     return held->second;
   return procedure_siblings(s.index, s.procedure);
 }
+}  // namespace
 
 // Whether the word is a word of one of the capability's choices ("ball" of a ball or roller
 // bearing): a value the question gives, not a word of what it asks.
@@ -391,122 +377,10 @@ bool is_harmless_part(std::string_view part, const WordSet& own) {
   return text::count_chars(part) < kWordChars || is_stop_word(part) || is_list_noun(part) || own.contains(part);
 }
 
-}  // namespace
 
 bool is_asked_output(const FitState& s, const OutputSpec& out) {
   if (s.reading.target) return out.symbol == *s.reading.target;
   return std::find(s.asked_outputs.begin(), s.asked_outputs.end(), out.symbol) != s.asked_outputs.end();
-}
-
-namespace {
-
-// Whether the place names the middle of a span: "midspan", "mid span", "the centre".
-bool names_the_middle(const PointWords& pw, const std::vector<std::string>& place) {
-  for (std::size_t i = 0; i < place.size(); ++i) {
-    if (pw.middle.contains(place[i]) || pw.centre.contains(place[i])) return true;
-    for (const auto& [first, second] : pw.middle_split)
-      if (place[i] == first && i + 1 < place.size() && place[i + 1] == second) return true;
-  }
-  return false;
-}
-
-// The noun of a load the place is said by ("load" of "just right of the first load"), if one.
-std::string load_noun_in(const ModelWords& words, const std::vector<std::string>& place) {
-  for (const std::string& w : place)
-    for (const auto& [kind, nouns] : words.asked.kind_nouns)
-      if (w == kind || std::find(nouns.begin(), nouns.end(), w) != nouns.end()) return w;
-  return {};
-}
-
-// Whether the words of a result's meaning name the middle of a span, in one word or both of two.
-bool holds_the_middle(const PointWords& pw, const WordSet& words) {
-  for (const std::string& w : words)
-    if (pw.middle.contains(w) || pw.centre.contains(w)) return true;
-  for (const auto& [first, second] : pw.middle_split)
-    if (words.contains(first) && words.contains(second)) return true;
-  return false;
-}
-
-}  // namespace
-
-void check_asked_place(FitState& s) {
-  const PointWords& pw = s.index.words.points;
-  // several results named alike ("the deflection") are answered by the one the answer leads with
-  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
-  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
-  if (!out || !span_input(s)) return;
-  std::vector<std::string> place = asked_place_words(s.index.words, asked_clause(s));
-  std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood
-  if (place.empty()) return;
-  const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
-  const bool middle = names_the_middle(pw, place);
-  const std::string load = load_noun_in(s.index.words, place);  // "the shear just right of the first load"
-  if (!fraction && !middle && load.empty()) return;
-  WordSet own = word_set(index_words(out->meaning));
-  add_words_of_the_load_at_midspan(s, own, *out);
-  if (!fraction && (!middle || holds_the_middle(pw, own)) && (load.empty() || own.contains(load))) return;
-  s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +
-                               "', where this capability gives none");
-}
-
-namespace {
-
-// How many words before a value its name may stand ("a lead of 16 mm").
-constexpr std::size_t kNamedWithin = 3;
-
-// "double start", "two-start", "3 starts": the words that give a thread more than one start, as
-// the tokens [first, last].
-struct StartsSaid {
-  std::string text;
-  std::size_t first, last;
-};
-std::optional<StartsSaid> many_starts_said(const ThreadStartWords& words, const std::vector<Token>& t) {
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i].kind != TokenKind::Word) continue;
-    const std::string lower = bare_lower(t[i]);
-    if (const std::size_t dash = lower.find('-');
-        dash != std::string::npos && words.starts.contains(lower.substr(dash + 1)) && words.many.contains(lower.substr(0, dash)))
-      return StartsSaid{t[i].text, i, i};
-    if (i == 0 || !words.starts.contains(lower)) continue;
-    const Token& count = t[i - 1];
-    if ((count.kind == TokenKind::Number && count.number > 1.0) ||
-        (count.kind == TokenKind::Word && words.many.contains(bare_lower(count))))
-      return StartsSaid{count.text + " " + t[i].text, i - 1, i};
-  }
-  return std::nullopt;
-}
-
-// Whether the value at `at` is written against the input's symbol ("l = 16 mm") or after its name
-// ("a lead of 16 mm").
-bool value_named(const FitState& s, std::size_t at, const InputSpec& in, const std::string& name) {
-  if (at >= 2 && s.tokens[at - 2].text == in.symbol) return true;
-  for (std::size_t back = 1; back <= kNamedWithin && back <= at; ++back) {
-    const Token& t = s.tokens[at - back];
-    if (t.kind != TokenKind::Word) break;
-    if (fold_word(bare_lower(t)) == name) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void check_thread_starts(FitState& s) {
-  const ThreadStartWords& words = s.index.words.thread_starts;
-  const InputSpec* lead = nullptr;
-  for (const InputSpec& in : s.procedure.inputs)
-    if (!words.lead.empty() && meaning_without_default(in.meaning) == words.lead) lead = &in;
-  if (!lead) return;
-  const std::optional<StartsSaid> said = many_starts_said(words, s.tokens);
-  if (!said) return;
-  // the lead given as such already counts the starts, which then say nothing more
-  if (const auto at = s.value_at.find(lead->symbol); at != s.value_at.end() && value_named(s, at->second, *lead, words.lead)) {
-    for (std::size_t k = said->first; k <= said->last; ++k) s.used[k] = true;
-    return;
-  }
-  s.placed.erase(lead->symbol);
-  s.refused.insert(lead->symbol);
-  s.reading.problems.push_back("the question says '" + said->text + "': the " + words.lead +
-                               " is the pitch times the number of starts, which this reader does not read");
 }
 
 void check_wanted_unit(FitState& s) {
@@ -537,17 +411,7 @@ void check_asked_part(FitState& s, float rarity) {
   }
   check_asked_span(s, asked_clause(s), *doc, rarity);
 }
-
 namespace {
-
-// The leading parts of the hyphenated words of a text ("i" of "I-section").
-WordSet hyphen_leads(const std::vector<Token>& tokens) {
-  WordSet leads;
-  for (const Token& t : tokens)
-    if (t.kind == TokenKind::Word && t.lower.find('-') != std::string::npos && t.lower.front() != '-')
-      leads.insert(t.lower.substr(0, t.lower.find('-')));
-  return leads;
-}
 
 // Whether the word at `i` is a capital letter written alone before a noun ("I beam", "T section"),
 // the shape letter a hyphen would join to it.
@@ -555,6 +419,7 @@ bool letter_before_noun(const ModelWords& words, const std::vector<Token>& t, st
   return t[i].kind == TokenKind::Word && t[i].text.size() == 1 && t[i].text[0] >= 'A' && t[i].text[0] <= 'Z' && i + 1 < t.size() &&
          t[i + 1].kind == TokenKind::Word && !is_stop_word(t[i + 1].lower) && !words.verbs.contains(t[i + 1].lower);
 }
+}  // namespace
 
 // The shape letters the question writes, lower-cased: before a hyphen ("I-beam") or alone before
 // a noun ("I beam").
@@ -564,55 +429,7 @@ WordSet written_shape_letters(const FitState& s) {
     if (letter_before_noun(s.index.words, s.words, i)) letters.insert(s.words[i].lower);
   return letters;
 }
-
-// Whether the question tells the capability from another by the letter of a shape, as its name
-// does: "I-beam" or "I beam" for "I-section" beside a "channel (C) section".
-bool said_by_shape_letter(const FitState& s, const Procedure& other) {
-  const WordSet asked = written_shape_letters(s);
-  if (asked.empty()) return false;
-  const WordSet theirs = hyphen_leads(tokenize(other.name));
-  for (const std::string& lead : hyphen_leads(tokenize(s.procedure.name)))
-    if (text::count_chars(lead) == 1 && !theirs.contains(lead) && asked.contains(lead)) return true;
-  return false;
-}
-
-// "I-beam" asked of the T-section, or of the box section beside it: the question writes before a
-// hyphen the shape letter of another capability's name, where this capability's name has a shape
-// letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam).
-void check_shape_letter(FitState& s) {
-  const std::string own = own_shape_letter(s.procedure);
-  for (const std::string& lead : written_shape_letters(s)) {
-    if (text::count_chars(lead) != 1 || lead == own) continue;
-    for (const Procedure& other : s.model.procedures)
-      if (own_shape_letter(other) == lead && (!own.empty() || other.topic == s.procedure.topic)) {
-        s.reading.problems.push_back("the question names the shape of another capability (" + other.name + ")");
-        return;
-      }
-  }
-}
-
-// The first word of a shape that the words hold, folded; empty when they hold none.
-std::string shape_said(const WordSet& words, const std::vector<std::string>& shape) {
-  for (const std::string& w : shape)
-    if (words.contains(fold_word(w))) return w;
-  return {};
-}
-
-// "a square bar" read by a capability of a circular section: the capability's name gives its
-// section a shape, and the question names another shape and not that one.
-void check_section_shape(FitState& s, const WordSet& question_word_set) {
-  const std::vector<std::vector<std::string>>& shapes = s.index.words.section_shapes;
-  const auto own = std::find_if(shapes.begin(), shapes.end(), [&](const std::vector<std::string>& shape) {
-    return !shape_said(s.texts.name_word_set, shape).empty();
-  });
-  if (own == shapes.end() || !shape_said(question_word_set, *own).empty()) return;
-  for (const std::vector<std::string>& shape : shapes)
-    if (const std::string said = shape_said(question_word_set, shape); &shape != &*own && !said.empty()) {
-      s.reading.problems.push_back("the question says '" + said + "', a shape of section this capability does not take");
-      s.reading.denied.push_back(s.reading.problems.back());
-      return;
-    }
-}
+namespace {
 
 // The first of the words the question says, as it says it: in full or by an abbreviation.
 std::optional<std::string> first_said(const ModelWords& model_words, const WordSet& question_word_set,
@@ -647,8 +464,8 @@ bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
   }
   return false;
 }
-
 }  // namespace
+
 
 void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
                                 const std::optional<EndPair>& ends) {
@@ -713,126 +530,6 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
     }
 }
 
-namespace {
-
-bool holds_a_sign_of(const ModelWords& words, const std::vector<std::string>& head, const WordSet& own) {
-  for (const std::string& word : head) {
-    const std::string f = fold_word(word);
-    if (words.asked.opposites.contains(f) && own.contains(f)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-namespace {
-
-// "the max deflection" read as a result the capability does not say is the largest.
-std::string largest_not_given(const FitState& s, const AskedPhrase& asked) {
-  std::string read;
-  for (const OutputSpec& o : s.procedure.outputs)
-    if (is_asked_output(s, o)) read += (read.empty() ? "" : ", ") + o.symbol + " (" + o.meaning + ")";
-  return "the question asks for the " + joined(asked.head, " ") + ", and this capability does not say that " + read +
-         " is the largest";
-}
-
-struct InputAsked {
-  const InputSpec* input = nullptr;
-  std::vector<std::string> words;  // the run of the asked words its meaning holds
-};
-
-// The input whose meaning holds a run of two or more of the asked head's words, ending at its noun,
-// that no result's meaning holds: "the stress concentration factor" of a shaft's fatigue, which the
-// capability takes and does not give.
-InputAsked input_the_head_names(const FitState& s, const AskedPhrase& asked) {
-  std::vector<std::string> pieces;
-  for (const std::string& word : asked.head)
-    for (const std::string& piece : hyphen_parts(word))
-      if (!piece.empty() && !is_stop_word(piece)) pieces.push_back(piece);
-  while (!pieces.empty() && text::count_chars(pieces.back()) < kWordChars) pieces.pop_back();  // "... factor Kt"
-  if (pieces.size() < 2) return {};
-  for (std::size_t from = 0; from + 2 <= pieces.size(); ++from) {
-    std::vector<std::string> run(pieces.begin() + static_cast<std::ptrdiff_t>(from), pieces.end());
-    if (std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputSpec& o) {
-          return phrase_found(run, s.texts.of(s.procedure, o).meaning_words);
-        }))
-      return {};
-    for (const InputSpec& in : s.procedure.inputs)
-      if (phrase_found(run, s.texts.of(s.procedure, in).meaning_words) && !is_given(s, in)) return {&in, std::move(run)};
-  }
-  return {};
-}
-
-}  // namespace
-
-void check_asked_head(FitState& s, const AskedPhrase& asked) {
-  const Procedure& p = s.procedure;
-  // With no result given to ask it backwards from, an input asked is no result of this capability.
-  if (InputAsked in = input_the_head_names(s, asked); in.input && s.reading.results_given == 0) {
-    s.reading.problems.push_back("the asked '" + joined(asked.head, " ") + "' is the input " + in.input->symbol +
-                                 ", which this capability takes and does not give");
-    s.reading.unread_asked = joined(asked.head, " ");
-    s.reading.input_asked = std::move(in.words);
-    return;
-  }
-  // The asked output's words: the target's, or those of every output asked for at once.
-  const WordSet& own = asked_result_own_words(s);
-  // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing;
-  // nor is a piece of its symbol ("n" of n_fatigue) or a unit the result is asked in ("how many mm").
-  WordSet asked_symbols;
-  for (const OutputSpec& o : p.outputs)
-    if (is_asked_output(s, o)) {
-      asked_symbols.insert(text::to_lower(o.symbol));
-      add_symbol_pieces(asked_symbols, o.symbol);
-    }
-  // Without a result read, the reading says so (fit_capability.cpp); a word of its asked head is
-  // then neither of another result nor of none, and only a bare symbol is said of.
-  const bool result_read = s.reading.target || s.asked_outputs.size() >= 2;
-  for (std::size_t i = 0; i < asked.head.size(); ++i) {
-    const std::string& word = asked.head[i];
-    const std::string f = fold_word(word);
-    if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
-    if (result_read && (asked_symbols.contains(f) || is_unit_word(word))) continue;
-    if (i + 1 < asked.head.size() && names_support_of(s.index.words.support, word, asked.head[i + 1])) continue;
-    if (says_the_asked_end(s, fold_word(split_pieces(word, '-').front()))) continue;  // "right-hand"
-    if (result_read && abbreviates_asked_words(s, own, f)) continue;  // "FS" of a factor of safety
-    if (text::count_chars(f) < kWordChars) {
-      s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
-      return;
-    }
-    if (!result_read || is_own_word(s.index.words, own, f) || is_choice_word(p, f)) continue;
-    if (in_word_list(f, LEAD_FILLER_WORDS)) continue;  // "torque needed": a filler after the noun
-    if (word.find('-') != std::string::npos) {
-      bool harmless = true;
-      for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
-      if (harmless) continue;
-    }
-    // A word that names no quantity ("the mount stiffness") says how the result is asked, not which.
-    if (!names_another_quantity(s, f)) continue;
-    // "the largest compressive stress": a word of one sign that the asked result holds tells it
-    // from the result of the other sign, whose words the rest of the head may share.
-    if (holds_a_sign_of(s.index.words, asked.head, own)) continue;
-    WordSet other_results;
-    for (const OutputTexts& o : s.texts.outputs) other_results.insert(o.meaning_words.begin(), o.meaning_words.end());
-    const InputSpec* in = input_with_word(s, f);
-    // "the wall stress" of a vessel whose wall thickness is given: a word before the asked noun
-    // that belongs to a stated input says where the result is, not that the input is asked.
-    if (in && i + 1 < asked.head.size() && !has_word_form(s.index.words, other_results, f) && is_given(s, *in))
-      continue;
-    if (has_word_form(s.index.words, other_results, f))
-      s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
-    else if (in)
-      s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
-    else if (names_the_largest(s.index.words, f))
-      s.reading.problems.push_back(largest_not_given(s, asked));
-    else {
-      s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
-      say_asked_unread(s.reading, s.index.words, asked.head);
-    }
-    return;
-  }
-}
-
 void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   if (asked.complement.empty() || result_named_and_values_read(s)) return;
   // With the result read, a word of what it is of refuses only when it names another quantity:
@@ -889,12 +586,6 @@ void say_asked_unread(CandidateReading& reading, const ModelWords& words, const 
     return;
   }
   reading.unread_asked = joined(head, " ");
-}
-
-bool names_own_shape(const FitState& s) {
-  const std::string own = own_shape_letter(s.procedure);
-  if (own.empty()) return false;
-  return written_shape_letters(s).contains(own);
 }
 
 WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
