@@ -12,6 +12,7 @@
 #include "text/utf8.h"
 #include "words/reader_words.h"
 #include "words/words.h"
+#include "asked/output_naming.h"
 
 namespace mk::ask {
 namespace {
@@ -24,6 +25,7 @@ const std::vector<std::string>* abbreviation_of(const ModelWords& words, std::st
     if (a.written == written) return &a.words;
   return nullptr;
 }
+}  // namespace
 
 std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<Token>& tokens) {
   std::vector<std::string> out;
@@ -42,6 +44,7 @@ std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<
   return out;
 }
 
+
 // Whether the word is the key, or the key with a unit prefix.
 bool is_quantity_word(std::string_view word, std::string_view key) {
   if (word == key) return true;
@@ -50,6 +53,8 @@ bool is_quantity_word(std::string_view word, std::string_view key) {
   return false;
 }
 
+
+
 // Whether the set holds the word, or the word with a unit prefix.
 bool holds_quantity_word(const WordSet& set, std::string_view key) {
   if (set.contains(key)) return true;
@@ -57,6 +62,7 @@ bool holds_quantity_word(const WordSet& set, std::string_view key) {
   // with every prefix.
   return std::ranges::any_of(set, [&](const std::string& w) { return is_quantity_word(w, key); });
 }
+namespace {
 
 // `head` is the capability's name head (capability_name_head).
 std::optional<std::string> by_capability_name(const Procedure& p, const std::vector<std::string>& head,
@@ -66,6 +72,7 @@ std::optional<std::string> by_capability_name(const Procedure& p, const std::vec
   if (p.outputs.size() == 1) return p.outputs[0].symbol;
   return std::nullopt;
 }
+}  // namespace
 
 // Whether a word is one of the head words of the capability's name.
 bool names_the_capability(const std::vector<std::string>& head, std::string_view key) {
@@ -94,6 +101,7 @@ std::optional<std::string> by_sentence_words(const ModelWords& model_words, cons
   if (counts[0].first > 0 && counts[0].first > counts[1].first) return *counts[0].second;
   return std::nullopt;
 }
+namespace {
 
 // Whether one of the asked terms is the word in one of its forms ("largest" for "larger").
 bool said_in(const ModelWords& words, const std::vector<std::string>& terms, std::string_view word) {
@@ -108,7 +116,6 @@ bool said_in(const ModelWords& words, const std::vector<std::string>& terms, std
 // parentheses say nothing of which quantity it is.
 // One whose noun is said whole comes first: "the second moment of area" is the second moment, not
 // the polar one, whatever the rest of their meanings say of where each is taken.
-namespace {
 
 std::vector<std::string> closest_by_words(const ModelWords& words, const Procedure& p,
                                           const std::vector<std::string>& named, const std::vector<std::string>& terms,
@@ -134,8 +141,8 @@ std::vector<std::string> closest_by_words(const ModelWords& words, const Procedu
   }
   return closest;
 }
-
 }  // namespace
+
 
 std::vector<std::string> closest_named(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
                                        const std::vector<std::string>& terms) {
@@ -158,7 +165,6 @@ const std::vector<std::string>* abbreviated_words(const ModelWords& words, const
   return t.kind == TokenKind::Word ? abbreviation_of(words, t.lower) : nullptr;
 }
 
-}  // namespace
 
 WordSet object_words(const Procedure& p) {
   WordSet object;
@@ -176,266 +182,7 @@ bool is_part_label(const std::vector<Token>& tokens, std::size_t i) {
   if (is_stop_word(fold_word(before)) || in_word_list(before, CONNECTOR_WORDS)) return false;  // "at 90 %"
   return i + 1 >= tokens.size() || (tokens[i + 1].kind != TokenKind::Number && tokens[i + 1].text != "%");
 }
-
 namespace {
-
-// Where the question says the asked result is: the words after its noun ("at the left support",
-// "at A", "at the outer surface"), as a set and in their order.
-struct Place {
-  WordSet words;
-  // folded, without stop words or point letters; an empty entry where such words stood between
-  // two kept ones ("section of diameter"), so only words written together qualify each other
-  std::vector<std::string> in_order;
-  void add(std::string word, bool after_gap) {
-    if (after_gap && !in_order.empty() && !in_order.back().empty()) in_order.emplace_back();
-    words.insert(word);
-    in_order.push_back(std::move(word));
-  }
-};
-
-// The words of a place from its opener ("at", "on", ...) up to the first value or the words that
-// describe the object; point letters go in upper case into the set alone.
-// A question's place may name a result by the model's abbreviation; a meaning's (no `words`) does not.
-void read_place(const ModelWords* words, const std::vector<Token>& tokens, std::size_t i, std::size_t end,
-                Place& place) {
-  bool gap = false;
-  for (; i < end && i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    // "the right part", "segment 2": the part as a result's meaning names it, "part 2"
-    if (const PartNamed named = words ? part_named_at(words->segments, tokens, i) : PartNamed{};
-        named.part != 0 && !words->segments.meaning_noun.empty()) {
-      place.add(words->segments.meaning_noun, gap);
-      place.add(std::to_string(named.part), false);
-      gap = false;
-      i += named.length - 1;
-      continue;
-    }
-    if (is_part_label(tokens, i)) {  // "part 1"
-      place.add(t.text, gap);
-      gap = false;
-      continue;
-    }
-    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=") break;
-    if (t.kind != TokenKind::Word) {
-      if (t.text == "," || t.text == ";") break;
-      gap = true;
-      continue;
-    }
-    if (in_word_list(bare_lower(t), PLACE_ENDS)) break;
-    if (const std::vector<std::string>* full = words ? abbreviated_words(*words, t) : nullptr) {  // "MSS theory"
-      for (const std::string& w : *full) place.add(fold_word(w), std::exchange(gap, false));
-      continue;
-    }
-    if (auto letter = point_letter(t)) {
-      place.words.insert(std::move(*letter));
-      gap = true;
-      continue;
-    }
-    const std::string lower = bare_lower(t);
-    for (std::string_view piece : split_pieces(lower, '-')) {
-      std::string w = fold_word(piece);
-      if (is_stop_word(w)) {
-        gap = true;
-        continue;
-      }
-      place.add(std::move(w), gap);
-      gap = false;
-    }
-  }
-}
-
-// The position after the head words of the phrase read from `from` (the asked noun and its
-// qualifiers).
-std::size_t head_end(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
-  const NounPhrase np = read_noun_phrase(tokens, from, end, words.lead_fillers);
-  std::size_t i = from;
-  for (std::size_t seen = 0; i < end && i < tokens.size() && seen < np.head.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && !is_lead_filler(words, bare_lower(tokens[i]))) ++seen;
-  return i;
-}
-
-// The place said after the asked noun, if the noun is followed by a place opener.
-Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
-  const std::size_t i = head_end(words, tokens, from, end);
-  Place place;
-  if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
-    read_place(&words, tokens, i + 1, end, place);
-  return place;
-}
-
-}  // namespace
-
-std::vector<std::string> meaning_place(const OutputSpec& out) {
-  const std::vector<Token> tokens = meaning_tokens(out.meaning);
-  for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS)) {
-      Place place;
-      read_place(nullptr, tokens, i + 1, tokens.size(), place);
-      return place.in_order;
-    }
-  return {};
-}
-
-namespace {
-
-// Whether two places name the same thing told apart by another word before it: "the inner
-// surface" is not "the outer surface", "the right support" not "the left support". A word the
-// output's place writes further before it still agrees ("the horizontal axis" is "the horizontal
-// centroidal axis").
-bool places_differ(const std::vector<std::string>& asked, const std::vector<std::string>& own) {
-  for (std::size_t i = 1; i < asked.size(); ++i)
-    for (std::size_t j = 1; j < own.size(); ++j) {
-      if (own[j].empty() || own[j] != asked[i] || own[j - 1].empty() || asked[i - 1].empty()) continue;
-      const auto before = own.begin() + static_cast<std::ptrdiff_t>(j);
-      if (std::find(own.begin(), before, asked[i - 1]) == before) return true;
-    }
-  return false;
-}
-
-bool is_ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-}  // namespace
-
-// The words of an output's meaning and the letters of the points it names ("support A", "at r").
-WordSet output_place_words(const ModelWords& model_words, const OutputSpec& out) {
-  WordSet words = output_words(model_words, out, false);
-  const std::string& m = out.meaning;
-  for (std::size_t i = 0; i < m.size(); ++i) {
-    const bool alone = (i == 0 || !is_ascii_alnum(m[i - 1])) && (i + 1 == m.size() || !is_ascii_alnum(m[i + 1]));
-    if (!alone || !is_ascii_alnum(m[i]) || m[i] == 'a' || (m[i] >= '0' && m[i] <= '9')) continue;
-    words.insert(std::string(1, static_cast<char>(m[i] & ~0x20)));
-  }
-  return words;
-}
-
-WordSet place_held_words(const ModelWords& words, const OutputSpec& out) {
-  WordSet held = output_place_words(words, out);
-  for (const std::string& w : remark_only_words(words, out)) held.erase(w);  // "(... of a circle)"
-  for (std::string& w : meaning_place(out))
-    if (!w.empty()) held.insert(std::move(w));  // "part 1"
-  return held;
-}
-
-namespace {
-
-class OutputWordSets {
- public:
-  OutputWordSets(const QuestionIndex& index, const Procedure& p)
-      : words_(index.words),
-        p_(p),
-        texts_(index.texts_of(p)),
-        sets_(p.outputs.size()),
-        described_(p.outputs.size()),
-        place_held_(p.outputs.size()),
-        places_(p.outputs.size()),
-        nouns_(p.outputs.size()) {}
-  const WordSet& of(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).named_by;
-    std::optional<WordSet>& set = sets_[position(o)];
-    if (!set) set = output_words(words_, o, true);
-    return *set;
-  }
-
-  // described_words of the output's meaning without remarks.
-  const WordSet& described(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).described;
-    std::optional<WordSet>& set = described_[position(o)];
-    if (!set) set = described_words(meaning_without_remarks(o.meaning), o.symbol);
-    return *set;
-  }
-  // place_held_words and meaning_place of the output.
-  const WordSet& place_held(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).place_held;
-    std::optional<WordSet>& set = place_held_[position(o)];
-    if (!set) set = place_held_words(words_, o);
-    return *set;
-  }
-  const std::vector<std::string>& place(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).place;
-    std::optional<std::vector<std::string>>& place = places_[position(o)];
-    if (!place) place = meaning_place(o);
-    return *place;
-  }
-  const WordSet& object() {
-    if (texts_) return texts_->object_words;
-    if (!object_) object_ = object_words(p_);
-    return *object_;
-  }
-  const std::vector<std::string>& name_head() {
-    if (texts_) return texts_->name_head;
-    if (!name_head_) name_head_ = capability_name_head(p_);
-    return *name_head_;
-  }
-  bool names_capability(std::string_view key) { return names_the_capability(name_head(), key); }
-
-  // Whether the key names the output: its noun or a piece of its symbol.
-  bool names(const OutputSpec& o, std::string_view key) {
-    if (texts_) {
-      const OutputTexts& texts = texts_->of(p_, o);
-      return (!texts.noun.empty() && is_quantity_word(texts.noun, key)) || texts.symbol_pieces.contains(key);
-    }
-    std::optional<std::string>& noun = nouns_[position(o)];
-    if (!noun) noun = named_noun(p_, meaning_tokens(o.meaning));
-    if (!noun->empty() && is_quantity_word(*noun, key)) return true;
-    WordSet pieces;
-    add_symbol_pieces(pieces, o.symbol);
-    return pieces.contains(key);
-  }
-
- private:
-  std::size_t position(const OutputSpec& o) const { return static_cast<std::size_t>(&o - p_.outputs.data()); }
-  const ModelWords& words_;
-  const Procedure& p_;
-  const CapabilityTexts* texts_;
-  std::vector<std::optional<WordSet>> sets_, described_, place_held_;
-  std::vector<std::optional<std::vector<std::string>>> places_;
-  std::optional<WordSet> object_;
-  std::optional<std::vector<std::string>> name_head_;
-  std::vector<std::optional<std::string>> nouns_;
-};
-
-// Of outputs the asked words name equally, those whose meaning holds most of the place words,
-// when that tells some apart; otherwise all of them. An output at a place the question tells apart
-// from its own ("the inner surface" for the hoop stress at the outer surface) is left out first.
-std::vector<std::string> narrowed_by_place(const ModelWords& words, const Procedure& p, std::vector<std::string> named,
-                                           const Place& place, OutputWordSets& sets) {
-  if (named.size() < 2 || place.words.empty()) return named;
-  std::vector<std::string> agreeing = named;
-  std::erase_if(agreeing, [&](const std::string& symbol) {
-    const OutputSpec* out = find_output(p, symbol);
-    return out && places_differ(place.in_order, sets.place(*out));
-  });
-  if (!agreeing.empty()) named = std::move(agreeing);
-  // Words that name the capability's own object ("of a solid circular section") say which thing
-  // the result is of, not where on it; a remark on an output may name the object too. Only when
-  // no other place word tells the results apart does such a word place one ("under the load"); a
-// remark never does.
-  const WordSet& object = sets.object();
-  static const WordSet kNoWords;
-  const auto held_counts = [&](bool skip_object) {
-    std::vector<std::size_t> counts;
-    for (const std::string& symbol : named) {
-      const OutputSpec* out = find_output(p, symbol);
-      const WordSet& held = out ? sets.place_held(*out) : kNoWords;
-      std::size_t n = 0;
-      for (const std::string& w : place.words) {
-        if (skip_object && has_word_form(words, object, w)) continue;
-        const std::vector<std::string> forms = asked_forms(words, w);  // "to lift the load": raise
-        n += std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return held.contains(f); }) ? 1 : 0;
-      }
-      counts.push_back(n);
-    }
-    return counts;
-  };
-  std::vector<std::size_t> counts = held_counts(true);
-  if (*std::max_element(counts.begin(), counts.end()) == 0) counts = held_counts(false);
-  const std::size_t most = *std::max_element(counts.begin(), counts.end());
-  if (most == 0) return named;
-  std::vector<std::string> kept;
-  for (std::size_t i = 0; i < named.size(); ++i)
-    if (counts[i] == most) kept.push_back(named[i]);
-  return kept;
-}
 
 // Of outputs named equally, the one whose whole symbol is written among the asked words ("T1?"
 // is the tension T1, not the tension ratio T1/T2 that also names it), when there is one.
@@ -460,6 +207,7 @@ Place with_end_labels(const PointWords& points, Place place, const std::vector<s
   place.words.insert(labels.begin(), labels.end());
   return place;
 }
+}  // namespace
 
 // Outputs named equally, told apart by their symbol written whole, then by where the question
 // says the result is.
@@ -497,6 +245,7 @@ const std::string* key_term(const std::vector<std::string>& terms) {
     if (text::count_chars(*it) >= 2) return &*it;
   return nullptr;
 }
+namespace {
 
 // The words of each output of a capability (output_words with its symbol's pieces) and the noun
 // each is named by, as the index holds them; for a capability the index does not hold, read here
@@ -510,6 +259,7 @@ bool says_opposite(const ModelWords& words, const WordSet& output, const std::ve
         if (output.contains(opposite) && !output.contains(t)) return true;
   return false;
 }
+}  // namespace
 
 // The outputs named by the key term that hold the most asked terms, in output order.
 std::vector<std::string> best_named_outputs(const ModelWords& words, const Procedure& p,
@@ -546,6 +296,7 @@ const std::vector<std::string>* stand_ins_of(const ModelWords& words, std::strin
   const auto it = words.asked.stand_ins.find(term);
   return it == words.asked.stand_ins.end() ? nullptr : &it->second;
 }
+namespace {
 
 // The nouns a measure word asked for stands in for ("how high": the height), none for most words.
 const std::vector<std::string>* measure_nouns_of(const ModelWords& words, std::string_view term) {
@@ -553,13 +304,6 @@ const std::vector<std::string>* measure_nouns_of(const ModelWords& words, std::s
   return it == words.measures.nouns_of.end() ? nullptr : &it->second;
 }
 
-// The outputs the asked words name, the asked terms that name them (a stand-in replaced by the
-// result word it names) and where the question says the result is.
-struct NamedOutputs {
-  std::vector<std::string> outputs;
-  std::vector<std::string> terms;
-  Place place;
-};
 
 // The folded words of the tokens [from, to), cut at hyphens, stop words left out.
 std::vector<std::string> asked_words_between(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
@@ -585,6 +329,7 @@ std::vector<std::string> words_said_after_head(const ModelWords& words, const st
   const std::size_t head = head_end(words, tokens, from, end);
   return asked_words_between(tokens, head, said_of_result_end(tokens, head, end, PLACE_ENDS));
 }
+}  // namespace
 
 // Without an asked term ("where is the maximum deflection"), the words of the asked clause after
 // its head and, last, the first result a head word stands in for that names an output (the
@@ -600,6 +345,7 @@ std::vector<std::string> stand_in_terms(const ModelWords& words, const Procedure
       }
   return {};
 }
+namespace {
 
 // How many of the words held by the output, each in one of its forms.
 std::size_t held_count(const WordSet& set, const std::vector<std::vector<std::string>>& forms) {
@@ -672,6 +418,7 @@ std::optional<std::vector<std::string>> named_right_after_what(const ModelWords&
   if (named.empty()) return std::nullopt;
   return named;
 }
+}  // namespace
 
 // The outputs the asked words name. The key term names them; when it names none, a result it
 // stands in for ("the midspan sag": deflection); else an earlier asked word, or a result it stands
@@ -747,7 +494,6 @@ NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std
   return out;
 }
 
-}  // namespace
 
 std::vector<std::string> asked_forms(const ModelWords& words, std::string_view term) {
   std::vector<std::string> forms = word_forms(words, term);
@@ -760,8 +506,8 @@ bool names_the_end_of(const ModelWords& words, const OutputSpec& out, std::strin
   const std::string label = end_label(words.points, word);
   return !label.empty() && output_place_words(words, out).contains(label);
 }
-
 namespace {
+
 
 // The folded words of the question that label no stated value: the runs of words that stand
 // before anything but a number or an "=" ("By the maximum shear stress theory, ..."), with the
@@ -791,6 +537,7 @@ WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& que
   end_run(false);
   return out;
 }
+}  // namespace
 
 // Of outputs the asked words name alike, the one whose own words (those the others' meanings lack)
 // the question says most, outside the words of its values ("by the maximum shear stress theory,
@@ -827,16 +574,15 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
   if (*most == 0 || std::count(counts.begin(), counts.end(), *most) > 1) return named;
   return {named[static_cast<std::size_t>(most - counts.begin())]};
 }
-
-}  // namespace
-
 namespace {
+
+
 
 bool holds_one_of(const WordSet& words, const WordSet& side) {
   return std::ranges::any_of(side, [&](const std::string& w) { return words.contains(w); });
 }
-
 }  // namespace
+
 
 bool says_a_side(const MeasureWords& m, const WordSet& words) {
   return holds_one_of(words, m.inner) || holds_one_of(words, m.outer);
@@ -859,189 +605,6 @@ std::vector<std::string> outside_unless_side_said(const MeasureWords& m, const P
   if (std::ranges::none_of(named, [&](const std::string& s) { return side_of(s) > 0; })) return named;
   std::erase_if(named, [&](const std::string& s) { return side_of(s) < 0; });
   return named;
-}
-
-std::optional<std::string> find_asked_output(const QuestionIndex& index, const Procedure& p,
-                                             const std::vector<Token>& tokens) {
-  return find_asked_output(index, p, tokens, tokens);
-}
-
-std::optional<std::string> find_asked_output(const QuestionIndex& index, const Procedure& p,
-                                             const std::vector<Token>& tokens, const std::vector<Token>& question) {
-  const ModelWords& words = index.words;
-  std::vector<std::string> asked = asked_terms(words, tokens);
-  const auto [from, end] = asked_span(tokens);
-  OutputWordSets sets(index, p);
-  if (!key_term(asked)) {
-    // "Where is the maximum deflection?": an asked word that is no quantity's may stand in for
-    // one, which the words after it then tell apart.
-    asked = stand_in_terms(words, p, tokens, from, end, sets);
-    if (!key_term(asked)) return by_sentence_words(words, p, tokens);
-  }
-  const NamedOutputs found = name_outputs(words, p, tokens, from, end, asked, sets);
-  if (found.outputs.empty()) return std::nullopt;
-  const std::vector<std::string>& terms = found.terms;
-  std::vector<std::string> named =
-      told_apart(words, p, narrowed_by_direction(words, p, found.outputs, tokens, from, end), terms, found.place, sets);
-  if (named.size() > 1) named = closest_named(words, p, named, terms);
-  if (named.size() > 1) named = narrowed_by_question(words, p, named, terms, question, sets);
-  if (named.size() == 1) return named[0];
-  // On a further tie, the main result when it is among them.
-  if (std::find(named.begin(), named.end(), p.primary) != named.end()) return p.primary;
-  return std::nullopt;
-}
-
-std::pair<std::size_t, std::size_t> asked_place_tokens(const ModelWords& words, const std::vector<Token>& tokens) {
-  const auto [from, end] = asked_span(tokens);
-  const std::size_t i = head_end(words, tokens, from, end);
-  if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
-    return {i + 1, std::min(end, tokens.size())};
-  return {0, 0};
-}
-
-std::vector<std::string> asked_place_words(const ModelWords& words, const std::vector<Token>& tokens) {
-  const auto [from, end] = asked_span(tokens);
-  return asked_place(words, tokens, from, end).in_order;
-}
-
-std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, const Procedure& p,
-                                                  const std::vector<Token>& tokens) {
-  const ModelWords& words = index.words;
-  const auto [verb, end] = find_question_verb(tokens);
-  const Token what{"what", "what", 0.0, true, TokenKind::Word};
-  std::vector<std::vector<std::string>> parts;
-  OutputWordSets sets(index, p);
-  std::size_t from = question_verb_at(tokens, verb) ? verb + 1 : verb;
-  for (std::size_t i = from; i <= end && i <= tokens.size(); ++i) {
-    if (i < end && i < tokens.size() && tokens[i].lower != "and" && tokens[i].text != ",") continue;
-    std::vector<Token> part{what};
-    part.insert(part.end(), tokens.begin() + static_cast<std::ptrdiff_t>(from),
-                tokens.begin() + static_cast<std::ptrdiff_t>(std::min(i, tokens.size())));
-    from = i + 1;
-    const std::vector<std::string> terms = asked_terms(words, part);
-    const std::string* key = key_term(terms);
-    const NamedOutputs found = name_outputs(words, p, part, 1, part.size(), terms, sets);
-    // Outputs named equally are told apart by their symbol or by where the part says the result
-    // is ("the reaction at A"); those still alike are all asked ("the reactions").
-    std::vector<std::string> named = told_apart(
-        words, p, narrowed_by_direction(words, p, found.outputs, part, 1, part.size()), found.terms, found.place, sets);
-    // A part that asks for what the capability's name says it gives ("the stresses" of a plane
-    // stress transformation) asks for all its outputs.
-    if (key && named.empty() && sets.names_capability(*key))
-      for (const OutputSpec& o : p.outputs) named.push_back(o.symbol);
-    if (named.empty()) break;
-    parts.push_back(std::move(named));
-  }
-  return parts;
-}
-
-std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& parts) {
-  std::vector<std::string> out;
-  for (const std::vector<std::string>& part : parts)
-    for (const std::string& symbol : part)
-      if (std::find(out.begin(), out.end(), symbol) == out.end()) out.push_back(symbol);
-  return out;
-}
-
-std::vector<std::string> find_asked_outputs(const QuestionIndex& index, const Procedure& p,
-                                            const std::vector<Token>& tokens) {
-  return all_asked(asked_parts(index, p, tokens));
-}
-
-std::optional<std::string> leading_output(const QuestionIndex& index, const Procedure& p,
-                                          const std::vector<Token>& tokens, const std::vector<std::vector<std::string>>& parts) {
-  const ModelWords& words = index.words;
-  const std::vector<std::string> several = all_asked(parts);
-  if (several.empty()) return std::nullopt;
-  if (parts.size() >= 2 || asked_in_plural(words, tokens)) return several.front();
-  // One name that fits several alike ("displacement": x and x in mm): the main result when it
-  // is one of them, as the answer shows it first; else, unless the name is one of the
-  // capability's own name ("Rectangular section: ..."), the one whose meaning fits most closely,
-  // or, when they differ only in where they are ("the section modulus": about x, about y), the
-  // first of them, so the answer leads with a result of the name asked. Outputs the words before
-  // their noun tell apart ("major", "minor" principal second moment) are not guessed. A name that
-  // fits every output by the capability's own name ("Four-bar linkage: ...") asks for none of them;
-  // one of a result's ("the bending stress": in Pa and in MPa) leads with the main one.
-  const std::vector<std::string> terms = asked_terms(words, tokens);
-  const std::string* key = key_term(terms);
-  OutputWordSets sets(index, p);
-  const bool names_capability = !key || sets.names_capability(*key);
-  const bool primary_named = std::find(several.begin(), several.end(), p.primary) != several.end();
-  const OutputSpec* primary = find_output(p, p.primary);
-  // The main result named by a word of its own ("the bending stress" of the Lewis bending stress).
-  if (primary_named && key && primary && holds_quantity_word(sets.of(*primary), *key)) return p.primary;
-  if (several.size() == p.outputs.size() && names_capability) return std::nullopt;
-  if (primary_named) return p.primary;
-  if (names_capability) return std::nullopt;
-  const std::vector<std::string> closest = closest_named(words, p, several, terms);
-  if (closest.size() == 1) return closest.front();
-  const auto head_of = [&](const std::string& symbol) {
-    const OutputSpec* out = find_output(p, symbol);
-    return out ? folded_head(meaning_tokens(out->meaning)) : std::vector<std::string>{};
-  };
-  const std::vector<std::string> first = head_of(closest.front());
-  for (const std::string& symbol : closest)
-    if (head_of(symbol) != first) return std::nullopt;
-  return closest.front();
-}
-
-std::optional<std::string> told_by_question(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& tokens,
-                                            const std::vector<std::vector<std::string>>& parts,
-                                            const std::vector<Token>& question) {
-  const ModelWords& words = index.words;
-  if (parts.size() != 1 || parts[0].size() < 2 || asked_in_plural(words, tokens)) return std::nullopt;
-  OutputWordSets sets(index, p);
-  const std::vector<std::string> one = narrowed_by_question(words, p, parts[0], asked_terms(words, tokens), question, sets);
-  if (one.size() == 1) return one[0];
-  return std::nullopt;
-}
-
-bool asks_by_capability_name(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens) {
-  const std::vector<std::string> terms = asked_terms(words, tokens);
-  const std::string* key = key_term(terms);
-  return key && names_the_capability(p, *key);
-}
-
-bool narrows_the_capability_name(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens,
-                                 const std::vector<std::string>& asked) {
-  const std::vector<std::string> name = index_words(p.name);
-  for (const std::string& term : asked_terms(words, tokens)) {
-    if (std::ranges::find(name, term) != name.end()) continue;
-    for (const std::string& symbol : asked)
-      if (const OutputSpec* o = find_output(p, symbol)) {
-        const std::vector<std::string> meaning = index_words(meaning_without_remarks(o->meaning));
-        if (std::ranges::find(meaning, term) != meaning.end()) return true;
-      }
-  }
-  return false;
-}
-
-bool names_no_output(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& tokens) {
-  const ModelWords& words = index.words;
-  const std::vector<std::string> terms = asked_terms(words, tokens);
-  const std::string* key = key_term(terms);
-  OutputWordSets sets(index, p);
-  if (!key) {
-    const auto [from, end] = asked_span(tokens);
-    return stand_in_terms(words, p, tokens, from, end, sets).empty();
-  }
-  if (!best_named_outputs(words, p, terms, *key, sets).empty()) return false;
-  // "piston speed?": a key that stands in for a result ("speed": velocity) names what that result
-  // names; so does a word before it in words that state no value ("clamp force?": "clamp" stands
-  // in for the preload; "total clamp force 160 kN" states one).
-  const bool states_a_value =
-      std::ranges::any_of(tokens, [](const Token& t) { return t.kind == TokenKind::Number || t.kind == TokenKind::List; });
-  const std::size_t k = static_cast<std::size_t>(key - terms.data());
-  for (std::size_t i = k + 1; i-- > (states_a_value ? k : 0);) {
-    const std::vector<std::string>* results = stand_ins_of(words, terms[i]);
-    if (!results) continue;
-    std::vector<std::string> with = terms;
-    for (const std::string& result : *results) {
-      with[i] = result;
-      if (!best_named_outputs(words, p, with, result, sets).empty()) return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace mk::ask
