@@ -1,7 +1,7 @@
 // The question reader. Its stages, in order:
 //   tokenizer.cpp          the question cut into words, numbers, lists and symbols; its polite
 //                          lead-in and closing marks trimmed (text_readers.cpp); numbers written
-//                          in words read where they are plainly values (worded_numbers.cpp)
+//                          in words read where they are plainly values (tokens/spelled_values.cpp)
 //   documented_match.cpp   a question worded like a documented one is read as that form
 //                          (read_form.cpp, documented_checks.cpp), and answered as such
 //   doc_score.cpp          otherwise each capability is scored on the question's words against
@@ -40,8 +40,8 @@
 #include "response/reader_response.h"
 #include "text/utf8.h"
 #include "tokens/shortened_words.h"
+#include "tokens/spelled_values.h"
 #include "tokens/text_readers.h"
-#include "tokens/worded_numbers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 

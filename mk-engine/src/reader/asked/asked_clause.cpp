@@ -166,8 +166,8 @@ std::optional<Span> last_sentence_naming_output(const QuestionIndex& index, cons
   if (!clause_naming_output(index, p, words, {from, clause_end})) return std::nullopt;
   return clause_naming_output(index, p, words, {from, end});
 }
-
 }  // namespace
+
 
 Span closing_span(const std::vector<Token>& words) {
   std::size_t end = words.size();
@@ -197,8 +197,8 @@ Span where_asked(const QuestionIndex& index, const Procedure& procedure, const s
     return closing;
   return whole;
 }
-
 namespace {
+
 
 // Whether the tokens from `at` are the words of the text, one by one.
 bool written_at(const std::vector<Token>& tokens, std::size_t at, const std::vector<Token>& words) {
@@ -236,8 +236,8 @@ const std::vector<Token>& words_that_may_ask(FitState& s) {
     s.may_ask = with_stated_choices_blanked(s, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
   return *s.may_ask;
 }
-
 }  // namespace
+
 
 void ask_in(FitState& s, Span span) {
   s.asked = tokens_between(words_that_may_ask(s), span);
@@ -249,7 +249,6 @@ const std::vector<Token>& asked_clause(FitState& s) {
   return *s.asked;
 }
 
-namespace {
 
 // Whether an output's meaning writes the word and the number together ("rotor 1" of "distance of
 // the node from rotor 1"): the number there labels the part the result is of.
@@ -257,16 +256,6 @@ bool output_names_label(const CapabilityTexts& texts, std::string_view word, std
   return std::ranges::any_of(texts.output_labels, [&](const std::pair<std::string, std::string>& label) {
     return label.second == number && label.first == word;
   });
-}
-
-}  // namespace
-
-void keep_asked_labels(FitState& s) {
-  asked_clause(s);
-  for (std::size_t i = s.asked_span.first; i < s.asked_span.second && i < s.used.size(); ++i)
-    if (!s.used[i] && is_part_label(s.tokens, i) &&
-        output_names_label(s.texts, bare_lower(s.tokens[i - 1]), s.tokens[i].text))
-      s.used[i] = true;
 }
 
 }  // namespace mk::ask

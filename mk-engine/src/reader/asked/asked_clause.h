@@ -53,4 +53,8 @@ std::size_t said_of_result_end(const std::vector<Token>& tokens, std::size_t fro
 struct FitState;
 void ask_in(FitState& state, Span span);
 
+// Whether an output's meaning writes the word and the number together ("rotor 1" of "distance of
+// the node from rotor 1"): the number there labels the part the result is of.
+bool output_names_label(const CapabilityTexts& texts, std::string_view word, std::string_view number);
+
 }  // namespace mk::ask

@@ -18,8 +18,8 @@
 #include "placement/tube_wall.h"
 #include "placement/turning_points.h"
 #include "placement/turning_senses.h"
+#include "tokens/spelled_values.h"
 #include "tokens/text_readers.h"
-#include "tokens/worded_numbers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -174,68 +174,6 @@ ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, co
     }
   s.reading.notes.push_back(std::move(note));
   return {to, y};
-}
-
-namespace {
-
-// The nouns of values given in order ("gear and pinion have 45 and 18 teeth") stand at most this
-// many words before the first value.
-constexpr std::size_t kRespectiveWords = 6;
-
-// Whether the folded word is one of the input's meaning words and none of the other's.
-bool names_only(const InputSpec& in, const InputSpec& other, const std::string& word) {
-  const auto holds = [&](const InputSpec& i) {
-    const std::vector<std::string> words = index_words(meaning_without_remarks(i.meaning));
-    return std::find(words.begin(), words.end(), word) != words.end();
-  };
-  return holds(in) && !holds(other);
-}
-
-// "Gear and pinion have 45 and 18 teeth": two values written "A and B" after two nouns written
-// "X and Y" go to X and Y in that order, whatever order the capability takes its inputs in.
-void pair_respectively(FitState& s) {
-  const auto& t = s.tokens;
-  for (const InputSpec& x : s.procedure.inputs)
-    for (const InputSpec& y : s.procedure.inputs) {
-      const auto ax = s.value_at.find(x.symbol), ay = s.value_at.find(y.symbol);
-      if (&x == &y || ax == s.value_at.end() || ay == s.value_at.end()) continue;
-      const std::size_t a = ax->second, b = ay->second;
-      if (!(a >= 4 && b == a + 2 && t[a + 1].lower == "and")) continue;
-      // the two nouns, joined by "and", within a few words before the first value
-      for (std::size_t k = a; k-- > 0 && k + kRespectiveWords >= a;) {
-        if (t[k].lower != "and" || k == 0 || k + 1 >= a) continue;
-        std::size_t after = k + 1;  // "the gear and the pinion"
-        if (after + 1 < a && in_word_list(t[after].lower, ARTICLE_WORDS)) ++after;
-        const std::string first = fold_word(bare_lower(t[k - 1])), second = fold_word(bare_lower(t[after]));
-        // one noun named is enough ("wheel and pinion": the pinion's is the second value)
-        const bool swapped = names_only(y, x, first) || names_only(x, y, second);
-        if (!swapped || names_only(x, y, first) || names_only(y, x, second)) break;
-        std::swap(s.placed.at(x.symbol), s.placed.at(y.symbol));
-        std::swap(ax->second, ay->second);
-        s.reading.notes.push_back(y.symbol + " = " + t[a].text + " and " + x.symbol + " = " + t[b].text +
-                                  ", in the order the question names the " + t[k - 1].lower + " and the " +
-                                  t[after].lower);
-        return;
-      }
-    }
-}
-
-}  // namespace
-
-// A stated value whose words name a quantity that no input of the capability is, when no input left
-// empty takes its unit: one the capability does not use ("E = 210 GPa" of a shaft's twist, G given).
-void mark_unused_values(FitState& s) {
-  for (UnplacedValue& u : s.reading.unplaced) {
-    if (!u.token || u.quantities.empty()) continue;
-    const auto unit = read_unit_after(s.tokens, *u.token);
-    if (!unit) continue;
-    u.unused = std::ranges::none_of(s.procedure.inputs, [&](const InputSpec& in) {
-      if (!is_number_input(in)) return false;
-      const Dimension* dim = measured_dimension(s.model, in.kind);
-      return (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) ||
-             meaning_names_one_of(s.index.value_terms, in, u.quantities);
-    });
-  }
 }
 
 void place_stated_values(FitState& s) {

@@ -165,4 +165,12 @@ void add_up_parts_side_by_side(FitState& s);
 // The numbers left, placed on the numeric inputs by the words written around them.
 void place_numbers(FitState& s);
 
+// "Gear and pinion have 45 and 18 teeth": two values written "A and B" after two nouns written
+// "X and Y" go to X and Y in that order, whatever order the capability takes its inputs in.
+void pair_respectively(FitState& s);
+
+// A stated value whose words name a quantity that no input of the capability is, when no input left
+// empty takes its unit: one the capability does not use ("E = 210 GPa" of a shaft's twist, G given).
+void mark_unused_values(FitState& s);
+
 }  // namespace mk::ask

@@ -62,8 +62,8 @@ bool check_wall_between(FitState& s, const TubeSizes& pair, double thickness, co
   s.reading.problems.push_back("the wall " + wall + " does not agree with " + text);
   return true;
 }
-
 }  // namespace
+
 
 std::optional<TubeSizes> tube_sizes(const MeasureWords& m, const Procedure& p) {
   if (has_own_thickness(m, p)) return std::nullopt;
@@ -176,37 +176,6 @@ const InputSpec* strand_input(const MeasureWords& m, const Procedure& p) {
 
 const InputSpec* strand_input(const FitState& s) {
   return s.texts.strand ? &s.procedure.inputs[*s.texts.strand] : nullptr;
-}
-
-void take_strand_off_sides(FitState& s) {
-  const InputSpec* strand = strand_input(s);
-  if (!strand) return;
-  const auto wire = s.placed.find(strand->symbol);
-  const auto thickness = wire != s.placed.end() ? written_quantity(wire->second) : std::nullopt;
-  for (const auto& [symbol, sided] : s.from_sided_size) {
-    const auto& [side, which, written] = sided;
-    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
-    const auto placed = s.placed.find(symbol);
-    if (!in || placed == s.placed.end()) continue;
-    const auto size = written_quantity(placed->second);
-    const double value = size && thickness ? size->si() - side * thickness->si() : 0.0;
-    const std::string given = "the question gives the " + which + " size (" + written + "), and " + symbol +
-                              " is the " + meaning_without_default(in->meaning);
-    if (!size || size->unit_text.empty() || !thickness || !std::isfinite(value) || !(value > 0.0)) {
-      const std::string strand_said = meaning_without_default(strand->meaning);
-      const std::string why = thickness ? ", and the size is too small for the " + strand_said
-                                        : ", with no " + strand_said + " stated";
-      s.reading.problems.push_back(given + why + ": " + symbol + " is not read from it");
-      s.refused.insert(symbol);
-      s.value_at.erase(symbol);
-      s.placed.erase(placed);
-      continue;
-    }
-    const std::string text = size->with(value);
-    s.reading.notes.push_back(symbol + " = " + written + (side > 0 ? " - " : " + ") + strand->symbol + " = " + text +
-                              ": " + given);
-    placed->second = InputValue::text(text);
-  }
 }
 
 }  // namespace mk::ask

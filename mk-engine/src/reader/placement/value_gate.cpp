@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "num/number_words.h"
+#include "num/spelled_number.h"
 #include "placement/fit_values.h"
 #include "text/ascii.h"
 #include "text/utf8.h"

@@ -1,4 +1,4 @@
-#include "num/number_words.h"
+#include "num/spelled_number.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "num/number_words.h"
+#include "num/spelled_number.h"
 #include "text/pieces.h"
 
 namespace number_words_cases {

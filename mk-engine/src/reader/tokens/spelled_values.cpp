@@ -1,4 +1,4 @@
-#include "tokens/worded_numbers.h"
+#include "tokens/spelled_values.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "ask/reader_english.h"
 #include "num/number_text.h"
-#include "num/number_words.h"
+#include "num/spelled_number.h"
 #include "placement/context_words.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"

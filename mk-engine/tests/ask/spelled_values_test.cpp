@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "tokens/spelled_values.h"
 #include "tokens/token.h"
-#include "tokens/worded_numbers.h"
 
 namespace mk::ask::worded_numbers_cases {
 
