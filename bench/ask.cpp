@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ask/token.h"
 #include "lib/model.h"
 #include "lib/question_answer.h"
+#include "tokens/token.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // is built once per process. How long do a warm search and a build take on the real model?
 #include <benchmark/benchmark.h>
 
-#include "ask/index_cache.h"
-#include "ask/question_index.h"
 #include "ask/search.h"
+#include "index/index_cache.h"
+#include "index/question_index.h"
 #include "lib/capability_search.h"
 #include "lib/model.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <imgui.h>
 
-#include "ask/index_cache.h"
+#include "index/index_cache.h"
 #include "lib/model.h"
 #include "shell/theme.h"
 

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "ask/documented_match.h"
-#include "ask/index_cache.h"
 #include "ask/search.h"
-#include "ask/text_readers.h"
+#include "documented/documented_match.h"
+#include "index/index_cache.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "model_support/distribution_text.h"
 #include "pack/model.h"
+#include "tokens/text_readers.h"
 
 
 namespace mk::ask {

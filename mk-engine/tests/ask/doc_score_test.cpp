@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ask/doc_score.h"
+#include "candidates/doc_score.h"
 
 namespace mk::ask::doc_score_cases {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ask/documented_checks.h"
-#include "ask/documented_match.h"
-#include "ask/read_form.h"
-#include "ask/text_readers.h"
+#include "documented/documented_checks.h"
+#include "documented/documented_match.h"
+#include "documented/read_form.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "support/json_of.h"
+#include "tokens/text_readers.h"
 
 #include <cmath>
 

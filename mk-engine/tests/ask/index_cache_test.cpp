@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "ask/index_cache.h"
+#include "index/index_cache.h"
 #include "support/small_model.h"
 
 namespace mk::ask::index_cache_cases {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "ask/fit_capability.h"
-#include "ask/question_index.h"
+#include "candidates/fit_capability.h"
+#include "index/question_index.h"
 #include "support/text_model.h"
 
 namespace mk::ask::model_words_reading_cases {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "ask/choice_words.h"
-#include "ask/load_kinds.h"
-#include "ask/measure_words.h"
-#include "ask/member_ends.h"
-#include "ask/positions.h"
-#include "ask/segments.h"
-#include "ask/model_words.h"
-#include "ask/reader_words.h"
 #include "json/reader.h"
+#include "phrases/measure_words.h"
+#include "placement/choice_words.h"
+#include "placement/load_kinds.h"
+#include "placement/member_ends.h"
+#include "placement/positions.h"
+#include "placement/segments.h"
+#include "words/model_words.h"
+#include "words/reader_words.h"
 
 namespace mk::ask::model_words_cases {
 

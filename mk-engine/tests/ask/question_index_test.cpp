@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ask/question_index.h"
+#include "index/question_index.h"
 #include "support/small_model.h"
 
 namespace mk::ask::question_index_cases {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ask/answer_question.h"
-#include "ask/choose_reading.h"
-#include "ask/index_cache.h"
-#include "ask/reader_response.h"
-#include "ask/relation_reader.h"
+#include "candidates/relation_reader.h"
+#include "index/index_cache.h"
 #include "json/writer.h"
+#include "response/choose_reading.h"
+#include "response/reader_response.h"
 #include "support/response_field.h"
 #include "support/text_model.h"
 

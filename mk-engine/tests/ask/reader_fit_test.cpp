@@ -2,8 +2,8 @@
 // choices, the asked output and the checks of what is asked.
 #include <gtest/gtest.h>
 
-#include "ask/asked_output.h"
-#include "ask/question_index.h"
+#include "asked/asked_output.h"
+#include "index/question_index.h"
 #include "support/reading_model.h"
 
 namespace mk::ask::reader_fit_cases {

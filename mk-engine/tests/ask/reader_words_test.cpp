@@ -1,9 +1,9 @@
 // The reader's word lists, phrase readers, context words and clear-pair assignment.
 #include <gtest/gtest.h>
 
-#include "ask/context_words.h"
-#include "ask/reader_words.h"
-#include "ask/token.h"
+#include "placement/context_words.h"
+#include "tokens/token.h"
+#include "words/reader_words.h"
 
 namespace mk::ask::reader_words_cases {
 

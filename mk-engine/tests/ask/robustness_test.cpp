@@ -4,13 +4,13 @@
 
 #include <random>
 
-#include "ask/documented_match.h"
-#include "ask/read_form.h"
 #include "ask/search.h"
-#include "ask/text_readers.h"
-#include "ask/words.h"
+#include "documented/documented_match.h"
+#include "documented/read_form.h"
 #include "json/reader.h"
 #include "support/small_model.h"
+#include "tokens/text_readers.h"
+#include "words/words.h"
 
 namespace mk::ask::robustness_cases {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ask/question_index.h"
 #include "ask/search.h"
+#include "index/question_index.h"
 #include "json/reader.h"
 #include "support/small_model.h"
 

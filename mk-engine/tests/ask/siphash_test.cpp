@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ask/siphash.h"
+#include "index/siphash.h"
 
 namespace mk::ask::siphash_cases {
 

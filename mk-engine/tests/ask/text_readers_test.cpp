@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ask/text_readers.h"
 #include "json/reader.h"
 #include "json/writer.h"
+#include "tokens/text_readers.h"
 
 namespace mk::ask::text_readers_cases {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/token.h"
+#include "tokens/token.h"
 
 namespace mk::ask::tokenizer_cases {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/turning_senses.h"
+#include "placement/turning_senses.h"
 #include "support/reading_model.h"
 
 namespace mk::ask::turning_senses_cases {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ask/question_index.h"
-#include "ask/value_phrases.h"
+#include "index/question_index.h"
+#include "phrases/value_phrases.h"
 #include "support/reading_model.h"
 
 namespace mk::ask::value_phrases_cases {

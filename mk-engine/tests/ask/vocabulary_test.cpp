@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/term_match.h"
+#include "candidates/term_match.h"
 
 namespace mk::ask::vocabulary_cases {
 

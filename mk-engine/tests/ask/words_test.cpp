@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/words.h"
+#include "words/words.h"
 
 namespace mk::ask::words_cases {
 

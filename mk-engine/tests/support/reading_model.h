@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "ask/documented_match.h"
-#include "ask/fit_capability.h"
-#include "ask/question_index.h"
+#include "candidates/fit_capability.h"
+#include "documented/documented_match.h"
+#include "index/question_index.h"
 #include "json/writer.h"
 #include "support/text_model.h"
 

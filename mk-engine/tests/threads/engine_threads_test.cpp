@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "ask/index_cache.h"
 #include "entries/figures_json.h"
 #include "entries/solve_json.h"
+#include "index/index_cache.h"
 #include "json/reader.h"
 #include "pympf/mpf_ops.h"
 #include "pyre/regex.h"

@@ -1,7 +1,7 @@
 // The question reader. Its stages, in order:
 //   tokenizer.cpp          the question cut into words, numbers, lists and symbols; its polite
 //                          lead-in and closing marks trimmed (text_readers.cpp); numbers written
-//                          in words read where they are plainly values (worded_numbers.cpp)
+//                          in words read where they are plainly values (tokens/spelled_values.cpp)
 //   documented_match.cpp   a question worded like a documented one is read as that form
 //                          (read_form.cpp, documented_checks.cpp), and answered as such
 //   doc_score.cpp          otherwise each capability is scored on the question's words against
@@ -18,32 +18,32 @@
 // capability_texts.cpp reads once per model into the index.
 #include "ask/answer_question.h"
 
-#include "ask/denied_readings.h"
+#include "candidates/denied_readings.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
-#include "ask/asked_output.h"
-#include "ask/choice_words.h"
-#include "ask/choose_reading.h"
-#include "ask/denied_readings.h"
-#include "ask/doc_score.h"
-#include "ask/documented_match.h"
-#include "ask/fit_capability.h"
-#include "ask/index_cache.h"
 #include "ask/reader_english.h"
-#include "ask/reader_response.h"
-#include "ask/reader_words.h"
-#include "ask/relation_reader.h"
-#include "ask/shortened_words.h"
-#include "ask/text_readers.h"
-#include "ask/turning_senses.h"
-#include "ask/words.h"
-#include "ask/worded_numbers.h"
+#include "asked/asked_output.h"
+#include "candidates/denied_readings.h"
+#include "candidates/doc_score.h"
+#include "candidates/fit_capability.h"
+#include "candidates/relation_reader.h"
+#include "documented/documented_match.h"
+#include "index/index_cache.h"
 #include "json/styled_text.h"
+#include "placement/choice_words.h"
+#include "placement/turning_senses.h"
+#include "response/choose_reading.h"
+#include "response/reader_response.h"
 #include "text/utf8.h"
+#include "tokens/shortened_words.h"
+#include "tokens/spelled_values.h"
+#include "tokens/text_readers.h"
+#include "words/reader_words.h"
+#include "words/words.h"
 
 namespace mk::ask {
 namespace {

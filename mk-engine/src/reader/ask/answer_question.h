@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/reading.h"
-#include "ask/term_match.h"
-#include "ask/token.h"
+#include "candidates/reading.h"
+#include "candidates/term_match.h"
 #include "json/value.h"
 #include "pack/model.h"
+#include "tokens/token.h"
 
 namespace mk::ask {
 

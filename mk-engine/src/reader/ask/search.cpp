@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/index_cache.h"
-#include "ask/token.h"
-#include "ask/words.h"
+#include "index/index_cache.h"
 #include "json/writer.h"
 #include "text/utf8.h"
+#include "tokens/token.h"
+#include "words/words.h"
 
 namespace mk::ask {
 namespace {

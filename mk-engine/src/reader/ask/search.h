@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/doc_score.h"
-#include "ask/question_index.h"
+#include "candidates/doc_score.h"
+#include "index/question_index.h"
 #include "pack/model.h"
 
 namespace mk::ask {

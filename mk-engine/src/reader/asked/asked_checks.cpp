@@ -1,0 +1,606 @@
+// The checks of what a question asks for against one candidate capability: words it asks about
+// that the capability never mentions, the words that tell it from a similar capability, and an
+// asked quantity that is an input, a bare symbol or not a word of the capability.
+#include <algorithm>
+#include <array>
+
+#include "ask/reader_english.h"
+#include "asked/asked_output.h"
+#include "asked/directions.h"
+#include "asked/wanted_unit.h"
+#include "placement/fit_stage.h"
+#include "placement/member_ends.h"
+#include "placement/positions.h"
+#include "text/utf8.h"
+#include "units/unit.h"
+#include "util/find.h"
+#include "util/join.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+#include "asked/asked_words.h"
+
+namespace mk::ask {
+namespace {
+
+constexpr std::size_t kMaxSiblings = 64;
+
+constexpr std::string_view OPERATOR_CHARACTERS = "/+*|";
+
+// The arithmetic word of a root (the powers a root is of: ROOT_POWERS): "root" alone is a place
+// ("the tooth root"), "square root" arithmetic.
+constexpr std::string_view ROOT_WORD = "root";
+
+bool written_in_capitals(std::string_view text) {
+  std::size_t chars = 0;
+  bool letter = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = text::next_code_point(text, i);
+    ++chars;
+    if (c >= '0' && c <= '9') continue;
+    if (!text::is_uppercase(c)) return false;
+    letter = true;
+  }
+  return chars >= 2 && letter;
+}
+
+std::optional<std::size_t> document_of(const QuestionIndex& index, std::string_view key) {
+  const IndexDoc* doc = find_by(index.docs, &IndexDoc::key, key);
+  if (doc == nullptr) return std::nullopt;
+  return static_cast<std::size_t>(doc - index.docs.data());
+}
+
+void asks_about(FitState& s, std::string_view what) {
+  s.reading.problems.push_back("the question asks about '" + std::string(what) +
+                               "', which this capability does not mention");
+}
+
+// Words the capability reads that its document need not hold: the lower-case symbols of its
+// inputs and outputs ("zx", "rb", "t1" asked as symbols) and the words of its choices.
+// Whether the capability gives the free vibration of a system it takes no damping for: its
+// natural frequencies and critical speeds are the undamped ones.
+bool says_any(std::string_view meaning, const std::vector<std::string>& parts) {
+  return std::any_of(parts.begin(), parts.end(), [&](const std::string& part) { return meaning.find(part) != std::string::npos; });
+}
+
+bool gives_a_frequency(const VibrationWords& v, const Procedure& p) {
+  return std::any_of(p.outputs.begin(), p.outputs.end(),
+                     [&](const OutputSpec& o) { return says_any(o.meaning, v.frequency_stems); });
+}
+
+bool vibrates_undamped(const VibrationWords& v, const Procedure& p) {
+  return gives_a_frequency(v, p) && !v.damping.empty() && std::none_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) {
+           return in.meaning.find(v.damping) != std::string::npos;
+         });
+}
+
+void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure& p) {
+  if (!v.undamped.empty() && vibrates_undamped(v, p)) own.insert(v.undamped);
+  // The lowest of every mode is the first of them, ascending: a result of both kinds.
+  if (gives_a_frequency(v, p)) own.insert(v.lowest.begin(), v.lowest.end());
+  // A list of every mode's frequency: the words that pick one of them ("the second", "the highest").
+  if (std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return says_any(o.meaning, v.every_mode); })) {
+    for (const WordSet& order : v.mode_order) own.insert(order.begin(), order.end());
+    own.insert(v.last_mode.begin(), v.last_mode.end());
+  }
+}
+}  // namespace
+
+// The symbols of the capability's inputs and outputs, the pieces of its outputs' symbols, the
+// words of its choices and of the vibration it computes: read once per fit.
+// "the midspan deflection" of a beam whose one load the question puts at midspan: the result
+// under the load is the result at midspan, and on a member held alike at both ends the largest.
+// A result is under the load when its words share a noun with the load's position; of several
+// results asked at once, only the one the answer leads with.
+void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const OutputSpec& o) {
+  const InputSpec* at = position_at_midspan(s);
+  if (!at || (s.reading.target ? s.reading.target : s.leading_output) != o.symbol) return;
+  const PointWords& pw = s.index.words.points;
+  const std::vector<std::string> position = index_words(meaning_without_default(at->meaning));
+  bool under_the_load = false;
+  for (const std::string& w : index_words(o.meaning)) {
+    const bool noun = !is_stop_word(w) && text::count_chars(w) >= kWordChars && !names_a_point(pw, w);
+    under_the_load = under_the_load || (noun && std::find(position.begin(), position.end(), w) != position.end());
+  }
+  if (!under_the_load) return;
+  own.insert(pw.middle.begin(), pw.middle.end());
+  own.insert(pw.centre.begin(), pw.centre.end());
+  for (const auto& [first, second] : pw.middle_split) {
+    own.insert(first);
+    own.insert(second);
+  }
+  const auto ends = s.index.ends_of(s.procedure.key);
+  if (!ends || ends->first != ends->second) return;
+  const std::vector<std::string>& largest = s.index.words.largest_at.largest;
+  own.insert(largest.begin(), largest.end());
+}
+namespace {
+
+const WordSet& capability_own_words(FitState& s) {
+  if (!s.own_words) {
+    s.own_words = s.texts.own_words;
+    for (const OutputTexts& o : s.texts.outputs) s.own_words->insert(o.largest.begin(), o.largest.end());
+    for (const OutputSpec& o : s.procedure.outputs)
+      if (is_asked_output(s, o)) add_words_of_the_load_at_midspan(s, *s.own_words, o);
+  }
+  return *s.own_words;
+}
+
+// Whether the reading names its result(s) and reads every value the question states, so words
+// about the object ("a steel shaft", "a cast iron part") do not stand in its way.
+bool result_named_and_values_read(const FitState& s) {
+  return (s.reading.target || s.asked_outputs.size() >= 2) && s.reading.needs.empty() && s.reading.unread == 0;
+}
+}  // namespace
+
+// Whether the word names the end an asked output is at ("right" of the reaction at B): a word of
+// where the result is, read as such.
+bool says_the_asked_end(const FitState& s, std::string_view word) {
+  for (const OutputSpec& o : s.procedure.outputs)
+    if (is_asked_output(s, o) && names_the_end_of(s.index.words, o, word)) return true;
+  return false;
+}
+
+// Whether the word says a result's largest value ("max", "greatest"): it qualifies the asked
+// result, and is no quantity of its own.
+bool names_the_largest(const ModelWords& words, std::string_view word) {
+  const std::vector<std::string>& largest = words.largest_at.largest;
+  return std::find(largest.begin(), largest.end(), word) != largest.end();
+}
+
+// Whether a word of two or more letters is a unit ("mm" of "by how many mm"): the result is asked
+// in it, and it is no symbol of another quantity.
+bool is_unit_word(std::string_view word) {
+  if (text::count_chars(word) < 2) return false;
+  const auto unit = parse_unit(word);
+  return unit.ok() && !(unit->dim == Dimension{});
+}
+
+bool result_read(const FitState& s) { return s.reading.target || s.asked_outputs.size() >= 2; }
+namespace {
+
+// The one-word kinds of an output's dimension: "angle" of a slope given in degrees; and the words
+// of its own kind: "bending" of a hogging moment, whose kind is a bending moment.
+// The nouns the model names a quantity of a kind by ("load" of a force), with the kind's name.
+void add_kind_name(const AskedWords& asked, WordSet& words, const std::string& name) {
+  words.insert(name);
+  if (const auto it = asked.kind_nouns.find(name); it != asked.kind_nouns.end())
+    for (const std::string& noun : it->second) words.insert(fold_word(noun));
+}
+
+void add_kind_words(const Model& model, const AskedWords& asked, WordSet& words, const OutputSpec& out) {
+  for (std::string_view piece : split_pieces(out.kind, '_'))
+    if (std::string w = fold_word(piece); !is_stop_word(w)) words.insert(std::move(w));
+  if (asked.kind_nouns.contains(out.kind)) add_kind_name(asked, words, out.kind);
+  const Dimension dim = output_dimension(model, out);
+  if (dim == Dimension{}) return;
+  for (const auto& [name, kind] : model.kinds)
+    if (kind.dim == dim && name.find('_') == std::string::npos) add_kind_name(asked, words, name);
+}
+}  // namespace
+
+// The words that say the asked result (the target, or each output asked at once): the words of its
+// meaning and symbol, of its kind, and the capability's name, topic and keywords.
+const WordSet& asked_result_own_words(FitState& s) {
+  if (s.own_result_words) return *s.own_result_words;
+  const Procedure& p = s.procedure;
+  WordSet own = s.texts.name_word_set;
+  add_vibration_words(s.index.words.vibration, own, p);
+  own.insert(s.texts.direction_words.begin(), s.texts.direction_words.end());  // "along its length"
+  own.insert(s.texts.topic_words.begin(), s.texts.topic_words.end());
+  own.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
+  for (const OutputSpec& o : p.outputs)
+    if (is_asked_output(s, o)) {
+      const WordSet& words = output_words(s, o, true);
+      own.insert(words.begin(), words.end());
+      const WordSet& largest = s.texts.of(p, o).largest;  // "max" of a cantilever's tip deflection
+      own.insert(largest.begin(), largest.end());
+      add_kind_words(s.model, s.index.words.asked, own, o);
+      add_words_of_the_load_at_midspan(s, own, o);
+    }
+  return *(s.own_result_words = std::move(own));
+}
+namespace {
+
+// The words by which the capability names its results and inputs: the head words of their
+// meanings and the pieces of their symbols. The words of what a quantity is of ("the mounts" of the
+// static deflection of the mounts) name an object, not a quantity.
+const WordSet& capability_quantity_words(FitState& s) {
+  if (s.quantity_words) return *s.quantity_words;
+  WordSet words;
+  const auto add_head = [&](const std::vector<std::string>& head) {
+    for (const std::string& w : head)
+      for (const std::string& part : hyphen_parts(w)) words.insert(part);
+  };
+  for (const OutputTexts& o : s.texts.outputs) add_head(o.head);
+  for (const InputSpec& in : s.procedure.inputs) {
+    add_head(s.texts.of(s.procedure, in).head);
+    add_symbol_pieces(words, in.symbol);
+  }
+  return *(s.quantity_words = std::move(words));
+}
+
+// Whether the word says the least of a size a design requires ("the smallest diameter" of the
+// required diameter): a word of that result.
+bool says_least_required(const AskedWords& asked, const WordSet& own, const std::vector<std::string>& forms) {
+  if (asked.least_word.empty() || !own.contains(asked.result_word)) return false;
+  if (std::find(forms.begin(), forms.end(), asked.least_word) == forms.end()) return false;
+  return std::any_of(asked.least_nouns.begin(), asked.least_nouns.end(), [&](const std::string& n) { return own.contains(n); });
+}
+}  // namespace
+
+// Whether the word is one of the own words, in one of its forms or as a word that stands in for
+// one ("sag" for the deflection).
+bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view word) {
+  std::vector<std::string> forms = asked_forms(words, word);
+  for (const std::string& form : forms)
+    if (own.contains(form)) return true;
+  forms.emplace_back(word);
+  return says_least_required(words.asked, own, forms);
+}
+
+// Whether an asked word names another quantity than the asked result: a word of another output or
+// of an input of the capability, or a noun by which the model names a quantity. Any other word
+// ("the wrench torque", "the tooth root", "the restraining moment") describes the result or the
+// object, and is no reason to refuse a result read.
+bool names_another_quantity(FitState& s, std::string_view word) {
+  if (is_own_word(s.index.words, asked_result_own_words(s), word) || in_word_list(word, LEAD_FILLER_WORDS)) return false;
+  return has_word_form(s.index.words, capability_quantity_words(s), word) ||
+         has_word_form(s.index.words, s.index.quantity_words, word) || s.index.words.asked.other_quantities.contains(word);
+}
+namespace {
+
+// The folded head words of the asked phrase.
+WordSet asked_head_words(FitState& s) {
+  WordSet head;
+  for (const std::string& w : asked_words(s.index.words, asked_clause(s)))
+    for (const std::string& part : hyphen_parts(w)) head.insert(part);
+  return head;
+}
+
+// Whether the word is an abbreviation of two or more words of the capability's document.
+bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::string_view word) {
+  for (const Abbreviation& a : index.words.abbreviations) {
+    if (a.written != word) continue;
+    std::size_t held = 0;
+    for (const std::string& w : a.words)
+      if (doc_has_word_form(index, doc, fold_word(w))) ++held;
+    return held >= 2;
+  }
+  return false;
+}
+
+// The abbreviation of the word the question writes ("ss" of "simply"), if any.
+std::optional<std::string_view> abbreviation_said(const ModelWords& model_words, const WordSet& question_word_set,
+                                                  std::string_view word) {
+  for (const Abbreviation& a : model_words.abbreviations)
+    if (std::find(a.words.begin(), a.words.end(), word) != a.words.end() && question_word_set.contains(a.written))
+      return a.written;
+  return std::nullopt;
+}
+
+bool said_by_abbreviation(const ModelWords& model_words, const WordSet& question_word_set, std::string_view word) {
+  return abbreviation_said(model_words, question_word_set, word).has_value();
+}
+
+bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t doc, float rarity) {
+  const auto [verb, end] = find_question_verb(words);
+  // The unit the result is wanted in ("in rad/s", "in N*m") says how it is written: its marks and
+  // words are no words of what is asked.
+  const auto unit = wanted_unit_tokens(s.words);
+  const auto in_wanted_unit = [&](std::size_t i) {
+    return s.asked_span.first + i >= unit.first && s.asked_span.first + i < unit.second;
+  };
+  const WordSet& own = capability_own_words(s);
+  const bool descriptive_ok = result_named_and_values_read(s);
+  const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
+  const bool read = result_read(s);
+  const std::string own_shape = own_shape_letter(s.procedure);
+  for (std::size_t i = verb; i < end && i < words.size(); ++i) {
+    const Token& t = words[i];
+    if (in_wanted_unit(i)) continue;
+    // What is asked is said before the values: "on springs of total stiffness 200 kN/m" describes
+    // a value given, not the result.
+    if (t.kind == TokenKind::Number && i > verb) break;
+    if (t.kind == TokenKind::Symbol) {
+      if (t.text.find_first_of(OPERATOR_CHARACTERS) != std::string::npos) {
+        asks_about(s, t.text);
+        return true;
+      }
+      continue;
+    }
+    if (t.kind != TokenKind::Word) continue;
+    if (!own_shape.empty() && shape_letter(t.lower) == own_shape) continue;  // "I-beam" names the I-section
+    if (i + 1 < end && i + 1 < words.size() && words[i + 1].kind == TokenKind::Word &&
+        names_support_of(s.index.words.support, bare_lower(t), bare_lower(words[i + 1])))
+      continue;
+    const bool capitals = written_in_capitals(t.text);
+    if (says_the_asked_end(s, fold_word(split_pieces(t.lower, '-').front()))) continue;  // "right-hand"
+    for (std::string_view piece : split_pieces(t.lower, '-')) {
+      const std::string written = without_apostrophes(piece);
+      const std::string p = fold_word(written);
+      if (is_stop_word(p) || text::count_chars(p) < 2 || own.contains(p) || own.contains(written)) continue;
+      const bool root_of_a_place =
+          p == ROOT_WORD && !(i > 0 && in_word_list(bare_lower(words[i - 1]), ROOT_POWERS));
+      const bool arithmetic = in_word_list(p, ARITHMETIC_WORDS) && !root_of_a_place;
+      const bool asked = capitals || arithmetic || is_rare(s.index, p, rarity);
+      if (!asked || doc_has_word_form(s.index, doc, p) || abbreviates_own_words(s.index, doc, p)) continue;
+      if (descriptive_ok && !capitals && !arithmetic && !head.contains(p)) continue;
+      if (read && !arithmetic && !names_another_quantity(s, p)) continue;
+      if (read && names_the_largest(s.index.words, p)) continue;  // the asked head's check says it
+      asks_about(s, written);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> sibling_keys(const FitState& s) {
+  if (const auto held = s.index.siblings.find(s.procedure.key);
+      held != s.index.siblings.end() && s.index.texts_of(s.procedure))
+    return held->second;
+  return procedure_siblings(s.index, s.procedure);
+}
+}  // namespace
+
+// Whether the word is a word of one of the capability's choices ("ball" of a ball or roller
+// bearing): a value the question gives, not a word of what it asks.
+bool is_choice_word(const Procedure& p, std::string_view word) {
+  for (const InputSpec& in : p.inputs)
+    for (const std::string& choice : in.choices)
+      for (const std::string& w : phrase_words(choice))
+        if (fold_word(w) == word) return true;
+  return false;
+}
+
+// The first input whose words hold the word ("tight" of the allowable tight-side tension).
+const InputSpec* input_with_word(const FitState& s, std::string_view word) {
+  for (const InputSpec& in : s.procedure.inputs)
+    if (has_word_form(s.index.words, input_words(s, in), word)) return &in;
+  return nullptr;
+}
+
+bool is_given(const FitState& s, const InputSpec& in) {
+  return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                     [&](const auto& placed) { return placed.first == in.symbol; });
+}
+
+// Whether the word is the model's abbreviation of words that each say the asked result ("fos").
+bool abbreviates_asked_words(const FitState& s, const WordSet& own, std::string_view word) {
+  for (const Abbreviation& a : s.index.words.abbreviations)
+    if (a.written == word)
+      return std::all_of(a.words.begin(), a.words.end(),
+                         [&](const std::string& w) { return is_own_word(s.index.words, own, fold_word(w)); });
+  return false;
+}
+
+bool is_harmless_part(std::string_view part, const WordSet& own) {
+  return text::count_chars(part) < kWordChars || is_stop_word(part) || is_list_noun(part) || own.contains(part);
+}
+
+
+bool is_asked_output(const FitState& s, const OutputSpec& out) {
+  if (s.reading.target) return out.symbol == *s.reading.target;
+  return std::find(s.asked_outputs.begin(), s.asked_outputs.end(), out.symbol) != s.asked_outputs.end();
+}
+
+void check_wanted_unit(FitState& s) {
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
+  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
+  if (!out) return;
+  if (const auto units = wanted_unit_not_given(*out, s.words))
+    s.reading.problems.push_back("the question wants the result in " + units->first + ", and this capability gives " +
+                                 out->symbol + " in " + units->second);
+}
+
+void check_asked_part(FitState& s, float rarity) {
+  const auto doc = document_of(s.index, s.procedure.key);
+  if (!doc) return;
+  const WordSet& own = capability_own_words(s);
+  // Inside the words that ask, a word in capitals is checked as any asked word is (check_asked_span).
+  const auto [verb, end] = find_question_verb(asked_clause(s));
+  const std::size_t asked_from = s.asked_span.first + verb, asked_to = s.asked_span.first + end;
+  for (std::size_t i = 0; i < s.words.size(); ++i) {
+    const Token& t = s.words[i];
+    if (t.kind != TokenKind::Word || !written_in_capitals(t.text) || own.contains(t.lower)) continue;
+    if (result_read(s) && i >= asked_from && i < asked_to) continue;
+    const std::string w = fold_word(t.lower);
+    if (s.index.idf.contains(w) && !doc_has_word_form(s.index, *doc, w) && !abbreviates_own_words(s.index, *doc, w)) {
+      asks_about(s, t.lower);
+      return;
+    }
+  }
+  check_asked_span(s, asked_clause(s), *doc, rarity);
+}
+namespace {
+
+// Whether the word at `i` is a capital letter written alone before a noun ("I beam", "T section"),
+// the shape letter a hyphen would join to it.
+bool letter_before_noun(const ModelWords& words, const std::vector<Token>& t, std::size_t i) {
+  return t[i].kind == TokenKind::Word && t[i].text.size() == 1 && t[i].text[0] >= 'A' && t[i].text[0] <= 'Z' && i + 1 < t.size() &&
+         t[i + 1].kind == TokenKind::Word && !is_stop_word(t[i + 1].lower) && !words.verbs.contains(t[i + 1].lower);
+}
+}  // namespace
+
+// The shape letters the question writes, lower-cased: before a hyphen ("I-beam") or alone before
+// a noun ("I beam").
+WordSet written_shape_letters(const FitState& s) {
+  WordSet letters = hyphen_leads(s.words);
+  for (std::size_t i = 0; i < s.words.size(); ++i)
+    if (letter_before_noun(s.index.words, s.words, i)) letters.insert(s.words[i].lower);
+  return letters;
+}
+namespace {
+
+// The first of the words the question says, as it says it: in full or by an abbreviation.
+std::optional<std::string> first_said(const ModelWords& model_words, const WordSet& question_word_set,
+                                      const std::vector<std::string>& words) {
+  for (const std::string& w : words) {
+    if (has_word_form(model_words, question_word_set, w)) return w;
+    if (const auto written = abbreviation_said(model_words, question_word_set, w)) return std::string(*written);
+  }
+  return std::nullopt;
+}
+
+// "a hollow shaft" read by the solid shaft, "a thick cylinder" by the thin-walled vessel: the
+// question says a word by which a variant tells itself from this capability, and none by which
+// this one tells itself from it. Words of the asked quantity ("first" of "first critical speed")
+// say what is asked, not what it is of.
+bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
+  const auto variants = s.index.variants.find(s.procedure.key);
+  if (variants == s.index.variants.end()) return false;
+  const WordSet asked = asked_head_words(s);
+  for (const Variant& other : variants->second) {
+    std::vector<std::string> theirs = other.theirs;
+    std::erase_if(theirs, [&](const std::string& w) { return asked.contains(w); });
+    const std::optional<std::string> said = first_said(s.index.words, question_word_set, theirs);
+    if (!said || first_said(s.index.words, question_word_set, other.ours)) continue;
+    // A variant that could not read the values stated could not read the question: its word then
+    // describes the object ("a rotating shaft" of a Goodman check that gives sa and sm).
+    const Procedure* variant = find_by(s.model.procedures, &Procedure::name, other.name);
+    if (variant && !could_read_values(s, *variant)) continue;
+    s.reading.problems.push_back("the question says '" + *said + "', which tells " + other.name +
+                                 " from this capability");
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+
+void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
+                                const std::optional<EndPair>& ends) {
+  check_shape_letter(s);
+  check_section_shape(s, question_word_set);
+  // "an encastre beam": ends the question holds the member by, this capability's and not the
+  // sibling's, tell the two apart whatever name the question gives them
+  const bool own_ends_said = ends && s.index.ends_of(s.procedure.key) == ends;
+  if (check_contradicting_words(s, question_word_set)) return;
+  const std::vector<std::string> siblings = sibling_keys(s);
+  if (siblings.size() < 2) return;
+  const WordSet& own = s.texts.distinctive_name_words;
+  std::size_t looked = 0;
+  for (const std::string& key : siblings) {
+    if (key == s.procedure.key) continue;
+    if (looked++ == kMaxSiblings) return;
+    const Procedure* other = find_procedure(s.model.procedures, key);
+    if (!other) continue;
+    std::optional<CapabilityTexts> other_texts;
+    const WordSet& theirs = texts_for(s.index, *other, other_texts).distinctive_name_words;
+    std::vector<std::string> differing;
+    for (const std::string& w : own)
+      if (theirs.empty() || !theirs.contains(w)) differing.push_back(w);
+    if (differing.empty()) continue;
+    std::sort(differing.begin(), differing.end());
+    const std::optional<EndPair> other_ends = s.index.ends_of(key);
+    bool said = said_by_shape_letter(s, *other) || (own_ends_said && other_ends && other_ends != ends);
+    for (const std::string& w : differing)
+      said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(s.index.words, question_word_set, w);
+    if (said) continue;
+    // A sibling that could not read the values stated ("vertices" for a composite of rectangles)
+    // could not read the question: this capability need not be told from it.
+    if (!could_read_values(s, *other)) continue;
+    s.reading.problems.push_back("the question does not say '" + differing[0] + "', which tells this capability from " +
+                                 other->name);
+    return;
+  }
+}
+
+AskedPhrase read_asked_phrase(FitState& s) {
+  AskedPhrase asked;
+  NounPhrase np = asked_phrase(s.index.words, asked_clause(s));
+  asked.head = std::move(np.head);
+  asked.complement = std::move(np.complement);
+  if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
+  for (const std::string& w : asked.head) add_distinctive_word(asked.words, w);
+  for (const std::string& w : asked.complement) add_distinctive_word(asked.words, w);
+  return asked;
+}
+
+void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size_t common) {
+  if (!s.reading.target) return;
+  // An input the question gives a value ("of length 3 m") is not what it asks for.
+  const auto given = [&](const InputSpec& in) {
+    return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                       [&](const auto& placed) { return placed.first == in.symbol; });
+  };
+  for (const InputSpec& in : s.procedure.inputs)
+    if (!given(in) && count_common_words(input_words(s, in), asked.words) > common) {
+      s.reading.problems.push_back("the asked quantity is the input " + in.symbol);
+      return;
+    }
+}
+
+void check_asked_complement(FitState& s, const AskedPhrase& asked) {
+  if (asked.complement.empty() || result_named_and_values_read(s)) return;
+  // With the result read, a word of what it is of refuses only when it names another quantity:
+  // "the tension in the left wire" is the tension in a cable, "of a steel bracket" the stress.
+  const bool read = result_read(s);
+  const Procedure& p = s.procedure;
+  WordSet result = capability_own_words(s);
+  result.insert(s.texts.name_words.begin(), s.texts.name_words.end());
+  for (const OutputSpec& o : p.outputs) {
+    const WordSet& words = output_words(s, o, false);
+    result.insert(words.begin(), words.end());
+  }
+  for (const InputTexts& in : s.texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
+  result.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
+  const std::string own_shape = own_shape_letter(p);
+  WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
+  for (auto [i, end] = wanted_unit_tokens(s.words); i < end; ++i) wanted_unit.insert(bare_lower(s.words[i]));
+  bool any_word = false, any_own = false;
+  for (const std::string& word : asked.complement) {
+    if (wanted_unit.contains(word)) continue;
+    if (!own_shape.empty() && shape_letter(word) == own_shape) {
+      any_own = true;
+      continue;
+    }
+    for (const std::string& part : hyphen_parts(word)) {
+      if (is_stop_word(part) || is_list_noun(part)) continue;
+      if (s.index.words.unknown_units.contains(word)) break;  // "in psi": the unit wanted, read as unknown
+      any_word = any_word || part.size() > 1;  // a lone letter names an axis or a point, not a thing
+      // "about the pivot": a word may stand in for one of the capability's ("point")
+      const std::vector<std::string> forms = asked_forms(s.index.words, part);
+      if (has_word_form(s.index.words, result, part) ||
+          std::ranges::any_of(forms, [&](const std::string& f) { return result.contains(f); })) {
+        any_own = true;
+        continue;
+      }
+      if (read && !names_another_quantity(s, part)) continue;
+      s.reading.problems.push_back("the question asks about a result of '" + part +
+                                   "', which this capability does not name");
+      return;
+    }
+  }
+  // A result read among values it cannot place, of a thing no word of the capability names ("the
+  // throat of a fillet weld"), is not read as this capability's result.
+  if (read && any_word && !any_own) {
+    say_asked_unread(s.reading, s.index.words, asked.head);
+    s.reading.unread_of = joined(asked.complement, " ");
+  }
+}
+
+void say_asked_unread(CandidateReading& reading, const ModelWords& words, const std::vector<std::string>& head) {
+  if (const std::optional<AskedByVerb> by_verb = asked_by_verb(words, head)) {
+    reading.unread_asked = by_verb->quantity;
+    reading.unread_of = by_verb->of;
+    return;
+  }
+  reading.unread_asked = joined(head, " ");
+}
+
+WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
+  WordSet own = direction_words_of(words, p);
+  add_vibration_words(words.vibration, own, p);
+  for (const InputSpec& in : p.inputs) {
+    own.insert(text::to_lower(in.symbol));
+    for (const std::string& choice : in.choices)
+      for (std::string& w : phrase_words(choice)) own.insert(fold_word(w));
+  }
+  for (const OutputSpec& o : p.outputs) {
+    own.insert(text::to_lower(o.symbol));
+    add_symbol_pieces(own, o.symbol);
+  }
+  return own;
+}
+
+}  // namespace mk::ask

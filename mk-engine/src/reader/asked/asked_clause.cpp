@@ -1,0 +1,261 @@
+#include "asked/asked_clause.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "asked/asked_output.h"
+#include "placement/choice_words.h"
+#include "placement/fit_stage.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+// Marks that may stand between a question's last value and the words that close it.
+constexpr std::array<std::string_view, 5> CLOSING_MARKS = {":", ",", ";", ".", "-"};
+// Marks that end one clause of a question and open the next.
+constexpr std::array<std::string_view, 6> CLAUSE_END_MARKS = {":", ",", ";", ".", "?", "!"};
+
+using Span = std::pair<std::size_t, std::size_t>;  // [from, to) in the question's words
+
+bool is_mark(const Token& t, const auto& marks) { return t.kind == TokenKind::Symbol && in_word_list(t.text, marks); }
+
+// Whether the word at `i` ends a clause: one of its marks, or a dash with space on both sides
+// ("load 200 N - deflection?", an em dash as typed).
+bool ends_clause(const std::vector<Token>& words, std::size_t i) {
+  if (is_mark(words[i], CLAUSE_END_MARKS)) return true;
+  return words[i].kind == TokenKind::Symbol && words[i].text == "-" && words[i].space_before && i + 1 < words.size() &&
+         words[i + 1].space_before;
+}
+
+std::vector<Token> tokens_between(const std::vector<Token>& words, Span span) {
+  return std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(span.first),
+                            words.begin() + static_cast<std::ptrdiff_t>(span.second));
+}
+
+// Whether the question says where it asks: after a question verb, or in a short clause of words
+// before its final "?".
+bool has_asked_span(const std::vector<Token>& words) {
+  const auto [verb, end] = find_question_verb(words);
+  return question_verb_at(words, verb) || verb > 0;
+}
+
+// Whether the clause opens with words that name a quantity, not with a value and its label
+// ("load 5 kN", "E = 200 GPa"): its head words run on to a connector or its end.
+bool opens_with_a_name(const std::vector<Token>& words, Span clause) {
+  const auto [from, to] = clause;
+  if (from >= to || in_word_list(bare_lower(words[from]), STATEMENT_OPENERS)) return false;
+  std::size_t i = from;
+  while (i < to && words[i].kind == TokenKind::Word && !in_word_list(bare_lower(words[i]), CONNECTOR_WORDS)) ++i;
+  if (i == from) return false;
+  return i == to || (words[i].kind != TokenKind::Number && words[i].text != "=");
+}
+
+// The clause, from its first word past the articles ("a", "the"), when it names an output of the
+// capability.
+std::optional<Span> clause_naming_output(const QuestionIndex& index, const Procedure& p,
+                                         const std::vector<Token>& words, Span clause) {
+  const ModelWords& mw = index.words;
+  while (clause.first < clause.second && words[clause.first].kind == TokenKind::Word &&
+         is_lead_filler(mw, bare_lower(words[clause.first])))
+    ++clause.first;
+  // "Where is the mass at t = 0.2 s?": a clause may open with a word that stands in for a result.
+  const bool opens_with_stand_in = clause.first < clause.second && words[clause.first].kind == TokenKind::Word &&
+                                   mw.asked.stand_ins.contains(bare_lower(words[clause.first]));
+  if (!(opens_with_stand_in || opens_with_a_name(words, clause)) ||
+      names_no_output(index, p, tokens_between(words, clause)))
+    return std::nullopt;
+  return clause;
+}
+
+// The last clause, up to a final "?": it may hold values ("life in hours at 90% reliability?").
+std::optional<Span> last_asked_clause(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& words) {
+  std::size_t q = words.size();
+  while (q > 0 && words[q - 1].kind == TokenKind::Symbol && words[q - 1].text != "?") --q;
+  if (q == 0 || words[q - 1].text != "?") return std::nullopt;
+  std::size_t from = q - 1;
+  while (from > 0 && !ends_clause(words, from - 1)) --from;
+  if (from == 0) return std::nullopt;
+  return clause_naming_output(index, p, words, {from, q - 1});
+}
+
+// Whether every word of the opening title is a word of the capability's name ("Belt friction").
+bool title_names_capability(const ModelWords& mw, const Procedure& p, const std::vector<Token>& title) {
+  const WordSet name = word_set(index_words(p.name));
+  bool any = false;
+  for (const Token& t : title)
+    for (const std::string& part : hyphen_parts(bare_lower(t))) {
+      if (part.empty() || is_stop_word(part)) continue;
+      if (!has_word_form(mw, name, part)) return false;
+      any = true;
+    }
+  return any;
+}
+
+// "Belt friction: tight side tension with slack side 400 N, ...": after a title that names the
+// capability, the next clause.
+std::optional<Span> clause_after_title(const QuestionIndex& index, const Procedure& p,
+                                       const std::vector<Token>& words) {
+  std::size_t colon = 0;
+  while (colon < words.size() && words[colon].kind == TokenKind::Word) ++colon;
+  if (colon == 0 || colon == words.size() || words[colon].text != ":") return std::nullopt;
+  if (!title_names_capability(index.words, p, tokens_between(words, {0, colon}))) return std::nullopt;
+  std::size_t end = colon + 1;
+  while (end < words.size() && !ends_clause(words, end)) ++end;
+  return clause_naming_output(index, p, words, {colon + 1, end});
+}
+
+// The question as words, with the numbers that label a part ("in part 1") as written: they say
+// which result is asked even when the reading took them as the part's name.
+std::vector<Token> with_part_labels(const FitState& s) {
+  std::vector<Token> words = s.words;
+  for (std::size_t i = 0; i < words.size() && i < s.tokens.size(); ++i)
+    if (words[i].kind == TokenKind::Number && words[i].text.empty() && is_part_label(s.tokens, i)) words[i] = s.tokens[i];
+  return words;
+}
+
+// "Lowest natural frequency of a spring-mass chain: masses ..., fixed-free?": with no question
+// verb, a final clause that names no result only closes the question; the opening clause, when it
+// names one, says what is asked.
+std::optional<Span> opening_clause_before_bare_end(const QuestionIndex& index, const Procedure& p,
+                                                   const std::vector<Token>& words) {
+  const auto [verb, end] = find_question_verb(words);
+  if (verb == 0 || question_verb_at(words, verb)) return std::nullopt;
+  if (!names_no_output(index, p, tokens_between(words, {verb, end}))) return std::nullopt;
+  std::size_t stop = 0;
+  while (stop < words.size() && !ends_clause(words, stop)) ++stop;
+  if (stop >= verb) return std::nullopt;
+  return clause_naming_output(index, p, words, {0, stop});
+}
+
+// "Stress cycles from 20 to 180 MPa; Goodman safety factor, with Se = 150 MPa ...?": with no
+// question verb, the clause of words alone nearest the final "?" in its sentence that names an
+// output says what is asked, before the question's opening words.
+std::optional<Span> last_clause_naming_output(const QuestionIndex& index, const Procedure& p,
+                                              const std::vector<Token>& words) {
+  std::size_t end = words.size();
+  while (end > 0 && words[end - 1].kind == TokenKind::Symbol && words[end - 1].text != "?") --end;
+  if (end == 0 || words[end - 1].text != "?") return std::nullopt;
+  --end;
+  while (end > 0) {
+    std::size_t from = end;
+    while (from > 0 && !ends_clause(words, from - 1)) --from;
+    if (from < end)
+      if (auto clause = clause_naming_output(index, p, words, {from, end})) return clause;
+    if (from == 0 || is_mark(words[from - 1], SENTENCE_END_MARKS)) break;
+    end = from - 1;
+  }
+  return std::nullopt;
+}
+
+// "Stress between 250 and 50 MPa; Soderberg factor with Se = 220 MPa": with no question verb and
+// no "?", a later sentence whose opening clause names an output says what is asked, not the
+// opening words that describe the load.
+std::optional<Span> last_sentence_naming_output(const QuestionIndex& index, const Procedure& p,
+                                                const std::vector<Token>& words) {
+  std::size_t end = words.size();
+  while (end > 0 && words[end - 1].kind == TokenKind::Symbol) --end;
+  std::size_t from = end;
+  while (from > 0 && !is_mark(words[from - 1], SENTENCE_END_MARKS)) --from;
+  if (from == 0 || from == end) return std::nullopt;
+  std::size_t clause_end = from;
+  while (clause_end < end && !ends_clause(words, clause_end)) ++clause_end;
+  if (!clause_naming_output(index, p, words, {from, clause_end})) return std::nullopt;
+  return clause_naming_output(index, p, words, {from, end});
+}
+}  // namespace
+
+
+Span closing_span(const std::vector<Token>& words) {
+  std::size_t end = words.size();
+  while (end > 0 && words[end - 1].kind == TokenKind::Symbol) --end;
+  std::size_t start = end;
+  while (start > 0 && words[start - 1].kind == TokenKind::Word) --start;
+  if (start == end || start == 0) return {0, 0};
+  std::size_t before = start - 1;
+  if (is_mark(words[before], CLOSING_MARKS) && before > 0) --before;
+  if (words[before].kind != TokenKind::Number) return {0, 0};
+  return {start, end};
+}
+
+std::vector<Token> closing_words(const std::vector<Token>& words) { return tokens_between(words, closing_span(words)); }
+
+Span where_asked(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& words) {
+  const Span whole{0, words.size()};
+  if (auto clause = opening_clause_before_bare_end(index, procedure, words)) return *clause;
+  if (has_asked_span(words)) return whole;
+  if (auto clause = last_asked_clause(index, procedure, words)) return *clause;
+  if (auto clause = clause_after_title(index, procedure, words)) return *clause;
+  if (auto clause = last_clause_naming_output(index, procedure, words)) return *clause;
+  if (auto clause = last_sentence_naming_output(index, procedure, words)) return *clause;
+  if (!names_no_output(index, procedure, words)) return whole;
+  const Span closing = closing_span(words);
+  if (closing.first < closing.second && !names_no_output(index, procedure, tokens_between(words, closing)))
+    return closing;
+  return whole;
+}
+namespace {
+
+
+// Whether the tokens from `at` are the words of the text, one by one.
+bool written_at(const std::vector<Token>& tokens, std::size_t at, const std::vector<Token>& words) {
+  if (words.empty() || at + words.size() > tokens.size()) return false;
+  for (std::size_t k = 0; k < words.size(); ++k)
+    if (tokens[at + k].lower != words[k].lower) return false;
+  return true;
+}
+
+// "ground surface", "axial loading": a choice the question states, with its input's noun after it,
+// is written as commas, so that each word keeps its place.
+std::vector<Token> with_stated_choices_blanked(const FitState& s, std::vector<Token> tokens) {
+  for (const InputSpec& in : s.procedure.inputs) {
+    if (in.choices.empty()) continue;
+    const std::vector<std::string>& meaning = s.texts.of(s.procedure, in).meaning_words;
+    for (const std::string& choice : in.choices) {
+      const std::vector<Token> words = tokenize(choice);
+      for (std::size_t at = 0; at < tokens.size(); ++at) {
+        if (!written_at(tokens, at, words)) continue;
+        std::size_t end = at + words.size();
+        if (end < tokens.size() && tokens[end].kind == TokenKind::Word &&
+            std::ranges::find(meaning, fold_word(bare_lower(tokens[end]))) != meaning.end())
+          ++end;
+        for (std::size_t k = at; k < end; ++k) blank_as_comma(tokens[k]);
+      }
+    }
+  }
+  return tokens;
+}
+
+// The words the asked clause is looked for in: a zero ("no shear") or a choice ("ground surface")
+// the question states asks for nothing.
+const std::vector<Token>& words_that_may_ask(FitState& s) {
+  if (!s.may_ask)
+    s.may_ask = with_stated_choices_blanked(s, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
+  return *s.may_ask;
+}
+}  // namespace
+
+
+void ask_in(FitState& s, Span span) {
+  s.asked = tokens_between(words_that_may_ask(s), span);
+  s.asked_span = span;
+}
+
+const std::vector<Token>& asked_clause(FitState& s) {
+  if (!s.asked) ask_in(s, where_asked(s.index, s.procedure, words_that_may_ask(s)));
+  return *s.asked;
+}
+
+
+// Whether an output's meaning writes the word and the number together ("rotor 1" of "distance of
+// the node from rotor 1"): the number there labels the part the result is of.
+bool output_names_label(const CapabilityTexts& texts, std::string_view word, std::string_view number) {
+  return std::ranges::any_of(texts.output_labels, [&](const std::pair<std::string, std::string>& label) {
+    return label.second == number && label.first == word;
+  });
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,60 @@
+#pragma once
+// Where a question says what it asks of one capability. The words that name the asked result
+// are read there, and only there: the asked output, the checks of the asked words, and the words
+// that ask rather than describe a value all look at the same clause, so a word that describes
+// the object ("Steel frame on isolators: transmissibility ...?") is never taken for what is asked.
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "index/question_index.h"
+#include "pack/model.h"
+#include "tokens/token.h"
+#include "words/model_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+
+// [from, to): a run of the question's words.
+using Span = std::pair<std::size_t, std::size_t>;
+
+// The words that close a question after its last value, and a mark ("Thin cylinder p=1.2MPa
+// r=400mm t=6mm hoop stress"); empty when the question does not end so.
+Span closing_span(const std::vector<Token>& words);
+std::vector<Token> closing_words(const std::vector<Token>& words);
+
+// The tokens that say what the question (as words, its stated values blanked) asks of the
+// capability: the whole question when it has a question verb or ends with a short asked clause;
+// otherwise the first of these that names one of the capability's outputs: its last clause before
+// "?" ("...: life in hours at 90% reliability?"), the clause after a title made of the
+// capability's own name ("Belt friction: tight side tension with ..."), the
+// clause of words alone nearest the final "?" in its sentence ("...; Goodman safety factor, with Se
+// = 150 MPa?"), its opening words, the words after its last value; else the whole question.
+Span where_asked(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& words);
+
+// Where the words said of the asked result itself end, read from `from` up to `end`: at the first
+// value, "=", "," or ";", or at a word of `ends` that goes on to describe the object ("with", ...).
+template <std::size_t N>
+std::size_t said_of_result_end(const std::vector<Token>& tokens, std::size_t from, std::size_t end,
+                               const std::array<std::string_view, N>& ends) {
+  std::size_t i = from;
+  for (; i < end && i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=" || t.text == "," || t.text == ";")
+      break;
+    if (t.kind == TokenKind::Word && in_word_list(bare_lower(t), ends)) break;
+  }
+  return i;
+}
+
+// The reading asks where the span says: its words are the asked clause (asked_clause, fit_stage.h).
+struct FitState;
+void ask_in(FitState& state, Span span);
+
+// Whether an output's meaning writes the word and the number together ("rotor 1" of "distance of
+// the node from rotor 1"): the number there labels the part the result is of.
+bool output_names_label(const CapabilityTexts& texts, std::string_view word, std::string_view number);
+
+}  // namespace mk::ask

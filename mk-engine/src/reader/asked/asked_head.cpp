@@ -1,0 +1,141 @@
+// The head words of what a question asks held to the capability: an asked head that names an input
+// rather than a result, or a largest value the result is not.
+#include <algorithm>
+#include <array>
+
+#include "ask/reader_english.h"
+#include "asked/asked_output.h"
+#include "asked/asked_words.h"
+#include "asked/directions.h"
+#include "asked/wanted_unit.h"
+#include "placement/fit_stage.h"
+#include "placement/member_ends.h"
+#include "placement/positions.h"
+#include "text/utf8.h"
+#include "units/unit.h"
+#include "util/find.h"
+#include "util/join.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+
+bool holds_a_sign_of(const ModelWords& words, const std::vector<std::string>& head, const WordSet& own) {
+  for (const std::string& word : head) {
+    const std::string f = fold_word(word);
+    if (words.asked.opposites.contains(f) && own.contains(f)) return true;
+  }
+  return false;
+}
+
+
+
+// "the max deflection" read as a result the capability does not say is the largest.
+std::string largest_not_given(const FitState& s, const AskedPhrase& asked) {
+  std::string read;
+  for (const OutputSpec& o : s.procedure.outputs)
+    if (is_asked_output(s, o)) read += (read.empty() ? "" : ", ") + o.symbol + " (" + o.meaning + ")";
+  return "the question asks for the " + joined(asked.head, " ") + ", and this capability does not say that " + read +
+         " is the largest";
+}
+
+struct InputAsked {
+  const InputSpec* input = nullptr;
+  std::vector<std::string> words;  // the run of the asked words its meaning holds
+};
+
+// The input whose meaning holds a run of two or more of the asked head's words, ending at its noun,
+// that no result's meaning holds: "the stress concentration factor" of a shaft's fatigue, which the
+// capability takes and does not give.
+InputAsked input_the_head_names(const FitState& s, const AskedPhrase& asked) {
+  std::vector<std::string> pieces;
+  for (const std::string& word : asked.head)
+    for (const std::string& piece : hyphen_parts(word))
+      if (!piece.empty() && !is_stop_word(piece)) pieces.push_back(piece);
+  while (!pieces.empty() && text::count_chars(pieces.back()) < kWordChars) pieces.pop_back();  // "... factor Kt"
+  if (pieces.size() < 2) return {};
+  for (std::size_t from = 0; from + 2 <= pieces.size(); ++from) {
+    std::vector<std::string> run(pieces.begin() + static_cast<std::ptrdiff_t>(from), pieces.end());
+    if (std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputSpec& o) {
+          return phrase_found(run, s.texts.of(s.procedure, o).meaning_words);
+        }))
+      return {};
+    for (const InputSpec& in : s.procedure.inputs)
+      if (phrase_found(run, s.texts.of(s.procedure, in).meaning_words) && !is_given(s, in)) return {&in, std::move(run)};
+  }
+  return {};
+}
+}  // namespace
+
+
+void check_asked_head(FitState& s, const AskedPhrase& asked) {
+  const Procedure& p = s.procedure;
+  // With no result given to ask it backwards from, an input asked is no result of this capability.
+  if (InputAsked in = input_the_head_names(s, asked); in.input && s.reading.results_given == 0) {
+    s.reading.problems.push_back("the asked '" + joined(asked.head, " ") + "' is the input " + in.input->symbol +
+                                 ", which this capability takes and does not give");
+    s.reading.unread_asked = joined(asked.head, " ");
+    s.reading.input_asked = std::move(in.words);
+    return;
+  }
+  // The asked output's words: the target's, or those of every output asked for at once.
+  const WordSet& own = asked_result_own_words(s);
+  // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing;
+  // nor is a piece of its symbol ("n" of n_fatigue) or a unit the result is asked in ("how many mm").
+  WordSet asked_symbols;
+  for (const OutputSpec& o : p.outputs)
+    if (is_asked_output(s, o)) {
+      asked_symbols.insert(text::to_lower(o.symbol));
+      add_symbol_pieces(asked_symbols, o.symbol);
+    }
+  // Without a result read, the reading says so (fit_capability.cpp); a word of its asked head is
+  // then neither of another result nor of none, and only a bare symbol is said of.
+  const bool result_read = s.reading.target || s.asked_outputs.size() >= 2;
+  for (std::size_t i = 0; i < asked.head.size(); ++i) {
+    const std::string& word = asked.head[i];
+    const std::string f = fold_word(word);
+    if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
+    if (result_read && (asked_symbols.contains(f) || is_unit_word(word))) continue;
+    if (i + 1 < asked.head.size() && names_support_of(s.index.words.support, word, asked.head[i + 1])) continue;
+    if (says_the_asked_end(s, fold_word(split_pieces(word, '-').front()))) continue;  // "right-hand"
+    if (result_read && abbreviates_asked_words(s, own, f)) continue;  // "FS" of a factor of safety
+    if (text::count_chars(f) < kWordChars) {
+      s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
+      return;
+    }
+    if (!result_read || is_own_word(s.index.words, own, f) || is_choice_word(p, f)) continue;
+    if (in_word_list(f, LEAD_FILLER_WORDS)) continue;  // "torque needed": a filler after the noun
+    if (word.find('-') != std::string::npos) {
+      bool harmless = true;
+      for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
+      if (harmless) continue;
+    }
+    // A word that names no quantity ("the mount stiffness") says how the result is asked, not which.
+    if (!names_another_quantity(s, f)) continue;
+    // "the largest compressive stress": a word of one sign that the asked result holds tells it
+    // from the result of the other sign, whose words the rest of the head may share.
+    if (holds_a_sign_of(s.index.words, asked.head, own)) continue;
+    WordSet other_results;
+    for (const OutputTexts& o : s.texts.outputs) other_results.insert(o.meaning_words.begin(), o.meaning_words.end());
+    const InputSpec* in = input_with_word(s, f);
+    // "the wall stress" of a vessel whose wall thickness is given: a word before the asked noun
+    // that belongs to a stated input says where the result is, not that the input is asked.
+    if (in && i + 1 < asked.head.size() && !has_word_form(s.index.words, other_results, f) && is_given(s, *in))
+      continue;
+    if (has_word_form(s.index.words, other_results, f))
+      s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
+    else if (in)
+      s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
+    else if (names_the_largest(s.index.words, f))
+      s.reading.problems.push_back(largest_not_given(s, asked));
+    else {
+      s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
+      say_asked_unread(s.reading, s.index.words, asked.head);
+    }
+    return;
+  }
+}
+
+}  // namespace mk::ask

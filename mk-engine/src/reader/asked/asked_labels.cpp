@@ -1,0 +1,26 @@
+// A number that labels a part in the asked clause ("the node from rotor 1") names the result asked:
+// no stated value.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "asked/asked_clause.h"
+#include "asked/asked_output.h"
+#include "placement/choice_words.h"
+#include "placement/fit_stage.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+
+
+void keep_asked_labels(FitState& s) {
+  asked_clause(s);
+  for (std::size_t i = s.asked_span.first; i < s.asked_span.second && i < s.used.size(); ++i)
+    if (!s.used[i] && is_part_label(s.tokens, i) &&
+        output_names_label(s.texts, bare_lower(s.tokens[i - 1]), s.tokens[i].text))
+      s.used[i] = true;
+}
+
+}  // namespace mk::ask

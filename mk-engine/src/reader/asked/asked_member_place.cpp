@@ -1,0 +1,151 @@
+// The words that say where on a member the asked result is, held to the result read: "the right
+// part", "segment 2", "the far end" each name the result they describe, or the reading says which
+// word names none, so that a result is never given for another part or end of the member than the
+// one asked.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "asked/asked_output.h"
+#include "placement/fit_stage.h"
+#include "placement/member_ends.h"
+#include "placement/positions.h"
+#include "placement/segments.h"
+#include "util/find.h"
+#include "util/join.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+// The words of the asked result's meaning, with the letters of the points it names in lower case
+// ("a" of "reaction at A").
+WordSet result_place_words(const OutputSpec& out) {
+  WordSet words = word_set(index_words(out.meaning));
+  for (const Token& t : tokenize(out.meaning))
+    if (t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z') words.insert(t.lower);
+  return words;
+}
+
+// The part a result's meaning names ("in part 2"), or 0.
+int result_part(const SegmentWords& segments, const OutputSpec& out) {
+  const std::vector<Token> t = tokenize(out.meaning);
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (const PartNamed named = part_named_at(segments, t, i); named.part != 0) return named.part;
+  return 0;
+}
+
+// Whether a text names a part by its noun ("the stress of each segment", "segment lengths").
+bool names_a_part_noun(const SegmentWords& segments, const std::string& text) {
+  return std::ranges::any_of(tokenize(text), [&](const Token& t) { return t.kind == TokenKind::Word && is_part_noun(segments, t); });
+}
+
+// Whether the capability's member is made of parts its inputs describe one by one ("segment lengths").
+bool member_in_parts(const SegmentWords& segments, const Procedure& p) {
+  return std::ranges::any_of(p.inputs, [&](const InputSpec& in) { return names_a_part_noun(segments, in.meaning); });
+}
+
+// The part each result's meaning names, in output order.
+std::vector<int> result_parts(const SegmentWords& segments, const Procedure& p) {
+  std::vector<int> parts;
+  for (const OutputSpec& o : p.outputs) parts.push_back(result_part(segments, o));
+  return parts;
+}
+
+// The sides of a member the words name ("free", "a" for end A).
+unsigned sides_named(const PointWords& points, const WordSet& words) {
+  unsigned sides = 0;
+  for (const std::string& w : words) sides |= points.side_of(w);
+  return sides;
+}
+
+// Whether the word is a noun that names an end of a member as a point of it ("end", "support"):
+// a word the model lists both as a point's generic name and as an end's noun.
+bool is_end_noun(const ModelWords& words, const std::string& w) {
+  return words.points.generic.contains(w) && words.ends.nouns.contains(w);
+}
+
+}  // namespace
+
+void check_asked_member_place(FitState& s) {
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
+  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
+  if (!out) return;
+  const ModelWords& words = s.index.words;
+  const std::vector<Token>& t = asked_clause(s);
+  // the first words of the place the asked result is said to be at: "the far end" of "... at the
+  // far end?", not "both ends" of "... of a strut hinged at both ends"
+  auto [i, end] = asked_place_tokens(words, t);
+  while (i < end && t[i].kind == TokenKind::Word && is_stop_word(fold_word(bare_lower(t[i])))) ++i;
+  if (i >= end) return;
+  // the parts the results' meanings name, read only once the asked words name a part or an end
+  std::optional<std::vector<int>> named_parts;
+  const auto parts_named = [&]() -> const std::vector<int>& {
+    if (!named_parts) named_parts = result_parts(words.segments, s.procedure);
+    return *named_parts;
+  };
+  const auto any_part_named = [&] { return std::ranges::any_of(parts_named(), [](int part) { return part != 0; }); };
+  const auto refuse = [&](std::size_t first, std::size_t last, const std::string& word, const std::string& what) {
+    s.reading.problems.push_back("the asked '" + text_of(t, first, last) + "': '" + word + "' names no " + what +
+                                 " of a result of this capability");
+  };
+  const auto elsewhere = [&](std::size_t first, std::size_t last) {
+    s.reading.problems.push_back("the asked '" + text_of(t, first, last) + "' is not where " + out->symbol + " (" +
+                                 out->meaning + ") is");
+  };
+  if (const PartNamed named = part_named_at(words.segments, t, i); named.part != 0) {
+    // "segment 3" of a member in two parts; "the right part" read as a result of the left one
+    const int own_part = parts_named()[static_cast<std::size_t>(out - s.procedure.outputs.data())];
+    // "the elongation of the first segment" when the result is the whole bar's: no part's value
+    if (!any_part_named() && member_in_parts(words.segments, s.procedure) &&
+        !names_a_part_noun(words.segments, out->meaning))
+      elsewhere(i, i + named.length);
+    if (!any_part_named() || own_part == 0 || named.part == own_part) return;
+    if (std::ranges::find(parts_named(), named.part) != parts_named().end())
+      elsewhere(i, i + named.length);
+    else
+      refuse(i, i + named.length, t[i + 1].kind == TokenKind::Number ? t[i + 1].text : t[i].text,
+             words.segments.meaning_noun);
+    return;
+  }
+  // a word and the noun of a part or an end after it: "the middle part", "the far end"
+  if (i + 1 >= end || t[i].kind != TokenKind::Word || t[i + 1].kind != TokenKind::Word) return;
+  const std::string noun = fold_word(bare_lower(t[i + 1]));
+  const bool part_noun = is_part_noun(words.segments, t[i + 1]) && any_part_named();
+  if (!part_noun && !is_end_noun(words, noun)) return;
+  const std::string qualifier = fold_word(bare_lower(t[i]));
+  const WordSet own = result_place_words(*out);
+  if (has_word_form(words, own, qualifier)) return;  // "the loaded section" of its rotation
+  // "fixed at both ends", "on simple supports": the words say how the member is held, not where
+  // the result is asked
+  const bool both = in_word_list(t[i].lower, ALL_OF_WORDS) &&
+                    (words.ends.both_noun.contains(noun) || words.ends.both_noun.contains(t[i + 1].lower));
+  const std::string& noun_written = t[i + 1].lower;
+  const bool named_member = std::ranges::any_of(words.ends.names, [&](const auto& name) {
+    return name.first.size() == 2 && name.first[0] == qualifier && (name.first[1] == noun || name.first[1] == noun_written);
+  });
+  if (!part_noun && (both || named_member || end_condition(words.ends, qualifier) != 0 ||
+                     end_condition(words.ends, without_char(qualifier, '-')) != 0))
+    return;
+  // "the far end B": the label after the noun names the point; "the middle support": a support in
+  // the middle of a member, which the reading of points judges
+  const bool labelled = i + 2 < end && t[i + 2].kind == TokenKind::Word && t[i + 2].text.size() == 1 &&
+                        t[i + 2].text[0] >= 'A' && t[i + 2].text[0] <= 'Z';
+  if (labelled || (!part_noun && (words.points.middle.contains(qualifier) || words.points.centre.contains(qualifier))))
+    return;
+  // "built-in" as "builtin", "right-hand" as "right"
+  unsigned sides = words.points.side_of(qualifier) | words.points.side_of(without_char(qualifier, '-'));
+  if (const std::vector<std::string_view> pieces = split_pieces(qualifier, '-'); !pieces.empty())
+    sides |= words.points.side_of(pieces.front());
+  if (!part_noun && sides != 0) {
+    // "the fixed end" of a result at the free end: the side opposite the one the result is at
+    const unsigned own_sides = sides_named(words.points, own);
+    if ((sides & own_sides) == 0 && (sides & words.points.opposite_of(own_sides)) != 0) elsewhere(i, i + 2);
+    return;
+  }
+  refuse(i, i + 2, t[i].text, part_noun ? words.segments.meaning_noun : noun);
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,74 @@
+// "the deflection at quarter span" of a cantilever's tip deflection: the place along the member a
+// question asks a result at, held to the place the result's own words name.
+#include <algorithm>
+#include <array>
+
+#include "ask/reader_english.h"
+#include "asked/asked_output.h"
+#include "asked/asked_words.h"
+#include "asked/directions.h"
+#include "asked/wanted_unit.h"
+#include "placement/fit_stage.h"
+#include "placement/member_ends.h"
+#include "placement/positions.h"
+#include "text/utf8.h"
+#include "units/unit.h"
+#include "util/find.h"
+#include "util/join.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+
+// Whether the place names the middle of a span: "midspan", "mid span", "the centre".
+bool names_the_middle(const PointWords& pw, const std::vector<std::string>& place) {
+  for (std::size_t i = 0; i < place.size(); ++i) {
+    if (pw.middle.contains(place[i]) || pw.centre.contains(place[i])) return true;
+    for (const auto& [first, second] : pw.middle_split)
+      if (place[i] == first && i + 1 < place.size() && place[i + 1] == second) return true;
+  }
+  return false;
+}
+
+// The noun of a load the place is said by ("load" of "just right of the first load"), if one.
+std::string load_noun_in(const ModelWords& words, const std::vector<std::string>& place) {
+  for (const std::string& w : place)
+    for (const auto& [kind, nouns] : words.asked.kind_nouns)
+      if (w == kind || std::find(nouns.begin(), nouns.end(), w) != nouns.end()) return w;
+  return {};
+}
+
+// Whether the words of a result's meaning name the middle of a span, in one word or both of two.
+bool holds_the_middle(const PointWords& pw, const WordSet& words) {
+  for (const std::string& w : words)
+    if (pw.middle.contains(w) || pw.centre.contains(w)) return true;
+  for (const auto& [first, second] : pw.middle_split)
+    if (words.contains(first) && words.contains(second)) return true;
+  return false;
+}
+}  // namespace
+
+
+void check_asked_place(FitState& s) {
+  const PointWords& pw = s.index.words.points;
+  // several results named alike ("the deflection") are answered by the one the answer leads with
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
+  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
+  if (!out || !span_input(s)) return;
+  std::vector<std::string> place = asked_place_words(s.index.words, asked_clause(s));
+  std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood
+  if (place.empty()) return;
+  const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
+  const bool middle = names_the_middle(pw, place);
+  const std::string load = load_noun_in(s.index.words, place);  // "the shear just right of the first load"
+  if (!fraction && !middle && load.empty()) return;
+  WordSet own = word_set(index_words(out->meaning));
+  add_words_of_the_load_at_midspan(s, own, *out);
+  if (!fraction && (!middle || holds_the_middle(pw, own)) && (load.empty() || own.contains(load))) return;
+  s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +
+                               "', where this capability gives none");
+}
+
+}  // namespace mk::ask

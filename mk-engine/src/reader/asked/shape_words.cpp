@@ -1,0 +1,114 @@
+// The shape of a section as the question writes it, by its letter ("I-beam") or its words ("square"),
+// held to the capability's own shape.
+#include <algorithm>
+#include <array>
+
+#include "ask/reader_english.h"
+#include "asked/asked_output.h"
+#include "asked/asked_words.h"
+#include "asked/directions.h"
+#include "asked/wanted_unit.h"
+#include "placement/fit_stage.h"
+#include "placement/member_ends.h"
+#include "placement/positions.h"
+#include "text/utf8.h"
+#include "units/unit.h"
+#include "util/find.h"
+#include "util/join.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+
+// The first word of the asked span that the capability's document does not hold, if any.
+// The letter of a shape written before a hyphen ("i" of "I-beam", "t" of "T-section"), or empty.
+std::string shape_letter(std::string_view lower_word) {
+  const std::size_t dash = lower_word.find('-');
+  if (dash == std::string_view::npos || dash == 0) return {};
+  const std::string_view lead = lower_word.substr(0, dash);
+  return text::count_chars(lead) == 1 ? std::string(lead) : std::string();
+}
+namespace {
+
+bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+}  // namespace
+
+// The shape letter of a capability's name, lower-cased: a letter standing alone before a hyphen
+// and a word ("i" of "a symmetric I-section"), or empty. Read from the text, not its tokens: it
+// is asked of every candidate.
+std::string own_shape_letter(const Procedure& p) {
+  const std::string& n = p.name;
+  for (std::size_t i = 0; i + 2 < n.size(); ++i)
+    if (is_ascii_alpha(n[i]) && n[i + 1] == '-' && is_ascii_alpha(n[i + 2]) && (i == 0 || n[i - 1] == ' ' || n[i - 1] == '('))
+      return std::string(1, static_cast<char>(n[i] | 0x20));
+  return {};
+}
+
+
+// The leading parts of the hyphenated words of a text ("i" of "I-section").
+WordSet hyphen_leads(const std::vector<Token>& tokens) {
+  WordSet leads;
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::Word && t.lower.find('-') != std::string::npos && t.lower.front() != '-')
+      leads.insert(t.lower.substr(0, t.lower.find('-')));
+  return leads;
+}
+
+// Whether the question tells the capability from another by the letter of a shape, as its name
+// does: "I-beam" or "I beam" for "I-section" beside a "channel (C) section".
+bool said_by_shape_letter(const FitState& s, const Procedure& other) {
+  const WordSet asked = written_shape_letters(s);
+  if (asked.empty()) return false;
+  const WordSet theirs = hyphen_leads(tokenize(other.name));
+  for (const std::string& lead : hyphen_leads(tokenize(s.procedure.name)))
+    if (text::count_chars(lead) == 1 && !theirs.contains(lead) && asked.contains(lead)) return true;
+  return false;
+}
+
+// "I-beam" asked of the T-section, or of the box section beside it: the question writes before a
+// hyphen the shape letter of another capability's name, where this capability's name has a shape
+// letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam).
+void check_shape_letter(FitState& s) {
+  const std::string own = own_shape_letter(s.procedure);
+  for (const std::string& lead : written_shape_letters(s)) {
+    if (text::count_chars(lead) != 1 || lead == own) continue;
+    for (const Procedure& other : s.model.procedures)
+      if (own_shape_letter(other) == lead && (!own.empty() || other.topic == s.procedure.topic)) {
+        s.reading.problems.push_back("the question names the shape of another capability (" + other.name + ")");
+        return;
+      }
+  }
+}
+namespace {
+
+// The first word of a shape that the words hold, folded; empty when they hold none.
+std::string shape_said(const WordSet& words, const std::vector<std::string>& shape) {
+  for (const std::string& w : shape)
+    if (words.contains(fold_word(w))) return w;
+  return {};
+}
+}  // namespace
+
+// "a square bar" read by a capability of a circular section: the capability's name gives its
+// section a shape, and the question names another shape and not that one.
+void check_section_shape(FitState& s, const WordSet& question_word_set) {
+  const std::vector<std::vector<std::string>>& shapes = s.index.words.section_shapes;
+  const auto own = std::find_if(shapes.begin(), shapes.end(), [&](const std::vector<std::string>& shape) {
+    return !shape_said(s.texts.name_word_set, shape).empty();
+  });
+  if (own == shapes.end() || !shape_said(question_word_set, *own).empty()) return;
+  for (const std::vector<std::string>& shape : shapes)
+    if (const std::string said = shape_said(question_word_set, shape); &shape != &*own && !said.empty()) {
+      s.reading.problems.push_back("the question says '" + said + "', a shape of section this capability does not take");
+      s.reading.denied.push_back(s.reading.problems.back());
+      return;
+    }
+}
+
+bool names_own_shape(const FitState& s) {
+  const std::string own = own_shape_letter(s.procedure);
+  if (own.empty()) return false;
+  return written_shape_letters(s).contains(own);
+}
+
+}  // namespace mk::ask

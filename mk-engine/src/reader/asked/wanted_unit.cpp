@@ -1,0 +1,80 @@
+#include "asked/wanted_unit.h"
+
+#include "tokens/text_readers.h"
+#include "units/unit.h"
+
+namespace mk::ask {
+namespace {
+
+struct WantedUnit {
+  std::string text;
+  Unit unit;
+  std::size_t from = 0, to = 0;  // its tokens
+};
+
+// "in Hz", "in rpm": "in" that follows no number (it would be that number's inch) and a unit
+// after it that no number follows.
+std::optional<WantedUnit> wanted_unit(const std::vector<Token>& words) {
+  for (std::size_t p = 0; p < words.size(); ++p) {
+    if (words[p].kind != TokenKind::Word || words[p].lower != "in") continue;
+    if (p > 0 && words[p - 1].kind == TokenKind::Number) continue;
+    const auto u = read_unit_after(words, p);
+    if (!u) continue;
+    const std::size_t after = p + u->tokens + 1;
+    if (after < words.size() && words[after].kind == TokenKind::Number) continue;
+    return WantedUnit{u->text, u->unit, p + 1, after};
+  }
+  return std::nullopt;
+}
+
+std::string symbol_unit(const std::string& symbol) {
+  const std::size_t cut = symbol.rfind('_');
+  return cut == std::string::npos ? std::string() : symbol.substr(cut + 1);
+}
+
+}  // namespace
+
+Dimension output_dimension(const Model& model, const OutputSpec& out) {
+  if (const Kind* kind = find_kind(model, out.kind)) return kind->dim;
+  const std::string unit = symbol_unit(out.symbol);
+  if (unit.empty()) return Dimension{};
+  auto parsed = parse_unit(unit);
+  return parsed.ok() ? parsed->dim : Dimension{};
+}
+
+std::optional<std::string> output_in_wanted_unit(const Model& model, const Procedure& procedure,
+                                                 const std::vector<Token>& words) {
+  const auto wanted = wanted_unit(words);
+  if (!wanted || wanted->unit.dim == Dimension{}) return std::nullopt;
+  std::vector<const OutputSpec*> by_symbol, by_dimension;
+  for (const OutputSpec& out : procedure.outputs) {
+    if (symbol_unit(out.symbol) == wanted->text) by_symbol.push_back(&out);
+    if (output_dimension(model, out) == wanted->unit.dim) by_dimension.push_back(&out);
+  }
+  if (by_symbol.size() == 1) return by_symbol[0]->symbol;
+  if (by_symbol.empty() && by_dimension.size() == 1) return by_dimension[0]->symbol;
+  return std::nullopt;
+}
+
+std::optional<std::pair<std::string, std::string>> wanted_unit_not_given(const OutputSpec& out,
+                                                                         const std::vector<Token>& words) {
+  const auto wanted = wanted_unit(words);
+  if (!wanted || wanted->unit.dim == Dimension{}) return std::nullopt;
+  // the unit the output is given in: the one its symbol ends with ("s1_MPa"), else the one its
+  // meaning says it is in ("reaction at A in kN")
+  std::optional<std::pair<std::string, Unit>> given;
+  if (const std::string own = symbol_unit(out.symbol); !own.empty())
+    if (auto parsed = parse_unit(own); parsed.ok()) given.emplace(own, *parsed);
+  if (!given)
+    if (const auto said = wanted_unit(tokenize(out.meaning))) given.emplace(said->text, said->unit);
+  if (!given || !(given->second.dim == wanted->unit.dim)) return std::nullopt;
+  if (given->second.scale == wanted->unit.scale && given->second.offset == wanted->unit.offset) return std::nullopt;
+  return std::pair{wanted->text, given->first};
+}
+
+std::pair<std::size_t, std::size_t> wanted_unit_tokens(const std::vector<Token>& words) {
+  const auto wanted = wanted_unit(words);
+  return wanted ? std::pair{wanted->from, wanted->to} : std::pair<std::size_t, std::size_t>{0, 0};
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,310 @@
+#include "candidates/denied_readings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "phrases/value_phrases.h"
+#include "placement/positions.h"
+#include "text/utf8.h"
+#include "tokens/text_readers.h"
+#include "util/join.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+inline constexpr Dimension kPressureDimension = mechanical_dimension(1, -1, -2);
+
+std::string load_kind_text(LoadKind kind) {
+  switch (kind) {
+    case LoadKind::Point: return "a point load";
+    case LoadKind::Uniform: return "a uniformly distributed load";
+    case LoadKind::Varying: return "a load that varies along the member";
+    case LoadKind::Unsaid: break;
+  }
+  return "a load per unit length";
+}
+
+// Whether the input is a load the member takes: one its meaning says lies at a point, evenly or
+// varying, or, of a member held at its ends, a load per unit length.
+bool is_member_load(const FitState& s, const InputSpec& in, LoadKind said) {
+  if (said != LoadKind::Unsaid) return true;
+  const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+  return dim && *dim == kForcePerLengthDimension && s.index.ends_of(s.procedure.key);
+}
+
+// The kinds of load the capability's inputs are, each once, in input order; a load per unit length
+// its meaning says no more of is Unsaid.
+std::vector<LoadKind> own_loads(const FitState& s) {
+  std::vector<LoadKind> out;
+  const auto loads = s.index.input_loads.find(s.procedure.key);
+  if (loads == s.index.input_loads.end()) return out;
+  for (std::size_t i = 0; i < s.procedure.inputs.size() && i < loads->second.size(); ++i) {
+    const LoadKind k = loads->second[i];
+    if (is_member_load(s, s.procedure.inputs[i], k) && std::ranges::find(out, k) == out.end()) out.push_back(k);
+  }
+  return out;
+}
+
+std::string loads_text(const std::vector<LoadKind>& kinds) {
+  if (kinds.empty()) return "no load of that kind";
+  std::vector<std::string> texts;
+  for (LoadKind k : kinds) texts.push_back(load_kind_text(k));
+  return joined(texts, " or ");
+}
+
+// The head words of the capability's own loads ("load" of "point load", "load intensity"), but
+// those that say how a load lies: said of a value per unit area, they make it a load spread over an
+// area ("3 kPa of live load").
+WordSet load_nouns(const FitState& s) {
+  WordSet out;
+  const auto loads = s.index.input_loads.find(s.procedure.key);
+  if (loads == s.index.input_loads.end()) return out;
+  for (std::size_t i = 0; i < s.procedure.inputs.size() && i < loads->second.size(); ++i)
+    if (is_member_load(s, s.procedure.inputs[i], loads->second[i]))
+      for (const std::string& w : s.texts.of(s.procedure, s.procedure.inputs[i]).head)
+        if (s.index.words.loads.kind_said(w) == LoadKind::Unsaid) out.insert(w);
+  return out;
+}
+
+// Whether a word of the value's clause is one of the nouns: those before it back to where its
+// phrase starts, and those after its unit up to the next mark or value ("3 kPa of live load").
+bool clause_holds(const std::vector<Token>& t, std::size_t value, std::size_t unit_tokens, const WordSet& nouns) {
+  const auto said = [&](std::size_t p) {
+    return t[p].kind == TokenKind::Word && (nouns.contains(bare_lower(t[p])) || nouns.contains(fold_word(bare_lower(t[p]))));
+  };
+  for (std::size_t p = phrase_start(t, value); p < value; ++p)
+    if (said(p)) return true;
+  for (std::size_t p = value + 1 + unit_tokens; p < t.size() && !ends_value_words(t[p]) && t[p].kind != TokenKind::Number &&
+                                                t[p].kind != TokenKind::List;
+       ++p)
+    if (said(p)) return true;
+  return false;
+}
+
+// "a 4 kN m couple at its free end": whether any input of the capability is a moment.
+bool takes_a_moment(const FitState& s) {
+  return std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& in) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+    return dim && *dim == kMomentDimension;
+  });
+}
+
+void note_denied_loads(FitState& s) {
+  const std::vector<LoadKind> own = own_loads(s);
+  if (!is_member_capability(s.model, s.index, s.procedure)) return;
+  // a load per unit length its meaning says no more of may lie any way along the member
+  const bool any_kind = std::ranges::find(own, LoadKind::Unsaid) != own.end();
+  const WordSet area_nouns = load_nouns(s);
+  const std::vector<Token>& t = s.tokens;
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number) continue;
+    const auto unit = read_unit_after(t, v);
+    if (!unit) continue;
+    const ValuePhrase& phrase = s.phrases.of(v);
+    const Dimension& dim = unit->unit.dim;
+    const auto quoted = [&] { return "'" + quoted_value(t, phrase, v, unit->tokens) + "'"; };
+    if ((dim == kForceDimension || dim == kForcePerLengthDimension) && phrase.load != LoadKind::Unsaid && !any_kind &&
+        std::ranges::find(own, phrase.load) == own.end())
+      s.reading.denied.push_back("the question's load " + quoted() + " is " + load_kind_text(phrase.load) +
+                                 ", and this capability takes " + loads_text(own));
+    else if (dim == kPressureDimension && clause_holds(t, v, unit->tokens, area_nouns))
+      s.reading.denied.push_back("the question's load " + quoted() +
+                                 " is a load per unit area, and this capability takes " + loads_text(own));
+    else if (dim == kMomentDimension && !own.empty() && !takes_a_moment(s) && v < s.used.size() && !s.used[v])
+      s.reading.denied.push_back("the question's load " + quoted() + " is a moment, and this capability takes " +
+                                 loads_text(own));
+  }
+}
+
+enum class LengthSaid { Unsaid, Span, Length };
+
+
+// The nouns a length of the member may be measured by: those of the measure words that name the
+// noun of the capability's span input ("long": length, span), and, of them, those a measure word
+// names alone ("apart": span), which measure the span between supports only.
+struct MemberNouns {
+  WordSet all, span_only;
+};
+
+MemberNouns member_nouns(const MeasureWords& m, const std::string& span_noun) {
+  MemberNouns out;
+  out.all.insert(span_noun);
+  for (const auto& [word, nouns] : m.nouns_of)
+    if (std::ranges::find(nouns, span_noun) != nouns.end()) out.all.insert(nouns.begin(), nouns.end());
+  for (const auto& [word, nouns] : m.nouns_of)
+    if (nouns.size() == 1 && out.all.contains(nouns.front())) out.span_only.insert(nouns.front());
+  return out;
+}
+
+// What a length's own words say it measures, by the model's measure words and nouns: "5 m apart" or
+// "a span of 8 m" the span between supports, "7 m long" the member's length (or span).
+LengthSaid length_said(const FitState& s, const ValuePhrase& phrase, const MemberNouns& member) {
+  const MeasureWords& m = s.index.words.measures;
+  WordSet nouns;
+  for (const WordPiece& w : phrase.own) {
+    if (const auto named = m.nouns_of.find(w.word); named != m.nouns_of.end())
+      nouns.insert(named->second.begin(), named->second.end());
+    else if (m.nouns.contains(w.word))
+      nouns.insert(w.word);
+  }
+  bool span = false, other = false;
+  for (const std::string& n : nouns) {
+    if (!member.all.contains(n)) return LengthSaid::Unsaid;  // a width, a depth: no length of the member
+    (member.span_only.contains(n) ? span : other) = true;
+  }
+  if (other) return LengthSaid::Length;
+  return span ? LengthSaid::Span : LengthSaid::Unsaid;
+}
+
+// "7 m long", "5 m apart": a length with the measure word after it, else with its phrase's words.
+std::string length_as_written(const FitState& s, const ValuePhrase& phrase, std::size_t v, std::size_t unit_tokens) {
+  const std::size_t after = v + 1 + unit_tokens;
+  if (after < s.tokens.size() && s.tokens[after].kind == TokenKind::Word &&
+      s.index.words.measures.nouns_of.contains(bare_lower(s.tokens[after])))
+    return text_of(s.tokens, v, after + 1);
+  return quoted_value(s.tokens, phrase, v, unit_tokens);
+}
+
+struct StatedLength {
+  std::size_t value, unit_tokens;
+  double si;
+};
+
+// "A beam 7 m long rests on supports 5 m apart": the member is longer than the span between its
+// supports, so it overhangs them, which no capability of a member held at its ends takes. The
+// member's length is a length its words say is one, or the value the capability read as its span
+// when its words do not say it is a span.
+void note_overhang(FitState& s) {
+  const InputSpec* span = span_input(s);
+  if (!span || s.texts.of(s.procedure, *span).head.empty()) return;
+  const MemberNouns member = member_nouns(s.index.words.measures, s.texts.of(s.procedure, *span).head.back());
+  const auto span_at = s.value_at.find(span->symbol);
+  const std::vector<Token>& t = s.tokens;
+  std::optional<StatedLength> longest, shortest_span;
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number) continue;
+    const auto unit = read_unit_after(t, v);
+    if (!unit || !(unit->unit.dim == kLengthDimension)) continue;
+    const ValuePhrase& phrase = s.phrases.of(v);
+    const LengthSaid said = length_said(s, phrase, member);
+    const bool read_as_span = span_at != s.value_at.end() && span_at->second == v;
+    const StatedLength stated{v, unit->tokens, t[v].number * unit->unit.scale};
+    if (said == LengthSaid::Span) {
+      if (!shortest_span || stated.si < shortest_span->si) shortest_span = stated;
+    } else if (said == LengthSaid::Length || read_as_span) {
+      if (!longest || stated.si > longest->si) longest = stated;
+    }
+  }
+  if (!longest || !shortest_span || !(longest->si > shortest_span->si)) return;
+  const auto quoted = [&](const StatedLength& l) {
+    return "'" + length_as_written(s, s.phrases.of(l.value), l.value, l.unit_tokens) + "'";
+  };
+  s.reading.denied.push_back("the question's member, " + quoted(*longest) + ", is longer than the span between its supports, " +
+                             quoted(*shortest_span) + ": it overhangs them, and this capability's member does not");
+}
+
+}  // namespace
+
+bool is_member_capability(const Model& model, const QuestionIndex& index, const Procedure& p) {
+  if (index.ends_of(p.key)) return true;
+  const auto loads = index.input_loads.find(p.key);
+  if (loads == index.input_loads.end()) return false;
+  // a load its meaning says lies along the member: a force, or a force per unit length ("uniform
+  // wear" of a clutch's choice is none)
+  for (std::size_t i = 0; i < p.inputs.size() && i < loads->second.size(); ++i) {
+    const InputSpec& in = p.inputs[i];
+    const Dimension* dim = is_number_input(in) ? measured_dimension(model, in.kind) : nullptr;
+    if (loads->second[i] != LoadKind::Unsaid && dim && (*dim == kForceDimension || *dim == kForcePerLengthDimension))
+      return true;
+  }
+  return false;
+}
+
+void note_denied_loads_and_span(FitState& s) {
+  note_denied_loads(s);
+  note_overhang(s);
+}
+
+namespace {
+
+// The capitalised words of a name ("Euler", "Dunkerley", "DE", "Goodman"), each with whether it is
+// the name's first word.
+std::vector<std::pair<std::string, bool>> capitalised_words(const std::string& name) {
+  std::vector<std::pair<std::string, bool>> out;
+  bool first = true;
+  for (std::size_t i = 0; i < name.size();) {
+    if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end]))) ++end;
+    const std::string word = name.substr(i, end - i);
+    constexpr std::size_t kShortestName = 3;  // "I" of "I-section" is a shape's letter, no name
+    if (word.size() >= kShortestName && std::isupper(static_cast<unsigned char>(word[0]))) out.emplace_back(word, first);
+    first = false;
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> model_methods(const Model& model) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const Procedure& q : model.procedures)
+    for (const auto& [word, first] : capitalised_words(q.name)) {
+      std::string lower = text::to_lower(word);
+      if (!first && std::ranges::find(out, lower, &std::pair<std::string, std::string>::first) == out.end())
+        out.emplace_back(std::move(lower), word);
+    }
+  return out;
+}
+
+std::vector<std::string> method_words(const std::vector<std::pair<std::string, std::string>>& methods, const Procedure& p) {
+  // "Euler" of "Critical stress ... (Johnson parabola / Euler)" is a method where it opens "Euler
+  // buckling load" too
+  std::vector<std::string> out;
+  for (const auto& [word, first] : capitalised_words(p.name))
+    if (!first || std::ranges::find(methods, text::to_lower(word), &std::pair<std::string, std::string>::first) != methods.end())
+      out.push_back(word);
+  return out;
+}
+
+namespace {
+
+const std::vector<std::string>& methods_of(const QuestionIndex& index, const Procedure& p) {
+  static const std::vector<std::string> kNone;
+  const auto it = index.method_words.find(p.key);
+  return it == index.method_words.end() ? kNone : it->second;
+}
+
+}  // namespace
+
+std::string method_denied(const QuestionIndex& index, const Procedure& p, const std::vector<std::string>& said) {
+  const auto& methods = index.methods;
+  std::vector<std::string> own;
+  for (const std::string& w : methods_of(index, p)) own.push_back(text::to_lower(w));
+  for (const std::string& w : said) {
+    const auto method = std::ranges::find(methods, w, &std::pair<std::string, std::string>::first);
+    if (method != methods.end() && std::ranges::find(own, w) == own.end())
+      return "the question names " + method->second + ", a method this capability's name does not give";
+  }
+  return {};
+}
+
+std::string methods_narrowed(const QuestionIndex& index, const Procedure& p, const Procedure& other,
+                             const std::vector<std::string>& said) {
+  const auto is_said = [&](const std::string& w) { return std::ranges::find(said, text::to_lower(w)) != said.end(); };
+  const std::vector<std::string>& own = methods_of(index, p);
+  const std::vector<std::string>& theirs = methods_of(index, other);
+  if (theirs.empty() || theirs.size() >= own.size() || !std::ranges::all_of(theirs, is_said)) return {};
+  if (std::ranges::all_of(own, is_said) || !std::ranges::any_of(own, is_said)) return {};
+  return "the question names " + joined(theirs, " and ") + " alone of this capability's methods (" + joined(own, ", ") +
+         "), the method of " + other.name;
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,469 @@
+// The second stage of a capability fit: choices written in words, the inputs and needs, the
+// optional inputs the question mentions, the asked output and its qualifiers, and the score term.
+#include "candidates/fit_capability.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "asked/asked_clause.h"
+#include "asked/asked_output.h"
+#include "asked/directions.h"
+#include "asked/wanted_unit.h"
+#include "candidates/denied_readings.h"
+#include "placement/choice_words.h"
+#include "placement/fit_stage.h"
+#include "placement/member_ends.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
+#include "tokens/spelled_values.h"
+#include "tokens/text_readers.h"
+#include "util/find.h"
+#include "util/join.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+// The fewest characters of a word taken as the stem of a longer one ("deflect", "deflection").
+constexpr std::size_t kStemChars = 5;
+// A word that at most this many documents hold is rare: a question that says it means it.
+constexpr float kRareWordDocs = 15.0f;
+// Added to the fit of a reading whose target is the capability's primary output: a question that
+// names no output more closely asks for the main result.
+constexpr float kPrimaryBonus = 1.5f;
+// Added to the fit of a reading whose shape the question writes by its letter ("I-beam",
+// "T-section"): the letter tells the section apart when the values fit several shapes.
+constexpr float kShapeBonus = 2.0f;
+
+void read_choices(FitState& s, const std::vector<std::string>& words) {
+  std::optional<std::optional<EndPair>> ends;  // read for the first choice input
+  for (const InputSpec* in : free_choice_inputs(s.procedure.inputs, s.placed)) {
+    if (!ends) ends = member_ends(s.index.words.ends, words);
+    const std::string* written = nullptr;
+    std::size_t count = 0;
+    for (const std::string& choice : in->choices)
+      if (phrase_found(phrase_words(choice), words) && !names_other_ends(s.index.words.ends, *ends, choice)) {
+        written = &choice;
+        ++count;
+      }
+    if (count == 1)
+      s.placed.insert_or_assign(in->symbol, InputValue::text(*written));
+    else if (count > 1)
+      s.reading.problems.push_back("several values of " + in->symbol + " are written");
+    else if (auto said = choice_said_otherwise(s.index.words, *in, words))
+      s.placed.insert_or_assign(in->symbol, InputValue::text(*said));
+  }
+  read_held_members(s);
+  read_undamped(s);
+}
+
+void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity,
+                 const std::optional<EndPair>& question_ends) {
+  // "a cantilever fixed at the wall": a word that holds the member's ends is no mention of the
+  // position measured from that end
+  const bool ends_said = question_ends.has_value();
+  // A word of an input the question gives ("shaft" of the shaft's stiffness), or its symbol ("Sc" of
+  // "cycles at Sc"), is said of that input.
+  WordSet given_words;
+  for (const InputSpec& in : s.procedure.inputs)
+    if (s.placed.contains(in.symbol)) {
+      const std::vector<std::string>& words = s.texts.of(s.procedure, in).meaning_words;
+      given_words.insert(words.begin(), words.end());
+      given_words.insert(text::to_lower(in.symbol));
+    }
+  std::vector<std::size_t> written_at;  // "3 kN at 40 degrees" gives Fx and Fy: one value written
+  for (const InputSpec& in : s.procedure.inputs) {
+    if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
+      if (const auto at = s.value_at.find(in.symbol); at != s.value_at.end() && at->second < s.tokens.size() &&
+                                                      s.tokens[at->second].kind == TokenKind::Number) {
+        const bool again = std::ranges::find(written_at, at->second) != written_at.end();
+        s.reading.written_inputs.emplace_back(in.symbol, again ? "" : value_as_written(s.tokens, at->second));
+        written_at.push_back(at->second);
+      }
+      s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
+      s.placed.erase(it);
+    } else if (in.required || s.refused.contains(in.symbol)) {
+      s.reading.needs.push_back(in.symbol);
+    } else if (in.type != "choice") {
+      // A word the question says of the asked result ("life" of the life in hours, "bore" of the
+      // hoop stress at the bore) is not a mention of an optional input that shares it.
+      for (const std::string& w : s.texts.of(s.procedure, in).plain_words) {
+        if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.index, w, rarity)) continue;
+        // "needed" of "(needed with fc)" says when the input is given, not what it is
+        if (in_word_list(w, LEAD_FILLER_WORDS)) continue;
+        if (asked_result_words.contains(w) || given_words.contains(w)) continue;
+        if (ends_said && end_condition(s.index.words.ends, w) != 0) continue;
+        // "belt" of "Belt or rope friction": a word of the capability's own name names it.
+        if (s.texts.name_word_set.contains(w)) continue;
+        s.reading.problems.push_back("the question mentions '" + w + "' of the optional input " + in.symbol +
+                                     ", which is not read");
+        break;
+      }
+    }
+  }
+}
+
+// "collar mean diameter (needed with fc)": two optional inputs the model takes only together. One
+// given without the other leaves the other needed, so a collar named by its diameter alone is not
+// solved as if it had no friction.
+void need_companions(FitState& s) {
+  const auto given = [&](const std::string& symbol) {
+    return s.placed.contains(symbol) || s.refused.contains(symbol);
+  };
+  for (const InputSpec& in : s.procedure.inputs)
+    for (const std::string& remark : s.index.words.companion_remarks) {
+      const std::size_t at = in.meaning.find("(" + remark + " ");
+      if (at == std::string::npos) continue;
+      const std::size_t from = at + remark.size() + 2, to = in.meaning.find(')', from);
+      if (to == std::string::npos) continue;
+      const std::string other = in.meaning.substr(from, to - from);
+      if (!find_by(s.procedure.inputs, &InputSpec::symbol, other) || given(in.symbol) == given(other)) continue;
+      const std::string& lacking = given(in.symbol) ? other : in.symbol;
+      // "no collar friction": a companion said to be nothing takes nothing with it
+      if (s.said_zero.contains(given(in.symbol) ? in.symbol : other)) continue;
+      s.refused.insert(lacking);
+      s.reading.problems.push_back((lacking == other ? in.symbol : other) + " is given, and it is taken only with " +
+                                   lacking);
+    }
+}
+
+// "l10" of "L10_hours": the name a symbol of several pieces opens with, when it is more than a
+// letter; empty otherwise.
+std::string symbol_stem(std::string_view symbol) {
+  const std::size_t cut = symbol.find('_');
+  if (cut == std::string_view::npos || cut < 2) return {};
+  return symbol_word(symbol.substr(0, cut));
+}
+
+// The head words of an output's meaning, folded ("minor principal second moment").
+const std::vector<std::string>& meaning_head(const FitState& s, const OutputSpec& out) {
+  return s.texts.of(s.procedure, out).head;
+}
+
+// A word before the target's head noun that the question does not say matters only when it is
+// what tells the target from another output of the same noun that no word of the question tells
+// apart: "minor" of the minor principal second moment beside the major one. "fatigue"
+// of the fatigue safety factor, asked as the Goodman safety factor, is not missing.
+void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
+  const OutputSpec* out = find_output(s.procedure, *s.reading.target);
+  if (!out || question_word_set.contains(symbol_word(out->symbol))) return;  // asked by its symbol
+  // "in rad/s": the unit the result is wanted in tells it from its rivals
+  if (output_in_wanted_unit(s.model, s.procedure, s.words) == s.reading.target) return;
+  const std::vector<Token>& meaning = s.texts.of(s.procedure, *out).meaning;
+  const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
+  if (np.head.size() < 2) return;
+  const std::string noun = meaning_head(s, *out).back();
+  // "L10 life in hours": the name the target's symbol opens with tells it from a rival whose symbol
+  // opens otherwise
+  const std::string stem = symbol_stem(out->symbol);
+  const bool stem_said = !stem.empty() && question_word_set.contains(stem);
+  std::vector<WordSet> rivals;
+  const MeasureWords& measures = s.index.words.measures;
+  const auto side = [&](const OutputSpec& o) { return output_side(measures, s.texts.of(s.procedure, o).meaning_words); };
+  const bool outside_read = !says_a_side(measures, question_word_set) && side(*out) > 0;
+  for (const OutputSpec& o : s.procedure.outputs) {
+    if (&o == out) continue;
+    if (outside_read && side(o) < 0) continue;  // an inner side is said, or no rival
+    const std::vector<std::string>& other = meaning_head(s, o);
+    if (other.empty() || other.back() != noun) continue;
+    if (stem_said && symbol_stem(o.symbol) != stem) continue;
+    const WordSet other_words = word_set(s.texts.of(s.procedure, o).meaning_words);
+    bool told_apart = false;
+    for (const std::string& w : s.texts.of(s.procedure, *out).meaning_words)
+      told_apart = told_apart ||
+                   (has_word_form(s.index.words, question_word_set, w) && !has_word_form(s.index.words, other_words, w));
+    if (!told_apart) rivals.push_back(word_set(other));
+  }
+  // "torsional" of the torsional natural frequency of a two-rotor system: a word of the
+  // capability's name says what every result of it is, not which one is asked.
+  const WordSet& name_words = s.texts.name_word_set;
+  // A word that stands in for a qualifier says it ("the restraining moment" is the hogging one).
+  WordSet said = question_word_set;
+  for (const std::string& w : question_word_set)
+    for (const std::string& form : asked_forms(s.index.words, w)) said.insert(form);
+  for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
+    for (const std::string& part : hyphen_parts(np.head[i])) {
+      if (!is_distinctive_word(part, question_word_set) || has_word_form(s.index.words, said, part)) continue;
+      if (name_words.contains(part)) continue;
+      if (direction_said_of(s.index.words, *out, part, asked_clause(s))) continue;  // "along the axis"
+      // "fixed end moment": the moment at a support, the hogging one
+      if (part == s.index.words.support.moment_qualifier && asks_support_moment(s.index.words, asked_clause(s))) continue;
+      for (const WordSet& rival : rivals)
+        if (!rival.contains(part)) {
+          s.reading.problems.push_back("the result read, " + out->symbol + ", is the '" + part +
+                                       "' one, which the question does not say");
+          return;
+        }
+    }
+}
+
+// The words of the asked result (or results): their meanings and symbols.
+WordSet asked_result_words(const FitState& s) {
+  WordSet words;
+  for (const OutputSpec& o : s.procedure.outputs)
+    if (is_asked_output(s, o)) {
+      const WordSet& own = output_words(s, o, false);
+      words.insert(own.begin(), own.end());
+    }
+  return words;
+}
+
+std::size_t target_common_words(const FitState& s, const WordSet& asked) {
+  const OutputSpec* target = find_output(s.procedure, *s.reading.target);
+  return target ? count_common_words(output_words(s, *target, false), asked) : 0;
+}
+
+// The output or outputs the question asks for, read where it asks them. A question that asks for
+// several results at once has no single one: its answer shows them all, led by the first (set
+// once the reading is scored).
+void read_asked_outputs(FitState& s) {
+  const std::vector<Token>& asked = asked_clause(s);
+  const std::vector<std::vector<std::string>> parts = asked_parts(s.index, s.procedure, asked);
+  s.asked_outputs = all_asked(parts);
+  if (auto one = told_by_question(s.index, s.procedure, asked, parts, s.words)) {
+    s.asked_outputs.clear();
+    s.reading.target = std::move(one);
+    return;
+  }
+  if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.index, s.procedure, asked, parts);
+  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index, s.procedure, asked, s.words);
+  if (s.reading.target || s.asked_outputs.size() >= 2) return;
+  // Named alike by the asked words, an output may still be told by the words that close the
+  // question ("... Se = 300 MPa: Langer factor"): those are then where it asks. After a question
+  // verb they are the last value's own noun ("What is the hardness of a rod of 20 mm diameter?").
+  const Span closing = closing_span(s.words);
+  if (closing.first == closing.second || question_verb_at(s.words, find_question_verb(s.words).first)) return;
+  s.reading.target = find_asked_output(s.index, s.procedure, closing_words(s.words));
+  if (s.reading.target) ask_in(s, closing);
+}
+
+// A load per unit length given with no word of how it varies ("4 kN per metre") is uniform: the
+// question says so as plainly as "uniformly distributed", in the word of the input's meaning.
+WordSet with_uniform_load_said(const FitState& s, WordSet words) {
+  const LoadWords& loads = s.index.words.loads;
+  for (const std::string& w : loads.varying)
+    if (words.contains(w)) return words;
+  for (const auto& [symbol, value] : s.reading.inputs) {
+    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
+    if (!in) continue;
+    for (const std::string& w : s.texts.of(s.procedure, *in).meaning_words)
+      if (loads.uniform.contains(w)) {
+        words.insert(w);
+        return words;
+      }
+  }
+  return words;
+}
+
+// "… natural frequency in Hz": the unit the question wants names which of the outputs it asks
+// for, the one in Hz rather than the circular frequency its words name as well. A unit never turns
+// the asked result into another quantity: it chooses only among outputs of the asked noun.
+void take_wanted_unit(FitState& s) {
+  const std::optional<std::string> named = output_in_wanted_unit(s.model, s.procedure, s.words);
+  if (!named || s.reading.target == named) return;
+  if (s.reading.target) {
+    const OutputSpec* target = find_output(s.procedure, *s.reading.target);
+    const OutputSpec* wanted = find_output(s.procedure, *named);
+    if (!target || !wanted || output_dimension(s.model, *target) == output_dimension(s.model, *wanted)) return;
+    const std::vector<std::string>& a = meaning_head(s, *target);
+    const std::vector<std::string>& b = meaning_head(s, *wanted);
+    if (a.empty() || b.empty() || a.back() != b.back()) return;
+  } else if (!s.asked_outputs.empty() && std::ranges::find(s.asked_outputs, *named) == s.asked_outputs.end()) {
+    return;
+  }
+  s.reading.target = named;
+  s.asked_outputs.clear();
+}
+
+// "the second natural frequency" of a capability that gives every mode's frequency in one list:
+// the one value asked, by its place in the list, or the last ("the highest").
+void read_asked_element(FitState& s) {
+  const VibrationWords& v = s.index.words.vibration;
+  const OutputSpec* out = s.reading.target ? find_output(s.procedure, *s.reading.target) : nullptr;
+  const auto lists_every_mode = [&](const std::string& part) { return out->meaning.find(part) != std::string::npos; };
+  if (!out || std::none_of(v.every_mode.begin(), v.every_mode.end(), lists_every_mode)) return;
+  for (const Token& t : asked_clause(s)) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string w = bare_lower(t);
+    if (v.last_mode.contains(w)) {
+      s.reading.element = kLastElement;
+      return;
+    }
+    for (std::size_t k = 0; k < v.mode_order.size(); ++k)
+      if (v.mode_order[k].contains(w)) {
+        s.reading.element = static_cast<int>(k + 1);
+        return;
+      }
+  }
+}
+
+// No result read. The question names none when no word of what it asks is a word of a result;
+// when one is ("phase" of "phase angle", the phase lag), it may name one in words this reader
+// does not read, and the reading says which words it did not read so.
+void say_no_result_read(FitState& s) {
+  const NounPhrase asked = asked_phrase(s.index.words, asked_clause(s));
+  say_asked_unread(s.reading, s.index.words, asked.head);
+  WordSet result_words;
+  for (const OutputSpec& o : s.procedure.outputs) {
+    const std::vector<std::string>& words = s.texts.of(s.procedure, o).plain_words;
+    result_words.insert(words.begin(), words.end());
+  }
+  // A word counts when it is a result's word or its stem ("deflect" of "deflection").
+  const auto of_a_result_word = [&](const std::string& f) {
+    if (has_word_form(s.index.words, result_words, f)) return true;
+    return text::count_chars(f) >= kStemChars &&
+           std::any_of(result_words.begin(), result_words.end(), [&](const std::string& r) { return r.starts_with(f); });
+  };
+  const bool of_a_result = std::any_of(asked.head.begin(), asked.head.end(), [&](const std::string& w) {
+    const std::string f = fold_word(w);
+    return !is_stop_word(f) && !is_list_noun(f) && of_a_result_word(f);
+  });
+  if (!of_a_result) {
+    s.reading.problems.push_back("the question does not name a result this capability gives");
+    return;
+  }
+  const std::string of = s.reading.unread_of.empty() ? "" : " of '" + s.reading.unread_of + "'";
+  s.reading.problems.push_back("'" + s.reading.unread_asked + "'" + of + " is not read as one result of this capability");
+}
+
+// "What holding force is needed?" of a rope on a drum: the asked words name, in the model's words, an
+// input the question gives no value and no result of the capability: it asks the capability
+// backwards.
+// Whether the question's token is a word of the quantity a stated value is named by ("yield
+// strength" of "if the torsional yield strength is 140 MPa").
+bool names_a_stated_value(const FitState& s, std::size_t token) {
+  return std::ranges::any_of(s.phrases.at, [&](const ValuePhrase& v) {
+    return !v.quantities.empty() && v.first <= token && token <= v.last;
+  });
+}
+
+const InputSpec* asked_input(FitState& s) {
+  if (s.reading.needs.empty()) return nullptr;  // every input given: none is asked
+  for (const QuantityHit& hit : named_quantities(s.index.value_terms, asked_clause(s))) {
+    const std::string& symbol = s.index.value_terms.quantities[hit.quantity].symbol;
+    // "radius of gyration r = unknown", "if the torsional yield strength is 140 MPa": an input the
+    // question states a value of, even one it could not read, is not asked
+    if (symbol.empty() || find_output(s.procedure, symbol) || s.refused.contains(symbol) ||
+        names_a_stated_value(s, s.asked_span.first + hit.first))
+      continue;
+    for (const InputSpec& in : s.procedure.inputs)
+      if (in.symbol == symbol && std::ranges::find(s.reading.needs, symbol) != s.reading.needs.end()) return &in;
+  }
+  return nullptr;
+}
+
+// The needed inputs whose noun the question never says ("mass" of a belt's mass per unit length), of
+// those it gives no value it could not read.
+std::size_t unsaid_needs(const FitState& s, const WordSet& question_word_set) {
+  std::size_t unsaid = 0;
+  for (const InputSpec& in : s.procedure.inputs) {
+    if (std::ranges::find(s.reading.needs, in.symbol) == s.reading.needs.end() || s.refused.contains(in.symbol))
+      continue;
+    const std::vector<std::string>& head = s.texts.of(s.procedure, in).head;
+    if (!head.empty() && !has_word_form(s.index.words, question_word_set, head.back())) ++unsaid;
+  }
+  return unsaid;
+}
+
+// Whether the first stage, run, read the question's values: it placed every value stated, or gave
+// every input the capability requires one.
+bool reads_the_values(const FitState& s) {
+  if (s.reading.unread == 0 && s.refused.empty()) return true;
+  return std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                     [&](const InputSpec& in) { return !in.required || s.placed.contains(in.symbol); });
+}
+
+}  // namespace
+
+bool could_read_values(const FitState& state, const Procedure& other) {
+  if (auto known = state.phrases.read_by.find(other.key); known != state.phrases.read_by.end()) return known->second;
+  std::optional<CapabilityTexts> own_texts;
+  FitState s{state.index, state.model, other, state.tokens, state.phrases, texts_for(state.index, other, own_texts)};
+  place_stated_values(s);
+  return state.phrases.read_by.try_emplace(other.key, reads_the_values(s)).first->second;
+}
+
+CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
+                                const std::vector<Token>& tokens) {
+  return fit_capability(index, model, procedure, tokens,
+                        read_value_phrases(index.value_terms, index.words, index.number_symbols, index.quantity_words, tokens));
+}
+
+CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
+                                const std::vector<Token>& tokens, const ValuePhrases& phrases) {
+  // "twelve active coils": a count in words is a value where this capability counts its noun
+  std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
+  // "one and a half turns of wrap": turns are an angle where this capability takes one
+  if (auto turned = with_turns_read(model, index.words.turns, procedure, counted ? *counted : tokens))
+    counted = std::move(turned);
+  std::optional<ValuePhrases> counted_phrases;
+  std::optional<UnitsReadOnce> counted_units;
+  if (counted) {
+    counted_units.emplace(*counted);
+    counted_phrases = read_value_phrases(index.value_terms, index.words, index.number_symbols, index.quantity_words, *counted);
+  }
+  std::optional<CapabilityTexts> own_texts;
+  FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
+             texts_for(index, procedure, own_texts)};
+  place_stated_values(s);
+  s.phrases.read_by.try_emplace(procedure.key, reads_the_values(s));
+
+  const std::vector<std::string> said_words = question_words(tokens);
+  read_choices(s, said_words);
+  WordSet question_word_set;
+  for (const std::string& w : question_words(s.words)) question_word_set.insert(fold_word(w));
+  const float rarity = std::log(static_cast<float>(index.docs.size()) / kRareWordDocs + 1.0f);
+
+  read_asked_outputs(s);
+  take_wanted_unit(s);
+  need_companions(s);
+  const std::optional<EndPair> question_ends = member_ends(index.words.ends, said_words);
+  check_thread_starts(s);
+  note_denied_loads_and_span(s);
+  take_inputs(s, question_word_set, asked_result_words(s), rarity, question_ends);
+  s.reading.unsaid_needs = unsaid_needs(s, question_word_set);
+  if (const InputSpec* in = asked_input(s)) {
+    s.reading.problems.push_back("the asked quantity is the input " + in->symbol);
+    s.reading.target.reset();
+    return std::move(s.reading);
+  }
+  if (s.reading.target)
+    check_target_qualifiers(s, question_word_set);
+  else if (s.asked_outputs.size() < 2)
+    say_no_result_read(s);
+  check_asked_part(s, rarity);
+  check_asked_place(s);
+  check_asked_member_place(s);
+  check_wanted_unit(s);
+  check_whole_asked_of_each(s);
+  check_distinguishing_words(s, with_uniform_load_said(s, question_word_set), question_ends);
+  check_member_ends(s, question_ends);
+  const AskedPhrase asked = read_asked_phrase(s);
+  std::size_t common = 0;
+  if (s.reading.target) {
+    common = target_common_words(s, asked.words);
+    s.reading.fit = static_cast<float>(common) + (*s.reading.target == procedure.primary ? kPrimaryBonus : 0.0f);
+  }
+  if (names_own_shape(s)) s.reading.fit += kShapeBonus;
+  check_asked_against_inputs(s, asked, common);
+  check_asked_head(s, asked);
+  check_asked_complement(s, asked);
+  // Several results asked at once: the answer shows them all, led by the one asked first. One name
+  // that fits several results the question does not tell apart ("the section modulus": elastic or
+  // plastic) leads with none of them, and the answer would lead with another result: refused,
+  // unless the name is the capability's own ("the principal stresses"), said with no word of the
+  // results' own beside it.
+  if (!s.reading.target && s.asked_outputs.size() >= 2) s.reading.target = s.leading_output;
+  if (!s.reading.target && s.asked_outputs.size() >= 2 && s.reading.complete() &&
+      std::ranges::find(s.asked_outputs, procedure.primary) == s.asked_outputs.end() &&
+      !(asks_by_capability_name(index.words, procedure, asked_clause(s)) &&
+        !narrows_the_capability_name(index.words, procedure, asked_clause(s), s.asked_outputs)))
+    s.reading.problems.push_back("the question names several results (" + joined(s.asked_outputs, ", ") +
+                                 ") and does not say which it asks for");
+  read_asked_element(s);
+  return std::move(s.reading);
+}
+
+}  // namespace mk::ask

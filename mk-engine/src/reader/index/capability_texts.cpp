@@ -1,0 +1,92 @@
+#include "index/capability_texts.h"
+
+#include <algorithm>
+
+#include "asked/asked_output.h"
+#include "asked/directions.h"
+#include "asked/largest_places.h"
+#include "phrases/value_phrases.h"
+#include "placement/fit_stage.h"
+#include "placement/positions.h"
+#include "placement/tube_wall.h"
+#include "text/utf8.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+// Whether a head word of a meaning is a symbol of its formula rather than a word ("Sut" of
+// "surface factor a Sut^b", "Sy" of "yield factor Sy/(sa + sm)"): a symbol of the capability, a
+// word written with "_", or a single letter.
+bool is_formula_symbol(const Procedure& p, std::string_view word) {
+  if (text::count_chars(word) == 1 || word.find('_') != std::string_view::npos) return true;
+  const auto same = [&](const std::string& symbol) { return text::to_lower(symbol) == word; };
+  return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) { return same(in.symbol); }) ||
+         std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return same(o.symbol); });
+}
+
+// The place among the procedure's inputs of one of them, if any.
+std::optional<std::size_t> place_of(const Procedure& p, const InputSpec* in) {
+  if (!in) return std::nullopt;
+  return static_cast<std::size_t>(in - p.inputs.data());
+}
+
+}  // namespace
+
+std::string named_noun(const Procedure& p, const std::vector<Token>& meaning) {
+  std::vector<std::string> head = read_noun_phrase(meaning, 0, meaning.size()).head;
+  while (head.size() > 1 && is_formula_symbol(p, head.back())) head.pop_back();
+  if (head.size() == 1 && is_formula_symbol(p, head.back()))
+    for (std::size_t i = 1; i + 1 < meaning.size(); ++i)
+      if (meaning[i].text == "," && meaning[i + 1].kind == TokenKind::Word) return fold_word(meaning[i + 1].lower);
+  return head.empty() ? std::string() : fold_word(head.back());
+}
+
+CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& p) {
+  CapabilityTexts texts;
+  texts.name_words = index_words(p.name);
+  texts.name_word_set = word_set(texts.name_words);
+  texts.distinctive_name_words = distinctive_words(p.name);
+  add_index_words(texts.topic_words, p.topic);
+  for (const std::string& k : p.keywords) add_index_words(texts.keyword_words, k);
+  for (const InputSpec& in : p.inputs) {
+    for (std::string& part : input_parts(in)) texts.part_nouns.insert(std::move(part));
+    std::vector<Token> meaning = meaning_tokens(in.meaning);
+    std::vector<std::string> head = folded_head(meaning);
+    texts.inputs.push_back({input_words(in), index_words(in.meaning), index_words(meaning_without_default(in.meaning)),
+                            std::move(meaning), std::move(head)});
+    texts.inputs.back().position = is_position_input(in);
+  }
+  texts.lone_position = place_of(p, lone_position(words.points, p));
+  texts.span = place_of(p, span_input(words.points, p));
+  texts.strand = place_of(p, strand_input(words.measures, p));
+  texts.direction_words = direction_words_of(words, p);
+  texts.own_words = read_capability_own_words(words, p);
+  for (const OutputSpec& o : p.outputs) {
+    const std::vector<Token> meaning = tokenize(o.meaning);
+    for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
+      if (meaning[i + 1].kind == TokenKind::Number) texts.output_labels.emplace_back(bare_lower(meaning[i]), meaning[i + 1].text);
+  }
+  const std::optional<EndPair> ends = ends_named(words.ends, p);
+  for (const OutputSpec& o : p.outputs) {
+    std::vector<Token> meaning = meaning_tokens(o.meaning);
+    std::vector<std::string> head = folded_head(meaning);
+    std::string noun = named_noun(p, meaning);
+    WordSet pieces;
+    add_symbol_pieces(pieces, o.symbol);
+    const std::vector<std::string>* largest = largest_words(words.largest_at, ends, o);
+    texts.outputs.push_back({output_words(words, o, false), output_words(words, o, true),
+                             largest ? word_set(*largest) : WordSet(), index_words(o.meaning),
+                             index_words(meaning_without_default(o.meaning)), std::move(meaning), std::move(head),
+                             std::move(noun), std::move(pieces)});
+    texts.outputs.back().described = described_words(meaning_without_remarks(o.meaning), o.symbol);
+    texts.outputs.back().place_held = place_held_words(words, o);
+    texts.outputs.back().place = meaning_place(o);
+  }
+  texts.name_head = capability_name_head(p);
+  texts.object_words = object_words(p);
+  return texts;
+}
+
+}  // namespace mk::ask

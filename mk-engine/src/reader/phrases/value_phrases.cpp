@@ -1,0 +1,709 @@
+#include "phrases/value_phrases.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <cmath>
+
+#include "ask/reader_english.h"
+#include "num/number_text.h"
+#include "phrases/measure_words.h"
+#include "placement/context_words.h"
+#include "text/utf8.h"
+#include "tokens/text_readers.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+#include "phrases/phrase_words.h"
+
+namespace mk::ask {
+
+bool is_mark_token(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
+namespace {
+
+bool is_value(const std::vector<Token>& tokens, std::size_t i) {
+  return tokens[i].kind == TokenKind::Number && !(i > 0 && is_mark_token(tokens[i - 1], "^"));
+}
+
+bool ends_clause(const Token& t) { return t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS); }
+
+// A word that ends the words written after a value: a connector ("at", "of", "with"), "and".
+bool ends_words_after(const Token& t) {
+  return t.kind == TokenKind::Word && (in_word_list(t.lower, CONNECTOR_WORDS) || opens_next_value(t));
+}
+}  // namespace
+
+
+bool ends_a_value(const std::vector<Token>& tokens, std::size_t at) {
+  for (std::size_t q = at + 1; q > 0; --q) {
+    const Token& t = tokens[q - 1];
+    if (is_value(tokens, q - 1)) return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) == at;
+    if (t.kind != TokenKind::Word && t.kind != TokenKind::Symbol) return false;
+    if (ends_clause(t)) return false;
+  }
+  return false;
+}
+
+bool within_a_unit(const std::vector<Token>& tokens, std::size_t at) {
+  for (std::size_t q = at; q > 0; --q) {
+    const Token& t = tokens[q - 1];
+    if (is_value(tokens, q - 1)) return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) >= at;
+    if ((t.kind != TokenKind::Word && t.kind != TokenKind::Symbol) || ends_clause(t)) return false;
+  }
+  return false;
+}
+
+std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
+  std::size_t p = value;
+  while (p > 0) {
+    const Token& t = tokens[p - 1];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List || ends_clause(t) || is_mark_token(t, ")")) break;
+    if (t.kind == TokenKind::Word && t.lower == "and") break;
+    if (is_mark_token(t, ":") && p != value) break;
+    // "1.2 kN peak to peak at 50 rad/s": the unit of the value before is no word of this one's
+    if (t.kind == TokenKind::Word && ends_a_value(tokens, p - 1)) break;
+    --p;
+  }
+  return p;
+}
+namespace {
+
+
+// The position after the words written right after the value, and whether they end the value's
+// clause there (a connector, a mark, the end): words that run on into the next value are its own.
+std::pair<std::size_t, bool> phrase_end(const std::vector<Token>& tokens, std::size_t value) {
+  std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  while (p < tokens.size() && tokens[p].kind == TokenKind::Word && !ends_words_after(tokens[p])) ++p;
+  if (p == tokens.size()) return {p, true};
+  const Token& t = tokens[p];
+  return {p, t.kind == TokenKind::Word || ends_clause(t) || is_mark_token(t, ")") || is_mark_token(t, "(") ||
+                 (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS))};
+}
+
+// A dash written apart between a name and its value, as a label's: "Stress range - 240 MPa".
+bool is_label_dash(const Token& t) {
+  static constexpr std::array<std::string_view, 3> kDashes = {"-", "\u2013", "\u2014"};
+  return t.kind == TokenKind::Symbol && t.space_before && in_word_list(t.text, kDashes);
+}
+
+// Words that may stand between a quantity's name and its value: "modulus of rigidity of 80 GPa",
+// "stroke = 120 mm", "the range is about 200 MPa", "stroke - 120 mm".
+bool leads_to_value(const Token& t) {
+  if (is_label_dash(t)) return true;
+  return t.kind == TokenKind::Symbol ? t.text == "=" || t.text == ":" || t.text == "("
+                                     : in_word_list(t.lower, VALUE_LINKS);
+}
+
+// "Range of stress 200 MPa, ...", "Stroke of the piston 120 mm": the name goes on in a complement of
+// plain nouns, and then only words that lead to the value stand before it. A symbol in the
+// complement ("amplitude of F0 = ...") is what the complement names, so it is no such case.
+template <class Labels>
+bool states_through_complement(const std::vector<Token>& tokens, std::size_t p, std::size_t value,
+                               const Labels& labels, const WordSet& symbols) {
+  if (p >= value || tokens[p].kind != TokenKind::Word || !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS))
+    return false;
+  // "Maximum shear stress for sx 140 MPa": a symbol written right before the value is what it is
+  const Token& before = tokens[value - 1];
+  if (before.kind == TokenKind::Word && text::count_chars(before.text) >= 2 &&
+      symbols.contains(before.lower))
+    return false;
+  std::size_t q = p + 1, nouns = 0;
+  for (; q < value && tokens[q].kind == TokenKind::Word && !labels(q); ++q) {
+    const bool article = in_word_list(tokens[q].lower, ARTICLE_WORDS);
+    if (!article && (leads_to_value(tokens[q]) || in_word_list(tokens[q].lower, CONNECTOR_WORDS))) break;
+    nouns += article ? 0 : 1;
+  }
+  // "Range of stress: 200 MPa": a colon after the complement's last noun ends the label it writes
+  if (q < value && tokens[q].kind == TokenKind::Word && q + 1 < value && is_mark_token(tokens[q + 1], ":") &&
+      !in_word_list(tokens[q].lower, ARTICLE_WORDS) && !in_word_list(tokens[q].lower, CONNECTOR_WORDS))
+    ++q, ++nouns;
+  if (nouns == 0) return false;
+  for (; q < value; ++q)
+    if (!leads_to_value(tokens[q]) || in_word_list(tokens[q].lower, ARTICLE_WORDS)) return false;
+  return true;
+}
+
+// "Bending stress range on the shaft is 300 MPa.": a sentence that states, not asks, opens with the
+// name of its value and links them by "is"; only words that lead to a value follow the verb.
+bool states_by_copula(const std::vector<Token>& tokens, std::size_t p, std::size_t value) {
+  std::size_t end = value;
+  while (end < tokens.size() && !(tokens[end].kind == TokenKind::Symbol && in_word_list(tokens[end].text, SENTENCE_END_MARKS)))
+    ++end;
+  if (end == tokens.size() || tokens[end].text != ".") return false;
+  std::size_t verb = value;
+  while (verb > p && leads_to_value(tokens[verb - 1]) && !in_word_list(tokens[verb - 1].lower, COPULAS)) --verb;
+  if (verb == p || !in_word_list(tokens[verb - 1].lower, COPULAS)) return false;
+  for (std::size_t q = p; q + 1 < verb; ++q)
+    if (tokens[q].kind != TokenKind::Word) return false;
+  return true;
+}
+
+// Words that ask for a result name it, not a stated value: the noun phrases after the question verb
+// ("What is the polar moment of inertia of a 50 mm shaft?", "What are the area and ..."), or the one a question opens with
+// ("Steady-state amplitude of m = 10 kg, ...") unless the value follows the name at once
+// ("Modulus of rigidity 80 GPa, ...", "Shear modulus G = 80 GPa").
+bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit,
+                        std::optional<std::size_t> next_value, const WordSet& symbols) {
+  const auto [verb, end] = find_question_verb(tokens);
+  const bool by_verb = question_verb_at(tokens, verb);
+  if (by_verb && (hit.first <= verb || hit.first >= end)) return false;
+  for (std::size_t p = by_verb ? verb + 1 : 0; p < hit.first; ++p) {
+    const Token& t = tokens[p];
+    if (t.kind != TokenKind::Word) return false;
+    const std::string w = bare_lower(t);
+    if (by_verb && w == "and") continue;  // "What are the area and the second moment of area of ..."
+    if (!in_word_list(w, LEAD_FILLER_WORDS) && in_word_list(w, CONNECTOR_WORDS)) return false;
+  }
+  if (by_verb || !next_value) return true;
+  // the rest of the name ("peak-to-peak force"), a symbol written for it ("F0 ="), then only words
+  // that lead to the value
+  auto labels = [&](std::size_t p) {
+    return tokens[p].kind == TokenKind::Word && p + 1 < tokens.size() &&
+           (is_mark_token(tokens[p + 1], "=") || is_mark_token(tokens[p + 1], ":"));
+  };
+  std::size_t p = hit.last + 1;
+  while (p < *next_value && tokens[p].kind == TokenKind::Word && !labels(p) &&
+         !in_word_list(tokens[p].lower, CONNECTOR_WORDS))
+    ++p;
+  if (p < *next_value && labels(p)) ++p;
+  if (states_through_complement(tokens, p, *next_value, labels, symbols)) return false;
+  if (states_by_copula(tokens, p, *next_value)) return false;
+  for (; p < *next_value; ++p)
+    if (!leads_to_value(tokens[p])) return true;
+  return false;
+}
+
+// Whether the words of the hit, written after the value, are said of it: "2 kN peak to peak at
+// 30 rad/s", "0.05 mm interference measured on the diameter", "600 N, peak to peak". They stand
+// right after its unit (past an article, a filler, a comma or an opening parenthesis), and the value's
+// clause ends after them and the nouns they qualify: a connector, a mark or the end of the question,
+// not a value they name ("..., peak-to-peak force 600 N").
+constexpr std::size_t kMaxQualifiedNouns = 3;
+
+bool said_after(const PhraseForms& forms, const std::vector<Token>& tokens, std::size_t value, const QuantityHit& hit) {
+  auto passed_over = [&](const Token& t) {
+    if (is_mark_token(t, ",") || is_mark_token(t, "(")) return true;
+    return t.kind == TokenKind::Word &&
+           (in_word_list(t.lower, ARTICLE_WORDS) || has_folded(forms.fillers, fold_word(bare_lower(t))));
+  };
+  std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  while (p < hit.first && passed_over(tokens[p])) ++p;
+  if (p != hit.first) return false;
+  // the nouns the words qualify ("500 N peak to peak harmonic force at 50 rad/s")
+  std::size_t end = hit.last + 1;
+  for (std::size_t nouns = 0; end < tokens.size() && nouns < kMaxQualifiedNouns && tokens[end].kind == TokenKind::Word &&
+                              !ends_words_after(tokens[end]) && !leads_to_value(tokens[end]);
+       ++nouns)
+    ++end;
+  if (end == tokens.size()) return true;
+  const Token& t = tokens[end];
+  if (t.kind == TokenKind::Word) return ends_words_after(t);
+  return ends_clause(t) || is_mark_token(t, ")") || is_mark_token(t, "(") ||
+         (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS));
+}
+
+// Whether the hit names the value after it: "modulus of rigidity 80 GPa", "the diameter interference
+// is 0.05 mm", "polar moment of inertia of the round bar 1.6e-5 m^4", "peak-to-peak force F0 = 600 N".
+// Between them stand only words that lead to a value and the nouns of a complement the hit opens
+// with "of", "in" or "for"; another connector ("at 30 rad/s"), a mark or another quantity's words
+// ("... about a mean stress of 50 MPa") end the hit's words before the value.
+bool labels_next(const std::vector<Token>& tokens, const std::vector<bool>& in_phrase, const QuantityHit& hit,
+                 std::size_t value) {
+  for (std::size_t p = hit.last + 1; p < value; ++p) {
+    const Token& t = tokens[p];
+    if (in_phrase[p]) return false;
+    if (leads_to_value(t)) continue;
+    if (t.kind != TokenKind::Word) return false;
+    if (in_word_list(t.lower, CONNECTOR_WORDS) && !in_word_list(t.lower, COMPLEMENT_OPENERS)) return false;
+  }
+  return true;
+}
+
+// Whether a measure noun of the value's own follows it: "25 mm in radius", "2 m long".
+bool own_measure_after(const MeasureWords& measures, const std::vector<Token>& tokens, std::size_t value) {
+  const std::string noun = word_after_value(tokens, value + unit_or_percent_tokens_after(tokens, value) + 1);
+  return !noun.empty() && (noun == measures.radius || noun == measures.diameter || measures.nouns_of.contains(noun));
+}
+
+// "tight side tension with slack side 400 N": another quantity's words nearer the value name it,
+// and the farther words are said of something else (here the asked result).
+bool named_between(const std::vector<bool>& in_phrase, std::size_t after, std::size_t value) {
+  for (std::size_t p = after + 1; p < value; ++p)
+    if (in_phrase[p]) return true;
+  return false;
+}
+
+// "the amplitude of a 30 kg mass": a value written after an article and before a noun sizes that
+// noun, so the quantity named before them is the noun's, not the value's.
+bool sizes_a_noun(const std::vector<Token>& tokens, const QuantityHit& hit, std::size_t value) {
+  if (value == 0 || value <= hit.last + 1) return false;
+  const Token& before = tokens[value - 1];
+  if (before.kind != TokenKind::Word || !in_word_list(before.lower, ARTICLE_WORDS)) return false;
+  const std::size_t noun = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  return noun < tokens.size() && tokens[noun].kind == TokenKind::Word && !ends_words_after(tokens[noun]);
+}
+
+// "Second moment of area of a rectangle 40 mm x 80 mm": a quantity's words name no value whose unit
+// measures another dimension than its kinds do; they name what is asked of the part it sizes.
+bool measured_otherwise(const NamedQuantity& quantity, const std::vector<Token>& tokens, std::size_t value) {
+  if (quantity.dimensions.empty()) return false;
+  const auto unit = read_unit_after(tokens, value);
+  if (!unit || is_dimensionless(unit->unit.dim)) return false;
+  return std::ranges::find(quantity.dimensions, unit->unit.dim) == quantity.dimensions.end();
+}
+
+// The words right before a value, back to its phrase's start ("interference" of "interference
+// 0.1 mm diametral"), and those right after its unit up to a mark, a value or a connector other than
+// the words a phrase turns about ("diametral", "on the diameter").
+constexpr std::size_t kMaxSplitWords = 4;
+// "the interference, measured on the diameter, is 0.04 mm": words set off by commas inside the
+// words before a value, read as theirs; at most this many words in all.
+constexpr std::size_t kMaxAsideWords = 7;
+
+// Where the words before a value start when words set off by two commas stand among them.
+std::size_t start_past_asides(const std::vector<Token>& tokens, std::size_t value) {
+  std::size_t from = phrase_start(tokens, value);
+  if (from < 2 || !is_mark_token(tokens[from - 1], ",")) return from;
+  std::size_t q = from - 1;
+  while (q > 0 && tokens[q - 1].kind == TokenKind::Word) --q;
+  if (q == from - 1 || q < 2 || !is_mark_token(tokens[q - 1], ",") || tokens[q - 2].kind != TokenKind::Word ||
+      ends_a_value(tokens, q - 2))
+    return from;
+  // only words that lead to the value follow the aside: "..., is 0.04 mm"
+  for (std::size_t p = from; p < value; ++p)
+    if (!leads_to_value(tokens[p])) return from;
+  return phrase_start(tokens, q - 1);
+}
+
+std::vector<std::size_t> words_before_value(const std::vector<Token>& tokens, std::size_t value) {
+  std::vector<std::size_t> out;
+  const std::size_t start = start_past_asides(tokens, value);
+  const std::size_t most = start == phrase_start(tokens, value) ? kMaxSplitWords : kMaxAsideWords;
+  for (std::size_t p = value; p > start && out.size() < most; --p) {
+    const Token& t = tokens[p - 1];
+    if (is_mark_token(t, "=") || is_mark_token(t, ":") || (most == kMaxAsideWords && is_mark_token(t, ","))) continue;
+    if (t.kind != TokenKind::Word) break;
+    // "an interference of 0.04 mm measured on the diameter": the words that lead to the value
+    if (out.empty() && leads_to_value(t)) continue;
+    out.insert(out.begin(), p - 1);
+  }
+  return out;
+}
+
+std::vector<std::size_t> words_after_unit(const ValueTerms& terms, const std::vector<Token>& tokens,
+                                          std::size_t value) {
+  std::vector<std::size_t> out;
+  for (std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
+       p < tokens.size() && tokens[p].kind == TokenKind::Word && out.size() < kMaxSplitWords; ++p) {
+    const Token& t = tokens[p];
+    if (ends_words_after(t) && !has_folded(terms.forms.inverting, t.lower)) break;
+    out.push_back(p);
+  }
+  return out;
+}
+
+// "interference 0.1 mm diametral", "interference 0.05 mm on the diameter": a quantity's phrase
+// written on both sides of its value names the value when no longer phrase names it already.
+void read_split_phrase(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value,
+                       ValuePhrase& phrase) {
+  const std::vector<std::size_t> before = words_before_value(tokens, value);
+  const std::vector<std::size_t> after = words_after_unit(terms, tokens, value);
+  const std::size_t named = phrase.quantities.empty() ? 0 : phrase.last - phrase.first + 1;
+  if (!before.empty() && start_past_asides(tokens, value) != phrase_start(tokens, value)) {
+    // the words before it, asides and all, name it on their own
+    std::vector<Token> joined;
+    for (std::size_t p : before) joined.push_back(tokens[p]);
+    for (const QuantityHit& hit : named_quantities(terms, joined)) {
+      if (hit.last - hit.first + 1 <= named) continue;
+      phrase.quantities = {hit.quantity};
+      phrase.first = before[hit.first];
+      phrase.last = before[hit.last];
+      phrase.compound.clear();
+      return;
+    }
+  }
+  if (before.empty() || after.empty()) return;
+  for (const bool after_first : {false, true}) {
+    std::vector<std::size_t> order = after_first ? after : before;
+    const std::vector<std::size_t>& rest = after_first ? before : after;
+    const std::size_t joint = order.size();
+    order.insert(order.end(), rest.begin(), rest.end());
+    std::vector<Token> joined;
+    for (std::size_t p : order) joined.push_back(tokens[p]);
+    for (const QuantityHit& hit : named_quantities(terms, joined)) {
+      if (hit.first >= joint || hit.last < joint) continue;  // not on both sides
+      if (hit.last - hit.first + 1 <= named) continue;
+      phrase.quantities = {hit.quantity};
+      phrase.first = std::min(order[hit.first], order[hit.last]);
+      phrase.last = std::max(order[hit.first], order[hit.last]);
+      phrase.compound.clear();
+      return;
+    }
+  }
+}
+
+// The words from `first` to `last` in lower case, as the question writes them.
+std::string words_written(const std::vector<Token>& tokens, std::size_t first, std::size_t last) {
+  std::string out;
+  for (std::size_t p = first; p <= last && p < tokens.size(); ++p)
+    out += (out.empty() ? "" : " ") + tokens[p].lower;
+  return out;
+}
+
+// The nouns a value may be said of, nearest first: the noun it stands in parentheses after ("shaft"
+// of "a shaft (radius 30 mm)", "rotor" of "rotor 1 (J = 3 kg m^2)") or the owner a possessive names
+// ("the hub's outer radius"); the subject of its clause ("the shaft is solid with radius 30 mm");
+// the label its sentence is written under ("Shaft: solid, diameter 80 mm").
+std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size_t start, std::size_t value) {
+  std::vector<std::string> out;
+  for (std::size_t p = value; p > start && out.empty(); --p) {
+    const Token& t = tokens[p - 1];
+    if (t.kind == TokenKind::Word && t.lower.size() > 2 && t.lower.ends_with("'s"))
+      out.push_back(fold_word(t.lower.substr(0, t.lower.size() - 2)));
+    if (!is_mark_token(t, "(") || p < 2) continue;
+    std::size_t noun = p - 2;
+    if (tokens[noun].kind == TokenKind::Number && noun > 0) --noun;
+    if (tokens[noun].kind == TokenKind::Word) out.push_back(fold_word(bare_lower(tokens[noun])));
+  }
+  std::size_t first = start;
+  while (first < value && tokens[first].kind == TokenKind::Word && in_word_list(tokens[first].lower, ARTICLE_WORDS))
+    ++first;
+  if (first + 1 < value && tokens[first].kind == TokenKind::Word && tokens[first + 1].kind == TokenKind::Word &&
+      in_word_list(tokens[first + 1].lower, SUBJECT_VERBS))
+    out.push_back(fold_word(bare_lower(tokens[first])));
+  std::size_t sentence = start;
+  while (sentence > 0 && !(tokens[sentence - 1].kind == TokenKind::Symbol &&
+                           in_word_list(tokens[sentence - 1].text, SENTENCE_END_MARKS)))
+    --sentence;
+  if (sentence + 2 < value && tokens[sentence].kind == TokenKind::Word && is_mark_token(tokens[sentence + 1], ":"))
+    out.push_back(fold_word(bare_lower(tokens[sentence])));
+  return out;
+}
+
+// "an 80 mm shaft", "a 50 mm solid steel shaft", "a 4 m simply supported beam carries ...": the
+// first noun of a part in the words right after the value, up to a connector, when those words hold
+// no measure word ("a 1.2 m long shaft" is a length); or the part named right before it.
+std::string part_size(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens,
+                      std::size_t value) {
+  if (terms.part_sizes.empty()) return {};
+  const std::size_t from = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  const std::size_t end = phrase_end(tokens, value).first;
+  for (std::size_t p = from; p < end; ++p)
+    if (is_size_word(measures, fold_word(bare_lower(tokens[p])))) return {};
+  const auto size_of_part = [&](const Token& t) -> std::string {
+    const std::string word = fold_word(bare_lower(t));
+    for (const PartSizes& sizes : terms.part_sizes)
+      if (has_folded(sizes.nouns, word)) return sizes.size;
+    return {};
+  };
+  for (std::size_t p = from; p < end; ++p)
+    if (std::string size = size_of_part(tokens[p]); !size.empty()) return size;
+  // "on a solid steel shaft of 50 mm": the part named right before "of" and the value; or right
+  // before the value, when a mark closes it ("shaft 100 mm, hub ..."): "the shaft 100 mm from the
+  // bearing" is a distance.
+  if (value >= 2 && tokens[value - 1].lower == "of" && tokens[value - 2].kind == TokenKind::Word)
+    return size_of_part(tokens[value - 2]);
+  const bool closed = from >= tokens.size() || tokens[from].kind == TokenKind::Symbol;
+  if (value >= 1 && closed && tokens[value - 1].kind == TokenKind::Word) return size_of_part(tokens[value - 1]);
+  return {};
+}
+
+// +1 when the words bound to the value from before name it a maximum ("maximum stress 300 MPa",
+// "smax = 300 MPa"), -1 a minimum, 0 neither or both.
+// "peak" of "160 MPa peak to peak" is a word of the range, no maximum: the words of a quantity's
+// phrase (`in_phrase`, one per token) name no extreme.
+int extreme_named(const ValueTerms& terms, const std::vector<Token>& tokens, std::size_t value,
+                  const std::vector<bool>& in_phrase) {
+  bool high = false, low = false;
+  for (std::size_t p = phrase_start(tokens, value); p < value; ++p) {
+    if (in_phrase[p]) continue;
+    high = high || names_one_of(tokens[p], terms.extremes.maximum);
+    low = low || names_one_of(tokens[p], terms.extremes.minimum);
+  }
+  return high == low ? 0 : high ? 1 : -1;
+}
+}  // namespace
+
+// What each token says of how a load lies: whole ("non-uniform"), by its pieces ("linearly" of
+// "linearly-varying"), or with the words after it ("linear load").
+std::vector<LoadKind> token_loads(const LoadWords& loads, const std::vector<Token>& tokens) {
+  std::vector<LoadKind> out(tokens.size(), LoadKind::Unsaid);
+  if (loads.uniform.empty() && loads.varying.empty() && loads.point.empty() && loads.phrases.empty()) return out;
+  std::vector<std::string> folded(tokens.size());
+  for (std::size_t p = 0; p < tokens.size(); ++p)
+    if (tokens[p].kind == TokenKind::Word) folded[p] = fold_word(bare_lower(tokens[p]));
+  const auto entry_at = [&](const std::vector<std::string>& entry, std::size_t p) {
+    if (p + entry.size() > tokens.size()) return false;
+    for (std::size_t k = 0; k < entry.size(); ++k)
+      if (tokens[p + k].kind != TokenKind::Word || folded[p + k] != entry[k]) return false;
+    return true;
+  };
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word) continue;
+    out[p] = loads.kind_said(folded[p]);
+    if (tokens[p].lower.find_first_of("-_") != std::string::npos)
+      for (const std::string& piece : token_pieces(tokens[p])) out[p] = std::max(out[p], loads.kind_said(piece));
+    for (const auto& [entry, kind] : loads.phrases)
+      if (kind > out[p] && entry_at(entry, p)) out[p] = kind;
+  }
+  return out;
+}
+namespace {
+
+struct LoadSaid {
+  LoadKind kind = LoadKind::Unsaid;
+  std::size_t word = 0;
+};
+
+LoadSaid load_in(const std::vector<LoadKind>& said, std::size_t from, std::size_t to) {
+  LoadSaid out;
+  for (std::size_t p = from; p < to && p < said.size(); ++p)
+    if (said[p] > out.kind) out = {said[p], p};
+  return out;
+}
+
+// The words written right after a value and its unit, past a comma or an opening parenthesis, up
+// to a connector, a mark or another value: "6 kN/m triangular", "6 kN/m (triangular)", "6 kN/m,
+// linearly varying".
+std::size_t words_after_end(const std::vector<Token>& tokens, std::size_t from) {
+  std::size_t p = from;
+  while (p < tokens.size() && tokens[p].kind == TokenKind::Word && !ends_words_after(tokens[p])) ++p;
+  return p;
+}
+
+// The most tokens a unit written after a number takes that a value's end is looked back over.
+constexpr std::size_t kLongestUnit = 16;
+
+// The value whose number and unit end right before `p`, if one does ("2 kN/m" of "2 kN/m and 6 kN/m").
+std::optional<std::size_t> value_ending_before(const std::vector<Token>& tokens, std::size_t p) {
+  for (std::size_t q = p; q > 0 && p - q <= kLongestUnit; --q) {
+    const std::size_t v = q - 1;
+    if (tokens[v].kind == TokenKind::Number || tokens[v].kind == TokenKind::List)
+      return v + unit_or_percent_tokens_after(tokens, v) + 1 == p ? std::optional<std::size_t>(v) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// "2 kN/m to 6 kN/m", "0 at A to 9 kN/m": the words between the value before and this one run to it.
+bool opens_range_to(const std::vector<Token>& tokens, std::size_t from, std::size_t value) {
+  for (std::size_t p = from; p < value; ++p)
+    if (tokens[p].kind == TokenKind::Word && tokens[p].lower == "to") return true;
+  return false;
+}
+
+// How the words bound to the value say its load lies: those before it back to where its phrase
+// starts, else those written right after it, else those of the label it is written under
+// ("triangular load: w = 6 kN/m") or before a parenthesis it follows, else, where the value before it opens a range to it ("from 0 at
+// A to 9 kN/m at B", "between 2 and 6 kN/m"), that value's.
+LoadSaid value_load(const std::vector<Token>& tokens, const std::vector<LoadKind>& said, std::size_t value) {
+  std::size_t v = value;
+  for (std::size_t looked = 0; looked < tokens.size(); ++looked) {
+    const std::size_t start = phrase_start(tokens, v);
+    if (const LoadSaid before = load_in(said, start, v); before.kind != LoadKind::Unsaid) return before;
+    if (v == value) {
+      std::size_t after = v + unit_or_percent_tokens_after(tokens, v) + 1;
+      if (after < tokens.size() && (is_mark_token(tokens[after], ",") || is_mark_token(tokens[after], "("))) ++after;
+      if (const LoadSaid own = load_in(said, after, words_after_end(tokens, after)); own.kind != LoadKind::Unsaid)
+        return own;
+    }
+    if (start == 0) return {};
+    const Token& edge = tokens[start - 1];
+    if (is_mark_token(edge, ":") && start >= 2) {
+      const std::size_t label = phrase_start(tokens, start - 1);
+      return load_in(said, label, start - 1);
+    }
+    // "a uniformly varying load (UVL) of 6 kN/m": the words before the parenthesis and in it
+    if (is_mark_token(edge, ")")) {
+      std::size_t open = start - 1;
+      while (open > 0 && !is_mark_token(tokens[open], "(") && !ends_clause(tokens[open])) --open;
+      return is_mark_token(tokens[open], "(") ? load_in(said, phrase_start(tokens, open), start - 1) : LoadSaid{};
+    }
+    std::optional<std::size_t> opening;
+    if (edge.kind == TokenKind::Word && edge.lower == "and" && start == v)
+      opening = value_ending_before(tokens, start - 1);
+    else if (opens_range_to(tokens, start, v))
+      opening = value_ending_before(tokens, start);
+    if (!opening) return {};
+    v = *opening;
+  }
+  return {};
+}
+
+// Whether a unit of measure is written after the value: "30 kN/m", not "90 %".
+bool has_unit_of_measure(const std::vector<Token>& tokens, std::size_t value) {
+  const auto unit = read_unit_after(tokens, value);
+  return unit && !is_dimensionless(unit->unit.dim);
+}
+
+// "the load ranges from 100 N to 400 N": a word of a quantity that is a verb of cycling, before the
+// span it cycles over, names no quantity.
+bool says_cycling_span(const ValueTerms& terms, const std::vector<Token>& tokens, const QuantityHit& hit) {
+  const std::size_t after = hit.last + 1;
+  return hit.first == hit.last && after < tokens.size() &&
+         (tokens[after].lower == "from" || tokens[after].lower == "between") &&
+         names_one_of(tokens[hit.first], terms.extremes.cycling);
+}
+
+// A word before a value that opens a clause of its own ("given", "when", "which") or asks: what stands
+// before it is said of something else.
+bool opens_own_clause(const Token& t) {
+  return t.kind == TokenKind::Word && in_word_list(t.lower, OWN_CLAUSE_OPENERS);
+}
+
+bool says_something(const std::string& piece, const Token& t) {
+  if (in_word_list(t.lower, CONNECTOR_WORDS) || in_word_list(t.lower, LEAD_FILLER_WORDS) || is_stop_word(t.lower))
+    return false;
+  return !is_stop_word(piece) && !in_word_list(piece, CONNECTOR_WORDS) && !in_word_list(piece, LEAD_FILLER_WORDS) &&
+         !is_list_noun(piece);
+}
+
+bool is_verb_of(const ModelWords& words, const Token& t) {
+  return t.kind == TokenKind::Word && words.verbs.contains(fold_word(bare_lower(t)));
+}
+
+// The words of a value's own phrase: those before it after the last verb ("a thin cylinder ... holds a
+// vacuum of 60 kPa"), and none when a question verb stands before it (the words between ask); words
+// written right after the value before it are that value's ("a beam 6 m long with a load of 10 kN",
+// "8 mm pitch lifts 20 kN"); words after its unit stop at a verb ("2 m length carries a torque").
+// "Line shaft: 15 kW at 1450 rpm", "Soderberg line - alternating 120 MPa": words before a colon or a
+// label's dash that name no quantity title what the question is about, not the value after them.
+// Where they name one ("Proof stress: 300 MPa") they are the value's.
+std::size_t past_title(const WordSet& quantity_words, const std::vector<Token>& tokens, std::size_t from,
+                       std::size_t value) {
+  std::size_t mark = value;
+  for (std::size_t p = from; p < value; ++p)
+    if (is_mark_token(tokens[p], ":") || is_label_dash(tokens[p])) mark = p;
+  if (mark == value) return from;
+  for (std::size_t p = from; p < mark; ++p)
+    if (tokens[p].kind == TokenKind::Word)
+      for (const std::string& piece : token_pieces(tokens[p]))
+        if (quantity_words.contains(piece)) return from;
+  return mark + 1;
+}
+
+std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantity_words, const std::vector<Token>& tokens,
+                                 std::size_t value) {
+  std::size_t from = past_title(quantity_words, tokens, phrase_start(tokens, value), value);
+  // "rotating beam (uncorrected) endurance limit 300 MPa": a parenthesis inside the words that name
+  // the value is theirs
+  constexpr std::size_t kLongestAside = 6;
+  while (from > 1 && from < value && is_mark_token(tokens[from - 1], ")") && tokens[from].kind == TokenKind::Word) {
+    std::size_t open = from - 2;
+    while (open > 0 && from - open <= kLongestAside && tokens[open].kind == TokenKind::Word) --open;
+    if (!is_mark_token(tokens[open], "(") || open + 2 == from) break;  // words only, at least one
+    from = phrase_start(tokens, open);
+  }
+  // "the rms torque on a 40 mm solid shaft": a value between an article and its noun is that noun's
+  if (value > 0 && tokens[value - 1].kind == TokenKind::Word && in_word_list(tokens[value - 1].lower, ARTICLE_WORDS))
+    from = value;
+  const bool after_value = from > 0 && ends_a_value(tokens, from - 1);
+  for (std::size_t p = value; p > from; --p) {
+    const Token& t = tokens[p - 1];
+    if (t.kind == TokenKind::Word && is_question_verb(t.lower)) {
+      from = value;
+      break;
+    }
+    if (is_verb_of(words, t) || opens_own_clause(t)) {
+      from = p;
+      break;
+    }
+  }
+  // "a 50 kN/m spring with damping 200 N s/m": the words after the value before, up to the first
+  // connector, are that value's
+  if (after_value)
+    for (std::size_t p = from; p < value; ++p)
+      if (tokens[p].kind == TokenKind::Word && in_word_list(tokens[p].lower, CONNECTOR_WORDS) &&
+          !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS) && !leads_to_value(tokens[p])) {
+        from = p + 1;
+        break;
+      }
+  if (after_value)
+    while (from < value && tokens[from].kind == TokenKind::Word &&
+           words.sizing.contains(fold_word(bare_lower(tokens[from]))))
+      ++from;
+  std::vector<WordPiece> out;
+  for (WordPiece& piece : word_pieces(tokens, from, value))
+    if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+  const auto [end, closes] = phrase_end(tokens, value);
+  if (!closes) return out;
+  for (WordPiece& piece : word_pieces(tokens, value + unit_or_percent_tokens_after(tokens, value) + 1, end)) {
+    if (is_verb_of(words, tokens[piece.token])) break;
+    if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+  }
+  return out;
+}
+}  // namespace
+
+
+const ValuePhrase& ValuePhrases::of(std::size_t value) const {
+  static const ValuePhrase kNone;
+  return value < at.size() ? at[value] : kNone;
+}
+
+ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const WordSet& symbols,
+                                const WordSet& quantity_words, const std::vector<Token>& tokens) {
+  const MeasureWords& measures = words.measures;
+  ValuePhrases out;
+  out.at.resize(tokens.size());
+  out.pieces.reserve(tokens.size());
+  for (const Token& t : tokens) out.pieces.push_back(t.kind == TokenKind::Word ? token_pieces(t) : std::vector<std::string>());
+  for (const WordPiece& piece : word_pieces(tokens, 0, tokens.size())) out.said.insert(piece.word);
+  std::vector<std::size_t> values;
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (is_value(tokens, i)) values.push_back(i);
+  const std::vector<QuantityHit> hits = named_quantities(terms, tokens);
+  std::vector<bool> in_phrase(tokens.size(), false);
+  for (const QuantityHit& hit : hits)
+    for (std::size_t p = hit.first; p <= hit.last; ++p) in_phrase[p] = true;
+  for (std::size_t v : values) {
+    out.at[v].subjects = subjects_of(tokens, phrase_start(tokens, v), v);
+    for (const std::string& subject : out.at[v].subjects) out.subjects.insert(subject);
+    out.at[v].part_size = part_size(terms, measures, tokens, v);
+    out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
+    out.at[v].own = own_words(words, quantity_words, tokens, v);
+  }
+  const std::vector<LoadKind> loads = token_loads(words.loads, tokens);
+  for (std::size_t v = 0; v < tokens.size(); ++v)
+    if (is_value(tokens, v) || tokens[v].kind == TokenKind::List) {
+      const LoadSaid load = value_load(tokens, loads, v);
+      out.at[v].load = load.kind;
+      out.at[v].load_word = load.word;
+    }
+  for (const QuantityHit& hit : hits) {
+    const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
+    const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);
+    if (names_asked_result(tokens, hit, next, symbols) || says_cycling_span(terms, tokens, hit)) continue;
+    const bool after_previous = after != values.begin() && said_after(terms.forms, tokens, *std::prev(after), hit);
+    // "Polar moment of inertia of a bar 25 mm in radius?": a value its own measure noun follows is
+    // named by it, and the quantity before it is the asked one; "a 200 mm stroke, rod 350 mm long"
+    // names the value before it
+    if (next && hit.last < *next && own_measure_after(measures, tokens, *next) && !after_previous) continue;
+    std::optional<std::size_t> owner;
+    const bool labels = next && labels_next(tokens, in_phrase, hit, *next) &&
+                        !(after_previous && own_measure_after(measures, tokens, *next));
+    if (labels && !sizes_a_noun(tokens, hit, *next))
+      owner = *next;
+    else if (!labels && after_previous)
+      owner = *std::prev(after);
+    else if (!labels && next && phrase_start(tokens, *next) <= hit.first && !sizes_a_noun(tokens, hit, *next) &&
+             !named_between(in_phrase, hit.last, *next))
+      owner = *next;
+    if (!owner || (terms.quantities[hit.quantity].plain && has_unit_of_measure(tokens, *owner))) continue;
+    if (measured_otherwise(terms.quantities[hit.quantity], tokens, *owner)) {
+      for (const WordPiece& piece : word_pieces(tokens, hit.first, hit.last + 1))
+        out.at[*owner].not_named.push_back(piece.word);
+      continue;
+    }
+    ValuePhrase& phrase = out.at[*owner];
+    if (phrase.quantities.empty()) phrase.first = hit.first, phrase.last = hit.last;
+    phrase.first = std::min(phrase.first, hit.first);
+    phrase.last = std::max(phrase.last, hit.last);
+    if (std::find(phrase.quantities.begin(), phrase.quantities.end(), hit.quantity) == phrase.quantities.end())
+      phrase.quantities.push_back(hit.quantity);
+    if (hit.compound) phrase.compound = words_written(tokens, hit.first, hit.last);
+  }
+  for (std::size_t v : values) read_split_phrase(terms, tokens, v, out.at[v]);
+  return out;
+}
+
+}  // namespace mk::ask

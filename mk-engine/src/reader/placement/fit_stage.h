@@ -1,0 +1,162 @@
+#pragma once
+// The working state shared by the two stages of a capability fit.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "candidates/reading.h"
+#include "index/question_index.h"
+#include "pack/model.h"
+#include "phrases/value_phrases.h"
+#include "placement/context_words.h"
+#include "placement/member_ends.h"
+#include "tokens/token.h"
+#include "units/unit.h"
+
+namespace mk::ask {
+
+struct FitState {
+  FitState(const QuestionIndex& index, const Model& model, const Procedure& procedure, const std::vector<Token>& tokens,
+           const ValuePhrases& phrases, const CapabilityTexts& texts)
+      : index(index), model(model), procedure(procedure), tokens(tokens), phrases(phrases), texts(texts) {}
+
+  const QuestionIndex& index;
+  const Model& model;
+  const Procedure& procedure;
+  const std::vector<Token>& tokens;
+  const ValuePhrases& phrases;  // the words bound to each stated value, read once per question
+  const CapabilityTexts& texts;  // the words of the procedure's own texts
+  PlacedValues placed;
+  WordMap<std::size_t> value_at;  // the token where each placed value is written
+  WordSet refused;                // inputs whose value was written but could not be taken: still needed
+  WordSet signed_by_extremes;     // inputs worked out from a maximum and a minimum, each with its own sign
+  WordSet said_zero;              // inputs the words say are zero ("no collar friction")
+  WordSet from_turning_point;     // angles converted from the turning point the question measures from
+  WordSet spread_totals;          // loads per unit length given a total load spread over the span
+  // Words putting a load mid-span read with a pair of values ("40 kN at midspan and 20 kN at 2 m"),
+  // and the entries of the list of positions they give: filled with half the span once the span
+  // is read (read_midspan).
+  bool midspan_in_pairs = false;
+  // "1 m right of midspan": the value measured from the middle of the span.
+  struct MidspanOffset {
+    std::size_t value = 0;  // its token
+    int sign = 0;           // +1 away from the end the capability's position is measured from, -1 toward it
+    std::size_t end = 0;    // past the words that name the middle
+  };
+  std::optional<MidspanOffset> midspan_offset;
+  std::vector<std::size_t> midspan_entries;
+  std::string midspan_list;
+  std::optional<std::size_t> whole_of_parts;  // a whole length the parts of a member add up to
+  std::vector<bool> used;  // one per token: consumed by a value already read
+  // The folded words of the noun phrase the question asks for, read before the numbers are placed:
+  // they name the result, not a value they stand near ("the hoop stress in a cylinder of 500 mm radius").
+  WordSet asked_words;
+  // What the gate found for each stated value and input, by token and input (value_gate.cpp): the
+  // place in the value's own words of the first word that is not the input's, kGateUnread until
+  // read, kGatePasses when every word is.
+  mutable std::vector<std::int16_t> gate_found;
+  CandidateReading reading;
+  // The question as words: the tokens with every stated value, its symbol and "=", and the unit
+  // or "%" written after any number turned into blank numbers, so no part of a value is read
+  // as a word of what is asked.
+  std::vector<Token> words;
+  // Where the question says what it asks of this capability (where_asked, asked_clause.h): read
+  // once the stated values are blanked.
+  std::optional<std::vector<Token>> asked;
+  std::optional<std::vector<Token>> may_ask;  // the words the asked clause is looked for in, read once
+  std::pair<std::size_t, std::size_t> asked_span;  // its place in `words`
+  // The outputs asked for when the question asks for several at once (then there is no target).
+  std::vector<std::string> asked_outputs;
+  std::optional<std::string> leading_output;  // the one of those the answer leads with
+  std::vector<int> input_segments;             // per input: the part of a member it is said of, or 0
+  std::vector<std::optional<Unit>> stated_units;  // per input: the unit a plain input states its numbers in
+  // The words of the asked result and those of every quantity of the capability, read once the
+  // result is read, for the checks of the asked words (asked_checks.cpp).
+  std::optional<WordSet> own_result_words, quantity_words;
+  std::optional<WordSet> own_words;  // the capability's own words (asked_checks.cpp)
+  bool shared_among_parts = false;  // a whole was divided among the parts the question asks one of
+  // Inner sizes placed from a number whose words name the outer size ("1 m outside diameter"), with
+  // the number as written and as taken ("800 mm / 2"): the wall is still to be taken off
+  // (take_wall_off_outer_sizes).
+  WordMap<std::pair<std::string, std::string>> from_outer_size;
+  // Mean sizes of a coil placed from a number whose words name its outer (+1) or inner (-1) size,
+  // with the word that says so and the number as written: the strand is still to be taken off or
+  // added (take_strand_off_sides).
+  struct SidedSize {
+    int side;
+    std::string word, written;
+  };
+  WordMap<SidedSize> from_sided_size;
+};
+
+// The words of an input or an output of the procedure being read, as input_words and output_words
+// (reader_words.h) read them, read once per model.
+inline const WordSet& input_words(const FitState& s, const InputSpec& in) { return s.texts.of(s.procedure, in).words; }
+inline const WordSet& output_words(const FitState& s, const OutputSpec& out, bool pieces) {
+  const OutputTexts& texts = s.texts.of(s.procedure, out);
+  return pieces ? texts.named_by : texts.words;
+}
+
+// The words of the question that say what it asks of this capability.
+const std::vector<Token>& asked_clause(FitState& state);
+
+// A number that labels a part in the asked clause ("the node from rotor 1") names the result
+// asked, so it is no stated value: taken out before the numbers are placed.
+void keep_asked_labels(FitState& state);
+
+// The first stage: values written against a symbol, lists, and numbers placed by their words.
+void place_stated_values(FitState& state);
+
+// Whether another capability could read the question's values: its first stage places every value
+// stated, or gives every input it requires one. Only then does a word that tells it from this
+// capability matter; otherwise the word describes the object.
+bool could_read_values(const FitState& state, const Procedure& other);
+
+// Whether the output is the target, or without a target one of the outputs asked for at once.
+bool is_asked_output(const FitState& state, const OutputSpec& out);
+
+// The second stage's checks of what the question asks for.
+struct AskedPhrase {
+  std::vector<std::string> head, complement;
+  WordSet words;
+};
+void check_asked_part(FitState& state, float rarity);
+// "the deflection at quarter span", "the moment at mid-length" of a cantilever's tip deflection: the
+// question asks the result of a member at a point along its span that the result's own words do not
+// name, so the answer would give it elsewhere.
+void check_asked_place(FitState& state);
+// "the right part", "segment 2", "the far end": each word before a member's part or end in the
+// asked words names where the asked result is, or the reading says which word names none.
+void check_asked_member_place(FitState& state);
+// "pitch 8 mm, double start": the lead of a thread of several starts is not the pitch the question
+// gives; a value its own words do not name the lead is taken off the lead, and the reading says why.
+void check_thread_starts(FitState& state);
+// "Reaction in N?" of a result given only in kN: the answer would not be in the unit asked.
+void check_wanted_unit(FitState& state);
+
+// "four identical springs ... the stiffness of each spring", where the asked output is by its own
+// meaning the whole of them ("required total stiffness") and no input was read as one part's
+// share: the answer would give the whole for one part, so the reading says so.
+void check_whole_asked_of_each(FitState& state);
+void check_distinguishing_words(FitState& state, const WordSet& question_word_set,
+                                const std::optional<EndPair>& question_ends);
+AskedPhrase read_asked_phrase(FitState& state);
+void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::size_t common);
+void check_asked_head(FitState& state, const AskedPhrase& asked);
+void check_asked_complement(FitState& state, const AskedPhrase& asked);
+// The asked quantity a reading does not read, as a noun: "does the rod extend" is the elongation
+// of "the rod", the quantity "extend" stands in for; other asked words as they are.
+void say_asked_unread(CandidateReading& reading, const ModelWords& words, const std::vector<std::string>& head);
+
+// The words a capability reads that its document need not hold: the lower-case symbols of its inputs
+// and outputs, the pieces of its outputs' symbols, the words of its choices, of the directions its
+// results tell apart and of the vibration it computes.
+WordSet read_capability_own_words(const ModelWords& words, const Procedure& p);
+
+// Whether the question writes the shape letter of the capability's own name ("I-beam" for the
+// I-section).
+bool names_own_shape(const FitState& state);
+
+}  // namespace mk::ask

@@ -1,0 +1,151 @@
+#include "placement/member_ends.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ask/reader_english.h"
+#include "words/reader_words.h"
+
+namespace mk::ask {
+
+int end_condition(const EndWords& e, std::string_view w) {
+  const auto it = e.conditions.find(w);
+  return it == e.conditions.end() ? 0 : it->second;
+}
+
+namespace {
+
+bool names_an_end(const EndWords& e, std::string_view w) { return e.nouns.contains(w) || in_word_list(w, OTHER_END_WORDS); }
+
+// "a pinned-end strut": a condition and an end noun before the member the two describe; not "one
+// fixed end", "the pinned end of the strut" nor "the fixed-end moment".
+bool describes_the_member(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
+  if (i + 2 >= w.size() || !e.before_member.contains(w[i + 1]) || !e.described_members.contains(w[i + 2])) return false;
+  return i == 0 || !in_word_list(w[i - 1], OTHER_END_WORDS);
+}
+
+// The most words looked back from such a verb for the member it is said of.
+constexpr std::size_t kMemberWordsBefore = 5;
+
+// "a 2 m column, pinned-end", "a strut of length 2.5 m is pinned-end": a condition and an end noun
+// said after the member they describe, right after its noun or after "is", hold at both ends.
+bool describes_the_member_before(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
+  if (i == 0 || i + 1 >= w.size() || !e.before_member.contains(w[i + 1])) return false;
+  if (e.described_members.contains(w[i - 1])) return true;
+  if (!in_word_list(w[i - 1], LINKING_VERBS)) return false;
+  for (std::size_t k = i - 1; k > 0 && i - k <= kMemberWordsBefore; --k) {
+    if (e.described_members.contains(w[k - 1])) return true;
+    if (names_an_end(e, w[k - 1]) || end_condition(e, w[k - 1]) != 0) return false;
+  }
+  return false;
+}
+
+constexpr std::size_t kEndWordsAfter = 4;
+constexpr std::size_t kEndWordsBefore = 3;
+
+// How many ends the condition word at `i` is said of: 2 for "pinned at both ends", "both ends
+// fixed", "pin-ended" or "fixed ends"; 1 for "fixed at the base", "free at the other" or a
+// condition written beside another ("fixed-free", "fixed-fixed"); else 0.
+std::size_t ends_said(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
+  if (i + 1 < w.size() && e.both_after.contains(w[i + 1])) return 2;
+  if (describes_the_member(e, w, i) || describes_the_member_before(e, w, i)) return 2;
+  if ((i > 0 && end_condition(e, w[i - 1]) != 0) || (i + 1 < w.size() && end_condition(e, w[i + 1]) != 0)) return 1;
+  const std::size_t from = i >= kEndWordsBefore ? i - kEndWordsBefore : 0;
+  const std::size_t to = std::min(w.size(), i + 1 + kEndWordsAfter);
+  for (std::size_t k = from; k + 1 < to; ++k)
+    if (k != i && in_word_list(w[k], BOTH_WORDS) && e.both_noun.contains(w[k + 1])) return 2;
+  for (std::size_t k = from; k < to; ++k)
+    if (k != i && names_an_end(e, w[k])) return 1;
+  return 0;
+}
+
+EndPair ordered(EndPair ends) { return ends.first <= ends.second ? ends : EndPair{ends.second, ends.first}; }
+
+// The conditions the words say the member's ends are held in, one entry per end: "fixed at both
+// ends", "the fixed ends" and "fixed-fixed" say fixed twice, however often the words repeat it;
+// "fixed at the base, free at the top" say fixed and free.
+std::vector<int> conditions_said(const EndWords& e, const std::vector<std::string>& w) {
+  std::vector<std::pair<int, std::size_t>> ends;  // a condition and the ends it is said of, at most 2
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const int c = end_condition(e, w[i]);
+    std::size_t n = c == 0 ? 0 : ends_said(e, w, i);
+    if (n == 0) continue;
+    if (i + 1 < w.size() && w[i + 1] == w[i]) n = 2;
+    auto it = std::find_if(ends.begin(), ends.end(), [&](const auto& end) { return end.first == c; });
+    if (it == ends.end())
+      ends.emplace_back(c, n);
+    else
+      it->second = std::max(it->second, n);
+  }
+  std::vector<int> said;
+  for (const auto& [c, n] : ends) said.insert(said.end(), n, c);
+  return said;
+}
+
+// The pairs of conditions the members and named pairs the words name say ("a cantilever",
+// "simply supported"), a longer name before the names in it: "a propped cantilever" is no
+// cantilever, "a cantilever propped at its end" names both.
+std::vector<EndPair> named_pairs(const EndWords& e, const std::vector<std::string>& w) {
+  std::vector<EndPair> out;
+  std::vector<bool> taken(w.size(), false);
+  for (const auto& [words, ends] : e.names)
+    for (std::size_t s = 0; !words.empty() && s + words.size() <= w.size(); ++s) {
+      const auto at = w.begin() + static_cast<std::ptrdiff_t>(s);
+      const auto taken_at = taken.begin() + static_cast<std::ptrdiff_t>(s);
+      const auto taken_end = taken_at + static_cast<std::ptrdiff_t>(words.size());
+      if (!std::equal(words.begin(), words.end(), at) || std::find(taken_at, taken_end, true) != taken_end) continue;
+      out.push_back(ordered(ends));
+      std::fill(taken_at, taken_end, true);
+    }
+  return out;
+}
+
+}  // namespace
+
+std::optional<EndPair> member_ends(const EndWords& e, const std::vector<std::string>& words) {
+  const std::vector<int> said = conditions_said(e, words);
+  if (said.size() == 2) return ordered({said[0], said[1]});
+  if (said.size() > 2) return std::nullopt;
+  // Neither end or one end said: the one member the words name, if it has that end.
+  std::optional<EndPair> named;
+  for (const EndPair& pair : named_pairs(e, words)) {
+    if (named && *named != pair) return std::nullopt;
+    named = pair;
+  }
+  if (named && !said.empty() && named->first != said[0] && named->second != said[0]) return std::nullopt;
+  return named;
+}
+
+std::optional<EndPair> choice_ends(const EndWords& e, std::string_view choice) {
+  const std::vector<std::string> parts = phrase_words(choice);
+  std::string named;
+  for (const std::string& part : parts) named += (named.empty() ? "" : " ") + part;
+  if (const auto member = e.members.find(named); member != e.members.end()) return ordered(member->second);
+  if (const auto other = e.choices.find(named); other != e.choices.end()) return ordered(other->second);
+  if (parts.size() != 2) return std::nullopt;
+  const int a = end_condition(e, parts[0]), b = end_condition(e, parts[1]);
+  if (a == 0 || b == 0) return std::nullopt;
+  return ordered({a, b});
+}
+
+bool names_other_ends(const EndWords& e, const std::optional<EndPair>& said, std::string_view choice) {
+  if (!said) return false;
+  const std::optional<EndPair> own = choice_ends(e, choice);
+  return own && *own != *said;
+}
+
+std::string ends_text(const EndWords& e, const EndPair& ends) {
+  const auto name = [&](int c) {
+    return c >= 1 && static_cast<std::size_t>(c) <= e.condition_names.size() ? e.condition_names[c - 1] : std::string();
+  };
+  return name(ends.first) + "-" + name(ends.second);
+}
+
+std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
+  for (const InputSpec& in : p.inputs)
+    for (const std::string& choice : in.choices)
+      if (choice_ends(e, choice)) return std::nullopt;
+  return member_ends(e, phrase_words(p.name));
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,166 @@
+// A value the question states by the words of an input's meaning but writes as no number
+// ("external pressure unknown", "bore radius = ?", "the lead is TBD"): the input is stated, so it is
+// neither missing nor given its default. The reading leaves it empty and quotes what was written.
+// So too digits grouped by threes that could be one number or several ("450 500 rpm").
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/reader_english.h"
+#include "phrases/value_phrases.h"
+#include "placement/context_words.h"
+#include "placement/fit_values.h"
+#include "tokens/text_readers.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+// The most words of an input's name looked back over.
+constexpr std::size_t kMaxNameWords = 5;
+
+bool is_mark(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
+
+bool after_equals(const std::vector<Token>& t, std::size_t at) {
+  return at > 0 && (is_mark(t[at - 1], "=") || is_mark(t[at - 1], ":"));
+}
+
+// "outer radius ?, internal pressure 40 MPa": a "?" set apart after a name and followed by more of
+// the same clause stands where the value belongs; one that closes a sentence asks.
+bool stands_for_value(const std::vector<Token>& t, std::size_t at) {
+  if (!t[at].space_before || at + 1 >= t.size() || t[at - 1].kind != TokenKind::Word) return false;
+  const Token& next = t[at + 1];
+  return is_mark(next, ",") || is_mark(next, ";") || (next.kind == TokenKind::Word && next.lower == "and");
+}
+
+// How many tokens from `at` write no number, or 0: a word such as "unknown", "n/a", digits that make
+// no number ("2..5"), or "?" or "--" right after "=" or ":".
+std::size_t no_number_at(const std::vector<Token>& t, std::size_t at) {
+  const Token& w = t[at];
+  if (w.kind == TokenKind::Word && in_word_list(w.lower, NO_NUMBER_WORDS)) return 1;
+  if (malformed_number(w)) return 1;
+  if (w.kind == TokenKind::Word && w.lower == "n" && at + 2 < t.size() && is_mark(t[at + 1], "/") &&
+      !t[at + 1].space_before && t[at + 2].lower == "a" && !t[at + 2].space_before)
+    return 3;
+  if (at > 0 && is_mark(w, "?") && stands_for_value(t, at)) return 1;
+  if (!after_equals(t, at)) return 0;
+  if (is_mark(w, "?")) return 1;
+  if (is_mark(w, "-")) {
+    std::size_t n = 1;
+    while (at + n < t.size() && is_mark(t[at + n], "-") && !t[at + n].space_before) ++n;
+    return n;
+  }
+  return 0;
+}
+
+// The words after the written non-number end its clause: "unknown force" names a force, no value.
+bool ends_its_clause(const std::vector<Token>& t, std::size_t end) {
+  if (end >= t.size()) return true;
+  const Token& next = t[end];
+  if (next.kind == TokenKind::Word) return next.lower == "and";
+  return next.kind == TokenKind::Symbol && (next.text == "," || next.text == ";" || next.text == "." ||
+                                            next.text == ")" || next.text == "?" || next.text == "!");
+}
+
+// The first token of the name written before the non-number at `at`, past "=", ":" or "is".
+std::size_t name_start(const FitState& s, std::size_t at) {
+  std::size_t p = at;
+  while (p > 0 &&
+         (is_mark(s.tokens[p - 1], "=") || is_mark(s.tokens[p - 1], ":") ||
+          (s.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.tokens[p - 1].lower, UNKNOWN_VALUE_LINKS))))
+    --p;
+  const std::size_t end = p;
+  // "60 mm diameter carrying a torque of ...": a word right after another value is that value's own
+  while (p > 0 && end - p < kMaxNameWords && s.tokens[p - 1].kind == TokenKind::Word && !s.used[p - 1] &&
+         s.tokens[p - 1].lower != "and" && !(p >= 2 && ends_a_value(s.tokens, p - 2)))
+    --p;
+  while (p < end && in_word_list(s.tokens[p].lower, ARTICLE_WORDS)) ++p;
+  return p;
+}
+
+// The empty inputs whose meaning holds most of the name's words; none when it holds none.
+std::vector<const InputSpec*> inputs_named(const FitState& s, std::size_t first, std::size_t last) {
+  std::vector<std::string> name;
+  for (std::size_t p = first; p < last; ++p)
+    if (const std::string w = fold_word(bare_lower(s.tokens[p])); !is_stop_word(w)) name.push_back(w);
+  std::vector<const InputSpec*> best;
+  std::size_t most = 0;
+  for (const InputSpec& in : s.procedure.inputs) {
+    // "diameter unknown" names the diameters of a list input as well
+    if (!(is_number_input(in) || is_list_input(in)) || s.placed.contains(in.symbol) || s.refused.contains(in.symbol))
+      continue;
+    // "radial interference (shaft radius minus hub bore radius)" is named by "radial interference",
+    // not by "bore radius"
+    const std::vector<std::string> meaning = index_words(meaning_without_remarks(meaning_without_default(in.meaning)));
+    const auto held = static_cast<std::size_t>(std::count_if(name.begin(), name.end(), [&](const std::string& w) {
+      return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
+    }));
+    if (held == 0 || held < most) continue;
+    if (held > most) best.clear();
+    most = held;
+    best.push_back(&in);
+  }
+  return best;
+}
+
+// "450 500 rpm": digits grouped by threes that could be one number or several, read as one mark.
+bool grouped_digits(const Token& t) {
+  return t.kind == TokenKind::Symbol && !t.text.empty() && t.text[0] >= '0' && t.text[0] <= '9' &&
+         t.text.find(' ') != std::string::npos;
+}
+
+void read_grouped_digits(FitState& s, std::size_t k) {
+  const auto unit = read_unit_after(s.tokens, k);
+  const std::size_t end = k + 1 + (unit ? unit->tokens : 0);
+  UnplacedValue value{"'" + text_of(s.tokens, k, end) + "' could be one number or several", {}};
+  for (const InputSpec& in : s.procedure.inputs) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+    if (unit && dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
+  }
+  if (value.could_be.size() == 1) s.refused.insert(value.could_be.front());
+  for (std::size_t p = k; p < end; ++p) s.used[p] = true;
+  ++s.reading.unread;
+  s.reading.unplaced.push_back(std::move(value));
+}
+
+}  // namespace
+
+void read_unreadable_named_values(FitState& s) {
+  const auto& t = s.tokens;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (s.used[k]) continue;
+    if (grouped_digits(t[k])) {
+      read_grouped_digits(s, k);
+      continue;
+    }
+    std::size_t span = no_number_at(t, k);
+    if (span == 0) continue;
+    // "length = inf m": the unit written after it is part of what was written; a unit or "=" says it
+    // stands for a value, whatever follows
+    const auto unit = read_unit_after(t, k + span - 1);
+    if (unit) span += unit->tokens;
+    if (!unit && !after_equals(t, k) && !ends_its_clause(t, k + span)) continue;
+    const std::size_t first = name_start(s, k);
+    const std::vector<const InputSpec*> named = inputs_named(s, first, k);
+    // "torque 3.5.1 kN*m" of a capability with no torque among its inputs: digits written as a value
+    // the question states, so quoted as one it could not read rather than dropped ("F = ?" asks)
+    // "clamp load = n/a" whose words name no input of this capability: a value written against a
+    // name all the same ("F = ?" asks)
+    const bool set_against_name = k > 0 && is_mark(t[k - 1], "=") && !is_mark(t[k], "?");
+    if (named.empty() && !malformed_number(t[k]) && !set_against_name) continue;
+    UnplacedValue value{"'" + text_of(t, first, k + span) + "' " + no_number_said(t[k]), {}};
+    for (const InputSpec* in : named) value.could_be.push_back(in->symbol);
+    if (named.size() == 1) s.refused.insert(named.front()->symbol);
+    // "a cantilever of length = inf m": a word of the capability's name stays a word of the question
+    for (std::size_t p = first; p < k + span; ++p)
+      s.used[p] = s.used[p] || !s.texts.name_word_set.contains(fold_word(bare_lower(t[p])));
+    ++s.reading.unread;
+    s.reading.unplaced.push_back(std::move(value));
+    k += span - 1;
+  }
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,280 @@
+#include "placement/value_gate.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "num/spelled_number.h"
+#include "placement/fit_values.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
+#include "tokens/text_readers.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+// The words of the quantity the phrase names were judged against the input already (agreement).
+bool names_the_quantity(const ValuePhrase& phrase, std::size_t token) {
+  return !phrase.quantities.empty() && token >= phrase.first && token <= phrase.last;
+}
+
+// "50 x 100 mm": the times sign written as a letter.
+bool is_times_sign(const std::string& word) { return word == "x"; }
+
+// "M20": a thread's name, which sizes the bolt the value is of.
+bool is_thread_name(const ModelWords& words, const std::string& word) {
+  const std::string prefix = text::to_lower(words.threads.prefix);
+  return !prefix.empty() && word.size() > prefix.size() && word.starts_with(prefix) &&
+         text::is_ascii_digit(word[prefix.size()]);
+}
+
+bool is_one_of(const std::vector<std::string>& list, const std::string& word) {
+  return std::ranges::find(list, word) != list.end();
+}
+
+// Words that say how a whole is shared among parts ("shared equally", "altogether"): the reader of
+// shared wholes judges them.
+bool says_sharing(const SharedWords& shared, const std::string& word) {
+  return is_one_of(shared.words, word) || is_one_of(shared.equally, word) || is_one_of(shared.whole, word) ||
+         is_one_of(shared.between, word) || is_one_of(shared.per_part, word) || is_one_of(shared.together, word);
+}
+
+// Words that say a value is a maximum, a minimum or one end of a cycle: the reader of extremes
+// judges them.
+bool says_extreme(const ExtremeWords& extremes, const std::string& word) {
+  return is_one_of(extremes.maximum, word) || is_one_of(extremes.minimum, word) ||
+         is_one_of(extremes.cycling, word) || is_one_of(extremes.onward, word);
+}
+
+// "tension" of a normal stress, "compressive" of a mean stress: a sign word of an input whose sign
+// the usual convention fixes.
+bool says_sign_of(const ExtremeWords& extremes, const std::string& word, const InputSpec& in, const WordSet& own) {
+  if (!is_one_of(extremes.negative, word) && !is_one_of(extremes.positive, word)) return false;
+  if (!is_one_of(extremes.signed_kinds, in.kind)) return false;
+  return std::ranges::any_of(extremes.signed_words, [&](const std::string& w) { return own.contains(w); });
+}
+
+// "preloaded" of a preload, "transmits" of the power transmitted: one word the other's stem.
+bool shares_stem(const WordSet& own, const std::string& word) {
+  constexpr std::size_t kStemChars = 5;
+  for (const std::string& w : own) {
+    const std::string& shorter = w.size() < word.size() ? w : word;
+    const std::string& longer = w.size() < word.size() ? word : w;
+    if (shorter.size() >= kStemChars && longer.starts_with(shorter)) return true;
+  }
+  return false;
+}
+
+// Whether the word is one of a phrase of the quantities.
+bool in_phrases_of(const ValueTerms& terms, const std::vector<std::size_t>& quantities, const std::string& word) {
+  for (std::size_t q : quantities)
+    for (const WordRun& phrase : terms.quantities[q].phrases)
+      if (is_one_of(phrase, word)) return true;
+  return false;
+}
+
+// A word the model says may stand for a word of the input's meaning ("spring" of a stiffness), or
+// a word of a phrase of the quantity the input is ("fully reversed" of an amplitude).
+bool stands_for_input(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
+  for (const std::vector<std::string>& row : s.index.words.stand_for)
+    if (row[0] == in.kind && own.contains(row[1]) && std::find(row.begin() + 2, row.end(), word) != row.end())
+      return true;
+  return in_phrases_of(s.index.value_terms, quantities_of(s, in), word);
+}
+
+// "σx of 90 MPa", "μ 0.1": a symbol or a letter written for the input.
+bool written_for_input(const FitState& s, const Token& t, const InputSpec& in, const WordSet& own) {
+  const std::string symbol = text::to_lower(in.symbol);
+  if (is_one_of(greek_symbol_spellings(t.text), symbol)) return true;
+  for (const Abbreviation& letter : s.index.words.stated_symbols)
+    if (letter.written == t.text &&
+        std::ranges::any_of(letter.words, [&](const std::string& w) { return own.contains(fold_word(w)); }))
+      return true;
+  return false;
+}
+
+// "hot-rolled" of a surface finish: a word of a choice one of the capability's inputs takes, which
+// the choice reader judges.
+bool names_a_choice(const Procedure& p, const std::string& word) {
+  for (const InputSpec& in : p.inputs)
+    for (const std::string& choice : in.choices)
+      for (const std::string& piece : piece_words(text::to_lower(choice)))
+        if (fold_word(piece) == word) return true;
+  return false;
+}
+
+// "counter" of "counter clockwise": a word of the senses an angle turns in, which the reader of
+// turning senses judges.
+bool says_sense(const TurningSenses& senses, const std::string& word) {
+  constexpr std::size_t kPartChars = 5;
+  for (const std::vector<std::string>* side : {&senses.one, &senses.other})
+    for (const std::string& sense : *side)
+      if (sense == word || (word.size() >= kPartChars && (sense.starts_with(word) || sense.ends_with(word))))
+        return true;
+  return false;
+}
+
+// Whether the word says nothing of which quantity a value is, whatever input it goes to: a word of
+// the capability's name or of the parts its inputs are said of, of the asked result, a word the
+// model lists as saying nothing, or one another reader judges (where, how a load lies, how a whole
+// is shared, an extreme).
+bool says_nothing_of_quantity(const FitState& s, const std::string& word) {
+  const ModelWords& words = s.index.words;
+  if (s.texts.name_word_set.contains(word) || s.texts.part_nouns.contains(word) || s.asked_words.contains(word))
+    return true;
+  if (words.neutral.contains(word) || words.verbs.contains(word) || words.placing.contains(word) || is_times_sign(word) ||
+      num::starts_with_number_word(word) || is_thread_name(words, word))
+    return true;
+  const ValueTerms& terms = s.index.value_terms;
+  return says_sharing(terms.shared, word) || says_extreme(terms.extremes, word) || says_sense(terms.senses, word) ||
+         names_a_choice(s.procedure, word);
+}
+
+// "root diameter 10.1 mm": a word of a point right before a size's noun names another size of the
+// part than the input's, not where the value is.
+bool names_a_size_at_a_point(const FitState& s, const WordPiece& piece, const WordSet& own) {
+  const ModelWords& words = s.index.words;
+  if (!words.points.sides.contains(piece.word) || has_word_form(words, own, piece.word)) return false;
+  const std::size_t next = piece.token + 1;
+  if (next >= s.tokens.size() || s.tokens[next].kind != TokenKind::Word) return false;
+  const std::string noun = fold_word(bare_lower(s.tokens[next]));
+  return noun == words.measures.diameter || noun == words.measures.radius;
+}
+
+// "SS beam", "UTS": an abbreviation the model lists whose words are all the input's or the
+// capability's name's.
+bool abbreviates_own_words(const FitState& s, const std::string& word, const WordSet& own) {
+  const ModelWords& words = s.index.words;
+  return std::ranges::any_of(words.abbreviations, [&](const Abbreviation& a) {
+    return (a.written == word || fold_word(a.written) == word) && std::ranges::all_of(a.words, [&](const std::string& w) {
+             return has_word_form(words, own, fold_word(w)) || has_word_form(words, s.texts.name_word_set, fold_word(w));
+           });
+  });
+}
+
+// "inner diameter 100 mm" for an outer radius: the inner size of a body is never its outer one (an
+// outer size for an inner input is read with the wall taken off).
+bool inner_for_outer(const MeasureWords& m, const std::string& word, const WordSet& own) {
+  const auto any_of = [&](const WordSet& side) {
+    return std::ranges::any_of(own, [&](const std::string& w) { return side.contains(w); });
+  };
+  return m.inner.contains(word) && any_of(m.outer) && !any_of(m.inner) && !any_of(m.hollow);
+}
+
+bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
+  const std::string& word = piece.word;
+  const WordSet& own = input_words(s, in);
+  if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.index.words.measures, word, own)) return false;
+  if (has_word_form(s.index.words, own, word) || says_nothing_of_quantity(s, word) ||
+      says_sign_of(s.index.value_terms.extremes, word, in, own))
+    return true;
+  if (const Dimension* dim = measured_dimension(s.model, in.kind); dim && *dim == kLengthDimension &&
+                                                                   s.index.words.sizing.contains(word))
+    return true;
+  return shares_stem(own, word) || stands_for_input(s, word, in, own) ||
+         written_for_input(s, s.tokens[piece.token], in, own) || abbreviates_own_words(s, word, own);
+}
+
+// Whether the word is one of a phrase of the quantities, or alone names a quantity of the model
+// ("mean", "alternating"): it is then a quantity's word the reading knows, not one it does not.
+bool names_one_of_quantities(const ValueTerms& terms, const std::vector<std::size_t>& quantities,
+                             const std::string& word) {
+  if (in_phrases_of(terms, quantities, word)) return true;
+  for (const NamedQuantity& quantity : terms.quantities)
+    for (const WordRun& phrase : quantity.phrases)
+      if (phrase.size() == 1 && phrase[0] == word) return true;
+  return false;
+}
+
+// The input as a reading names it: "the yield strength Sy".
+std::string input_named(const InputSpec& in) {
+  const std::string remarkless = meaning_without_remarks(in.meaning);
+  std::string meaning;
+  for (std::string_view word : split_pieces(remarkless, ' '))
+    meaning += (meaning.empty() ? "" : " ") + std::string(word);
+  if (meaning.empty()) return in.symbol;
+  // "distance of the load from the left support a": a meaning that ends with the symbol says it
+  const bool ends_with_symbol = meaning.size() > in.symbol.size() && meaning.ends_with(" " + in.symbol);
+  return "the " + meaning + (ends_with_symbol ? "" : " " + in.symbol);
+}
+
+// "Se' = 300 MPa": a symbol written with a prime is another quantity than the unprimed one, unless the
+// input's meaning writes it so ("sf'").
+bool primed_otherwise(const FitState& s, std::size_t token, const InputSpec& in) {
+  if (token + 1 >= s.tokens.size()) return false;
+  const Token& mark = s.tokens[token + 1];
+  if (mark.kind != TokenKind::Symbol || mark.space_before || (mark.text != "'" && mark.text != "\u2032")) return false;
+  return in.meaning.find(s.tokens[token].text + mark.text) == std::string::npos;
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::int16_t kGateUnread = -2, kGatePasses = -1;
+
+const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
+                                         std::optional<std::size_t> label) {
+  const ValuePhrase& phrase = s.phrases.of(value);
+  for (const WordPiece& piece : phrase.own) {
+    if (primed_otherwise(s, piece.token, in)) return &piece;
+    if (piece.token != label && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
+                                   std::optional<std::size_t> label) {
+  const std::size_t inputs = s.procedure.inputs.size();
+  const auto input = static_cast<std::size_t>(&in - s.procedure.inputs.data());
+  if (label || value >= s.tokens.size() || input >= inputs) return first_word_not_of_input(s, value, in, label);
+  // the same value and input are judged many times while the numbers are paired: read once
+  if (s.gate_found.empty()) s.gate_found.assign(s.tokens.size() * inputs, kGateUnread);
+  std::int16_t& found = s.gate_found[value * inputs + input];
+  const std::vector<WordPiece>& own = s.phrases.of(value).own;
+  if (found == kGateUnread) {
+    const WordPiece* word = first_word_not_of_input(s, value, in, std::nullopt);
+    found = word ? static_cast<std::int16_t>(word - own.data()) : kGatePasses;
+  }
+  return found == kGatePasses ? nullptr : &own[static_cast<std::size_t>(found)];
+}
+
+const WordPiece* word_not_of_quantity(const FitState& s, std::size_t value) {
+  const ValuePhrase& phrase = s.phrases.of(value);
+  for (const WordPiece& piece : phrase.own)
+    if (!names_the_quantity(phrase, piece.token) && !says_nothing_of_quantity(s, piece.word) &&
+        !s.index.words.sizing.contains(piece.word) &&
+        !names_one_of_quantities(s.index.value_terms, phrase.quantities, piece.word))
+      return &piece;
+  return nullptr;
+}
+
+std::string quoted_with_own_words(const FitState& s, std::size_t value, std::size_t span) {
+  const ValuePhrase& phrase = s.phrases.of(value);
+  std::size_t first = value, last = value + span;
+  if (!phrase.quantities.empty()) first = std::min(first, phrase.first), last = std::max(last, phrase.last);
+  // the words that ask for the result, before the value's own, are not quoted
+  for (const WordPiece& piece : phrase.own)
+    if (piece.token > value || !s.asked_words.contains(piece.word) || first < value)
+      first = std::min(first, piece.token), last = std::max(last, piece.token);
+  return text_of(s.tokens, first, last + 1);
+}
+
+std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,
+                          const std::string& named) {
+  std::string written = s.tokens[word.token].text;
+  if (word.token + 1 < s.tokens.size() && s.tokens[word.token + 1].kind == TokenKind::Symbol &&
+      !s.tokens[word.token + 1].space_before && (s.tokens[word.token + 1].text == "'" || s.tokens[word.token + 1].text == "\u2032"))
+    written += s.tokens[word.token + 1].text;
+  return "'" + quoted_with_own_words(s, value, span) + "': '" + written + "' is no word of " + named;
+}
+
+std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,
+                          const InputSpec& in) {
+  return word_not_read(s, value, span, word, input_named(in));
+}
+
+}  // namespace mk::ask

@@ -1,0 +1,36 @@
+#pragma once
+// The gate a number passes before its words place it on an input: every word of its own phrase is
+// a word of that input (its symbol, the words of its meaning and the words the model says stand for
+// them), a word of the capability's name or of the parts its inputs are said of, or a word the model
+// lists as saying nothing of which quantity is meant ("carries", "steel"). A phrase with any other
+// word ("the ultimate shear strength is 400 MPa" for a yield strength) is not placed by its unit:
+// it is quoted instead, naming the word that was not read.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "placement/fit_stage.h"
+
+namespace mk::ask {
+
+// The first word of the value's own phrase that is no word of the input, or none; the word at the
+// token `label` (a symbol written as the value's label) aside.
+const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
+                                   std::optional<std::size_t> label = std::nullopt);
+
+// The first word of a phrase that names a quantity ("shear yield strength 210 MPa") that is no word of
+// that quantity and says something of which quantity the value is ("shear"), or none.
+const WordPiece* word_not_of_quantity(const FitState& s, std::size_t value);
+
+// The value with every word of its own phrase, as the question writes them: "shear yield strength
+// 210 MPa". `span` is the number of unit tokens after the value.
+std::string quoted_with_own_words(const FitState& s, std::size_t value, std::size_t span);
+
+// "'ultimate shear strength of the material is 400 MPa': 'ultimate' is no word of the yield
+// strength Sy": the word that kept the value off the input, or off the quantity `named`.
+std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,
+                          const InputSpec& in);
+std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,
+                          const std::string& named);
+
+}  // namespace mk::ask
