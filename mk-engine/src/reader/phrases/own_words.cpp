@@ -1,0 +1,106 @@
+// The words of a value's own phrase, which the gate holds against the input it is placed on.
+#include <string>
+#include <vector>
+
+#include "ask/reader_english.h"
+#include "phrases/phrase_words.h"
+#include "phrases/value_phrases.h"
+#include "tokens/text_readers.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+// A word before a value that opens a clause of its own ("given", "when", "which") or asks: what stands
+// before it is said of something else.
+bool opens_own_clause(const Token& t) {
+  return t.kind == TokenKind::Word && in_word_list(t.lower, OWN_CLAUSE_OPENERS);
+}
+
+bool says_something(const std::string& piece, const Token& t) {
+  if (in_word_list(t.lower, CONNECTOR_WORDS) || in_word_list(t.lower, LEAD_FILLER_WORDS) || is_stop_word(t.lower))
+    return false;
+  return !is_stop_word(piece) && !in_word_list(piece, CONNECTOR_WORDS) && !in_word_list(piece, LEAD_FILLER_WORDS) &&
+         !is_list_noun(piece);
+}
+
+bool is_verb_of(const ModelWords& words, const Token& t) {
+  return t.kind == TokenKind::Word && words.verbs.contains(fold_word(bare_lower(t)));
+}
+
+// "Line shaft: 15 kW at 1450 rpm", "Soderberg line - alternating 120 MPa": words before a colon or a
+// label's dash that name no quantity title what the question is about, not the value after them.
+// Where they name one ("Proof stress: 300 MPa") they are the value's.
+std::size_t past_title(const WordSet& quantity_words, const std::vector<Token>& tokens, std::size_t from,
+                       std::size_t value) {
+  std::size_t mark = value;
+  for (std::size_t p = from; p < value; ++p)
+    if (is_mark_token(tokens[p], ":") || is_label_dash(tokens[p])) mark = p;
+  if (mark == value) return from;
+  for (std::size_t p = from; p < mark; ++p)
+    if (tokens[p].kind == TokenKind::Word)
+      for (const std::string& piece : token_pieces(tokens[p]))
+        if (quantity_words.contains(piece)) return from;
+  return mark + 1;
+}
+
+}  // namespace
+
+// The words of a value's own phrase: those before it after the last verb ("a thin cylinder ... holds a
+// vacuum of 60 kPa"), and none when a question verb stands before it (the words between ask); words
+// written right after the value before it are that value's ("a beam 6 m long with a load of 10 kN",
+// "8 mm pitch lifts 20 kN"); words after its unit stop at a verb ("2 m length carries a torque").
+std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantity_words, const std::vector<Token>& tokens,
+                                 std::size_t value) {
+  std::size_t from = past_title(quantity_words, tokens, phrase_start(tokens, value), value);
+  // "rotating beam (uncorrected) endurance limit 300 MPa": a parenthesis inside the words that name
+  // the value is theirs
+  constexpr std::size_t kLongestAside = 6;
+  while (from > 1 && from < value && is_mark_token(tokens[from - 1], ")") && tokens[from].kind == TokenKind::Word) {
+    std::size_t open = from - 2;
+    while (open > 0 && from - open <= kLongestAside && tokens[open].kind == TokenKind::Word) --open;
+    if (!is_mark_token(tokens[open], "(") || open + 2 == from) break;  // words only, at least one
+    from = phrase_start(tokens, open);
+  }
+  // "the rms torque on a 40 mm solid shaft": a value between an article and its noun is that noun's
+  if (value > 0 && tokens[value - 1].kind == TokenKind::Word && in_word_list(tokens[value - 1].lower, ARTICLE_WORDS))
+    from = value;
+  const bool after_value = from > 0 && ends_a_value(tokens, from - 1);
+  for (std::size_t p = value; p > from; --p) {
+    const Token& t = tokens[p - 1];
+    if (t.kind == TokenKind::Word && is_question_verb(t.lower)) {
+      from = value;
+      break;
+    }
+    if (is_verb_of(words, t) || opens_own_clause(t)) {
+      from = p;
+      break;
+    }
+  }
+  // "a 50 kN/m spring with damping 200 N s/m": the words after the value before, up to the first
+  // connector, are that value's
+  if (after_value)
+    for (std::size_t p = from; p < value; ++p)
+      if (tokens[p].kind == TokenKind::Word && in_word_list(tokens[p].lower, CONNECTOR_WORDS) &&
+          !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS) && !leads_to_value(tokens[p])) {
+        from = p + 1;
+        break;
+      }
+  if (after_value)
+    while (from < value && tokens[from].kind == TokenKind::Word &&
+           words.sizing.contains(fold_word(bare_lower(tokens[from]))))
+      ++from;
+  std::vector<WordPiece> out;
+  for (WordPiece& piece : word_pieces(tokens, from, value))
+    if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+  const auto [end, closes] = phrase_end(tokens, value);
+  if (!closes) return out;
+  for (WordPiece& piece : word_pieces(tokens, value + unit_or_percent_tokens_after(tokens, value) + 1, end)) {
+    if (is_verb_of(words, tokens[piece.token])) break;
+    if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+  }
+  return out;
+}
+
+}  // namespace mk::ask
