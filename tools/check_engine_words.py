@@ -5,7 +5,7 @@ thread names, ...) are the model's data, and the reader's sources hold only the 
 plain English it reads every question with (articles, connectors, question verbs, number words).
 
 The words are every text under the "words" of the model's terms whose key the declaration of their
-shape (mk-engine/src/reader/ask/word_shapes.txt, read through word_shapes.py) says holds words: not
+shape (mk-engine/src/reader/words/word_shapes.txt, read through word_shapes.py) says holds words: not
 the texts that are no words (a unit or units, the prefix of a thread's name, a note), nor the
 words that say nothing of which quantity a value is, which by their nature share plain English
 with the reader ("given", "each", "carrying"). A string literal of the reader's sources, outside

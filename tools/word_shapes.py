@@ -2,10 +2,10 @@
 """The one declaration of the shape of a model's words (the "words" of its terms), as its readers
 take it: the distribution assembler checks a model's words by it, the check that the question
 reader holds none of them reads which texts are words, and the question reader reads the words
-through the header this script writes from it (ask/word_keys.h: each key with its shape, so that
+through the header this script writes from it (words/word_keys.h: each key with its shape, so that
 reading a key the declaration does not hold, or as another shape, does not compile).
 
-The declaration, mk-engine/src/reader/ask/word_shapes.txt, holds one line a key: its path (an
+The declaration, mk-engine/src/reader/words/word_shapes.txt, holds one line a key: its path (an
 object's keys after a dot), its shape, what its texts are and a one-line meaning.
 
 usage: word_shapes.py --header OUT (writes the header the question reader includes)
@@ -15,9 +15,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DECLARATION = os.path.join(HERE, '..', 'mk-engine', 'src', 'reader', 'ask', 'word_shapes.txt')
+DECLARATION = os.path.join(HERE, '..', 'mk-engine', 'src', 'reader', 'words', 'word_shapes.txt')
 
-# Each shape and its name in C++ (WordShape in ask/word_key.h).
+# Each shape and its name in C++ (WordShape in words/word_key.h).
 SHAPES = {
     'object': 'Object', 'list': 'List', 'groups': 'Groups', 'rows': 'Rows', 'kind-rows': 'KindRows',
     'pairs': 'Pairs', 'named': 'Named', 'names': 'Names', 'name-pairs': 'NamePairs', 'name': 'Name',
@@ -104,9 +104,9 @@ def header(keys):
     """The C++ header of the keys: a constant per key, an object's keys in a namespace of its name
     whose `group` is the object's own key."""
     lines = ['#pragma once',
-             '// Written by tools/word_shapes.py from ask/word_shapes.txt, the one declaration of the shape of a',
+             '// Written by tools/word_shapes.py from words/word_shapes.txt, the one declaration of the shape of a',
              '// model\'s words: change the declaration, not this file.',
-             '#include "ask/word_key.h"',
+             '#include "words/word_key.h"',
              '',
              'namespace mk::ask::word_keys {']
     open_objects = []

@@ -66,7 +66,7 @@ RELATION_KEYS = {
 COUNTED_GROUPS = TERM_GROUPS[:-1]  # the reader's words are checked by their shape instead
 
 # The shape of the reader's words ("words" of terms.json), key by key, as the question reader
-# declares it (mk-engine/src/reader/ask/word_shapes.txt): each a shape's name, or an object of keys
+# declares it (mk-engine/src/reader/words/word_shapes.txt): each a shape's name, or an object of keys
 # of its own. Their counts are the data's own: a list is checked for its shape, not for its length.
 WORD_SHAPES = word_shapes.tree(word_shapes.read())
 

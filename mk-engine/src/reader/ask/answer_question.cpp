@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "asked/asked_output.h"
 #include "candidates/denied_readings.h"
 #include "candidates/doc_score.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "asked/asked_output.h"
 #include "asked/directions.h"
 #include "asked/wanted_unit.h"

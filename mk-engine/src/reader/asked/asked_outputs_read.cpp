@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "asked/asked_clause.h"
 #include "asked/asked_output.h"
 #include "asked/directions.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "asked/asked_clause.h"
 #include "text/ascii.h"
 #include "util/find.h"

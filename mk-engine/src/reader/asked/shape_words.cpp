@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "asked/asked_output.h"
 #include "asked/asked_words.h"
 #include "asked/directions.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "phrases/phrase_words.h"
 #include "phrases/value_phrases.h"
 #include "tokens/text_readers.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <cmath>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "num/number_text.h"
 #include "phrases/measure_words.h"
 #include "phrases/phrase_words.h"

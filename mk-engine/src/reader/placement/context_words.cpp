@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 

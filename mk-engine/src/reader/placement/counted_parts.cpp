@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "num/number_text.h"
 #include "placement/context_words.h"
 #include "placement/fit_values.h"

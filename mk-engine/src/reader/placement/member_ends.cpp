@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "words/reader_words.h"
 
 namespace mk::ask {

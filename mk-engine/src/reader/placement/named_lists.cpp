@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "placement/fit_values.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "asked/wanted_unit.h"
 #include "num/constants.h"
 #include "num/number_text.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "num/constants.h"
 #include "num/number_text.h"
 #include "placement/counted_parts.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "num/number_text.h"
 #include "phrases/value_phrases.h"
 #include "placement/context_words.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "phrases/value_phrases.h"
 #include "placement/context_words.h"
 #include "placement/fit_values.h"

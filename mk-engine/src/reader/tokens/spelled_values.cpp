@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "num/number_text.h"
 #include "num/spelled_number.h"
 #include "placement/context_words.h"

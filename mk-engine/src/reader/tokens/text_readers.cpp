@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "json/decimal.h"
 #include "json/reader.h"
 #include "num/number_text.h"

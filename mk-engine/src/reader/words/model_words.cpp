@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 
-#include "ask/word_keys.h"
+#include "words/word_keys.h"
 #include "phrases/value_terms.h"
 #include "text/utf8.h"
 #include "tokens/token.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "text/utf8.h"
 #include "util/join.h"
 #include "words/words.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The small readers built on the question reader's word lists (ask/reader_english.h): the noun
+// The small readers built on the question reader's word lists (words/reader_english.h): the noun
 // phrase that names a quantity, the question verb and the asked words, and the word sets that tell
 // one capability's texts from another's.
 #include <array>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "index/question_index.h"
 #include "pack/model.h"
 #include "tokens/token.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "text/utf8.h"
 #include "tokens/token.h"
 #include "util/names_by_length.h"

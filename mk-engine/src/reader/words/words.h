@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/reader_english.h"
+#include "words/reader_english.h"
 #include "text/pieces.h"
 #include "tokens/token.h"
 

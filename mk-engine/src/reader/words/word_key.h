@@ -1,6 +1,6 @@
 #pragma once
 // A key of the words a model teaches its question reader, with the shape its value has. The keys
-// are written from their one declaration (word_shapes.txt) into "ask/word_keys.h", so a key read
+// are written from their one declaration (word_shapes.txt) into "words/word_keys.h", so a key read
 // is a declared one, read as the shape declared.
 #include <string_view>
 
