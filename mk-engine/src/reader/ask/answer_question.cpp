@@ -1,24 +1,24 @@
-// The question reader. Its stages, in order:
-//   tokenizer.cpp          the question cut into words, numbers, lists and symbols; its polite
-//                          lead-in and closing marks trimmed (text_readers.cpp); numbers written
-//                          in words read where they are plainly values (tokens/spelled_values.cpp)
-//   documented_match.cpp   a question worded like a documented one is read as that form
-//                          (read_form.cpp, documented_checks.cpp), and answered as such
-//   doc_score.cpp          otherwise each capability is scored on the question's words against
-//                          the index (question_index.cpp, kept by index_cache.cpp)
-//   relation_reader.cpp    with relations in the model: the situation the words describe
-//   fit_capability.cpp     the best-scored capabilities each read the question's values
-//                          (fit_values.cpp, context_words.cpp, units by text_readers.cpp) and
-//                          what it asks, read where it asks it (asked_clause.cpp, asked_output.cpp,
-//                          asked_checks.cpp)
-//   choose_reading.cpp     one reading chosen, or an outcome saying why none is
-//   reader_response.cpp    the response, solved through the engine when complete
-// Every stage compares words in one form: words.cpp folds them, tests word lists and cuts texts
-// into pieces; reader_words.cpp reads noun phrases and the word sets of inputs and outputs, which
-// capability_texts.cpp reads once per model into the index.
+// The question reader. Its stages, in order, each taking the one before's result:
+//   tokens/      the question cut into words, numbers, lists and symbols (tokenizer.cpp); its polite
+//                lead-in and closing marks trimmed (text_readers.cpp); numbers written in words read
+//                where they are plainly values (spelled_values.cpp)
+//   documented/  a question worded like a documented one is read as that form (read_form.cpp,
+//                documented_checks.cpp), and answered as such
+//   phrases/     each stated value with its own words (value_phrases.cpp, own_words.cpp): a
+//                ValuePhrases, read once per question
+//   candidates/  each capability scored on the question's words against the index (doc_score.cpp,
+//                index/); with relations in the model, the situation the words describe
+//                (relation_reader.cpp); the best-scored capabilities each read as a candidate
+//                (fit_capability.cpp): a Candidates
+//   placement/   within a candidate, its stated values placed on its inputs through the value gate,
+//                the steps in the order of one table (placement_steps.cpp)
+//   asked/       within a candidate, what the question asks of it, read where it asks it
+//   response/    one reading chosen, or an outcome saying why none is (choose_reading.cpp), and the
+//                response, solved through the engine when complete (reader_response.cpp)
+// Every stage compares words in one form (words/): words.cpp folds them, tests word lists and cuts
+// texts into pieces; reader_words.cpp reads noun phrases and the word sets of inputs and outputs,
+// which index/capability_texts.cpp reads once per model into the index.
 #include "ask/answer_question.h"
-
-#include "candidates/denied_readings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -277,40 +277,48 @@ std::vector<CandidateReading> further_readings_of_the_asked(const Model& model, 
   return further;
 }
 
-json::Value read_by_words(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
-                          std::size_t start, std::size_t end) {
-  UnitsReadOnce units(tokens);
-  const std::vector<DocScore> scores = score_documents(index, exact_word_terms(tokens, start, end));
-  if (scores.empty())
-    return reader_response(Outcome::UnrecognizedFormat,
-                           "No capability of this model matches these words. Search the capabilities or use one of "
-                           "the documented examples.");
-  const float threshold = scores[0].score * kCandidateShare;
-
+// The capabilities the question's words are closest to, each read as a candidate: their scores,
+// their readings (best first) and what the question says that no capability reads.
+struct Candidates {
+  std::vector<DocScore> scores;
   std::vector<CandidateReading> readings;
   std::vector<std::string> question_problems;
+};
+
+// The candidates stage: the capabilities scored on the question's words, and the best-scored ones
+// each read with the question's values (placement, then the checks of what is asked).
+Candidates read_candidates(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
+                           const ValuePhrases& phrases, std::vector<DocScore> scores) {
+  Candidates out;
+  out.scores = std::move(scores);
+  const float threshold = out.scores[0].score * kCandidateShare;
   if (!model.relations.empty()) {
-    SituationReading situation = read_situation(model, index, tokens, scores);
-    readings = std::move(situation.readings);
-    question_problems = std::move(situation.question_problems);
+    SituationReading situation = read_situation(model, index, tokens, out.scores);
+    out.readings = std::move(situation.readings);
+    out.question_problems = std::move(situation.question_problems);
   } else {
-    question_problems = unsupported_wordings(index, question_words(tokens));
+    out.question_problems = unsupported_wordings(index, question_words(tokens));
   }
-  const ValuePhrases phrases = read_value_phrases(index.value_terms, index.words, index.number_symbols, index.quantity_words, tokens);
   const std::vector<std::string> unread_by_all = unsupported_wordings(index, question_words(tokens));
-  for (std::size_t i = 0; i < scores.size() && i < kMaxCandidates && !(scores[i].score < threshold); ++i) {
-    const Procedure* p = find_procedure(model.procedures, index.docs[scores[i].doc].key);
+  for (std::size_t i = 0; i < out.scores.size() && i < kMaxCandidates && !(out.scores[i].score < threshold); ++i) {
+    const Procedure* p = find_procedure(model.procedures, index.docs[out.scores[i].doc].key);
     if (!p) continue;
     CandidateReading reading = fit_capability(index, model, *p, tokens, phrases);
-    reading.score = scores[i].score + reading.fit;
-    for (const std::string& q : question_problems)
+    reading.score = out.scores[i].score + reading.fit;
+    for (const std::string& q : out.question_problems)
       if (q.starts_with("the wording")) reading.problems.push_back(q);
     // "overhang", "braced": said of a member, a wording no capability reads denies a member's
     if (is_member_capability(model, index, *p)) reading.denied.insert(reading.denied.end(), unread_by_all.begin(), unread_by_all.end());
-    readings.push_back(std::move(reading));
+    out.readings.push_back(std::move(reading));
   }
-  if (readings.size() >= 2) sort_readings(readings);
+  if (out.readings.size() >= 2) sort_readings(out.readings);
+  return out;
+}
 
+// The question's words that no candidate reads and that change what it means: each reading that
+// does not read them is doubted.
+void doubt_unread_meaning(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
+                          const ValuePhrases& phrases, std::vector<CandidateReading>& readings) {
   if (std::string_view word = meaning_changing_word(question_words(without_stated_zeros(index.words, tokens))); !word.empty()) {
     const std::string whole = whole_word_of(tokens, word);
     for (CandidateReading& r : readings) {
@@ -333,12 +341,29 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
         std::erase_if(readings, [&](const CandidateReading& x) { return !is_relation_key(model, x.key); });
         break;
       }
-  write_trace(readings);
-  const std::vector<CandidateReading> further = further_readings_of_the_asked(model, index, tokens, phrases, readings);
+}
+
+// A question read by its words: value phrases -> candidates -> their doubts -> one reading chosen,
+// or an outcome saying why none is.
+json::Value read_by_words(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
+                          std::size_t start, std::size_t end) {
+  UnitsReadOnce units(tokens);
+  std::vector<DocScore> scores = score_documents(index, exact_word_terms(tokens, start, end));
+  if (scores.empty())
+    return reader_response(Outcome::UnrecognizedFormat,
+                           "No capability of this model matches these words. Search the capabilities or use one of "
+                           "the documented examples.");
+  const ValuePhrases phrases =
+      read_value_phrases(index.value_terms, index.words, index.number_symbols, index.quantity_words, tokens);
+  Candidates candidates = read_candidates(model, index, tokens, phrases, std::move(scores));
+  doubt_unread_meaning(model, index, tokens, phrases, candidates.readings);
+  write_trace(candidates.readings);
+  const std::vector<CandidateReading> further =
+      further_readings_of_the_asked(model, index, tokens, phrases, candidates.readings);
   const bool asks = question_verb_at(tokens, find_question_verb(tokens).first) ||
                    std::ranges::any_of(tokens, [](const Token& t) { return t.kind == TokenKind::Symbol && t.text == "?"; });
-  return choose_reading(model, index, std::move(readings), scores, question_problems, question_words(tokens), further,
-                        asks);
+  return choose_reading(model, index, std::move(candidates.readings), candidates.scores, candidates.question_problems,
+                        question_words(tokens), further, asks);
 }
 
 }  // namespace
