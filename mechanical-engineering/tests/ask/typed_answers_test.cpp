@@ -778,6 +778,9 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
        "the question asks for the max deflection", "the asked 'max'"},
       {"Max deflection under the load of a cantilever, L = 2 m, P = 5 kN at a = 1 m, E = 200 GPa, I = 8e-6 m^4?",
        "does not say that deflection_at_load_mm", "which this capability does not mention"},
+      // the shaft's largest shear stress is at its surface: none is given halfway in
+      {"Solid shaft 40 mm diameter, torque 800 N m, 2 m long, G = 80 GPa: shear stress at mid-radius?",
+       "the question asks for the result at 'mid radius', where this capability gives none", "SOLVED"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
