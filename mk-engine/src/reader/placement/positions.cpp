@@ -418,7 +418,6 @@ std::optional<std::pair<std::size_t, std::size_t>> position_midspan_words(const 
 }  // namespace
 
 const InputSpec* position_at_midspan(const FitState& s) {
-  const PointWords& pw = s.index.words.points;
   const InputSpec* position = lone_position(s);
   if (!position || !span_input(s) || !position_midspan_words(s)) return nullptr;
   return position;
@@ -428,7 +427,6 @@ namespace {
 
 // "40 kN at midspan and 20 kN at 2 m": the list entries of loads put mid-span are half the span.
 void fill_midspan_entries(FitState& s) {
-  const PointWords& pw = s.index.words.points;
   const InputSpec* span = span_input(s);
   const auto list = s.placed.find(s.midspan_list);
   if (!span || list == s.placed.end()) return;
@@ -500,7 +498,6 @@ void place_midspan_offset(FitState& s, const InputSpec& position, const InputSpe
 
 void read_midspan(FitState& s) {
   if (s.midspan_offset) {
-    const PointWords& pw = s.index.words.points;
     const InputSpec* position = lone_position(s);
     const InputSpec* span = span_input(s);
     if (position && span && !s.placed.contains(position->symbol)) place_midspan_offset(s, *position, *span);
@@ -510,7 +507,6 @@ void read_midspan(FitState& s) {
     if (!s.midspan_entries.empty()) fill_midspan_entries(s);
     return;
   }
-  const PointWords& pw = s.index.words.points;
   const InputSpec* position = position_at_midspan(s);
   if (!position || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;
   const InputSpec* span = span_input(s);

@@ -40,13 +40,6 @@ struct SharedWhole {
   std::string written;                     // the words that say it, when not the tokens first to last
 };
 
-bool said_in(const Token& t, const std::vector<std::string>& words) {
-  if (t.kind != TokenKind::Word) return false;
-  for (const std::string& piece : token_pieces(t))
-    if (has_folded(words, piece)) return true;
-  return false;
-}
-
 // The token_pieces of the question's word at `k`: as read once per question, else read now into `own`.
 const std::vector<std::string>& pieces_at(const FitState& s, std::size_t k, std::vector<std::string>& own) {
   if (k < s.phrases.pieces.size()) return s.phrases.pieces[k];
