@@ -872,12 +872,13 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
       // a stress concentration read from a chart is no shaft's fatigue, which takes it as an input
       {"What is the theoretical stress concentration factor Kt of a stepped shaft, D = 60 mm, d = 50 mm, fillet "
        "radius 5 mm, in bending?",
-       "OUT_OF_SCOPE", "null", "gives the asked 'theoretical stress concentration factor kt'"},
+       "OUT_OF_SCOPE", "null", "was read as giving the asked 'theoretical stress concentration factor kt'"},
       {"a shaft steps from 50 mm to 40 mm diameter with a 3 mm fillet radius; what's the stress concentration factor "
        "in bending",
-       "OUT_OF_SCOPE", "null", "gives the asked 'stress concentration factor'. The values it states: 50 mm, 40 mm, 3 mm"},
+       "OUT_OF_SCOPE", "null",
+       "was read as giving the asked 'stress concentration factor'. The values it states: 50 mm, 40 mm, 3 mm"},
       {"stepped shaft D/d = 1.2, r/d = 0.05, torsion: stress concentration factor?", "OUT_OF_SCOPE", "null",
-       "gives the asked 'stress concentration factor'"},
+       "was read as giving the asked 'stress concentration factor'"},
       // a flow through a pipe is no spring, a heated bar no bar loaded at a step
       {"Water flows at 2 m/s through a 50 mm pipe. What is the flow rate?", "OUT_OF_SCOPE", "null",
        "it asks about 'flow rate'"},
@@ -896,9 +897,9 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
       // after a question verb, the words after the last value are that value's noun, not what is asked:
       // never a circle's radius or second moment for what no capability gives; values quoted as written
       {"What is the notch sensitivity of a steel with a 2 mm notch radius?", "OUT_OF_SCOPE", "null",
-       "gives the asked 'notch sensitivity'. The values it states: 2 mm."},
+       "was read as giving the asked 'notch sensitivity'. The values it states: 2 mm."},
       {"What is the hardness of a steel rod of 20 mm diameter?", "OUT_OF_SCOPE", "null",
-       "gives the asked 'hardness'. The values it states: 20 mm."},
+       "was read as giving the asked 'hardness'. The values it states: 20 mm."},
       // a plain shaft's twist with E for G: the solid shaft, whose other inputs are all stated
       {"A solid shaft 1.5 m long, 40 mm diameter, carries a torque of 800 N*m; E = 200 GPa. Angle of twist?",
        "NEEDS_INPUT", "solid_shaft_torsion", "('E = 200 GPa' is the Young's modulus E), so no value is read for G"},

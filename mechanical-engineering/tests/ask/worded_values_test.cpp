@@ -2464,7 +2464,7 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
        "'uncorrected' is no word of the fully corrected endurance limit Se", kRefused},
       // a capability that gives a result of one of the asked words only is not named as giving it
       {"What is the shear modulus of a 2 m bar?", "null", "{}", "OUT_OF_SCOPE",
-       "none of the capabilities closest to its words gives the asked 'shear modulus'", kRefused},
+       "none of the capabilities closest to its words was read as giving the asked 'shear modulus'", kRefused},
       // a text that only states values asks nothing in words: it is shown as the capability they fit
       {"The cylinder head is held by 6 studs, M12, K 0.15; the head must be clamped with a force of 72 kN",
        "bolt_preload_torque", R"({"K":0.15,"d":"12 mm","F":"72 kN"})", "NEEDS_INPUT", "This looks like Bolt tightening",

@@ -153,7 +153,7 @@ json::Value not_answerable(const Model& model, const QuestionIndex& index, const
   const std::vector<std::string> values = stated_values(shown);
   const std::string read = values.empty() ? "" : " The values it states: " + joined(values, ", ") + ".";
   const std::vector<std::string> reasons = set_aside_reasons(model, set_aside);
-  const std::string why = reasons.empty() ? "none of the capabilities closest to its words gives the asked " + asked
+  const std::string why = reasons.empty() ? "none of the capabilities closest to its words was read as giving the asked " + asked
                                           : "it asks for " + asked + ": " + joined(reasons, "; ");
   json::Value r = reader_response(Outcome::OutOfScope, "This question could not be read as one this program answers: " +
                                                            why + "." + read +
