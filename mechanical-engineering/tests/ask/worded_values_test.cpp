@@ -2498,8 +2498,8 @@ TEST(WordedValues, AnInnerSizeIsNoOuterInput) {
 }
 
 // A quantity named by a stated value the gate kept off its input ("if the shear yield strength is
-// 140 MPa") is stated, not asked: the reading keeps the result the question asks for and never
-// says the input is what is asked.
+// 140 MPa"), or named where the result is asked, is not asked: the reading keeps the result the
+// question asks for and never says the input is what is asked.
 TEST(WordedValues, AValueKeptOffItsInputIsNotTheAskedQuantity) {
   const struct {
     const char* question;
@@ -2510,12 +2510,14 @@ TEST(WordedValues, AValueKeptOffItsInputIsNotTheAskedQuantity) {
       {"Pin-ended column: L = 1.2 m, r = 15 mm, E = 200 GPa, compressive yield strength 280 MPa. Johnson critical "
        "stress?",
        "sigma_cr_MPa"},
+      // a quantity named where the result is asked ("in the left span") is no quantity asked
+      {"Two equal continuous spans of 6 m, 10 kN/m throughout. Largest sagging moment in the left span?", nullptr},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
     const Value r = me::answer_question(row.question);
     EXPECT_EQ(response_field(r, "outcome"), "NEEDS_INPUT");
-    EXPECT_EQ(response_field(r, "target"), row.target);
+    if (row.target) EXPECT_EQ(response_field(r, "target"), row.target);
     EXPECT_EQ(response_field(r, "message").find("the asked quantity is the input"), std::string::npos)
         << response_field(r, "message");
   }

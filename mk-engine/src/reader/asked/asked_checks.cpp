@@ -523,8 +523,11 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
     return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
                        [&](const auto& placed) { return placed.first == in.symbol; });
   };
+  // the head says what is asked; its complement may only say where ("in the left span")
+  WordSet head;
+  for (const std::string& w : asked.head) add_distinctive_word(head, w);
   for (const InputSpec& in : s.procedure.inputs)
-    if (!given(in) && count_common_words(input_words(s, in), asked.words) > common) {
+    if (!given(in) && count_common_words(input_words(s, in), head) > common) {
       s.reading.problems.push_back("the asked quantity is the input " + in.symbol);
       return;
     }
