@@ -510,6 +510,7 @@ AskedPhrase read_asked_phrase(FitState& s) {
   NounPhrase np = asked_phrase(s.index.words, asked_clause(s));
   asked.head = std::move(np.head);
   asked.complement = std::move(np.complement);
+  asked.complement_is_place = in_word_list(np.opener, PLACE_COMPLEMENT_OPENERS);
   if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
   for (const std::string& w : asked.head) add_distinctive_word(asked.words, w);
   for (const std::string& w : asked.complement) add_distinctive_word(asked.words, w);
@@ -523,11 +524,12 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
     return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
                        [&](const auto& placed) { return placed.first == in.symbol; });
   };
-  // the head says what is asked; its complement may only say where ("in the left span")
+  // a complement that says where the result is asked ("in the left span") names no quantity asked
   WordSet head;
   for (const std::string& w : asked.head) add_distinctive_word(head, w);
+  const WordSet& named = asked.complement_is_place ? head : asked.words;
   for (const InputSpec& in : s.procedure.inputs)
-    if (!given(in) && count_common_words(input_words(s, in), head) > common) {
+    if (!given(in) && count_common_words(input_words(s, in), named) > common) {
       s.reading.problems.push_back("the asked quantity is the input " + in.symbol);
       return;
     }

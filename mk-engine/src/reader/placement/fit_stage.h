@@ -121,6 +121,7 @@ bool is_asked_output(const FitState& state, const OutputSpec& out);
 struct AskedPhrase {
   std::vector<std::string> head, complement;
   WordSet words;
+  bool complement_is_place = false;  // "in the left span": where the result is asked, not what it is of
 };
 void check_asked_part(FitState& state, float rarity);
 // "the deflection at quarter span", "the moment at mid-length" of a cantilever's tip deflection: the

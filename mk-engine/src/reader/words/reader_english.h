@@ -40,6 +40,8 @@ inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
 
 // Prepositions that open the complement of a noun phrase ("the stress of the shaft", "amplitude of F0").
 inline constexpr std::array<std::string_view, 5> COMPLEMENT_OPENERS = {"of", "in", "for", "about", "around"};
+// Those of them that open a place the result is asked at ("the largest moment in the left span").
+inline constexpr std::array<std::string_view, 1> PLACE_COMPLEMENT_OPENERS = {"in"};
 
 // Words passed over inside such a complement (articles, possessives, "each").
 inline constexpr std::array<std::string_view, 10> COMPLEMENT_FILLER_WORDS = {"a",   "an",   "of",   "the",   "its",

@@ -100,6 +100,7 @@ NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start,
     if (np.head.size() == kMaxHeadWords) break;
   }
   if (p >= limit || !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS)) return np;
+  np.opener = tokens[p].lower;
   for (++p; p < limit && np.complement.size() < kMaxComplementWords; ++p) {
     const Token& t = tokens[p];
     if (t.kind != TokenKind::Word) break;

@@ -26,6 +26,7 @@ inline bool is_question_verb(std::string_view w) { return in_word_list(w, QUESTI
 struct NounPhrase {
   std::vector<std::string> head;        // at most 8 words naming the quantity
   std::vector<std::string> complement;  // at most 6 words after "of", "in", "for", ...
+  std::string opener;                   // the word the complement opens with, lower case
 };
 
 // The noun phrase read from `start` up to, not including, min(stop, token count), passing over the
