@@ -46,6 +46,9 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Choose a ball bearing: 5 kN radial load, 600 rpm, 30 000 h life at 90 % reliability. Required catalogue "
        "rating?",
        "bearing_catalog_rating", 51413.5303},
+      // one end held fixed and nothing said of the other: a cantilever, never a beam fixed at both ends
+      {"A 2.5 m beam fixed at one end carries a 4 kN load at its tip, E = 200 GPa, I = 1e-5 m^4. Tip deflection?",
+       "cantilever_point_load", 10.4166667},  // P L^3 / 3EI = 4e3 * 15.625 / 6e6 m
       // a member's self-weight per metre is its uniform load
       {"Cantilever, length 3 m, self-weight 0.5 kN per metre, E = 200 GPa, I = 2.5e-5 m^4. Deflection at the free "
        "end?",

@@ -100,6 +100,24 @@ std::vector<EndPair> named_pairs(const EndWords& e, const std::vector<std::strin
   return out;
 }
 
+// "a bar fixed at one end": a condition said of one end alone, and no word of the other end, is the
+// member the model names by that condition paired with another ("cantilever": fixed and free).
+std::optional<EndPair> held_at_one_end(const EndWords& e, const std::vector<std::string>& w, int said) {
+  bool one_end = false;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (w[i] != ONE_END_WORD && in_word_list(w[i], OTHER_END_WORDS)) return std::nullopt;  // "the other end"
+    one_end = one_end || (w[i] == ONE_END_WORD && i + 1 < w.size() && e.nouns.contains(w[i + 1]));
+  }
+  if (!one_end) return std::nullopt;
+  std::optional<EndPair> pair;
+  for (const auto& [name, ends] : e.members)
+    if ((ends.first == said) != (ends.second == said)) {
+      if (pair && *pair != ordered(ends)) return std::nullopt;
+      pair = ordered(ends);
+    }
+  return pair;
+}
+
 }  // namespace
 
 std::optional<EndPair> member_ends(const EndWords& e, const std::vector<std::string>& words) {
@@ -113,6 +131,7 @@ std::optional<EndPair> member_ends(const EndWords& e, const std::vector<std::str
     named = pair;
   }
   if (named && !said.empty() && named->first != said[0] && named->second != said[0]) return std::nullopt;
+  if (!named && said.size() == 1) return held_at_one_end(e, words, said[0]);
   return named;
 }
 

@@ -212,6 +212,8 @@ inline constexpr std::array<std::string_view, 6> OVER_WORDS = {"on", "for", "ove
 
 // Words that name the other end ("free at the other"), or one end of two.
 inline constexpr std::array<std::string_view, 2> OTHER_END_WORDS = {"other", "one"};
+// Of them, the word before an end's noun that says one end alone ("fixed at one end").
+inline constexpr std::string_view ONE_END_WORD = "one";
 
 // Words before an end's noun that say a condition holds at both ends ("both ends", "either end").
 inline constexpr std::array<std::string_view, 4> BOTH_WORDS = {"both", "each", "either", "two"};
