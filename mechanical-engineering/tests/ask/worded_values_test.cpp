@@ -2418,6 +2418,10 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"σx = 100 MPa, τxy = 40 MPa. The torsional yield strength is 180 MPa. Von Mises safety factor?",
        "yield_criteria_safety_factor", R"({"sx":"100 MPa","txy":"40 MPa"})", "NEEDS_INPUT",
        "('torsional yield strength is 180 MPa': 'torsional' is no word of the yield strength Sy)", kRefused},
+      // a remark in parentheses after the value is its own: a factored load is no plain load
+      {"Cantilever 1.5 m long, end load 6 kN (factored), E = 200 GPa, I = 8e-6 m^4. Unfactored tip deflection?",
+       "cantilever_point_load", R"({"L":"1.5 m","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "('end load 6 kN (factored)': 'factored' is no word of the point load P)", kRefused},
       {"Goodman: alternating 80 MPa, mean 60 MPa, endurance limit in shear 150 MPa, Sut 600 MPa",
        "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"60 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
        "'shear' is no word of the fully corrected endurance limit Se", kRefused},

@@ -94,6 +94,16 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   std::vector<WordPiece> out;
   for (WordPiece& piece : word_pieces(tokens, from, value))
     if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+  // "4 kN (factored)": a remark of words in parentheses set apart right after the value and its unit
+  // is its own ("10 bar(g)" is a unit's mark)
+  const std::size_t after = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  if (after < tokens.size() && is_mark_token(tokens[after], "(") && tokens[after].space_before) {
+    std::size_t close = after + 1;
+    while (close < tokens.size() && tokens[close].kind == TokenKind::Word) ++close;
+    if (close > after + 1 && close < tokens.size() && is_mark_token(tokens[close], ")"))
+      for (WordPiece& piece : word_pieces(tokens, after + 1, close))
+        if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+  }
   const auto [end, closes] = phrase_end(tokens, value);
   if (!closes) return out;
   for (WordPiece& piece : word_pieces(tokens, value + unit_or_percent_tokens_after(tokens, value) + 1, end)) {

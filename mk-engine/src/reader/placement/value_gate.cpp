@@ -260,6 +260,12 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
   for (const WordPiece& piece : phrase.own)
     if (piece.token > value || !s.asked_words.contains(piece.word) || first < value)
       first = std::min(first, piece.token), last = std::max(last, piece.token);
+  // "6 kN (factored)": a remark's closing mark goes with it
+  const auto opens_remark = [&](std::size_t p) { return s.tokens[p].kind == TokenKind::Symbol && s.tokens[p].text == "("; };
+  bool opened = false;
+  for (std::size_t p = value + 1; p <= last && p < s.tokens.size(); ++p) opened = opened || opens_remark(p);
+  if (opened && last + 1 < s.tokens.size() && s.tokens[last + 1].kind == TokenKind::Symbol && s.tokens[last + 1].text == ")")
+    ++last;
   return text_of(s.tokens, first, last + 1);
 }
 
