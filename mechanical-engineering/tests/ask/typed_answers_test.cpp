@@ -1114,6 +1114,14 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       // a couple is no force: no beam here takes a moment applied to it
       {"A cantilever 2 m long has a 6 kN m couple applied at its free end; E = 200 GPa, I = 8e-6 m^4. Tip rotation?",
        "the question's load '6 kN m' is a moment, and this capability takes a point load"},
+      // point loads on a beam of two spans: the continuous beam takes loads per length, the others one span
+      {"Continuous beam over three supports, two spans of 4 m each, with a 20 kN point load at the middle of each "
+       "span. Find the moment over the middle support.",
+       "Continuous beam under uniform loads (three-moment equation): the question's load '20 kN' is a point load, "
+       "and this capability takes a uniformly distributed load"},
+      {"Continuous beam over three supports, two spans of 4 m each, with a 20 kN point load at the middle of each "
+       "span. Find the moment over the middle support.",
+       "the question gives 4 m for each of two spans, and this capability's member has one span (L)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
@@ -1127,6 +1135,31 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
     EXPECT_EQ(message.find("This looks like"), std::string::npos) << message;
     const Value* alternatives = r.find("alternatives");
     EXPECT_TRUE(alternatives && alternatives->as_array() && !alternatives->as_array()->empty());
+  }
+}
+
+// A load the question puts at a point of the member ("at midspan", "at 2 m") is a point load,
+// whatever its words call it: a capability that takes loads per length only is never what the
+// question looks like. A total load spread over the span still goes to the uniform load.
+TEST(TypedAnswers, ALoadPutAtAPointIsAPointLoad) {
+  const struct {
+    const char* question;
+    const char* capability;
+    const char* inputs;
+    const char* outcome;
+  } rows[] = {
+      {"A beam of 4 m span is fixed at both ends and carries a 16 kN load at midspan. What is the fixed end moment?",
+       "fixed_fixed_beam_point_load", R"({"L":"4 m","P":"16 kN","a":"2 m"})", "NEEDS_INPUT"},
+      {"A fixed-fixed beam 6 m long carries a total load of 30 kN spread uniformly over its length; E = 200 GPa, "
+       "I = 8e7 mm^4. End moment?",
+       "fixed_fixed_beam_udl", R"({"L":"6 m","w":"5 kN/m","E":"200 GPa","I":"8e7 mm^4"})", "SOLVED"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "capability"), row.capability);
+    EXPECT_EQ(response_field(r, "inputs"), row.inputs);
+    EXPECT_EQ(response_field(r, "outcome"), row.outcome) << response_field(r, "message");
   }
 }
 

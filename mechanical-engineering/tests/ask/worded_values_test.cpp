@@ -876,8 +876,9 @@ TEST(WordedValues, AVaryingLoadIsNoUniformLoad) {
       {"A 5 m fixed-fixed beam carries a load that varies up to 6 kN/m at one end; E = 210 GPa, I = 5e-5 m^4. Fixed "
        "end moments?",
        "null", "{}", "OUT_OF_SCOPE",
-       "Fixed-fixed (built-in) beam with a uniformly distributed load: the question's load '6 kN/m' is a load that "
-       "varies along the member, and this capability takes a uniformly distributed load",
+       "Fixed-fixed (built-in) beam with a uniformly distributed load, Continuous beam under uniform loads "
+       "(three-moment equation): the question's load '6 kN/m' is a load that varies along the member, and this "
+       "capability takes a uniformly distributed load",
        kRefused},
       {"A 6 m simply supported beam carries a linearly distributed load of 9 kN/m max; E = 200 GPa, I = 9e-5 m^4: "
        "maximum deflection?",
@@ -904,8 +905,10 @@ TEST(WordedValues, AVaryingLoadIsNoUniformLoad) {
        "'triangular loads w = [10, 15] kN/m' says 'triangular', and w is the uniform load on each span", kRefused},
       {"Continuous beam over three supports, spans 5 m and 4 m, a triangular load of 10 kN/m on each span: support "
        "moments?",
-       "continuous_beam_three_moment", R"({"spans":[5,4]})", "NEEDS_INPUT",
-       "'triangular load of 10 kN/m' says 'triangular'", kRefused},
+       "null", "{}", "OUT_OF_SCOPE",
+       "Continuous beam under uniform loads (three-moment equation), Simply supported beam with a uniformly "
+       "distributed load: the question's load '10 kN/m' is a load that varies along the member",
+       kRefused},
       // the total of a varying load is no point load; a load said to act at a point is one: P L^3 / (3 E I)
       {"Cantilever 3 m with a linearly varying load totalling 9 kN, E = 200 GPa, I = 2e-5 m^4: tip deflection?",
        "cantilever_triangular_load", R"({"L":"3 m","E":"200 GPa","I":"2e-5 m^4"})", "NEEDS_INPUT",
@@ -1997,7 +2000,8 @@ TEST(WordedValues, LoadsEachAtItsOwnPlaceGoToNoSingleLoad) {
       // a load at midspan beside one measured from the far end: x is not read from one point
       {"A simply supported beam of span 8 m carries 40 kN at midspan and 20 kN at 2 m from the right end. Reaction "
        "at the left support?",
-       "simply_supported_beam_udl", R"({"L":"8 m"})", "NEEDS_INPUT", "could not be placed (40 kN, 20 kN, 2 m)",
+       "simply_supported_beam_point_load", R"({"L":"8 m"})", "NEEDS_INPUT",
+       "could not be placed (40 kN at midspan, 20 kN at 2 m from the right end), so no value is read for P, a",
        kRefused},
       // the second load's position names no point, and the first's is the far end
       {"A simply supported beam 10 m long carries 20 kN at 2 m from the right end and 30 kN at 6 m. Reactions?",

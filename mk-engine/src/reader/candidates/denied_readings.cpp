@@ -6,10 +6,14 @@
 #include <optional>
 
 #include "phrases/value_phrases.h"
+#include "placement/context_words.h"
+#include "placement/counted_parts.h"
 #include "placement/positions.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"
 #include "util/join.h"
+#include "words/reader_english.h"
+#include "words/reader_words.h"
 #include "words/words.h"
 
 namespace mk::ask {
@@ -27,11 +31,20 @@ std::string load_kind_text(LoadKind kind) {
   return "a load per unit length";
 }
 
+// What a number input, or each entry of a list input, measures: its kind's dimension, or, of a
+// plain number, that of the unit its meaning states ("uniform load on each span in kN/m (a list)").
+std::optional<Dimension> input_dimension(const Model& model, const InputSpec& in) {
+  if (!is_number_input(in) && !is_list_input(in)) return std::nullopt;
+  if (const Dimension* dim = measured_dimension(model, in.kind)) return *dim;
+  if (const std::optional<Unit> stated = stated_unit(in)) return stated->dim;
+  return std::nullopt;
+}
+
 // Whether the input is a load the member takes: one its meaning says lies at a point, evenly or
 // varying, or, of a member held at its ends, a load per unit length.
 bool is_member_load(const FitState& s, const InputSpec& in, LoadKind said) {
   if (said != LoadKind::Unsaid) return true;
-  const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+  const std::optional<Dimension> dim = input_dimension(s.model, in);
   return dim && *dim == kForcePerLengthDimension && s.index.ends_of(s.procedure.key);
 }
 
@@ -87,9 +100,37 @@ bool clause_holds(const std::vector<Token>& t, std::size_t value, std::size_t un
 // "a 4 kN m couple at its free end": whether any input of the capability is a moment.
 bool takes_a_moment(const FitState& s) {
   return std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& in) {
-    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+    const std::optional<Dimension> dim = input_dimension(s.model, in);
     return dim && *dim == kMomentDimension;
   });
+}
+
+// Whether the word names a point of a member: its middle ("midspan", "the centre"), an end or a
+// support ("the free end", "the tip").
+bool names_a_point(const PointWords& points, const std::string& word) {
+  return points.middle.contains(word) || points.centre.contains(word) || points.heads.contains(word) ||
+         points.generic.contains(word) || points.side_of(word) != 0 ||
+         std::ranges::any_of(points.middle_split, [&](const auto& split) { return split.first == word; });
+}
+
+// "a 16 kN load at midspan", "20 kN at 2 m from the left": a force its own clause puts at a point of
+// the member, by "at" before the point's name or its distance. It acts at that point, whatever its
+// words call it.
+bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_tokens) {
+  const std::vector<Token>& t = s.tokens;
+  for (std::size_t p = value + 1 + unit_tokens; p + 1 < t.size() && !ends_value_words(t[p]) &&
+                                                t[p].kind != TokenKind::Number && t[p].kind != TokenKind::List;
+       ++p) {
+    if (!(t[p].lower == "at" || t[p].text == "@")) continue;
+    std::size_t q = p + 1;
+    while (q + 1 < t.size() && t[q].kind == TokenKind::Word && in_word_list(t[q].lower, ARTICLE_WORDS)) ++q;
+    if (t[q].kind == TokenKind::Number) {
+      const auto unit = read_unit_after(t, q);
+      return unit && unit->unit.dim == kLengthDimension;
+    }
+    return t[q].kind == TokenKind::Word && names_a_point(s.index.words.points, bare_lower(t[q]));
+  }
+  return false;
 }
 
 void note_denied_loads(FitState& s) {
@@ -110,6 +151,10 @@ void note_denied_loads(FitState& s) {
         std::ranges::find(own, phrase.load) == own.end())
       s.reading.denied.push_back("the question's load " + quoted() + " is " + load_kind_text(phrase.load) +
                                  ", and this capability takes " + loads_text(own));
+    else if (dim == kForceDimension && phrase.load == LoadKind::Unsaid && !any_kind && !own.empty() &&
+             std::ranges::find(own, LoadKind::Point) == own.end() && put_at_a_point(s, v, unit->tokens))
+      s.reading.denied.push_back("the question's load " + quoted() + " acts at a point, and this capability takes " +
+                                 loads_text(own));
     else if (dim == kPressureDimension && clause_holds(t, v, unit->tokens, area_nouns))
       s.reading.denied.push_back("the question's load " + quoted() +
                                  " is a load per unit area, and this capability takes " + loads_text(own));
@@ -206,6 +251,23 @@ void note_overhang(FitState& s) {
                              quoted(*shortest_span) + ": it overhangs them, and this capability's member does not");
 }
 
+// "4 m for each of two spans" of a capability whose span is one: the question's member is made of
+// several of what the capability's member has one of.
+void note_parts_of_member(FitState& s) {
+  const InputSpec* span = span_input(s);
+  if (!span) return;
+  const std::vector<std::string>& own = s.texts.of(s.procedure, *span).meaning_words;
+  for (std::size_t v = 0; v < s.tokens.size(); ++v) {
+    if (s.tokens[v].kind != TokenKind::Number) continue;
+    const std::size_t unit_tokens = unit_tokens_after(s.tokens, v);
+    const auto parts = counted_parts(s.tokens, v, unit_tokens);
+    if (!parts || parts->count < 2 || parts->noun.empty() || std::ranges::find(own, parts->noun) == own.end()) continue;
+    s.reading.denied.push_back("the question gives " + text_of(s.tokens, v, v + 1 + unit_tokens) + " " + parts->written +
+                               ", and this capability's member has one " + parts->noun + " (" + span->symbol + ")");
+    return;
+  }
+}
+
 }  // namespace
 
 bool is_member_capability(const Model& model, const QuestionIndex& index, const Procedure& p) {
@@ -215,8 +277,7 @@ bool is_member_capability(const Model& model, const QuestionIndex& index, const 
   // a load its meaning says lies along the member: a force, or a force per unit length ("uniform
   // wear" of a clutch's choice is none)
   for (std::size_t i = 0; i < p.inputs.size() && i < loads->second.size(); ++i) {
-    const InputSpec& in = p.inputs[i];
-    const Dimension* dim = is_number_input(in) ? measured_dimension(model, in.kind) : nullptr;
+    const std::optional<Dimension> dim = input_dimension(model, p.inputs[i]);
     if (loads->second[i] != LoadKind::Unsaid && dim && (*dim == kForceDimension || *dim == kForcePerLengthDimension))
       return true;
   }
@@ -226,6 +287,7 @@ bool is_member_capability(const Model& model, const QuestionIndex& index, const 
 void note_denied_loads_and_span(FitState& s) {
   note_denied_loads(s);
   note_overhang(s);
+  if (is_member_capability(s.model, s.index, s.procedure)) note_parts_of_member(s);
 }
 
 namespace {
