@@ -145,4 +145,22 @@ TEST(Tokenize, MalformedBytesAreSymbols) {
   EXPECT_EQ(t[1].kind, TokenKind::Symbol);
 }
 
+// A text read again, after thousands of others have filled and emptied the tokens kept per
+// thread, gives the same tokens as the first time; a long text is read as well as a short one.
+TEST(Tokenize, TextsReadAgainGiveTheSameTokens) {
+  const std::string text = "Deflection at x = 2.5 m of a 4 kN load";
+  const std::string first = describe(tokenize(text));
+  EXPECT_EQ(first, "W:Deflection W:at W:x S:= N:2.5 W:m W:of W:a N:4 W:kN W:load");
+  for (int i = 0; i < 5000; ++i) {
+    const std::string other = "span " + std::to_string(i) + " mm";
+    EXPECT_EQ(describe(tokenize(other)), "W:span N:" + std::to_string(i) + " W:mm");
+  }
+  EXPECT_EQ(describe(tokenize(text)), first);
+  std::string long_text;
+  for (int i = 0; i < 40; ++i) long_text += "load " + std::to_string(i) + " kN ";
+  const std::vector<Token> once = tokenize(long_text), again = tokenize(long_text);
+  EXPECT_EQ(describe(once), describe(again));
+  EXPECT_EQ(once.size(), 120u);
+}
+
 }  // namespace mk::ask::tokenizer_cases
