@@ -256,6 +256,9 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Close-coiled spring: wire 5 mm, mean coil diameter 40 mm, 12 active coils, G = 80 GPa, load 150 N — "
        "deflection?",
        "helical_compression_spring", "deflection_mm", 18.432},  // 8 F D^3 Na / (G d^4)
+      // a result asked by its symbol without the unit it is given in
+      {"Hollow shaft: outer radius 40 mm, inner radius 30 mm, T = 3 kN*m, L = 1.5 m, G = 80 GPa. tau_max?",
+       "hollow_shaft_torsion", "tau_max_MPa", 43.6539272481},  // T (D/2) / J, J = pi (D^4 - d^4) / 32
       // reactions: the one named by its point or its side, or all of them led by the first
       {"A 6 m simply supported beam carries a 30 kN point load 2 m from the left support; E = 200 GPa, I = 8e-5 "
        "m^4. What are the reactions?",
@@ -923,6 +926,14 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
       {"A rope is wrapped 2 turns round a bollard, mu = 0.25, the load on the tight side is 5 kN. What holding force is "
        "needed?",
        "NEEDS_INPUT", "belt_friction_capstan", "the asked quantity is the input T2)"},
+      // a height a mass is dropped from is no position along the member, and no disk's on a shaft
+      {"A 50 kg mass is dropped from 10 mm onto the free end of a cantilever, L = 2 m, E = 200 GPa, I = 2e-6 m^4. "
+       "Tip deflection?",
+       "NEEDS_INPUT", "cantilever_point_load", "'dropped from 10 mm': 'dropped' is no word of"},
+      // the coils in all are not the active coils
+      {"Helical compression spring with squared and ground ends: d = 5 mm, D = 40 mm, 12 total coils, G = 80 GPa, "
+       "F = 200 N. Rate?",
+       "NEEDS_INPUT", "helical_compression_spring", "('12 total coils': 'total' is no word of the number of active coils Na)"},
       // the load is read, and the refusal names only the value it could not place
       {"Cantilever 1 m, end load 1 kN, E 200 GPa, J = 2e-6 m^4. Tip deflection?", "NEEDS_INPUT",
        "cantilever_point_load", "('J = 2e-6 m^4': 'J' is no word of the second moment of area I), so no value is read for I)."},

@@ -18,11 +18,11 @@ bool opens_own_clause(const Token& t) {
   return t.kind == TokenKind::Word && in_word_list(t.lower, OWN_CLAUSE_OPENERS);
 }
 
+bool is_filler(std::string_view word) { return in_word_list(word, LEAD_FILLER_WORDS) && word != WHOLE_FILLER_WORD; }
+
 bool says_something(const std::string& piece, const Token& t) {
-  if (in_word_list(t.lower, CONNECTOR_WORDS) || in_word_list(t.lower, LEAD_FILLER_WORDS) || is_stop_word(t.lower))
-    return false;
-  return !is_stop_word(piece) && !in_word_list(piece, CONNECTOR_WORDS) && !in_word_list(piece, LEAD_FILLER_WORDS) &&
-         !is_list_noun(piece);
+  if (in_word_list(t.lower, CONNECTOR_WORDS) || is_filler(t.lower) || is_stop_word(t.lower)) return false;
+  return !is_stop_word(piece) && !in_word_list(piece, CONNECTOR_WORDS) && !is_filler(piece) && !is_list_noun(piece);
 }
 
 bool is_verb_of(const ModelWords& words, const Token& t) {
@@ -79,11 +79,18 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
     }
   }
   // "a 50 kN/m spring with damping 200 N s/m": the words after the value before, up to the first
-  // connector, are that value's
+  // connector, are that value's. A link to a value ("is", "of about") is one only where nothing but
+  // links stand between it and this value: "a 50 kg mass is dropped from 10 mm" ends the mass's
+  // words at "is", and "dropped" is the 10 mm's.
+  const auto links_this_value = [&](std::size_t p) {
+    for (std::size_t q = p; q < value; ++q)
+      if (!leads_to_value(tokens[q])) return false;
+    return true;
+  };
   if (after_value)
     for (std::size_t p = from; p < value; ++p)
       if (tokens[p].kind == TokenKind::Word && in_word_list(tokens[p].lower, CONNECTOR_WORDS) &&
-          !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS) && !leads_to_value(tokens[p])) {
+          !in_word_list(tokens[p].lower, COMPLEMENT_OPENERS) && !links_this_value(p)) {
         from = p + 1;
         break;
       }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "num/spelled_number.h"
+#include "placement/counted_parts.h"
 #include "placement/fit_values.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
@@ -115,20 +116,28 @@ bool says_sense(const TurningSenses& senses, const std::string& word) {
   return false;
 }
 
-// Whether the word says nothing of which quantity a value is, whatever input it goes to: a word of
-// the capability's name or of the parts its inputs are said of, of the asked result, a word the
-// model lists as saying nothing, or one another reader judges (where, how a load lies, how a whole
-// is shared, an extreme).
-bool says_nothing_of_quantity(const FitState& s, const std::string& word) {
+// Whether the word says nothing of which quantity a value is, of the input `in` or of any input
+// (none): a word of the capability's name or of the parts its inputs are said of, of the asked
+// result, a word the model lists as saying nothing, or one another reader judges (where, how a load
+// lies, an extreme, a sense, a choice, and but of a plain count, how a whole is shared).
+// A plain count ("number of active coils"): no reader shares it out among parts, so a word of a
+// whole ("12 total coils") says another count than its own.
+bool is_plain_count(const FitState& s, const InputSpec& in) {
+  return is_number_input(in) && !measured_dimension(s.model, in.kind) && !stated_unit(in);
+}
+
+bool says_nothing_of_quantity(const FitState& s, const std::string& word, const InputSpec* in) {
   const ModelWords& words = s.index.words;
   if (s.texts.name_word_set.contains(word) || s.texts.part_nouns.contains(word) || s.asked_words.contains(word))
     return true;
-  if (words.neutral.contains(word) || words.verbs.contains(word) || words.placing.contains(word) || is_times_sign(word) ||
+  if (words.neutral.contains(word) || words.verbs.contains(word) || is_times_sign(word) ||
       num::starts_with_number_word(word) || is_thread_name(words, word))
     return true;
   const ValueTerms& terms = s.index.value_terms;
-  return says_sharing(terms.shared, word) || says_extreme(terms.extremes, word) || says_sense(terms.senses, word) ||
-         names_a_choice(s.procedure, word);
+  if (words.placing.contains(word) || says_extreme(terms.extremes, word) || says_sense(terms.senses, word) ||
+      names_a_choice(s.procedure, word))
+    return true;
+  return !(in && is_plain_count(s, *in)) && says_sharing(terms.shared, word);
 }
 
 // "root diameter 10.1 mm": a word of a point right before a size's noun names another size of the
@@ -166,7 +175,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
   if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.index.words.measures, word, own)) return false;
-  if (has_word_form(s.index.words, own, word) || says_nothing_of_quantity(s, word) ||
+  if (has_word_form(s.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
       says_sign_of(s.index.value_terms.extremes, word, in, own))
     return true;
   if (const Dimension* dim = measured_dimension(s.model, in.kind); dim && *dim == kLengthDimension &&
@@ -245,7 +254,7 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
 const WordPiece* word_not_of_quantity(const FitState& s, std::size_t value) {
   const ValuePhrase& phrase = s.phrases.of(value);
   for (const WordPiece& piece : phrase.own)
-    if (!names_the_quantity(phrase, piece.token) && !says_nothing_of_quantity(s, piece.word) &&
+    if (!names_the_quantity(phrase, piece.token) && !says_nothing_of_quantity(s, piece.word, nullptr) &&
         !s.index.words.sizing.contains(piece.word) &&
         !names_one_of_quantities(s.index.value_terms, phrase.quantities, piece.word))
       return &piece;

@@ -38,6 +38,10 @@ inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
     "these",    "would",     "value",     "exact",       "total",        "values", "needed", "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 
+// Of them, the one that says a whole where it stands in a stated value's phrase ("12 total coils"):
+// a word of the value's own, which the gate judges.
+inline constexpr std::string_view WHOLE_FILLER_WORD = "total";
+
 // Prepositions that open the complement of a noun phrase ("the stress of the shaft", "amplitude of F0").
 inline constexpr std::array<std::string_view, 5> COMPLEMENT_OPENERS = {"of", "in", "for", "about", "around"};
 // Those of them that open a place the result is asked at ("the largest moment in the left span").

@@ -322,6 +322,9 @@ void add_index_words(WordSet& set, std::string_view text) {
 void add_symbol_pieces(WordSet& set, std::string_view symbol) {
   const std::string lower = text::to_lower(symbol);
   for (std::string_view piece : split_pieces(lower, '_')) set.insert(fold_word(piece));
+  // "tau_max" of "tau_max_MPa": the symbol written without its last pieces
+  for (std::size_t cut = lower.find('_'); cut != std::string::npos; cut = lower.find('_', cut + 1))
+    if (cut > 0) set.insert(lower.substr(0, cut));
 }
 
 std::string symbol_word(std::string_view symbol) { return fold_word(text::to_lower(symbol)); }
