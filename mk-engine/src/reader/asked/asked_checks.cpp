@@ -10,6 +10,7 @@
 #include "asked/wanted_unit.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
+#include "placement/midspan.h"
 #include "placement/positions.h"
 #include "text/utf8.h"
 #include "units/unit.h"
@@ -381,15 +382,6 @@ bool is_harmless_part(std::string_view part, const WordSet& own) {
 bool is_asked_output(const FitState& s, const OutputSpec& out) {
   if (s.reading.target) return out.symbol == *s.reading.target;
   return std::find(s.asked_outputs.begin(), s.asked_outputs.end(), out.symbol) != s.asked_outputs.end();
-}
-
-void check_wanted_unit(FitState& s) {
-  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
-  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
-  if (!out) return;
-  if (const auto units = wanted_unit_not_given(*out, s.words))
-    s.reading.problems.push_back("the question wants the result in " + units->first + ", and this capability gives " +
-                                 out->symbol + " in " + units->second);
 }
 
 void check_asked_part(FitState& s, float rarity) {
