@@ -405,24 +405,6 @@ void check_asked_part(FitState& s, float rarity) {
 }
 namespace {
 
-// Whether the word at `i` is a capital letter written alone before a noun ("I beam", "T section"),
-// the shape letter a hyphen would join to it.
-bool letter_before_noun(const ModelWords& words, const std::vector<Token>& t, std::size_t i) {
-  return t[i].kind == TokenKind::Word && t[i].text.size() == 1 && t[i].text[0] >= 'A' && t[i].text[0] <= 'Z' && i + 1 < t.size() &&
-         t[i + 1].kind == TokenKind::Word && !is_stop_word(t[i + 1].lower) && !words.verbs.contains(t[i + 1].lower);
-}
-}  // namespace
-
-// The shape letters the question writes, lower-cased: before a hyphen ("I-beam") or alone before
-// a noun ("I beam").
-WordSet written_shape_letters(const FitState& s) {
-  WordSet letters = hyphen_leads(s.words);
-  for (std::size_t i = 0; i < s.words.size(); ++i)
-    if (letter_before_noun(s.index.words, s.words, i)) letters.insert(s.words[i].lower);
-  return letters;
-}
-namespace {
-
 // The first of the words the question says, as it says it: in full or by an abbreviation.
 std::optional<std::string> first_said(const ModelWords& model_words, const WordSet& question_word_set,
                                       const std::vector<std::string>& words) {
@@ -476,15 +458,16 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
     if (looked++ == kMaxSiblings) return;
     const Procedure* other = find_procedure(s.model.procedures, key);
     if (!other) continue;
-    std::optional<CapabilityTexts> other_texts;
-    const WordSet& theirs = texts_for(s.index, *other, other_texts).distinctive_name_words;
+    std::optional<CapabilityTexts> read_texts;
+    const CapabilityTexts& other_texts = texts_for(s.index, *other, read_texts);
+    const WordSet& theirs = other_texts.distinctive_name_words;
     std::vector<std::string> differing;
     for (const std::string& w : own)
       if (theirs.empty() || !theirs.contains(w)) differing.push_back(w);
     if (differing.empty()) continue;
     std::sort(differing.begin(), differing.end());
     const std::optional<EndPair> other_ends = s.index.ends_of(key);
-    bool said = said_by_shape_letter(s, *other) || (own_ends_said && other_ends && other_ends != ends);
+    bool said = said_by_shape_letter(s, other_texts) || (own_ends_said && other_ends && other_ends != ends);
     for (const std::string& w : differing)
       said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(s.index.words, question_word_set, w);
     if (said) continue;
