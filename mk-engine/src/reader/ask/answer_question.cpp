@@ -34,7 +34,7 @@
 #include "documented/documented_match.h"
 #include "index/index_cache.h"
 #include "json/styled_text.h"
-#include "placement/choice_words.h"
+#include "placement/stated_zeros.h"
 #include "placement/turning_senses.h"
 #include "response/choose_reading.h"
 #include "response/reader_response.h"

@@ -10,6 +10,7 @@
 #include "asked/wanted_unit.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
+#include "placement/midspan.h"
 #include "placement/positions.h"
 #include "text/utf8.h"
 #include "units/unit.h"
@@ -383,15 +384,6 @@ bool is_asked_output(const FitState& s, const OutputSpec& out) {
   return std::find(s.asked_outputs.begin(), s.asked_outputs.end(), out.symbol) != s.asked_outputs.end();
 }
 
-void check_wanted_unit(FitState& s) {
-  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
-  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
-  if (!out) return;
-  if (const auto units = wanted_unit_not_given(*out, s.words))
-    s.reading.problems.push_back("the question wants the result in " + units->first + ", and this capability gives " +
-                                 out->symbol + " in " + units->second);
-}
-
 void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.index, s.procedure.key);
   if (!doc) return;
@@ -410,24 +402,6 @@ void check_asked_part(FitState& s, float rarity) {
     }
   }
   check_asked_span(s, asked_clause(s), *doc, rarity);
-}
-namespace {
-
-// Whether the word at `i` is a capital letter written alone before a noun ("I beam", "T section"),
-// the shape letter a hyphen would join to it.
-bool letter_before_noun(const ModelWords& words, const std::vector<Token>& t, std::size_t i) {
-  return t[i].kind == TokenKind::Word && t[i].text.size() == 1 && t[i].text[0] >= 'A' && t[i].text[0] <= 'Z' && i + 1 < t.size() &&
-         t[i + 1].kind == TokenKind::Word && !is_stop_word(t[i + 1].lower) && !words.verbs.contains(t[i + 1].lower);
-}
-}  // namespace
-
-// The shape letters the question writes, lower-cased: before a hyphen ("I-beam") or alone before
-// a noun ("I beam").
-WordSet written_shape_letters(const FitState& s) {
-  WordSet letters = hyphen_leads(s.words);
-  for (std::size_t i = 0; i < s.words.size(); ++i)
-    if (letter_before_noun(s.index.words, s.words, i)) letters.insert(s.words[i].lower);
-  return letters;
 }
 namespace {
 
@@ -484,15 +458,16 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
     if (looked++ == kMaxSiblings) return;
     const Procedure* other = find_procedure(s.model.procedures, key);
     if (!other) continue;
-    std::optional<CapabilityTexts> other_texts;
-    const WordSet& theirs = texts_for(s.index, *other, other_texts).distinctive_name_words;
+    std::optional<CapabilityTexts> read_texts;
+    const CapabilityTexts& other_texts = texts_for(s.index, *other, read_texts);
+    const WordSet& theirs = other_texts.distinctive_name_words;
     std::vector<std::string> differing;
     for (const std::string& w : own)
       if (theirs.empty() || !theirs.contains(w)) differing.push_back(w);
     if (differing.empty()) continue;
     std::sort(differing.begin(), differing.end());
     const std::optional<EndPair> other_ends = s.index.ends_of(key);
-    bool said = said_by_shape_letter(s, *other) || (own_ends_said && other_ends && other_ends != ends);
+    bool said = said_by_shape_letter(s, other_texts) || (own_ends_said && other_ends && other_ends != ends);
     for (const std::string& w : differing)
       said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(s.index.words, question_word_set, w);
     if (said) continue;

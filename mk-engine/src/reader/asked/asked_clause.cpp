@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "asked/asked_output.h"
-#include "placement/choice_words.h"
 #include "placement/fit_stage.h"
+#include "placement/stated_zeros.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 

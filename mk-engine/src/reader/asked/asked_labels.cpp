@@ -7,7 +7,6 @@
 
 #include "asked/asked_clause.h"
 #include "asked/asked_output.h"
-#include "placement/choice_words.h"
 #include "placement/fit_stage.h"
 #include "words/reader_words.h"
 #include "words/words.h"

@@ -55,7 +55,6 @@ bool is_harmless_part(std::string_view part, const WordSet& own);
 // The shape letters the question writes, lower-cased: before a hyphen ("I-beam") or alone before
 // a noun ("I beam").
 WordSet written_shape_letters(const FitState& s);
-// The first word of the asked span that the capability's document does not hold, if any.
 // The letter of a shape written before a hyphen ("i" of "I-beam", "t" of "T-section"), or empty.
 std::string shape_letter(std::string_view lower_word);
 // The shape letter of a capability's name, lower-cased: a letter standing alone before a hyphen
@@ -66,7 +65,7 @@ std::string own_shape_letter(const Procedure& p);
 WordSet hyphen_leads(const std::vector<Token>& tokens);
 // Whether the question tells the capability from another by the letter of a shape, as its name
 // does: "I-beam" or "I beam" for "I-section" beside a "channel (C) section".
-bool said_by_shape_letter(const FitState& s, const Procedure& other);
+bool said_by_shape_letter(const FitState& s, const CapabilityTexts& other);
 // "I-beam" asked of the T-section, or of the box section beside it: the question writes before a
 // hyphen the shape letter of another capability's name, where this capability's name has a shape
 // letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam).

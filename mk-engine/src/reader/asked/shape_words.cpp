@@ -11,6 +11,7 @@
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
 #include "placement/positions.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/find.h"
@@ -20,7 +21,6 @@
 
 namespace mk::ask {
 
-// The first word of the asked span that the capability's document does not hold, if any.
 // The letter of a shape written before a hyphen ("i" of "I-beam", "t" of "T-section"), or empty.
 std::string shape_letter(std::string_view lower_word) {
   const std::size_t dash = lower_word.find('-');
@@ -28,18 +28,13 @@ std::string shape_letter(std::string_view lower_word) {
   const std::string_view lead = lower_word.substr(0, dash);
   return text::count_chars(lead) == 1 ? std::string(lead) : std::string();
 }
-namespace {
-
-bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-}  // namespace
-
 // The shape letter of a capability's name, lower-cased: a letter standing alone before a hyphen
 // and a word ("i" of "a symmetric I-section"), or empty. Read from the text, not its tokens: it
 // is asked of every candidate.
 std::string own_shape_letter(const Procedure& p) {
   const std::string& n = p.name;
   for (std::size_t i = 0; i + 2 < n.size(); ++i)
-    if (is_ascii_alpha(n[i]) && n[i + 1] == '-' && is_ascii_alpha(n[i + 2]) && (i == 0 || n[i - 1] == ' ' || n[i - 1] == '('))
+    if (text::is_ascii_letter(n[i]) && n[i + 1] == '-' && text::is_ascii_letter(n[i + 2]) && (i == 0 || n[i - 1] == ' ' || n[i - 1] == '('))
       return std::string(1, static_cast<char>(n[i] | 0x20));
   return {};
 }
@@ -54,13 +49,32 @@ WordSet hyphen_leads(const std::vector<Token>& tokens) {
   return leads;
 }
 
+namespace {
+
+// Whether the word at `i` is a capital letter written alone before a noun ("I beam", "T section"),
+// the shape letter a hyphen would join to it.
+bool letter_before_noun(const ModelWords& words, const std::vector<Token>& t, std::size_t i) {
+  return t[i].kind == TokenKind::Word && t[i].text.size() == 1 && t[i].text[0] >= 'A' && t[i].text[0] <= 'Z' && i + 1 < t.size() &&
+         t[i + 1].kind == TokenKind::Word && !is_stop_word(t[i + 1].lower) && !words.verbs.contains(t[i + 1].lower);
+}
+}  // namespace
+
+// The shape letters the question writes, lower-cased: before a hyphen ("I-beam") or alone before
+// a noun ("I beam").
+WordSet written_shape_letters(const FitState& s) {
+  WordSet letters = hyphen_leads(s.words);
+  for (std::size_t i = 0; i < s.words.size(); ++i)
+    if (letter_before_noun(s.index.words, s.words, i)) letters.insert(s.words[i].lower);
+  return letters;
+}
+
 // Whether the question tells the capability from another by the letter of a shape, as its name
 // does: "I-beam" or "I beam" for "I-section" beside a "channel (C) section".
-bool said_by_shape_letter(const FitState& s, const Procedure& other) {
+bool said_by_shape_letter(const FitState& s, const CapabilityTexts& other) {
   const WordSet asked = written_shape_letters(s);
   if (asked.empty()) return false;
-  const WordSet theirs = hyphen_leads(tokenize(other.name));
-  for (const std::string& lead : hyphen_leads(tokenize(s.procedure.name)))
+  const WordSet& theirs = other.name_hyphen_leads;
+  for (const std::string& lead : s.texts.name_hyphen_leads)
     if (text::count_chars(lead) == 1 && !theirs.contains(lead) && asked.contains(lead)) return true;
   return false;
 }

@@ -1,5 +1,6 @@
 #include "asked/wanted_unit.h"
 
+#include "placement/fit_stage.h"
 #include "tokens/text_readers.h"
 #include "units/unit.h"
 
@@ -75,6 +76,15 @@ std::optional<std::pair<std::string, std::string>> wanted_unit_not_given(const O
 std::pair<std::size_t, std::size_t> wanted_unit_tokens(const std::vector<Token>& words) {
   const auto wanted = wanted_unit(words);
   return wanted ? std::pair{wanted->from, wanted->to} : std::pair<std::size_t, std::size_t>{0, 0};
+}
+
+void check_wanted_unit(FitState& s) {
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
+  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
+  if (!out) return;
+  if (const auto units = wanted_unit_not_given(*out, s.words))
+    s.reading.problems.push_back("the question wants the result in " + units->first + ", and this capability gives " +
+                                 out->symbol + " in " + units->second);
 }
 
 }  // namespace mk::ask

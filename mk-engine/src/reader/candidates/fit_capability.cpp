@@ -1,5 +1,7 @@
 // The second stage of a capability fit: choices written in words, the inputs and needs, the
-// optional inputs the question mentions, the asked output and its qualifiers, and the score term.
+// optional inputs the question mentions, the asked output and its qualifiers, and the score term,
+// run in the order of one table (kSecondStageSteps) that says what each step reads and writes
+// and why it stands where it does.
 #include "candidates/fit_capability.h"
 
 #include <algorithm>
@@ -375,6 +377,173 @@ bool reads_the_values(const FitState& s) {
                      [&](const InputSpec& in) { return !in.required || s.placed.contains(in.symbol); });
 }
 
+// The second stage as its steps share it: the fit's state, and what the stage reads once for the
+// steps that take it.
+struct SecondStage {
+  SecondStage(FitState& fit, std::vector<std::string> said)
+      : fit(fit),
+        said_words(std::move(said)),
+        rarity(std::log(static_cast<float>(fit.index.docs.size()) / kRareWordDocs + 1.0f)),
+        question_ends(member_ends(fit.index.words.ends, said_words)) {
+    for (const std::string& w : question_words(fit.words)) question_word_set.insert(fold_word(w));
+  }
+  FitState& fit;
+  const std::vector<std::string> said_words;  // the question's words as written (question_words)
+  WordSet question_word_set;                  // its words folded, every stated value blanked
+  const float rarity;                         // a word of at least this weight is rare (is_rare)
+  const std::optional<EndPair> question_ends;  // the ends the question holds the member by
+  AskedPhrase asked;                          // the asked words (read_asked_phrase)
+  std::size_t common = 0;                     // how many of them are the target's own
+  bool ended = false;                         // an input is asked: the reading ends there
+};
+
+// A step that takes the fit's state alone.
+template <void (*step)(FitState&)>
+void on_fit(SecondStage& a) {
+  step(a.fit);
+}
+
+// Whether the first stage, alone, read the values: what could_read_values asks of a sibling, kept
+// for the question.
+void note_values_read(SecondStage& a) {
+  a.fit.phrases.read_by.try_emplace(a.fit.procedure.key, reads_the_values(a.fit));
+}
+
+void read_said_choices(SecondStage& a) { read_choices(a.fit, a.said_words); }
+
+void take_stated_inputs(SecondStage& a) {
+  take_inputs(a.fit, a.question_word_set, asked_result_words(a.fit), a.rarity, a.question_ends);
+}
+
+void count_unsaid_needs(SecondStage& a) { a.fit.reading.unsaid_needs = unsaid_needs(a.fit, a.question_word_set); }
+
+void end_at_asked_input(SecondStage& a) {
+  const InputSpec* in = asked_input(a.fit);
+  if (!in) return;
+  a.fit.reading.problems.push_back("the asked quantity is the input " + in->symbol);
+  a.fit.reading.target.reset();
+  a.ended = true;
+}
+
+void check_result_read(SecondStage& a) {
+  if (a.fit.reading.target)
+    check_target_qualifiers(a.fit, a.question_word_set);
+  else if (a.fit.asked_outputs.size() < 2)
+    say_no_result_read(a.fit);
+}
+
+void check_rare_asked_part(SecondStage& a) { check_asked_part(a.fit, a.rarity); }
+
+void check_told_apart(SecondStage& a) {
+  check_distinguishing_words(a.fit, with_uniform_load_said(a.fit, a.question_word_set), a.question_ends);
+}
+
+void check_ends_said(SecondStage& a) { check_member_ends(a.fit, a.question_ends); }
+
+void read_asked_words(SecondStage& a) { a.asked = read_asked_phrase(a.fit); }
+
+void score_target(SecondStage& a) {
+  CandidateReading& reading = a.fit.reading;
+  if (reading.target) {
+    a.common = target_common_words(a.fit, a.asked.words);
+    reading.fit = static_cast<float>(a.common) + (*reading.target == a.fit.procedure.primary ? kPrimaryBonus : 0.0f);
+  }
+  if (names_own_shape(a.fit)) reading.fit += kShapeBonus;
+}
+
+void check_asked_inputs(SecondStage& a) { check_asked_against_inputs(a.fit, a.asked, a.common); }
+void check_head(SecondStage& a) { check_asked_head(a.fit, a.asked); }
+void check_complement(SecondStage& a) { check_asked_complement(a.fit, a.asked); }
+
+// Several results asked at once: the answer shows them all, led by the one asked first. One name
+// that fits several results the question does not tell apart ("the section modulus": elastic or
+// plastic) leads with none of them, and the answer would lead with another result: refused,
+// unless the name is the capability's own ("the principal stresses"), said with no word of the
+// results' own beside it.
+void lead_several_results(SecondStage& a) {
+  FitState& s = a.fit;
+  if (!s.reading.target && s.asked_outputs.size() >= 2) s.reading.target = s.leading_output;
+  if (!s.reading.target && s.asked_outputs.size() >= 2 && s.reading.complete() &&
+      std::ranges::find(s.asked_outputs, s.procedure.primary) == s.asked_outputs.end() &&
+      !(asks_by_capability_name(s.index.words, s.procedure, asked_clause(s)) &&
+        !narrows_the_capability_name(s.index.words, s.procedure, asked_clause(s), s.asked_outputs)))
+    s.reading.problems.push_back("the question names several results (" + joined(s.asked_outputs, ", ") +
+                                 ") and does not say which it asks for");
+}
+
+struct SecondStageStep {
+  void (*run)(SecondStage&);
+  const char* name;
+  const char* reads;   // of the fit's state, beyond the question's tokens and phrases, and of the stage
+  const char* writes;  // of the fit's state and of the stage
+  const char* why;     // why it runs where it does
+};
+
+// The second stage's steps in the order they run. Every check adds its reason to the reading's
+// problems (or denied), and a refused reading gives the first of them: where a step's order
+// against the others does not matter to what they read, it still decides whose reason is given
+// first.
+// clang-format off
+constexpr std::array<SecondStageStep, 25> kSecondStageSteps = {{
+  {note_values_read, "note_values_read", "placed, refused, reading.unread", "phrases.read_by",
+   "whether the first stage alone read the values, as could_read_values asks it of a sibling: before read_said_choices places anything more"},
+  {read_said_choices, "read_said_choices", "placed, said_words", "placed, reading.problems, reading.notes",
+   "choices written in words, held members and an undamped system fill only the inputs the first stage left empty, so a value written for them wins"},
+  {on_fit<read_asked_outputs>, "read_asked_outputs", "words, asked", "reading.target, asked_outputs, leading_output, asked, asked_span",
+   "the result asked, read where the question asks (asked_clause); every step below that asks which result is asked reads what it writes"},
+  {on_fit<take_wanted_unit>, "take_wanted_unit", "words, reading.target, asked_outputs", "reading.target, asked_outputs",
+   "\"in Hz\" chooses among the outputs read_asked_outputs read: right after it, before any step reads the target"},
+  {on_fit<need_companions>, "need_companions", "placed, refused, said_zero", "refused, reading.problems",
+   "reads what is placed, so before take_stated_inputs moves it into the reading, which then lists the companion refused among the needs"},
+  {on_fit<check_thread_starts>, "check_thread_starts", "value_at", "placed, refused, used, reading.problems",
+   "takes the lead off what is placed: before take_stated_inputs, so the lead is needed rather than given"},
+  {on_fit<note_denied_loads_and_span>, "note_denied_loads_and_span", "value_at, used", "reading.denied",
+   "reads only what the first stage placed, which no step here changes but for the starts check_thread_starts marks used; its place among these does not matter"},
+  {take_stated_inputs, "take_stated_inputs", "placed, value_at, refused, reading.target, asked_outputs, question_word_set, rarity, question_ends",
+   "placed (emptied), reading.inputs, reading.written_inputs, reading.needs, reading.problems",
+   "every value placed goes into the reading, every input required or refused into its needs: after every step that places or refuses, and after the result is read, whose words are no mention of an optional input"},
+  {count_unsaid_needs, "count_unsaid_needs", "reading.needs, refused, question_word_set", "reading.unsaid_needs",
+   "counts among the needs take_stated_inputs listed"},
+  {end_at_asked_input, "end_at_asked_input", "reading.needs, refused, asked, asked_span", "reading.problems, reading.target, ended",
+   "an asked quantity that is an input left needed (take_stated_inputs) ends the reading, so no check below speaks of a result it does not read"},
+  {check_result_read, "check_result_read", "reading.target, asked_outputs, words, question_word_set", "reading.problems, reading.unread_asked, reading.unread_of",
+   "the first check of the result read (read_asked_outputs, take_wanted_unit): a qualifier of the target the question does not say, or why no result is read"},
+  {check_rare_asked_part, "check_rare_asked_part", "words, asked, asked_span, reading.target, asked_outputs, reading.needs, reading.unread, rarity",
+   "reading.problems, own_result_words, quantity_words, own_words",
+   "reads the result read and the needs (take_stated_inputs); among the checks of the asked words its place sets only whose reason comes first"},
+  {on_fit<check_asked_place>, "check_asked_place", "asked, reading.target, leading_output", "reading.problems",
+   "reads the result read; among the checks its place sets only whose reason comes first"},
+  {on_fit<check_asked_member_place>, "check_asked_member_place", "asked, reading.target, leading_output", "reading.problems",
+   "reads the result read; among the checks its place sets only whose reason comes first"},
+  {on_fit<check_wanted_unit>, "check_wanted_unit", "words, reading.target, leading_output", "reading.problems",
+   "the unit wanted of the result read, after take_wanted_unit chose by it; its place among the checks sets only whose reason comes first"},
+  {on_fit<check_whole_asked_of_each>, "check_whole_asked_of_each", "reading.target, shared_among_parts", "reading.problems",
+   "the result read, asked of each of parts no whole was divided among (divide_shared_wholes); its place among the checks sets only whose reason comes first"},
+  {check_told_apart, "check_told_apart", "words, asked, reading.inputs, question_word_set, question_ends",
+   "reading.problems, reading.denied",
+   "reads the inputs given (take_stated_inputs: a load per unit length given says it is uniform) and asks a sibling to read the values (could_read_values)"},
+  {check_ends_said, "check_ends_said", "question_ends", "reading.problems, reading.denied",
+   "reads nothing the steps above write; its place sets only whose reason comes first"},
+  {read_asked_words, "read_asked_words", "asked", "asked (the stage's), reading.problems",
+   "the asked words, read once for score_target and the three checks after it"},
+  {score_target, "score_target", "reading.target, asked (the stage's), words", "reading.fit, common",
+   "the fit of the target by the asked words (read_asked_words): its common words are what check_asked_inputs weighs inputs against"},
+  {check_asked_inputs, "check_asked_inputs", "reading.target, reading.inputs, asked (the stage's), common", "reading.problems",
+   "an input named by more asked words than the target (common, score_target) and given no value (reading.inputs) is asked"},
+  {check_head, "check_head", "reading.target, asked_outputs, leading_output, reading.inputs, reading.results_given, asked (the stage's)",
+   "reading.problems, reading.unread_asked, reading.input_asked",
+   "the head of the asked words against the result read and the inputs given; after check_asked_inputs, whose reason comes first"},
+  {check_complement, "check_complement", "reading.target, asked_outputs, reading.needs, reading.unread, words, asked (the stage's)",
+   "reading.problems, reading.unread_of",
+   "reads whether the reading is otherwise whole (needs, unread), so after take_stated_inputs; last of the checks of the asked words"},
+  {lead_several_results, "lead_several_results", "reading.target, asked_outputs, leading_output, reading.problems, reading.needs, reading.unread, asked",
+   "reading.target, reading.problems",
+   "refuses several results only of a reading with no other problem (complete()): after every check that adds one"},
+  {on_fit<read_asked_element>, "read_asked_element", "reading.target, asked", "reading.element",
+   "the element asked of a list of every mode, once the target is final (lead_several_results may set it)"},
+}};
+// clang-format on
+
 }  // namespace
 
 bool could_read_values(const FitState& state, const Procedure& other) {
@@ -408,61 +577,11 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
              texts_for(index, procedure, own_texts)};
   place_stated_values(s);
-  s.phrases.read_by.try_emplace(procedure.key, reads_the_values(s));
-
-  const std::vector<std::string> said_words = question_words(tokens);
-  read_choices(s, said_words);
-  WordSet question_word_set;
-  for (const std::string& w : question_words(s.words)) question_word_set.insert(fold_word(w));
-  const float rarity = std::log(static_cast<float>(index.docs.size()) / kRareWordDocs + 1.0f);
-
-  read_asked_outputs(s);
-  take_wanted_unit(s);
-  need_companions(s);
-  const std::optional<EndPair> question_ends = member_ends(index.words.ends, said_words);
-  check_thread_starts(s);
-  note_denied_loads_and_span(s);
-  take_inputs(s, question_word_set, asked_result_words(s), rarity, question_ends);
-  s.reading.unsaid_needs = unsaid_needs(s, question_word_set);
-  if (const InputSpec* in = asked_input(s)) {
-    s.reading.problems.push_back("the asked quantity is the input " + in->symbol);
-    s.reading.target.reset();
-    return std::move(s.reading);
+  SecondStage stage{s, question_words(tokens)};
+  for (const SecondStageStep& step : kSecondStageSteps) {
+    step.run(stage);
+    if (stage.ended) break;
   }
-  if (s.reading.target)
-    check_target_qualifiers(s, question_word_set);
-  else if (s.asked_outputs.size() < 2)
-    say_no_result_read(s);
-  check_asked_part(s, rarity);
-  check_asked_place(s);
-  check_asked_member_place(s);
-  check_wanted_unit(s);
-  check_whole_asked_of_each(s);
-  check_distinguishing_words(s, with_uniform_load_said(s, question_word_set), question_ends);
-  check_member_ends(s, question_ends);
-  const AskedPhrase asked = read_asked_phrase(s);
-  std::size_t common = 0;
-  if (s.reading.target) {
-    common = target_common_words(s, asked.words);
-    s.reading.fit = static_cast<float>(common) + (*s.reading.target == procedure.primary ? kPrimaryBonus : 0.0f);
-  }
-  if (names_own_shape(s)) s.reading.fit += kShapeBonus;
-  check_asked_against_inputs(s, asked, common);
-  check_asked_head(s, asked);
-  check_asked_complement(s, asked);
-  // Several results asked at once: the answer shows them all, led by the one asked first. One name
-  // that fits several results the question does not tell apart ("the section modulus": elastic or
-  // plastic) leads with none of them, and the answer would lead with another result: refused,
-  // unless the name is the capability's own ("the principal stresses"), said with no word of the
-  // results' own beside it.
-  if (!s.reading.target && s.asked_outputs.size() >= 2) s.reading.target = s.leading_output;
-  if (!s.reading.target && s.asked_outputs.size() >= 2 && s.reading.complete() &&
-      std::ranges::find(s.asked_outputs, procedure.primary) == s.asked_outputs.end() &&
-      !(asks_by_capability_name(index.words, procedure, asked_clause(s)) &&
-        !narrows_the_capability_name(index.words, procedure, asked_clause(s), s.asked_outputs)))
-    s.reading.problems.push_back("the question names several results (" + joined(s.asked_outputs, ", ") +
-                                 ") and does not say which it asks for");
-  read_asked_element(s);
   return std::move(s.reading);
 }
 

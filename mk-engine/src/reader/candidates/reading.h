@@ -14,9 +14,9 @@ namespace mk::ask {
 struct UnplacedValue {
   std::string written;                 // as the question writes it: "80 MPa"
   std::vector<std::string> could_be;   // symbols of the inputs left empty that could take it
-  std::optional<std::size_t> token;    // its number, when its own words or symbol name its quantity
-  std::vector<std::size_t> quantities; // the quantities they name
-  std::string quoted, named;           // "E = 210 GPa", "the Young's modulus E"
+  std::optional<std::size_t> token = std::nullopt;  // its number, when its own words or symbol name its quantity
+  std::vector<std::size_t> quantities = {};         // the quantities they name
+  std::string quoted = {}, named = {};              // "E = 210 GPa", "the Young's modulus E"
   // It names a quantity the capability takes none of, and no input left empty has its unit ("E =
   // 210 GPa" of a shaft's twist, given its G): a value the capability does not use.
   bool unused = false;

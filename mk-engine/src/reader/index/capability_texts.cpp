@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "asked/asked_output.h"
+#include "asked/asked_words.h"
 #include "asked/directions.h"
 #include "asked/largest_places.h"
 #include "phrases/value_phrases.h"
@@ -63,6 +64,7 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
   texts.strand = place_of(p, strand_input(words.measures, p));
   texts.direction_words = direction_words_of(words, p);
   texts.own_words = read_capability_own_words(words, p);
+  texts.name_hyphen_leads = hyphen_leads(tokenize(p.name));
   for (const OutputSpec& o : p.outputs) {
     const std::vector<Token> meaning = tokenize(o.meaning);
     for (std::size_t i = 0; i + 1 < meaning.size(); ++i)

@@ -34,9 +34,9 @@ struct OutputTexts {
   std::vector<std::string> head;           // folded_head of those
   std::string noun;                        // named_noun
   WordSet symbol_pieces;                   // add_symbol_pieces of its symbol
-  WordSet described;                       // described_words of its meaning without remarks
-  WordSet place_held;                      // place_held_words (asked_output.h)
-  std::vector<std::string> place;          // meaning_place (asked_output.h)
+  WordSet described = {};                  // described_words of its meaning without remarks
+  WordSet place_held = {};                 // place_held_words (asked_output.h)
+  std::vector<std::string> place = {};     // meaning_place (asked_output.h)
 };
 
 struct CapabilityTexts {
@@ -59,6 +59,7 @@ struct CapabilityTexts {
   std::optional<std::size_t> strand;         // strand_input (tube_wall.h)
   WordSet direction_words;                   // direction_words_of (directions.h)
   WordSet own_words;                         // read_capability_own_words (fit_stage.h)
+  WordSet name_hyphen_leads;                 // hyphen_leads of its name's tokens (asked_words.h)
   // Each word of an output's meaning written before a number ("rotor 1"), bare and lower case,
   // with the number as written.
   std::vector<std::pair<std::string, std::string>> output_labels;

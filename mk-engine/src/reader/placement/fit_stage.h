@@ -143,6 +143,10 @@ void check_wanted_unit(FitState& state);
 void check_whole_asked_of_each(FitState& state);
 void check_distinguishing_words(FitState& state, const WordSet& question_word_set,
                                 const std::optional<EndPair>& question_ends);
+// "a fixed-fixed beam" read by a capability whose name says a cantilever: the question holds the
+// member's ends otherwise than the capability's name does. Not for a capability whose ends are a
+// choice it takes.
+void check_member_ends(FitState& state, const std::optional<EndPair>& said);
 AskedPhrase read_asked_phrase(FitState& state);
 void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::size_t common);
 void check_asked_head(FitState& state, const AskedPhrase& asked);

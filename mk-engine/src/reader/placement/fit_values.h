@@ -80,6 +80,11 @@ void read_values_after_own_symbols(FitState& s);
 // rpm"): the input stays empty, without its default, and the reading quotes what was written.
 void read_unreadable_named_values(FitState& s);
 
+// "twenty-something kilonewton metres", "a few kN", "five or six kN": words before a unit that
+// state a quantity but read as no one number. Each is a stated value the reading could not read:
+// it is counted unread and named in the reading's words, with the empty inputs its unit fits.
+void read_unreadable_worded_values(FitState& s);
+
 // The input a word written as a symbol is ("l" for L, "σx" for sx), if the capability has one.
 const InputSpec* input_written_as(const FitState& s, const Token& name);
 

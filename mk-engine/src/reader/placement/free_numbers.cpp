@@ -16,7 +16,6 @@
 #include "num/number_text.h"
 #include "num/saturate.h"
 #include "phrases/measure_words.h"
-#include "placement/choice_words.h"
 #include "placement/context_words.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"

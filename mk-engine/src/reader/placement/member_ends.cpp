@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "placement/fit_stage.h"
 #include "words/reader_english.h"
 #include "words/reader_words.h"
 
@@ -165,6 +166,17 @@ std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
     for (const std::string& choice : in.choices)
       if (choice_ends(e, choice)) return std::nullopt;
   return member_ends(e, phrase_words(p.name));
+}
+
+void check_member_ends(FitState& s, const std::optional<EndPair>& said) {
+  const std::optional<EndPair> named = s.index.ends_of(s.procedure.key);
+  if (!named) return;
+  const EndWords& e = s.index.words.ends;
+  const EndPair& own = *named;
+  if (!said || *said == own) return;
+  s.reading.problems.push_back("the question holds the member's ends " + ends_text(e, *said) + ", and this capability's are " +
+                               ends_text(e, own));
+  s.reading.denied.push_back(s.reading.problems.back());
 }
 
 }  // namespace mk::ask

@@ -13,6 +13,7 @@
 #include "placement/context_words.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
+#include "placement/midspan.h"
 #include "placement/positions.h"
 #include "tokens/text_readers.h"
 #include "util/join.h"

@@ -5,14 +5,15 @@
 // values it reads; the reasons below say where a later step needs what an earlier one wrote.
 #include <array>
 
-#include "placement/choice_words.h"
 #include "placement/counted_parts.h"
 #include "placement/directed_values.h"
 #include "placement/fit_values.h"
 #include "placement/load_kinds.h"
+#include "placement/midspan.h"
 #include "placement/positions.h"
 #include "placement/segments.h"
 #include "placement/signed_values.h"
+#include "placement/stated_zeros.h"
 #include "placement/tube_wall.h"
 #include "placement/turning_points.h"
 #include "placement/turning_senses.h"

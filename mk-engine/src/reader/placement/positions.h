@@ -55,23 +55,11 @@ PointRelation point_relation(const PointWords& points, const QuestionPoint& poin
 // input's own is converted or refused (its value taken away, so no form shows it).
 void read_positions(FitState& s);
 
-// Where the words that put something mid-span start at `at` ("midspan", "the centre of the
-// span"): the token after them.
-std::optional<std::size_t> midspan_at(const PointWords& points, const std::vector<Token>& tokens, std::size_t at);
+// The sides (as PointWords::side_of gives them) of the point the input is measured from: 0 when
+// the point names no side; none when the input is no position.
+std::optional<unsigned> measured_from_sides(const PointWords& points, const InputSpec& input);
 
 // Whether the word names a point of a member: a side, an end or support, its middle.
 bool names_a_point(const PointWords& points, std::string_view word);
-
-// The one position the capability reads along its span when the question puts its load mid-span:
-// no stated length is that position ("a 4 m beam with a central load": 4 m is the span).
-const InputSpec* position_at_midspan(const FitState& s);
-
-// "a 10 kN load at midspan": the one position the capability reads along its span is half the
-// span, and the reading says so; without the span it is not read, and the reading says why.
-void read_midspan(FitState& s);
-
-// "a 10 kN load 1 m right of midspan": a value measured to a side from the middle of the span is
-// the position's offset from half the span, taken before the numbers are placed.
-void read_midspan_offset(FitState& s);
 
 }  // namespace mk::ask

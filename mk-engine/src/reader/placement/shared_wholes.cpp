@@ -1,7 +1,5 @@
-// A whole shared equally by parts ("a total clamping force of 48 kN shared equally by four bolts",
-// "two identical springs side by side share a 600 N load equally"). Where the question asks for
-// each part ("torque for each bolt"), the part's value is the whole divided by their number, and
-// the reading says so; otherwise the whole is no value of one part, and it is not read as one.
+#include "placement/shared_wholes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,17 +26,6 @@ constexpr std::size_t kMaxEachWords = 5;
 // Tokens a counted group of parts may take: "four identical M12 bolts".
 constexpr std::size_t kMaxPartWords = 3;
 constexpr double kMaxParts = 1000.0;
-
-struct SharedWhole {
-  std::size_t parts = 0;
-  std::string noun;                        // folded: "bolt"
-  std::optional<std::size_t> count_token;  // "4" of "4 bolts"
-  std::size_t noun_token = 0;
-  std::size_t first = 0, last = 0;         // the tokens that say it, value included
-  bool said_whole = false;                 // "equally", "total": the value is plainly the whole
-  bool whole_in_phrase = false;            // "a total clamp force of 160 kN": said so by its own words
-  std::string written;                     // the words that say it, when not the tokens first to last
-};
 
 // The token_pieces of the question's word at `k`: as read once per question, else read now into `own`.
 const std::vector<std::string>& pieces_at(const FitState& s, std::size_t k, std::vector<std::string>& own) {
@@ -181,11 +168,15 @@ std::optional<SharedWhole> counted_before(const FitState& s, std::size_t value) 
   return std::nullopt;
 }
 
+}  // namespace
+
 bool said_in_series(const FitState& s) {
   for (std::size_t k = 0; k < s.tokens.size(); ++k)
     if (said_at(s, k, s.index.value_terms.parallel.unless)) return true;
   return false;
 }
+
+namespace {
 
 // Whether the words at `p` after "and" open another thing than the parts: "a damper", "one dashpot";
 // "a damping coefficient of 200 N*s/m" names a quantity the capability takes, which the parts have.
@@ -331,8 +322,8 @@ bool said_of_each(const FitState& s, std::size_t first, std::size_t last, std::s
   return false;
 }
 
-// The parts the question asks for one of ("the torque on each stud", "per bolt", "for one screw"),
-// as it counts them anywhere ("6 studs", "a four-bolt flange"); none when it counts none.
+}  // namespace
+
 std::optional<SharedWhole> asked_part(const FitState& s) {
   const auto& t = s.tokens;
   const auto [from, to] = asking_words(t);
@@ -350,13 +341,13 @@ std::optional<SharedWhole> asked_part(const FitState& s) {
   return std::nullopt;
 }
 
-// Whether the capability takes the parts themselves (a group's bolts as a list, the count of
-// friction pairs): then it shares the whole among them itself.
 bool takes_the_parts(const FitState& s, std::string_view noun) {
   for (const InputSpec& in : s.procedure.inputs)
     if ((is_list_input(in) || in.type == "integer") && input_words(in).contains(std::string(noun))) return true;
   return false;
 }
+
+namespace {
 
 // "Three identical springs in parallel, each with 6 mm wire, ..., carry 900 N together": a value
 // its own clause says is the whole, of parts counted earlier in its sentence.
@@ -454,10 +445,6 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
   return EachPart{counted->parts, counted->count_token, "for each of " + text_of(t, counted->first, counted->last + 1)};
 }
 
-namespace {
-
-// "four identical springs of total stiffness 400 kN/m": the value's own words say it is the whole's,
-// so it is not one part's.
 bool said_of_the_whole(const FitState& s, std::size_t value) {
   const SharedWords& shared = s.index.value_terms.shared;
   const auto whole_word = [&](const Token& t) {
@@ -480,6 +467,8 @@ bool said_of_the_whole(const FitState& s, std::size_t value) {
   return (after < s.tokens.size() && whole_word(s.tokens[after])) ||
          (after + 1 < s.tokens.size() && phrase_taken_at(s.tokens, after + 1, shared.whole_phrases) != 0);
 }
+
+namespace {
 
 // Whether the value's unit is of a kind that parts side by side add up to or share (a stiffness, a
 // load): only such a value can be the whole of counted parts.
@@ -511,37 +500,6 @@ void mark_counts_of_stated_wholes(FitState& s) {
 }
 
 }  // namespace
-
-void add_up_parts_side_by_side(FitState& s) {
-  for (const InputSpec& in : s.procedure.inputs) {
-    const auto at = s.value_at.find(in.symbol);
-    const auto value = s.placed.find(in.symbol);
-    if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
-    if (!has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
-    const std::size_t r = at->second;
-    const auto each = each_part(s, r);
-    if (!each || said_of_the_whole(s, r)) continue;
-    const auto q = written_quantity(value->second);
-    const std::string as_written = text_of(s.tokens, r, value_end(s.tokens, r) + 1);
-    if (each->count < 2 || !q || said_in_series(s)) {
-      // One part's value is not the whole's: the input stays empty, so a form filled from this
-      // reading never shows one part's value as the whole.
-      s.reading.problems.push_back("the question gives " + as_written + " " + each->written + ", and " + in.symbol +
-                                   " is not read as made up of them");
-      s.placed.erase(value);
-      s.value_at.erase(at);
-      continue;
-    }
-    const std::string unit = q->unit_text.empty() ? "" : " " + q->unit_text;
-    const double n = static_cast<double>(each->count);
-    const std::string total = num::format_significant(q->number * n, 12) + unit;
-    s.reading.notes.push_back(in.symbol + " = " + std::to_string(each->count) + " x " +
-                              num::format_significant(q->number, 12) + unit + " = " + total + ", " + as_written + " " +
-                              each->written + " side by side");
-    value->second = q->unit_text.empty() ? InputValue::real(q->number * n) : InputValue::text(total);
-    if (each->count_token) s.used[*each->count_token] = true;
-  }
-}
 
 bool may_be_a_share(const FitState& s, const InputSpec& in) {
   const SharedWords& words = s.index.value_terms.shared;
@@ -619,40 +577,6 @@ void divide_shared_wholes(FitState& s) {
     }
     note_share(s, in, value->second, whole->parts, said);
   }
-}
-
-void check_whole_asked_of_each(FitState& s) {
-  if (!s.reading.target || s.shared_among_parts) return;
-  const OutputSpec* out = find_output(s.procedure, *s.reading.target);
-  if (!out) return;
-  const std::vector<std::string>& whole_words = s.index.value_terms.shared.whole;
-  const auto says_whole = [&](const std::vector<std::string>& words) {
-    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return has_folded(whole_words, w); });
-  };
-  const auto asked = asked_part(s);
-  if (!asked || takes_the_parts(s, asked->noun)) return;
-  // "total stiffness of the mounts": a capability that takes the parts together gives its results
-  // for all of them ("the force transmitted to each mount" is not one mount's). A force it gives is
-  // the whole's whatever the question calls the parts ("each foot", "each isolator").
-  const std::string counted = "the question asks for one of the parts it counts ('" +
-                              text_of(s.tokens, asked->first, asked->last + 1) + "'), but ";
-  bool whole = says_whole(index_words(out->meaning));
-  const InputSpec* together = nullptr;
-  for (const InputSpec& in : s.procedure.inputs) {
-    const std::vector<std::string> words = index_words(in.meaning);
-    if (!says_whole(words)) continue;
-    whole = whole || std::find(words.begin(), words.end(), fold_word(asked->noun)) != words.end();
-    // "total stiffness of the mounts" takes parts together; "total mass of the machine" is one thing's
-    const std::string_view last_word = std::string_view(in.meaning).substr(in.meaning.rfind(' ') + 1);
-    if (!together && last_word.size() > 2 && last_word.ends_with('s') && !last_word.ends_with("ss")) together = &in;
-  }
-  if (whole) {
-    s.reading.problems.push_back(counted + out->symbol + " is the " + out->meaning + " of them all");
-    return;
-  }
-  if (together && has_folded(s.index.value_terms.shared.kinds, out->kind))
-    s.reading.problems.push_back(counted + "the capability takes them together (" + together->symbol + " is the " +
-                                 together->meaning + "): its " + out->symbol + " is no one part's");
 }
 
 }  // namespace mk::ask

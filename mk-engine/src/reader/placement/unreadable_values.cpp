@@ -1,17 +1,21 @@
 // A value the question states by the words of an input's meaning but writes as no number
 // ("external pressure unknown", "bore radius = ?", "the lead is TBD"): the input is stated, so it is
 // neither missing nor given its default. The reading leaves it empty and quotes what was written.
-// So too digits grouped by threes that could be one number or several ("450 500 rpm").
+// So too digits grouped by threes that could be one number or several ("450 500 rpm"), and a
+// quantity stated in words before a unit that read as no one number ("a few kN", "five or six kN").
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "words/reader_english.h"
+#include "num/spelled_number.h"
 #include "phrases/value_phrases.h"
 #include "placement/context_words.h"
 #include "placement/fit_values.h"
+#include "tokens/spelled_values.h"
 #include "tokens/text_readers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
@@ -126,6 +130,39 @@ void read_grouped_digits(FitState& s, std::size_t k) {
   s.reading.unplaced.push_back(std::move(value));
 }
 
+// A quantity in words is looked for over at most this many words before its unit.
+constexpr std::size_t kMaxQuantityWords = 6;
+
+bool states_a_quantity(const Token& t) {
+  return t.kind == TokenKind::Word && (num::starts_with_number_word(t.lower) || in_word_list(t.lower, VAGUE_QUANTITY_WORDS));
+}
+
+// The first word of the quantity in words that ends at `last`, or none when the words there state
+// no quantity.
+std::optional<std::size_t> quantity_words_before(const FitState& s, std::size_t last) {
+  std::optional<std::size_t> first;
+  bool quantity = false;
+  for (std::size_t p = last + 1; p-- > 0 && last - p < kMaxQuantityWords;) {
+    const Token& t = s.tokens[p];
+    if (t.kind != TokenKind::Word || s.used[p]) break;
+    const bool states = states_a_quantity(t);
+    if (!states && !in_word_list(t.lower, QUANTITY_JOINING_WORDS)) break;
+    quantity = quantity || states;
+    first = p;
+  }
+  // "and five or six kN": a joining word does not begin the quantity, but "a few" does
+  while (first && *first < last && !states_a_quantity(s.tokens[*first]) && s.tokens[*first].lower != "a" &&
+         s.tokens[*first].lower != "an")
+    ++*first;
+  return quantity ? first : std::nullopt;
+}
+
+// Whether the words from `first` that read as no number follow "in": "in million revolutions",
+// "in thousands of hours" is the unit a result is wanted in, not a value stated.
+bool wants_a_scaled_unit(const std::vector<Token>& tokens, std::size_t first) {
+  return first > 0 && tokens[first - 1].kind == TokenKind::Word && tokens[first - 1].lower == "in";
+}
+
 }  // namespace
 
 void read_unreadable_named_values(FitState& s) {
@@ -160,6 +197,26 @@ void read_unreadable_named_values(FitState& s) {
     ++s.reading.unread;
     s.reading.unplaced.push_back(std::move(value));
     k += span - 1;
+  }
+}
+
+void read_unreadable_worded_values(FitState& s) {
+  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
+    if (s.tokens[k].kind != TokenKind::Word || s.used[k]) continue;
+    const auto unit = unit_after_words(s.tokens, k);
+    if (!unit) continue;
+    const auto first = quantity_words_before(s, k);
+    if (!first || counts_parts(s.tokens, *first, k + 1) || wants_a_scaled_unit(s.tokens, *first)) continue;
+    const std::size_t last = k + unit->tokens;
+    UnplacedValue value{"'" + text_of(s.tokens, *first, last + 1) + "' could not be read as a value", {}};
+    for (const InputSpec& in : s.procedure.inputs) {
+      const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+      if (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
+    }
+    for (std::size_t p = *first; p <= last; ++p) s.used[p] = true;
+    ++s.reading.unread;
+    s.reading.unplaced.push_back(std::move(value));
+    k = last;
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "num/number_text.h"
 #include "pack/model.h"
-#include "placement/choice_words.h"
 #include "placement/counted_parts.h"
 #include "placement/directed_values.h"
 #include "placement/fit_values.h"

@@ -57,29 +57,11 @@ bool ends_a_range(const std::vector<Token>& tokens, std::size_t at) {
   return at >= 2 && in_word_list(tokens[at - 1].lower, RANGE_WORDS) && is_number_or_number_word(tokens[at - 2]);
 }
 
-// The unit written right after the word at `last`. A unit's symbol that is also a noun, before
-// another noun, is that noun: "a four bar linkage".
-std::optional<UnitReading> unit_after_words(const std::vector<Token>& tokens, std::size_t last) {
-  auto unit = read_unit_after(tokens, last);
-  const std::size_t end = last + 1;
-  if (unit && unit->tokens == 1 && unit_symbol_is_also_a_noun(tokens[end].text) && end + 1 < tokens.size() &&
-      tokens[end + 1].kind == TokenKind::Word)
-    return std::nullopt;
-  return unit;
-}
-
 // Whether a unit is written right after the words [at, end): a unit, "%" or "per cent".
 bool unit_follows(const std::vector<Token>& tokens, std::size_t end) {
   if (end >= tokens.size()) return false;
   if (percent_words(tokens, end) != 0) return true;
   return unit_after_words(tokens, end - 1).has_value();
-}
-
-// "its four feet", "each of the four feet": a unit's name that is also a thing's part, after a word
-// that counts things, counts those parts; "a post six feet high" measures.
-bool counts_parts(const std::vector<Token>& tokens, std::size_t at, std::size_t end) {
-  return at > 0 && end < tokens.size() && unit_name_is_also_a_noun(tokens[end].lower) &&
-         in_word_list(tokens[at - 1].lower, COUNTING_WORDS);
 }
 
 // "n = three", "v0 = zero.": the number is all that is written against the symbol.
@@ -95,33 +77,6 @@ Token number_token(double value, bool space_before) {
 
 Token percent_token(bool space_before) {
   return Token{"%", "%", std::numeric_limits<double>::quiet_NaN(), space_before, TokenKind::Symbol};
-}
-
-// A quantity in words is looked for over at most this many words before its unit.
-constexpr std::size_t kMaxQuantityWords = 6;
-
-bool states_a_quantity(const Token& t) {
-  return t.kind == TokenKind::Word && (num::starts_with_number_word(t.lower) || in_word_list(t.lower, VAGUE_QUANTITY_WORDS));
-}
-
-// The first word of the quantity in words that ends at `last`, or none when the words there state
-// no quantity.
-std::optional<std::size_t> quantity_words_before(const FitState& s, std::size_t last) {
-  std::optional<std::size_t> first;
-  bool quantity = false;
-  for (std::size_t p = last + 1; p-- > 0 && last - p < kMaxQuantityWords;) {
-    const Token& t = s.tokens[p];
-    if (t.kind != TokenKind::Word || s.used[p]) break;
-    const bool states = states_a_quantity(t);
-    if (!states && !in_word_list(t.lower, QUANTITY_JOINING_WORDS)) break;
-    quantity = quantity || states;
-    first = p;
-  }
-  // "and five or six kN": a joining word does not begin the quantity, but "a few" does
-  while (first && *first < last && !states_a_quantity(s.tokens[*first]) && s.tokens[*first].lower != "a" &&
-         s.tokens[*first].lower != "an")
-    ++*first;
-  return quantity ? first : std::nullopt;
 }
 
 // The noun an input's numbers count, with the words its meaning says of it: "number of active
@@ -284,6 +239,20 @@ std::optional<double> number_scaled_by_word(const std::vector<Token>& tokens, st
 
 }  // namespace
 
+std::optional<UnitReading> unit_after_words(const std::vector<Token>& tokens, std::size_t last) {
+  auto unit = read_unit_after(tokens, last);
+  const std::size_t end = last + 1;
+  if (unit && unit->tokens == 1 && unit_symbol_is_also_a_noun(tokens[end].text) && end + 1 < tokens.size() &&
+      tokens[end + 1].kind == TokenKind::Word)
+    return std::nullopt;
+  return unit;
+}
+
+bool counts_parts(const std::vector<Token>& tokens, std::size_t at, std::size_t end) {
+  return at > 0 && end < tokens.size() && unit_name_is_also_a_noun(tokens[end].lower) &&
+         in_word_list(tokens[at - 1].lower, COUNTING_WORDS);
+}
+
 std::vector<Token> with_worded_numbers(const std::vector<Token>& written, const WordSet& count_words) {
   // the hyphenated ones first: "three-metre" is the number three and the word "metre"
   std::vector<Token> tokens;
@@ -379,36 +348,6 @@ std::optional<std::vector<Token>> with_turns_read(const Model& model, const Turn
   }
   if (!any) return std::nullopt;
   return out;
-}
-
-namespace {
-
-// Whether the words from `first` that read as no number follow "in": "in million revolutions",
-// "in thousands of hours" is the unit a result is wanted in, not a value stated.
-bool wants_a_scaled_unit(const std::vector<Token>& tokens, std::size_t first) {
-  return first > 0 && tokens[first - 1].kind == TokenKind::Word && tokens[first - 1].lower == "in";
-}
-
-}  // namespace
-
-void read_unreadable_worded_values(FitState& s) {
-  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
-    if (s.tokens[k].kind != TokenKind::Word || s.used[k]) continue;
-    const auto unit = unit_after_words(s.tokens, k);
-    if (!unit) continue;
-    const auto first = quantity_words_before(s, k);
-    if (!first || counts_parts(s.tokens, *first, k + 1) || wants_a_scaled_unit(s.tokens, *first)) continue;
-    const std::size_t last = k + unit->tokens;
-    UnplacedValue value{"'" + text_of(s.tokens, *first, last + 1) + "' could not be read as a value", {}};
-    for (const InputSpec& in : s.procedure.inputs) {
-      const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
-      if (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
-    }
-    for (std::size_t p = *first; p <= last; ++p) s.used[p] = true;
-    ++s.reading.unread;
-    s.reading.unplaced.push_back(std::move(value));
-    k = last;
-  }
 }
 
 }  // namespace mk::ask

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "pack/model.h"
-#include "placement/fit_stage.h"
+#include "tokens/text_readers.h"
 #include "tokens/token.h"
+#include "words/model_words.h"
 
 namespace mk::ask {
 
@@ -37,9 +38,12 @@ std::optional<std::vector<Token>> with_counts_read(const Model& model, const Pro
 std::optional<std::vector<Token>> with_turns_read(const Model& model, const TurnWords& words, const Procedure& procedure,
                                                   const std::vector<Token>& tokens);
 
-// "twenty-something kilonewton metres", "a few kN", "five or six kN": words before a unit that
-// state a quantity but read as no one number. Each is a stated value the reading could not read:
-// it is counted unread and named in the reading's words, with the empty inputs its unit fits.
-void read_unreadable_worded_values(FitState& state);
+// The unit written right after the word at `last`. A unit's symbol that is also a noun, before
+// another noun, is that noun: "a four bar linkage".
+std::optional<UnitReading> unit_after_words(const std::vector<Token>& tokens, std::size_t last);
+
+// "its four feet", "each of the four feet": whether the unit's name at `end`, after the words
+// [at, end), is also a thing's part that a word before them counts; "a post six feet high" measures.
+bool counts_parts(const std::vector<Token>& tokens, std::size_t at, std::size_t end);
 
 }  // namespace mk::ask

@@ -31,4 +31,7 @@ std::vector<Token> tokenize(std::string_view text, const WordSet& label_nouns);
 // The tokens [first, end) as the question writes them, with its spaces.
 std::string text_of(const std::vector<Token>& tokens, std::size_t first, std::size_t end);
 
+// The token written as a comma, in its place: words that ask nothing, set aside.
+void blank_as_comma(Token& t);
+
 }  // namespace mk::ask

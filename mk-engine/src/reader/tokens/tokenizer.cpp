@@ -502,4 +502,9 @@ std::string text_of(const std::vector<Token>& tokens, std::size_t first, std::si
   return out;
 }
 
+void blank_as_comma(Token& t) {
+  t.kind = TokenKind::Symbol;
+  t.text = t.lower = ",";
+}
+
 }  // namespace mk::ask

@@ -1,0 +1,47 @@
+// Parts side by side that carry one thing ("four mounts, each with a stiffness of 50 kN/m", "the
+// stiffness per isolator is 60 kN/m"): a value given for each of them, on an input the parts add up
+// to, is their sum, and the reading says so.
+#include <string>
+
+#include "num/number_text.h"
+#include "phrases/value_terms.h"
+#include "placement/context_words.h"
+#include "placement/fit_values.h"
+#include "placement/shared_wholes.h"
+#include "tokens/text_readers.h"
+#include "words/reader_words.h"
+
+namespace mk::ask {
+
+void add_up_parts_side_by_side(FitState& s) {
+  for (const InputSpec& in : s.procedure.inputs) {
+    const auto at = s.value_at.find(in.symbol);
+    const auto value = s.placed.find(in.symbol);
+    if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
+    if (!has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
+    const std::size_t r = at->second;
+    const auto each = each_part(s, r);
+    if (!each || said_of_the_whole(s, r)) continue;
+    const auto q = written_quantity(value->second);
+    const std::string as_written = text_of(s.tokens, r, r + unit_tokens_after(s.tokens, r) + 1);
+    if (each->count < 2 || !q || said_in_series(s)) {
+      // One part's value is not the whole's: the input stays empty, so a form filled from this
+      // reading never shows one part's value as the whole.
+      s.reading.problems.push_back("the question gives " + as_written + " " + each->written + ", and " + in.symbol +
+                                   " is not read as made up of them");
+      s.placed.erase(value);
+      s.value_at.erase(at);
+      continue;
+    }
+    const std::string unit = q->unit_text.empty() ? "" : " " + q->unit_text;
+    const double n = static_cast<double>(each->count);
+    const std::string total = num::format_significant(q->number * n, 12) + unit;
+    s.reading.notes.push_back(in.symbol + " = " + std::to_string(each->count) + " x " +
+                              num::format_significant(q->number, 12) + unit + " = " + total + ", " + as_written + " " +
+                              each->written + " side by side");
+    value->second = q->unit_text.empty() ? InputValue::real(q->number * n) : InputValue::text(total);
+    if (each->count_token) s.used[*each->count_token] = true;
+  }
+}
+
+}  // namespace mk::ask
