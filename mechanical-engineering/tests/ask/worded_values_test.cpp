@@ -2525,7 +2525,9 @@ TEST(WordedValues, AValueKeptOffItsInputIsNotTheAskedQuantity) {
     SCOPED_TRACE(row.question);
     const Value r = me::answer_question(row.question);
     EXPECT_EQ(response_field(r, "outcome"), "NEEDS_INPUT");
-    if (row.target) EXPECT_EQ(response_field(r, "target"), row.target);
+    if (row.target) {
+      EXPECT_EQ(response_field(r, "target"), row.target);
+    }
     EXPECT_EQ(response_field(r, "message").find("the asked quantity is the input"), std::string::npos)
         << response_field(r, "message");
   }
