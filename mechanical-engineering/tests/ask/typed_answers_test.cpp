@@ -74,6 +74,12 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        32.5949},  // 16 T / (pi d^3) with T = 800 N m
       {"Spur gears N1=18 N2=54 m=5mm φ=20°: contact ratio?", "spur_gear_contact_ratio",
        1.64876},  // (26.682 + 59.218 - 180 sin 20) / (pi 5 cos 20)
+      // "reach" says how the value is got, not which value it is
+      {"Tightening torque needed for an M16 bolt to reach a preload of 60 kN if K = 0.2?", "bolt_preload_torque",
+       192.0},  // K F d = 0.2 * 60 kN * 16 mm
+      // a count joined to its noun by a hyphen is that noun's: the pinion's teeth, then the gear's
+      {"Spur gears: a 24-tooth pinion meshes with a 60-tooth gear, module 2 mm, pressure angle 20 deg. Contact ratio?",
+       "spur_gear_contact_ratio", 1.69331},  // (Z1 + Z2 - (r1 + r2) sin 20) / (pi m cos 20), addendum m
       {"cantilever L = 2 m, P = 5 KN, E = 200 GPa, I = 8 × 10^-6 m^4: tip deflection?", "cantilever_point_load",
        8.33333},  // a power of ten written out, a kilo in capitals
       {"Euler buckling of a pinned-pinned column, E = 200 GPa, I = 8x10^6 mm^4, L = 4 m", "euler_buckling",

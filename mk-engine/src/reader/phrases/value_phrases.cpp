@@ -71,6 +71,10 @@ std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
 // clause there (a connector, a mark, the end): words that run on into the next value are its own.
 std::pair<std::size_t, bool> phrase_end(const std::vector<Token>& tokens, std::size_t value) {
   std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  // "an 18-tooth pinion": a hyphen joins the number to the words after it
+  if (p == value + 1 && p + 1 < tokens.size() && is_mark_token(tokens[p], "-") && !tokens[p].space_before &&
+      tokens[p + 1].kind == TokenKind::Word && !tokens[p + 1].space_before)
+    ++p;
   while (p < tokens.size() && tokens[p].kind == TokenKind::Word && !ends_words_after(tokens[p])) ++p;
   if (p == tokens.size()) return {p, true};
   const Token& t = tokens[p];
