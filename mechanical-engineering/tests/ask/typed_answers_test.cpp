@@ -265,6 +265,9 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       // a result asked by its symbol without the unit it is given in
       {"Hollow shaft: outer radius 40 mm, inner radius 30 mm, T = 3 kN*m, L = 1.5 m, G = 80 GPa. tau_max?",
        "hollow_shaft_torsion", "tau_max_MPa", 43.6539272481},  // T (D/2) / J, J = pi (D^4 - d^4) / 32
+      // the fixed end moment is the moment at a support, whatever the question says of the load
+      {"Fixed-fixed beam, L = 6 m, 20 kN point load at midspan, E = 200 GPa, I = 8e7 mm^4. Fixed end moment?",
+       "fixed_fixed_beam_point_load", "MA", 15000.0},  // P a b^2 / L^2 = P L / 8
       // reactions: the one named by its point or its side, or all of them led by the first
       {"A 6 m simply supported beam carries a 30 kN point load 2 m from the left support; E = 200 GPa, I = 8e-5 "
        "m^4. What are the reactions?",

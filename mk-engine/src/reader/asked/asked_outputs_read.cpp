@@ -146,6 +146,9 @@ std::optional<std::string> told_by_question(const QuestionIndex& index, const Pr
                                             const std::vector<Token>& question) {
   const ModelWords& words = index.words;
   if (parts.size() != 1 || parts[0].size() < 2 || asked_in_plural(words, tokens)) return std::nullopt;
+  // "the fixed end moment" names the moment at a support, whatever else the question says of the
+  // load ("a point load at midspan"): the asked words tell it (find_asked_output)
+  if (asks_support_moment(words, tokens)) return std::nullopt;
   OutputWordSets sets(index, p);
   const std::vector<std::string> one = narrowed_by_question(words, p, parts[0], asked_terms(words, tokens), question, sets);
   if (one.size() == 1) return one[0];
