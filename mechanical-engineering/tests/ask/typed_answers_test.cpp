@@ -1134,6 +1134,11 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       // a couple is no force: no beam here takes a moment applied to it
       {"A cantilever 2 m long has a 6 kN m couple applied at its free end; E = 200 GPa, I = 8e-6 m^4. Tip rotation?",
        "the question's load '6 kN m' is a moment, and this capability takes a point load"},
+      // a prop at midspan makes two spans: no beam of one span, and no propped cantilever
+      {"A 6 m beam is simply supported at its ends and propped at midspan; it carries 10 kN/m uniformly. E = 200 "
+       "GPa, I = 8e7 mm^4. What is the reaction at the prop?",
+       "Simply supported beam with a uniformly distributed load, Propped cantilever with a uniformly distributed "
+       "load: the wording 'propped at midspan' is not read by this reader"},
       // point loads on a beam of two spans: the continuous beam takes loads per length, the others one span
       {"Continuous beam over three supports, two spans of 4 m each, with a 20 kN point load at the middle of each "
        "span. Find the moment over the middle support.",

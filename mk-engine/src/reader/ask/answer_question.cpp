@@ -308,7 +308,7 @@ Candidates read_candidates(const Model& model, const QuestionIndex& index, const
     for (const std::string& q : out.question_problems)
       if (q.starts_with("the wording")) reading.problems.push_back(q);
     // "overhang", "braced": said of a member, a wording no capability reads denies a member's
-    if (is_member_capability(model, index, *p)) reading.denied.insert(reading.denied.end(), unread_by_all.begin(), unread_by_all.end());
+    if (is_single_member_capability(model, index, *p)) reading.denied.insert(reading.denied.end(), unread_by_all.begin(), unread_by_all.end());
     out.readings.push_back(std::move(reading));
   }
   if (out.readings.size() >= 2) sort_readings(out.readings);

@@ -284,6 +284,16 @@ bool is_member_capability(const Model& model, const QuestionIndex& index, const 
   return false;
 }
 
+bool is_single_member_capability(const Model& model, const QuestionIndex& index, const Procedure& p) {
+  if (!is_member_capability(model, index, p)) return false;
+  const WordSet& span_nouns = index.words.points.span_nouns;
+  return std::ranges::none_of(p.inputs, [&](const InputSpec& in) {
+    if (!is_list_input(in)) return false;
+    const std::vector<std::string>& meaning = index.capability_texts.at(p.key).of(p, in).meaning_words;
+    return std::ranges::any_of(meaning, [&](const std::string& w) { return span_nouns.contains(w); });
+  });
+}
+
 void note_denied_loads_and_span(FitState& s) {
   note_denied_loads(s);
   note_overhang(s);

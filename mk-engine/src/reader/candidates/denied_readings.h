@@ -17,6 +17,10 @@ namespace mk::ask {
 // Whether the capability is of a member held at its ends, or takes loads along a member.
 bool is_member_capability(const Model& model, const QuestionIndex& index, const Procedure& p);
 
+// ... and of one span: not one that takes a list of spans (a continuous beam), whose intermediate
+// supports are its own.
+bool is_single_member_capability(const Model& model, const QuestionIndex& index, const Procedure& p);
+
 // After the stated values are placed: the loads and the span the question gives that the
 // capability denies, each a sentence in the reading's `denied`.
 void note_denied_loads_and_span(FitState& s);
