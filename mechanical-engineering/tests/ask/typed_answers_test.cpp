@@ -1134,6 +1134,9 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       // a couple is no force: no beam here takes a moment applied to it
       {"A cantilever 2 m long has a 6 kN m couple applied at its free end; E = 200 GPa, I = 8e-6 m^4. Tip rotation?",
        "the question's load '6 kN m' is a moment, and this capability takes a point load"},
+      {"Two-span continuous beam, spans 5 m and 5 m, point load 30 kN at 2 m from the left end. Reaction at the "
+       "centre support?",
+       "the question gives 'spans 5 m', one of several, and this capability's member has one span (L)"},
       // a prop at midspan makes two spans: no beam of one span, and no propped cantilever
       {"A 6 m beam is simply supported at its ends and propped at midspan; it carries 10 kN/m uniformly. E = 200 "
        "GPa, I = 8e7 mm^4. What is the reaction at the prop?",

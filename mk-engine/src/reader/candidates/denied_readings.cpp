@@ -251,20 +251,36 @@ void note_overhang(FitState& s) {
                              quoted(*shortest_span) + ": it overhangs them, and this capability's member does not");
 }
 
+// "spans" of "with spans of 4 m", "the spans", ", spans 5 m and 4 m": a plural after no word but an
+// article, a connector or a count, not the verb of "a beam spans 6 m".
+bool is_plural_of_a_noun(const std::vector<Token>& t, std::size_t at) {
+  if (!is_plural_noun(t[at])) return false;
+  if (at == 0 || t[at - 1].kind != TokenKind::Word) return true;
+  const std::string& before = t[at - 1].lower;
+  return in_word_list(before, ARTICLE_WORDS) || in_word_list(before, CONNECTOR_WORDS) || count_word_value(before) >= 2;
+}
+
 // "4 m for each of two spans" of a capability whose span is one: the question's member is made of
 // several of what the capability's member has one of.
 void note_parts_of_member(FitState& s) {
   const InputSpec* span = span_input(s);
-  if (!span) return;
+  if (!span || is_list_input(*span)) return;
   const std::vector<std::string>& own = s.texts.of(s.procedure, *span).meaning_words;
+  const auto names_span = [&](const std::string& w) { return std::ranges::find(own, w) != own.end(); };
+  const auto deny = [&](const std::string& given, const std::string& noun) {
+    s.reading.denied.push_back("the question gives " + given + ", and this capability's member has one " + noun + " (" +
+                               span->symbol + ")");
+  };
   for (std::size_t v = 0; v < s.tokens.size(); ++v) {
     if (s.tokens[v].kind != TokenKind::Number) continue;
     const std::size_t unit_tokens = unit_tokens_after(s.tokens, v);
-    const auto parts = counted_parts(s.tokens, v, unit_tokens);
-    if (!parts || parts->count < 2 || parts->noun.empty() || std::ranges::find(own, parts->noun) == own.end()) continue;
-    s.reading.denied.push_back("the question gives " + text_of(s.tokens, v, v + 1 + unit_tokens) + " " + parts->written +
-                               ", and this capability's member has one " + parts->noun + " (" + span->symbol + ")");
-    return;
+    if (const auto parts = counted_parts(s.tokens, v, unit_tokens);
+        parts && parts->count >= 2 && !parts->noun.empty() && names_span(parts->noun))
+      return deny(text_of(s.tokens, v, v + 1 + unit_tokens) + " " + parts->written, parts->noun);
+    // "spans 5 m and 4 m": a length its own words say is one of several spans
+    for (const WordPiece& w : s.phrases.of(v).own)
+      if (names_span(w.word) && is_plural_of_a_noun(s.tokens, w.token))
+        return deny("'" + text_of(s.tokens, std::min(w.token, v), v + 1 + unit_tokens) + "', one of several", w.word);
   }
 }
 
