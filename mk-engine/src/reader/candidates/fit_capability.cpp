@@ -471,13 +471,8 @@ void lead_several_results(SecondStage& a) {
                                  ") and does not say which it asks for");
 }
 
-struct SecondStageStep {
-  void (*run)(SecondStage&);
-  const char* name;
-  const char* reads;   // of the fit's state, beyond the question's tokens and phrases, and of the stage
-  const char* writes;  // of the fit's state and of the stage
-  const char* why;     // why it runs where it does
-};
+// Its reads and writes name the fit's state and the stage's own (SecondStage).
+using SecondStageStep = FitStep<SecondStage>;
 
 // The second stage's steps in the order they run. Every check adds its reason to the reading's
 // problems (or denied), and a refused reading gives the first of them: where a step's order

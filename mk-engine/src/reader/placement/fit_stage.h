@@ -17,6 +17,17 @@
 
 namespace mk::ask {
 
+// One step of a stage of a capability fit, as the stage's table lists it: what it reads and writes
+// of the stage's state, beyond the question's tokens and phrases, and why it runs where it does.
+template <class State>
+struct FitStep {
+  void (*run)(State&);
+  const char* name;
+  const char* reads;
+  const char* writes;
+  const char* why;
+};
+
 struct FitState {
   FitState(const QuestionIndex& index, const Model& model, const Procedure& procedure, const std::vector<Token>& tokens,
            const ValuePhrases& phrases, const CapabilityTexts& texts)

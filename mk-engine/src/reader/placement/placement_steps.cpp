@@ -23,13 +23,7 @@
 namespace mk::ask {
 namespace {
 
-struct PlacementStep {
-  void (*run)(FitState&);
-  const char* name;
-  const char* reads;   // of the fit's state, beyond the question's tokens and phrases
-  const char* writes;  // of the fit's state
-  const char* why;     // why it runs where it does
-};
+using PlacementStep = FitStep<FitState>;
 
 // clang-format off
 constexpr std::array<PlacementStep, 39> kPlacementSteps = {{
