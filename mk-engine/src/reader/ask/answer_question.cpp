@@ -416,22 +416,33 @@ std::string debug_line(const CandidateReading& r) {
   return out;
 }
 
+namespace {
+
+json::Value longer_than_allowed() {
+  return reader_response(Outcome::InvalidInput, "The question is longer than 2000 characters.");
+}
+
+}  // namespace
+
 json::Value answer_question(const Model& model, std::string_view question) {
-  if (text::count_chars(question) > kMaxQuestionChars)
-    return reader_response(Outcome::InvalidInput, "The question is longer than 2000 characters.");
-  const SharedIndex index = question_index(model);
-  const std::vector<Token> written = tokenize(question, index->words.segments.nouns);
+  if (text::count_chars(question) > kMaxQuestionChars) return longer_than_allowed();
+  return answer_question(model, *question_index(model), question);
+}
+
+json::Value answer_question(const Model& model, const QuestionIndex& index, std::string_view question) {
+  if (text::count_chars(question) > kMaxQuestionChars) return longer_than_allowed();
+  const std::vector<Token> written = tokenize(question, index.words.segments.nouns);
   if (written.size() > kMaxQuestionTokens) return reader_response(Outcome::InvalidInput, "The question is too long to read.");
   if (written.empty()) return reader_response(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
   const std::vector<Token> tokens =
-      with_worded_numbers(without_shortening_points(index->words, written), index->words.measures.counts);
+      with_worded_numbers(without_shortening_points(index.words, written), index.words.measures.counts);
   const auto [start, end] = trim_question(tokens);
   const std::vector<Token> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
                                 tokens.begin() + static_cast<std::ptrdiff_t>(end));
-  const std::vector<DocumentedMatch> matches = documented_matches(*index, span);
-  if (!matches.empty()) return documented_answer(model, *index, matches, tokens);
-  return read_by_words(model, *index, tokens, start, end);
+  const std::vector<DocumentedMatch> matches = documented_matches(index, span);
+  if (!matches.empty()) return documented_answer(model, index, matches, tokens);
+  return read_by_words(model, index, tokens, start, end);
 }
 
 }  // namespace mk::ask
