@@ -49,6 +49,23 @@ TEST(QuestionIndex, DocumentFrequencyCountsEachDocumentOnce) {
   EXPECT_TRUE(std::adjacent_find(index.vocabulary.begin(), index.vocabulary.end()) == index.vocabulary.end());
 }
 
+// Each word's postings are exactly the fields that hold it, each with that field's weight.
+TEST(QuestionIndex, PostingsHoldTheFieldsAndTheirWeights) {
+  const QuestionIndex index = build_question_index(beams_model());
+  std::size_t held = 0;
+  for (std::size_t i = 0; i < index.docs.size(); ++i)
+    for (std::size_t k = 0; k < index.docs[i].fields.size(); ++k) held += index.docs[i].fields[k].words.size();
+  std::size_t posted = 0;
+  for (const auto& [word, postings] : index.postings)
+    for (const Posting& p : postings) {
+      ++posted;
+      const IndexField& f = index.docs.at(p.doc).fields.at(p.field);
+      EXPECT_TRUE(f.words.contains(word)) << word;
+      EXPECT_EQ(p.weight, f.weight) << word;
+    }
+  EXPECT_EQ(posted, held);
+}
+
 TEST(QuestionIndex, TitleWords) {
   const QuestionIndex index = build_question_index(beams_model());
   const TitleWords& t = index.title_words[0];

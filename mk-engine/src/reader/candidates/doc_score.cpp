@@ -20,7 +20,7 @@ std::vector<float> base_scores(const QuestionIndex& index, const Query& query) {
       if (where == index.postings.end()) continue;
       const float idf = index.idf_of(m.word);
       for (const Posting& p : where->second) {
-        const float pairing = index.docs[p.doc].fields[p.field].weight * m.weight * idf;
+        const float pairing = p.weight * m.weight * idf;
         best[p.doc] = std::max(best[p.doc], pairing);
       }
     }

@@ -116,7 +116,7 @@ void add_postings(QuestionIndex& index) {
     const auto& fields = index.docs[i].fields;
     for (std::size_t k = 0; k < fields.size(); ++k)
       for (const std::string& w : fields[k].words)
-        index.postings[w].push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
+        index.postings[w].push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k), fields[k].weight});
   }
 }
 

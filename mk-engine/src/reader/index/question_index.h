@@ -43,10 +43,12 @@ struct TitleWords {
 // (type, kind) of each counted input, sorted.
 using InputSignature = std::vector<std::pair<std::string, std::string>>;
 
-// Where a word stands: a document and the position of one of its fields.
+// Where a word stands: a document and the position of one of its fields, with that field's
+// weight, so that scoring a word reads its postings alone.
 struct Posting {
   std::uint32_t doc;
   std::uint32_t field;
+  float weight;
 };
 
 // Another capability of the same family whose name tells it from one ("a hollow circular
