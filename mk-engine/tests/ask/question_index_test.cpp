@@ -66,6 +66,22 @@ TEST(QuestionIndex, PostingsHoldTheFieldsAndTheirWeights) {
   EXPECT_EQ(posted, held);
 }
 
+// The index finds a procedure by its key as find_procedure does: the first with the key, none for
+// an unknown key, and in a record other than its own, the record's own.
+TEST(QuestionIndex, ProcedureByKeyIsTheFirstWithTheKey) {
+  Model m = beams_model();
+  m.procedures.push_back(m.procedures[1]);
+  m.procedures.back().name = "Second of the key";
+  const QuestionIndex index = build_question_index(m);
+  for (const Procedure& p : m.procedures) EXPECT_EQ(index.procedure(m, p.key), find_procedure(m.procedures, p.key)) << p.key;
+  EXPECT_EQ(index.procedure(m, m.procedures[1].key), &m.procedures[1]);
+  EXPECT_EQ(index.procedure(m, "no_such_key"), nullptr);
+  Model other = m;
+  std::swap(other.procedures[0], other.procedures[2]);
+  for (const Procedure& p : other.procedures)
+    EXPECT_EQ(index.procedure(other, p.key), find_procedure(other.procedures, p.key)) << p.key;
+}
+
 TEST(QuestionIndex, TitleWords) {
   const QuestionIndex index = build_question_index(beams_model());
   const TitleWords& t = index.title_words[0];

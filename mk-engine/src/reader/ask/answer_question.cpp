@@ -158,7 +158,7 @@ json::Value documented_answer(const Model& model, const QuestionIndex& index, co
   reading.key = first.question->key;
   reading.inputs = clone_named_inputs(first.values);
   reading.target = first.question->target;
-  if (const Procedure* p = find_procedure(model.procedures, reading.key)) reading.target = find_asked_output(index, *p, tokens);
+  if (const Procedure* p = index.procedure(model, reading.key)) reading.target = find_asked_output(index, *p, tokens);
   return build_answer(model, reading, "form", {});
 }
 
@@ -238,7 +238,7 @@ void doubt_unread_senses(const Model& model, const QuestionIndex& index, const s
   const std::vector<SenseWord> said = sense_words(senses, tokens);
   if (said.empty()) return;
   for (CandidateReading& r : readings) {
-    const Procedure* p = find_procedure(model.procedures, r.key);
+    const Procedure* p = index.procedure(model, r.key);
     if (p && has_turning_input(senses, *p)) continue;
     const auto unread = std::ranges::find_if(said, [&](const SenseWord& w) {
       return std::ranges::find(r.words_read, bare_lower(tokens[w.first])) == r.words_read.end() &&
@@ -301,7 +301,7 @@ Candidates read_candidates(const Model& model, const QuestionIndex& index, const
   }
   const std::vector<std::string> unread_by_all = unsupported_wordings(index, question_words(tokens));
   for (std::size_t i = 0; i < out.scores.size() && i < kMaxCandidates && !(out.scores[i].score < threshold); ++i) {
-    const Procedure* p = find_procedure(model.procedures, index.docs[out.scores[i].doc].key);
+    const Procedure* p = index.procedure(model, index.docs[out.scores[i].doc].key);
     if (!p) continue;
     CandidateReading reading = fit_capability(index, model, *p, tokens, phrases);
     reading.score = out.scores[i].score + reading.fit;
@@ -322,7 +322,7 @@ void doubt_unread_meaning(const Model& model, const QuestionIndex& index, const 
   if (std::string_view word = meaning_changing_word(question_words(without_stated_zeros(index.words, tokens))); !word.empty()) {
     const std::string whole = whole_word_of(tokens, word);
     for (CandidateReading& r : readings) {
-      const Procedure* p = find_procedure(model.procedures, r.key);
+      const Procedure* p = index.procedure(model, r.key);
       if (p && (says_own_convention(index.words, *p, whole) || says_own_convention(index.words, *p, std::string(word)))) continue;
       if (std::find(r.words_read.begin(), r.words_read.end(), word) != r.words_read.end()) continue;
       r.problems.push_back("the word '" + std::string(word) + "' changes the meaning in a way this reader does not read");

@@ -225,6 +225,7 @@ WordSet quantity_words(const Model& model) {
 QuestionIndex build_question_index(const Model& model) {
   QuestionIndex index;
   index.words = read_model_words(model.terms);
+  for (std::size_t i = 0; i < model.procedures.size(); ++i) index.procedure_places.emplace(model.procedures[i].key, i);
   for (const Relation& r : model.relations) index.docs.push_back(relation_doc(r));
   for (const Procedure& p : model.procedures) index.docs.push_back(procedure_doc(p));
   for (IndexDoc& d : index.docs)
@@ -285,6 +286,13 @@ const CapabilityTexts* QuestionIndex::texts_of(const Procedure& p) const {
       it->second.outputs.size() != p.outputs.size())
     return nullptr;
   return &it->second;
+}
+
+const Procedure* QuestionIndex::procedure(const Model& model, std::string_view key) const {
+  const auto it = procedure_places.find(key);
+  if (it != procedure_places.end() && it->second < model.procedures.size() && model.procedures[it->second].key == key)
+    return &model.procedures[it->second];
+  return find_procedure(model.procedures, key);
 }
 
 const CapabilityTexts& texts_for(const QuestionIndex& index, const Procedure& p, std::optional<CapabilityTexts>& own) {

@@ -113,8 +113,14 @@ struct QuestionIndex {
   // The model's wordings no reading reads ("braced at mid-height"), each with its phrase_words.
   std::vector<std::pair<std::string, std::vector<std::string>>> unsupported_wordings;
 
+  // The place of the first procedure with each key in the model the index was built from.
+  WordMap<std::size_t> procedure_places;
+
   // The texts of a procedure of the model the index was built from; nullptr for another.
   const CapabilityTexts* texts_of(const Procedure& p) const;
+  // The first procedure with exactly this key of the model the index was built from, or nullptr,
+  // as find_procedure gives it, found without reading the procedures before it.
+  const Procedure* procedure(const Model& model, std::string_view key) const;
 
   // The idf of a word, 0 when it is not in the vocabulary.
   float idf_of(std::string_view word) const {
