@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "index/question_index.h"
+#include "words/reader_words.h"
 #include "support/small_model.h"
 
 namespace mk::ask::question_index_cases {
@@ -64,6 +66,14 @@ TEST(QuestionIndex, PostingsHoldTheFieldsAndTheirWeights) {
       EXPECT_EQ(p.weight, f.weight) << word;
     }
   EXPECT_EQ(posted, held);
+  // a document holds exactly the words of its fields
+  for (std::size_t i = 0; i < index.docs.size(); ++i)
+    for (const std::string& w : index.vocabulary) {
+      const bool in_fields = std::ranges::any_of(index.docs[i].fields, [&](const IndexField& f) { return f.words.contains(w); });
+      EXPECT_EQ(doc_has_word(index, i, w), in_fields) << i << " " << w;
+    }
+  EXPECT_FALSE(doc_has_word(index, 0, "bolt"));
+  EXPECT_TRUE(doc_has_word(index, 0, "cantilever"));
 }
 
 // The index finds a procedure by its key as find_procedure does: the first with the key, none for
