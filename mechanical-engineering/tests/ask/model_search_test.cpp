@@ -109,7 +109,10 @@ TEST(ModelDocumentedQuestions, EveryFormIsRead) {
     const auto m = match_documented_question(dq, question(*form.find("q")->as_string()));
     ASSERT_TRUE(m) << *form.find("q")->as_string();
     EXPECT_EQ(m->size(), dq.inputs.size());
+    ASSERT_LT(i, ix.documented_lengths.size());
+    EXPECT_EQ(ix.documented_lengths[i], dq.tokens.size());
   }
+  EXPECT_EQ(ix.documented_lengths.size(), ix.documented_questions.size());
 }
 
 TEST(ModelDocumentedQuestions, AngleSection) {

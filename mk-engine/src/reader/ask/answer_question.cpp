@@ -96,7 +96,9 @@ bool same_values(const MatchedInputs& a, const MatchedInputs& b) {
 
 std::vector<DocumentedMatch> documented_matches(const QuestionIndex& index, const std::vector<Token>& span) {
   std::vector<DocumentedMatch> matches;
-  for (const DocumentedQuestion& dq : index.documented_questions) {
+  for (std::size_t i = 0; i < index.documented_questions.size(); ++i) {
+    if (i < index.documented_lengths.size() && index.documented_lengths[i] != span.size()) continue;
+    const DocumentedQuestion& dq = index.documented_questions[i];
     auto values = match_documented_question(dq, span);
     if (!values) continue;
     matches.push_back({&dq, std::move(*values)});

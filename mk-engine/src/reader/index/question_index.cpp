@@ -234,6 +234,7 @@ QuestionIndex build_question_index(const Model& model) {
   add_postings(index);
   for (const json::Value& form : model.forms)
     if (auto dq = read_form(form, model)) index.documented_questions.push_back(std::move(*dq));
+  for (const DocumentedQuestion& dq : index.documented_questions) index.documented_lengths.push_back(dq.tokens.size());
   for (const Relation& r : model.relations)
     for (const RelationSymbol& s : r.symbols) index.input_symbols.insert(text::to_lower(s.name));
   for (const Procedure& p : model.procedures)

@@ -63,6 +63,9 @@ struct QuestionIndex {
   std::vector<IndexDoc> docs;  // relations first, then procedures, in model order
   std::vector<std::string> vocabulary;
   std::vector<DocumentedQuestion> documented_questions;
+  // The token count of each documented question, in the same order: a question is matched only
+  // against those of its own length, found without reading the others.
+  std::vector<std::size_t> documented_lengths;
   std::vector<TitleWords> title_words;  // one per document
   WordMap<float> idf;
   WordSet input_symbols;
