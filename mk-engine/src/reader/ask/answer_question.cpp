@@ -294,14 +294,14 @@ Candidates read_candidates(const Model& model, const QuestionIndex& index, const
   Candidates out;
   out.scores = std::move(scores);
   const float threshold = out.scores[0].score * kCandidateShare;
+  const std::vector<std::string> unread_by_all = unsupported_wordings(index, question_words(tokens));
   if (!model.relations.empty()) {
     SituationReading situation = read_situation(model, index, tokens, out.scores);
     out.readings = std::move(situation.readings);
     out.question_problems = std::move(situation.question_problems);
   } else {
-    out.question_problems = unsupported_wordings(index, question_words(tokens));
+    out.question_problems = unread_by_all;
   }
-  const std::vector<std::string> unread_by_all = unsupported_wordings(index, question_words(tokens));
   for (std::size_t i = 0; i < out.scores.size() && i < kMaxCandidates && !(out.scores[i].score < threshold); ++i) {
     const Procedure* p = index.procedure(model, index.docs[out.scores[i].doc].key);
     if (!p) continue;
