@@ -97,6 +97,10 @@ TEST(QuestionIndex, TitleWords) {
   const TitleWords& t = index.title_words[0];
   EXPECT_EQ(t.words, (Words{"cantilever", "load", "point"}));
   EXPECT_EQ(t.idf_sum, 0.0f + index.idf.at("cantilever") + index.idf.at("load") + index.idf.at("point"));
+  // scoring counts on it: a title's words are among its document's name field
+  ASSERT_EQ(index.title_words.size(), index.docs.size());
+  for (std::size_t i = 0; i < index.docs.size(); ++i)
+    for (const std::string& w : index.title_words[i].words) EXPECT_TRUE(index.docs[i].fields[kNameField].words.contains(w)) << w;
 }
 
 TEST(QuestionIndex, InputSymbolsAndSignatures) {

@@ -19,6 +19,9 @@
 
 namespace mk::ask {
 
+// A document's first field is its name's.
+inline constexpr std::uint32_t kNameField = 0;
+
 struct IndexField {
   float weight;
   WordSet words;
@@ -36,7 +39,7 @@ struct IndexDoc {
 };
 
 struct TitleWords {
-  std::vector<std::string> words;  // sorted, each once
+  std::vector<std::string> words;  // sorted, each once; among the words of its document's name field
   float idf_sum;
 };
 
