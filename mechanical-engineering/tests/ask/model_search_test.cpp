@@ -52,6 +52,22 @@ TEST(ModelIndex, TitleWordsAndSignatures) {
   EXPECT_NE(std::find(keys.begin(), keys.end(), "cantilever_point_load"), keys.end());
 }
 
+// A capability whose inputs take a value's direction (a list of angles, a value's components) is
+// known from its texts once; the others read no direction.
+TEST(ModelIndex, CapabilitiesThatTakeDirections) {
+  const QuestionIndex& ix = index();
+  for (const char* key : {"resultant_of_concurrent_forces", "moment_of_a_force"}) {
+    const Procedure* p = find_procedure(model().procedures, key);
+    ASSERT_TRUE(p) << key;
+    EXPECT_TRUE(ix.texts_of(*p)->takes_directions) << key;
+  }
+  for (const char* key : {"cantilever_point_load", "solid_shaft_torsion"}) {
+    const Procedure* p = find_procedure(model().procedures, key);
+    ASSERT_TRUE(p) << key;
+    EXPECT_FALSE(ix.texts_of(*p)->takes_directions) << key;
+  }
+}
+
 TEST(ModelIndex, CacheHitsTheSameIndex) {
   EXPECT_EQ(question_index(model()), question_index(model()));
 }
@@ -109,7 +125,10 @@ TEST(ModelDocumentedQuestions, EveryFormIsRead) {
     const auto m = match_documented_question(dq, question(*form.find("q")->as_string()));
     ASSERT_TRUE(m) << *form.find("q")->as_string();
     EXPECT_EQ(m->size(), dq.inputs.size());
+    ASSERT_LT(i, ix.documented_lengths.size());
+    EXPECT_EQ(ix.documented_lengths[i], dq.tokens.size());
   }
+  EXPECT_EQ(ix.documented_lengths.size(), ix.documented_questions.size());
 }
 
 TEST(ModelDocumentedQuestions, AngleSection) {

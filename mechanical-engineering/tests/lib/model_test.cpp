@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ask/answer_question.h"
+#include "index/index_cache.h"
+#include "json/writer.h"
 #include "lib/model.h"
+#include "lib/model_index.h"
+#include "lib/question_answer.h"
 #include "model_support/distribution_text.h"
 #include "procedures/dispatch.h"
 #include "procedures/procedure_table.h"
@@ -41,6 +46,20 @@ TEST(Model, RecordHoldsTheModelsDataAndTheEntryPoint) {
   const Entry* target = m.native_fn.target<Entry>();
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(*target, &dispatch_native);
+}
+
+// The record's index is the one the process-wide cache holds for it, looked up once; the model's
+// entry answers through it as the engine's entry does through the cache.
+TEST(Model, QuestionIndexIsTheCachedIndexOfTheRecord) {
+  const mk::ask::QuestionIndex& index = get_question_index();
+  EXPECT_EQ(&index, mk::ask::question_index(get_model()).get());
+  EXPECT_EQ(&get_question_index(), &index);
+  EXPECT_EQ(index.docs.size(), get_model().procedures.size());
+  for (const char* question : {"the natural frequency of a 20 kg mass on a spring of stiffness 8 kN/m?",
+                               "What is the tip deflection of a simply supported beam?", "warm up", ""})
+    EXPECT_EQ(answer_question_json(question),
+              mk::json::to_text(mk::ask::answer_question(get_model(), question)))
+        << question;
 }
 
 // Every procedure of the data and every row of the entry point's table agree on the key,

@@ -64,6 +64,18 @@ TEST(ScoreDocuments, RepeatedWordCountsTwiceButTitleOnce) {
   EXPECT_EQ(scores[0].score, (0.0f + 4.0f * 0.8f) + 4.0f * 0.8f + (0.8f * 4.0f) / 4.5f);
 }
 
+// The title bonus goes to a document whose title the query writes exactly, and to no other,
+// whatever other fields hold the word.
+TEST(ScoreDocuments, TitleBonusOnlyWhereTheTitleHoldsAnExactWord) {
+  const QuestionIndex index = two_docs();
+  const auto scores = score_documents(index, {{{"load", 1.0f}}, {{"beam", 0.85f}}});
+  ASSERT_EQ(scores.size(), 2u);
+  EXPECT_EQ(scores[0].doc, 0u);
+  EXPECT_EQ(scores[0].score, (0.0f + 4.0f * 1.0f * 0.8f) + 0.7f * 0.85f * 1.0f + (0.8f * 4.0f) / 4.5f);
+  EXPECT_EQ(scores[1].doc, 1u);  // "beam", its title, is not written exactly; "load" is no title word of it
+  EXPECT_EQ(scores[1].score, (0.0f + 1.0f * 1.0f * 0.8f) + 4.0f * 0.85f * 1.0f);
+}
+
 TEST(ScoreDocuments, NothingToScore) {
   const QuestionIndex index = two_docs();
   EXPECT_TRUE(score_documents(index, {}).empty());

@@ -13,6 +13,7 @@
 #include "placement/member_ends.h"
 #include "placement/positions.h"
 #include "placement/segments.h"
+#include "placement/stated_zeros.h"
 #include "words/model_words.h"
 #include "words/reader_words.h"
 
@@ -233,6 +234,36 @@ TEST(ModelWords, PartsOfAMember) {
   EXPECT_EQ(segment_scopes(w.segments, tokenize("the left part is 2 m")), (std::vector<int>(6, 0)));
   EXPECT_TRUE(numbers_a_segment(w.segments, tokenize("piece 2 is 3 m long"), 1));
   EXPECT_FALSE(numbers_a_segment(w.segments, tokenize("piece 2 m long"), 1));
+}
+
+// Each phrase of the stated zeros stands under its first word, in the order of the zeros; the
+// longest phrase said at a place is taken, the first zero's of two of one length.
+TEST(ModelWords, StatedZerosByTheirFirstWords) {
+  const ModelWords w = words_of(R"({"words": {"stated_zeros": [
+      ["mean stress", "no mean stress", "fully reversed", "no mean"],
+      ["mean torque", "no mean torque", "fully reversed torque", "no mean"],
+      ["alone"]]}})");
+  ASSERT_EQ(w.stated_zeros.size(), 2u);
+  using Places = std::vector<std::pair<std::size_t, std::size_t>>;
+  const auto places = [&](std::string_view first) {
+    Places out;
+    if (const auto it = w.zero_phrases_by_first_word.find(first); it != w.zero_phrases_by_first_word.end())
+      for (const ZeroPhrase& z : it->second) out.emplace_back(z.zero, z.phrase);
+    return out;
+  };
+  EXPECT_EQ(places("no"), (Places{{0, 0}, {0, 2}, {1, 0}, {1, 2}}));
+  EXPECT_EQ(places("fully"), (Places{{0, 1}, {1, 1}}));
+  EXPECT_EQ(places("mean"), Places{});
+  EXPECT_EQ(w.zero_phrases_by_first_word.size(), 2u);
+  const auto left = [&](std::string_view question) {
+    std::string out;
+    for (const Token& t : without_stated_zeros(w, tokenize(question))) out += (out.empty() ? "" : " ") + t.text;
+    return out;
+  };
+  EXPECT_EQ(left("fully reversed torque of 5 N"), "of 5 N");
+  EXPECT_EQ(left("no mean torque and no mean"), "and");
+  EXPECT_EQ(left("fully reversed at 20 MPa"), "at 20 MPa");
+  EXPECT_EQ(stated_zero_words(w, tokenize("no mean at all")), (WordSet{"no", "mean"}));
 }
 
 // A model without words, or with words of another shape, reads none of them: nothing fails.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "index/question_index.h"
+#include "words/reader_words.h"
 #include "support/small_model.h"
 
 namespace mk::ask::question_index_cases {
@@ -49,11 +51,56 @@ TEST(QuestionIndex, DocumentFrequencyCountsEachDocumentOnce) {
   EXPECT_TRUE(std::adjacent_find(index.vocabulary.begin(), index.vocabulary.end()) == index.vocabulary.end());
 }
 
+// Each word's postings are exactly the fields that hold it, each with that field's weight.
+TEST(QuestionIndex, PostingsHoldTheFieldsAndTheirWeights) {
+  const QuestionIndex index = build_question_index(beams_model());
+  std::size_t held = 0;
+  for (std::size_t i = 0; i < index.docs.size(); ++i)
+    for (std::size_t k = 0; k < index.docs[i].fields.size(); ++k) held += index.docs[i].fields[k].words.size();
+  std::size_t posted = 0;
+  for (const auto& [word, postings] : index.postings)
+    for (const Posting& p : postings) {
+      ++posted;
+      const IndexField& f = index.docs.at(p.doc).fields.at(p.field);
+      EXPECT_TRUE(f.words.contains(word)) << word;
+      EXPECT_EQ(p.weight, f.weight) << word;
+    }
+  EXPECT_EQ(posted, held);
+  // a document holds exactly the words of its fields
+  for (std::size_t i = 0; i < index.docs.size(); ++i)
+    for (const std::string& w : index.vocabulary) {
+      const bool in_fields = std::ranges::any_of(index.docs[i].fields, [&](const IndexField& f) { return f.words.contains(w); });
+      EXPECT_EQ(doc_has_word(index, i, w), in_fields) << i << " " << w;
+    }
+  EXPECT_FALSE(doc_has_word(index, 0, "bolt"));
+  EXPECT_TRUE(doc_has_word(index, 0, "cantilever"));
+}
+
+// The index finds a procedure by its key as find_procedure does: the first with the key, none for
+// an unknown key, and in a record other than its own, the record's own.
+TEST(QuestionIndex, ProcedureByKeyIsTheFirstWithTheKey) {
+  Model m = beams_model();
+  m.procedures.push_back(m.procedures[1]);
+  m.procedures.back().name = "Second of the key";
+  const QuestionIndex index = build_question_index(m);
+  for (const Procedure& p : m.procedures) EXPECT_EQ(index.procedure(m, p.key), find_procedure(m.procedures, p.key)) << p.key;
+  EXPECT_EQ(index.procedure(m, m.procedures[1].key), &m.procedures[1]);
+  EXPECT_EQ(index.procedure(m, "no_such_key"), nullptr);
+  Model other = m;
+  std::swap(other.procedures[0], other.procedures[2]);
+  for (const Procedure& p : other.procedures)
+    EXPECT_EQ(index.procedure(other, p.key), find_procedure(other.procedures, p.key)) << p.key;
+}
+
 TEST(QuestionIndex, TitleWords) {
   const QuestionIndex index = build_question_index(beams_model());
   const TitleWords& t = index.title_words[0];
   EXPECT_EQ(t.words, (Words{"cantilever", "load", "point"}));
   EXPECT_EQ(t.idf_sum, 0.0f + index.idf.at("cantilever") + index.idf.at("load") + index.idf.at("point"));
+  // scoring counts on it: a title's words are among its document's name field
+  ASSERT_EQ(index.title_words.size(), index.docs.size());
+  for (std::size_t i = 0; i < index.docs.size(); ++i)
+    for (const std::string& w : index.title_words[i].words) EXPECT_TRUE(index.docs[i].fields[kNameField].words.contains(w)) << w;
 }
 
 TEST(QuestionIndex, InputSymbolsAndSignatures) {

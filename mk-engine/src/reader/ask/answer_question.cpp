@@ -96,7 +96,9 @@ bool same_values(const MatchedInputs& a, const MatchedInputs& b) {
 
 std::vector<DocumentedMatch> documented_matches(const QuestionIndex& index, const std::vector<Token>& span) {
   std::vector<DocumentedMatch> matches;
-  for (const DocumentedQuestion& dq : index.documented_questions) {
+  for (std::size_t i = 0; i < index.documented_questions.size(); ++i) {
+    if (i < index.documented_lengths.size() && index.documented_lengths[i] != span.size()) continue;
+    const DocumentedQuestion& dq = index.documented_questions[i];
     auto values = match_documented_question(dq, span);
     if (!values) continue;
     matches.push_back({&dq, std::move(*values)});
@@ -158,7 +160,7 @@ json::Value documented_answer(const Model& model, const QuestionIndex& index, co
   reading.key = first.question->key;
   reading.inputs = clone_named_inputs(first.values);
   reading.target = first.question->target;
-  if (const Procedure* p = find_procedure(model.procedures, reading.key)) reading.target = find_asked_output(index, *p, tokens);
+  if (const Procedure* p = index.procedure(model, reading.key)) reading.target = find_asked_output(index, *p, tokens);
   return build_answer(model, reading, "form", {});
 }
 
@@ -238,7 +240,7 @@ void doubt_unread_senses(const Model& model, const QuestionIndex& index, const s
   const std::vector<SenseWord> said = sense_words(senses, tokens);
   if (said.empty()) return;
   for (CandidateReading& r : readings) {
-    const Procedure* p = find_procedure(model.procedures, r.key);
+    const Procedure* p = index.procedure(model, r.key);
     if (p && has_turning_input(senses, *p)) continue;
     const auto unread = std::ranges::find_if(said, [&](const SenseWord& w) {
       return std::ranges::find(r.words_read, bare_lower(tokens[w.first])) == r.words_read.end() &&
@@ -292,16 +294,16 @@ Candidates read_candidates(const Model& model, const QuestionIndex& index, const
   Candidates out;
   out.scores = std::move(scores);
   const float threshold = out.scores[0].score * kCandidateShare;
+  const std::vector<std::string> unread_by_all = unsupported_wordings(index, question_words(tokens));
   if (!model.relations.empty()) {
     SituationReading situation = read_situation(model, index, tokens, out.scores);
     out.readings = std::move(situation.readings);
     out.question_problems = std::move(situation.question_problems);
   } else {
-    out.question_problems = unsupported_wordings(index, question_words(tokens));
+    out.question_problems = unread_by_all;
   }
-  const std::vector<std::string> unread_by_all = unsupported_wordings(index, question_words(tokens));
   for (std::size_t i = 0; i < out.scores.size() && i < kMaxCandidates && !(out.scores[i].score < threshold); ++i) {
-    const Procedure* p = find_procedure(model.procedures, index.docs[out.scores[i].doc].key);
+    const Procedure* p = index.procedure(model, index.docs[out.scores[i].doc].key);
     if (!p) continue;
     CandidateReading reading = fit_capability(index, model, *p, tokens, phrases);
     reading.score = out.scores[i].score + reading.fit;
@@ -322,7 +324,7 @@ void doubt_unread_meaning(const Model& model, const QuestionIndex& index, const 
   if (std::string_view word = meaning_changing_word(question_words(without_stated_zeros(index.words, tokens))); !word.empty()) {
     const std::string whole = whole_word_of(tokens, word);
     for (CandidateReading& r : readings) {
-      const Procedure* p = find_procedure(model.procedures, r.key);
+      const Procedure* p = index.procedure(model, r.key);
       if (p && (says_own_convention(index.words, *p, whole) || says_own_convention(index.words, *p, std::string(word)))) continue;
       if (std::find(r.words_read.begin(), r.words_read.end(), word) != r.words_read.end()) continue;
       r.problems.push_back("the word '" + std::string(word) + "' changes the meaning in a way this reader does not read");
@@ -416,22 +418,33 @@ std::string debug_line(const CandidateReading& r) {
   return out;
 }
 
+namespace {
+
+json::Value longer_than_allowed() {
+  return reader_response(Outcome::InvalidInput, "The question is longer than 2000 characters.");
+}
+
+}  // namespace
+
 json::Value answer_question(const Model& model, std::string_view question) {
-  if (text::count_chars(question) > kMaxQuestionChars)
-    return reader_response(Outcome::InvalidInput, "The question is longer than 2000 characters.");
-  const SharedIndex index = question_index(model);
-  const std::vector<Token> written = tokenize(question, index->words.segments.nouns);
+  if (text::count_chars(question) > kMaxQuestionChars) return longer_than_allowed();
+  return answer_question(model, *question_index(model), question);
+}
+
+json::Value answer_question(const Model& model, const QuestionIndex& index, std::string_view question) {
+  if (text::count_chars(question) > kMaxQuestionChars) return longer_than_allowed();
+  const std::vector<Token> written = tokenize(question, index.words.segments.nouns);
   if (written.size() > kMaxQuestionTokens) return reader_response(Outcome::InvalidInput, "The question is too long to read.");
   if (written.empty()) return reader_response(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
   const std::vector<Token> tokens =
-      with_worded_numbers(without_shortening_points(index->words, written), index->words.measures.counts);
+      with_worded_numbers(without_shortening_points(index.words, written), index.words.measures.counts);
   const auto [start, end] = trim_question(tokens);
   const std::vector<Token> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
                                 tokens.begin() + static_cast<std::ptrdiff_t>(end));
-  const std::vector<DocumentedMatch> matches = documented_matches(*index, span);
-  if (!matches.empty()) return documented_answer(model, *index, matches, tokens);
-  return read_by_words(model, *index, tokens, start, end);
+  const std::vector<DocumentedMatch> matches = documented_matches(index, span);
+  if (!matches.empty()) return documented_answer(model, index, matches, tokens);
+  return read_by_words(model, index, tokens, start, end);
 }
 
 }  // namespace mk::ask

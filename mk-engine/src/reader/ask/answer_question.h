@@ -7,6 +7,7 @@
 
 #include "candidates/reading.h"
 #include "candidates/term_match.h"
+#include "index/question_index.h"
 #include "json/value.h"
 #include "pack/model.h"
 #include "tokens/token.h"
@@ -27,6 +28,9 @@ inline constexpr std::size_t kMaxDebugReadings = 8;
 // The reader's response object (see reader_response.h); never fails. Diagnostic lines go to
 // standard error when MK_ASK_DEBUG is exactly "1".
 json::Value answer_question(const Model& model, std::string_view question);
+// The same with the record's index given: for a record that does not change, whose index the
+// caller looked up once, so no question checks the record again.
+json::Value answer_question(const Model& model, const QuestionIndex& index, std::string_view question);
 
 // The word reader's query: each distinct folded word that is no stop word, weight 1.
 Query exact_word_terms(const std::vector<Token>& tokens, std::size_t start, std::size_t end);

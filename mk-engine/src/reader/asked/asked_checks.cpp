@@ -456,7 +456,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
   for (const std::string& key : siblings) {
     if (key == s.procedure.key) continue;
     if (looked++ == kMaxSiblings) return;
-    const Procedure* other = find_procedure(s.model.procedures, key);
+    const Procedure* other = s.index.procedure(s.model, key);
     if (!other) continue;
     std::optional<CapabilityTexts> read_texts;
     const CapabilityTexts& other_texts = texts_for(s.index, *other, read_texts);

@@ -7,6 +7,7 @@
 #include "asked/directions.h"
 #include "asked/largest_places.h"
 #include "phrases/value_phrases.h"
+#include "placement/directed_values.h"
 #include "placement/fit_stage.h"
 #include "placement/positions.h"
 #include "placement/tube_wall.h"
@@ -59,6 +60,7 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
                             std::move(meaning), std::move(head)});
     texts.inputs.back().position = is_position_input(in);
   }
+  texts.takes_directions = takes_directions(words.plane, p, texts.inputs);
   texts.lone_position = place_of(p, lone_position(words.points, p));
   texts.span = place_of(p, span_input(words.points, p));
   texts.strand = place_of(p, strand_input(words.measures, p));

@@ -58,6 +58,7 @@ struct CapabilityTexts {
   std::optional<std::size_t> span;           // span_input (positions.h)
   std::optional<std::size_t> strand;         // strand_input (tube_wall.h)
   WordSet direction_words;                   // direction_words_of (directions.h)
+  bool takes_directions = false;             // takes_directions (directed_values.h)
   WordSet own_words;                         // read_capability_own_words (fit_stage.h)
   WordSet name_hyphen_leads;                 // hyphen_leads of its name's tokens (asked_words.h)
   // Each word of an output's meaning written before a number ("rotor 1"), bare and lower case,

@@ -116,7 +116,7 @@ void add_postings(QuestionIndex& index) {
     const auto& fields = index.docs[i].fields;
     for (std::size_t k = 0; k < fields.size(); ++k)
       for (const std::string& w : fields[k].words)
-        index.postings[w].push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
+        index.postings[w].push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k), fields[k].weight});
   }
 }
 
@@ -225,6 +225,7 @@ WordSet quantity_words(const Model& model) {
 QuestionIndex build_question_index(const Model& model) {
   QuestionIndex index;
   index.words = read_model_words(model.terms);
+  for (std::size_t i = 0; i < model.procedures.size(); ++i) index.procedure_places.emplace(model.procedures[i].key, i);
   for (const Relation& r : model.relations) index.docs.push_back(relation_doc(r));
   for (const Procedure& p : model.procedures) index.docs.push_back(procedure_doc(p));
   for (IndexDoc& d : index.docs)
@@ -233,6 +234,7 @@ QuestionIndex build_question_index(const Model& model) {
   add_postings(index);
   for (const json::Value& form : model.forms)
     if (auto dq = read_form(form, model)) index.documented_questions.push_back(std::move(*dq));
+  for (const DocumentedQuestion& dq : index.documented_questions) index.documented_lengths.push_back(dq.tokens.size());
   for (const Relation& r : model.relations)
     for (const RelationSymbol& s : r.symbols) index.input_symbols.insert(text::to_lower(s.name));
   for (const Procedure& p : model.procedures)
@@ -285,6 +287,13 @@ const CapabilityTexts* QuestionIndex::texts_of(const Procedure& p) const {
       it->second.outputs.size() != p.outputs.size())
     return nullptr;
   return &it->second;
+}
+
+const Procedure* QuestionIndex::procedure(const Model& model, std::string_view key) const {
+  const auto it = procedure_places.find(key);
+  if (it != procedure_places.end() && it->second < model.procedures.size() && model.procedures[it->second].key == key)
+    return &model.procedures[it->second];
+  return find_procedure(model.procedures, key);
 }
 
 const CapabilityTexts& texts_for(const QuestionIndex& index, const Procedure& p, std::optional<CapabilityTexts>& own) {

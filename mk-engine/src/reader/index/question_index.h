@@ -19,6 +19,9 @@
 
 namespace mk::ask {
 
+// A document's first field is its name's.
+inline constexpr std::uint32_t kNameField = 0;
+
 struct IndexField {
   float weight;
   WordSet words;
@@ -36,17 +39,19 @@ struct IndexDoc {
 };
 
 struct TitleWords {
-  std::vector<std::string> words;  // sorted, each once
+  std::vector<std::string> words;  // sorted, each once; among the words of its document's name field
   float idf_sum;
 };
 
 // (type, kind) of each counted input, sorted.
 using InputSignature = std::vector<std::pair<std::string, std::string>>;
 
-// Where a word stands: a document and the position of one of its fields.
+// Where a word stands: a document and the position of one of its fields, with that field's
+// weight, so that scoring a word reads its postings alone.
 struct Posting {
   std::uint32_t doc;
   std::uint32_t field;
+  float weight;
 };
 
 // Another capability of the same family whose name tells it from one ("a hollow circular
@@ -61,6 +66,9 @@ struct QuestionIndex {
   std::vector<IndexDoc> docs;  // relations first, then procedures, in model order
   std::vector<std::string> vocabulary;
   std::vector<DocumentedQuestion> documented_questions;
+  // The token count of each documented question, in the same order: a question is matched only
+  // against those of its own length, found without reading the others.
+  std::vector<std::size_t> documented_lengths;
   std::vector<TitleWords> title_words;  // one per document
   WordMap<float> idf;
   WordSet input_symbols;
@@ -111,8 +119,14 @@ struct QuestionIndex {
   // The model's wordings no reading reads ("braced at mid-height"), each with its phrase_words.
   std::vector<std::pair<std::string, std::vector<std::string>>> unsupported_wordings;
 
+  // The place of the first procedure with each key in the model the index was built from.
+  WordMap<std::size_t> procedure_places;
+
   // The texts of a procedure of the model the index was built from; nullptr for another.
   const CapabilityTexts* texts_of(const Procedure& p) const;
+  // The first procedure with exactly this key of the model the index was built from, or nullptr,
+  // as find_procedure gives it, found without reading the procedures before it.
+  const Procedure* procedure(const Model& model, std::string_view key) const;
 
   // The idf of a word, 0 when it is not in the vocabulary.
   float idf_of(std::string_view word) const {

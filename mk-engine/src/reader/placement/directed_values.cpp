@@ -368,21 +368,19 @@ bool said_about(const FitState& s, const std::vector<std::string>& w, std::size_
   return false;
 }
 
-// Whether the capability has inputs a direction goes to: a list of angles, or a value's components.
-bool takes_directions(const FitState& s) {
-  const PlaneWords& p = s.index.words.plane;
-  for (const InputSpec& in : s.procedure.inputs) {
-    if (in.type == "vector" && holds_any(input_words(s, in), p.angles)) return true;
+}  // namespace
+
+bool takes_directions(const PlaneWords& p, const Procedure& procedure, const std::vector<InputTexts>& inputs) {
+  for (std::size_t i = 0; i < procedure.inputs.size() && i < inputs.size(); ++i) {
+    if (procedure.inputs[i].type == "vector" && holds_any(inputs[i].words, p.angles)) return true;
     for (const std::vector<std::string>& component : p.components)
-      if (holds_all(input_words(s, in), component)) return true;
+      if (holds_all(inputs[i].words, component)) return true;
   }
   return false;
 }
 
-}  // namespace
-
 void read_directed_values(FitState& s) {
-  if (s.index.words.plane.senses.empty() || !takes_directions(s)) return;
+  if (s.index.words.plane.senses.empty() || !s.texts.takes_directions) return;
   const std::vector<std::string> w = token_words(s.tokens);
   std::vector<Directed> found;
   for (std::size_t k = 0; k < s.tokens.size(); ++k)

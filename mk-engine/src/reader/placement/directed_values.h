@@ -7,6 +7,10 @@
 
 namespace mk::ask {
 
+// Whether the capability has inputs a direction goes to: a list of angles, or a value's components,
+// by the words of its inputs (input order).
+bool takes_directions(const PlaneWords& plane, const Procedure& procedure, const std::vector<InputTexts>& inputs);
+
 // Each value with its direction, on a list of magnitudes and a list of their angles, or on the two
 // components of one value, with a note that says how. Nothing when a value of the same unit is
 // stated without a direction: the reading then refuses with both unplaced.

@@ -43,14 +43,15 @@ std::size_t phrase_length_at(const std::vector<std::string>& phrase, const std::
 
 // The longest phrase that stands at `at`: "fully reversed bending moment" is more than "fully reversed".
 std::optional<ZeroSaid> zero_said_at(const ModelWords& words, const std::vector<Token>& t, std::size_t at) {
-  if (t[at].kind != TokenKind::Word || !words.zero_first_words.contains(t[at].lower)) return std::nullopt;
+  if (t[at].kind != TokenKind::Word) return std::nullopt;
+  const auto begun = words.zero_phrases_by_first_word.find(t[at].lower);
+  if (begun == words.zero_phrases_by_first_word.end()) return std::nullopt;
   std::optional<ZeroSaid> longest;
-  for (const StatedZero& zero : words.stated_zeros)
-    for (const std::vector<std::string>& phrase : zero.phrases) {
-      if (phrase.empty() || phrase.front() != t[at].lower) continue;  // it stands elsewhere, if anywhere
-      if (const std::size_t n = phrase_length_at(phrase, t, at); n != 0 && (!longest || n > longest->count))
-        longest = ZeroSaid{&zero, at, n};
-    }
+  for (const ZeroPhrase& at_word : begun->second) {
+    const StatedZero& zero = words.stated_zeros[at_word.zero];
+    if (const std::size_t n = phrase_length_at(zero.phrases[at_word.phrase], t, at); n != 0 && (!longest || n > longest->count))
+      longest = ZeroSaid{&zero, at, n};
+  }
   return longest;
 }
 

@@ -312,12 +312,12 @@ bool gives_the_asked(const Model& model, const CandidateReading& reading, const 
 void deny_narrowed_methods(const Model& model, const QuestionIndex& index, std::vector<CandidateReading>& readings,
                            const std::vector<std::string>& said) {
   for (CandidateReading& r : readings) {
-    const Procedure* p = find_procedure(model.procedures, r.key);
+    const Procedure* p = index.procedure(model, r.key);
     if (!p) continue;
     for (const CandidateReading& other : readings) {
       // a close reading of the asked result: one read with no problem of what is asked
       const bool reads_the_asked = other.target && other.problems.empty();
-      const Procedure* q = &other == &r || !reads_the_asked ? nullptr : find_procedure(model.procedures, other.key);
+      const Procedure* q = &other == &r || !reads_the_asked ? nullptr : index.procedure(model, other.key);
       if (!q) continue;
       if (std::string why = methods_narrowed(index, *p, *q, said); !why.empty()) {
         r.denied.push_back(std::move(why));
@@ -345,7 +345,7 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
   if (readings.empty()) return out_of_scope(model, index, scores, question_problems);
   set_aside_unused_values(model, readings[0]);
   for (CandidateReading& r : readings)
-    if (const Procedure* p = find_procedure(model.procedures, r.key))
+    if (const Procedure* p = index.procedure(model, r.key))
       if (std::string method = method_denied(index, *p, said); !method.empty()) r.denied.push_back(std::move(method));
   deny_narrowed_methods(model, index, readings, said);
   const CandidateReading& top = readings[0];

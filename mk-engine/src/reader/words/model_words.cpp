@@ -557,9 +557,10 @@ ModelWords read_model_words(const json::Value& terms) {
   out.turns = turn_words(under(words, word_keys::turns_of_an_angle::group));
   out.vibration = vibration_words(under(words, word_keys::vibration::group));
   out.stated_zeros = stated_zeros(text_rows(words, word_keys::stated_zeros));
-  for (const StatedZero& zero : out.stated_zeros)
-    for (const std::vector<std::string>& phrase : zero.phrases)
-      if (!phrase.empty()) out.zero_first_words.insert(phrase.front());
+  for (std::size_t z = 0; z < out.stated_zeros.size(); ++z)
+    for (std::size_t k = 0; k < out.stated_zeros[z].phrases.size(); ++k)
+      if (const std::vector<std::string>& phrase = out.stated_zeros[z].phrases[k]; !phrase.empty())
+        out.zero_phrases_by_first_word[phrase.front()].push_back({z, k});
   out.abbreviations = abbreviations(text_rows(words, word_keys::abbreviations));
   out.stated_symbols = stated_symbols(text_rows(words, word_keys::stated_symbols));
   out.lead_fillers = listed_words(words, word_keys::lead_fillers);

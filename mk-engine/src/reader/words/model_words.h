@@ -196,6 +196,13 @@ struct StatedZero {
   std::vector<std::vector<std::string>> phrases;
 };
 
+// Where a phrase of the stated zeros stands: the place of its zero, and its place among that
+// zero's phrases.
+struct ZeroPhrase {
+  std::size_t zero;
+  std::size_t phrase;
+};
+
 // A short word engineers write for words a capability names in full ("UDL", "OD", "tube" for
 // hollow).
 struct Abbreviation {
@@ -317,7 +324,9 @@ struct ModelWords {
   TurnWords turns;
   VibrationWords vibration;
   std::vector<StatedZero> stated_zeros;
-  WordSet zero_first_words;  // the first word of every phrase of the stated zeros, to look up fast
+  // By the first word of each phrase of the stated zeros, the phrases it begins, in the order of
+  // the stated zeros: a word begins few of them, so the others are never read.
+  WordMap<std::vector<ZeroPhrase>> zero_phrases_by_first_word;
   std::vector<Abbreviation> abbreviations;  // in the model's order
   // Letters a question may write for a quantity a capability spells otherwise ("W" for a load), each
   // with the words of that quantity: as written, case and all.

@@ -1,5 +1,6 @@
 #include "words/reader_words.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "words/reader_english.h"
@@ -388,9 +389,10 @@ std::size_t count_common_words(const WordSet& a, const WordSet& b) {
 }
 
 bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view word) {
-  for (const IndexField& f : index.docs[doc].fields)
-    if (f.words.contains(word)) return true;
-  return false;
+  // the word's postings are the fields that hold it: one lookup rather than one per field
+  const auto where = index.postings.find(word);
+  return where != index.postings.end() &&
+         std::ranges::any_of(where->second, [&](const Posting& p) { return p.doc == doc; });
 }
 
 std::vector<std::string> word_forms(const ModelWords& words, std::string_view word) {
@@ -411,9 +413,12 @@ bool has_word_form(const ModelWords& words, const WordSet& set, std::string_view
 }
 
 bool doc_has_word_form(const QuestionIndex& index, std::size_t doc, std::string_view word) {
-  for (const std::string& f : word_forms(index.words, word))
-    if (doc_has_word(index, doc, f)) return true;
-  return false;
+  // the forms of word_forms, looked up as they are found rather than gathered first
+  if (doc_has_word(index, doc, word)) return true;
+  if (const auto same = index.words.same.find(word); same != index.words.same.end())
+    for (const std::string& f : same->second)
+      if (doc_has_word(index, doc, f)) return true;
+  return word.size() >= 6 && word.ends_with("ly") && doc_has_word(index, doc, word.substr(0, word.size() - 2));
 }
 
 bool is_rare(const QuestionIndex& index, std::string_view word, float threshold) {

@@ -137,6 +137,7 @@ WordSet remark_only_words(const ModelWords& words, const OutputSpec& out);
 
 std::size_t count_common_words(const WordSet& a, const WordSet& b);
 
+// Whether a field of the document holds the word, as the index's postings say.
 bool doc_has_word(const QuestionIndex& index, std::size_t doc, std::string_view word);
 
 // The forms of a folded word that name the same thing in a question: the word itself, the words

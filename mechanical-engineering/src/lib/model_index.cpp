@@ -1,0 +1,21 @@
+#include "lib/model_index.h"
+
+#include "index/index_cache.h"
+#include "lib/model.h"
+#include "lib/once_record.h"
+
+namespace me {
+namespace {
+
+OnceRecord<mk::ask::SharedIndex>& record() {
+  static OnceRecord<mk::ask::SharedIndex> r;  // constant-initialised, never destroyed in use
+  return r;
+}
+
+}  // namespace
+
+const mk::ask::QuestionIndex& get_question_index() {
+  return *record().get([] { return mk::ask::question_index(get_model()); });
+}
+
+}  // namespace me
