@@ -16,10 +16,10 @@ namespace mk::ask {
 
 void keep_asked_labels(FitState& s) {
   asked_clause(s);
-  for (std::size_t i = s.asked_span.first; i < s.asked_span.second && i < s.used.size(); ++i)
-    if (!s.used[i] && is_part_label(s.tokens, i) &&
+  for (std::size_t i = s.asked_span.first; i < s.asked_span.second && i < s.placement.used.size(); ++i)
+    if (!s.placement.used[i] && is_part_label(s.tokens, i) &&
         output_names_label(s.texts, bare_lower(s.tokens[i - 1]), s.tokens[i].text))
-      s.used[i] = true;
+      s.placement.used[i] = true;
 }
 
 }  // namespace mk::ask

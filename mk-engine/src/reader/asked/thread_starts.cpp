@@ -70,12 +70,12 @@ void check_thread_starts(FitState& s) {
   const std::optional<StartsSaid> said = many_starts_said(words, s.tokens);
   if (!said) return;
   // the lead given as such already counts the starts, which then say nothing more
-  if (const auto at = s.value_at.find(lead->symbol); at != s.value_at.end() && value_named(s, at->second, *lead, words.lead)) {
-    for (std::size_t k = said->first; k <= said->last; ++k) s.used[k] = true;
+  if (const auto at = s.placement.value_at.find(lead->symbol); at != s.placement.value_at.end() && value_named(s, at->second, *lead, words.lead)) {
+    for (std::size_t k = said->first; k <= said->last; ++k) s.placement.used[k] = true;
     return;
   }
-  s.placed.erase(lead->symbol);
-  s.refused.insert(lead->symbol);
+  s.placement.placed.erase(lead->symbol);
+  s.placement.refused.insert(lead->symbol);
   s.reading.problems.push_back("the question says '" + said->text + "': the " + words.lead +
                                " is the pitch times the number of starts, which this reader does not read");
 }

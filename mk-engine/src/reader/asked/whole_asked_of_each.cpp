@@ -15,7 +15,7 @@
 namespace mk::ask {
 
 void check_whole_asked_of_each(FitState& s) {
-  if (!s.reading.target || s.shared_among_parts) return;
+  if (!s.reading.target || s.placement.shared_among_parts) return;
   const OutputSpec* out = find_output(s.procedure, *s.reading.target);
   if (!out) return;
   const std::vector<std::string>& whole_words = s.index.value_terms.shared.whole;

@@ -158,7 +158,7 @@ void note_denied_loads(FitState& s) {
     else if (dim == kPressureDimension && clause_holds(t, v, unit->tokens, area_nouns))
       s.reading.denied.push_back("the question's load " + quoted() +
                                  " is a load per unit area, and this capability takes " + loads_text(own));
-    else if (dim == kMomentDimension && !own.empty() && !takes_a_moment(s) && v < s.used.size() && !s.used[v])
+    else if (dim == kMomentDimension && !own.empty() && !takes_a_moment(s) && v < s.placement.used.size() && !s.placement.used[v])
       s.reading.denied.push_back("the question's load " + quoted() + " is a moment, and this capability takes " +
                                  loads_text(own));
   }
@@ -226,7 +226,7 @@ void note_overhang(FitState& s) {
   const InputSpec* span = span_input(s);
   if (!span || s.texts.of(s.procedure, *span).head.empty()) return;
   const MemberNouns member = member_nouns(s.index.words.measures, s.texts.of(s.procedure, *span).head.back());
-  const auto span_at = s.value_at.find(span->symbol);
+  const auto span_at = s.placement.value_at.find(span->symbol);
   const std::vector<Token>& t = s.tokens;
   std::optional<StatedLength> longest, shortest_span;
   for (std::size_t v = 0; v < t.size(); ++v) {
@@ -235,7 +235,7 @@ void note_overhang(FitState& s) {
     if (!unit || !(unit->unit.dim == kLengthDimension)) continue;
     const ValuePhrase& phrase = s.phrases.of(v);
     const LengthSaid said = length_said(s, phrase, member);
-    const bool read_as_span = span_at != s.value_at.end() && span_at->second == v;
+    const bool read_as_span = span_at != s.placement.value_at.end() && span_at->second == v;
     const StatedLength stated{v, unit->tokens, t[v].number * unit->unit.scale};
     if (said == LengthSaid::Span) {
       if (!shortest_span || stated.si < shortest_span->si) shortest_span = stated;

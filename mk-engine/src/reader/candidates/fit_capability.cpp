@@ -41,7 +41,7 @@ constexpr float kShapeBonus = 2.0f;
 
 void read_choices(FitState& s, const std::vector<std::string>& words) {
   std::optional<std::optional<EndPair>> ends;  // read for the first choice input
-  for (const InputSpec* in : free_choice_inputs(s.procedure.inputs, s.placed)) {
+  for (const InputSpec* in : free_choice_inputs(s.procedure.inputs, s.placement.placed)) {
     if (!ends) ends = member_ends(s.index.words.ends, words);
     const std::string* written = nullptr;
     std::size_t count = 0;
@@ -51,11 +51,11 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
         ++count;
       }
     if (count == 1)
-      s.placed.insert_or_assign(in->symbol, InputValue::text(*written));
+      s.placement.placed.insert_or_assign(in->symbol, InputValue::text(*written));
     else if (count > 1)
       s.reading.problems.push_back("several values of " + in->symbol + " are written");
     else if (auto said = choice_said_otherwise(s.index.words, *in, words))
-      s.placed.insert_or_assign(in->symbol, InputValue::text(*said));
+      s.placement.placed.insert_or_assign(in->symbol, InputValue::text(*said));
   }
   read_held_members(s);
   read_undamped(s);
@@ -70,23 +70,23 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
   // "cycles at Sc"), is said of that input.
   WordSet given_words;
   for (const InputSpec& in : s.procedure.inputs)
-    if (s.placed.contains(in.symbol)) {
+    if (s.placement.placed.contains(in.symbol)) {
       const std::vector<std::string>& words = s.texts.of(s.procedure, in).meaning_words;
       given_words.insert(words.begin(), words.end());
       given_words.insert(text::to_lower(in.symbol));
     }
   std::vector<std::size_t> written_at;  // "3 kN at 40 degrees" gives Fx and Fy: one value written
   for (const InputSpec& in : s.procedure.inputs) {
-    if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
-      if (const auto at = s.value_at.find(in.symbol); at != s.value_at.end() && at->second < s.tokens.size() &&
+    if (auto it = s.placement.placed.find(in.symbol); it != s.placement.placed.end()) {
+      if (const auto at = s.placement.value_at.find(in.symbol); at != s.placement.value_at.end() && at->second < s.tokens.size() &&
                                                       s.tokens[at->second].kind == TokenKind::Number) {
         const bool again = std::ranges::find(written_at, at->second) != written_at.end();
         s.reading.written_inputs.emplace_back(in.symbol, again ? "" : value_as_written(s.tokens, at->second));
         written_at.push_back(at->second);
       }
       s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
-      s.placed.erase(it);
-    } else if (in.required || s.refused.contains(in.symbol)) {
+      s.placement.placed.erase(it);
+    } else if (in.required || s.placement.refused.contains(in.symbol)) {
       s.reading.needs.push_back(in.symbol);
     } else if (in.type != "choice") {
       // A word the question says of the asked result ("life" of the life in hours, "bore" of the
@@ -112,7 +112,7 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
 // solved as if it had no friction.
 void need_companions(FitState& s) {
   const auto given = [&](const std::string& symbol) {
-    return s.placed.contains(symbol) || s.refused.contains(symbol);
+    return s.placement.placed.contains(symbol) || s.placement.refused.contains(symbol);
   };
   for (const InputSpec& in : s.procedure.inputs)
     for (const std::string& remark : s.index.words.companion_remarks) {
@@ -124,8 +124,8 @@ void need_companions(FitState& s) {
       if (!find_by(s.procedure.inputs, &InputSpec::symbol, other) || given(in.symbol) == given(other)) continue;
       const std::string& lacking = given(in.symbol) ? other : in.symbol;
       // "no collar friction": a companion said to be nothing takes nothing with it
-      if (s.said_zero.contains(given(in.symbol) ? in.symbol : other)) continue;
-      s.refused.insert(lacking);
+      if (s.placement.said_zero.contains(given(in.symbol) ? in.symbol : other)) continue;
+      s.placement.refused.insert(lacking);
       s.reading.problems.push_back((lacking == other ? in.symbol : other) + " is given, and it is taken only with " +
                                    lacking);
     }
@@ -347,7 +347,7 @@ const InputSpec* asked_input(FitState& s) {
     const std::string& symbol = s.index.value_terms.quantities[hit.quantity].symbol;
     // "radius of gyration r = unknown", "if the torsional yield strength is 140 MPa": an input the
     // question states a value of, even one it could not read, is not asked
-    if (symbol.empty() || find_output(s.procedure, symbol) || s.refused.contains(symbol) ||
+    if (symbol.empty() || find_output(s.procedure, symbol) || s.placement.refused.contains(symbol) ||
         names_a_stated_value(s, s.asked_span.first + hit.first))
       continue;
     for (const InputSpec& in : s.procedure.inputs)
@@ -361,7 +361,7 @@ const InputSpec* asked_input(FitState& s) {
 std::size_t unsaid_needs(const FitState& s, const WordSet& question_word_set) {
   std::size_t unsaid = 0;
   for (const InputSpec& in : s.procedure.inputs) {
-    if (std::ranges::find(s.reading.needs, in.symbol) == s.reading.needs.end() || s.refused.contains(in.symbol))
+    if (std::ranges::find(s.reading.needs, in.symbol) == s.reading.needs.end() || s.placement.refused.contains(in.symbol))
       continue;
     const std::vector<std::string>& head = s.texts.of(s.procedure, in).head;
     if (!head.empty() && !has_word_form(s.index.words, question_word_set, head.back())) ++unsaid;
@@ -372,9 +372,9 @@ std::size_t unsaid_needs(const FitState& s, const WordSet& question_word_set) {
 // Whether the first stage, run, read the question's values: it placed every value stated, or gave
 // every input the capability requires one.
 bool reads_the_values(const FitState& s) {
-  if (s.reading.unread == 0 && s.refused.empty()) return true;
+  if (s.reading.unread == 0 && s.placement.refused.empty()) return true;
   return std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
-                     [&](const InputSpec& in) { return !in.required || s.placed.contains(in.symbol); });
+                     [&](const InputSpec& in) { return !in.required || s.placement.placed.contains(in.symbol); });
 }
 
 // The second stage as its steps share it: the fit's state, and what the stage reads once for the
@@ -480,26 +480,26 @@ using SecondStageStep = FitStep<SecondStage>;
 // first.
 // clang-format off
 constexpr std::array<SecondStageStep, 25> kSecondStageSteps = {{
-  {note_values_read, "note_values_read", "placed, refused, reading.unread", "phrases.read_by",
+  {note_values_read, "note_values_read", "placement.placed, placement.refused, reading.unread", "phrases.read_by",
    "whether the first stage alone read the values, as could_read_values asks it of a sibling: before read_said_choices places anything more"},
-  {read_said_choices, "read_said_choices", "placed, said_words", "placed, reading.problems, reading.notes",
+  {read_said_choices, "read_said_choices", "placement.placed, said_words", "placement.placed, reading.problems, reading.notes",
    "choices written in words, held members and an undamped system fill only the inputs the first stage left empty, so a value written for them wins"},
   {on_fit<read_asked_outputs>, "read_asked_outputs", "words, asked", "reading.target, asked_outputs, leading_output, asked, asked_span",
    "the result asked, read where the question asks (asked_clause); every step below that asks which result is asked reads what it writes"},
   {on_fit<take_wanted_unit>, "take_wanted_unit", "words, reading.target, asked_outputs", "reading.target, asked_outputs",
    "\"in Hz\" chooses among the outputs read_asked_outputs read: right after it, before any step reads the target"},
-  {on_fit<need_companions>, "need_companions", "placed, refused, said_zero", "refused, reading.problems",
+  {on_fit<need_companions>, "need_companions", "placement.placed, placement.refused, placement.said_zero", "placement.refused, reading.problems",
    "reads what is placed, so before take_stated_inputs moves it into the reading, which then lists the companion refused among the needs"},
-  {on_fit<check_thread_starts>, "check_thread_starts", "value_at", "placed, refused, used, reading.problems",
+  {on_fit<check_thread_starts>, "check_thread_starts", "placement.value_at", "placement.placed, placement.refused, placement.used, reading.problems",
    "takes the lead off what is placed: before take_stated_inputs, so the lead is needed rather than given"},
-  {on_fit<note_denied_loads_and_span>, "note_denied_loads_and_span", "value_at, used", "reading.denied",
+  {on_fit<note_denied_loads_and_span>, "note_denied_loads_and_span", "placement.value_at, placement.used", "reading.denied",
    "reads only what the first stage placed, which no step here changes but for the starts check_thread_starts marks used; its place among these does not matter"},
-  {take_stated_inputs, "take_stated_inputs", "placed, value_at, refused, reading.target, asked_outputs, question_word_set, rarity, question_ends",
-   "placed (emptied), reading.inputs, reading.written_inputs, reading.needs, reading.problems",
+  {take_stated_inputs, "take_stated_inputs", "placement.placed, placement.value_at, placement.refused, reading.target, asked_outputs, question_word_set, rarity, question_ends",
+   "placement.placed (emptied), reading.inputs, reading.written_inputs, reading.needs, reading.problems",
    "every value placed goes into the reading, every input required or refused into its needs: after every step that places or refuses, and after the result is read, whose words are no mention of an optional input"},
-  {count_unsaid_needs, "count_unsaid_needs", "reading.needs, refused, question_word_set", "reading.unsaid_needs",
+  {count_unsaid_needs, "count_unsaid_needs", "reading.needs, placement.refused, question_word_set", "reading.unsaid_needs",
    "counts among the needs take_stated_inputs listed"},
-  {end_at_asked_input, "end_at_asked_input", "reading.needs, refused, asked, asked_span", "reading.problems, reading.target, ended",
+  {end_at_asked_input, "end_at_asked_input", "reading.needs, placement.refused, asked, asked_span", "reading.problems, reading.target, ended",
    "an asked quantity that is an input left needed (take_stated_inputs) ends the reading, so no check below speaks of a result it does not read"},
   {check_result_read, "check_result_read", "reading.target, asked_outputs, words, question_word_set", "reading.problems, reading.unread_asked, reading.unread_of",
    "the first check of the result read (read_asked_outputs, take_wanted_unit): a qualifier of the target the question does not say, or why no result is read"},
@@ -512,7 +512,7 @@ constexpr std::array<SecondStageStep, 25> kSecondStageSteps = {{
    "reads the result read; among the checks its place sets only whose reason comes first"},
   {on_fit<check_wanted_unit>, "check_wanted_unit", "words, reading.target, leading_output", "reading.problems",
    "the unit wanted of the result read, after take_wanted_unit chose by it; its place among the checks sets only whose reason comes first"},
-  {on_fit<check_whole_asked_of_each>, "check_whole_asked_of_each", "reading.target, shared_among_parts", "reading.problems",
+  {on_fit<check_whole_asked_of_each>, "check_whole_asked_of_each", "reading.target, placement.shared_among_parts", "reading.problems",
    "the result read, asked of each of parts no whole was divided among (divide_shared_wholes); its place among the checks sets only whose reason comes first"},
   {check_told_apart, "check_told_apart", "words, asked, reading.inputs, question_word_set, question_ends",
    "reading.problems, reading.denied",

@@ -44,7 +44,7 @@ void blank_stated_values(FitState& s) {
   const auto& t = s.tokens;
   s.words = t;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (s.used[r]) s.words[r] = blank_number();
+    if (s.placement.used[r]) s.words[r] = blank_number();
     if (t[r].kind != TokenKind::Number) continue;
     std::size_t span = 0;
     if (r + 1 < t.size() && t[r + 1].text == "%")

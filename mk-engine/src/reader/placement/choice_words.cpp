@@ -67,7 +67,7 @@ void read_held_members(FitState& s) {
   const auto speed_unit = parse_unit(h.unit);
   if (h.unit.empty() || !speed_unit.ok()) return;
   const std::string zero = "0 " + h.unit;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
+  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
     const Dimension* dim = measured_dimension(s.model, in->kind);
     if (in->required || !dim || !(*dim == speed_unit->dim)) continue;
     std::vector<std::string> member;
@@ -78,7 +78,7 @@ void read_held_members(FitState& s) {
       if (t[i].kind != TokenKind::Word) continue;
       const std::string f = fold_word(bare_lower(t[i]));
       if (std::find(member.begin(), member.end(), f) == member.end() || !held_near(h, t, i)) continue;
-      s.placed.insert_or_assign(in->symbol, InputValue::text(zero));
+      s.placement.placed.insert_or_assign(in->symbol, InputValue::text(zero));
       s.reading.notes.push_back(in->symbol + " = " + zero + ": the " + t[i].text + " is held still");
       break;
     }
@@ -113,12 +113,12 @@ bool gives_undamped_result(const VibrationWords& v, const Procedure& p) {
 void read_undamped(FitState& s) {
   const VibrationWords& v = s.index.words.vibration;
   if (!says_undamped(v, s.tokens) || gives_undamped_result(v, s.procedure)) return;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
+  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
     const std::vector<std::string> words = index_words(meaning_without_default(in->meaning));
     if (std::find(words.begin(), words.end(), v.damping) == words.end()) continue;
     const Kind* kind = find_kind(s.model, in->kind);
     const std::string unit = kind && !kind->unit.empty() ? " " + kind->unit : std::string();
-    s.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
+    s.placement.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
     s.reading.notes.push_back(in->symbol + " = 0" + unit + ": the question says " + v.undamped);
   }
 }

@@ -19,13 +19,13 @@ namespace mk::ask {
 void take_strand_off_sides(FitState& s) {
   const InputSpec* strand = strand_input(s);
   if (!strand) return;
-  const auto wire = s.placed.find(strand->symbol);
-  const auto thickness = wire != s.placed.end() ? written_quantity(wire->second) : std::nullopt;
-  for (const auto& [symbol, sided] : s.from_sided_size) {
+  const auto wire = s.placement.placed.find(strand->symbol);
+  const auto thickness = wire != s.placement.placed.end() ? written_quantity(wire->second) : std::nullopt;
+  for (const auto& [symbol, sided] : s.placement.from_sided_size) {
     const auto& [side, which, written] = sided;
     const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
-    const auto placed = s.placed.find(symbol);
-    if (!in || placed == s.placed.end()) continue;
+    const auto placed = s.placement.placed.find(symbol);
+    if (!in || placed == s.placement.placed.end()) continue;
     const auto size = written_quantity(placed->second);
     const double value = size && thickness ? size->si() - side * thickness->si() : 0.0;
     const std::string given = "the question gives the " + which + " size (" + written + "), and " + symbol +
@@ -35,9 +35,9 @@ void take_strand_off_sides(FitState& s) {
       const std::string why = thickness ? ", and the size is too small for the " + strand_said
                                         : ", with no " + strand_said + " stated";
       s.reading.problems.push_back(given + why + ": " + symbol + " is not read from it");
-      s.refused.insert(symbol);
-      s.value_at.erase(symbol);
-      s.placed.erase(placed);
+      s.placement.refused.insert(symbol);
+      s.placement.value_at.erase(symbol);
+      s.placement.placed.erase(placed);
       continue;
     }
     const std::string text = size->with(value);

@@ -132,8 +132,8 @@ const InputSpec* written_against(const FitState& s, std::size_t r) {
 std::size_t placed_list_length(const FitState& s) {
   std::size_t length = 0;
   for (const InputSpec& in : s.procedure.inputs) {
-    const auto it = s.placed.find(in.symbol);
-    if (it == s.placed.end() || !is_list_input(in)) continue;
+    const auto it = s.placement.placed.find(in.symbol);
+    if (it == s.placement.placed.end() || !is_list_input(in)) continue;
     const json::Value* v = it->second.as_json();
     const json::Array* a = v ? v->as_array() : nullptr;
     if (!a) continue;
@@ -154,7 +154,7 @@ std::string list_text(const json::Array& a) {
 
 bool place_repeated(FitState& s, std::size_t r, const CountedParts& parts) {
   const auto unit = read_unit_after(s.tokens, r);
-  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placed);
+  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placement.placed);
   const InputSpec* target = written_against(s, r);
   std::optional<double> x;
   if (target) {
@@ -178,12 +178,12 @@ bool place_repeated(FitState& s, std::size_t r, const CountedParts& parts) {
     json::Array entries(count, json::Value::real(*x));
     const std::string written = s.tokens[r].text + (unit ? " " + unit->text : "");
     s.reading.notes.push_back(target->symbol + " = " + list_text(entries) + ", " + written + " " + parts.written);
-    s.placed.insert_or_assign(target->symbol, InputValue::json(json::Value::array(std::move(entries))));
-    s.value_at.insert_or_assign(target->symbol, r);
+    s.placement.placed.insert_or_assign(target->symbol, InputValue::json(json::Value::array(std::move(entries))));
+    s.placement.value_at.insert_or_assign(target->symbol, r);
   }
-  s.used[r] = true;
-  for (std::size_t k = 1; k <= (unit ? unit->tokens : 0); ++k) s.used[r + k] = true;
-  if (r >= 2 && target == written_against(s, r)) s.used[r - 1] = s.used[r - 2] = true;
+  s.placement.used[r] = true;
+  for (std::size_t k = 1; k <= (unit ? unit->tokens : 0); ++k) s.placement.used[r + k] = true;
+  if (r >= 2 && target == written_against(s, r)) s.placement.used[r - 1] = s.placement.used[r - 2] = true;
   return true;
 }
 
@@ -253,7 +253,7 @@ namespace {
 
 bool placed_on_several(const FitState& s, std::size_t value) {
   std::size_t inputs = 0;
-  for (const auto& [symbol, at] : s.value_at) inputs += at == value ? 1 : 0;
+  for (const auto& [symbol, at] : s.placement.value_at) inputs += at == value ? 1 : 0;
   return inputs >= 2;
 }
 
@@ -267,24 +267,24 @@ void place_counted_lists(FitState& s) {
     if (s.tokens[r].kind != TokenKind::Number) continue;
     // "4 springs in parallel, each with k = 30 kN/m": the count is no value of its own, whichever
     // reader takes the value it counts
-    const bool taken = s.used[r];
+    const bool taken = s.placement.used[r];
     auto parts = counted_parts(s.tokens, r, unit_tokens_after(s.tokens, r));
     if (!parts) continue;
-    if (parts->count_token) s.used[*parts->count_token] = true;
+    if (parts->count_token) s.placement.used[*parts->count_token] = true;
     if (!taken) found.emplace_back(r, std::move(*parts));
   }
   if (!has_vector) return;
   // Parts counted in words first: they give the length of the lists "on each span" repeats over.
   for (const bool counted : {true, false})
     for (const auto& [r, parts] : found)
-      if ((parts.count != 0) == counted && !s.used[r]) place_repeated(s, r, parts);
+      if ((parts.count != 0) == counted && !s.placement.used[r]) place_repeated(s, r, parts);
 }
 
 void combine_counted_values(FitState& s) {
   for (const InputSpec& in : s.procedure.inputs) {
-    const auto at = s.value_at.find(in.symbol);
-    const auto value = s.placed.find(in.symbol);
-    if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
+    const auto at = s.placement.value_at.find(in.symbol);
+    const auto value = s.placement.placed.find(in.symbol);
+    if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
     const std::size_t r = at->second;
     // Parts side by side that add up to the input are added by add_up_parts_side_by_side.
     if (s.tokens[r].kind != TokenKind::Number || has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
@@ -306,8 +306,8 @@ void combine_counted_values(FitState& s) {
     // reading never shows one part's value as the whole.
     s.reading.problems.push_back("the question gives " + as_written(s, r) + " " + parts->written + ", and " +
                                  in.symbol + " is not read as made up of them");
-    s.placed.erase(value);
-    s.value_at.erase(at);
+    s.placement.placed.erase(value);
+    s.placement.value_at.erase(at);
   }
 }
 

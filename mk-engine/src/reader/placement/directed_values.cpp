@@ -82,7 +82,7 @@ std::optional<Angle> angle_at(const FitState& s, const std::vector<std::string>&
   if (lead == 0 || at + lead >= w.size()) return std::nullopt;
   const std::size_t angle = at + lead;
   const Token& number = s.tokens[angle];
-  if (number.kind != TokenKind::Number || s.used[angle]) return std::nullopt;
+  if (number.kind != TokenKind::Number || s.placement.used[angle]) return std::nullopt;
   const auto unit = read_unit_after(s.tokens, angle);
   if (!unit) return std::nullopt;
   const auto degrees = in_unit(number.number, unit->unit, p.angle_unit);
@@ -130,8 +130,8 @@ std::optional<SenseBefore> sense_before(const FitState& s, const std::vector<std
       if (run.size() <= best || run.size() > end) continue;
       const std::size_t first = end - run.size();
       if (std::equal(run.begin(), run.end(), w.begin() + static_cast<std::ptrdiff_t>(first)) &&
-          std::none_of(s.used.begin() + static_cast<std::ptrdiff_t>(first),
-                       s.used.begin() + static_cast<std::ptrdiff_t>(end), [](bool u) { return u; }))
+          std::none_of(s.placement.used.begin() + static_cast<std::ptrdiff_t>(first),
+                       s.placement.used.begin() + static_cast<std::ptrdiff_t>(end), [](bool u) { return u; }))
         best = run.size(), found = SenseBefore{first, sense.degrees};
     }
   return found;
@@ -140,7 +140,7 @@ std::optional<SenseBefore> sense_before(const FitState& s, const std::vector<std
 // The value at `k` with the direction its words give it, if they give one.
 std::optional<Directed> directed_at(const FitState& s, const std::vector<std::string>& w, std::size_t k) {
   const PlaneWords& p = s.index.words.plane;
-  if (s.tokens[k].kind != TokenKind::Number || s.used[k] || !std::isfinite(s.tokens[k].number)) return std::nullopt;
+  if (s.tokens[k].kind != TokenKind::Number || s.placement.used[k] || !std::isfinite(s.tokens[k].number)) return std::nullopt;
   auto unit = read_unit_after(s.tokens, k);
   if (!unit) return std::nullopt;
   // "F = 250 N acting downward": a symbol no input is written as names the value and no input of its own
@@ -177,7 +177,7 @@ bool holds_all(const WordSet& words, const std::vector<std::string>& of) {
 }
 
 bool is_free(const FitState& s, const InputSpec& in) {
-  return !s.placed.contains(in.symbol) && !s.refused.contains(in.symbol);
+  return !s.placement.placed.contains(in.symbol) && !s.placement.refused.contains(in.symbol);
 }
 
 // The numbers of the question not yet read, and not among the directed values, written in a unit
@@ -186,7 +186,7 @@ std::vector<std::size_t> undirected_values_like(const FitState& s, const std::ve
                                                 const Unit& unit) {
   std::vector<std::size_t> out;
   for (std::size_t k = 0; k < s.tokens.size(); ++k) {
-    if (s.used[k] || s.tokens[k].kind != TokenKind::Number) continue;
+    if (s.placement.used[k] || s.tokens[k].kind != TokenKind::Number) continue;
     bool directed = false;
     for (const Directed& d : found) directed = directed || d.value == k;
     if (directed || written_against_an_input(s, k)) continue;
@@ -206,7 +206,7 @@ void leave_unplaced(FitState& s, const std::vector<Directed>& found, const std::
   for (const auto& span : spans) {
     ++s.reading.unread;
     s.reading.unplaced.push_back({text_of(s.tokens, span.first, span.second), {}});
-    for (std::size_t k = span.first; k < span.second; ++k) s.used[k] = true;
+    for (std::size_t k = span.first; k < span.second; ++k) s.placement.used[k] = true;
   }
 }
 
@@ -221,7 +221,7 @@ std::string quoted_directions(const FitState& s, const std::vector<Directed>& fo
 void take_directed(FitState& s, const std::vector<Directed>& found) {
   for (const Directed& d : found)
     for (std::size_t k = d.first; k < d.end; ++k) {
-      s.used[k] = true;
+      s.placement.used[k] = true;
       if (s.tokens[k].kind == TokenKind::Word) s.reading.words_read.push_back(bare_lower(s.tokens[k]));
     }
 }
@@ -409,7 +409,7 @@ void read_coordinate_pairs(FitState& s) {
   if (std::none_of(s.tokens.begin(), s.tokens.end(), [](const Token& t) { return t.kind == TokenKind::List; })) return;
   const std::vector<std::string> w = token_words(s.tokens);
   for (std::size_t k = 0; k < s.tokens.size(); ++k) {
-    if (s.used[k]) continue;
+    if (s.placement.used[k]) continue;
     const auto point = coordinates_of(s.tokens[k]);
     if (!point) continue;
     const auto unit = read_unit_after(s.tokens, k);
@@ -427,7 +427,7 @@ void read_coordinate_pairs(FitState& s) {
     const std::string u = " " + unit->text;
     place(s, *x, InputValue::text(component_number(point->first) + u), k);
     place(s, *y, InputValue::text(component_number(point->second) + u), k);
-    for (std::size_t p2 = k; p2 < end; ++p2) s.used[p2] = true;
+    for (std::size_t p2 = k; p2 < end; ++p2) s.placement.used[p2] = true;
     k = end - 1;
   }
 }

@@ -37,7 +37,7 @@ struct ExtremePair {
 bool folded_in(const Token& t, const std::vector<std::string>& words) { return names_one_of(t, words); }
 
 bool free_number(const FitState& s, std::size_t p) {
-  return p < s.tokens.size() && s.tokens[p].kind == TokenKind::Number && !s.used[p];
+  return p < s.tokens.size() && s.tokens[p].kind == TokenKind::Number && !s.placement.used[p];
 }
 
 std::size_t extreme_end(const FitState& s, std::size_t p) {
@@ -198,7 +198,7 @@ bool is_quantity(const FitState& s, const InputSpec& in, std::optional<std::size
 std::vector<AmplitudeAndMean> amplitude_and_mean_inputs(const FitState& s, const Dimension& dim) {
   const ExtremeWords& words = s.index.value_terms.extremes;
   std::vector<AmplitudeAndMean> out;
-  const std::vector<const InputSpec*> free = free_number_inputs(s.procedure.inputs, s.placed);
+  const std::vector<const InputSpec*> free = free_number_inputs(s.procedure.inputs, s.placement.placed);
   for (const InputSpec* a : free)
     for (const InputSpec* m : free) {
       if (a->kind != m->kind || !is_quantity(s, *a, words.amplitude) || !is_quantity(s, *m, words.mean)) continue;
@@ -218,7 +218,7 @@ std::vector<const InputSpec*> amplitude_inputs(const FitState& s, const Dimensio
     const Dimension* own = measured_dimension(s.model, in.kind);
     if (own && *own == dim && is_quantity(s, in, words.mean)) return {};
   }
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
+  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
     const Dimension* own = measured_dimension(s.model, in->kind);
     if (own && *own == dim && is_quantity(s, *in, words.amplitude)) out.push_back(in);
   }
@@ -253,7 +253,7 @@ std::string term(double x, const std::string& unit) { return x < 0.0 ? "(" + amo
 void mark_extremes_used(FitState& s, const ExtremePair& pair) {
   for (const Extreme& e : {pair.high, pair.low}) {
     std::size_t last = extreme_end(s, e.token) + (e.sign != 0.0 && pair.high.token != pair.low.token ? 1 : 0);
-    for (std::size_t p = e.token; p <= last && p < s.tokens.size(); ++p) s.used[p] = true;
+    for (std::size_t p = e.token; p <= last && p < s.tokens.size(); ++p) s.placement.used[p] = true;
   }
 }
 
@@ -282,8 +282,8 @@ void place_extremes(FitState& s, const ExtremePair& pair) {
   if (const auto inputs = named_pair(s, pair, amplitude_and_mean_inputs(s, unit->unit.dim))) {
     place(s, *inputs->amplitude, InputValue::text(a), pair.high.token);
     place(s, *inputs->mean, InputValue::text(m), pair.low.token);
-    s.signed_by_extremes.insert(inputs->amplitude->symbol);
-    s.signed_by_extremes.insert(inputs->mean->symbol);
+    s.placement.signed_by_extremes.insert(inputs->amplitude->symbol);
+    s.placement.signed_by_extremes.insert(inputs->mean->symbol);
     s.reading.notes.push_back(inputs->amplitude->symbol + amplitude_note + " and " + inputs->mean->symbol + " = (" + h +
                               " + " + l + ") / 2 = " + m + ": the question gives the maximum and the minimum");
     mark_extremes_used(s, pair);
@@ -296,7 +296,7 @@ void place_extremes(FitState& s, const ExtremePair& pair) {
     return;
   }
   place(s, *alone[0], InputValue::text(a), pair.high.token);
-  s.signed_by_extremes.insert(alone[0]->symbol);
+  s.placement.signed_by_extremes.insert(alone[0]->symbol);
   s.reading.notes.push_back(alone[0]->symbol + amplitude_note +
                             ": the question gives the maximum and the minimum, on either side of zero");
   mark_extremes_used(s, pair);
@@ -365,7 +365,7 @@ void place_extreme_with_other(FitState& s) {
                             ": the question gives the " + (high ? "maximum " : "minimum ") + amount(e, u) + " and '" +
                             quoted_value(s.tokens, s.phrases.of(other->token), other->token, other_unit->tokens) + "'");
   for (std::size_t p : {*extreme, other->token})
-    for (std::size_t k = p; k <= extreme_end(s, p); ++k) s.used[k] = true;
+    for (std::size_t k = p; k <= extreme_end(s, p); ++k) s.placement.used[k] = true;
 }
 
 }  // namespace

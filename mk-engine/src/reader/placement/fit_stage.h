@@ -1,6 +1,7 @@
 #pragma once
-// The working state shared by the two stages of a capability fit.
-#include <cstdint>
+// The working state of a capability fit, shared by its two stages: the placement stage
+// (place_stated_values, placement_steps.cpp) and the second stage (kSecondStageSteps,
+// fit_capability.cpp). Each part of it is named by the stage that writes it.
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,10 +11,9 @@
 #include "index/question_index.h"
 #include "pack/model.h"
 #include "phrases/value_phrases.h"
-#include "placement/context_words.h"
 #include "placement/member_ends.h"
+#include "placement/placement.h"
 #include "tokens/token.h"
-#include "units/unit.h"
 
 namespace mk::ask {
 
@@ -39,35 +39,10 @@ struct FitState {
   const std::vector<Token>& tokens;
   const ValuePhrases& phrases;  // the words bound to each stated value, read once per question
   const CapabilityTexts& texts;  // the words of the procedure's own texts
-  PlacedValues placed;
-  WordMap<std::size_t> value_at;  // the token where each placed value is written
-  WordSet refused;                // inputs whose value was written but could not be taken: still needed
-  WordSet signed_by_extremes;     // inputs worked out from a maximum and a minimum, each with its own sign
-  WordSet said_zero;              // inputs the words say are zero ("no collar friction")
-  WordSet from_turning_point;     // angles converted from the turning point the question measures from
-  WordSet spread_totals;          // loads per unit length given a total load spread over the span
-  // Words putting a load mid-span read with a pair of values ("40 kN at midspan and 20 kN at 2 m"),
-  // and the entries of the list of positions they give: filled with half the span once the span
-  // is read (read_midspan).
-  bool midspan_in_pairs = false;
-  // "1 m right of midspan": the value measured from the middle of the span.
-  struct MidspanOffset {
-    std::size_t value = 0;  // its token
-    int sign = 0;           // +1 away from the end the capability's position is measured from, -1 toward it
-    std::size_t end = 0;    // past the words that name the middle
-  };
-  std::optional<MidspanOffset> midspan_offset;
-  std::vector<std::size_t> midspan_entries;
-  std::string midspan_list;
-  std::optional<std::size_t> whole_of_parts;  // a whole length the parts of a member add up to
-  std::vector<bool> used;  // one per token: consumed by a value already read
+  Placement placement;  // the placement stage's (placement.h)
   // The folded words of the noun phrase the question asks for, read before the numbers are placed:
   // they name the result, not a value they stand near ("the hoop stress in a cylinder of 500 mm radius").
   WordSet asked_words;
-  // What the gate found for each stated value and input, by token and input (value_gate.cpp): the
-  // place in the value's own words of the first word that is not the input's, kGateUnread until
-  // read, kGatePasses when every word is.
-  mutable std::vector<std::int16_t> gate_found;
   CandidateReading reading;
   // The question as words: the tokens with every stated value, its symbol and "=", and the unit
   // or "%" written after any number turned into blank numbers, so no part of a value is read
@@ -81,25 +56,10 @@ struct FitState {
   // The outputs asked for when the question asks for several at once (then there is no target).
   std::vector<std::string> asked_outputs;
   std::optional<std::string> leading_output;  // the one of those the answer leads with
-  std::vector<int> input_segments;             // per input: the part of a member it is said of, or 0
-  std::vector<std::optional<Unit>> stated_units;  // per input: the unit a plain input states its numbers in
   // The words of the asked result and those of every quantity of the capability, read once the
   // result is read, for the checks of the asked words (asked_checks.cpp).
   std::optional<WordSet> own_result_words, quantity_words;
   std::optional<WordSet> own_words;  // the capability's own words (asked_checks.cpp)
-  bool shared_among_parts = false;  // a whole was divided among the parts the question asks one of
-  // Inner sizes placed from a number whose words name the outer size ("1 m outside diameter"), with
-  // the number as written and as taken ("800 mm / 2"): the wall is still to be taken off
-  // (take_wall_off_outer_sizes).
-  WordMap<std::pair<std::string, std::string>> from_outer_size;
-  // Mean sizes of a coil placed from a number whose words name its outer (+1) or inner (-1) size,
-  // with the word that says so and the number as written: the strand is still to be taken off or
-  // added (take_strand_off_sides).
-  struct SidedSize {
-    int side;
-    std::string word, written;
-  };
-  WordMap<SidedSize> from_sided_size;
 };
 
 // The words of an input or an output of the procedure being read, as input_words and output_words

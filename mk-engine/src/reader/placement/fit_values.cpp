@@ -30,8 +30,8 @@ void add_problem(FitState& s, std::string text) {
 }
 
 void place(FitState& s, const InputSpec& in, InputValue value, std::size_t at) {
-  s.placed.insert_or_assign(in.symbol, std::move(value));
-  s.value_at.insert_or_assign(in.symbol, at);
+  s.placement.placed.insert_or_assign(in.symbol, std::move(value));
+  s.placement.value_at.insert_or_assign(in.symbol, at);
 }
 
 std::optional<InputValue> unitless_zero(const FitState& s, const Token& t, const InputSpec& in) {
@@ -137,7 +137,7 @@ std::optional<std::string> another_load(const FitState& s, std::size_t value, co
 bool refuse_another_load(FitState& s, const InputSpec& in, std::size_t value) {
   std::optional<std::string> why = another_load(s, value, in);
   if (!why) return false;
-  s.refused.insert(in.symbol);
+  s.placement.refused.insert(in.symbol);
   ++s.reading.unread;
   s.reading.unplaced.push_back({std::move(*why), {in.symbol}});
   return true;

@@ -183,7 +183,7 @@ std::optional<std::size_t> next_in_run(const FitState& s, std::size_t at) {
   const std::size_t joint = p;
   if (p < t.size() && t[p].text == ",") ++p;
   if (p < t.size() && t[p].lower == "and") ++p;
-  if (p == joint || p >= t.size() || t[p].kind != TokenKind::Number || s.used[p]) return std::nullopt;
+  if (p == joint || p >= t.size() || t[p].kind != TokenKind::Number || s.placement.used[p]) return std::nullopt;
   return p;
 }
 
@@ -197,7 +197,7 @@ std::optional<UnitReading> unit_written_after_the_next(const FitState& s, std::s
     std::size_t q = p - 1;
     if (t[q].lower == "and" && q > 0) --q;
     if (t[q].text == "," && q > 0) --q;
-    if (q + 1 == p || t[q].kind != TokenKind::Number || s.used[q] || read_unit_after(t, q) ||
+    if (q + 1 == p || t[q].kind != TokenKind::Number || s.placement.used[q] || read_unit_after(t, q) ||
         next_in_run(s, q) != p)
       break;
     start = p = q;
@@ -313,7 +313,7 @@ std::optional<std::size_t> size_pair_second(const FitState& s, std::size_t r) {
   const auto own = read_unit_after(t, r);
   if (own && !length_after(r)) return std::nullopt;
   const std::size_t joint = r + 1 + (own ? own->tokens : 0), second = joint + 1;
-  if (m.pair_order.size() != 2 || second >= t.size() || t[second].kind != TokenKind::Number || s.used[second] ||
+  if (m.pair_order.size() != 2 || second >= t.size() || t[second].kind != TokenKind::Number || s.placement.used[second] ||
       !in_word_list(t[joint].lower, SIZE_JOINTS))
     return std::nullopt;
   // "100 x 75 x 10 mm" writes three sizes (an angle's legs and thickness), no pair
@@ -445,13 +445,13 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (t[r].kind != TokenKind::Number || s.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
+    if (t[r].kind != TokenKind::Number || s.placement.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
     if (!read_unit_after(t, r) && glued_to_a_name(t, r)) continue;
     if (numbers_a_segment(s.index.words.segments, t, r)) continue;
     positions.push_back(r);
   }
   bool in_segments = false;
-  for (int part : s.input_segments) in_segments = in_segments || part != 0;
+  for (int part : s.placement.input_segments) in_segments = in_segments || part != 0;
   const std::vector<int> segments = in_segments ? segment_scopes(s.index.words.segments, t) : std::vector<int>(t.size(), 0);
   const std::vector<ContextBounds> bounds = context_bounds(s, positions);
   bool has_position = false;

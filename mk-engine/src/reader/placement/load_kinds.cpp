@@ -15,8 +15,8 @@ namespace {
 
 void refuse(FitState& s, const InputSpec& in, std::string problem) {
   s.reading.problems.push_back(std::move(problem));
-  s.placed.erase(in.symbol);
-  s.refused.insert(in.symbol);
+  s.placement.placed.erase(in.symbol);
+  s.placement.refused.insert(in.symbol);
 }
 
 // A part word is looked for this many words after a word that lays the load over it ("over the
@@ -71,15 +71,15 @@ bool takes_spread_total(const ModelWords& words, const InputSpec& input, const D
 }
 
 void read_spread_loads(FitState& s) {
-  for (const std::string& symbol : s.spread_totals) {
-    const auto placed = s.placed.find(symbol);
+  for (const std::string& symbol : s.placement.spread_totals) {
+    const auto placed = s.placement.placed.find(symbol);
     const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
-    if (placed == s.placed.end() || !in) continue;
+    if (placed == s.placement.placed.end() || !in) continue;
     auto total = written_quantity(placed->second);
     if (total && total->unit_text.empty()) total.reset();
     const InputSpec* span = span_input(s);
-    const auto span_value = span ? s.placed.find(span->symbol) : s.placed.end();
-    auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+    const auto span_value = span ? s.placement.placed.find(span->symbol) : s.placement.placed.end();
+    auto length = span_value == s.placement.placed.end() ? std::nullopt : written_quantity(span_value->second);
     if (length && length->unit_text.empty()) length.reset();
     if (!total || !length) {
       refuse(s, *in,
@@ -110,8 +110,8 @@ void read_spread_loads(FitState& s) {
 void refuse_partial_loads(FitState& s) {
   const LoadWords& loads = s.index.words.loads;
   for (const InputSpec& in : s.procedure.inputs) {
-    const auto at = s.value_at.find(in.symbol);
-    if (at == s.value_at.end() || !s.placed.contains(in.symbol)) continue;
+    const auto at = s.placement.value_at.find(in.symbol);
+    if (at == s.placement.value_at.end() || !s.placement.placed.contains(in.symbol)) continue;
     // a load per unit length, whatever its meaning says of how it lies ("intensity at the fixed end")
     const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
     if (!dim || !(*dim == kForcePerLengthDimension) || input_load(loads, in) == LoadKind::Point) continue;
@@ -119,9 +119,9 @@ void refuse_partial_loads(FitState& s) {
     if (value >= s.tokens.size() || s.tokens[value].kind != TokenKind::Number) continue;
     const auto words = partial_load_words(loads, s.tokens, value);
     if (!words) continue;
-    s.placed.erase(in.symbol);
-    s.refused.insert(in.symbol);
-    s.value_at.erase(at);
+    s.placement.placed.erase(in.symbol);
+    s.placement.refused.insert(in.symbol);
+    s.placement.value_at.erase(at);
     ++s.reading.unread;
     s.reading.unplaced.push_back({"'" + text_of(s.tokens, words->first, words->second) +
                                       "' lies on part of the member, and " + in.symbol + " is the " +

@@ -37,7 +37,7 @@ std::optional<PartPair> parts_measured(const FitState& s, const std::vector<Cont
                                        const Dimension& dimension) {
   PartPair pair;
   for (const InputSpec& in : s.procedure.inputs) {
-    const int part = s.input_segments[input_index(s, in)];
+    const int part = s.placement.input_segments[input_index(s, in)];
     const Dimension* dim = measured_dimension(s.model, in.kind);
     if (part == 0 || !is_number_input(in) || !dim || !(*dim == dimension) || !measures_one_of(in, nouns)) continue;
     const InputSpec*& slot = part == 1 ? pair.first : pair.second;
@@ -97,9 +97,9 @@ bool sizes_the_member(FitState& s, std::size_t r, const UnitReading& unit) {
   if (std::none_of(sized.begin(), sized.end(), [&](const PartSizes& p) { return has_folded(p.nouns, word); }))
     return false;
   bool in_parts = false;
-  for (int part : s.input_segments) in_parts = in_parts || part != 0;
+  for (int part : s.placement.input_segments) in_parts = in_parts || part != 0;
   if (!in_parts) return false;
-  for (std::size_t k = r; k <= r + unit.tokens; ++k) s.used[k] = true;
+  for (std::size_t k = r; k <= r + unit.tokens; ++k) s.placement.used[k] = true;
   ++s.reading.unread;
   s.reading.unplaced.push_back({value_text(s, r, unit), {}});
   return true;
@@ -110,40 +110,40 @@ bool sizes_the_member(FitState& s, std::size_t r, const UnitReading& unit) {
 void read_values_of_both_parts(FitState& s) {
   const std::vector<int> scopes = segment_scopes(s.index.words.segments, s.tokens);
   for (std::size_t r = 0; r < s.tokens.size(); ++r) {
-    if (s.tokens[r].kind != TokenKind::Number || s.used[r] || scopes[r] != 0) continue;
+    if (s.tokens[r].kind != TokenKind::Number || s.placement.used[r] || scopes[r] != 0) continue;
     const auto unit = read_unit_after(s.tokens, r);
     if (!unit) continue;
     std::vector<ContextWord> own = measure_words_of(s, r, unit->tokens);
     if (sizes_the_member(s, r, *unit)) continue;
     const auto pair = parts_measured(s, own, unit->unit.dim);
-    if (!pair || s.placed.contains(pair->first->symbol) || s.placed.contains(pair->second->symbol)) continue;
+    if (!pair || s.placement.placed.contains(pair->first->symbol) || s.placement.placed.contains(pair->second->symbol)) continue;
     if (said_throughout(s, r)) {
       const std::string v = value_text(s, r, *unit);
       place(s, *pair->first, InputValue::text(v), r);
       place(s, *pair->second, InputValue::text(v), r);
       s.reading.notes.push_back(pair->first->symbol + " = " + pair->second->symbol + " = " + v +
                                 ": the question gives one value for both parts");
-      for (std::size_t k = r; k <= r + unit->tokens; ++k) s.used[k] = true;
+      for (std::size_t k = r; k <= r + unit->tokens; ++k) s.placement.used[k] = true;
       continue;
     }
     // "a shaft 1.2 m long", "total length 1 m": the whole of a length the parts add up to
     bool along = false;
     for (const ContextWord& w : own) along = along || s.index.words.points.span_nouns.contains(w.word);
     if (!along || speaks_of_parts(s, r)) continue;
-    if (s.whole_of_parts) return;  // two wholes: neither is read as one
-    s.whole_of_parts = r;
-    for (std::size_t k = r; k <= r + unit->tokens; ++k) s.used[k] = true;
+    if (s.placement.whole_of_parts) return;  // two wholes: neither is read as one
+    s.placement.whole_of_parts = r;
+    for (std::size_t k = r; k <= r + unit->tokens; ++k) s.placement.used[k] = true;
   }
 }
 
 void split_whole_of_parts(FitState& s) {
-  if (!s.whole_of_parts) return;
-  const std::size_t r = *s.whole_of_parts;
+  if (!s.placement.whole_of_parts) return;
+  const std::size_t r = *s.placement.whole_of_parts;
   const auto unit = read_unit_after(s.tokens, r);
   const auto pair = parts_measured(s, measure_words_of(s, r, unit->tokens), unit->unit.dim);
   const std::string whole = value_text(s, r, *unit);
-  const auto first = s.placed.find(pair->first->symbol), second = s.placed.find(pair->second->symbol);
-  const bool has_first = first != s.placed.end(), has_second = second != s.placed.end();
+  const auto first = s.placement.placed.find(pair->first->symbol), second = s.placement.placed.find(pair->second->symbol);
+  const bool has_first = first != s.placement.placed.end(), has_second = second != s.placement.placed.end();
   if (has_first == has_second) {
     // both parts read, or neither: the whole is a value this reading places nowhere
     ++s.reading.unread;

@@ -125,22 +125,22 @@ namespace {
 // "40 kN at midspan and 20 kN at 2 m": the list entries of loads put mid-span are half the span.
 void fill_midspan_entries(FitState& s) {
   const InputSpec* span = span_input(s);
-  const auto list = s.placed.find(s.midspan_list);
-  if (!span || list == s.placed.end()) return;
-  const InputSpec& in = *find_by(s.procedure.inputs, &InputSpec::symbol, s.midspan_list);
-  const auto span_value = s.placed.find(span->symbol);
-  const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+  const auto list = s.placement.placed.find(s.placement.midspan_list);
+  if (!span || list == s.placement.placed.end()) return;
+  const InputSpec& in = *find_by(s.procedure.inputs, &InputSpec::symbol, s.placement.midspan_list);
+  const auto span_value = s.placement.placed.find(span->symbol);
+  const auto length = span_value == s.placement.placed.end() ? std::nullopt : written_quantity(span_value->second);
   const std::optional<Unit> unit = list_unit(in);
   const json::Array* written = list->second.as_json() ? list->second.as_json()->as_array() : nullptr;
   if (!length || !unit || !written) {
     s.reading.problems.push_back(in.symbol + " holds a load put mid-span, and the question gives no " + span->symbol);
-    s.placed.erase(in.symbol);
-    s.refused.insert(in.symbol);
+    s.placement.placed.erase(in.symbol);
+    s.placement.refused.insert(in.symbol);
     return;
   }
   const double half = num::rounded_significant(length->si() / 2.0 / unit->scale, 12);
   json::Array entries = *written;
-  for (std::size_t k : s.midspan_entries) entries[k] = json::Value::real(half);
+  for (std::size_t k : s.placement.midspan_entries) entries[k] = json::Value::real(half);
   list->second = InputValue::json(json::Value::array(std::move(entries)));
   s.reading.notes.push_back(in.symbol + " of the load mid-span = " + span->symbol + "/2 = " +
                             num::format_significant(half, 12) + ": the question puts it mid-span");
@@ -152,7 +152,7 @@ void read_midspan_offset(FitState& s) {
   const PointWords& pw = s.index.words.points;
   const InputSpec* position = lone_position(s);
   const auto from = position ? measured_from_sides(pw, *position) : std::nullopt;
-  if (!from || !span_input(s) || s.placed.contains(position->symbol)) return;
+  if (!from || !span_input(s) || s.placement.placed.contains(position->symbol)) return;
   // "1.5 m to the right of the centre": on a span, the centre a side is measured from is its middle
   std::vector<std::pair<std::size_t, std::size_t>> middles;
   for (auto words = midspan_words(pw, s.tokens); words; words = midspan_words(pw, s.tokens, words->second))
@@ -161,11 +161,11 @@ void read_midspan_offset(FitState& s) {
     if (pw.centre.contains(word_at(s.tokens, p))) middles.emplace_back(p, p + 1);
   for (const auto& words : middles) {
     const auto side = side_of_midspan(s, words);
-    if (!side || s.used[side->value]) continue;
+    if (!side || s.placement.used[side->value]) continue;
     const int sign = (side->sides & *from) ? -1 : (side->sides & pw.opposite_of(*from)) ? 1 : 0;
     if (sign == 0) continue;
-    s.midspan_offset = FitState::MidspanOffset{side->value, sign, words.second};
-    for (std::size_t p = side->value; p <= side->value + unit_tokens_after(s.tokens, side->value); ++p) s.used[p] = true;
+    s.placement.midspan_offset = Placement::MidspanOffset{side->value, sign, words.second};
+    for (std::size_t p = side->value; p <= side->value + unit_tokens_after(s.tokens, side->value); ++p) s.placement.used[p] = true;
     return;
   }
 }
@@ -175,16 +175,16 @@ namespace {
 // "1 m right of midspan": half the span, and the offset toward or away from the end the position
 // is measured from.
 void place_midspan_offset(FitState& s, const InputSpec& position, const InputSpec& span) {
-  const auto [at, sign, end] = *s.midspan_offset;
+  const auto [at, sign, end] = *s.placement.midspan_offset;
   const std::size_t span_tokens = unit_tokens_after(s.tokens, at);
   const std::string written = text_of(s.tokens, at, at + span_tokens + 1);
   const auto offset = written_quantity(InputValue::text(written));
-  const auto span_value = s.placed.find(span.symbol);
-  const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+  const auto span_value = s.placement.placed.find(span.symbol);
+  const auto length = span_value == s.placement.placed.end() ? std::nullopt : written_quantity(span_value->second);
   if (!offset || !length) {
     s.reading.problems.push_back(position.symbol + " is " + written + " from mid-span, and the question gives no " +
                                  span.symbol);
-    s.refused.insert(position.symbol);
+    s.placement.refused.insert(position.symbol);
     return;
   }
   const std::string value = length->with(length->si() / 2.0 + sign * offset->si());
@@ -197,24 +197,24 @@ void place_midspan_offset(FitState& s, const InputSpec& position, const InputSpe
 }  // namespace
 
 void read_midspan(FitState& s) {
-  if (s.midspan_offset) {
+  if (s.placement.midspan_offset) {
     const InputSpec* position = lone_position(s);
     const InputSpec* span = span_input(s);
-    if (position && span && !s.placed.contains(position->symbol)) place_midspan_offset(s, *position, *span);
+    if (position && span && !s.placement.placed.contains(position->symbol)) place_midspan_offset(s, *position, *span);
     return;
   }
-  if (s.midspan_in_pairs) {
-    if (!s.midspan_entries.empty()) fill_midspan_entries(s);
+  if (s.placement.midspan_in_pairs) {
+    if (!s.placement.midspan_entries.empty()) fill_midspan_entries(s);
     return;
   }
   const InputSpec* position = position_at_midspan(s);
-  if (!position || s.placed.contains(position->symbol) || s.refused.contains(position->symbol)) return;
+  if (!position || s.placement.placed.contains(position->symbol) || s.placement.refused.contains(position->symbol)) return;
   const InputSpec* span = span_input(s);
   const auto words = position_midspan_words(s);
   const std::string said =
       "the question puts it mid-span ('" + text_of(s.tokens, words->first, words->second) + "')";
-  const auto span_value = s.placed.find(span->symbol);
-  const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+  const auto span_value = s.placement.placed.find(span->symbol);
+  const auto length = span_value == s.placement.placed.end() ? std::nullopt : written_quantity(span_value->second);
   if (!length) {
     s.reading.notes.push_back(position->symbol + " = " + span->symbol + "/2, and the question does not give " +
                               span->symbol + ": " + said);
@@ -222,7 +222,7 @@ void read_midspan(FitState& s) {
   }
   const std::string half = length->with(length->si() / 2.0);
   s.reading.notes.push_back(position->symbol + " = " + span->symbol + "/2 = " + half + ": " + said);
-  s.placed.insert_or_assign(position->symbol, InputValue::text(half));
+  s.placement.placed.insert_or_assign(position->symbol, InputValue::text(half));
 }
 
 }  // namespace mk::ask

@@ -72,14 +72,14 @@ struct ListedValue {
 std::vector<ListedValue> value_run(const FitState& s, std::size_t at) {
   const auto& t = s.tokens;
   std::vector<ListedValue> values;
-  for (std::size_t p = at; p < t.size() && t[p].kind == TokenKind::Number && !s.used[p];) {
+  for (std::size_t p = at; p < t.size() && t[p].kind == TokenKind::Number && !s.placement.used[p];) {
     values.push_back({p, read_unit_after(t, p)});
     const std::size_t end = p + 1 + (values.back().unit ? values.back().unit->tokens : 0);
     const auto joint = joint_after(t, end);
     if (!joint || t[joint->next].kind != TokenKind::Number) break;
     p = joint->next;
     if (joint->last) {
-      if (!s.used[p]) values.push_back({p, read_unit_after(t, p)});
+      if (!s.placement.used[p]) values.push_back({p, read_unit_after(t, p)});
       break;
     }
   }
@@ -116,7 +116,7 @@ bool takes_unit(const FitState& s, const InputSpec& in, const ListedValue& v) {
 }
 
 bool is_free_number_input(const FitState& s, const InputSpec& in) {
-  return is_number_input(in) && !s.placed.contains(in.symbol) && !s.refused.contains(in.symbol);
+  return is_number_input(in) && !s.placement.placed.contains(in.symbol) && !s.placement.refused.contains(in.symbol);
 }
 
 // The inputs a run of subscripts names ("x, y and z" of sx, sy and sz): one stem whose input with
@@ -206,10 +206,10 @@ void place_listed(FitState& s, const std::vector<std::size_t>& names, const std:
     const bool measured = measured_dimension(s.model, inputs[k]->kind) != nullptr;
     place(s, *inputs[k], measured ? InputValue::text(t.text + " " + v.unit->text) : InputValue::real(t.number),
           v.token);
-    s.used[v.token] = true;
+    s.placement.used[v.token] = true;
     const bool own_unit = read_unit_after(s.tokens, v.token).has_value();
-    for (std::size_t u = 1; own_unit && u <= v.unit->tokens; ++u) s.used[v.token + u] = true;
-    s.used[names[k]] = true;
+    for (std::size_t u = 1; own_unit && u <= v.unit->tokens; ++u) s.placement.used[v.token + u] = true;
+    s.placement.used[names[k]] = true;
   }
 }
 
@@ -218,7 +218,7 @@ void place_listed(FitState& s, const std::vector<std::size_t>& names, const std:
 void read_named_lists(FitState& s) {
   const auto& t = s.tokens;
   for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i].kind != TokenKind::Word || s.used[i]) continue;
+    if (t[i].kind != TokenKind::Word || s.placement.used[i]) continue;
     const std::vector<std::size_t> names = name_run(t, i);
     if (names.size() < 2) continue;
     auto [noun, p] = shared_noun(t, names.back() + 1);

@@ -90,14 +90,14 @@ bool counts_cycles_of(const Dimension& unit, const Dimension& input) {
 bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!f.hollow && is_hollow_size(s, in)) return false;
   if (f.segment != 0) {
-    const int own = s.input_segments[input_index(s, in)];
+    const int own = s.placement.input_segments[input_index(s, in)];
     if (own != 0 && own != f.segment) return false;
   }
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
     if (f.spread) return takes_spread_total(s.index.words, in, *dim, f.unit->unit.dim);
     if (!f.unit || !(f.unit->unit.dim == *dim || counts_cycles_of(f.unit->unit.dim, *dim))) return false;
-  } else if (!unit_is_plain(f) && !in_stated_unit(s.stated_units[input_index(s, in)], s.tokens[f.token].number, *f.unit)) {
+  } else if (!unit_is_plain(f) && !in_stated_unit(s.placement.stated_units[input_index(s, in)], s.tokens[f.token].number, *f.unit)) {
     return false;
   }
   if (in.type == "integer") return is_integral(s.tokens[f.token].number) && !f.percent;

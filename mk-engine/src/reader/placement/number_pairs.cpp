@@ -159,7 +159,7 @@ std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNu
   };
   auto read = [&](const InputSpec* in) {
     const auto c = column_of(in);
-    if (!c) return s.placed.contains(in->symbol);
+    if (!c) return s.placement.placed.contains(in->symbol);
     return std::any_of(a.pairs.begin(), a.pairs.end(), [&](const auto& p) { return p.second == *c; });
   };
   const bool outer = read(sizes->outer), inner = read(sizes->inner);
@@ -356,8 +356,8 @@ void drop_restated(const FitState& s, const std::vector<FreeNumber>& numbers,
       if (fits(s, f, *inputs[c])) return false;
     const double si = s.tokens[f.token].number * f.unit->unit.scale + f.unit->unit.offset;
     for (const InputSpec& in : s.procedure.inputs) {
-      const auto held = s.placed.find(in.symbol);
-      if (held == s.placed.end() || !fits(s, f, in)) continue;
+      const auto held = s.placement.placed.find(in.symbol);
+      if (held == s.placement.placed.end() || !fits(s, f, in)) continue;
       const auto q = written_quantity(held->second);
       if (q && numbers_agree(si, q->si(), 1e-9)) return true;
     }

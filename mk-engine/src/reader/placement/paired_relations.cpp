@@ -45,7 +45,7 @@ std::optional<StatedValue> stated(const FitState& s, std::size_t quantity) {
   std::vector<StatedValue> found;
   const auto& t = s.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (t[r].kind != TokenKind::Number || s.used[r]) continue;
+    if (t[r].kind != TokenKind::Number || s.placement.used[r]) continue;
     const auto unit = read_unit_after(t, r);
     const std::size_t last = r + (unit ? unit->tokens : 0);
     const bool by_symbol = r >= 2 && (t[r - 1].text == "=" || t[r - 1].text == ":") && is_symbol_of(t[r - 2], q) &&
@@ -70,7 +70,7 @@ bool takes_quantity(const FitState& s, std::size_t quantity) {
 
 const InputSpec* free_input_of(const FitState& s, std::size_t quantity) {
   const InputSpec* found = nullptr;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
+  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
     const std::vector<std::size_t>& own = quantities_of(s, *in);
     if (std::find(own.begin(), own.end(), quantity) == own.end()) continue;
     if (found) return nullptr;
@@ -101,7 +101,7 @@ bool written_against(const FitState& s, const InputSpec& in) {
 }
 
 void mark_used(FitState& s, const StatedValue& q) {
-  for (std::size_t p = q.first; p <= q.last; ++p) s.used[p] = true;
+  for (std::size_t p = q.first; p <= q.last; ++p) s.placement.used[p] = true;
 }
 
 void place_by_relation(FitState& s, const QuantityRelation& r) {
@@ -163,7 +163,7 @@ std::optional<StatedValue> unnamed_like(const FitState& s, const StatedValue& ot
   std::optional<StatedValue> found;
   const auto& t = s.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (t[r].kind != TokenKind::Number || s.used[r] || r == other.value || s.phrases.names_quantity(r)) continue;
+    if (t[r].kind != TokenKind::Number || s.placement.used[r] || r == other.value || s.phrases.names_quantity(r)) continue;
     const auto unit = read_unit_after(t, r);
     if (!unit) continue;
     const StatedValue v{r, r, r + unit->tokens, unit};

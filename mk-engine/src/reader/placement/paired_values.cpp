@@ -40,7 +40,7 @@ struct ValuePair {
 };
 
 std::optional<Stated> stated_at(const FitState& s, std::size_t p) {
-  if (p >= s.tokens.size() || s.tokens[p].kind != TokenKind::Number || s.used[p]) return std::nullopt;
+  if (p >= s.tokens.size() || s.tokens[p].kind != TokenKind::Number || s.placement.used[p]) return std::nullopt;
   if (p > 0 && s.tokens[p - 1].text == "^") return std::nullopt;
   auto unit = read_unit_after(s.tokens, p);
   if (!unit) return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<Stated> stated_at(const FitState& s, std::size_t p) {
 
 // "1e5 cycles": a number without a unit before the plural noun a list input of pure numbers counts.
 std::optional<Stated> count_at(const FitState& s, std::size_t p) {
-  if (p + 1 >= s.tokens.size() || s.tokens[p].kind != TokenKind::Number || s.used[p]) return std::nullopt;
+  if (p + 1 >= s.tokens.size() || s.tokens[p].kind != TokenKind::Number || s.placement.used[p]) return std::nullopt;
   if (read_unit_after(s.tokens, p) || !counted_by_a_list_input(s, s.tokens[p + 1])) return std::nullopt;
   return Stated{p, UnitReading{"", 1, Unit{}}, true};
 }
@@ -154,7 +154,7 @@ struct PlacedPair {
 // The two free list inputs that take the firsts and the seconds: one way only.
 std::optional<PlacedPair> list_inputs_for(const FitState& s, const std::vector<Stated>& firsts,
                                           const std::vector<Stated>& seconds) {
-  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placed);
+  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placement.placed);
   std::optional<PlacedPair> found;
   for (const InputSpec* a : free)
     for (const InputSpec* b : free) {
@@ -169,7 +169,7 @@ std::optional<PlacedPair> list_inputs_for(const FitState& s, const std::vector<S
 void take_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
   for (const ValuePair& p : pairs)
     for (const Stated* v : {&p.first, &p.second})
-      for (std::size_t k = v->token; k < past(*v); ++k) s.used[k] = true;
+      for (std::size_t k = v->token; k < past(*v); ++k) s.placement.used[k] = true;
 }
 
 std::string pairs_written(const FitState& s, const std::vector<ValuePair>& pairs) {
@@ -207,7 +207,7 @@ std::optional<std::size_t> shared_point_at(const FitState& s, const InputSpec& i
 std::vector<std::string> inputs_taking(const FitState& s, const Stated& v) {
   std::vector<std::string> symbols;
   for (const InputSpec& in : s.procedure.inputs) {
-    const Dimension* dim = is_number_input(in) && !s.placed.contains(in.symbol) ? measured_dimension(s.model, in.kind)
+    const Dimension* dim = is_number_input(in) && !s.placement.placed.contains(in.symbol) ? measured_dimension(s.model, in.kind)
                                                                                 : nullptr;
     if (dim && *dim == v.unit.unit.dim) symbols.push_back(in.symbol);
   }
@@ -239,7 +239,7 @@ bool refuse_more_pairs_than_inputs(FitState& s, const std::vector<ValuePair>& pa
   if (takers.empty() || takers.size() >= pairs.size() || places.empty()) return false;
   take_pairs(s, pairs);
   s.reading.unread += 2 * pairs.size();
-  s.midspan_in_pairs = s.midspan_in_pairs || std::any_of(pairs.begin(), pairs.end(), [](const ValuePair& p) {
+  s.placement.midspan_in_pairs = s.placement.midspan_in_pairs || std::any_of(pairs.begin(), pairs.end(), [](const ValuePair& p) {
                          return p.midspan;
                        });
   for (const std::string& symbol : places)
@@ -287,9 +287,9 @@ void place_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
   place(s, *inputs->second, InputValue::json(json::Value::array(std::move(positions))), *point_at);
   take_pairs(s, pairs);
   if (midspan.empty()) return;
-  s.midspan_in_pairs = true;
-  s.midspan_entries = std::move(midspan);
-  s.midspan_list = inputs->second->symbol;
+  s.placement.midspan_in_pairs = true;
+  s.placement.midspan_entries = std::move(midspan);
+  s.placement.midspan_list = inputs->second->symbol;
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace mk::ask {
 
 void add_up_parts_side_by_side(FitState& s) {
   for (const InputSpec& in : s.procedure.inputs) {
-    const auto at = s.value_at.find(in.symbol);
-    const auto value = s.placed.find(in.symbol);
-    if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
+    const auto at = s.placement.value_at.find(in.symbol);
+    const auto value = s.placement.placed.find(in.symbol);
+    if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
     if (!has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
     const std::size_t r = at->second;
     const auto each = each_part(s, r);
@@ -29,8 +29,8 @@ void add_up_parts_side_by_side(FitState& s) {
       // reading never shows one part's value as the whole.
       s.reading.problems.push_back("the question gives " + as_written + " " + each->written + ", and " + in.symbol +
                                    " is not read as made up of them");
-      s.placed.erase(value);
-      s.value_at.erase(at);
+      s.placement.placed.erase(value);
+      s.placement.value_at.erase(at);
       continue;
     }
     const std::string unit = q->unit_text.empty() ? "" : " " + q->unit_text;
@@ -40,7 +40,7 @@ void add_up_parts_side_by_side(FitState& s) {
                               num::format_significant(q->number, 12) + unit + " = " + total + ", " + as_written + " " +
                               each->written + " side by side");
     value->second = q->unit_text.empty() ? InputValue::real(q->number * n) : InputValue::text(total);
-    if (each->count_token) s.used[*each->count_token] = true;
+    if (each->count_token) s.placement.used[*each->count_token] = true;
   }
 }
 

@@ -85,7 +85,7 @@ InputValue turns_of_cycles(FitState& s, const InputSpec& in, const std::string& 
 
 InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   const Token& t = s.tokens[f.token];
-  if (f.spread) s.spread_totals.insert(in.symbol);  // divided by the span once every value is placed
+  if (f.spread) s.placement.spread_totals.insert(in.symbol);  // divided by the span once every value is placed
   if (const QuantityRelation* relation = agreement(s, f.token, in).relation) {
     const bool measured = measured_dimension(s.model, in.kind) != nullptr;
     const std::string unit = f.unit && measured ? f.unit->text : "";
@@ -102,15 +102,15 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
     if (outer) {
       const std::string written = t.text + " " + f.unit->text;
       const std::string taken = (factor == 2.0 ? "2 x " : "") + written + (factor == 0.5 ? " / 2" : "");
-      s.from_outer_size.insert_or_assign(in.symbol, std::pair{written, taken});
+      s.placement.from_outer_size.insert_or_assign(in.symbol, std::pair{written, taken});
     }
     const MeasureWords& m = s.index.words.measures;
     if (const int side = side_said(m, f.context); side != 0 && mean_of_a_coil(s, in)) {
       const auto said = std::ranges::find_if(f.context, [&](const ContextWord& w) {
         return side > 0 ? m.outer.contains(w.word) : m.inner.contains(w.word) || m.hollow.contains(w.word);
       });
-      s.from_sided_size.insert_or_assign(
-          in.symbol, FitState::SidedSize{side, said != f.context.end() ? said->word : "", t.text + " " + f.unit->text});
+      s.placement.from_sided_size.insert_or_assign(
+          in.symbol, Placement::SidedSize{side, said != f.context.end() ? said->word : "", t.text + " " + f.unit->text});
     }
     if (const Dimension* dim = measured_dimension(s.model, in.kind); counts_cycles_of(f.unit->unit.dim, *dim))
       return turns_of_cycles(s, in, t.text + " " + f.unit->text, t.number * f.unit->unit.scale);
@@ -124,7 +124,7 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
                               t.text + " " + f.unit->text);
     return InputValue::text(value);
   }
-  if (!unit_is_plain(f)) return InputValue::real(*in_stated_unit(s.stated_units[input_index(s, in)], t.number, *f.unit));
+  if (!unit_is_plain(f)) return InputValue::real(*in_stated_unit(s.placement.stated_units[input_index(s, in)], t.number, *f.unit));
   if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)
     return InputValue::real(t.number / 100.0);
   if (in.type == "integer") return InputValue::integer(num::saturated_int64(t.number));
@@ -293,7 +293,7 @@ void place_numbers(FitState& s) {
     }
   const WordSet& asked = s.asked_words;
   const std::vector<FreeNumber> numbers = free_numbers(s);
-  std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placed);
+  std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placement.placed);
   std::erase(inputs, position_at_midspan(s));
   std::vector<const WordSet*> words;  // each input's words, as the capability's texts hold them
   words.reserve(inputs.size());
@@ -334,7 +334,7 @@ void place_numbers(FitState& s) {
   // preload), or a result's remark ("0 for a solid disk"), or the result is the input's own
   // quantity given back (the preload F).
   const WordSet& object = s.texts.name_word_set;
-  const WordSet zero_words = s.said_zero.empty() ? WordSet{} : stated_zero_words(s.index.words, s.tokens);
+  const WordSet zero_words = s.placement.said_zero.empty() ? WordSet{} : stated_zero_words(s.index.words, s.tokens);
   std::vector<std::size_t> describes_a_result;
   for (const auto& [r, c] : a.pairs) {
     const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], *words[c]), s.index.idf);

@@ -129,14 +129,14 @@ bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& ow
                                  q.written);
     return false;
   }
-  const auto span_value = s.placed.find(span->symbol);
-  const auto length = span_value == s.placed.end() ? std::nullopt : written_quantity(span_value->second);
+  const auto span_value = s.placement.placed.find(span->symbol);
+  const auto length = span_value == s.placement.placed.end() ? std::nullopt : written_quantity(span_value->second);
   if (!length) {
     s.reading.problems.push_back(in.symbol + " is measured from " + own.written + "; the question gives it from " +
                                  q.written + ", and " + span->symbol + " is needed to convert it");
     return false;
   }
-  InputValue& value = s.placed.find(in.symbol)->second;
+  InputValue& value = s.placement.placed.find(in.symbol)->second;
   if (const json::Value* list = value.as_json(); list && list->as_array()) {
     const auto unit = list_unit(in);
     if (!unit) return false;
@@ -167,7 +167,7 @@ bool convert_across_span(FitState& s, const InputSpec& in, const InputPoints& ow
 
 // 90 deg - x: an angle measured from the other axis.
 bool convert_across_axes(FitState& s, const InputSpec& in, const InputPoints& own, const QuestionPoint& q) {
-  InputValue& value = s.placed.find(in.symbol)->second;
+  InputValue& value = s.placement.placed.find(in.symbol)->second;
   const auto x = written_quantity(value);
   if (!x) return false;
   const double quarter = num::kPi / 2.0;
@@ -296,9 +296,9 @@ PointRelation point_relation(const PointWords& pw, const QuestionPoint& q, const
 void read_positions(FitState& s) {
   const PointWords& pw = s.index.words.points;
   for (const InputSpec& in : s.procedure.inputs) {
-    const auto placed = s.placed.find(in.symbol);
-    const auto at = s.value_at.find(in.symbol);
-    if (placed == s.placed.end() || at == s.value_at.end() || s.from_turning_point.contains(in.symbol)) continue;
+    const auto placed = s.placement.placed.find(in.symbol);
+    const auto at = s.placement.value_at.find(in.symbol);
+    if (placed == s.placement.placed.end() || at == s.placement.value_at.end() || s.placement.from_turning_point.contains(in.symbol)) continue;
     const auto own = input_points(in);
     if (!own) continue;
     const auto q = question_point(pw, s.words, at->second, unit_tokens_after(s.tokens, at->second));
@@ -315,8 +315,8 @@ void read_positions(FitState& s) {
     } else {
       s.reading.problems.push_back(in.symbol + " is measured from " + own->written + ", not from " + q->written);
     }
-    s.placed.erase(in.symbol);
-    s.refused.insert(in.symbol);
+    s.placement.placed.erase(in.symbol);
+    s.placement.refused.insert(in.symbol);
   }
 }
 

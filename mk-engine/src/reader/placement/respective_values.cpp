@@ -44,8 +44,8 @@ void pair_respectively(FitState& s) {
   const auto& t = s.tokens;
   for (const InputSpec& x : s.procedure.inputs)
     for (const InputSpec& y : s.procedure.inputs) {
-      const auto ax = s.value_at.find(x.symbol), ay = s.value_at.find(y.symbol);
-      if (&x == &y || ax == s.value_at.end() || ay == s.value_at.end()) continue;
+      const auto ax = s.placement.value_at.find(x.symbol), ay = s.placement.value_at.find(y.symbol);
+      if (&x == &y || ax == s.placement.value_at.end() || ay == s.placement.value_at.end()) continue;
       const std::size_t a = ax->second, b = ay->second;
       if (!(a >= 4 && b == a + 2 && t[a + 1].lower == "and")) continue;
       // the two nouns, joined by "and", within a few words before the first value
@@ -57,7 +57,7 @@ void pair_respectively(FitState& s) {
         // one noun named is enough ("wheel and pinion": the pinion's is the second value)
         const bool swapped = names_only(y, x, first) || names_only(x, y, second);
         if (!swapped || names_only(x, y, first) || names_only(y, x, second)) break;
-        std::swap(s.placed.at(x.symbol), s.placed.at(y.symbol));
+        std::swap(s.placement.placed.at(x.symbol), s.placement.placed.at(y.symbol));
         std::swap(ax->second, ay->second);
         s.reading.notes.push_back(y.symbol + " = " + t[a].text + " and " + x.symbol + " = " + t[b].text +
                                   ", in the order the question names the " + t[k - 1].lower + " and the " +

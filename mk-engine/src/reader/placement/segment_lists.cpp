@@ -72,7 +72,7 @@ void sort_number(const FitState& s, std::size_t r, std::vector<MeasuredList>& li
 
 void read_segment_lists(FitState& s) {
   std::vector<MeasuredList> lists;
-  for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placed)) {
+  for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placement.placed)) {
     if (in->type != "vector") continue;
     std::string noun = list_measure(s.index.words.measures, *in);
     if (noun.empty()) continue;
@@ -82,7 +82,7 @@ void read_segment_lists(FitState& s) {
   }
   if (lists.size() < 2) return;
   for (std::size_t r = 0; r < s.tokens.size(); ++r)
-    if (s.tokens[r].kind == TokenKind::Number && !s.used[r] && !(r > 0 && s.tokens[r - 1].text == "^"))
+    if (s.tokens[r].kind == TokenKind::Number && !s.placement.used[r] && !(r > 0 && s.tokens[r - 1].text == "^"))
       sort_number(s, r, lists);
   const std::size_t parts = lists.front().numbers.size();
   if (parts < 2) return;
@@ -93,7 +93,7 @@ void read_segment_lists(FitState& s) {
     for (std::size_t r : list.numbers) {
       const auto unit = read_unit_after(s.tokens, r);
       entries.push_back(json::Value::real(*in_list_unit(*list.input, s.tokens[r].number, unit)));
-      for (std::size_t k = r; k <= r + unit->tokens; ++k) s.used[k] = true;
+      for (std::size_t k = r; k <= r + unit->tokens; ++k) s.placement.used[k] = true;
     }
     place(s, *list.input, InputValue::json(json::Value::array(std::move(entries))), list.numbers.front());
   }

@@ -386,7 +386,7 @@ void note_share(FitState& s, const InputSpec& in, InputValue& value, std::size_t
                             std::to_string(parts) + " = " + share + ": the question gives '" + said +
                             "' and asks for each one");
   value = q->unit_text.empty() ? InputValue::real(part) : InputValue::text(share);
-  s.shared_among_parts = true;
+  s.placement.shared_among_parts = true;
 }
 
 // A value of a kind the parts share (a force, a torque), in a question that counts the parts and
@@ -395,8 +395,8 @@ void note_share(FitState& s, const InputSpec& in, InputValue& value, std::size_t
 // be told which, and the input is left empty with the reason.
 void share_among_asked_parts(FitState& s, const InputSpec& in, const SharedWhole& asked) {
   const auto& t = s.tokens;
-  const auto at = s.value_at.find(in.symbol);
-  const auto value = s.placed.find(in.symbol);
+  const auto at = s.placement.value_at.find(in.symbol);
+  const auto value = s.placement.placed.find(in.symbol);
   const std::size_t r = at->second;
   if (t[r].kind != TokenKind::Number || each_part(s, r)) return;
   const std::size_t end = value_end(t, r);
@@ -411,9 +411,9 @@ void share_among_asked_parts(FitState& s, const InputSpec& in, const SharedWhole
                                text_of(t, asked.first, asked.last + 1) +
                                " and asks for each one, but does not say whether it is each one's or all of theirs: " +
                                in.symbol + " is not read from it");
-  s.refused.insert(in.symbol);
-  s.placed.erase(value);
-  s.value_at.erase(at);
+  s.placement.refused.insert(in.symbol);
+  s.placement.placed.erase(value);
+  s.placement.value_at.erase(at);
 }
 
 }  // namespace
@@ -489,13 +489,13 @@ bool of_a_kind_parts_make_up(const FitState& s, std::size_t value) {
 void mark_counts_of_stated_wholes(FitState& s) {
   const auto& t = s.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (s.used[r] || t[r].kind != TokenKind::Number || !said_of_the_whole(s, r) || !of_a_kind_parts_make_up(s, r))
+    if (s.placement.used[r] || t[r].kind != TokenKind::Number || !said_of_the_whole(s, r) || !of_a_kind_parts_make_up(s, r))
       continue;
     const auto counted = counted_before(s, r);
     if (!counted || !counted->count_token) continue;
     bool same_sentence = true;
     for (std::size_t p = counted->last; p < r; ++p) same_sentence = same_sentence && !is_sentence_end(t[p]);
-    if (same_sentence) s.used[*counted->count_token] = true;
+    if (same_sentence) s.placement.used[*counted->count_token] = true;
   }
 }
 
@@ -528,34 +528,34 @@ void mark_shared_counts(FitState& s) {
   // "3 identical isolators ... the stiffness per isolator": the number of the parts a value is given
   // for each of
   for (std::size_t p = 0; p < s.tokens.size(); ++p) {
-    const auto parts = s.used[p] ? std::nullopt : counted_at(s, p);
+    const auto parts = s.placement.used[p] ? std::nullopt : counted_at(s, p);
     if (!parts || !parts->count_token) continue;
     for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k)
       if (said_at(s, k, s.index.value_terms.shared.per_part) && s.tokens[k + 1].kind == TokenKind::Word &&
           fold_word(bare_lower(s.tokens[k + 1])) == parts->noun && (k + 1 < parts->first || k > parts->last))
-        s.used[*parts->count_token] = true;
+        s.placement.used[*parts->count_token] = true;
   }
   // "on 4 mounts, each with a stiffness of 50 kN/m": the parts a value is each one's
   for (std::size_t r = 0; r < s.tokens.size(); ++r)
-    if (const auto each = each_part(s, r); each && each->count_token) s.used[*each->count_token] = true;
+    if (const auto each = each_part(s, r); each && each->count_token) s.placement.used[*each->count_token] = true;
   for (std::size_t r = 0; r < s.tokens.size(); ++r) {
-    if (s.used[r]) continue;
+    if (s.placement.used[r]) continue;
     const auto whole = shared_whole(s, r);
     if (whole && whole->count_token && (whole->said_whole || asks_for_each(s, *whole)))
-      s.used[*whole->count_token] = true;
+      s.placement.used[*whole->count_token] = true;
   }
   mark_counts_of_stated_wholes(s);
   // "the torque on each stud" of "6 studs": the number of the parts asked for one of
   if (const auto asked = asked_part(s); asked && asked->count_token && !takes_the_parts(s, asked->noun))
-    s.used[*asked->count_token] = true;
+    s.placement.used[*asked->count_token] = true;
 }
 
 void divide_shared_wholes(FitState& s) {
   std::optional<std::optional<SharedWhole>> asked;  // read for the first value that needs it
   for (const InputSpec& in : s.procedure.inputs) {
-    const auto at = s.value_at.find(in.symbol);
-    const auto value = s.placed.find(in.symbol);
-    if (at == s.value_at.end() || value == s.placed.end() || !is_number_input(in)) continue;
+    const auto at = s.placement.value_at.find(in.symbol);
+    const auto value = s.placement.placed.find(in.symbol);
+    if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
     // "20 kW shared equally by two shafts running at 1200 rpm": only a value of a kind the parts
     // share is the whole; each shaft's speed is its own
     const auto whole = may_be_a_share(s, in) ? shared_whole(s, at->second) : std::nullopt;
@@ -571,8 +571,8 @@ void divide_shared_wholes(FitState& s) {
       if (!whole->said_whole) continue;
       s.reading.problems.push_back("the question gives '" + said + "' but does not ask for one of the " + noun + ": " +
                                    in.symbol + " is not read from it");
-      s.placed.erase(value);
-      s.value_at.erase(at);
+      s.placement.placed.erase(value);
+      s.placement.value_at.erase(at);
       continue;
     }
     note_share(s, in, value->second, whole->parts, said);

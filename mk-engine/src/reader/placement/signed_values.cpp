@@ -75,10 +75,10 @@ void read_signed_values(FitState& s) {
                                                 : names_one_of(s.tokens[k], words.negative);
   if (!says_negative) return;
   for (const InputSpec& in : s.procedure.inputs) {
-    const auto placed = s.placed.find(in.symbol);
-    const auto at = s.value_at.find(in.symbol);
+    const auto placed = s.placement.placed.find(in.symbol);
+    const auto at = s.placement.value_at.find(in.symbol);
     // "from 20 MPa compression to 140 MPa tension": the extremes took their signs already
-    if (placed == s.placed.end() || at == s.value_at.end() || s.signed_by_extremes.contains(in.symbol)) continue;
+    if (placed == s.placement.placed.end() || at == s.placement.value_at.end() || s.placement.signed_by_extremes.contains(in.symbol)) continue;
     const SignWord said = sign_said(s, at->second);
     if (said.sign >= 0 || !signed_by_words(words, in)) continue;
     const auto x = written_quantity(placed->second);

@@ -102,7 +102,7 @@ bool refuse_another_quantity(FitState& s, const InputSpec& in, const ListValue& 
   const std::size_t end = l.last + 1 + (l.unit ? l.unit->tokens : 0);
   ++s.reading.unread;
   s.reading.unplaced.push_back({named_as(s.index.value_terms, phrase, text_of(s.tokens, phrase.first, end)), {in.symbol}});
-  s.refused.insert(in.symbol);
+  s.placement.refused.insert(in.symbol);
   return true;
 }
 
@@ -134,7 +134,7 @@ WrittenRun number_run(const FitState& s, std::size_t k) {
     bool stepped = false, last = false;
     if (p < t.size() && t[p].text == ",") ++p, stepped = true;
     if (p < t.size() && t[p].lower == "and") ++p, stepped = true, last = true;
-    if (!stepped || p >= t.size() || t[p].kind != TokenKind::Number || s.used[p]) break;
+    if (!stepped || p >= t.size() || t[p].kind != TokenKind::Number || s.placement.used[p]) break;
     if (last && p + 1 < t.size() && t[p + 1].text == ",") break;  // "1, 2, and 3, 4": the "and" joins more
     auto unit = read_unit_after(t, p);
     if (run.units.back() && !unit) break;
@@ -176,7 +176,7 @@ bool only_a_list_takes(const FitState& s, const std::vector<const InputSpec*>& l
     return in->type == "vector" && in_list_unit(*in, 1.0, unit).has_value();
   });
   if (!listed) return false;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed))
+  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed))
     if (const Dimension* dim = measured_dimension(s.model, in->kind); dim && *dim == unit.unit.dim) return false;
   return true;
 }
@@ -196,7 +196,7 @@ bool two_make_a_list(const FitState& s, const WrittenRun& run) {
   if (run.units.front() && run.units.front()->text != run.units.back()->text) return false;
   std::vector<ContextWord> words = context_words(s.tokens, run.numbers.front(), 0);
   add_measure_nouns(s.index.words.measures, words);
-  const std::vector<const InputSpec*> lists = free_list_inputs(s.procedure.inputs, s.placed);
+  const std::vector<const InputSpec*> lists = free_list_inputs(s.procedure.inputs, s.placement.placed);
   for (const InputSpec* in : lists)
     if (context_score(words, input_words(*in), s.index.idf) > 0.0f) return true;
   return only_a_list_takes(s, lists, *run.units.back());
@@ -212,7 +212,7 @@ std::size_t paren_lists(const std::vector<Token>& tokens) {
 std::optional<UnitReading> take_list_unit(FitState& s, std::size_t last) {
   auto unit = read_unit_after(s.tokens, last);
   if (unit)
-    for (std::size_t k = 1; k <= unit->tokens; ++k) s.used[last + k] = true;
+    for (std::size_t k = 1; k <= unit->tokens; ++k) s.placement.used[last + k] = true;
   return unit;
 }
 
@@ -229,7 +229,7 @@ std::optional<json::Value> point_pair(const Token& t) {
 std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>& lists) {
   json::Array rows;
   std::size_t last = k;
-  for (std::size_t p = k; p < s.tokens.size() && !s.used[p];) {
+  for (std::size_t p = k; p < s.tokens.size() && !s.placement.used[p];) {
     auto pair = point_pair(s.tokens[p]);
     if (!pair) break;
     rows.push_back(std::move(*pair));
@@ -239,7 +239,7 @@ std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>&
     if (s.tokens[p].lower == "and" && s.tokens[p - 1].text == ",") ++p;
   }
   if (rows.size() < 2) return k;
-  for (std::size_t p = k; p <= last; ++p) s.used[p] = true;
+  for (std::size_t p = k; p <= last; ++p) s.placement.used[p] = true;
   lists.push_back({k, json::Value::array(std::move(rows)), take_list_unit(s, last), last});
   return last;
 }
@@ -251,7 +251,7 @@ std::optional<std::size_t> anothers_list_name(const FitState& s, std::size_t k) 
   std::size_t p = k;
   if (p > 0 && (s.tokens[p - 1].text == "=" || s.tokens[p - 1].text == ":")) --p;
   if (p > 0 && s.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.tokens[p - 1].lower, CONNECTOR_WORDS)) --p;
-  if (p == 0 || s.tokens[p - 1].kind != TokenKind::Word || s.used[p - 1]) return std::nullopt;
+  if (p == 0 || s.tokens[p - 1].kind != TokenKind::Word || s.placement.used[p - 1]) return std::nullopt;
   const Token& name = s.tokens[p - 1];
   if (!s.index.input_symbols.contains(name.lower) || input_written_as(s, name)) return std::nullopt;
   const std::string word = fold_word(bare_lower(name));
@@ -278,7 +278,7 @@ std::size_t last_point_pair(const std::vector<Token>& t, std::size_t k) {
 void take_anothers_list(FitState& s, std::size_t name, std::size_t last) {
   const auto unit = read_unit_after(s.tokens, last);
   const std::size_t end = last + 1 + (unit ? unit->tokens : 0);
-  for (std::size_t p = name; p < end; ++p) s.used[p] = true;
+  for (std::size_t p = name; p < end; ++p) s.placement.used[p] = true;
   ++s.reading.unread;
   s.reading.unplaced.push_back({text_of(s.tokens, name, end), {}});
 }
@@ -288,7 +288,7 @@ std::vector<ListValue> read_lists(FitState& s) {
   bool has_list_input = false;
   for (const InputSpec& in : s.procedure.inputs) has_list_input = has_list_input || is_list_input(in);
   for (std::size_t k = 0; k < s.tokens.size(); ++k) {
-    if (s.used[k]) continue;
+    if (s.placement.used[k]) continue;
     const Token& t = s.tokens[k];
     if (t.kind == TokenKind::List) {
       if (const auto name = anothers_list_name(s, k)) {
@@ -307,14 +307,14 @@ std::vector<ListValue> read_lists(FitState& s) {
         lists.push_back({k, std::move(*v), take_list_unit(s, k)});
       else
         add_problem(s, "a list that is not a list of numbers");
-      s.used[k] = true;
+      s.placement.used[k] = true;
     } else if (t.kind == TokenKind::Number && has_list_input) {
       const WrittenRun run = number_run(s, k);
       if (run.numbers.size() < 2 || (run.numbers.size() == 2 && !two_make_a_list(s, run))) continue;
       auto numbers = run_in_last_unit(s, run);
       if (!numbers) continue;
       for (std::size_t i = 0; i < run.numbers.size(); ++i)
-        for (std::size_t p = run.numbers[i]; p <= run.numbers[i] + unit_tokens(run.units[i]); ++p) s.used[p] = true;
+        for (std::size_t p = run.numbers[i]; p <= run.numbers[i] + unit_tokens(run.units[i]); ++p) s.placement.used[p] = true;
       const std::size_t last = run.numbers.back();
       lists.push_back({k, json::Value::array(std::move(*numbers)), run.units.back(), last});
       k = last + unit_tokens(run.units.back());
@@ -362,7 +362,7 @@ void pair_last_list(const Procedure& p, const std::vector<ListValue>& lists,
 }
 
 void place_lists(FitState& s, std::vector<ListValue> lists) {
-  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placed);
+  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placement.placed);
   if (lists.size() >= 2 && free.size() >= 2) {
     ScoreMatrix m(lists.size(), std::vector<float>(free.size(), 0.0f));
     bool any = false;
@@ -402,7 +402,7 @@ void read_and_place_lists(FitState& s) { place_lists(s, read_lists(s)); }
 bool counted_by_a_list_input(const FitState& s, const Token& noun) {
   if (!is_plural_noun(noun)) return false;
   const std::string folded = fold_word(bare_lower(noun));
-  for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placed))
+  for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placement.placed))
     if (in->type == "vector" && !measured_dimension(s.model, in->kind) && input_words(*in).contains(folded)) return true;
   return false;
 }

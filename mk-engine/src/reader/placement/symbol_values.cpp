@@ -82,7 +82,7 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
   if (!u) u = unit_after_symbol_chain(s, v);
   if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
     if (u && u->unit.dim == *dim) {
-      for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
+      for (std::size_t k = 1; k <= u->tokens; ++k) s.placement.used[v + k] = true;
       return InputValue::text(t.text + " " + u->text);
     }
     if (!u)
@@ -91,15 +91,15 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
     return std::nullopt;
   }
   if (u && !is_dimensionless(u->unit.dim)) {
-    if (auto x = in_stated_unit(s.stated_units[input_index(s, in)], t.number, *u)) {
-      for (std::size_t k = 1; k <= u->tokens; ++k) s.used[v + k] = true;
+    if (auto x = in_stated_unit(s.placement.stated_units[input_index(s, in)], t.number, *u)) {
+      for (std::size_t k = 1; k <= u->tokens; ++k) s.placement.used[v + k] = true;
       return InputValue::real(*x);
     }
     add_problem(s, in.symbol + " is a pure number, but a unit is written after it");
     return std::nullopt;
   }
   if (v + 1 < s.tokens.size() && s.tokens[v + 1].text == "%") {
-    s.used[v + 1] = true;
+    s.placement.used[v + 1] = true;
     return InputValue::real(t.number / 100.0);
   }
   return InputValue::real(t.number);
@@ -194,11 +194,11 @@ bool read_apposed_value(FitState& s, const std::vector<const InputSpec*>& inputs
   const InputSpec* in = nullptr;
   for (const InputSpec* numbered : inputs)
     if (numbered->symbol.back() - '0' == t[i - 2].number) in = numbered;
-  if (!in || s.placed.contains(in->symbol)) return false;
+  if (!in || s.placement.placed.contains(in->symbol)) return false;
   auto value = value_against_symbol(s, *in, i + 2);
   if (!value) return false;
   place(s, *in, std::move(*value), i + 2);
-  s.used[i - 2] = s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+  s.placement.used[i - 2] = s.placement.used[i] = s.placement.used[i + 1] = s.placement.used[i + 2] = true;
   return true;
 }
 
@@ -212,12 +212,12 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
   if (!shared && segment == 0) return read_apposed_value(s, inputs, i);
   if (!shared) {
     std::erase_if(inputs, [&](const InputSpec* in) {
-      return s.input_segments[input_index(s, *in)] != segment;
+      return s.placement.input_segments[input_index(s, *in)] != segment;
     });
     if (inputs.size() != 1) return false;
   }
   for (const InputSpec* in : inputs)
-    if (s.placed.contains(in->symbol)) return false;
+    if (s.placement.placed.contains(in->symbol)) return false;
   auto value = value_against_symbol(s, *inputs[0], i + 2);
   if (!value) return false;
   std::string symbols;
@@ -230,7 +230,7 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
     s.reading.notes.push_back(symbols + (written ? *written : s.tokens[i + 2].text) + ": the question gives one " +
                               name.text + " for both parts");
   }
-  s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+  s.placement.used[i] = s.placement.used[i + 1] = s.placement.used[i + 2] = true;
   return true;
 }
 
@@ -313,8 +313,8 @@ std::optional<WrittenValue> anothers_not_a_number(const FitState& s, const Token
 // The input is stated, so it is neither missing nor given a default: the reading leaves it empty
 // and says what was written instead of a number.
 void refuse_unread_value(FitState& s, const InputSpec& in, std::size_t i, const WrittenValue& written) {
-  s.refused.insert(in.symbol);
-  for (std::size_t k = i; k <= written.last; ++k) s.used[k] = true;
+  s.placement.refused.insert(in.symbol);
+  for (std::size_t k = i; k <= written.last; ++k) s.placement.used[k] = true;
   ++s.reading.unread;
   const std::string why = i + 2 < s.tokens.size() ? no_number_said(s.tokens[i + 2]) : "is not a number";
   s.reading.unplaced.push_back({in.symbol + " = " + written.text + ", which " + why, {in.symbol}});
@@ -325,10 +325,10 @@ void refuse_unread_value(FitState& s, const InputSpec& in, std::size_t i, const 
 // joins them, or say another kind of load, so the input stays empty and the reading quotes them.
 void refuse_named_value(FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
   const std::size_t span = unit_tokens_after(s.tokens, v);
-  for (std::size_t k = i; k <= v + span; ++k) s.used[k] = true;
+  for (std::size_t k = i; k <= v + span; ++k) s.placement.used[k] = true;
   if (refuse_another_load(s, in, v)) return;
   const ValuePhrase& phrase = s.phrases.of(v);
-  s.refused.insert(in.symbol);
+  s.placement.refused.insert(in.symbol);
   ++s.reading.unread;
   s.reading.unplaced.push_back(
       {named_as(s.index.value_terms, phrase, quoted_value(s.tokens, phrase, v, span)), {in.symbol}});
@@ -338,8 +338,8 @@ void refuse_named_value(FitState& s, const InputSpec& in, std::size_t i, std::si
 // have keeps the value off it, and the reading quotes the word.
 void refuse_unknown_word(FitState& s, const InputSpec& in, std::size_t i, std::size_t v, const WordPiece& word) {
   const std::size_t span = unit_tokens_after(s.tokens, v);
-  for (std::size_t k = i; k <= v + span; ++k) s.used[k] = true;
-  s.refused.insert(in.symbol);
+  for (std::size_t k = i; k <= v + span; ++k) s.placement.used[k] = true;
+  s.placement.refused.insert(in.symbol);
   ++s.reading.unread;
   s.reading.unplaced.push_back({word_not_read(s, v, span, word, in), {in.symbol}});
 }
@@ -386,7 +386,7 @@ UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::si
   if (u.token) u.written = named_as(u.quoted, u.named);
   for (const InputSpec& in : s.procedure.inputs) {
     const Dimension* dim = measured_dimension(s.model, in.kind);
-    if (is_number_input(in) && unit && dim && unit->unit.dim == *dim && !s.placed.contains(in.symbol))
+    if (is_number_input(in) && unit && dim && unit->unit.dim == *dim && !s.placement.placed.contains(in.symbol))
       u.could_be.push_back(in.symbol);
   }
   return u;
@@ -446,7 +446,7 @@ const InputSpec* input_named_before_symbol(const FitState& s, std::size_t i) {
   std::vector<std::string> name;
   for (std::size_t p = i; p > 0 && i - p < kMaxSymbolNameWords; --p) {
     const Token& w = s.tokens[p - 1];
-    if (w.kind != TokenKind::Word || s.used[p - 1] || in_word_list(w.lower, CONNECTOR_WORDS)) break;
+    if (w.kind != TokenKind::Word || s.placement.used[p - 1] || in_word_list(w.lower, CONNECTOR_WORDS)) break;
     if (const std::string f = fold_word(bare_lower(w)); !is_stop_word(f)) name.push_back(f);
   }
   const InputSpec* best = nullptr;
@@ -454,7 +454,7 @@ const InputSpec* input_named_before_symbol(const FitState& s, std::size_t i) {
   bool tied = false;
   for (const InputSpec& in : s.procedure.inputs) {
     const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
-    if (!dim || !(*dim == unit->unit.dim) || s.placed.contains(in.symbol)) continue;
+    if (!dim || !(*dim == unit->unit.dim) || s.placement.placed.contains(in.symbol)) continue;
     if (written_against_own_symbol(s.tokens, in)) continue;  // "C = 35 kN" later in the question
     const WordSet& words = input_words(s, in);
     const auto held = static_cast<std::size_t>(
@@ -492,7 +492,7 @@ const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
     for (const InputSpec& in : s.procedure.inputs) {
       const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
       const bool same_measure = unit ? dim && *dim == unit->unit.dim : is_number_input(in) && !dim;
-      if (!same_measure || s.placed.contains(in.symbol)) continue;
+      if (!same_measure || s.placement.placed.contains(in.symbol)) continue;
       if (written_against_own_symbol(s.tokens, in)) continue;
       const WordSet& words = input_words(s, in);
       const auto held = static_cast<std::size_t>(
@@ -517,7 +517,7 @@ bool sized_by_its_words(const FitState& s, const Token& name, std::size_t i) {
   if (!unit) return false;
   return std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& in) {
     const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
-    if (!dim || !(*dim == unit->unit.dim) || s.placed.contains(in.symbol)) return false;
+    if (!dim || !(*dim == unit->unit.dim) || s.placement.placed.contains(in.symbol)) return false;
     const std::vector<std::string>& words = s.texts.of(s.procedure, in).plain_words;
     return std::ranges::any_of(m.symbol_sizes, [&](const std::string& size) {
       return std::ranges::find(words, size) != words.end();
@@ -570,7 +570,7 @@ const InputSpec* input_written_as(const FitState& s, const Token& name) {
 void read_symbol_values(FitState& s) {
   const std::size_t n = s.tokens.size();
   if (n < 3) return;
-  const std::vector<bool> by_relation = s.used;  // values read with another by a relation
+  const std::vector<bool> by_relation = s.placement.used;  // values read with another by a relation
   for (std::size_t i = 0; i + 2 < n; ++i) {
     const Token& name = s.tokens[i];
     if (name.kind != TokenKind::Word || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
@@ -592,13 +592,13 @@ void read_symbol_values(FitState& s) {
     if (match.case_blind.size() >= 2 && !in) {
       add_problem(s, "'" + name.text + "' could be " + match.case_blind[0]->symbol + " or " +
                          match.case_blind[1]->symbol + ": write the symbol in its own case");
-      s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+      s.placement.used[i] = s.placement.used[i + 1] = s.placement.used[i + 2] = true;
       continue;
     }
     if (in)
       if (auto doubt = doubtful_case(s.index, *in, name, s.tokens[i + 2])) {
         add_problem(s, std::move(*doubt));
-        s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+        s.placement.used[i] = s.placement.used[i + 1] = s.placement.used[i + 2] = true;
         continue;
       }
     if (!in && read_shared_value(s, name, i)) continue;
@@ -611,12 +611,12 @@ void read_symbol_values(FitState& s) {
                             : k == TokenKind::List ? is_some_input_symbol(s.index.input_symbols, name)
                                                    : false;
       if (anothers) {
-        s.used[i + 2] = true;
+        s.placement.used[i + 2] = true;
         ++s.reading.unread;
         s.reading.unplaced.push_back(k == TokenKind::Number ? another_inputs_value(s, name, i, i + 2)
                                                             : UnplacedValue{text_of(s.tokens, i, i + 3), {}});
       } else if (auto written = anothers_not_a_number(s, name, i)) {
-        for (std::size_t k = i; k <= written->last; ++k) s.used[k] = true;
+        for (std::size_t k = i; k <= written->last; ++k) s.placement.used[k] = true;
         ++s.reading.unread;
         s.reading.unplaced.push_back({name.text + " = " + written->text + ", which " + no_number_said(s.tokens[i + 2]), {}});
       }
@@ -641,14 +641,14 @@ void read_symbol_values(FitState& s) {
       continue;
     }
     if (agreed.relation) value = related_value(s, *in, v, *agreed.relation, std::move(*value));
-    if (s.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
+    if (s.placement.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
     if (usual_letter) {
       std::string written = s.tokens[v].text;
       for (std::size_t k = v + 1; k <= v + unit_tokens_after(s.tokens, v); ++k) written += " " + s.tokens[k].text;
       s.reading.notes.push_back(in->symbol + " = " + written + ": the question writes it as " + name.text);
     }
     place(s, *in, std::move(*value), v);
-    for (std::size_t k = i; k <= v; ++k) s.used[k] = true;
+    for (std::size_t k = i; k <= v; ++k) s.placement.used[k] = true;
   }
 }
 

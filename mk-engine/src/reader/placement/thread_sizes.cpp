@@ -35,7 +35,7 @@ std::optional<std::string> thread_size(const ThreadWords& threads, const Token& 
 const InputSpec* nominal_diameter_input(const FitState& s) {
   const ThreadWords& threads = s.index.words.threads;
   const InputSpec* found = nullptr;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placed)) {
+  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
     const WordSet words = word_set(index_words(in->meaning));
     if (!words.contains(s.index.words.measures.diameter) || !measured_dimension(s.model, in->kind)) continue;
     if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return threads.inputs.contains(w); }))
@@ -59,17 +59,17 @@ std::string thread_note(const ThreadWords& threads, const std::string& written) 
 void read_thread_sizes(FitState& s) {
   const ThreadWords& threads = s.index.words.threads;
   for (std::size_t i = 0; i < s.tokens.size(); ++i) {
-    const auto number = s.used[i] ? std::nullopt : thread_size(threads, s.tokens[i]);
+    const auto number = s.placement.used[i] ? std::nullopt : thread_size(threads, s.tokens[i]);
     if (!number) continue;
     const InputSpec* in = nominal_diameter_input(s);
     if (!in) return;
-    s.used[i] = true;
+    s.placement.used[i] = true;
     std::string written = s.tokens[i].text;
     // "M10x1.5": the pitch's decimals are cut off as a number of their own
     if (i + 1 < s.tokens.size() && !s.tokens[i + 1].space_before && s.tokens[i + 1].kind == TokenKind::Number &&
         s.tokens[i + 1].text.starts_with(".") && written.find_first_of("xX") != std::string::npos) {
       written += s.tokens[i + 1].text;
-      s.used[i + 1] = true;
+      s.placement.used[i + 1] = true;
     }
     const std::string size = *number + " " + threads.unit;
     place(s, *in, InputValue::text(size), i);

@@ -47,8 +47,8 @@ constexpr double kWallAgreement = 1e-6;
 // A wall stated beside both sizes it stands between restates what they give: the reading says so
 // when it agrees, and refuses the sizes when it does not. Gives whether the wall was so read.
 bool check_wall_between(FitState& s, const TubeSizes& pair, double thickness, const std::string& wall) {
-  const auto outer = written_quantity(s.placed.find(pair.outer->symbol)->second);
-  const auto inner = written_quantity(s.placed.find(pair.inner->symbol)->second);
+  const auto outer = written_quantity(s.placement.placed.find(pair.outer->symbol)->second);
+  const auto inner = written_quantity(s.placement.placed.find(pair.inner->symbol)->second);
   if (!outer || !inner || outer->unit_text.empty() || inner->unit_text.empty()) return false;
   const double between = (outer->si() - inner->si()) / pair.walls;
   if (!std::isfinite(between) || !std::isfinite(thickness)) return false;
@@ -91,15 +91,15 @@ bool place_across_wall(FitState& s, std::size_t at) {
   if (!pair) return false;
   const Dimension* dim = measured_dimension(s.model, pair->outer->kind);
   if (!dim || !(unit->unit.dim == *dim)) return false;
-  const bool outer_given = s.placed.contains(pair->outer->symbol);
-  const bool inner_given = s.placed.contains(pair->inner->symbol);
+  const bool outer_given = s.placement.placed.contains(pair->outer->symbol);
+  const bool inner_given = s.placement.placed.contains(pair->inner->symbol);
   if (outer_given && inner_given) return check_wall_between(s, *pair, s.tokens[at].number * unit->unit.scale,
                                                             s.tokens[at].text + " " + unit->text);
   if (!outer_given && !inner_given) return false;
   const InputSpec& given = outer_given ? *pair->outer : *pair->inner;
   const InputSpec& derived = outer_given ? *pair->inner : *pair->outer;
-  if (s.refused.contains(derived.symbol)) return false;
-  const auto size = written_quantity(s.placed.find(given.symbol)->second);
+  if (s.placement.refused.contains(derived.symbol)) return false;
+  const auto size = written_quantity(s.placement.placed.find(given.symbol)->second);
   if (!size || size->unit_text.empty()) return false;
 
   const double thickness = s.tokens[at].number * unit->unit.scale;
@@ -111,14 +111,14 @@ bool place_across_wall(FitState& s, std::size_t at) {
   if (!std::isfinite(value) || !(value > 0.0)) {
     s.reading.problems.push_back(formula + " is not positive: the wall is too thick for " + given.symbol + " = " +
                                  size->with(size->si()));
-    s.refused.insert(derived.symbol);
+    s.placement.refused.insert(derived.symbol);
     return true;
   }
   const std::string text = size->with(value);
   s.reading.notes.push_back(formula + " = " + text + ": the question gives the wall thickness, not the " +
                             meaning_without_default(derived.meaning));
-  s.placed.insert_or_assign(derived.symbol, InputValue::text(text));
-  s.value_at.insert_or_assign(derived.symbol, at);
+  s.placement.placed.insert_or_assign(derived.symbol, InputValue::text(text));
+  s.placement.value_at.insert_or_assign(derived.symbol, at);
   return true;
 }
 
@@ -133,16 +133,16 @@ bool outer_size_for_inner(const MeasureWords& m, const std::vector<ContextWord>&
 
 void take_wall_off_outer_sizes(FitState& s) {
   const MeasureWords& m = s.index.words.measures;
-  for (const auto& [symbol, size_text] : s.from_outer_size) {
+  for (const auto& [symbol, size_text] : s.placement.from_outer_size) {
     const auto& [written, taken] = size_text;
     const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
-    const auto placed = s.placed.find(symbol);
-    if (!in || placed == s.placed.end()) continue;
+    const auto placed = s.placement.placed.find(symbol);
+    if (!in || placed == s.placement.placed.end()) continue;
     const auto size = written_quantity(placed->second);
     const InputSpec* wall = nullptr;
     for (const InputSpec& other : s.procedure.inputs)
-      if (&other != in && other.kind == in->kind && says(other, m.wall) && s.placed.contains(other.symbol)) wall = &other;
-    const auto thickness = wall ? written_quantity(s.placed.find(wall->symbol)->second) : std::nullopt;
+      if (&other != in && other.kind == in->kind && says(other, m.wall) && s.placement.placed.contains(other.symbol)) wall = &other;
+    const auto thickness = wall ? written_quantity(s.placement.placed.find(wall->symbol)->second) : std::nullopt;
     const std::vector<std::string> meaning = index_words(meaning_without_default(in->meaning));
     const bool diameter = std::find(meaning.begin(), meaning.end(), m.diameter) != meaning.end();
     const double walls = diameter ? 2.0 : 1.0;
@@ -152,9 +152,9 @@ void take_wall_off_outer_sizes(FitState& s) {
       s.reading.problems.push_back("the question gives an outer size (" + written + "), and " + symbol + " is the " +
                                    inner + (thickness ? ": the wall is too thick for it" : ", with no wall stated to take off") +
                                    ": " + symbol + " is not read from it");
-      s.refused.insert(symbol);
-      s.value_at.erase(symbol);
-      s.placed.erase(placed);
+      s.placement.refused.insert(symbol);
+      s.placement.value_at.erase(symbol);
+      s.placement.placed.erase(placed);
       continue;
     }
     const std::string text = size->with(value);

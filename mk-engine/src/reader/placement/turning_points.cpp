@@ -81,16 +81,16 @@ void read_turning_points(FitState& s) {
   const std::vector<std::string> words = bare_words(s.tokens);
   if (!point_in(turning, words)) return;
   for (const InputSpec& in : s.procedure.inputs) {
-    const auto placed = s.placed.find(in.symbol);
-    const auto at = s.value_at.find(in.symbol);
-    if (placed == s.placed.end() || at == s.value_at.end()) continue;
+    const auto placed = s.placement.placed.find(in.symbol);
+    const auto at = s.placement.value_at.find(in.symbol);
+    if (placed == s.placement.placed.end() || at == s.placement.value_at.end()) continue;
     const TurningPoint* own = point_in(turning, bare_words(tokenize(in.meaning)));
     if (!own) continue;
     const auto from = measured_from(s, turning, words, at->second);
     if (!from) continue;
     const auto x = written_quantity(placed->second);
     if (!x || x->unit.offset != 0.0) continue;
-    s.from_turning_point.insert(in.symbol);
+    s.placement.from_turning_point.insert(in.symbol);
     if (from->point == own && from->sign > 0) continue;  // "30 deg after top dead centre": as it is
     const double offset = (from->point->degrees - own->degrees) * num::kPi / 180.0;
     const double angle = offset + from->sign * x->si();

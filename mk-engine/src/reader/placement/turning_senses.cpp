@@ -44,8 +44,8 @@ std::pair<std::size_t, std::size_t> bound_tokens(const std::vector<Token>& t, st
 std::vector<const InputSpec*> holders_of(const FitState& s, const SenseWord& word) {
   std::vector<const InputSpec*> inputs;
   for (const InputSpec& in : s.procedure.inputs) {
-    const auto at = s.value_at.find(in.symbol);
-    if (!s.placed.contains(in.symbol) || at == s.value_at.end()) continue;
+    const auto at = s.placement.value_at.find(in.symbol);
+    if (!s.placement.placed.contains(in.symbol) || at == s.placement.value_at.end()) continue;
     const auto [first, end] = bound_tokens(s.tokens, at->second);
     if (word.first >= first && word.first < end) inputs.push_back(&in);
   }
@@ -71,8 +71,8 @@ std::string said_text(const FitState& s, const SenseWord& word, std::size_t valu
 
 // The input stays empty, though its value was written: the reading says why.
 void leave_empty(FitState& s, const InputSpec& in, std::string why) {
-  s.placed.erase(in.symbol);
-  if (!s.refused.insert(in.symbol).second) return;
+  s.placement.placed.erase(in.symbol);
+  if (!s.placement.refused.insert(in.symbol).second) return;
   ++s.reading.unread;
   s.reading.unplaced.push_back({std::move(why), {in.symbol}});
 }
@@ -81,9 +81,9 @@ void leave_empty(FitState& s, const InputSpec& in, std::string why) {
 void read_said_sense(FitState& s, const InputSpec& in, bool own, const SenseWord& word) {
   if (word.other == own) return;  // "30 deg counterclockwise" of a counterclockwise angle: as it is
   const TurningSenses& senses = s.index.value_terms.senses;
-  const std::string said = said_text(s, word, s.value_at.at(in.symbol));
+  const std::string said = said_text(s, word, s.placement.value_at.at(in.symbol));
   const std::string measured = ", and " + in.symbol + " is " + sense_name(senses, own) + " positive";
-  const auto x = written_quantity(s.placed.at(in.symbol));
+  const auto x = written_quantity(s.placement.placed.at(in.symbol));
   if (!x) {
     leave_empty(s, in, "'" + said + "' is said " + sense_name(senses, word.other) + measured +
                            ": the reader does not turn each value of a list");
@@ -93,7 +93,7 @@ void read_said_sense(FitState& s, const InputSpec& in, bool own, const SenseWord
   } else if (x->number > 0.0 && x->unit.offset == 0.0) {
     const std::string turned = x->with(-x->si());
     s.reading.notes.push_back(in.symbol + " = " + turned + ": the question gives '" + said + "'" + measured);
-    s.placed.at(in.symbol) = InputValue::text(turned);
+    s.placement.placed.at(in.symbol) = InputValue::text(turned);
   } else if (x->number != 0.0) {
     leave_empty(s, in, "'" + said + "' is said " + sense_name(senses, word.other) + measured +
                            ": its sign is not read");
@@ -107,7 +107,7 @@ void refuse_held_word(FitState& s, const SenseWord& word, const std::vector<cons
   std::string symbols;
   for (const InputSpec* in : holders) symbols += (symbols.empty() ? "" : " or ") + in->symbol;
   for (const InputSpec* in : holders) {
-    const std::string said = said_text(s, word, s.value_at.at(in->symbol));
+    const std::string said = said_text(s, word, s.placement.value_at.at(in->symbol));
     leave_empty(s, *in, holders.size() == 1
                             ? "'" + said + "': the reader does not read '" + written + "' of " + in->symbol +
                                   ", the " + in->meaning
@@ -124,7 +124,7 @@ void refuse_loose_word(FitState& s, const SenseWord& word) {
     const auto own = input_sense(senses, in);
     if (!own || *own == word.other) continue;  // a word of the input's own sense says how it is measured
     const std::string measured = in.symbol + " is " + sense_name(senses, *own) + " positive";
-    if (const auto at = s.value_at.find(in.symbol); s.placed.contains(in.symbol) && at != s.value_at.end()) {
+    if (const auto at = s.placement.value_at.find(in.symbol); s.placement.placed.contains(in.symbol) && at != s.placement.value_at.end()) {
       leave_empty(s, in, "'" + text_of(s.tokens, at->second, last_of_value(s.tokens, at->second) + 1) + "' of " +
                              in.symbol + ": the reader does not tie the word '" + written + "' to it, and " +
                              measured + ", so its sign is not read");
@@ -177,7 +177,7 @@ void read_turning_senses(FitState& s) {
   if (words.empty()) return;
   std::vector<std::pair<const InputSpec*, bool>> turned;  // each input with the sense said of it
   for (const SenseWord& word : words) {
-    if (s.used[word.first]) continue;  // read with a value already ("45 deg clockwise from +x" of a force)
+    if (s.placement.used[word.first]) continue;  // read with a value already ("45 deg clockwise from +x" of a force)
     const std::vector<const InputSpec*> holders = holders_of(s, word);
     if (holders.empty()) {
       refuse_loose_word(s, word);

@@ -67,7 +67,7 @@ void read_unknown_units(FitState& s) {
   const auto& t = s.tokens;
   WordSet said;
   for (std::size_t v = 0; v < t.size(); ++v) {
-    if (t[v].kind != TokenKind::Number || s.used[v]) continue;
+    if (t[v].kind != TokenKind::Number || s.placement.used[v]) continue;
     const std::size_t span = unknown_unit_span(s, v);
     if (span == 0) continue;
     const std::size_t first = first_symbol_of(t, v);
@@ -75,9 +75,9 @@ void read_unknown_units(FitState& s) {
     for (std::size_t k = first; k < v; k += 2)
       if (const InputSpec* in = input_written_as(s, t[k]); in && is_number_input(*in)) {
         u.could_be.push_back(in->symbol);
-        s.refused.insert(in->symbol);
+        s.placement.refused.insert(in->symbol);
       }
-    for (std::size_t k = first; k <= v + span; ++k) s.used[k] = true;
+    for (std::size_t k = first; k <= v + span; ++k) s.placement.used[k] = true;
     ++s.reading.unread;
     s.reading.unplaced.push_back(std::move(u));
     const std::string unit = text_of(t, v + 1, v + span + 1);

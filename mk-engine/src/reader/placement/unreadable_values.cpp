@@ -78,7 +78,7 @@ std::size_t name_start(const FitState& s, std::size_t at) {
     --p;
   const std::size_t end = p;
   // "60 mm diameter carrying a torque of ...": a word right after another value is that value's own
-  while (p > 0 && end - p < kMaxNameWords && s.tokens[p - 1].kind == TokenKind::Word && !s.used[p - 1] &&
+  while (p > 0 && end - p < kMaxNameWords && s.tokens[p - 1].kind == TokenKind::Word && !s.placement.used[p - 1] &&
          s.tokens[p - 1].lower != "and" && !(p >= 2 && ends_a_value(s.tokens, p - 2)))
     --p;
   while (p < end && in_word_list(s.tokens[p].lower, ARTICLE_WORDS)) ++p;
@@ -94,7 +94,7 @@ std::vector<const InputSpec*> inputs_named(const FitState& s, std::size_t first,
   std::size_t most = 0;
   for (const InputSpec& in : s.procedure.inputs) {
     // "diameter unknown" names the diameters of a list input as well
-    if (!(is_number_input(in) || is_list_input(in)) || s.placed.contains(in.symbol) || s.refused.contains(in.symbol))
+    if (!(is_number_input(in) || is_list_input(in)) || s.placement.placed.contains(in.symbol) || s.placement.refused.contains(in.symbol))
       continue;
     // "radial interference (shaft radius minus hub bore radius)" is named by "radial interference",
     // not by "bore radius"
@@ -122,10 +122,10 @@ void read_grouped_digits(FitState& s, std::size_t k) {
   UnplacedValue value{"'" + text_of(s.tokens, k, end) + "' could be one number or several", {}};
   for (const InputSpec& in : s.procedure.inputs) {
     const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
-    if (unit && dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
+    if (unit && dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
   }
-  if (value.could_be.size() == 1) s.refused.insert(value.could_be.front());
-  for (std::size_t p = k; p < end; ++p) s.used[p] = true;
+  if (value.could_be.size() == 1) s.placement.refused.insert(value.could_be.front());
+  for (std::size_t p = k; p < end; ++p) s.placement.used[p] = true;
   ++s.reading.unread;
   s.reading.unplaced.push_back(std::move(value));
 }
@@ -144,7 +144,7 @@ std::optional<std::size_t> quantity_words_before(const FitState& s, std::size_t 
   bool quantity = false;
   for (std::size_t p = last + 1; p-- > 0 && last - p < kMaxQuantityWords;) {
     const Token& t = s.tokens[p];
-    if (t.kind != TokenKind::Word || s.used[p]) break;
+    if (t.kind != TokenKind::Word || s.placement.used[p]) break;
     const bool states = states_a_quantity(t);
     if (!states && !in_word_list(t.lower, QUANTITY_JOINING_WORDS)) break;
     quantity = quantity || states;
@@ -168,7 +168,7 @@ bool wants_a_scaled_unit(const std::vector<Token>& tokens, std::size_t first) {
 void read_unreadable_named_values(FitState& s) {
   const auto& t = s.tokens;
   for (std::size_t k = 0; k < t.size(); ++k) {
-    if (s.used[k]) continue;
+    if (s.placement.used[k]) continue;
     if (grouped_digits(t[k])) {
       read_grouped_digits(s, k);
       continue;
@@ -190,10 +190,10 @@ void read_unreadable_named_values(FitState& s) {
     if (named.empty() && !malformed_number(t[k]) && !set_against_name) continue;
     UnplacedValue value{"'" + text_of(t, first, k + span) + "' " + no_number_said(t[k]), {}};
     for (const InputSpec* in : named) value.could_be.push_back(in->symbol);
-    if (named.size() == 1) s.refused.insert(named.front()->symbol);
+    if (named.size() == 1) s.placement.refused.insert(named.front()->symbol);
     // "a cantilever of length = inf m": a word of the capability's name stays a word of the question
     for (std::size_t p = first; p < k + span; ++p)
-      s.used[p] = s.used[p] || !s.texts.name_word_set.contains(fold_word(bare_lower(t[p])));
+      s.placement.used[p] = s.placement.used[p] || !s.texts.name_word_set.contains(fold_word(bare_lower(t[p])));
     ++s.reading.unread;
     s.reading.unplaced.push_back(std::move(value));
     k += span - 1;
@@ -202,7 +202,7 @@ void read_unreadable_named_values(FitState& s) {
 
 void read_unreadable_worded_values(FitState& s) {
   for (std::size_t k = 0; k < s.tokens.size(); ++k) {
-    if (s.tokens[k].kind != TokenKind::Word || s.used[k]) continue;
+    if (s.tokens[k].kind != TokenKind::Word || s.placement.used[k]) continue;
     const auto unit = unit_after_words(s.tokens, k);
     if (!unit) continue;
     const auto first = quantity_words_before(s, k);
@@ -211,9 +211,9 @@ void read_unreadable_worded_values(FitState& s) {
     UnplacedValue value{"'" + text_of(s.tokens, *first, last + 1) + "' could not be read as a value", {}};
     for (const InputSpec& in : s.procedure.inputs) {
       const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
-      if (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
+      if (dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
     }
-    for (std::size_t p = *first; p <= last; ++p) s.used[p] = true;
+    for (std::size_t p = *first; p <= last; ++p) s.placement.used[p] = true;
     ++s.reading.unread;
     s.reading.unplaced.push_back(std::move(value));
     k = last;

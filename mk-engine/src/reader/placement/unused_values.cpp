@@ -32,7 +32,7 @@ void mark_unused_values(FitState& s) {
     u.unused = std::ranges::none_of(s.procedure.inputs, [&](const InputSpec& in) {
       if (!is_number_input(in)) return false;
       const Dimension* dim = measured_dimension(s.model, in.kind);
-      return (dim && *dim == unit->unit.dim && !s.placed.contains(in.symbol)) ||
+      return (dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol)) ||
              meaning_names_one_of(s.index.value_terms, in, u.quantities);
     });
   }

@@ -241,8 +241,8 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
   const auto input = static_cast<std::size_t>(&in - s.procedure.inputs.data());
   if (label || value >= s.tokens.size() || input >= inputs) return first_word_not_of_input(s, value, in, label);
   // the same value and input are judged many times while the numbers are paired: read once
-  if (s.gate_found.empty()) s.gate_found.assign(s.tokens.size() * inputs, kGateUnread);
-  std::int16_t& found = s.gate_found[value * inputs + input];
+  if (s.placement.gate_found.empty()) s.placement.gate_found.assign(s.tokens.size() * inputs, kGateUnread);
+  std::int16_t& found = s.placement.gate_found[value * inputs + input];
   const std::vector<WordPiece>& own = s.phrases.of(value).own;
   if (found == kGateUnread) {
     const WordPiece* word = first_word_not_of_input(s, value, in, std::nullopt);

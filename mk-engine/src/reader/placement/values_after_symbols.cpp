@@ -31,7 +31,7 @@ bool could_be_a_word(const Token& name) {
 void read_values_after_other_symbols(FitState& s) {
   for (std::size_t i = 0; i + 1 < s.tokens.size(); ++i) {
     const Token& name = s.tokens[i];
-    if (name.kind != TokenKind::Word || s.used[i] || s.used[i + 1] || s.tokens[i + 1].kind != TokenKind::Number) continue;
+    if (name.kind != TokenKind::Word || s.placement.used[i] || s.placement.used[i + 1] || s.tokens[i + 1].kind != TokenKind::Number) continue;
     if (text::count_chars(name.text) < 2 || could_be_a_word(name) || is_greek_letter_name(name.lower) ||
         is_stop_word(name.lower) || !s.index.number_symbols.contains(name.lower))
       continue;
@@ -41,7 +41,7 @@ void read_values_after_other_symbols(FitState& s) {
     if (std::ranges::any_of(s.index.words.stated_symbols, [&](const Abbreviation& a) { return a.written == name.text; }))
       continue;
     const std::size_t v = i + 1;
-    for (std::size_t k = i; k <= v + unit_tokens_after(s.tokens, v); ++k) s.used[k] = true;
+    for (std::size_t k = i; k <= v + unit_tokens_after(s.tokens, v); ++k) s.placement.used[k] = true;
     ++s.reading.unread;
     s.reading.unplaced.push_back(another_inputs_value(s, name, i, v));
   }
@@ -53,19 +53,19 @@ void read_values_after_other_symbols(FitState& s) {
 void read_values_after_own_symbols(FitState& s) {
   for (std::size_t i = 0; i + 1 < s.tokens.size(); ++i) {
     const Token& name = s.tokens[i];
-    if (name.kind != TokenKind::Word || s.used[i] || s.used[i + 1]) continue;
+    if (name.kind != TokenKind::Word || s.placement.used[i] || s.placement.used[i + 1]) continue;
     const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, name.text);
-    if (!in || s.placed.contains(in->symbol)) continue;
+    if (!in || s.placement.placed.contains(in->symbol)) continue;
     const bool cased_apart = std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& other) {
       return &other != in && text::to_lower(other.symbol) == name.lower;
     });
-    const bool of = s.tokens[i + 1].lower == "of" && i + 2 < s.tokens.size() && !s.used[i + 2];
+    const bool of = s.tokens[i + 1].lower == "of" && i + 2 < s.tokens.size() && !s.placement.used[i + 2];
     const std::size_t v = of ? i + 2 : i + 1;
     if (s.tokens[v].kind != TokenKind::Number || !(of || cased_apart)) continue;
     auto value = value_against_symbol(s, *in, v);
     if (!value || !agreement(s, v, *in).fits) continue;
     place(s, *in, std::move(*value), v);
-    for (std::size_t k = i; k <= v + unit_tokens_after(s.tokens, v); ++k) s.used[k] = true;
+    for (std::size_t k = i; k <= v + unit_tokens_after(s.tokens, v); ++k) s.placement.used[k] = true;
   }
 }
 
