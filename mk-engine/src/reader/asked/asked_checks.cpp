@@ -94,7 +94,7 @@ void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure&
 // results asked at once, only the one the answer leads with.
 void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const OutputSpec& o) {
   const InputSpec* at = position_at_midspan(s);
-  if (!at || (s.reading.target ? s.reading.target : s.leading_output) != o.symbol) return;
+  if (!at || (s.reading.target ? s.reading.target : s.asked.leading_output) != o.symbol) return;
   const PointWords& pw = s.index.words.points;
   const std::vector<std::string> position = index_words(meaning_without_default(at->meaning));
   bool under_the_load = false;
@@ -117,19 +117,19 @@ void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const Out
 namespace {
 
 const WordSet& capability_own_words(FitState& s) {
-  if (!s.own_words) {
-    s.own_words = s.texts.own_words;
-    for (const OutputTexts& o : s.texts.outputs) s.own_words->insert(o.largest.begin(), o.largest.end());
+  if (!s.asked.own_words) {
+    s.asked.own_words = s.texts.own_words;
+    for (const OutputTexts& o : s.texts.outputs) s.asked.own_words->insert(o.largest.begin(), o.largest.end());
     for (const OutputSpec& o : s.procedure.outputs)
-      if (is_asked_output(s, o)) add_words_of_the_load_at_midspan(s, *s.own_words, o);
+      if (is_asked_output(s, o)) add_words_of_the_load_at_midspan(s, *s.asked.own_words, o);
   }
-  return *s.own_words;
+  return *s.asked.own_words;
 }
 
 // Whether the reading names its result(s) and reads every value the question states, so words
 // about the object ("a steel shaft", "a cast iron part") do not stand in its way.
 bool result_named_and_values_read(const FitState& s) {
-  return (s.reading.target || s.asked_outputs.size() >= 2) && s.reading.needs.empty() && s.reading.unread == 0;
+  return (s.reading.target || s.asked.outputs.size() >= 2) && s.reading.needs.empty() && s.reading.unread == 0;
 }
 }  // namespace
 
@@ -156,7 +156,7 @@ bool is_unit_word(std::string_view word) {
   return unit.ok() && !(unit->dim == Dimension{});
 }
 
-bool result_read(const FitState& s) { return s.reading.target || s.asked_outputs.size() >= 2; }
+bool result_read(const FitState& s) { return s.reading.target || s.asked.outputs.size() >= 2; }
 namespace {
 
 // The one-word kinds of an output's dimension: "angle" of a slope given in degrees; and the words
@@ -182,7 +182,7 @@ void add_kind_words(const Model& model, const AskedWords& asked, WordSet& words,
 // The words that say the asked result (the target, or each output asked at once): the words of its
 // meaning and symbol, of its kind, and the capability's name, topic and keywords.
 const WordSet& asked_result_own_words(FitState& s) {
-  if (s.own_result_words) return *s.own_result_words;
+  if (s.asked.own_result_words) return *s.asked.own_result_words;
   const Procedure& p = s.procedure;
   WordSet own = s.texts.name_word_set;
   add_vibration_words(s.index.words.vibration, own, p);
@@ -198,7 +198,7 @@ const WordSet& asked_result_own_words(FitState& s) {
       add_kind_words(s.model, s.index.words.asked, own, o);
       add_words_of_the_load_at_midspan(s, own, o);
     }
-  return *(s.own_result_words = std::move(own));
+  return *(s.asked.own_result_words = std::move(own));
 }
 namespace {
 
@@ -206,7 +206,7 @@ namespace {
 // meanings and the pieces of their symbols. The words of what a quantity is of ("the mounts" of the
 // static deflection of the mounts) name an object, not a quantity.
 const WordSet& capability_quantity_words(FitState& s) {
-  if (s.quantity_words) return *s.quantity_words;
+  if (s.asked.quantity_words) return *s.asked.quantity_words;
   WordSet words;
   const auto add_head = [&](const std::vector<std::string>& head) {
     for (const std::string& w : head)
@@ -217,7 +217,7 @@ const WordSet& capability_quantity_words(FitState& s) {
     add_head(s.texts.of(s.procedure, in).head);
     add_symbol_pieces(words, in.symbol);
   }
-  return *(s.quantity_words = std::move(words));
+  return *(s.asked.quantity_words = std::move(words));
 }
 
 // Whether the word says the least of a size a design requires ("the smallest diameter" of the
@@ -287,9 +287,9 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
   const auto [verb, end] = find_question_verb(words);
   // The unit the result is wanted in ("in rad/s", "in N*m") says how it is written: its marks and
   // words are no words of what is asked.
-  const auto unit = wanted_unit_tokens(s.words);
+  const auto unit = wanted_unit_tokens(s.asked.words);
   const auto in_wanted_unit = [&](std::size_t i) {
-    return s.asked_span.first + i >= unit.first && s.asked_span.first + i < unit.second;
+    return s.asked.span.first + i >= unit.first && s.asked.span.first + i < unit.second;
   };
   const WordSet& own = capability_own_words(s);
   const bool descriptive_ok = result_named_and_values_read(s);
@@ -381,7 +381,7 @@ bool is_harmless_part(std::string_view part, const WordSet& own) {
 
 bool is_asked_output(const FitState& s, const OutputSpec& out) {
   if (s.reading.target) return out.symbol == *s.reading.target;
-  return std::find(s.asked_outputs.begin(), s.asked_outputs.end(), out.symbol) != s.asked_outputs.end();
+  return std::find(s.asked.outputs.begin(), s.asked.outputs.end(), out.symbol) != s.asked.outputs.end();
 }
 
 void check_asked_part(FitState& s, float rarity) {
@@ -390,9 +390,9 @@ void check_asked_part(FitState& s, float rarity) {
   const WordSet& own = capability_own_words(s);
   // Inside the words that ask, a word in capitals is checked as any asked word is (check_asked_span).
   const auto [verb, end] = find_question_verb(asked_clause(s));
-  const std::size_t asked_from = s.asked_span.first + verb, asked_to = s.asked_span.first + end;
-  for (std::size_t i = 0; i < s.words.size(); ++i) {
-    const Token& t = s.words[i];
+  const std::size_t asked_from = s.asked.span.first + verb, asked_to = s.asked.span.first + end;
+  for (std::size_t i = 0; i < s.asked.words.size(); ++i) {
+    const Token& t = s.asked.words[i];
     if (t.kind != TokenKind::Word || !written_in_capitals(t.text) || own.contains(t.lower)) continue;
     if (result_read(s) && i >= asked_from && i < asked_to) continue;
     const std::string w = fold_word(t.lower);
@@ -526,7 +526,7 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   result.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
   const std::string own_shape = own_shape_letter(p);
   WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
-  for (auto [i, end] = wanted_unit_tokens(s.words); i < end; ++i) wanted_unit.insert(bare_lower(s.words[i]));
+  for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i) wanted_unit.insert(bare_lower(s.asked.words[i]));
   bool any_word = false, any_own = false;
   for (const std::string& word : asked.complement) {
     if (wanted_unit.contains(word)) continue;

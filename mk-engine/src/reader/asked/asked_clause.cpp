@@ -111,7 +111,7 @@ std::optional<Span> clause_after_title(const QuestionIndex& index, const Procedu
 // The question as words, with the numbers that label a part ("in part 1") as written: they say
 // which result is asked even when the reading took them as the part's name.
 std::vector<Token> with_part_labels(const FitState& s) {
-  std::vector<Token> words = s.words;
+  std::vector<Token> words = s.asked.words;
   for (std::size_t i = 0; i < words.size() && i < s.tokens.size(); ++i)
     if (words[i].kind == TokenKind::Number && words[i].text.empty() && is_part_label(s.tokens, i)) words[i] = s.tokens[i];
   return words;
@@ -232,21 +232,21 @@ std::vector<Token> with_stated_choices_blanked(const FitState& s, std::vector<To
 // The words the asked clause is looked for in: a zero ("no shear") or a choice ("ground surface")
 // the question states asks for nothing.
 const std::vector<Token>& words_that_may_ask(FitState& s) {
-  if (!s.may_ask)
-    s.may_ask = with_stated_choices_blanked(s, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
-  return *s.may_ask;
+  if (!s.asked.may_ask)
+    s.asked.may_ask = with_stated_choices_blanked(s, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
+  return *s.asked.may_ask;
 }
 }  // namespace
 
 
 void ask_in(FitState& s, Span span) {
-  s.asked = tokens_between(words_that_may_ask(s), span);
-  s.asked_span = span;
+  s.asked.clause = tokens_between(words_that_may_ask(s), span);
+  s.asked.span = span;
 }
 
 const std::vector<Token>& asked_clause(FitState& s) {
-  if (!s.asked) ask_in(s, where_asked(s.index, s.procedure, words_that_may_ask(s)));
-  return *s.asked;
+  if (!s.asked.clause) ask_in(s, where_asked(s.index, s.procedure, words_that_may_ask(s)));
+  return *s.asked.clause;
 }
 
 

@@ -5,6 +5,8 @@
 // the object ("Steel frame on isolators: transmissibility ...?") is never taken for what is asked.
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -48,6 +50,33 @@ std::size_t said_of_result_end(const std::vector<Token>& tokens, std::size_t fro
   }
   return i;
 }
+
+// The fit's part that says what the question asks of the capability. The placement stage writes
+// the question as words (blank_stated_values) and the words of the asked noun (place_numbers), and
+// reads the asked clause (keep_asked_labels); the second stage reads the results asked
+// (read_asked_outputs) and the words its checks of them share (fit_capability.cpp).
+struct AskedState {
+  // The question as words: the tokens with every stated value, its symbol and "=", and the unit
+  // or "%" written after any number turned into blank numbers, so no part of a value is read
+  // as a word of what is asked.
+  std::vector<Token> words;
+  // Where the question says what it asks of this capability (where_asked): read once the stated
+  // values are blanked.
+  std::optional<std::vector<Token>> clause;
+  std::optional<std::vector<Token>> may_ask;  // the words the asked clause is looked for in, read once
+  Span span;                                  // its place in `words`
+  // The folded words of the noun phrase the question asks for, read before the numbers are placed
+  // (place_numbers): they name the result, not a value they stand near ("the hoop stress in a
+  // cylinder of 500 mm radius").
+  WordSet noun_words;
+  // The outputs asked for when the question asks for several at once (then there is no target).
+  std::vector<std::string> outputs;
+  std::optional<std::string> leading_output;  // the one of those the answer leads with
+  // The words of the asked result and those of every quantity of the capability, read once the
+  // result is read, for the checks of the asked words (asked_checks.cpp).
+  std::optional<WordSet> own_result_words, quantity_words;
+  std::optional<WordSet> own_words;  // the capability's own words (asked_checks.cpp)
+};
 
 // The reading asks where the span says: its words are the asked clause (asked_clause, fit_stage.h).
 struct FitState;

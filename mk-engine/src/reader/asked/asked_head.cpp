@@ -92,7 +92,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     }
   // Without a result read, the reading says so (fit_capability.cpp); a word of its asked head is
   // then neither of another result nor of none, and only a bare symbol is said of.
-  const bool result_read = s.reading.target || s.asked_outputs.size() >= 2;
+  const bool result_read = s.reading.target || s.asked.outputs.size() >= 2;
   for (std::size_t i = 0; i < asked.head.size(); ++i) {
     const std::string& word = asked.head[i];
     const std::string f = fold_word(word);

@@ -16,7 +16,7 @@ namespace mk::ask {
 
 void keep_asked_labels(FitState& s) {
   asked_clause(s);
-  for (std::size_t i = s.asked_span.first; i < s.asked_span.second && i < s.placement.used.size(); ++i)
+  for (std::size_t i = s.asked.span.first; i < s.asked.span.second && i < s.placement.used.size(); ++i)
     if (!s.placement.used[i] && is_part_label(s.tokens, i) &&
         output_names_label(s.texts, bare_lower(s.tokens[i - 1]), s.tokens[i].text))
       s.placement.used[i] = true;

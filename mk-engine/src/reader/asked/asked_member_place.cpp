@@ -70,7 +70,7 @@ bool is_end_noun(const ModelWords& words, const std::string& w) {
 }  // namespace
 
 void check_asked_member_place(FitState& s) {
-  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
   if (!out) return;
   const ModelWords& words = s.index.words;

@@ -54,7 +54,7 @@ bool holds_the_middle(const PointWords& pw, const WordSet& words) {
 void check_asked_place(FitState& s) {
   const PointWords& pw = s.index.words.points;
   // several results named alike ("the deflection") are answered by the one the answer leads with
-  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.leading_output;
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
   if (!out || !span_input(s)) return;
   std::vector<std::string> place = asked_place_words(s.index.words, asked_clause(s));

@@ -62,9 +62,9 @@ bool letter_before_noun(const ModelWords& words, const std::vector<Token>& t, st
 // The shape letters the question writes, lower-cased: before a hyphen ("I-beam") or alone before
 // a noun ("I beam").
 WordSet written_shape_letters(const FitState& s) {
-  WordSet letters = hyphen_leads(s.words);
-  for (std::size_t i = 0; i < s.words.size(); ++i)
-    if (letter_before_noun(s.index.words, s.words, i)) letters.insert(s.words[i].lower);
+  WordSet letters = hyphen_leads(s.asked.words);
+  for (std::size_t i = 0; i < s.asked.words.size(); ++i)
+    if (letter_before_noun(s.index.words, s.asked.words, i)) letters.insert(s.asked.words[i].lower);
   return letters;
 }
 

@@ -152,7 +152,7 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const OutputSpec* out = find_output(s.procedure, *s.reading.target);
   if (!out || question_word_set.contains(symbol_word(out->symbol))) return;  // asked by its symbol
   // "in rad/s": the unit the result is wanted in tells it from its rivals
-  if (output_in_wanted_unit(s.model, s.procedure, s.words) == s.reading.target) return;
+  if (output_in_wanted_unit(s.model, s.procedure, s.asked.words) == s.reading.target) return;
   const std::vector<Token>& meaning = s.texts.of(s.procedure, *out).meaning;
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
   if (np.head.size() < 2) return;
@@ -223,21 +223,21 @@ std::size_t target_common_words(const FitState& s, const WordSet& asked) {
 void read_asked_outputs(FitState& s) {
   const std::vector<Token>& asked = asked_clause(s);
   const std::vector<std::vector<std::string>> parts = asked_parts(s.index, s.procedure, asked);
-  s.asked_outputs = all_asked(parts);
-  if (auto one = told_by_question(s.index, s.procedure, asked, parts, s.words)) {
-    s.asked_outputs.clear();
+  s.asked.outputs = all_asked(parts);
+  if (auto one = told_by_question(s.index, s.procedure, asked, parts, s.asked.words)) {
+    s.asked.outputs.clear();
     s.reading.target = std::move(one);
     return;
   }
-  if (s.asked_outputs.size() >= 2) s.leading_output = leading_output(s.index, s.procedure, asked, parts);
-  if (s.asked_outputs.size() < 2) s.reading.target = find_asked_output(s.index, s.procedure, asked, s.words);
-  if (s.reading.target || s.asked_outputs.size() >= 2) return;
+  if (s.asked.outputs.size() >= 2) s.asked.leading_output = leading_output(s.index, s.procedure, asked, parts);
+  if (s.asked.outputs.size() < 2) s.reading.target = find_asked_output(s.index, s.procedure, asked, s.asked.words);
+  if (s.reading.target || s.asked.outputs.size() >= 2) return;
   // Named alike by the asked words, an output may still be told by the words that close the
   // question ("... Se = 300 MPa: Langer factor"): those are then where it asks. After a question
   // verb they are the last value's own noun ("What is the hardness of a rod of 20 mm diameter?").
-  const Span closing = closing_span(s.words);
-  if (closing.first == closing.second || question_verb_at(s.words, find_question_verb(s.words).first)) return;
-  s.reading.target = find_asked_output(s.index, s.procedure, closing_words(s.words));
+  const Span closing = closing_span(s.asked.words);
+  if (closing.first == closing.second || question_verb_at(s.asked.words, find_question_verb(s.asked.words).first)) return;
+  s.reading.target = find_asked_output(s.index, s.procedure, closing_words(s.asked.words));
   if (s.reading.target) ask_in(s, closing);
 }
 
@@ -263,7 +263,7 @@ WordSet with_uniform_load_said(const FitState& s, WordSet words) {
 // for, the one in Hz rather than the circular frequency its words name as well. A unit never turns
 // the asked result into another quantity: it chooses only among outputs of the asked noun.
 void take_wanted_unit(FitState& s) {
-  const std::optional<std::string> named = output_in_wanted_unit(s.model, s.procedure, s.words);
+  const std::optional<std::string> named = output_in_wanted_unit(s.model, s.procedure, s.asked.words);
   if (!named || s.reading.target == named) return;
   if (s.reading.target) {
     const OutputSpec* target = find_output(s.procedure, *s.reading.target);
@@ -272,11 +272,11 @@ void take_wanted_unit(FitState& s) {
     const std::vector<std::string>& a = meaning_head(s, *target);
     const std::vector<std::string>& b = meaning_head(s, *wanted);
     if (a.empty() || b.empty() || a.back() != b.back()) return;
-  } else if (!s.asked_outputs.empty() && std::ranges::find(s.asked_outputs, *named) == s.asked_outputs.end()) {
+  } else if (!s.asked.outputs.empty() && std::ranges::find(s.asked.outputs, *named) == s.asked.outputs.end()) {
     return;
   }
   s.reading.target = named;
-  s.asked_outputs.clear();
+  s.asked.outputs.clear();
 }
 
 // "the second natural frequency" of a capability that gives every mode's frequency in one list:
@@ -348,7 +348,7 @@ const InputSpec* asked_input(FitState& s) {
     // "radius of gyration r = unknown", "if the torsional yield strength is 140 MPa": an input the
     // question states a value of, even one it could not read, is not asked
     if (symbol.empty() || find_output(s.procedure, symbol) || s.placement.refused.contains(symbol) ||
-        names_a_stated_value(s, s.asked_span.first + hit.first))
+        names_a_stated_value(s, s.asked.span.first + hit.first))
       continue;
     for (const InputSpec& in : s.procedure.inputs)
       if (in.symbol == symbol && std::ranges::find(s.reading.needs, symbol) != s.reading.needs.end()) return &in;
@@ -385,14 +385,14 @@ struct SecondStage {
         said_words(std::move(said)),
         rarity(std::log(static_cast<float>(fit.index.docs.size()) / kRareWordDocs + 1.0f)),
         question_ends(member_ends(fit.index.words.ends, said_words)) {
-    for (const std::string& w : question_words(fit.words)) question_word_set.insert(fold_word(w));
+    for (const std::string& w : question_words(fit.asked.words)) question_word_set.insert(fold_word(w));
   }
   FitState& fit;
   const std::vector<std::string> said_words;  // the question's words as written (question_words)
   WordSet question_word_set;                  // its words folded, every stated value blanked
   const float rarity;                         // a word of at least this weight is rare (is_rare)
   const std::optional<EndPair> question_ends;  // the ends the question holds the member by
-  AskedPhrase asked;                          // the asked words (read_asked_phrase)
+  AskedPhrase asked_phrase;                   // the asked words (read_asked_phrase)
   std::size_t common = 0;                     // how many of them are the target's own
   bool ended = false;                         // an input is asked: the reading ends there
 };
@@ -428,7 +428,7 @@ void end_at_asked_input(SecondStage& a) {
 void check_result_read(SecondStage& a) {
   if (a.fit.reading.target)
     check_target_qualifiers(a.fit, a.question_word_set);
-  else if (a.fit.asked_outputs.size() < 2)
+  else if (a.fit.asked.outputs.size() < 2)
     say_no_result_read(a.fit);
 }
 
@@ -440,20 +440,20 @@ void check_told_apart(SecondStage& a) {
 
 void check_ends_said(SecondStage& a) { check_member_ends(a.fit, a.question_ends); }
 
-void read_asked_words(SecondStage& a) { a.asked = read_asked_phrase(a.fit); }
+void read_asked_words(SecondStage& a) { a.asked_phrase = read_asked_phrase(a.fit); }
 
 void score_target(SecondStage& a) {
   CandidateReading& reading = a.fit.reading;
   if (reading.target) {
-    a.common = target_common_words(a.fit, a.asked.words);
+    a.common = target_common_words(a.fit, a.asked_phrase.words);
     reading.fit = static_cast<float>(a.common) + (*reading.target == a.fit.procedure.primary ? kPrimaryBonus : 0.0f);
   }
   if (names_own_shape(a.fit)) reading.fit += kShapeBonus;
 }
 
-void check_asked_inputs(SecondStage& a) { check_asked_against_inputs(a.fit, a.asked, a.common); }
-void check_head(SecondStage& a) { check_asked_head(a.fit, a.asked); }
-void check_complement(SecondStage& a) { check_asked_complement(a.fit, a.asked); }
+void check_asked_inputs(SecondStage& a) { check_asked_against_inputs(a.fit, a.asked_phrase, a.common); }
+void check_head(SecondStage& a) { check_asked_head(a.fit, a.asked_phrase); }
+void check_complement(SecondStage& a) { check_asked_complement(a.fit, a.asked_phrase); }
 
 // Several results asked at once: the answer shows them all, led by the one asked first. One name
 // that fits several results the question does not tell apart ("the section modulus": elastic or
@@ -462,12 +462,12 @@ void check_complement(SecondStage& a) { check_asked_complement(a.fit, a.asked); 
 // results' own beside it.
 void lead_several_results(SecondStage& a) {
   FitState& s = a.fit;
-  if (!s.reading.target && s.asked_outputs.size() >= 2) s.reading.target = s.leading_output;
-  if (!s.reading.target && s.asked_outputs.size() >= 2 && s.reading.complete() &&
-      std::ranges::find(s.asked_outputs, s.procedure.primary) == s.asked_outputs.end() &&
+  if (!s.reading.target && s.asked.outputs.size() >= 2) s.reading.target = s.asked.leading_output;
+  if (!s.reading.target && s.asked.outputs.size() >= 2 && s.reading.complete() &&
+      std::ranges::find(s.asked.outputs, s.procedure.primary) == s.asked.outputs.end() &&
       !(asks_by_capability_name(s.index.words, s.procedure, asked_clause(s)) &&
-        !narrows_the_capability_name(s.index.words, s.procedure, asked_clause(s), s.asked_outputs)))
-    s.reading.problems.push_back("the question names several results (" + joined(s.asked_outputs, ", ") +
+        !narrows_the_capability_name(s.index.words, s.procedure, asked_clause(s), s.asked.outputs)))
+    s.reading.problems.push_back("the question names several results (" + joined(s.asked.outputs, ", ") +
                                  ") and does not say which it asks for");
 }
 
@@ -484,9 +484,9 @@ constexpr std::array<SecondStageStep, 25> kSecondStageSteps = {{
    "whether the first stage alone read the values, as could_read_values asks it of a sibling: before read_said_choices places anything more"},
   {read_said_choices, "read_said_choices", "placement.placed, said_words", "placement.placed, reading.problems, reading.notes",
    "choices written in words, held members and an undamped system fill only the inputs the first stage left empty, so a value written for them wins"},
-  {on_fit<read_asked_outputs>, "read_asked_outputs", "words, asked", "reading.target, asked_outputs, leading_output, asked, asked_span",
+  {on_fit<read_asked_outputs>, "read_asked_outputs", "asked.words, asked.clause", "reading.target, asked.outputs, asked.leading_output, asked.clause, asked.span",
    "the result asked, read where the question asks (asked_clause); every step below that asks which result is asked reads what it writes"},
-  {on_fit<take_wanted_unit>, "take_wanted_unit", "words, reading.target, asked_outputs", "reading.target, asked_outputs",
+  {on_fit<take_wanted_unit>, "take_wanted_unit", "asked.words, reading.target, asked.outputs", "reading.target, asked.outputs",
    "\"in Hz\" chooses among the outputs read_asked_outputs read: right after it, before any step reads the target"},
   {on_fit<need_companions>, "need_companions", "placement.placed, placement.refused, placement.said_zero", "placement.refused, reading.problems",
    "reads what is placed, so before take_stated_inputs moves it into the reading, which then lists the companion refused among the needs"},
@@ -494,47 +494,47 @@ constexpr std::array<SecondStageStep, 25> kSecondStageSteps = {{
    "takes the lead off what is placed: before take_stated_inputs, so the lead is needed rather than given"},
   {on_fit<note_denied_loads_and_span>, "note_denied_loads_and_span", "placement.value_at, placement.used", "reading.denied",
    "reads only what the first stage placed, which no step here changes but for the starts check_thread_starts marks used; its place among these does not matter"},
-  {take_stated_inputs, "take_stated_inputs", "placement.placed, placement.value_at, placement.refused, reading.target, asked_outputs, question_word_set, rarity, question_ends",
+  {take_stated_inputs, "take_stated_inputs", "placement.placed, placement.value_at, placement.refused, reading.target, asked.outputs, question_word_set, rarity, question_ends",
    "placement.placed (emptied), reading.inputs, reading.written_inputs, reading.needs, reading.problems",
    "every value placed goes into the reading, every input required or refused into its needs: after every step that places or refuses, and after the result is read, whose words are no mention of an optional input"},
   {count_unsaid_needs, "count_unsaid_needs", "reading.needs, placement.refused, question_word_set", "reading.unsaid_needs",
    "counts among the needs take_stated_inputs listed"},
-  {end_at_asked_input, "end_at_asked_input", "reading.needs, placement.refused, asked, asked_span", "reading.problems, reading.target, ended",
+  {end_at_asked_input, "end_at_asked_input", "reading.needs, placement.refused, asked.clause, asked.span", "reading.problems, reading.target, ended",
    "an asked quantity that is an input left needed (take_stated_inputs) ends the reading, so no check below speaks of a result it does not read"},
-  {check_result_read, "check_result_read", "reading.target, asked_outputs, words, question_word_set", "reading.problems, reading.unread_asked, reading.unread_of",
+  {check_result_read, "check_result_read", "reading.target, asked.outputs, asked.words, question_word_set", "reading.problems, reading.unread_asked, reading.unread_of",
    "the first check of the result read (read_asked_outputs, take_wanted_unit): a qualifier of the target the question does not say, or why no result is read"},
-  {check_rare_asked_part, "check_rare_asked_part", "words, asked, asked_span, reading.target, asked_outputs, reading.needs, reading.unread, rarity",
-   "reading.problems, own_result_words, quantity_words, own_words",
+  {check_rare_asked_part, "check_rare_asked_part", "asked.words, asked.clause, asked.span, reading.target, asked.outputs, reading.needs, reading.unread, rarity",
+   "reading.problems, asked.own_result_words, asked.quantity_words, asked.own_words",
    "reads the result read and the needs (take_stated_inputs); among the checks of the asked words its place sets only whose reason comes first"},
-  {on_fit<check_asked_place>, "check_asked_place", "asked, reading.target, leading_output", "reading.problems",
+  {on_fit<check_asked_place>, "check_asked_place", "asked.clause, reading.target, asked.leading_output", "reading.problems",
    "reads the result read; among the checks its place sets only whose reason comes first"},
-  {on_fit<check_asked_member_place>, "check_asked_member_place", "asked, reading.target, leading_output", "reading.problems",
+  {on_fit<check_asked_member_place>, "check_asked_member_place", "asked.clause, reading.target, asked.leading_output", "reading.problems",
    "reads the result read; among the checks its place sets only whose reason comes first"},
-  {on_fit<check_wanted_unit>, "check_wanted_unit", "words, reading.target, leading_output", "reading.problems",
+  {on_fit<check_wanted_unit>, "check_wanted_unit", "asked.words, reading.target, asked.leading_output", "reading.problems",
    "the unit wanted of the result read, after take_wanted_unit chose by it; its place among the checks sets only whose reason comes first"},
   {on_fit<check_whole_asked_of_each>, "check_whole_asked_of_each", "reading.target, placement.shared_among_parts", "reading.problems",
    "the result read, asked of each of parts no whole was divided among (divide_shared_wholes); its place among the checks sets only whose reason comes first"},
-  {check_told_apart, "check_told_apart", "words, asked, reading.inputs, question_word_set, question_ends",
+  {check_told_apart, "check_told_apart", "asked.words, asked.clause, reading.inputs, question_word_set, question_ends",
    "reading.problems, reading.denied",
    "reads the inputs given (take_stated_inputs: a load per unit length given says it is uniform) and asks a sibling to read the values (could_read_values)"},
   {check_ends_said, "check_ends_said", "question_ends", "reading.problems, reading.denied",
    "reads nothing the steps above write; its place sets only whose reason comes first"},
-  {read_asked_words, "read_asked_words", "asked", "asked (the stage's), reading.problems",
+  {read_asked_words, "read_asked_words", "asked.clause", "asked_phrase, reading.problems",
    "the asked words, read once for score_target and the three checks after it"},
-  {score_target, "score_target", "reading.target, asked (the stage's), words", "reading.fit, common",
+  {score_target, "score_target", "reading.target, asked_phrase, asked.words", "reading.fit, common",
    "the fit of the target by the asked words (read_asked_words): its common words are what check_asked_inputs weighs inputs against"},
-  {check_asked_inputs, "check_asked_inputs", "reading.target, reading.inputs, asked (the stage's), common", "reading.problems",
+  {check_asked_inputs, "check_asked_inputs", "reading.target, reading.inputs, asked_phrase, common", "reading.problems",
    "an input named by more asked words than the target (common, score_target) and given no value (reading.inputs) is asked"},
-  {check_head, "check_head", "reading.target, asked_outputs, leading_output, reading.inputs, reading.results_given, asked (the stage's)",
+  {check_head, "check_head", "reading.target, asked.outputs, asked.leading_output, reading.inputs, reading.results_given, asked_phrase",
    "reading.problems, reading.unread_asked, reading.input_asked",
    "the head of the asked words against the result read and the inputs given; after check_asked_inputs, whose reason comes first"},
-  {check_complement, "check_complement", "reading.target, asked_outputs, reading.needs, reading.unread, words, asked (the stage's)",
+  {check_complement, "check_complement", "reading.target, asked.outputs, reading.needs, reading.unread, asked.words, asked_phrase",
    "reading.problems, reading.unread_of",
    "reads whether the reading is otherwise whole (needs, unread), so after take_stated_inputs; last of the checks of the asked words"},
-  {lead_several_results, "lead_several_results", "reading.target, asked_outputs, leading_output, reading.problems, reading.needs, reading.unread, asked",
+  {lead_several_results, "lead_several_results", "reading.target, asked.outputs, asked.leading_output, reading.problems, reading.needs, reading.unread, asked.clause",
    "reading.target, reading.problems",
    "refuses several results only of a reading with no other problem (complete()): after every check that adds one"},
-  {on_fit<read_asked_element>, "read_asked_element", "reading.target, asked", "reading.element",
+  {on_fit<read_asked_element>, "read_asked_element", "reading.target, asked.clause", "reading.element",
    "the element asked of a list of every mode, once the target is final (lead_several_results may set it)"},
 }};
 // clang-format on

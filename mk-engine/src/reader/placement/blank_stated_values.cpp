@@ -42,16 +42,16 @@ Token blank_number() { return Token{"", "", std::numeric_limits<double>::quiet_N
 
 void blank_stated_values(FitState& s) {
   const auto& t = s.tokens;
-  s.words = t;
+  s.asked.words = t;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (s.placement.used[r]) s.words[r] = blank_number();
+    if (s.placement.used[r]) s.asked.words[r] = blank_number();
     if (t[r].kind != TokenKind::Number) continue;
     std::size_t span = 0;
     if (r + 1 < t.size() && t[r + 1].text == "%")
       span = 1;
     else if (const auto u = read_unit_after(t, r))
       span = u->tokens;
-    for (std::size_t k = r + 1; k <= r + span; ++k) s.words[k] = blank_number();
+    for (std::size_t k = r + 1; k <= r + span; ++k) s.asked.words[k] = blank_number();
   }
 }
 

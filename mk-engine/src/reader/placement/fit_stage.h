@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "asked/asked_clause.h"
 #include "candidates/reading.h"
 #include "index/question_index.h"
 #include "pack/model.h"
@@ -40,26 +41,8 @@ struct FitState {
   const ValuePhrases& phrases;  // the words bound to each stated value, read once per question
   const CapabilityTexts& texts;  // the words of the procedure's own texts
   Placement placement;  // the placement stage's (placement.h)
-  // The folded words of the noun phrase the question asks for, read before the numbers are placed:
-  // they name the result, not a value they stand near ("the hoop stress in a cylinder of 500 mm radius").
-  WordSet asked_words;
+  AskedState asked;     // what the question asks of the capability (asked_clause.h)
   CandidateReading reading;
-  // The question as words: the tokens with every stated value, its symbol and "=", and the unit
-  // or "%" written after any number turned into blank numbers, so no part of a value is read
-  // as a word of what is asked.
-  std::vector<Token> words;
-  // Where the question says what it asks of this capability (where_asked, asked_clause.h): read
-  // once the stated values are blanked.
-  std::optional<std::vector<Token>> asked;
-  std::optional<std::vector<Token>> may_ask;  // the words the asked clause is looked for in, read once
-  std::pair<std::size_t, std::size_t> asked_span;  // its place in `words`
-  // The outputs asked for when the question asks for several at once (then there is no target).
-  std::vector<std::string> asked_outputs;
-  std::optional<std::string> leading_output;  // the one of those the answer leads with
-  // The words of the asked result and those of every quantity of the capability, read once the
-  // result is read, for the checks of the asked words (asked_checks.cpp).
-  std::optional<WordSet> own_result_words, quantity_words;
-  std::optional<WordSet> own_words;  // the capability's own words (asked_checks.cpp)
 };
 
 // The words of an input or an output of the procedure being read, as input_words and output_words

@@ -55,9 +55,9 @@ bool glued_to_a_name(const std::vector<Token>& t, std::size_t r) {
 // a word of an input of the capability, or a measure word, with at most "=" or ":" between.
 bool labelled_before(const FitState& s, const WordSet& input_vocabulary, std::size_t r) {
   std::size_t p = r;
-  while (p > 0 && (s.words[p - 1].text == "=" || s.words[p - 1].text == ":")) --p;
-  if (p == 0 || s.words[p - 1].kind != TokenKind::Word) return false;
-  std::vector<ContextWord> label = context_words(s.words, p, 0, p - 1, p);
+  while (p > 0 && (s.asked.words[p - 1].text == "=" || s.asked.words[p - 1].text == ":")) --p;
+  if (p == 0 || s.asked.words[p - 1].kind != TokenKind::Word) return false;
+  std::vector<ContextWord> label = context_words(s.asked.words, p, 0, p - 1, p);
   if (label.empty()) return false;
   add_measure_nouns(s.index.words.measures, label);
   for (const ContextWord& w : label)
@@ -98,17 +98,17 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
     std::size_t opener = right;
     bool labelled = true;  // only words since the first value
     for (std::size_t p = gap; p < right && p <= gap + kMaxLabelWords; ++p) {
-      if (opens_next_value(s.words[p]) || (labelled && p > gap && p + 1 == right && s.words[p].lower == "at")) {
+      if (opens_next_value(s.asked.words[p]) || (labelled && p > gap && p + 1 == right && s.asked.words[p].lower == "at")) {
         opener = p;
         break;
       }
-      labelled = labelled && s.words[p].kind == TokenKind::Word;
+      labelled = labelled && s.asked.words[p].kind == TokenKind::Word;
     }
     if (opener > gap && opener < right && opener + 1 == right) bounds[k + 1].first = right;
     bool label_only = right - gap <= kMaxLabelWords;
     for (std::size_t p = gap; p < right; ++p)
-      label_only = label_only && s.words[p].kind == TokenKind::Word && !ends_value_words(s.words[p]) &&
-                   !is_stop_word(fold_word(bare_lower(s.words[p])));
+      label_only = label_only && s.asked.words[p].kind == TokenKind::Word && !ends_value_words(s.asked.words[p]) &&
+                   !is_stop_word(fold_word(bare_lower(s.asked.words[p])));
     if (!label_only) continue;
     if (!vocabulary) vocabulary = number_input_vocabulary(s);
     if (labelled_before(s, *vocabulary, left))
@@ -130,8 +130,8 @@ bool names_wall(const FitState& s, const std::vector<ContextWord>& written, std:
   const MeasureWords& m = s.index.words.measures;
   if (std::any_of(written.begin(), written.end(), [&](const ContextWord& w) { return m.wall.contains(w.word); }))
     return true;
-  if (after >= s.words.size() || s.words[after].kind != TokenKind::Word) return false;
-  const auto nouns = m.nouns_of.find(fold_word(bare_lower(s.words[after])));
+  if (after >= s.asked.words.size() || s.asked.words[after].kind != TokenKind::Word) return false;
+  const auto nouns = m.nouns_of.find(fold_word(bare_lower(s.asked.words[after])));
   return nouns != m.nouns_of.end() &&
          std::any_of(nouns->second.begin(), nouns->second.end(), [&](const std::string& n) { return m.wall.contains(n); });
 }
@@ -139,7 +139,7 @@ bool names_wall(const FitState& s, const std::vector<ContextWord>& written, std:
 // "web 280 mm deep": the part a measure word after a value says the value measures, folded; empty
 // when the value is not written so.
 std::string measured_part(const FitState& s, std::size_t r, std::size_t span) {
-  const auto& w = s.words;
+  const auto& w = s.asked.words;
   if (r == 0 || r + span + 1 >= w.size() || !is_size_token(s.index.words.measures, w[r + span + 1])) return {};
   const Token& part = w[r - 1];
   if (part.kind != TokenKind::Word || is_size_token(s.index.words.measures, part)) return {};
@@ -160,7 +160,7 @@ struct SharedSubject {
 SharedSubject shared_subject(const FitState& s, const std::vector<std::size_t>& positions,
                              const std::vector<ContextBounds>& bounds, std::size_t k) {
   if (k == 0) return {};
-  const auto& w = s.words;
+  const auto& w = s.asked.words;
   std::size_t p = positions[k];
   for (std::size_t label = 0; label < kMaxLabelWords && p > 0 && is_size_token(s.index.words.measures, w[p - 1]); ++label) --p;
   if (p == 0 || w[p - 1].lower != "and") return {};
@@ -474,16 +474,16 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     if (!f.unit && !f.percent && after_symbol) f.unit = unit_after_symbol_chain(s, r);
     if (const auto second = size_pair_second(s, r); !f.unit && !f.percent && second)
       f.unit = read_unit_after(t, *second);
-    f.context = context_words(s.words, r, span, after_symbol ? r - 1 : bounds[k].first, bounds[k].last);
+    f.context = context_words(s.asked.words, r, span, after_symbol ? r - 1 : bounds[k].first, bounds[k].last);
     if (std::string noun = noun_set_off_before(t, r); !noun.empty()) f.context.insert(f.context.begin(), {std::move(noun), 1.0f});
     add_usual_letter_words(s, r, f.context);
     f.sized_label = add_sized_symbol_words(s, r, f.context);
     f.part = measured_part(s, r, span);
     f.segment = segments[r];
-    f.parts = !f.part.empty() && s.words[r - 1].lower != f.part;
+    f.parts = !f.part.empty() && s.asked.words[r - 1].lower != f.part;
     SharedSubject subject = shared_subject(s, positions, bounds, k);
     for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
-    if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.index.words.measures, s.words[r + span + 1])) f.part = subject.part;
+    if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.index.words.measures, s.asked.words[r + span + 1])) f.part = subject.part;
     f.size = size_noun_after(s.index.words.measures, t, r + span + 1);
     if (f.size == SizeName::None) f.size = size_shared_with_next(s.index.words.measures, t, r + span + 1);
     if (f.size == SizeName::None) f.size = size_name(s.index.words.measures, f.context);
@@ -515,11 +515,11 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.interface = f.unit && f.unit->unit.dim == kLengthDimension && f.size != SizeName::None &&
                   sizes_the_interface(s, f);
     if (f.interface) f.context.push_back({s.index.words.fits.interface, kInterfaceWeight});
-    if (has_position && f.unit) f.point = question_point(s.index.words.points, s.words, r, span);
+    if (has_position && f.unit) f.point = question_point(s.index.words.points, s.asked.words, r, span);
     // The words naming the point a number is measured from say where it is measured from, not
     // what it is: "0.4 m from the free end" is no free-end quantity.
     if (f.point) {
-      f.context = context_words(s.words, r, span, bounds[k].first, std::min(bounds[k].last, f.point->from));
+      f.context = context_words(s.asked.words, r, span, bounds[k].first, std::min(bounds[k].last, f.point->from));
       add_measure_nouns(s.index.words.measures, f.context);
     }
     out.push_back(std::move(f));

@@ -338,7 +338,7 @@ void pair_each_part(FitState& s, const std::vector<FreeNumber>& numbers, const s
     }
     const Token& t = s.tokens[f.token];
     s.reading.notes.push_back(symbols + t.text + (f.unit ? " " + f.unit->text : "") + ": the question gives one value for the " +
-                              s.words[f.token - 1].text);
+                              s.asked.words[f.token - 1].text);
     std::erase(a.rows_left, r);
     return;
   }

@@ -288,10 +288,10 @@ void place_numbers(FitState& s) {
   const NounPhrase asked_for = asked_phrase(s.index.words, asked_clause(s));
   for (const std::vector<std::string>* part : {&asked_for.head, &asked_for.complement})
     for (const std::string& w : *part) {
-      s.asked_words.insert(fold_word(w));
-      for (std::string& piece : piece_words(w)) s.asked_words.insert(fold_word(piece));
+      s.asked.noun_words.insert(fold_word(w));
+      for (std::string& piece : piece_words(w)) s.asked.noun_words.insert(fold_word(piece));
     }
-  const WordSet& asked = s.asked_words;
+  const WordSet& asked = s.asked.noun_words;
   const std::vector<FreeNumber> numbers = free_numbers(s);
   std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placement.placed);
   std::erase(inputs, position_at_midspan(s));

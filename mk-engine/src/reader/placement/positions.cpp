@@ -301,7 +301,7 @@ void read_positions(FitState& s) {
     if (placed == s.placement.placed.end() || at == s.placement.value_at.end() || s.placement.from_turning_point.contains(in.symbol)) continue;
     const auto own = input_points(in);
     if (!own) continue;
-    const auto q = question_point(pw, s.words, at->second, unit_tokens_after(s.tokens, at->second));
+    const auto q = question_point(pw, s.asked.words, at->second, unit_tokens_after(s.tokens, at->second));
     if (!q) continue;
     const PointRelation r = point_relation(pw, *q, in);
     if (r == PointRelation::Same) continue;

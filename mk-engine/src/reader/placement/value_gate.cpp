@@ -128,7 +128,7 @@ bool is_plain_count(const FitState& s, const InputSpec& in) {
 
 bool says_nothing_of_quantity(const FitState& s, const std::string& word, const InputSpec* in) {
   const ModelWords& words = s.index.words;
-  if (s.texts.name_word_set.contains(word) || s.texts.part_nouns.contains(word) || s.asked_words.contains(word))
+  if (s.texts.name_word_set.contains(word) || s.texts.part_nouns.contains(word) || s.asked.noun_words.contains(word))
     return true;
   if (words.neutral.contains(word) || words.verbs.contains(word) || is_times_sign(word) ||
       num::starts_with_number_word(word) || is_thread_name(words, word))
@@ -267,7 +267,7 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
   if (!phrase.quantities.empty()) first = std::min(first, phrase.first), last = std::max(last, phrase.last);
   // the words that ask for the result, before the value's own, are not quoted
   for (const WordPiece& piece : phrase.own)
-    if (piece.token > value || !s.asked_words.contains(piece.word) || first < value)
+    if (piece.token > value || !s.asked.noun_words.contains(piece.word) || first < value)
       first = std::min(first, piece.token), last = std::max(last, piece.token);
   // "6 kN (factored)": a remark's closing mark goes with it
   const auto opens_remark = [&](std::size_t p) { return s.tokens[p].kind == TokenKind::Symbol && s.tokens[p].text == "("; };
