@@ -95,7 +95,7 @@ void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure&
 void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const OutputSpec& o) {
   const InputSpec* at = position_at_midspan(s);
   if (!at || (s.reading.target ? s.reading.target : s.asked.leading_output) != o.symbol) return;
-  const PointWords& pw = s.index.words.points;
+  const PointWords& pw = s.subject.index.words.points;
   const std::vector<std::string> position = index_words(meaning_without_default(at->meaning));
   bool under_the_load = false;
   for (const std::string& w : index_words(o.meaning)) {
@@ -109,18 +109,18 @@ void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const Out
     own.insert(first);
     own.insert(second);
   }
-  const auto ends = s.index.ends_of(s.procedure.key);
+  const auto ends = s.subject.index.ends_of(s.subject.procedure.key);
   if (!ends || ends->first != ends->second) return;
-  const std::vector<std::string>& largest = s.index.words.largest_at.largest;
+  const std::vector<std::string>& largest = s.subject.index.words.largest_at.largest;
   own.insert(largest.begin(), largest.end());
 }
 namespace {
 
 const WordSet& capability_own_words(FitState& s) {
   if (!s.asked.own_words) {
-    s.asked.own_words = s.texts.own_words;
-    for (const OutputTexts& o : s.texts.outputs) s.asked.own_words->insert(o.largest.begin(), o.largest.end());
-    for (const OutputSpec& o : s.procedure.outputs)
+    s.asked.own_words = s.subject.texts.own_words;
+    for (const OutputTexts& o : s.subject.texts.outputs) s.asked.own_words->insert(o.largest.begin(), o.largest.end());
+    for (const OutputSpec& o : s.subject.procedure.outputs)
       if (is_asked_output(s, o)) add_words_of_the_load_at_midspan(s, *s.asked.own_words, o);
   }
   return *s.asked.own_words;
@@ -136,8 +136,8 @@ bool result_named_and_values_read(const FitState& s) {
 // Whether the word names the end an asked output is at ("right" of the reaction at B): a word of
 // where the result is, read as such.
 bool says_the_asked_end(const FitState& s, std::string_view word) {
-  for (const OutputSpec& o : s.procedure.outputs)
-    if (is_asked_output(s, o) && names_the_end_of(s.index.words, o, word)) return true;
+  for (const OutputSpec& o : s.subject.procedure.outputs)
+    if (is_asked_output(s, o) && names_the_end_of(s.subject.index.words, o, word)) return true;
   return false;
 }
 
@@ -183,19 +183,19 @@ void add_kind_words(const Model& model, const AskedWords& asked, WordSet& words,
 // meaning and symbol, of its kind, and the capability's name, topic and keywords.
 const WordSet& asked_result_own_words(FitState& s) {
   if (s.asked.own_result_words) return *s.asked.own_result_words;
-  const Procedure& p = s.procedure;
-  WordSet own = s.texts.name_word_set;
-  add_vibration_words(s.index.words.vibration, own, p);
-  own.insert(s.texts.direction_words.begin(), s.texts.direction_words.end());  // "along its length"
-  own.insert(s.texts.topic_words.begin(), s.texts.topic_words.end());
-  own.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
+  const Procedure& p = s.subject.procedure;
+  WordSet own = s.subject.texts.name_word_set;
+  add_vibration_words(s.subject.index.words.vibration, own, p);
+  own.insert(s.subject.texts.direction_words.begin(), s.subject.texts.direction_words.end());  // "along its length"
+  own.insert(s.subject.texts.topic_words.begin(), s.subject.texts.topic_words.end());
+  own.insert(s.subject.texts.keyword_words.begin(), s.subject.texts.keyword_words.end());
   for (const OutputSpec& o : p.outputs)
     if (is_asked_output(s, o)) {
       const WordSet& words = output_words(s, o, true);
       own.insert(words.begin(), words.end());
-      const WordSet& largest = s.texts.of(p, o).largest;  // "max" of a cantilever's tip deflection
+      const WordSet& largest = s.subject.texts.of(p, o).largest;  // "max" of a cantilever's tip deflection
       own.insert(largest.begin(), largest.end());
-      add_kind_words(s.model, s.index.words.asked, own, o);
+      add_kind_words(s.subject.model, s.subject.index.words.asked, own, o);
       add_words_of_the_load_at_midspan(s, own, o);
     }
   return *(s.asked.own_result_words = std::move(own));
@@ -212,9 +212,9 @@ const WordSet& capability_quantity_words(FitState& s) {
     for (const std::string& w : head)
       for (const std::string& part : hyphen_parts(w)) words.insert(part);
   };
-  for (const OutputTexts& o : s.texts.outputs) add_head(o.head);
-  for (const InputSpec& in : s.procedure.inputs) {
-    add_head(s.texts.of(s.procedure, in).head);
+  for (const OutputTexts& o : s.subject.texts.outputs) add_head(o.head);
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    add_head(s.subject.texts.of(s.subject.procedure, in).head);
     add_symbol_pieces(words, in.symbol);
   }
   return *(s.asked.quantity_words = std::move(words));
@@ -244,16 +244,16 @@ bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view w
 // ("the wrench torque", "the tooth root", "the restraining moment") describes the result or the
 // object, and is no reason to refuse a result read.
 bool names_another_quantity(FitState& s, std::string_view word) {
-  if (is_own_word(s.index.words, asked_result_own_words(s), word) || in_word_list(word, LEAD_FILLER_WORDS)) return false;
-  return has_word_form(s.index.words, capability_quantity_words(s), word) ||
-         has_word_form(s.index.words, s.index.quantity_words, word) || s.index.words.asked.other_quantities.contains(word);
+  if (is_own_word(s.subject.index.words, asked_result_own_words(s), word) || in_word_list(word, LEAD_FILLER_WORDS)) return false;
+  return has_word_form(s.subject.index.words, capability_quantity_words(s), word) ||
+         has_word_form(s.subject.index.words, s.subject.index.quantity_words, word) || s.subject.index.words.asked.other_quantities.contains(word);
 }
 namespace {
 
 // The folded head words of the asked phrase.
 WordSet asked_head_words(FitState& s) {
   WordSet head;
-  for (const std::string& w : asked_words(s.index.words, asked_clause(s)))
+  for (const std::string& w : asked_words(s.subject.index.words, asked_clause(s)))
     for (const std::string& part : hyphen_parts(w)) head.insert(part);
   return head;
 }
@@ -295,7 +295,7 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   const bool read = result_read(s);
-  const std::string own_shape = own_shape_letter(s.procedure);
+  const std::string own_shape = own_shape_letter(s.subject.procedure);
   for (std::size_t i = verb; i < end && i < words.size(); ++i) {
     const Token& t = words[i];
     if (in_wanted_unit(i)) continue;
@@ -312,7 +312,7 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
     if (t.kind != TokenKind::Word) continue;
     if (!own_shape.empty() && shape_letter(t.lower) == own_shape) continue;  // "I-beam" names the I-section
     if (i + 1 < end && i + 1 < words.size() && words[i + 1].kind == TokenKind::Word &&
-        names_support_of(s.index.words.support, bare_lower(t), bare_lower(words[i + 1])))
+        names_support_of(s.subject.index.words.support, bare_lower(t), bare_lower(words[i + 1])))
       continue;
     const bool capitals = written_in_capitals(t.text);
     if (says_the_asked_end(s, fold_word(split_pieces(t.lower, '-').front()))) continue;  // "right-hand"
@@ -323,11 +323,11 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
       const bool root_of_a_place =
           p == ROOT_WORD && !(i > 0 && in_word_list(bare_lower(words[i - 1]), ROOT_POWERS));
       const bool arithmetic = in_word_list(p, ARITHMETIC_WORDS) && !root_of_a_place;
-      const bool asked = capitals || arithmetic || is_rare(s.index, p, rarity);
-      if (!asked || doc_has_word_form(s.index, doc, p) || abbreviates_own_words(s.index, doc, p)) continue;
+      const bool asked = capitals || arithmetic || is_rare(s.subject.index, p, rarity);
+      if (!asked || doc_has_word_form(s.subject.index, doc, p) || abbreviates_own_words(s.subject.index, doc, p)) continue;
       if (descriptive_ok && !capitals && !arithmetic && !head.contains(p)) continue;
       if (read && !arithmetic && !names_another_quantity(s, p)) continue;
-      if (read && names_the_largest(s.index.words, p)) continue;  // the asked head's check says it
+      if (read && names_the_largest(s.subject.index.words, p)) continue;  // the asked head's check says it
       asks_about(s, written);
       return true;
     }
@@ -336,10 +336,10 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
 }
 
 std::vector<std::string> sibling_keys(const FitState& s) {
-  if (const auto held = s.index.siblings.find(s.procedure.key);
-      held != s.index.siblings.end() && s.index.texts_of(s.procedure))
+  if (const auto held = s.subject.index.siblings.find(s.subject.procedure.key);
+      held != s.subject.index.siblings.end() && s.subject.index.texts_of(s.subject.procedure))
     return held->second;
-  return procedure_siblings(s.index, s.procedure);
+  return procedure_siblings(s.subject.index, s.subject.procedure);
 }
 }  // namespace
 
@@ -355,8 +355,8 @@ bool is_choice_word(const Procedure& p, std::string_view word) {
 
 // The first input whose words hold the word ("tight" of the allowable tight-side tension).
 const InputSpec* input_with_word(const FitState& s, std::string_view word) {
-  for (const InputSpec& in : s.procedure.inputs)
-    if (has_word_form(s.index.words, input_words(s, in), word)) return &in;
+  for (const InputSpec& in : s.subject.procedure.inputs)
+    if (has_word_form(s.subject.index.words, input_words(s, in), word)) return &in;
   return nullptr;
 }
 
@@ -367,10 +367,10 @@ bool is_given(const FitState& s, const InputSpec& in) {
 
 // Whether the word is the model's abbreviation of words that each say the asked result ("fos").
 bool abbreviates_asked_words(const FitState& s, const WordSet& own, std::string_view word) {
-  for (const Abbreviation& a : s.index.words.abbreviations)
+  for (const Abbreviation& a : s.subject.index.words.abbreviations)
     if (a.written == word)
       return std::all_of(a.words.begin(), a.words.end(),
-                         [&](const std::string& w) { return is_own_word(s.index.words, own, fold_word(w)); });
+                         [&](const std::string& w) { return is_own_word(s.subject.index.words, own, fold_word(w)); });
   return false;
 }
 
@@ -385,7 +385,7 @@ bool is_asked_output(const FitState& s, const OutputSpec& out) {
 }
 
 void check_asked_part(FitState& s, float rarity) {
-  const auto doc = document_of(s.index, s.procedure.key);
+  const auto doc = document_of(s.subject.index, s.subject.procedure.key);
   if (!doc) return;
   const WordSet& own = capability_own_words(s);
   // Inside the words that ask, a word in capitals is checked as any asked word is (check_asked_span).
@@ -396,7 +396,7 @@ void check_asked_part(FitState& s, float rarity) {
     if (t.kind != TokenKind::Word || !written_in_capitals(t.text) || own.contains(t.lower)) continue;
     if (result_read(s) && i >= asked_from && i < asked_to) continue;
     const std::string w = fold_word(t.lower);
-    if (s.index.idf.contains(w) && !doc_has_word_form(s.index, *doc, w) && !abbreviates_own_words(s.index, *doc, w)) {
+    if (s.subject.index.idf.contains(w) && !doc_has_word_form(s.subject.index, *doc, w) && !abbreviates_own_words(s.subject.index, *doc, w)) {
       asks_about(s, t.lower);
       return;
     }
@@ -420,17 +420,17 @@ std::optional<std::string> first_said(const ModelWords& model_words, const WordS
 // this one tells itself from it. Words of the asked quantity ("first" of "first critical speed")
 // say what is asked, not what it is of.
 bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
-  const auto variants = s.index.variants.find(s.procedure.key);
-  if (variants == s.index.variants.end()) return false;
+  const auto variants = s.subject.index.variants.find(s.subject.procedure.key);
+  if (variants == s.subject.index.variants.end()) return false;
   const WordSet asked = asked_head_words(s);
   for (const Variant& other : variants->second) {
     std::vector<std::string> theirs = other.theirs;
     std::erase_if(theirs, [&](const std::string& w) { return asked.contains(w); });
-    const std::optional<std::string> said = first_said(s.index.words, question_word_set, theirs);
-    if (!said || first_said(s.index.words, question_word_set, other.ours)) continue;
+    const std::optional<std::string> said = first_said(s.subject.index.words, question_word_set, theirs);
+    if (!said || first_said(s.subject.index.words, question_word_set, other.ours)) continue;
     // A variant that could not read the values stated could not read the question: its word then
     // describes the object ("a rotating shaft" of a Goodman check that gives sa and sm).
-    const Procedure* variant = find_by(s.model.procedures, &Procedure::name, other.name);
+    const Procedure* variant = find_by(s.subject.model.procedures, &Procedure::name, other.name);
     if (variant && !could_read_values(s, *variant)) continue;
     s.reading.problems.push_back("the question says '" + *said + "', which tells " + other.name +
                                  " from this capability");
@@ -447,29 +447,29 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
   check_section_shape(s, question_word_set);
   // "an encastre beam": ends the question holds the member by, this capability's and not the
   // sibling's, tell the two apart whatever name the question gives them
-  const bool own_ends_said = ends && s.index.ends_of(s.procedure.key) == ends;
+  const bool own_ends_said = ends && s.subject.index.ends_of(s.subject.procedure.key) == ends;
   if (check_contradicting_words(s, question_word_set)) return;
   const std::vector<std::string> siblings = sibling_keys(s);
   if (siblings.size() < 2) return;
-  const WordSet& own = s.texts.distinctive_name_words;
+  const WordSet& own = s.subject.texts.distinctive_name_words;
   std::size_t looked = 0;
   for (const std::string& key : siblings) {
-    if (key == s.procedure.key) continue;
+    if (key == s.subject.procedure.key) continue;
     if (looked++ == kMaxSiblings) return;
-    const Procedure* other = s.index.procedure(s.model, key);
+    const Procedure* other = s.subject.index.procedure(s.subject.model, key);
     if (!other) continue;
     std::optional<CapabilityTexts> read_texts;
-    const CapabilityTexts& other_texts = texts_for(s.index, *other, read_texts);
+    const CapabilityTexts& other_texts = texts_for(s.subject.index, *other, read_texts);
     const WordSet& theirs = other_texts.distinctive_name_words;
     std::vector<std::string> differing;
     for (const std::string& w : own)
       if (theirs.empty() || !theirs.contains(w)) differing.push_back(w);
     if (differing.empty()) continue;
     std::sort(differing.begin(), differing.end());
-    const std::optional<EndPair> other_ends = s.index.ends_of(key);
+    const std::optional<EndPair> other_ends = s.subject.index.ends_of(key);
     bool said = said_by_shape_letter(s, other_texts) || (own_ends_said && other_ends && other_ends != ends);
     for (const std::string& w : differing)
-      said = said || has_word_form(s.index.words, question_word_set, w) || said_by_abbreviation(s.index.words, question_word_set, w);
+      said = said || has_word_form(s.subject.index.words, question_word_set, w) || said_by_abbreviation(s.subject.index.words, question_word_set, w);
     if (said) continue;
     // A sibling that could not read the values stated ("vertices" for a composite of rectangles)
     // could not read the question: this capability need not be told from it.
@@ -482,7 +482,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
 
 AskedPhrase read_asked_phrase(FitState& s) {
   AskedPhrase asked;
-  NounPhrase np = asked_phrase(s.index.words, asked_clause(s));
+  NounPhrase np = asked_phrase(s.subject.index.words, asked_clause(s));
   asked.head = std::move(np.head);
   asked.complement = std::move(np.complement);
   asked.complement_is_place = in_word_list(np.opener, PLACE_COMPLEMENT_OPENERS);
@@ -503,7 +503,7 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
   WordSet head;
   for (const std::string& w : asked.head) add_distinctive_word(head, w);
   const WordSet& named = asked.complement_is_place ? head : asked.words;
-  for (const InputSpec& in : s.procedure.inputs)
+  for (const InputSpec& in : s.subject.procedure.inputs)
     if (!given(in) && count_common_words(input_words(s, in), named) > common) {
       s.reading.problems.push_back("the asked quantity is the input " + in.symbol);
       return;
@@ -515,15 +515,15 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   // With the result read, a word of what it is of refuses only when it names another quantity:
   // "the tension in the left wire" is the tension in a cable, "of a steel bracket" the stress.
   const bool read = result_read(s);
-  const Procedure& p = s.procedure;
+  const Procedure& p = s.subject.procedure;
   WordSet result = capability_own_words(s);
-  result.insert(s.texts.name_words.begin(), s.texts.name_words.end());
+  result.insert(s.subject.texts.name_words.begin(), s.subject.texts.name_words.end());
   for (const OutputSpec& o : p.outputs) {
     const WordSet& words = output_words(s, o, false);
     result.insert(words.begin(), words.end());
   }
-  for (const InputTexts& in : s.texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
-  result.insert(s.texts.keyword_words.begin(), s.texts.keyword_words.end());
+  for (const InputTexts& in : s.subject.texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
+  result.insert(s.subject.texts.keyword_words.begin(), s.subject.texts.keyword_words.end());
   const std::string own_shape = own_shape_letter(p);
   WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
   for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i) wanted_unit.insert(bare_lower(s.asked.words[i]));
@@ -536,11 +536,11 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
     }
     for (const std::string& part : hyphen_parts(word)) {
       if (is_stop_word(part) || is_list_noun(part)) continue;
-      if (s.index.words.unknown_units.contains(word)) break;  // "in psi": the unit wanted, read as unknown
+      if (s.subject.index.words.unknown_units.contains(word)) break;  // "in psi": the unit wanted, read as unknown
       any_word = any_word || part.size() > 1;  // a lone letter names an axis or a point, not a thing
       // "about the pivot": a word may stand in for one of the capability's ("point")
-      const std::vector<std::string> forms = asked_forms(s.index.words, part);
-      if (has_word_form(s.index.words, result, part) ||
+      const std::vector<std::string> forms = asked_forms(s.subject.index.words, part);
+      if (has_word_form(s.subject.index.words, result, part) ||
           std::ranges::any_of(forms, [&](const std::string& f) { return result.contains(f); })) {
         any_own = true;
         continue;
@@ -554,7 +554,7 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   // A result read among values it cannot place, of a thing no word of the capability names ("the
   // throat of a fillet weld"), is not read as this capability's result.
   if (read && any_word && !any_own) {
-    say_asked_unread(s.reading, s.index.words, asked.head);
+    say_asked_unread(s.reading, s.subject.index.words, asked.head);
     s.reading.unread_of = joined(asked.complement, " ");
   }
 }

@@ -112,8 +112,8 @@ std::optional<Span> clause_after_title(const QuestionIndex& index, const Procedu
 // which result is asked even when the reading took them as the part's name.
 std::vector<Token> with_part_labels(const FitState& s) {
   std::vector<Token> words = s.asked.words;
-  for (std::size_t i = 0; i < words.size() && i < s.tokens.size(); ++i)
-    if (words[i].kind == TokenKind::Number && words[i].text.empty() && is_part_label(s.tokens, i)) words[i] = s.tokens[i];
+  for (std::size_t i = 0; i < words.size() && i < s.subject.tokens.size(); ++i)
+    if (words[i].kind == TokenKind::Number && words[i].text.empty() && is_part_label(s.subject.tokens, i)) words[i] = s.subject.tokens[i];
   return words;
 }
 
@@ -211,9 +211,9 @@ bool written_at(const std::vector<Token>& tokens, std::size_t at, const std::vec
 // "ground surface", "axial loading": a choice the question states, with its input's noun after it,
 // is written as commas, so that each word keeps its place.
 std::vector<Token> with_stated_choices_blanked(const FitState& s, std::vector<Token> tokens) {
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     if (in.choices.empty()) continue;
-    const std::vector<std::string>& meaning = s.texts.of(s.procedure, in).meaning_words;
+    const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning_words;
     for (const std::string& choice : in.choices) {
       const std::vector<Token> words = tokenize(choice);
       for (std::size_t at = 0; at < tokens.size(); ++at) {
@@ -233,7 +233,7 @@ std::vector<Token> with_stated_choices_blanked(const FitState& s, std::vector<To
 // the question states asks for nothing.
 const std::vector<Token>& words_that_may_ask(FitState& s) {
   if (!s.asked.may_ask)
-    s.asked.may_ask = with_stated_choices_blanked(s, with_stated_zeros_blanked(s.index.words, with_part_labels(s)));
+    s.asked.may_ask = with_stated_choices_blanked(s, with_stated_zeros_blanked(s.subject.index.words, with_part_labels(s)));
   return *s.asked.may_ask;
 }
 }  // namespace
@@ -245,7 +245,7 @@ void ask_in(FitState& s, Span span) {
 }
 
 const std::vector<Token>& asked_clause(FitState& s) {
-  if (!s.asked.clause) ask_in(s, where_asked(s.index, s.procedure, words_that_may_ask(s)));
+  if (!s.asked.clause) ask_in(s, where_asked(s.subject.index, s.subject.procedure, words_that_may_ask(s)));
   return *s.asked.clause;
 }
 

@@ -35,7 +35,7 @@ bool holds_a_sign_of(const ModelWords& words, const std::vector<std::string>& he
 // "the max deflection" read as a result the capability does not say is the largest.
 std::string largest_not_given(const FitState& s, const AskedPhrase& asked) {
   std::string read;
-  for (const OutputSpec& o : s.procedure.outputs)
+  for (const OutputSpec& o : s.subject.procedure.outputs)
     if (is_asked_output(s, o)) read += (read.empty() ? "" : ", ") + o.symbol + " (" + o.meaning + ")";
   return "the question asks for the " + joined(asked.head, " ") + ", and this capability does not say that " + read +
          " is the largest";
@@ -58,12 +58,12 @@ InputAsked input_the_head_names(const FitState& s, const AskedPhrase& asked) {
   if (pieces.size() < 2) return {};
   for (std::size_t from = 0; from + 2 <= pieces.size(); ++from) {
     std::vector<std::string> run(pieces.begin() + static_cast<std::ptrdiff_t>(from), pieces.end());
-    if (std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputSpec& o) {
-          return phrase_found(run, s.texts.of(s.procedure, o).meaning_words);
+    if (std::any_of(s.subject.procedure.outputs.begin(), s.subject.procedure.outputs.end(), [&](const OutputSpec& o) {
+          return phrase_found(run, s.subject.texts.of(s.subject.procedure, o).meaning_words);
         }))
       return {};
-    for (const InputSpec& in : s.procedure.inputs)
-      if (phrase_found(run, s.texts.of(s.procedure, in).meaning_words) && !is_given(s, in)) return {&in, std::move(run)};
+    for (const InputSpec& in : s.subject.procedure.inputs)
+      if (phrase_found(run, s.subject.texts.of(s.subject.procedure, in).meaning_words) && !is_given(s, in)) return {&in, std::move(run)};
   }
   return {};
 }
@@ -71,7 +71,7 @@ InputAsked input_the_head_names(const FitState& s, const AskedPhrase& asked) {
 
 
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
-  const Procedure& p = s.procedure;
+  const Procedure& p = s.subject.procedure;
   // With no result given to ask it backwards from, an input asked is no result of this capability.
   if (InputAsked in = input_the_head_names(s, asked); in.input && s.reading.results_given == 0) {
     s.reading.problems.push_back("the asked '" + joined(asked.head, " ") + "' is the input " + in.input->symbol +
@@ -98,14 +98,14 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     const std::string f = fold_word(word);
     if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
     if (result_read && (asked_symbols.contains(f) || is_unit_word(word))) continue;
-    if (i + 1 < asked.head.size() && names_support_of(s.index.words.support, word, asked.head[i + 1])) continue;
+    if (i + 1 < asked.head.size() && names_support_of(s.subject.index.words.support, word, asked.head[i + 1])) continue;
     if (says_the_asked_end(s, fold_word(split_pieces(word, '-').front()))) continue;  // "right-hand"
     if (result_read && abbreviates_asked_words(s, own, f)) continue;  // "FS" of a factor of safety
     if (text::count_chars(f) < kWordChars) {
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
       return;
     }
-    if (!result_read || is_own_word(s.index.words, own, f) || is_choice_word(p, f)) continue;
+    if (!result_read || is_own_word(s.subject.index.words, own, f) || is_choice_word(p, f)) continue;
     if (in_word_list(f, LEAD_FILLER_WORDS)) continue;  // "torque needed": a filler after the noun
     if (word.find('-') != std::string::npos) {
       bool harmless = true;
@@ -116,23 +116,23 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     if (!names_another_quantity(s, f)) continue;
     // "the largest compressive stress": a word of one sign that the asked result holds tells it
     // from the result of the other sign, whose words the rest of the head may share.
-    if (holds_a_sign_of(s.index.words, asked.head, own)) continue;
+    if (holds_a_sign_of(s.subject.index.words, asked.head, own)) continue;
     WordSet other_results;
-    for (const OutputTexts& o : s.texts.outputs) other_results.insert(o.meaning_words.begin(), o.meaning_words.end());
+    for (const OutputTexts& o : s.subject.texts.outputs) other_results.insert(o.meaning_words.begin(), o.meaning_words.end());
     const InputSpec* in = input_with_word(s, f);
     // "the wall stress" of a vessel whose wall thickness is given: a word before the asked noun
     // that belongs to a stated input says where the result is, not that the input is asked.
-    if (in && i + 1 < asked.head.size() && !has_word_form(s.index.words, other_results, f) && is_given(s, *in))
+    if (in && i + 1 < asked.head.size() && !has_word_form(s.subject.index.words, other_results, f) && is_given(s, *in))
       continue;
-    if (has_word_form(s.index.words, other_results, f))
+    if (has_word_form(s.subject.index.words, other_results, f))
       s.reading.problems.push_back("the asked '" + word + "' is a word of another result of this capability");
     else if (in)
       s.reading.problems.push_back("the asked '" + word + "' is a word of the input " + in->symbol);
-    else if (names_the_largest(s.index.words, f))
+    else if (names_the_largest(s.subject.index.words, f))
       s.reading.problems.push_back(largest_not_given(s, asked));
     else {
       s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
-      say_asked_unread(s.reading, s.index.words, asked.head);
+      say_asked_unread(s.reading, s.subject.index.words, asked.head);
     }
     return;
   }

@@ -17,8 +17,8 @@ namespace mk::ask {
 void keep_asked_labels(FitState& s) {
   asked_clause(s);
   for (std::size_t i = s.asked.span.first; i < s.asked.span.second && i < s.placement.used.size(); ++i)
-    if (!s.placement.used[i] && is_part_label(s.tokens, i) &&
-        output_names_label(s.texts, bare_lower(s.tokens[i - 1]), s.tokens[i].text))
+    if (!s.placement.used[i] && is_part_label(s.subject.tokens, i) &&
+        output_names_label(s.subject.texts, bare_lower(s.subject.tokens[i - 1]), s.subject.tokens[i].text))
       s.placement.used[i] = true;
 }
 

@@ -71,9 +71,9 @@ bool is_end_noun(const ModelWords& words, const std::string& w) {
 
 void check_asked_member_place(FitState& s) {
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
-  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
+  const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
   if (!out) return;
-  const ModelWords& words = s.index.words;
+  const ModelWords& words = s.subject.index.words;
   const std::vector<Token>& t = asked_clause(s);
   // the first words of the place the asked result is said to be at: "the far end" of "... at the
   // far end?", not "both ends" of "... of a strut hinged at both ends"
@@ -83,7 +83,7 @@ void check_asked_member_place(FitState& s) {
   // the parts the results' meanings name, read only once the asked words name a part or an end
   std::optional<std::vector<int>> named_parts;
   const auto parts_named = [&]() -> const std::vector<int>& {
-    if (!named_parts) named_parts = result_parts(words.segments, s.procedure);
+    if (!named_parts) named_parts = result_parts(words.segments, s.subject.procedure);
     return *named_parts;
   };
   const auto any_part_named = [&] { return std::ranges::any_of(parts_named(), [](int part) { return part != 0; }); };
@@ -97,9 +97,9 @@ void check_asked_member_place(FitState& s) {
   };
   if (const PartNamed named = part_named_at(words.segments, t, i); named.part != 0) {
     // "segment 3" of a member in two parts; "the right part" read as a result of the left one
-    const int own_part = parts_named()[static_cast<std::size_t>(out - s.procedure.outputs.data())];
+    const int own_part = parts_named()[static_cast<std::size_t>(out - s.subject.procedure.outputs.data())];
     // "the elongation of the first segment" when the result is the whole bar's: no part's value
-    if (!any_part_named() && member_in_parts(words.segments, s.procedure) &&
+    if (!any_part_named() && member_in_parts(words.segments, s.subject.procedure) &&
         !names_a_part_noun(words.segments, out->meaning))
       elsewhere(i, i + named.length);
     if (!any_part_named() || own_part == 0 || named.part == own_part) return;

@@ -52,17 +52,17 @@ bool holds_the_middle(const PointWords& pw, const WordSet& words) {
 
 
 void check_asked_place(FitState& s) {
-  const PointWords& pw = s.index.words.points;
+  const PointWords& pw = s.subject.index.words.points;
   // several results named alike ("the deflection") are answered by the one the answer leads with
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
-  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
+  const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
   if (!out || !span_input(s)) return;
-  std::vector<std::string> place = asked_place_words(s.index.words, asked_clause(s));
+  std::vector<std::string> place = asked_place_words(s.subject.index.words, asked_clause(s));
   std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood
   if (place.empty()) return;
   const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
   const bool middle = names_the_middle(pw, place);
-  const std::string load = load_noun_in(s.index.words, place);  // "the shear just right of the first load"
+  const std::string load = load_noun_in(s.subject.index.words, place);  // "the shear just right of the first load"
   if (!fraction && !middle && load.empty()) return;
   WordSet own = word_set(index_words(out->meaning));
   add_words_of_the_load_at_midspan(s, own, *out);

@@ -64,7 +64,7 @@ bool letter_before_noun(const ModelWords& words, const std::vector<Token>& t, st
 WordSet written_shape_letters(const FitState& s) {
   WordSet letters = hyphen_leads(s.asked.words);
   for (std::size_t i = 0; i < s.asked.words.size(); ++i)
-    if (letter_before_noun(s.index.words, s.asked.words, i)) letters.insert(s.asked.words[i].lower);
+    if (letter_before_noun(s.subject.index.words, s.asked.words, i)) letters.insert(s.asked.words[i].lower);
   return letters;
 }
 
@@ -74,7 +74,7 @@ bool said_by_shape_letter(const FitState& s, const CapabilityTexts& other) {
   const WordSet asked = written_shape_letters(s);
   if (asked.empty()) return false;
   const WordSet& theirs = other.name_hyphen_leads;
-  for (const std::string& lead : s.texts.name_hyphen_leads)
+  for (const std::string& lead : s.subject.texts.name_hyphen_leads)
     if (text::count_chars(lead) == 1 && !theirs.contains(lead) && asked.contains(lead)) return true;
   return false;
 }
@@ -83,11 +83,11 @@ bool said_by_shape_letter(const FitState& s, const CapabilityTexts& other) {
 // hyphen the shape letter of another capability's name, where this capability's name has a shape
 // letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam).
 void check_shape_letter(FitState& s) {
-  const std::string own = own_shape_letter(s.procedure);
+  const std::string own = own_shape_letter(s.subject.procedure);
   for (const std::string& lead : written_shape_letters(s)) {
     if (text::count_chars(lead) != 1 || lead == own) continue;
-    for (const Procedure& other : s.model.procedures)
-      if (own_shape_letter(other) == lead && (!own.empty() || other.topic == s.procedure.topic)) {
+    for (const Procedure& other : s.subject.model.procedures)
+      if (own_shape_letter(other) == lead && (!own.empty() || other.topic == s.subject.procedure.topic)) {
         s.reading.problems.push_back("the question names the shape of another capability (" + other.name + ")");
         return;
       }
@@ -106,9 +106,9 @@ std::string shape_said(const WordSet& words, const std::vector<std::string>& sha
 // "a square bar" read by a capability of a circular section: the capability's name gives its
 // section a shape, and the question names another shape and not that one.
 void check_section_shape(FitState& s, const WordSet& question_word_set) {
-  const std::vector<std::vector<std::string>>& shapes = s.index.words.section_shapes;
+  const std::vector<std::vector<std::string>>& shapes = s.subject.index.words.section_shapes;
   const auto own = std::find_if(shapes.begin(), shapes.end(), [&](const std::vector<std::string>& shape) {
-    return !shape_said(s.texts.name_word_set, shape).empty();
+    return !shape_said(s.subject.texts.name_word_set, shape).empty();
   });
   if (own == shapes.end() || !shape_said(question_word_set, *own).empty()) return;
   for (const std::vector<std::string>& shape : shapes)
@@ -120,7 +120,7 @@ void check_section_shape(FitState& s, const WordSet& question_word_set) {
 }
 
 bool names_own_shape(const FitState& s) {
-  const std::string own = own_shape_letter(s.procedure);
+  const std::string own = own_shape_letter(s.subject.procedure);
   if (own.empty()) return false;
   return written_shape_letters(s).contains(own);
 }

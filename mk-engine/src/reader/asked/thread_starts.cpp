@@ -50,9 +50,9 @@ std::optional<StartsSaid> many_starts_said(const ThreadStartWords& words, const 
 // Whether the value at `at` is written against the input's symbol ("l = 16 mm") or after its name
 // ("a lead of 16 mm").
 bool value_named(const FitState& s, std::size_t at, const InputSpec& in, const std::string& name) {
-  if (at >= 2 && s.tokens[at - 2].text == in.symbol) return true;
+  if (at >= 2 && s.subject.tokens[at - 2].text == in.symbol) return true;
   for (std::size_t back = 1; back <= kNamedWithin && back <= at; ++back) {
-    const Token& t = s.tokens[at - back];
+    const Token& t = s.subject.tokens[at - back];
     if (t.kind != TokenKind::Word) break;
     if (fold_word(bare_lower(t)) == name) return true;
   }
@@ -62,12 +62,12 @@ bool value_named(const FitState& s, std::size_t at, const InputSpec& in, const s
 
 
 void check_thread_starts(FitState& s) {
-  const ThreadStartWords& words = s.index.words.thread_starts;
+  const ThreadStartWords& words = s.subject.index.words.thread_starts;
   const InputSpec* lead = nullptr;
-  for (const InputSpec& in : s.procedure.inputs)
+  for (const InputSpec& in : s.subject.procedure.inputs)
     if (!words.lead.empty() && meaning_without_default(in.meaning) == words.lead) lead = &in;
   if (!lead) return;
-  const std::optional<StartsSaid> said = many_starts_said(words, s.tokens);
+  const std::optional<StartsSaid> said = many_starts_said(words, s.subject.tokens);
   if (!said) return;
   // the lead given as such already counts the starts, which then say nothing more
   if (const auto at = s.placement.value_at.find(lead->symbol); at != s.placement.value_at.end() && value_named(s, at->second, *lead, words.lead)) {

@@ -80,7 +80,7 @@ std::pair<std::size_t, std::size_t> wanted_unit_tokens(const std::vector<Token>&
 
 void check_wanted_unit(FitState& s) {
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
-  const OutputSpec* out = asked ? find_output(s.procedure, *asked) : nullptr;
+  const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
   if (!out) return;
   if (const auto units = wanted_unit_not_given(*out, s.asked.words))
     s.reading.problems.push_back("the question wants the result in " + units->first + ", and this capability gives " +

@@ -16,9 +16,9 @@ namespace mk::ask {
 
 void check_whole_asked_of_each(FitState& s) {
   if (!s.reading.target || s.placement.shared_among_parts) return;
-  const OutputSpec* out = find_output(s.procedure, *s.reading.target);
+  const OutputSpec* out = find_output(s.subject.procedure, *s.reading.target);
   if (!out) return;
-  const std::vector<std::string>& whole_words = s.index.value_terms.shared.whole;
+  const std::vector<std::string>& whole_words = s.subject.index.value_terms.shared.whole;
   const auto says_whole = [&](const std::vector<std::string>& words) {
     return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return has_folded(whole_words, w); });
   };
@@ -28,10 +28,10 @@ void check_whole_asked_of_each(FitState& s) {
   // for all of them ("the force transmitted to each mount" is not one mount's). A force it gives is
   // the whole's whatever the question calls the parts ("each foot", "each isolator").
   const std::string counted = "the question asks for one of the parts it counts ('" +
-                              text_of(s.tokens, asked->first, asked->last + 1) + "'), but ";
+                              text_of(s.subject.tokens, asked->first, asked->last + 1) + "'), but ";
   bool whole = says_whole(index_words(out->meaning));
   const InputSpec* together = nullptr;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const std::vector<std::string> words = index_words(in.meaning);
     if (!says_whole(words)) continue;
     whole = whole || std::find(words.begin(), words.end(), fold_word(asked->noun)) != words.end();
@@ -43,7 +43,7 @@ void check_whole_asked_of_each(FitState& s) {
     s.reading.problems.push_back(counted + out->symbol + " is the " + out->meaning + " of them all");
     return;
   }
-  if (together && has_folded(s.index.value_terms.shared.kinds, out->kind))
+  if (together && has_folded(s.subject.index.value_terms.shared.kinds, out->kind))
     s.reading.problems.push_back(counted + "the capability takes them together (" + together->symbol + " is the " +
                                  together->meaning + "): its " + out->symbol + " is no one part's");
 }

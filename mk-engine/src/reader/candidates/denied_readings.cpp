@@ -44,19 +44,19 @@ std::optional<Dimension> input_dimension(const Model& model, const InputSpec& in
 // varying, or, of a member held at its ends, a load per unit length.
 bool is_member_load(const FitState& s, const InputSpec& in, LoadKind said) {
   if (said != LoadKind::Unsaid) return true;
-  const std::optional<Dimension> dim = input_dimension(s.model, in);
-  return dim && *dim == kForcePerLengthDimension && s.index.ends_of(s.procedure.key);
+  const std::optional<Dimension> dim = input_dimension(s.subject.model, in);
+  return dim && *dim == kForcePerLengthDimension && s.subject.index.ends_of(s.subject.procedure.key);
 }
 
 // The kinds of load the capability's inputs are, each once, in input order; a load per unit length
 // its meaning says no more of is Unsaid.
 std::vector<LoadKind> own_loads(const FitState& s) {
   std::vector<LoadKind> out;
-  const auto loads = s.index.input_loads.find(s.procedure.key);
-  if (loads == s.index.input_loads.end()) return out;
-  for (std::size_t i = 0; i < s.procedure.inputs.size() && i < loads->second.size(); ++i) {
+  const auto loads = s.subject.index.input_loads.find(s.subject.procedure.key);
+  if (loads == s.subject.index.input_loads.end()) return out;
+  for (std::size_t i = 0; i < s.subject.procedure.inputs.size() && i < loads->second.size(); ++i) {
     const LoadKind k = loads->second[i];
-    if (is_member_load(s, s.procedure.inputs[i], k) && std::ranges::find(out, k) == out.end()) out.push_back(k);
+    if (is_member_load(s, s.subject.procedure.inputs[i], k) && std::ranges::find(out, k) == out.end()) out.push_back(k);
   }
   return out;
 }
@@ -73,12 +73,12 @@ std::string loads_text(const std::vector<LoadKind>& kinds) {
 // area ("3 kPa of live load").
 WordSet load_nouns(const FitState& s) {
   WordSet out;
-  const auto loads = s.index.input_loads.find(s.procedure.key);
-  if (loads == s.index.input_loads.end()) return out;
-  for (std::size_t i = 0; i < s.procedure.inputs.size() && i < loads->second.size(); ++i)
-    if (is_member_load(s, s.procedure.inputs[i], loads->second[i]))
-      for (const std::string& w : s.texts.of(s.procedure, s.procedure.inputs[i]).head)
-        if (s.index.words.loads.kind_said(w) == LoadKind::Unsaid) out.insert(w);
+  const auto loads = s.subject.index.input_loads.find(s.subject.procedure.key);
+  if (loads == s.subject.index.input_loads.end()) return out;
+  for (std::size_t i = 0; i < s.subject.procedure.inputs.size() && i < loads->second.size(); ++i)
+    if (is_member_load(s, s.subject.procedure.inputs[i], loads->second[i]))
+      for (const std::string& w : s.subject.texts.of(s.subject.procedure, s.subject.procedure.inputs[i]).head)
+        if (s.subject.index.words.loads.kind_said(w) == LoadKind::Unsaid) out.insert(w);
   return out;
 }
 
@@ -99,8 +99,8 @@ bool clause_holds(const std::vector<Token>& t, std::size_t value, std::size_t un
 
 // "a 4 kN m couple at its free end": whether any input of the capability is a moment.
 bool takes_a_moment(const FitState& s) {
-  return std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& in) {
-    const std::optional<Dimension> dim = input_dimension(s.model, in);
+  return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+    const std::optional<Dimension> dim = input_dimension(s.subject.model, in);
     return dim && *dim == kMomentDimension;
   });
 }
@@ -117,7 +117,7 @@ bool names_a_point(const PointWords& points, const std::string& word) {
 // the member, by "at" before the point's name or its distance. It acts at that point, whatever its
 // words call it.
 bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_tokens) {
-  const std::vector<Token>& t = s.tokens;
+  const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t p = value + 1 + unit_tokens; p + 1 < t.size() && !ends_value_words(t[p]) &&
                                                 t[p].kind != TokenKind::Number && t[p].kind != TokenKind::List;
        ++p) {
@@ -128,23 +128,23 @@ bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_token
       const auto unit = read_unit_after(t, q);
       return unit && unit->unit.dim == kLengthDimension;
     }
-    return t[q].kind == TokenKind::Word && names_a_point(s.index.words.points, bare_lower(t[q]));
+    return t[q].kind == TokenKind::Word && names_a_point(s.subject.index.words.points, bare_lower(t[q]));
   }
   return false;
 }
 
 void note_denied_loads(FitState& s) {
   const std::vector<LoadKind> own = own_loads(s);
-  if (!is_member_capability(s.model, s.index, s.procedure)) return;
+  if (!is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) return;
   // a load per unit length its meaning says no more of may lie any way along the member
   const bool any_kind = std::ranges::find(own, LoadKind::Unsaid) != own.end();
   const WordSet area_nouns = load_nouns(s);
-  const std::vector<Token>& t = s.tokens;
+  const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t v = 0; v < t.size(); ++v) {
     if (t[v].kind != TokenKind::Number) continue;
     const auto unit = read_unit_after(t, v);
     if (!unit) continue;
-    const ValuePhrase& phrase = s.phrases.of(v);
+    const ValuePhrase& phrase = s.subject.phrases.of(v);
     const Dimension& dim = unit->unit.dim;
     const auto quoted = [&] { return "'" + quoted_value(t, phrase, v, unit->tokens) + "'"; };
     if ((dim == kForceDimension || dim == kForcePerLengthDimension) && phrase.load != LoadKind::Unsaid && !any_kind &&
@@ -187,7 +187,7 @@ MemberNouns member_nouns(const MeasureWords& m, const std::string& span_noun) {
 // What a length's own words say it measures, by the model's measure words and nouns: "5 m apart" or
 // "a span of 8 m" the span between supports, "7 m long" the member's length (or span).
 LengthSaid length_said(const FitState& s, const ValuePhrase& phrase, const MemberNouns& member) {
-  const MeasureWords& m = s.index.words.measures;
+  const MeasureWords& m = s.subject.index.words.measures;
   WordSet nouns;
   for (const WordPiece& w : phrase.own) {
     if (const auto named = m.nouns_of.find(w.word); named != m.nouns_of.end())
@@ -207,10 +207,10 @@ LengthSaid length_said(const FitState& s, const ValuePhrase& phrase, const Membe
 // "7 m long", "5 m apart": a length with the measure word after it, else with its phrase's words.
 std::string length_as_written(const FitState& s, const ValuePhrase& phrase, std::size_t v, std::size_t unit_tokens) {
   const std::size_t after = v + 1 + unit_tokens;
-  if (after < s.tokens.size() && s.tokens[after].kind == TokenKind::Word &&
-      s.index.words.measures.nouns_of.contains(bare_lower(s.tokens[after])))
-    return text_of(s.tokens, v, after + 1);
-  return quoted_value(s.tokens, phrase, v, unit_tokens);
+  if (after < s.subject.tokens.size() && s.subject.tokens[after].kind == TokenKind::Word &&
+      s.subject.index.words.measures.nouns_of.contains(bare_lower(s.subject.tokens[after])))
+    return text_of(s.subject.tokens, v, after + 1);
+  return quoted_value(s.subject.tokens, phrase, v, unit_tokens);
 }
 
 struct StatedLength {
@@ -224,16 +224,16 @@ struct StatedLength {
 // when its words do not say it is a span.
 void note_overhang(FitState& s) {
   const InputSpec* span = span_input(s);
-  if (!span || s.texts.of(s.procedure, *span).head.empty()) return;
-  const MemberNouns member = member_nouns(s.index.words.measures, s.texts.of(s.procedure, *span).head.back());
+  if (!span || s.subject.texts.of(s.subject.procedure, *span).head.empty()) return;
+  const MemberNouns member = member_nouns(s.subject.index.words.measures, s.subject.texts.of(s.subject.procedure, *span).head.back());
   const auto span_at = s.placement.value_at.find(span->symbol);
-  const std::vector<Token>& t = s.tokens;
+  const std::vector<Token>& t = s.subject.tokens;
   std::optional<StatedLength> longest, shortest_span;
   for (std::size_t v = 0; v < t.size(); ++v) {
     if (t[v].kind != TokenKind::Number) continue;
     const auto unit = read_unit_after(t, v);
     if (!unit || !(unit->unit.dim == kLengthDimension)) continue;
-    const ValuePhrase& phrase = s.phrases.of(v);
+    const ValuePhrase& phrase = s.subject.phrases.of(v);
     const LengthSaid said = length_said(s, phrase, member);
     const bool read_as_span = span_at != s.placement.value_at.end() && span_at->second == v;
     const StatedLength stated{v, unit->tokens, t[v].number * unit->unit.scale};
@@ -245,7 +245,7 @@ void note_overhang(FitState& s) {
   }
   if (!longest || !shortest_span || !(longest->si > shortest_span->si)) return;
   const auto quoted = [&](const StatedLength& l) {
-    return "'" + length_as_written(s, s.phrases.of(l.value), l.value, l.unit_tokens) + "'";
+    return "'" + length_as_written(s, s.subject.phrases.of(l.value), l.value, l.unit_tokens) + "'";
   };
   s.reading.denied.push_back("the question's member, " + quoted(*longest) + ", is longer than the span between its supports, " +
                              quoted(*shortest_span) + ": it overhangs them, and this capability's member does not");
@@ -265,22 +265,22 @@ bool is_plural_of_a_noun(const std::vector<Token>& t, std::size_t at) {
 void note_parts_of_member(FitState& s) {
   const InputSpec* span = span_input(s);
   if (!span || is_list_input(*span)) return;
-  const std::vector<std::string>& own = s.texts.of(s.procedure, *span).meaning_words;
+  const std::vector<std::string>& own = s.subject.texts.of(s.subject.procedure, *span).meaning_words;
   const auto names_span = [&](const std::string& w) { return std::ranges::find(own, w) != own.end(); };
   const auto deny = [&](const std::string& given, const std::string& noun) {
     s.reading.denied.push_back("the question gives " + given + ", and this capability's member has one " + noun + " (" +
                                span->symbol + ")");
   };
-  for (std::size_t v = 0; v < s.tokens.size(); ++v) {
-    if (s.tokens[v].kind != TokenKind::Number) continue;
-    const std::size_t unit_tokens = unit_tokens_after(s.tokens, v);
-    if (const auto parts = counted_parts(s.tokens, v, unit_tokens);
+  for (std::size_t v = 0; v < s.subject.tokens.size(); ++v) {
+    if (s.subject.tokens[v].kind != TokenKind::Number) continue;
+    const std::size_t unit_tokens = unit_tokens_after(s.subject.tokens, v);
+    if (const auto parts = counted_parts(s.subject.tokens, v, unit_tokens);
         parts && parts->count >= 2 && !parts->noun.empty() && names_span(parts->noun))
-      return deny(text_of(s.tokens, v, v + 1 + unit_tokens) + " " + parts->written, parts->noun);
+      return deny(text_of(s.subject.tokens, v, v + 1 + unit_tokens) + " " + parts->written, parts->noun);
     // "spans 5 m and 4 m": a length its own words say is one of several spans
-    for (const WordPiece& w : s.phrases.of(v).own)
-      if (names_span(w.word) && is_plural_of_a_noun(s.tokens, w.token))
-        return deny("'" + text_of(s.tokens, std::min(w.token, v), v + 1 + unit_tokens) + "', one of several", w.word);
+    for (const WordPiece& w : s.subject.phrases.of(v).own)
+      if (names_span(w.word) && is_plural_of_a_noun(s.subject.tokens, w.token))
+        return deny("'" + text_of(s.subject.tokens, std::min(w.token, v), v + 1 + unit_tokens) + "', one of several", w.word);
   }
 }
 
@@ -313,7 +313,7 @@ bool is_single_member_capability(const Model& model, const QuestionIndex& index,
 void note_denied_loads_and_span(FitState& s) {
   note_denied_loads(s);
   note_overhang(s);
-  if (is_member_capability(s.model, s.index, s.procedure)) note_parts_of_member(s);
+  if (is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) note_parts_of_member(s);
 }
 
 namespace {

@@ -41,12 +41,12 @@ constexpr float kShapeBonus = 2.0f;
 
 void read_choices(FitState& s, const std::vector<std::string>& words) {
   std::optional<std::optional<EndPair>> ends;  // read for the first choice input
-  for (const InputSpec* in : free_choice_inputs(s.procedure.inputs, s.placement.placed)) {
-    if (!ends) ends = member_ends(s.index.words.ends, words);
+  for (const InputSpec* in : free_choice_inputs(s.subject.procedure.inputs, s.placement.placed)) {
+    if (!ends) ends = member_ends(s.subject.index.words.ends, words);
     const std::string* written = nullptr;
     std::size_t count = 0;
     for (const std::string& choice : in->choices)
-      if (phrase_found(phrase_words(choice), words) && !names_other_ends(s.index.words.ends, *ends, choice)) {
+      if (phrase_found(phrase_words(choice), words) && !names_other_ends(s.subject.index.words.ends, *ends, choice)) {
         written = &choice;
         ++count;
       }
@@ -54,7 +54,7 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
       s.placement.placed.insert_or_assign(in->symbol, InputValue::text(*written));
     else if (count > 1)
       s.reading.problems.push_back("several values of " + in->symbol + " are written");
-    else if (auto said = choice_said_otherwise(s.index.words, *in, words))
+    else if (auto said = choice_said_otherwise(s.subject.index.words, *in, words))
       s.placement.placed.insert_or_assign(in->symbol, InputValue::text(*said));
   }
   read_held_members(s);
@@ -69,19 +69,19 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
   // A word of an input the question gives ("shaft" of the shaft's stiffness), or its symbol ("Sc" of
   // "cycles at Sc"), is said of that input.
   WordSet given_words;
-  for (const InputSpec& in : s.procedure.inputs)
+  for (const InputSpec& in : s.subject.procedure.inputs)
     if (s.placement.placed.contains(in.symbol)) {
-      const std::vector<std::string>& words = s.texts.of(s.procedure, in).meaning_words;
+      const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, in).meaning_words;
       given_words.insert(words.begin(), words.end());
       given_words.insert(text::to_lower(in.symbol));
     }
   std::vector<std::size_t> written_at;  // "3 kN at 40 degrees" gives Fx and Fy: one value written
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     if (auto it = s.placement.placed.find(in.symbol); it != s.placement.placed.end()) {
-      if (const auto at = s.placement.value_at.find(in.symbol); at != s.placement.value_at.end() && at->second < s.tokens.size() &&
-                                                      s.tokens[at->second].kind == TokenKind::Number) {
+      if (const auto at = s.placement.value_at.find(in.symbol); at != s.placement.value_at.end() && at->second < s.subject.tokens.size() &&
+                                                      s.subject.tokens[at->second].kind == TokenKind::Number) {
         const bool again = std::ranges::find(written_at, at->second) != written_at.end();
-        s.reading.written_inputs.emplace_back(in.symbol, again ? "" : value_as_written(s.tokens, at->second));
+        s.reading.written_inputs.emplace_back(in.symbol, again ? "" : value_as_written(s.subject.tokens, at->second));
         written_at.push_back(at->second);
       }
       s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
@@ -91,14 +91,14 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
     } else if (in.type != "choice") {
       // A word the question says of the asked result ("life" of the life in hours, "bore" of the
       // hoop stress at the bore) is not a mention of an optional input that shares it.
-      for (const std::string& w : s.texts.of(s.procedure, in).plain_words) {
-        if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.index, w, rarity)) continue;
+      for (const std::string& w : s.subject.texts.of(s.subject.procedure, in).plain_words) {
+        if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.subject.index, w, rarity)) continue;
         // "needed" of "(needed with fc)" says when the input is given, not what it is
         if (in_word_list(w, LEAD_FILLER_WORDS)) continue;
         if (asked_result_words.contains(w) || given_words.contains(w)) continue;
-        if (ends_said && end_condition(s.index.words.ends, w) != 0) continue;
+        if (ends_said && end_condition(s.subject.index.words.ends, w) != 0) continue;
         // "belt" of "Belt or rope friction": a word of the capability's own name names it.
-        if (s.texts.name_word_set.contains(w)) continue;
+        if (s.subject.texts.name_word_set.contains(w)) continue;
         s.reading.problems.push_back("the question mentions '" + w + "' of the optional input " + in.symbol +
                                      ", which is not read");
         break;
@@ -114,14 +114,14 @@ void need_companions(FitState& s) {
   const auto given = [&](const std::string& symbol) {
     return s.placement.placed.contains(symbol) || s.placement.refused.contains(symbol);
   };
-  for (const InputSpec& in : s.procedure.inputs)
-    for (const std::string& remark : s.index.words.companion_remarks) {
+  for (const InputSpec& in : s.subject.procedure.inputs)
+    for (const std::string& remark : s.subject.index.words.companion_remarks) {
       const std::size_t at = in.meaning.find("(" + remark + " ");
       if (at == std::string::npos) continue;
       const std::size_t from = at + remark.size() + 2, to = in.meaning.find(')', from);
       if (to == std::string::npos) continue;
       const std::string other = in.meaning.substr(from, to - from);
-      if (!find_by(s.procedure.inputs, &InputSpec::symbol, other) || given(in.symbol) == given(other)) continue;
+      if (!find_by(s.subject.procedure.inputs, &InputSpec::symbol, other) || given(in.symbol) == given(other)) continue;
       const std::string& lacking = given(in.symbol) ? other : in.symbol;
       // "no collar friction": a companion said to be nothing takes nothing with it
       if (s.placement.said_zero.contains(given(in.symbol) ? in.symbol : other)) continue;
@@ -141,7 +141,7 @@ std::string symbol_stem(std::string_view symbol) {
 
 // The head words of an output's meaning, folded ("minor principal second moment").
 const std::vector<std::string>& meaning_head(const FitState& s, const OutputSpec& out) {
-  return s.texts.of(s.procedure, out).head;
+  return s.subject.texts.of(s.subject.procedure, out).head;
 }
 
 // A word before the target's head noun that the question does not say matters only when it is
@@ -149,11 +149,11 @@ const std::vector<std::string>& meaning_head(const FitState& s, const OutputSpec
 // apart: "minor" of the minor principal second moment beside the major one. "fatigue"
 // of the fatigue safety factor, asked as the Goodman safety factor, is not missing.
 void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
-  const OutputSpec* out = find_output(s.procedure, *s.reading.target);
+  const OutputSpec* out = find_output(s.subject.procedure, *s.reading.target);
   if (!out || question_word_set.contains(symbol_word(out->symbol))) return;  // asked by its symbol
   // "in rad/s": the unit the result is wanted in tells it from its rivals
-  if (output_in_wanted_unit(s.model, s.procedure, s.asked.words) == s.reading.target) return;
-  const std::vector<Token>& meaning = s.texts.of(s.procedure, *out).meaning;
+  if (output_in_wanted_unit(s.subject.model, s.subject.procedure, s.asked.words) == s.reading.target) return;
+  const std::vector<Token>& meaning = s.subject.texts.of(s.subject.procedure, *out).meaning;
   const NounPhrase np = read_noun_phrase(meaning, 0, meaning.size());
   if (np.head.size() < 2) return;
   const std::string noun = meaning_head(s, *out).back();
@@ -162,36 +162,36 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const std::string stem = symbol_stem(out->symbol);
   const bool stem_said = !stem.empty() && question_word_set.contains(stem);
   std::vector<WordSet> rivals;
-  const MeasureWords& measures = s.index.words.measures;
-  const auto side = [&](const OutputSpec& o) { return output_side(measures, s.texts.of(s.procedure, o).meaning_words); };
+  const MeasureWords& measures = s.subject.index.words.measures;
+  const auto side = [&](const OutputSpec& o) { return output_side(measures, s.subject.texts.of(s.subject.procedure, o).meaning_words); };
   const bool outside_read = !says_a_side(measures, question_word_set) && side(*out) > 0;
-  for (const OutputSpec& o : s.procedure.outputs) {
+  for (const OutputSpec& o : s.subject.procedure.outputs) {
     if (&o == out) continue;
     if (outside_read && side(o) < 0) continue;  // an inner side is said, or no rival
     const std::vector<std::string>& other = meaning_head(s, o);
     if (other.empty() || other.back() != noun) continue;
     if (stem_said && symbol_stem(o.symbol) != stem) continue;
-    const WordSet other_words = word_set(s.texts.of(s.procedure, o).meaning_words);
+    const WordSet other_words = word_set(s.subject.texts.of(s.subject.procedure, o).meaning_words);
     bool told_apart = false;
-    for (const std::string& w : s.texts.of(s.procedure, *out).meaning_words)
+    for (const std::string& w : s.subject.texts.of(s.subject.procedure, *out).meaning_words)
       told_apart = told_apart ||
-                   (has_word_form(s.index.words, question_word_set, w) && !has_word_form(s.index.words, other_words, w));
+                   (has_word_form(s.subject.index.words, question_word_set, w) && !has_word_form(s.subject.index.words, other_words, w));
     if (!told_apart) rivals.push_back(word_set(other));
   }
   // "torsional" of the torsional natural frequency of a two-rotor system: a word of the
   // capability's name says what every result of it is, not which one is asked.
-  const WordSet& name_words = s.texts.name_word_set;
+  const WordSet& name_words = s.subject.texts.name_word_set;
   // A word that stands in for a qualifier says it ("the restraining moment" is the hogging one).
   WordSet said = question_word_set;
   for (const std::string& w : question_word_set)
-    for (const std::string& form : asked_forms(s.index.words, w)) said.insert(form);
+    for (const std::string& form : asked_forms(s.subject.index.words, w)) said.insert(form);
   for (std::size_t i = 0; i + 1 < np.head.size(); ++i)
     for (const std::string& part : hyphen_parts(np.head[i])) {
-      if (!is_distinctive_word(part, question_word_set) || has_word_form(s.index.words, said, part)) continue;
+      if (!is_distinctive_word(part, question_word_set) || has_word_form(s.subject.index.words, said, part)) continue;
       if (name_words.contains(part)) continue;
-      if (direction_said_of(s.index.words, *out, part, asked_clause(s))) continue;  // "along the axis"
+      if (direction_said_of(s.subject.index.words, *out, part, asked_clause(s))) continue;  // "along the axis"
       // "fixed end moment": the moment at a support, the hogging one
-      if (part == s.index.words.support.moment_qualifier && asks_support_moment(s.index.words, asked_clause(s))) continue;
+      if (part == s.subject.index.words.support.moment_qualifier && asks_support_moment(s.subject.index.words, asked_clause(s))) continue;
       for (const WordSet& rival : rivals)
         if (!rival.contains(part)) {
           s.reading.problems.push_back("the result read, " + out->symbol + ", is the '" + part +
@@ -204,7 +204,7 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
 // The words of the asked result (or results): their meanings and symbols.
 WordSet asked_result_words(const FitState& s) {
   WordSet words;
-  for (const OutputSpec& o : s.procedure.outputs)
+  for (const OutputSpec& o : s.subject.procedure.outputs)
     if (is_asked_output(s, o)) {
       const WordSet& own = output_words(s, o, false);
       words.insert(own.begin(), own.end());
@@ -213,7 +213,7 @@ WordSet asked_result_words(const FitState& s) {
 }
 
 std::size_t target_common_words(const FitState& s, const WordSet& asked) {
-  const OutputSpec* target = find_output(s.procedure, *s.reading.target);
+  const OutputSpec* target = find_output(s.subject.procedure, *s.reading.target);
   return target ? count_common_words(output_words(s, *target, false), asked) : 0;
 }
 
@@ -222,35 +222,35 @@ std::size_t target_common_words(const FitState& s, const WordSet& asked) {
 // once the reading is scored).
 void read_asked_outputs(FitState& s) {
   const std::vector<Token>& asked = asked_clause(s);
-  const std::vector<std::vector<std::string>> parts = asked_parts(s.index, s.procedure, asked);
+  const std::vector<std::vector<std::string>> parts = asked_parts(s.subject.index, s.subject.procedure, asked);
   s.asked.outputs = all_asked(parts);
-  if (auto one = told_by_question(s.index, s.procedure, asked, parts, s.asked.words)) {
+  if (auto one = told_by_question(s.subject.index, s.subject.procedure, asked, parts, s.asked.words)) {
     s.asked.outputs.clear();
     s.reading.target = std::move(one);
     return;
   }
-  if (s.asked.outputs.size() >= 2) s.asked.leading_output = leading_output(s.index, s.procedure, asked, parts);
-  if (s.asked.outputs.size() < 2) s.reading.target = find_asked_output(s.index, s.procedure, asked, s.asked.words);
+  if (s.asked.outputs.size() >= 2) s.asked.leading_output = leading_output(s.subject.index, s.subject.procedure, asked, parts);
+  if (s.asked.outputs.size() < 2) s.reading.target = find_asked_output(s.subject.index, s.subject.procedure, asked, s.asked.words);
   if (s.reading.target || s.asked.outputs.size() >= 2) return;
   // Named alike by the asked words, an output may still be told by the words that close the
   // question ("... Se = 300 MPa: Langer factor"): those are then where it asks. After a question
   // verb they are the last value's own noun ("What is the hardness of a rod of 20 mm diameter?").
   const Span closing = closing_span(s.asked.words);
   if (closing.first == closing.second || question_verb_at(s.asked.words, find_question_verb(s.asked.words).first)) return;
-  s.reading.target = find_asked_output(s.index, s.procedure, closing_words(s.asked.words));
+  s.reading.target = find_asked_output(s.subject.index, s.subject.procedure, closing_words(s.asked.words));
   if (s.reading.target) ask_in(s, closing);
 }
 
 // A load per unit length given with no word of how it varies ("4 kN per metre") is uniform: the
 // question says so as plainly as "uniformly distributed", in the word of the input's meaning.
 WordSet with_uniform_load_said(const FitState& s, WordSet words) {
-  const LoadWords& loads = s.index.words.loads;
+  const LoadWords& loads = s.subject.index.words.loads;
   for (const std::string& w : loads.varying)
     if (words.contains(w)) return words;
   for (const auto& [symbol, value] : s.reading.inputs) {
-    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
+    const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
     if (!in) continue;
-    for (const std::string& w : s.texts.of(s.procedure, *in).meaning_words)
+    for (const std::string& w : s.subject.texts.of(s.subject.procedure, *in).meaning_words)
       if (loads.uniform.contains(w)) {
         words.insert(w);
         return words;
@@ -263,12 +263,12 @@ WordSet with_uniform_load_said(const FitState& s, WordSet words) {
 // for, the one in Hz rather than the circular frequency its words name as well. A unit never turns
 // the asked result into another quantity: it chooses only among outputs of the asked noun.
 void take_wanted_unit(FitState& s) {
-  const std::optional<std::string> named = output_in_wanted_unit(s.model, s.procedure, s.asked.words);
+  const std::optional<std::string> named = output_in_wanted_unit(s.subject.model, s.subject.procedure, s.asked.words);
   if (!named || s.reading.target == named) return;
   if (s.reading.target) {
-    const OutputSpec* target = find_output(s.procedure, *s.reading.target);
-    const OutputSpec* wanted = find_output(s.procedure, *named);
-    if (!target || !wanted || output_dimension(s.model, *target) == output_dimension(s.model, *wanted)) return;
+    const OutputSpec* target = find_output(s.subject.procedure, *s.reading.target);
+    const OutputSpec* wanted = find_output(s.subject.procedure, *named);
+    if (!target || !wanted || output_dimension(s.subject.model, *target) == output_dimension(s.subject.model, *wanted)) return;
     const std::vector<std::string>& a = meaning_head(s, *target);
     const std::vector<std::string>& b = meaning_head(s, *wanted);
     if (a.empty() || b.empty() || a.back() != b.back()) return;
@@ -282,8 +282,8 @@ void take_wanted_unit(FitState& s) {
 // "the second natural frequency" of a capability that gives every mode's frequency in one list:
 // the one value asked, by its place in the list, or the last ("the highest").
 void read_asked_element(FitState& s) {
-  const VibrationWords& v = s.index.words.vibration;
-  const OutputSpec* out = s.reading.target ? find_output(s.procedure, *s.reading.target) : nullptr;
+  const VibrationWords& v = s.subject.index.words.vibration;
+  const OutputSpec* out = s.reading.target ? find_output(s.subject.procedure, *s.reading.target) : nullptr;
   const auto lists_every_mode = [&](const std::string& part) { return out->meaning.find(part) != std::string::npos; };
   if (!out || std::none_of(v.every_mode.begin(), v.every_mode.end(), lists_every_mode)) return;
   for (const Token& t : asked_clause(s)) {
@@ -305,16 +305,16 @@ void read_asked_element(FitState& s) {
 // when one is ("phase" of "phase angle", the phase lag), it may name one in words this reader
 // does not read, and the reading says which words it did not read so.
 void say_no_result_read(FitState& s) {
-  const NounPhrase asked = asked_phrase(s.index.words, asked_clause(s));
-  say_asked_unread(s.reading, s.index.words, asked.head);
+  const NounPhrase asked = asked_phrase(s.subject.index.words, asked_clause(s));
+  say_asked_unread(s.reading, s.subject.index.words, asked.head);
   WordSet result_words;
-  for (const OutputSpec& o : s.procedure.outputs) {
-    const std::vector<std::string>& words = s.texts.of(s.procedure, o).plain_words;
+  for (const OutputSpec& o : s.subject.procedure.outputs) {
+    const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, o).plain_words;
     result_words.insert(words.begin(), words.end());
   }
   // A word counts when it is a result's word or its stem ("deflect" of "deflection").
   const auto of_a_result_word = [&](const std::string& f) {
-    if (has_word_form(s.index.words, result_words, f)) return true;
+    if (has_word_form(s.subject.index.words, result_words, f)) return true;
     return text::count_chars(f) >= kStemChars &&
            std::any_of(result_words.begin(), result_words.end(), [&](const std::string& r) { return r.starts_with(f); });
   };
@@ -336,21 +336,21 @@ void say_no_result_read(FitState& s) {
 // Whether the question's token is a word of the quantity a stated value is named by ("yield
 // strength" of "if the torsional yield strength is 140 MPa").
 bool names_a_stated_value(const FitState& s, std::size_t token) {
-  return std::ranges::any_of(s.phrases.at, [&](const ValuePhrase& v) {
+  return std::ranges::any_of(s.subject.phrases.at, [&](const ValuePhrase& v) {
     return !v.quantities.empty() && v.first <= token && token <= v.last;
   });
 }
 
 const InputSpec* asked_input(FitState& s) {
   if (s.reading.needs.empty()) return nullptr;  // every input given: none is asked
-  for (const QuantityHit& hit : named_quantities(s.index.value_terms, asked_clause(s))) {
-    const std::string& symbol = s.index.value_terms.quantities[hit.quantity].symbol;
+  for (const QuantityHit& hit : named_quantities(s.subject.index.value_terms, asked_clause(s))) {
+    const std::string& symbol = s.subject.index.value_terms.quantities[hit.quantity].symbol;
     // "radius of gyration r = unknown", "if the torsional yield strength is 140 MPa": an input the
     // question states a value of, even one it could not read, is not asked
-    if (symbol.empty() || find_output(s.procedure, symbol) || s.placement.refused.contains(symbol) ||
+    if (symbol.empty() || find_output(s.subject.procedure, symbol) || s.placement.refused.contains(symbol) ||
         names_a_stated_value(s, s.asked.span.first + hit.first))
       continue;
-    for (const InputSpec& in : s.procedure.inputs)
+    for (const InputSpec& in : s.subject.procedure.inputs)
       if (in.symbol == symbol && std::ranges::find(s.reading.needs, symbol) != s.reading.needs.end()) return &in;
   }
   return nullptr;
@@ -360,11 +360,11 @@ const InputSpec* asked_input(FitState& s) {
 // those it gives no value it could not read.
 std::size_t unsaid_needs(const FitState& s, const WordSet& question_word_set) {
   std::size_t unsaid = 0;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     if (std::ranges::find(s.reading.needs, in.symbol) == s.reading.needs.end() || s.placement.refused.contains(in.symbol))
       continue;
-    const std::vector<std::string>& head = s.texts.of(s.procedure, in).head;
-    if (!head.empty() && !has_word_form(s.index.words, question_word_set, head.back())) ++unsaid;
+    const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
+    if (!head.empty() && !has_word_form(s.subject.index.words, question_word_set, head.back())) ++unsaid;
   }
   return unsaid;
 }
@@ -373,7 +373,7 @@ std::size_t unsaid_needs(const FitState& s, const WordSet& question_word_set) {
 // every input the capability requires one.
 bool reads_the_values(const FitState& s) {
   if (s.reading.unread == 0 && s.placement.refused.empty()) return true;
-  return std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+  return std::all_of(s.subject.procedure.inputs.begin(), s.subject.procedure.inputs.end(),
                      [&](const InputSpec& in) { return !in.required || s.placement.placed.contains(in.symbol); });
 }
 
@@ -383,8 +383,8 @@ struct SecondStage {
   SecondStage(FitState& fit, std::vector<std::string> said)
       : fit(fit),
         said_words(std::move(said)),
-        rarity(std::log(static_cast<float>(fit.index.docs.size()) / kRareWordDocs + 1.0f)),
-        question_ends(member_ends(fit.index.words.ends, said_words)) {
+        rarity(std::log(static_cast<float>(fit.subject.index.docs.size()) / kRareWordDocs + 1.0f)),
+        question_ends(member_ends(fit.subject.index.words.ends, said_words)) {
     for (const std::string& w : question_words(fit.asked.words)) question_word_set.insert(fold_word(w));
   }
   FitState& fit;
@@ -406,7 +406,7 @@ void on_fit(SecondStage& a) {
 // Whether the first stage, alone, read the values: what could_read_values asks of a sibling, kept
 // for the question.
 void note_values_read(SecondStage& a) {
-  a.fit.phrases.read_by.try_emplace(a.fit.procedure.key, reads_the_values(a.fit));
+  a.fit.subject.phrases.read_by.try_emplace(a.fit.subject.procedure.key, reads_the_values(a.fit));
 }
 
 void read_said_choices(SecondStage& a) { read_choices(a.fit, a.said_words); }
@@ -446,7 +446,7 @@ void score_target(SecondStage& a) {
   CandidateReading& reading = a.fit.reading;
   if (reading.target) {
     a.common = target_common_words(a.fit, a.asked_phrase.words);
-    reading.fit = static_cast<float>(a.common) + (*reading.target == a.fit.procedure.primary ? kPrimaryBonus : 0.0f);
+    reading.fit = static_cast<float>(a.common) + (*reading.target == a.fit.subject.procedure.primary ? kPrimaryBonus : 0.0f);
   }
   if (names_own_shape(a.fit)) reading.fit += kShapeBonus;
 }
@@ -464,14 +464,14 @@ void lead_several_results(SecondStage& a) {
   FitState& s = a.fit;
   if (!s.reading.target && s.asked.outputs.size() >= 2) s.reading.target = s.asked.leading_output;
   if (!s.reading.target && s.asked.outputs.size() >= 2 && s.reading.complete() &&
-      std::ranges::find(s.asked.outputs, s.procedure.primary) == s.asked.outputs.end() &&
-      !(asks_by_capability_name(s.index.words, s.procedure, asked_clause(s)) &&
-        !narrows_the_capability_name(s.index.words, s.procedure, asked_clause(s), s.asked.outputs)))
+      std::ranges::find(s.asked.outputs, s.subject.procedure.primary) == s.asked.outputs.end() &&
+      !(asks_by_capability_name(s.subject.index.words, s.subject.procedure, asked_clause(s)) &&
+        !narrows_the_capability_name(s.subject.index.words, s.subject.procedure, asked_clause(s), s.asked.outputs)))
     s.reading.problems.push_back("the question names several results (" + joined(s.asked.outputs, ", ") +
                                  ") and does not say which it asks for");
 }
 
-// Its reads and writes name the fit's state and the stage's own (SecondStage).
+// Its reads and writes name the fit's state by its parts and the stage's own (SecondStage).
 using SecondStageStep = FitStep<SecondStage>;
 
 // The second stage's steps in the order they run. Every check adds its reason to the reading's
@@ -480,7 +480,7 @@ using SecondStageStep = FitStep<SecondStage>;
 // first.
 // clang-format off
 constexpr std::array<SecondStageStep, 25> kSecondStageSteps = {{
-  {note_values_read, "note_values_read", "placement.placed, placement.refused, reading.unread", "phrases.read_by",
+  {note_values_read, "note_values_read", "placement.placed, placement.refused, reading.unread", "subject.phrases.read_by",
    "whether the first stage alone read the values, as could_read_values asks it of a sibling: before read_said_choices places anything more"},
   {read_said_choices, "read_said_choices", "placement.placed, said_words", "placement.placed, reading.problems, reading.notes",
    "choices written in words, held members and an undamped system fill only the inputs the first stage left empty, so a value written for them wins"},
@@ -542,11 +542,12 @@ constexpr std::array<SecondStageStep, 25> kSecondStageSteps = {{
 }  // namespace
 
 bool could_read_values(const FitState& state, const Procedure& other) {
-  if (auto known = state.phrases.read_by.find(other.key); known != state.phrases.read_by.end()) return known->second;
+  if (auto known = state.subject.phrases.read_by.find(other.key); known != state.subject.phrases.read_by.end()) return known->second;
   std::optional<CapabilityTexts> own_texts;
-  FitState s{state.index, state.model, other, state.tokens, state.phrases, texts_for(state.index, other, own_texts)};
+  const FitSubject& read = state.subject;
+  FitState s{read.index, read.model, other, read.tokens, read.phrases, texts_for(read.index, other, own_texts)};
   place_stated_values(s);
-  return state.phrases.read_by.try_emplace(other.key, reads_the_values(s)).first->second;
+  return state.subject.phrases.read_by.try_emplace(other.key, reads_the_values(s)).first->second;
 }
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,

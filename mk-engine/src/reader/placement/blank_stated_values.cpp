@@ -41,7 +41,7 @@ Token blank_number() { return Token{"", "", std::numeric_limits<double>::quiet_N
 
 
 void blank_stated_values(FitState& s) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   s.asked.words = t;
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (s.placement.used[r]) s.asked.words[r] = blank_number();

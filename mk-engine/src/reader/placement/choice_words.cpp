@@ -63,17 +63,17 @@ std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, 
 }
 
 void read_held_members(FitState& s) {
-  const HeldWords& h = s.index.words.held;
+  const HeldWords& h = s.subject.index.words.held;
   const auto speed_unit = parse_unit(h.unit);
   if (h.unit.empty() || !speed_unit.ok()) return;
   const std::string zero = "0 " + h.unit;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
-    const Dimension* dim = measured_dimension(s.model, in->kind);
+  for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
+    const Dimension* dim = measured_dimension(s.subject.model, in->kind);
     if (in->required || !dim || !(*dim == speed_unit->dim)) continue;
     std::vector<std::string> member;
     for (const std::string& w : index_words(meaning_without_default(in->meaning)))
       if (!h.speed.contains(w)) member.push_back(w);
-    const std::vector<Token>& t = s.tokens;
+    const std::vector<Token>& t = s.subject.tokens;
     for (std::size_t i = 0; i < t.size(); ++i) {
       if (t[i].kind != TokenKind::Word) continue;
       const std::string f = fold_word(bare_lower(t[i]));
@@ -111,12 +111,12 @@ bool gives_undamped_result(const VibrationWords& v, const Procedure& p) {
 }  // namespace
 
 void read_undamped(FitState& s) {
-  const VibrationWords& v = s.index.words.vibration;
-  if (!says_undamped(v, s.tokens) || gives_undamped_result(v, s.procedure)) return;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
+  const VibrationWords& v = s.subject.index.words.vibration;
+  if (!says_undamped(v, s.subject.tokens) || gives_undamped_result(v, s.subject.procedure)) return;
+  for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
     const std::vector<std::string> words = index_words(meaning_without_default(in->meaning));
     if (std::find(words.begin(), words.end(), v.damping) == words.end()) continue;
-    const Kind* kind = find_kind(s.model, in->kind);
+    const Kind* kind = find_kind(s.subject.model, in->kind);
     const std::string unit = kind && !kind->unit.empty() ? " " + kind->unit : std::string();
     s.placement.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
     s.reading.notes.push_back(in->symbol + " = 0" + unit + ": the question says " + v.undamped);

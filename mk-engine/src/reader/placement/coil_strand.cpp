@@ -23,7 +23,7 @@ void take_strand_off_sides(FitState& s) {
   const auto thickness = wire != s.placement.placed.end() ? written_quantity(wire->second) : std::nullopt;
   for (const auto& [symbol, sided] : s.placement.from_sided_size) {
     const auto& [side, which, written] = sided;
-    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
+    const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
     const auto placed = s.placement.placed.find(symbol);
     if (!in || placed == s.placement.placed.end()) continue;
     const auto size = written_quantity(placed->second);

@@ -122,16 +122,16 @@ constexpr std::string_view ANY_ONE_UNIT = "any one unit";
 
 // "w = 8 kN/m on both spans": the list input the value is written against.
 const InputSpec* written_against(const FitState& s, std::size_t r) {
-  if (r < 2 || (s.tokens[r - 1].text != "=" && s.tokens[r - 1].text != ":")) return nullptr;
-  for (const InputSpec& in : s.procedure.inputs)
-    if (in.symbol == s.tokens[r - 2].text) return &in;
+  if (r < 2 || (s.subject.tokens[r - 1].text != "=" && s.subject.tokens[r - 1].text != ":")) return nullptr;
+  for (const InputSpec& in : s.subject.procedure.inputs)
+    if (in.symbol == s.subject.tokens[r - 2].text) return &in;
   return nullptr;
 }
 
 // The length of the lists already placed, when they all have one.
 std::size_t placed_list_length(const FitState& s) {
   std::size_t length = 0;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto it = s.placement.placed.find(in.symbol);
     if (it == s.placement.placed.end() || !is_list_input(in)) continue;
     const json::Value* v = it->second.as_json();
@@ -153,17 +153,17 @@ std::string list_text(const json::Array& a) {
 }
 
 bool place_repeated(FitState& s, std::size_t r, const CountedParts& parts) {
-  const auto unit = read_unit_after(s.tokens, r);
-  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placement.placed);
+  const auto unit = read_unit_after(s.subject.tokens, r);
+  const std::vector<const InputSpec*> free = free_list_inputs(s.subject.procedure.inputs, s.placement.placed);
   const InputSpec* target = written_against(s, r);
   std::optional<double> x;
   if (target) {
     if (std::find(free.begin(), free.end(), target) == free.end() || target->type != "vector") return false;
-    x = in_list_unit(*target, s.tokens[r].number, unit);
+    x = in_list_unit(*target, s.subject.tokens[r].number, unit);
   } else {
     for (const InputSpec* in : free) {
       if (in->type != "vector" || !unit) continue;
-      if (auto v = in_list_unit(*in, s.tokens[r].number, unit)) {
+      if (auto v = in_list_unit(*in, s.subject.tokens[r].number, unit)) {
         if (target) return false;  // two lists could take it
         target = in, x = v;
       }
@@ -176,7 +176,7 @@ bool place_repeated(FitState& s, std::size_t r, const CountedParts& parts) {
   // "linearly varying loads of 10 kN/m on both spans" for uniform ones: taken, the input left empty
   if (!refuse_another_load(s, *target, r)) {
     json::Array entries(count, json::Value::real(*x));
-    const std::string written = s.tokens[r].text + (unit ? " " + unit->text : "");
+    const std::string written = s.subject.tokens[r].text + (unit ? " " + unit->text : "");
     s.reading.notes.push_back(target->symbol + " = " + list_text(entries) + ", " + written + " " + parts.written);
     s.placement.placed.insert_or_assign(target->symbol, InputValue::json(json::Value::array(std::move(entries))));
     s.placement.value_at.insert_or_assign(target->symbol, r);
@@ -188,8 +188,8 @@ bool place_repeated(FitState& s, std::size_t r, const CountedParts& parts) {
 }
 
 std::string as_written(const FitState& s, std::size_t r) {
-  const auto unit = read_unit_after(s.tokens, r);
-  return s.tokens[r].text + (unit ? " " + unit->text : "");
+  const auto unit = read_unit_after(s.subject.tokens, r);
+  return s.subject.tokens[r].text + (unit ? " " + unit->text : "");
 }
 
 }  // namespace
@@ -261,14 +261,14 @@ bool placed_on_several(const FitState& s, std::size_t value) {
 
 void place_counted_lists(FitState& s) {
   bool has_vector = false;
-  for (const InputSpec& in : s.procedure.inputs) has_vector = has_vector || in.type == "vector";
+  for (const InputSpec& in : s.subject.procedure.inputs) has_vector = has_vector || in.type == "vector";
   std::vector<std::pair<std::size_t, CountedParts>> found;
-  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
-    if (s.tokens[r].kind != TokenKind::Number) continue;
+  for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
+    if (s.subject.tokens[r].kind != TokenKind::Number) continue;
     // "4 springs in parallel, each with k = 30 kN/m": the count is no value of its own, whichever
     // reader takes the value it counts
     const bool taken = s.placement.used[r];
-    auto parts = counted_parts(s.tokens, r, unit_tokens_after(s.tokens, r));
+    auto parts = counted_parts(s.subject.tokens, r, unit_tokens_after(s.subject.tokens, r));
     if (!parts) continue;
     if (parts->count_token) s.placement.used[*parts->count_token] = true;
     if (!taken) found.emplace_back(r, std::move(*parts));
@@ -281,22 +281,22 @@ void place_counted_lists(FitState& s) {
 }
 
 void combine_counted_values(FitState& s) {
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto at = s.placement.value_at.find(in.symbol);
     const auto value = s.placement.placed.find(in.symbol);
     if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
     const std::size_t r = at->second;
     // Parts side by side that add up to the input are added by add_up_parts_side_by_side.
-    if (s.tokens[r].kind != TokenKind::Number || has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
+    if (s.subject.tokens[r].kind != TokenKind::Number || has_folded(s.subject.index.value_terms.parallel.kinds, in.kind)) continue;
     // "E = 200 GPa for both parts": a value placed on the input of each part is each part's own.
     if (placed_on_several(s, r)) continue;
-    const auto parts = counted_parts(s.tokens, r, unit_tokens_after(s.tokens, r));
+    const auto parts = counted_parts(s.subject.tokens, r, unit_tokens_after(s.subject.tokens, r));
     if (!parts) continue;
     // Asked for each part ("torque for each bolt"), the part's value is the input's.
     if (!parts->noun.empty() && asks_for_each_part(s, parts->noun, r)) continue;
     // "Four bolts each preloaded to 15 kN ... tightening torque?": the capability is of one such part
     // (a bolt's torque), so the load on the part is the input's, and the answer is each part's.
-    if (!parts->noun.empty() && parts->count >= 2 && s.texts.name_word_set.contains(parts->noun) &&
+    if (!parts->noun.empty() && parts->count >= 2 && s.subject.texts.name_word_set.contains(parts->noun) &&
         may_be_a_share(s, in)) {
       s.reading.notes.push_back(in.symbol + " = " + as_written(s, r) + " " + parts->written +
                                 ": the answer is for one " + parts->noun);

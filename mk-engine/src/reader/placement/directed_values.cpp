@@ -75,15 +75,15 @@ bool ends_a_bare_angle(const std::vector<Token>& t, std::size_t at) {
 // "at 30 deg to the horizontal", "at 120 deg": the angle from the token at `at` on. Nothing when
 // the angle may be measured from a line the model holds no angle of.
 std::optional<Angle> angle_at(const FitState& s, const std::vector<std::string>& w, std::size_t at) {
-  const PlaneWords& p = s.index.words.plane;
+  const PlaneWords& p = s.subject.index.words.plane;
   // "at 30 deg", "at an angle of 30 deg", "making an angle of 30 deg"
   const std::size_t lead = std::max<std::size_t>(longest_run_at(w, at, p.angle_leads),
-                                                 at < w.size() && s.tokens[at].lower == "at" ? 1 : 0);
+                                                 at < w.size() && s.subject.tokens[at].lower == "at" ? 1 : 0);
   if (lead == 0 || at + lead >= w.size()) return std::nullopt;
   const std::size_t angle = at + lead;
-  const Token& number = s.tokens[angle];
+  const Token& number = s.subject.tokens[angle];
   if (number.kind != TokenKind::Number || s.placement.used[angle]) return std::nullopt;
-  const auto unit = read_unit_after(s.tokens, angle);
+  const auto unit = read_unit_after(s.subject.tokens, angle);
   if (!unit) return std::nullopt;
   const auto degrees = in_unit(number.number, unit->unit, p.angle_unit);
   if (!degrees) return std::nullopt;
@@ -93,21 +93,21 @@ std::optional<Angle> angle_at(const FitState& s, const std::vector<std::string>&
   for (const AngleReference& ref : p.references)
     if (const std::size_t n = longest_run_at(w, past, ref.said); n > best) best = n, from = &ref;
   if (from) return Angle{from->degrees + from->sign * *degrees, false, past + best};
-  if (!ends_a_bare_angle(s.tokens, past)) return std::nullopt;
+  if (!ends_a_bare_angle(s.subject.tokens, past)) return std::nullopt;
   return Angle{*degrees, true, past};
 }
 
 // Whether the number at `k` is written against the symbol of an input ("Fx = 3 kN"): the
 // symbol's reader places it.
 bool written_against_an_input(const FitState& s, std::size_t k) {
-  return k >= 2 && s.tokens[k - 1].text == "=" && s.tokens[k - 2].kind == TokenKind::Word &&
-         input_written_as(s, s.tokens[k - 2]);
+  return k >= 2 && s.subject.tokens[k - 1].text == "=" && s.subject.tokens[k - 2].kind == TokenKind::Word &&
+         input_written_as(s, s.subject.tokens[k - 2]);
 }
 
 // Whether the question writes a value against the input's symbol.
 bool given_by_symbol(const FitState& s, const InputSpec& in) {
-  for (std::size_t k = 2; k < s.tokens.size(); ++k)
-    if (written_against_an_input(s, k) && input_written_as(s, s.tokens[k - 2]) == &in) return true;
+  for (std::size_t k = 2; k < s.subject.tokens.size(); ++k)
+    if (written_against_an_input(s, k) && input_written_as(s, s.subject.tokens[k - 2]) == &in) return true;
   return false;
 }
 
@@ -119,9 +119,9 @@ struct SenseBefore {
 // "a downward force of 250 N", "a vertically upward 3 kN load": the direction said right before the
 // value, past a filler noun and "of".
 std::optional<SenseBefore> sense_before(const FitState& s, const std::vector<std::string>& w, std::size_t k) {
-  const PlaneWords& p = s.index.words.plane;
+  const PlaneWords& p = s.subject.index.words.plane;
   std::size_t end = k;
-  if (end > 0 && s.tokens[end - 1].lower == "of") --end;
+  if (end > 0 && s.subject.tokens[end - 1].lower == "of") --end;
   for (std::size_t n = 0; n < kMaxDirectionFillers && end > 0 && p.fillers.contains(w[end - 1]); ++n) --end;
   std::optional<SenseBefore> found;
   std::size_t best = 0;
@@ -139,13 +139,13 @@ std::optional<SenseBefore> sense_before(const FitState& s, const std::vector<std
 
 // The value at `k` with the direction its words give it, if they give one.
 std::optional<Directed> directed_at(const FitState& s, const std::vector<std::string>& w, std::size_t k) {
-  const PlaneWords& p = s.index.words.plane;
-  if (s.tokens[k].kind != TokenKind::Number || s.placement.used[k] || !std::isfinite(s.tokens[k].number)) return std::nullopt;
-  auto unit = read_unit_after(s.tokens, k);
+  const PlaneWords& p = s.subject.index.words.plane;
+  if (s.subject.tokens[k].kind != TokenKind::Number || s.placement.used[k] || !std::isfinite(s.subject.tokens[k].number)) return std::nullopt;
+  auto unit = read_unit_after(s.subject.tokens, k);
   if (!unit) return std::nullopt;
   // "F = 250 N acting downward": a symbol no input is written as names the value and no input of its own
   std::size_t first = k;
-  if (k >= 2 && s.tokens[k - 1].text == "=" && s.tokens[k - 2].kind == TokenKind::Word) {
+  if (k >= 2 && s.subject.tokens[k - 1].text == "=" && s.subject.tokens[k - 2].kind == TokenKind::Word) {
     if (written_against_an_input(s, k)) return std::nullopt;
     first = k - 2;
   }
@@ -185,12 +185,12 @@ bool is_free(const FitState& s, const InputSpec& in) {
 std::vector<std::size_t> undirected_values_like(const FitState& s, const std::vector<Directed>& found,
                                                 const Unit& unit) {
   std::vector<std::size_t> out;
-  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
-    if (s.placement.used[k] || s.tokens[k].kind != TokenKind::Number) continue;
+  for (std::size_t k = 0; k < s.subject.tokens.size(); ++k) {
+    if (s.placement.used[k] || s.subject.tokens[k].kind != TokenKind::Number) continue;
     bool directed = false;
     for (const Directed& d : found) directed = directed || d.value == k;
     if (directed || written_against_an_input(s, k)) continue;
-    const auto u = read_unit_after(s.tokens, k);
+    const auto u = read_unit_after(s.subject.tokens, k);
     if (u && u->unit.dim == unit.dim) out.push_back(k);
   }
   return out;
@@ -201,11 +201,11 @@ std::vector<std::size_t> undirected_values_like(const FitState& s, const std::ve
 void leave_unplaced(FitState& s, const std::vector<Directed>& found, const std::vector<std::size_t>& undirected) {
   std::vector<std::pair<std::size_t, std::size_t>> spans;
   for (const Directed& d : found) spans.emplace_back(d.first, d.end);
-  for (std::size_t k : undirected) spans.emplace_back(k, k + 1 + unit_tokens_after(s.tokens, k));
+  for (std::size_t k : undirected) spans.emplace_back(k, k + 1 + unit_tokens_after(s.subject.tokens, k));
   std::sort(spans.begin(), spans.end());
   for (const auto& span : spans) {
     ++s.reading.unread;
-    s.reading.unplaced.push_back({text_of(s.tokens, span.first, span.second), {}});
+    s.reading.unplaced.push_back({text_of(s.subject.tokens, span.first, span.second), {}});
     for (std::size_t k = span.first; k < span.second; ++k) s.placement.used[k] = true;
   }
 }
@@ -214,7 +214,7 @@ std::string quoted_directions(const FitState& s, const std::vector<Directed>& fo
   std::string out;
   for (std::size_t i = 0; i < found.size(); ++i)
     out += (i == 0 ? "'" : i + 1 == found.size() ? " and '" : ", '") +
-           text_of(s.tokens, found[i].first, found[i].end) + "'";
+           text_of(s.subject.tokens, found[i].first, found[i].end) + "'";
   return out;
 }
 
@@ -222,7 +222,7 @@ void take_directed(FitState& s, const std::vector<Directed>& found) {
   for (const Directed& d : found)
     for (std::size_t k = d.first; k < d.end; ++k) {
       s.placement.used[k] = true;
-      if (s.tokens[k].kind == TokenKind::Word) s.reading.words_read.push_back(bare_lower(s.tokens[k]));
+      if (s.subject.tokens[k].kind == TokenKind::Word) s.reading.words_read.push_back(bare_lower(s.subject.tokens[k]));
     }
 }
 
@@ -237,10 +237,10 @@ std::string entries_text(const json::Array& entries) {
 
 // Each value on the list of magnitudes, its angle on the list of angles.
 bool place_as_lists(FitState& s, const std::vector<Directed>& found) {
-  const PlaneWords& p = s.index.words.plane;
+  const PlaneWords& p = s.subject.index.words.plane;
   const InputSpec* magnitudes = nullptr;
   const InputSpec* angles = nullptr;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     if (in.type != "vector" || !is_free(s, in)) continue;
     if (holds_any(input_words(s, in), p.magnitudes)) magnitudes = &in;
     else if (holds_any(input_words(s, in), p.angles)) angles = &in;
@@ -251,7 +251,7 @@ bool place_as_lists(FitState& s, const std::vector<Directed>& found) {
   const UnitReading in_degrees{p.angle_unit, 1, *degree};
   json::Array sizes, directions;
   for (const Directed& d : found) {
-    const auto size = in_list_unit(*magnitudes, s.tokens[d.value].number, d.unit);
+    const auto size = in_list_unit(*magnitudes, s.subject.tokens[d.value].number, d.unit);
     const auto angle = in_list_unit(*angles, d.degrees, in_degrees);
     if (!size || !angle) return false;
     sizes.push_back(json::Value::real(*size));
@@ -285,13 +285,13 @@ std::pair<double, double> cos_sin(double degrees) {
 
 // The one value on its two components.
 bool place_as_components(FitState& s, const std::vector<Directed>& found) {
-  const PlaneWords& p = s.index.words.plane;
+  const PlaneWords& p = s.subject.index.words.plane;
   if (p.components.size() != 2) return false;
   const Directed& d = found.front();
   const InputSpec* axis[2] = {nullptr, nullptr};
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     if (!is_number_input(in)) continue;
-    const Dimension* dim = measured_dimension(s.model, in.kind);
+    const Dimension* dim = measured_dimension(s.subject.model, in.kind);
     if (!dim || !(*dim == d.unit.unit.dim)) continue;
     for (std::size_t i = 0; i < 2; ++i)
       if (holds_all(input_words(s, in), p.components[i])) axis[i] = axis[i] ? nullptr : &in;
@@ -304,7 +304,7 @@ bool place_as_components(FitState& s, const std::vector<Directed>& found) {
     leave_unplaced(s, found, undirected);
     return true;
   }
-  const double size = s.tokens[d.value].number;
+  const double size = s.subject.tokens[d.value].number;
   const auto [c, n] = cos_sin(d.degrees);
   const std::string unit = " " + d.unit.text;
   const std::string x = component_number(size * c) + unit, y = component_number(size * n) + unit;
@@ -331,11 +331,11 @@ std::optional<std::pair<double, double>> coordinates_of(const Token& t) {
 
 // The input of the coordinate `axis` of a point; `centre` picks the point a result is taken about.
 const InputSpec* coordinate_input(const FitState& s, std::size_t axis, bool centre, const Dimension& dim) {
-  const PlaneWords& p = s.index.words.plane;
+  const PlaneWords& p = s.subject.index.words.plane;
   const InputSpec* found = nullptr;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     if (!is_number_input(in)) continue;
-    const Dimension* own = measured_dimension(s.model, in.kind);
+    const Dimension* own = measured_dimension(s.subject.model, in.kind);
     const WordSet& words = input_words(s, in);
     if (!own || !(*own == dim) || !words.contains(p.coordinates[axis])) continue;
     if (holds_any(words, p.centre) != centre) continue;
@@ -362,8 +362,8 @@ std::size_t last_of_points(const std::vector<Token>& t, std::size_t k) {
 
 bool said_about(const FitState& s, const std::vector<std::string>& w, std::size_t k) {
   for (std::size_t back = 1; back <= kMaxAboutWords + 1 && back <= k; ++back) {
-    if (s.tokens[k - back].kind != TokenKind::Word) return false;
-    if (s.index.words.plane.about.contains(w[k - back])) return true;
+    if (s.subject.tokens[k - back].kind != TokenKind::Word) return false;
+    if (s.subject.index.words.plane.about.contains(w[k - back])) return true;
   }
   return false;
 }
@@ -380,10 +380,10 @@ bool takes_directions(const PlaneWords& p, const Procedure& procedure, const std
 }
 
 void read_directed_values(FitState& s) {
-  if (s.index.words.plane.senses.empty() || !s.texts.takes_directions) return;
-  const std::vector<std::string> w = token_words(s.tokens);
+  if (s.subject.index.words.plane.senses.empty() || !s.subject.texts.takes_directions) return;
+  const std::vector<std::string> w = token_words(s.subject.tokens);
   std::vector<Directed> found;
-  for (std::size_t k = 0; k < s.tokens.size(); ++k)
+  for (std::size_t k = 0; k < s.subject.tokens.size(); ++k)
     if (auto d = directed_at(s, w, k)) {
       if (!found.empty() && d->first < found.back().end) continue;  // words the value before took
       k = d->end - 1;
@@ -396,7 +396,7 @@ void read_directed_values(FitState& s) {
     if (!(d.unit.unit.dim == found.front().unit.unit.dim)) return;
   // "-250 N acting downward": whether the sign turns the direction or repeats it is not read
   for (const Directed& d : found)
-    if (s.tokens[d.value].number < 0.0) {
+    if (s.subject.tokens[d.value].number < 0.0) {
       leave_unplaced(s, found, {});
       return;
     }
@@ -404,19 +404,19 @@ void read_directed_values(FitState& s) {
 }
 
 void read_coordinate_pairs(FitState& s) {
-  const PlaneWords& p = s.index.words.plane;
+  const PlaneWords& p = s.subject.index.words.plane;
   if (p.coordinates.size() != 2) return;
-  if (std::none_of(s.tokens.begin(), s.tokens.end(), [](const Token& t) { return t.kind == TokenKind::List; })) return;
-  const std::vector<std::string> w = token_words(s.tokens);
-  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
+  if (std::none_of(s.subject.tokens.begin(), s.subject.tokens.end(), [](const Token& t) { return t.kind == TokenKind::List; })) return;
+  const std::vector<std::string> w = token_words(s.subject.tokens);
+  for (std::size_t k = 0; k < s.subject.tokens.size(); ++k) {
     if (s.placement.used[k]) continue;
-    const auto point = coordinates_of(s.tokens[k]);
+    const auto point = coordinates_of(s.subject.tokens[k]);
     if (!point) continue;
-    const auto unit = read_unit_after(s.tokens, k);
+    const auto unit = read_unit_after(s.subject.tokens, k);
     if (!unit) continue;
     const std::size_t end = k + 1 + unit->tokens;
     // "(0,0), (4,0) and (2,3)": the points of a shape, read as one list
-    if (const std::size_t last = last_of_points(s.tokens, k); last != k) {
+    if (const std::size_t last = last_of_points(s.subject.tokens, k); last != k) {
       k = last;
       continue;
     }

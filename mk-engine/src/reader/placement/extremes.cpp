@@ -37,30 +37,30 @@ struct ExtremePair {
 bool folded_in(const Token& t, const std::vector<std::string>& words) { return names_one_of(t, words); }
 
 bool free_number(const FitState& s, std::size_t p) {
-  return p < s.tokens.size() && s.tokens[p].kind == TokenKind::Number && !s.placement.used[p];
+  return p < s.subject.tokens.size() && s.subject.tokens[p].kind == TokenKind::Number && !s.placement.used[p];
 }
 
 std::size_t extreme_end(const FitState& s, std::size_t p) {
-  const auto unit = read_unit_after(s.tokens, p);
+  const auto unit = read_unit_after(s.subject.tokens, p);
   return p + (unit ? unit->tokens : 0);
 }
 
 // The sign a word right after the value gives it: "50 MPa tension", "150 MPa compression".
 double sign_after(const FitState& s, std::size_t p) {
   const std::size_t k = extreme_end(s, p) + 1;
-  if (k >= s.tokens.size()) return 0.0;
-  const ExtremeWords& words = s.index.value_terms.extremes;
-  if (folded_in(s.tokens[k], words.negative)) return -1.0;
-  if (folded_in(s.tokens[k], words.positive)) return 1.0;
+  if (k >= s.subject.tokens.size()) return 0.0;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
+  if (folded_in(s.subject.tokens[k], words.negative)) return -1.0;
+  if (folded_in(s.subject.tokens[k], words.positive)) return 1.0;
   return 0.0;
 }
 
-Extreme extreme_at(const FitState& s, std::size_t p) { return {p, read_unit_after(s.tokens, p), sign_after(s, p)}; }
+Extreme extreme_at(const FitState& s, std::size_t p) { return {p, read_unit_after(s.subject.tokens, p), sign_after(s, p)}; }
 
 // The value of an extreme in the unit `unit`, its sign as its words give it.
 double signed_value(const FitState& s, const Extreme& e, const UnitReading& unit) {
   const double scale = e.unit ? e.unit->unit.scale : unit.unit.scale;
-  const double x = s.tokens[e.token].number * scale / unit.unit.scale;
+  const double x = s.subject.tokens[e.token].number * scale / unit.unit.scale;
   return e.sign == 0.0 ? x : e.sign * std::fabs(x);
 }
 
@@ -72,7 +72,7 @@ std::size_t clause_start(const std::vector<Token>& t, std::size_t at) {
 
 bool says_cycling(const FitState& s, std::size_t first, std::size_t last) {
   for (std::size_t p = first; p < last; ++p)
-    if (folded_in(s.tokens[p], s.index.value_terms.extremes.cycling)) return true;
+    if (folded_in(s.subject.tokens[p], s.subject.index.value_terms.extremes.cycling)) return true;
   return false;
 }
 
@@ -80,8 +80,8 @@ bool says_cycling(const FitState& s, std::size_t first, std::size_t last) {
 // by "between ... and" or "from ... to" in a clause that says the quantity cycles.
 // The position of the number after `p` past the words that may name it an extreme ("a maximum of").
 std::size_t past_extreme_words(const FitState& s, std::size_t p) {
-  const auto& t = s.tokens;
-  const ExtremeWords& words = s.index.value_terms.extremes;
+  const auto& t = s.subject.tokens;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
   for (std::size_t links = 0; ++p < t.size() && t[p].kind == TokenKind::Word; ++links) {
     const bool link = folded_in(t[p], words.maximum) || folded_in(t[p], words.minimum) || t[p].lower == "a" ||
                       t[p].lower == "of" || t[p].lower == "the";
@@ -91,14 +91,14 @@ std::size_t past_extreme_words(const FitState& s, std::size_t p) {
 }
 
 std::optional<ExtremePair> spanned_extremes(const FitState& s, std::size_t k) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   const bool between = t[k].lower == "between";
   if (!between && t[k].lower != "from") return std::nullopt;
   const std::size_t a = past_extreme_words(s, k);
   if (!free_number(s, a)) return std::nullopt;
   const Extreme first = extreme_at(s, a);
   std::size_t to = extreme_end(s, a) + 1 + (first.sign != 0.0 ? 1 : 0);
-  if (!between && to < t.size() && folded_in(t[to], s.index.value_terms.extremes.onward)) ++to;  // "up to"
+  if (!between && to < t.size() && folded_in(t[to], s.subject.index.value_terms.extremes.onward)) ++to;  // "up to"
   if (to >= t.size() || t[to].lower != (between ? "and" : "to")) return std::nullopt;
   const std::size_t b = past_extreme_words(s, to);
   if (!free_number(s, b) || !says_cycling(s, clause_start(t, k), k)) return std::nullopt;
@@ -108,8 +108,8 @@ std::optional<ExtremePair> spanned_extremes(const FitState& s, std::size_t k) {
 // "maximum and minimum stresses of 300 and 100 MPa": the two named together, then their values in
 // the same order, the unit written once after the second.
 std::optional<ExtremePair> paired_names(const FitState& s, std::size_t k) {
-  const auto& t = s.tokens;
-  const ExtremeWords& words = s.index.value_terms.extremes;
+  const auto& t = s.subject.tokens;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
   if (k + 2 >= t.size() || t[k + 1].lower != "and") return std::nullopt;
   const bool high_first = folded_in(t[k], words.maximum) && folded_in(t[k + 2], words.minimum);
   if (!high_first && !(folded_in(t[k], words.minimum) && folded_in(t[k + 2], words.maximum))) return std::nullopt;
@@ -124,10 +124,10 @@ std::optional<ExtremePair> paired_names(const FitState& s, std::size_t k) {
 
 // Whether another stated value's words name it the mean: "±120 MPa about a mean of 80 MPa".
 bool mean_stated_besides(const FitState& s, std::size_t value) {
-  const std::optional<std::size_t> mean = s.index.value_terms.extremes.mean;
-  for (std::size_t r = 0; mean && r < s.tokens.size(); ++r) {
-    if (r == value || s.tokens[r].kind != TokenKind::Number) continue;
-    const std::vector<std::size_t>& named = s.phrases.of(r).quantities;
+  const std::optional<std::size_t> mean = s.subject.index.value_terms.extremes.mean;
+  for (std::size_t r = 0; mean && r < s.subject.tokens.size(); ++r) {
+    if (r == value || s.subject.tokens[r].kind != TokenKind::Number) continue;
+    const std::vector<std::size_t>& named = s.subject.phrases.of(r).quantities;
     if (std::find(named.begin(), named.end(), *mean) != named.end()) return true;
   }
   return false;
@@ -137,7 +137,7 @@ bool mean_stated_besides(const FitState& s, std::size_t value) {
 // on either side of zero, unless the question gives the mean it swings about: then it is the
 // amplitude.
 std::optional<ExtremePair> both_signs(const FitState& s, std::size_t p) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   if (!free_number(s, p) || p == 0) return std::nullopt;
   std::size_t mark = p - 1;
   const bool plus_minus = t[mark].text == "\u00b1";
@@ -154,26 +154,26 @@ std::optional<ExtremePair> both_signs(const FitState& s, std::size_t p) {
 // "maximum stress 300 MPa, minimum stress -100 MPa": one number named a maximum and one named a
 // minimum, by the words bound to each from before.
 std::optional<ExtremePair> named_extremes(const FitState& s) {
-  const ExtremeWords& words = s.index.value_terms.extremes;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
   std::vector<std::size_t> highs, lows;
-  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
+  for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
     if (!free_number(s, r)) continue;
     bool high = false, low = false;
-    for (std::size_t p = phrase_start(s.tokens, r); p < r; ++p) {
-      high = high || folded_in(s.tokens[p], words.maximum);
-      low = low || folded_in(s.tokens[p], words.minimum);
+    for (std::size_t p = phrase_start(s.subject.tokens, r); p < r; ++p) {
+      high = high || folded_in(s.subject.tokens[p], words.maximum);
+      low = low || folded_in(s.subject.tokens[p], words.minimum);
     }
     if (high != low) (high ? highs : lows).push_back(r);
   }
   if (highs.size() != 1 || lows.size() != 1) return std::nullopt;
   const std::size_t first = std::min(highs[0], lows[0]);
   return ExtremePair{extreme_at(s, highs[0]), extreme_at(s, lows[0]),
-                     clause_start(s.tokens, phrase_start(s.tokens, first))};
+                     clause_start(s.subject.tokens, phrase_start(s.subject.tokens, first))};
 }
 
 std::vector<ExtremePair> extreme_pairs(const FitState& s) {
   std::vector<ExtremePair> out;
-  for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k) {
+  for (std::size_t k = 0; k + 1 < s.subject.tokens.size(); ++k) {
     if (auto pair = spanned_extremes(s, k)) out.push_back(*pair);
     else if (auto named = paired_names(s, k)) out.push_back(*named);
     else if (auto both = both_signs(s, k)) out.push_back(*both);
@@ -196,13 +196,13 @@ bool is_quantity(const FitState& s, const InputSpec& in, std::optional<std::size
 }
 
 std::vector<AmplitudeAndMean> amplitude_and_mean_inputs(const FitState& s, const Dimension& dim) {
-  const ExtremeWords& words = s.index.value_terms.extremes;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
   std::vector<AmplitudeAndMean> out;
-  const std::vector<const InputSpec*> free = free_number_inputs(s.procedure.inputs, s.placement.placed);
+  const std::vector<const InputSpec*> free = free_number_inputs(s.subject.procedure.inputs, s.placement.placed);
   for (const InputSpec* a : free)
     for (const InputSpec* m : free) {
       if (a->kind != m->kind || !is_quantity(s, *a, words.amplitude) || !is_quantity(s, *m, words.mean)) continue;
-      const Dimension* own = measured_dimension(s.model, a->kind);
+      const Dimension* own = measured_dimension(s.subject.model, a->kind);
       if (!own || !(*own == dim) || count_common_words(input_words(*a), input_words(*m)) == 0) continue;
       out.push_back({a, m});
     }
@@ -212,14 +212,14 @@ std::vector<AmplitudeAndMean> amplitude_and_mean_inputs(const FitState& s, const
 // The amplitude inputs of the dimension where the capability has no mean of them ("force
 // amplitude" of a harmonic force): extremes whose mean is zero are that amplitude alone.
 std::vector<const InputSpec*> amplitude_inputs(const FitState& s, const Dimension& dim) {
-  const ExtremeWords& words = s.index.value_terms.extremes;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
   std::vector<const InputSpec*> out;
-  for (const InputSpec& in : s.procedure.inputs) {
-    const Dimension* own = measured_dimension(s.model, in.kind);
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const Dimension* own = measured_dimension(s.subject.model, in.kind);
     if (own && *own == dim && is_quantity(s, in, words.mean)) return {};
   }
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
-    const Dimension* own = measured_dimension(s.model, in->kind);
+  for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
+    const Dimension* own = measured_dimension(s.subject.model, in->kind);
     if (own && *own == dim && is_quantity(s, *in, words.amplitude)) out.push_back(in);
   }
   return out;
@@ -231,14 +231,14 @@ std::optional<AmplitudeAndMean> named_pair(const FitState& s, const ExtremePair&
   if (candidates.size() == 1) return candidates[0];
   const std::size_t last = std::max(pair.high.token, pair.low.token);
   std::vector<ContextWord> said;
-  for (const WordPiece& w : word_pieces(s.tokens, pair.clause, last))
+  for (const WordPiece& w : word_pieces(s.subject.tokens, pair.clause, last))
     if (!is_stop_word(w.word)) said.push_back({w.word, 1.0f});
   float best = 0.0f, second = 0.0f;
   std::optional<AmplitudeAndMean> found;
   for (const AmplitudeAndMean& c : candidates) {
     WordSet words = input_words(*c.amplitude);
     words.merge(input_words(*c.mean));
-    const float score = context_score(said, words, s.index.idf);
+    const float score = context_score(said, words, s.subject.index.idf);
     if (score > best) second = best, best = score, found = c;
     else if (score > second) second = score;
   }
@@ -253,7 +253,7 @@ std::string term(double x, const std::string& unit) { return x < 0.0 ? "(" + amo
 void mark_extremes_used(FitState& s, const ExtremePair& pair) {
   for (const Extreme& e : {pair.high, pair.low}) {
     std::size_t last = extreme_end(s, e.token) + (e.sign != 0.0 && pair.high.token != pair.low.token ? 1 : 0);
-    for (std::size_t p = e.token; p <= last && p < s.tokens.size(); ++p) s.placement.used[p] = true;
+    for (std::size_t p = e.token; p <= last && p < s.subject.tokens.size(); ++p) s.placement.used[p] = true;
   }
 }
 
@@ -264,7 +264,7 @@ void leave_span_unplaced(FitState& s, const ExtremePair& pair) {
   const std::size_t last = extreme_end(s, std::max(pair.high.token, pair.low.token));
   mark_extremes_used(s, pair);
   s.reading.unread += 2;
-  s.reading.unplaced.push_back({"'" + text_of(s.tokens, first, last + 1) + "', a maximum and a minimum, of which no input takes either", {}});
+  s.reading.unplaced.push_back({"'" + text_of(s.subject.tokens, first, last + 1) + "', a maximum and a minimum, of which no input takes either", {}});
 }
 
 void place_extremes(FitState& s, const ExtremePair& pair) {
@@ -311,13 +311,13 @@ struct OtherMeasure {
 };
 
 std::optional<OtherMeasure> other_measure(const FitState& s, const Dimension& dim, std::size_t extreme) {
-  const ValueTerms& terms = s.index.value_terms;
+  const ValueTerms& terms = s.subject.index.value_terms;
   std::optional<OtherMeasure> found;
-  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
+  for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
     if (r == extreme || !free_number(s, r)) continue;
-    const auto unit = read_unit_after(s.tokens, r);
+    const auto unit = read_unit_after(s.subject.tokens, r);
     if (!unit || !(unit->unit.dim == dim)) continue;
-    for (std::size_t q : s.phrases.of(r).quantities) {
+    for (std::size_t q : s.subject.phrases.of(r).quantities) {
       const bool related = relation_between(terms, q, *terms.extremes.amplitude) != nullptr;  // a range
       if (q != *terms.extremes.amplitude && q != *terms.extremes.mean && !related) continue;
       if (found) return std::nullopt;
@@ -328,26 +328,26 @@ std::optional<OtherMeasure> other_measure(const FitState& s, const Dimension& di
 }
 
 void place_extreme_with_other(FitState& s) {
-  const ValueTerms& terms = s.index.value_terms;
+  const ValueTerms& terms = s.subject.index.value_terms;
   std::optional<std::size_t> extreme;
-  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
-    if (!free_number(s, r) || s.phrases.of(r).extreme == 0) continue;
+  for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
+    if (!free_number(s, r) || s.subject.phrases.of(r).extreme == 0) continue;
     if (extreme) return;
     extreme = r;
   }
   if (!extreme) return;
-  const auto unit = read_unit_after(s.tokens, *extreme);
+  const auto unit = read_unit_after(s.subject.tokens, *extreme);
   if (!unit || unit->unit.offset != 0.0) return;
   const auto other = other_measure(s, unit->unit.dim, *extreme);
   if (!other) return;
   const Extreme x = extreme_at(s, *extreme);
-  const ExtremePair around{x, x, clause_start(s.tokens, std::min(*extreme, other->token))};
+  const ExtremePair around{x, x, clause_start(s.subject.tokens, std::min(*extreme, other->token))};
   const auto inputs = named_pair(s, around, amplitude_and_mean_inputs(s, unit->unit.dim));
   if (!inputs) return;
   const double e = signed_value(s, x, *unit);
-  const auto other_unit = read_unit_after(s.tokens, other->token);
-  const double o = s.tokens[other->token].number * other_unit->unit.scale / unit->unit.scale;
-  const bool high = s.phrases.of(*extreme).extreme > 0;
+  const auto other_unit = read_unit_after(s.subject.tokens, other->token);
+  const double o = s.subject.tokens[other->token].number * other_unit->unit.scale / unit->unit.scale;
+  const bool high = s.subject.phrases.of(*extreme).extreme > 0;
   double amplitude = 0.0, mean = 0.0;
   if (other->quantity == *terms.extremes.mean) {
     mean = o, amplitude = high ? e - o : o - e;
@@ -363,7 +363,7 @@ void place_extreme_with_other(FitState& s) {
   place(s, *inputs->mean, InputValue::text(m), *extreme);
   s.reading.notes.push_back(inputs->amplitude->symbol + " = " + a + " and " + inputs->mean->symbol + " = " + m +
                             ": the question gives the " + (high ? "maximum " : "minimum ") + amount(e, u) + " and '" +
-                            quoted_value(s.tokens, s.phrases.of(other->token), other->token, other_unit->tokens) + "'");
+                            quoted_value(s.subject.tokens, s.subject.phrases.of(other->token), other->token, other_unit->tokens) + "'");
   for (std::size_t p : {*extreme, other->token})
     for (std::size_t k = p; k <= extreme_end(s, p); ++k) s.placement.used[k] = true;
 }
@@ -371,7 +371,7 @@ void place_extreme_with_other(FitState& s) {
 }  // namespace
 
 void read_extremes(FitState& s) {
-  const ExtremeWords& words = s.index.value_terms.extremes;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
   if (!words.amplitude || !words.mean) return;
   for (const ExtremePair& pair : extreme_pairs(s)) place_extremes(s, pair);
   place_extreme_with_other(s);

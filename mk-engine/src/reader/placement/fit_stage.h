@@ -1,10 +1,10 @@
 #pragma once
-// The working state of a capability fit, shared by its two stages: the placement stage
+// The working state of a capability fit, as its two stages share it: the placement stage
 // (place_stated_values, placement_steps.cpp) and the second stage (kSecondStageSteps,
-// fit_capability.cpp). Each part of it is named by the stage that writes it.
+// fit_capability.cpp). It is made of parts, each named for what it holds and the stage that
+// writes it; the two step tables name the parts' fields each step reads and writes.
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "asked/asked_clause.h"
@@ -19,7 +19,8 @@
 namespace mk::ask {
 
 // One step of a stage of a capability fit, as the stage's table lists it: what it reads and writes
-// of the stage's state, beyond the question's tokens and phrases, and why it runs where it does.
+// of the stage's state (of the fit's state, by its parts), beyond the fit's subject, and why it
+// runs where it does.
 template <class State>
 struct FitStep {
   void (*run)(State&);
@@ -29,27 +30,36 @@ struct FitStep {
   const char* why;
 };
 
-struct FitState {
-  FitState(const QuestionIndex& index, const Model& model, const Procedure& procedure, const std::vector<Token>& tokens,
-           const ValuePhrases& phrases, const CapabilityTexts& texts)
-      : index(index), model(model), procedure(procedure), tokens(tokens), phrases(phrases), texts(texts) {}
-
+// The fit's part that no stage changes: the question and the capability being read. (Its phrases
+// keep which capabilities read their values, read_by: a cache that could_read_values and the
+// second stage's note_values_read fill.)
+struct FitSubject {
   const QuestionIndex& index;
   const Model& model;
   const Procedure& procedure;
   const std::vector<Token>& tokens;
-  const ValuePhrases& phrases;  // the words bound to each stated value, read once per question
+  const ValuePhrases& phrases;   // the words bound to each stated value, read once per question
   const CapabilityTexts& texts;  // the words of the procedure's own texts
-  Placement placement;  // the placement stage's (placement.h)
+};
+
+struct FitState {
+  FitState(const QuestionIndex& index, const Model& model, const Procedure& procedure, const std::vector<Token>& tokens,
+           const ValuePhrases& phrases, const CapabilityTexts& texts)
+      : subject{index, model, procedure, tokens, phrases, texts} {}
+
+  FitSubject subject;   // the question and the capability being read
+  Placement placement;  // the placement stage's working state and result, the values placed (placement.h)
   AskedState asked;     // what the question asks of the capability (asked_clause.h)
-  CandidateReading reading;
+  CandidateReading reading;  // the reading both stages build
 };
 
 // The words of an input or an output of the procedure being read, as input_words and output_words
 // (reader_words.h) read them, read once per model.
-inline const WordSet& input_words(const FitState& s, const InputSpec& in) { return s.texts.of(s.procedure, in).words; }
+inline const WordSet& input_words(const FitState& s, const InputSpec& in) {
+  return s.subject.texts.of(s.subject.procedure, in).words;
+}
 inline const WordSet& output_words(const FitState& s, const OutputSpec& out, bool pieces) {
-  const OutputTexts& texts = s.texts.of(s.procedure, out);
+  const OutputTexts& texts = s.subject.texts.of(s.subject.procedure, out);
   return pieces ? texts.named_by : texts.words;
 }
 

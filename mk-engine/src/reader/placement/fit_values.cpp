@@ -36,7 +36,7 @@ void place(FitState& s, const InputSpec& in, InputValue value, std::size_t at) {
 
 std::optional<InputValue> unitless_zero(const FitState& s, const Token& t, const InputSpec& in) {
   if (t.number != 0.0) return std::nullopt;
-  const Kind* kind = find_kind(s.model, in.kind);
+  const Kind* kind = find_kind(s.subject.model, in.kind);
   if (!kind || kind->unit.empty()) return std::nullopt;
   Dimension temperature;
   temperature.exp[4] = Rational{1, 1};
@@ -45,27 +45,27 @@ std::optional<InputValue> unitless_zero(const FitState& s, const Token& t, const
 }
 
 std::size_t input_index(const FitState& s, const InputSpec& in) {
-  return static_cast<std::size_t>(&in - s.procedure.inputs.data());
+  return static_cast<std::size_t>(&in - s.subject.procedure.inputs.data());
 }
 
 const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec& in) {
   static const std::vector<std::size_t> kNone;
-  const auto own = s.index.input_quantities.find(s.procedure.key);
+  const auto own = s.subject.index.input_quantities.find(s.subject.procedure.key);
   const std::size_t i = input_index(s, in);
-  return own != s.index.input_quantities.end() && i < own->second.size() ? own->second[i] : kNone;
+  return own != s.subject.index.input_quantities.end() && i < own->second.size() ? own->second[i] : kNone;
 }
 
 LoadKind load_of(const FitState& s, const InputSpec& in) {
-  const auto loads = s.index.input_loads.find(s.procedure.key);
+  const auto loads = s.subject.index.input_loads.find(s.subject.procedure.key);
   const std::size_t i = input_index(s, in);
-  return loads != s.index.input_loads.end() && i < loads->second.size() ? loads->second[i] : LoadKind::Unsaid;
+  return loads != s.subject.index.input_loads.end() && i < loads->second.size() ? loads->second[i] : LoadKind::Unsaid;
 }
 
 const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in) {
   static const std::vector<std::string> kNone;
-  const auto parts = s.index.input_parts.find(s.procedure.key);
+  const auto parts = s.subject.index.input_parts.find(s.subject.procedure.key);
   const std::size_t i = input_index(s, in);
-  return parts != s.index.input_parts.end() && i < parts->second.size() ? parts->second[i] : kNone;
+  return parts != s.subject.index.input_parts.end() && i < parts->second.size() ? parts->second[i] : kNone;
 }
 
 // "a hub (outer radius 75 mm) on a shaft (radius 40 mm)": a value said of one part of the capability
@@ -75,11 +75,11 @@ const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in)
 bool said_of_another_part(const FitState& s, const std::vector<std::string>& subjects, const InputSpec& in) {
   for (const std::string& subject : subjects) {
     bool a_part = false;
-    for (const InputSpec& other : s.procedure.inputs) a_part = a_part || has_folded(parts_of(s, other), subject);
+    for (const InputSpec& other : s.subject.procedure.inputs) a_part = a_part || has_folded(parts_of(s, other), subject);
     if (!a_part) continue;
     const std::vector<std::string>& own = parts_of(s, in);
     if (has_folded(own, subject)) return false;
-    return std::any_of(own.begin(), own.end(), [&](const std::string& p) { return s.phrases.subjects.contains(p); });
+    return std::any_of(own.begin(), own.end(), [&](const std::string& p) { return s.subject.phrases.subjects.contains(p); });
   }
   return false;
 }
@@ -94,12 +94,12 @@ bool is_of(const std::vector<std::size_t>& quantities, std::optional<std::size_t
 // minimum of it is no input of its own ("minimum stress 20 MPa" is no yield strength).
 bool extreme_is_not(const FitState& s, int extreme, const InputSpec& in) {
   if (extreme == 0) return false;
-  const ExtremeWords& words = s.index.value_terms.extremes;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
   const std::vector<std::size_t>& own = quantities_of(s, in);
   if (is_of(own, words.mean) || (extreme < 0 && is_of(own, words.amplitude))) return true;
-  const Dimension* dim = measured_dimension(s.model, in.kind);
-  for (const InputSpec& other : s.procedure.inputs) {
-    const Dimension* other_dim = measured_dimension(s.model, other.kind);
+  const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+  for (const InputSpec& other : s.subject.procedure.inputs) {
+    const Dimension* other_dim = measured_dimension(s.subject.model, other.kind);
     if (is_of(quantities_of(s, other), words.mean) && dim && other_dim && *dim == *other_dim) return true;
   }
   return false;
@@ -108,30 +108,30 @@ bool extreme_is_not(const FitState& s, int extreme, const InputSpec& in) {
 // Whether the input is a quantity taken only by its name ("least radius of gyration") and the value
 // at `value` is neither named so nor written against a symbol (its own, or a letter usual for it).
 bool not_named_as_input(const FitState& s, const ValuePhrase& phrase, std::size_t value, const InputSpec& in) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   if (value >= 2 && t[value - 1].text == "=" && t[value - 2].kind == TokenKind::Word) return false;
   for (std::size_t q : quantities_of(s, in))
-    if (s.index.value_terms.quantities[q].named_only &&
+    if (s.subject.index.value_terms.quantities[q].named_only &&
         std::find(phrase.quantities.begin(), phrase.quantities.end(), q) == phrase.quantities.end())
       return true;
   return false;
 }
 
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in) {
-  const ValuePhrase& phrase = s.phrases.of(value);
+  const ValuePhrase& phrase = s.subject.phrases.of(value);
   if (said_of_another_part(s, phrase.subjects, in) || extreme_is_not(s, phrase.extreme, in) ||
       not_named_as_input(s, phrase, value, in))
     return {false, nullptr};
   if (phrase.quantities.empty() && phrase.load == LoadKind::Unsaid) return {};
-  return phrase_agreement(s.index.value_terms, phrase, quantities_of(s, in), load_of(s, in), s.phrases.said);
+  return phrase_agreement(s.subject.index.value_terms, phrase, quantities_of(s, in), load_of(s, in), s.subject.phrases.said);
 }
 
 std::optional<std::string> another_load(const FitState& s, std::size_t value, const InputSpec& in) {
-  const ValuePhrase& phrase = s.phrases.of(value);
-  if (phrase.load == LoadKind::Unsaid || !phrase_agreement(s.index.value_terms, phrase, {}, load_of(s, in), {}).other_load)
+  const ValuePhrase& phrase = s.subject.phrases.of(value);
+  if (phrase.load == LoadKind::Unsaid || !phrase_agreement(s.subject.index.value_terms, phrase, {}, load_of(s, in), {}).other_load)
     return std::nullopt;
-  const auto unit = read_unit_after(s.tokens, value);
-  return said_of_another_load(s.tokens, phrase, value, unit ? unit->tokens : 0, in);
+  const auto unit = read_unit_after(s.subject.tokens, value);
+  return said_of_another_load(s.subject.tokens, phrase, value, unit ? unit->tokens : 0, in);
 }
 
 bool refuse_another_load(FitState& s, const InputSpec& in, std::size_t value) {
@@ -147,9 +147,9 @@ ScaledValue complement_value(FitState& s, const InputSpec& in, std::size_t value
   const double whole = percent ? 100.0 : 1.0;
   const double y = (whole - x) / whole;
   const std::string to = num::format_significant(y, 12);
-  const ValuePhrase& phrase = s.phrases.of(value);
+  const ValuePhrase& phrase = s.subject.phrases.of(value);
   s.reading.notes.push_back(in.symbol + " = 1 - " + num::format_significant(x / whole, 12) + " = " + to +
-                            ": the question gives '" + quoted_value(s.tokens, phrase, value, percent ? 1 : 0) + "'");
+                            ": the question gives '" + quoted_value(s.subject.tokens, phrase, value, percent ? 1 : 0) + "'");
   return {to, y};
 }
 
@@ -162,12 +162,12 @@ ScaledValue scaled_value(FitState& s, const InputSpec& in, std::size_t value, co
   const std::string to = num::format_significant(y, 12) + unit;
   const double f = relation.factor;
   std::string how = f == 0.5 ? from + " / 2" : f == 2.0 ? "2 x " + from : num::format_significant(f, 12) + " x " + from;
-  const ValuePhrase& phrase = s.phrases.of(value);
-  const std::size_t span = unit_tokens_after(s.tokens, value);
+  const ValuePhrase& phrase = s.subject.phrases.of(value);
+  const std::size_t span = unit_tokens_after(s.subject.tokens, value);
   std::string note = in.symbol + " = " + how + " = " + to + ": the question gives '" +
-                     quoted_value(s.tokens, phrase, value, span) + "'";
+                     quoted_value(s.subject.tokens, phrase, value, span) + "'";
   for (const std::string& w : relation.when)
-    if (s.phrases.said.contains(w)) {
+    if (s.subject.phrases.said.contains(w)) {
       note += " and says '" + w + "'";
       break;
     }

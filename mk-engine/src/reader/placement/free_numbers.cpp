@@ -59,7 +59,7 @@ bool labelled_before(const FitState& s, const WordSet& input_vocabulary, std::si
   if (p == 0 || s.asked.words[p - 1].kind != TokenKind::Word) return false;
   std::vector<ContextWord> label = context_words(s.asked.words, p, 0, p - 1, p);
   if (label.empty()) return false;
-  add_measure_nouns(s.index.words.measures, label);
+  add_measure_nouns(s.subject.index.words.measures, label);
   for (const ContextWord& w : label)
     if (input_vocabulary.contains(w.word)) return true;
   return false;
@@ -77,7 +77,7 @@ struct ContextBounds {
 // The words of the capability's number inputs.
 WordSet number_input_vocabulary(const FitState& s) {
   WordSet vocabulary;
-  for (const InputSpec& in : s.procedure.inputs)
+  for (const InputSpec& in : s.subject.procedure.inputs)
     if (is_number_input(in)) {
       const WordSet& words = input_words(s, in);
       vocabulary.insert(words.begin(), words.end());
@@ -90,7 +90,7 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
   std::vector<ContextBounds> bounds(numbers.size());
   for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
     const std::size_t left = numbers[k], right = numbers[k + 1];
-    const std::size_t gap = left + unit_or_percent_tokens_after(s.tokens, left) + 1;
+    const std::size_t gap = left + unit_or_percent_tokens_after(s.subject.tokens, left) + 1;
     if (gap >= right) continue;
     // "50 mm outside diameter with 5 mm wall": a label and then a clause opener; the label is the
     // first value's, the clause the second's.
@@ -127,7 +127,7 @@ bool is_size_token(const MeasureWords& measures, const Token& t) {
 // thickness 8 mm"), or a measure word standing for one right after it ("8 mm thick"). Before a
 // noun such a word only describes the member ("the thick steel cylinder"), and sizes nothing.
 bool names_wall(const FitState& s, const std::vector<ContextWord>& written, std::size_t after) {
-  const MeasureWords& m = s.index.words.measures;
+  const MeasureWords& m = s.subject.index.words.measures;
   if (std::any_of(written.begin(), written.end(), [&](const ContextWord& w) { return m.wall.contains(w.word); }))
     return true;
   if (after >= s.asked.words.size() || s.asked.words[after].kind != TokenKind::Word) return false;
@@ -140,9 +140,9 @@ bool names_wall(const FitState& s, const std::vector<ContextWord>& written, std:
 // when the value is not written so.
 std::string measured_part(const FitState& s, std::size_t r, std::size_t span) {
   const auto& w = s.asked.words;
-  if (r == 0 || r + span + 1 >= w.size() || !is_size_token(s.index.words.measures, w[r + span + 1])) return {};
+  if (r == 0 || r + span + 1 >= w.size() || !is_size_token(s.subject.index.words.measures, w[r + span + 1])) return {};
   const Token& part = w[r - 1];
-  if (part.kind != TokenKind::Word || is_size_token(s.index.words.measures, part)) return {};
+  if (part.kind != TokenKind::Word || is_size_token(s.subject.index.words.measures, part)) return {};
   std::string folded = fold_word(bare_lower(part));
   if (is_stop_word(folded)) return {};
   return folded;
@@ -162,23 +162,23 @@ SharedSubject shared_subject(const FitState& s, const std::vector<std::size_t>& 
   if (k == 0) return {};
   const auto& w = s.asked.words;
   std::size_t p = positions[k];
-  for (std::size_t label = 0; label < kMaxLabelWords && p > 0 && is_size_token(s.index.words.measures, w[p - 1]); ++label) --p;
+  for (std::size_t label = 0; label < kMaxLabelWords && p > 0 && is_size_token(s.subject.index.words.measures, w[p - 1]); ++label) --p;
   if (p == 0 || w[p - 1].lower != "and") return {};
   const std::size_t joint = p - 1;
   const std::size_t q = positions[k - 1];
-  const std::size_t span = unit_or_percent_tokens_after(s.tokens, q);
+  const std::size_t span = unit_or_percent_tokens_after(s.subject.tokens, q);
   const std::size_t after = q + span + 1;
-  if (joint != after && !(joint == after + 1 && is_size_token(s.index.words.measures, w[after]))) return {};
+  if (joint != after && !(joint == after + 1 && is_size_token(s.subject.index.words.measures, w[after]))) return {};
   SharedSubject subject{{}, measured_part(s, q, span)};
   for (ContextWord& c : context_words(w, q, span, bounds[k - 1].first, q))
-    if (!is_size_word(s.index.words.measures, c.word)) subject.words.push_back(std::move(c));
+    if (!is_size_word(s.subject.index.words.measures, c.word)) subject.words.push_back(std::move(c));
   return subject;
 }
 
 // The number after the one at `at` in a written run ("80, -40 and 20", "60 and 40"): the next
 // number, joined by "," or "and", that no reader has taken; none where the run ends.
 std::optional<std::size_t> next_in_run(const FitState& s, std::size_t at) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   std::size_t p = at + 1;
   const std::size_t joint = p;
   if (p < t.size() && t[p].text == ",") ++p;
@@ -191,7 +191,7 @@ std::optional<std::size_t> next_in_run(const FitState& s, std::size_t at) {
 // numbers written one after another with the unit only after the last are each in that unit.
 // Two numbers are so read only under a plural noun that names them together.
 std::optional<UnitReading> unit_written_after_the_next(const FitState& s, std::size_t r) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   std::size_t start = r;  // the run's first number: back over numbers without a unit of their own
   for (std::size_t p = r; p > 0;) {
     std::size_t q = p - 1;
@@ -224,8 +224,8 @@ std::optional<UnitReading> unit_written_after_the_next(const FitState& s, std::s
 // "a 150 mm stroke": the words of the quantities the model relates the value's quantity to ("crank
 // radius"), so the words tell which input it goes to as they would had the question named that one.
 void add_related_quantities(const FitState& s, std::size_t value, std::vector<ContextWord>& context) {
-  const ValueTerms& terms = s.index.value_terms;
-  for (std::size_t q : s.phrases.of(value).quantities)
+  const ValueTerms& terms = s.subject.index.value_terms;
+  for (std::size_t q : s.subject.phrases.of(value).quantities)
     for (const QuantityRelation& r : terms.relations)
       if (r.from == q && (r.rule == RelationRule::Scale || r.rule == RelationRule::Complement))
         for (std::string& w : index_words(terms.quantities[r.to].name)) context.push_back({std::move(w), 1.0f});
@@ -303,8 +303,8 @@ std::string noun_set_off_before(const std::vector<Token>& t, std::size_t value) 
 // length, joined by one of those marks to the next number, written with a unit of length. Both are
 // sizes in that unit. The position of the second number, when they are such a pair.
 std::optional<std::size_t> size_pair_second(const FitState& s, std::size_t r) {
-  const auto& t = s.tokens;
-  const MeasureWords& m = s.index.words.measures;
+  const auto& t = s.subject.tokens;
+  const MeasureWords& m = s.subject.index.words.measures;
   const auto length_after = [&](std::size_t p) -> std::optional<std::size_t> {
     const auto unit = read_unit_after(t, p);
     if (!unit || unit->unit.dim != kLengthDimension) return std::nullopt;
@@ -330,7 +330,7 @@ std::optional<std::size_t> size_pair_second(const FitState& s, std::size_t r) {
 std::optional<std::size_t> size_pair_first(const FitState& s, std::size_t r) {
   constexpr std::size_t kLongestPairGap = 8;  // a unit's tokens and the joint
   for (std::size_t q = r; q > 0 && r - q < kLongestPairGap; --q)
-    if (s.tokens[q - 1].kind == TokenKind::Number) return size_pair_second(s, q - 1) == r ? std::optional(q - 1) : std::nullopt;
+    if (s.subject.tokens[q - 1].kind == TokenKind::Number) return size_pair_second(s, q - 1) == r ? std::optional(q - 1) : std::nullopt;
   return std::nullopt;
 }
 
@@ -346,8 +346,8 @@ std::string measure_noun(const MeasureWords& m, const Token& t) {
 // "(depth x width)" after a pair, "width x depth = ..." before it: two measure nouns joined as the
 // sizes are, which say their order; else the order the model writes such a pair in.
 std::vector<std::string> size_pair_order(const FitState& s, std::size_t first) {
-  const auto& t = s.tokens;
-  const MeasureWords& m = s.index.words.measures;
+  const auto& t = s.subject.tokens;
+  const MeasureWords& m = s.subject.index.words.measures;
   const auto names_at = [&](std::size_t p) -> std::vector<std::string> {
     if (p + 2 >= t.size() || !in_word_list(t[p + 1].lower, SIZE_JOINTS)) return {};
     std::string a = measure_noun(m, t[p]), b = measure_noun(m, t[p + 2]);
@@ -373,7 +373,7 @@ void read_size_pair(const FitState& s, std::size_t r, FreeNumber& f) {
   f.size_pair = *first == r ? 1 : 2;
   const std::vector<std::string> order = size_pair_order(s, *first);
   std::erase_if(f.context, [&](const ContextWord& w) {
-    return is_size_word(s.index.words.measures, w.word) || in_word_list(w.word, SIZE_JOINTS);
+    return is_size_word(s.subject.index.words.measures, w.word) || in_word_list(w.word, SIZE_JOINTS);
   });
   f.context.push_back({order[static_cast<std::size_t>(f.size_pair - 1)], 1.0f});
 }
@@ -387,7 +387,7 @@ void note_size_pair(FitState& s, const std::vector<FreeNumber>& numbers, const P
     if (numbers[r].size_pair != 0) placed.emplace_back(numbers[r].token, inputs[c]);
   if (placed.size() != 2) return;
   std::sort(placed.begin(), placed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   const std::size_t first = placed[0].first, second = placed[1].first;
   if (size_pair_second(s, first) != second) return;
   const std::string unit = read_unit_after(t, second)->text;
@@ -407,9 +407,9 @@ constexpr float kSizedSymbolWeight = 1.5f;
 // symbol of the capability's own; gives whether it is such a label.
 bool add_sized_symbol_words(const FitState& s, std::size_t r, std::vector<ContextWord>& context) {
   std::size_t p = r;
-  while (p > 0 && (s.tokens[p - 1].text == "=" || s.tokens[p - 1].text == ":")) --p;
-  if (p == 0 || s.tokens[p - 1].kind != TokenKind::Word || input_written_as(s, s.tokens[p - 1])) return false;
-  std::vector<std::string> words = sized_symbol_words(s.index.words.measures, s.tokens[p - 1]);
+  while (p > 0 && (s.subject.tokens[p - 1].text == "=" || s.subject.tokens[p - 1].text == ":")) --p;
+  if (p == 0 || s.subject.tokens[p - 1].kind != TokenKind::Word || input_written_as(s, s.subject.tokens[p - 1])) return false;
+  std::vector<std::string> words = sized_symbol_words(s.subject.index.words.measures, s.subject.tokens[p - 1]);
   for (std::string& w : words) context.push_back({std::move(w), kSizedSymbolWeight});
   return !words.empty();
 }
@@ -429,9 +429,9 @@ void add_object_kinds(const ModelWords& words, std::vector<ContextWord>& context
 // the part that fits inside, or the inner size of the part it fits into, sizes the interface. The
 // part is the nearest noun the value is said of that names one.
 bool sizes_the_interface(const FitState& s, const FreeNumber& f) {
-  const FitWords& fits = s.index.words.fits;
+  const FitWords& fits = s.subject.index.words.fits;
   if (fits.interface.empty()) return false;
-  std::vector<std::string> nouns = s.phrases.of(f.token).subjects;
+  std::vector<std::string> nouns = s.subject.phrases.of(f.token).subjects;
   for (const ContextWord& w : f.context) nouns.push_back(w.word);
   for (const std::string& noun : nouns) {
     if (fits.inside.contains(noun)) return !f.hollow;
@@ -443,19 +443,19 @@ bool sizes_the_interface(const FitState& s, const FreeNumber& f) {
 
 std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (t[r].kind != TokenKind::Number || s.placement.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
     if (!read_unit_after(t, r) && glued_to_a_name(t, r)) continue;
-    if (numbers_a_segment(s.index.words.segments, t, r)) continue;
+    if (numbers_a_segment(s.subject.index.words.segments, t, r)) continue;
     positions.push_back(r);
   }
   bool in_segments = false;
   for (int part : s.placement.input_segments) in_segments = in_segments || part != 0;
-  const std::vector<int> segments = in_segments ? segment_scopes(s.index.words.segments, t) : std::vector<int>(t.size(), 0);
+  const std::vector<int> segments = in_segments ? segment_scopes(s.subject.index.words.segments, t) : std::vector<int>(t.size(), 0);
   const std::vector<ContextBounds> bounds = context_bounds(s, positions);
   bool has_position = false;
-  for (const InputSpec& in : s.procedure.inputs) has_position = has_position || is_position_input(s, in);
+  for (const InputSpec& in : s.subject.procedure.inputs) has_position = has_position || is_position_input(s, in);
   std::vector<FreeNumber> out;
   for (std::size_t k = 0; k < positions.size(); ++k) {
     const std::size_t r = positions[k];
@@ -467,7 +467,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     // "Shaft diameter: Ma 150 N m": a number written right after an input's symbol is said of it,
     // whatever a heading before the symbol names
     const bool after_symbol = r > 0 && t[r - 1].kind == TokenKind::Word && text::count_chars(t[r - 1].text) >= 2 &&
-                              find_by(s.procedure.inputs, &InputSpec::symbol, t[r - 1].text) != nullptr;
+                              find_by(s.subject.procedure.inputs, &InputSpec::symbol, t[r - 1].text) != nullptr;
     if (!f.unit && !f.percent) f.unit = unit_written_after_the_next(s, r);
     if (!f.unit && !f.percent) f.unit = unit_for_run(t, r);
     f.after_symbol = after_symbol;
@@ -483,44 +483,44 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.parts = !f.part.empty() && s.asked.words[r - 1].lower != f.part;
     SharedSubject subject = shared_subject(s, positions, bounds, k);
     for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
-    if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.index.words.measures, s.asked.words[r + span + 1])) f.part = subject.part;
-    f.size = size_noun_after(s.index.words.measures, t, r + span + 1);
-    if (f.size == SizeName::None) f.size = size_shared_with_next(s.index.words.measures, t, r + span + 1);
-    if (f.size == SizeName::None) f.size = size_name(s.index.words.measures, f.context);
-    if (f.size == SizeName::None) f.size = size_named_in_phrase(s.index.words.measures, s.tokens, r);
+    if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.subject.index.words.measures, s.asked.words[r + span + 1])) f.part = subject.part;
+    f.size = size_noun_after(s.subject.index.words.measures, t, r + span + 1);
+    if (f.size == SizeName::None) f.size = size_shared_with_next(s.subject.index.words.measures, t, r + span + 1);
+    if (f.size == SizeName::None) f.size = size_name(s.subject.index.words.measures, f.context);
+    if (f.size == SizeName::None) f.size = size_named_in_phrase(s.subject.index.words.measures, s.subject.tokens, r);
     // "a hub 100 mm in outside diameter with a radial interference of 0.025 mm": a value whose own
     // words name its quantity is that quantity, not the size a neighbour's words name.
     // "mean coil radius 20 mm": a size noun between the quantity's words and the value is its own.
-    if (s.phrases.names_quantity(r) && !size_after_phrase(s.index.words.measures, t, s.phrases.of(r), r))
+    if (s.subject.phrases.names_quantity(r) && !size_after_phrase(s.subject.index.words.measures, t, s.subject.phrases.of(r), r))
       f.size = SizeName::None;
     if (f.size == SizeName::None && f.unit && f.unit->unit.dim == kLengthDimension &&
-        !s.phrases.of(r).part_size.empty()) {
-      const ContextWord implied{s.phrases.of(r).part_size, 1.0f};
-      f.size = size_name(s.index.words.measures, {implied});
+        !s.subject.phrases.of(r).part_size.empty()) {
+      const ContextWord implied{s.subject.phrases.of(r).part_size, 1.0f};
+      f.size = size_name(s.subject.index.words.measures, {implied});
       // A size other than a round one ("a 4 m beam" is how long the beam is) is a word of the value's own.
       if (f.size == SizeName::None) f.context.push_back(implied);
     }
-    f.spread = f.unit && f.unit->unit.dim == kForceDimension && says_spread(s.index.words, f.context);
+    f.spread = f.unit && f.unit->unit.dim == kForceDimension && says_spread(s.subject.index.words, f.context);
     const bool wall = names_wall(s, f.context, r + span + 1);
     // only a length is a wall's thickness: "a 12 mm wall under 3 MPa" is no wall of 3 MPa
     f.wall = f.unit && f.unit->unit.dim == kLengthDimension && wall;
-    add_measure_nouns(s.index.words.measures, f.context);
+    add_measure_nouns(s.subject.index.words.measures, f.context);
     read_size_pair(s, r, f);
     // "the thick steel cylinder is 100 mm": the thickness that word stands for is not this value.
     if (!wall)
-      std::erase_if(f.context, [&](const ContextWord& w) { return s.index.words.measures.wall.contains(w.word); });
+      std::erase_if(f.context, [&](const ContextWord& w) { return s.subject.index.words.measures.wall.contains(w.word); });
     add_related_quantities(s, f.token, f.context);
-    add_object_kinds(s.index.words, f.context);
-    f.hollow = names_the_void(s.index.words.measures, f.context) && side_said(s.index.words.measures, f.context) < 0;
+    add_object_kinds(s.subject.index.words, f.context);
+    f.hollow = names_the_void(s.subject.index.words.measures, f.context) && side_said(s.subject.index.words.measures, f.context) < 0;
     f.interface = f.unit && f.unit->unit.dim == kLengthDimension && f.size != SizeName::None &&
                   sizes_the_interface(s, f);
-    if (f.interface) f.context.push_back({s.index.words.fits.interface, kInterfaceWeight});
-    if (has_position && f.unit) f.point = question_point(s.index.words.points, s.asked.words, r, span);
+    if (f.interface) f.context.push_back({s.subject.index.words.fits.interface, kInterfaceWeight});
+    if (has_position && f.unit) f.point = question_point(s.subject.index.words.points, s.asked.words, r, span);
     // The words naming the point a number is measured from say where it is measured from, not
     // what it is: "0.4 m from the free end" is no free-end quantity.
     if (f.point) {
       f.context = context_words(s.asked.words, r, span, bounds[k].first, std::min(bounds[k].last, f.point->from));
-      add_measure_nouns(s.index.words.measures, f.context);
+      add_measure_nouns(s.subject.index.words.measures, f.context);
     }
     out.push_back(std::move(f));
   }

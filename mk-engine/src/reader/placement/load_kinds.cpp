@@ -73,7 +73,7 @@ bool takes_spread_total(const ModelWords& words, const InputSpec& input, const D
 void read_spread_loads(FitState& s) {
   for (const std::string& symbol : s.placement.spread_totals) {
     const auto placed = s.placement.placed.find(symbol);
-    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
+    const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
     if (placed == s.placement.placed.end() || !in) continue;
     auto total = written_quantity(placed->second);
     if (total && total->unit_text.empty()) total.reset();
@@ -108,22 +108,22 @@ void read_spread_loads(FitState& s) {
 }
 
 void refuse_partial_loads(FitState& s) {
-  const LoadWords& loads = s.index.words.loads;
-  for (const InputSpec& in : s.procedure.inputs) {
+  const LoadWords& loads = s.subject.index.words.loads;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto at = s.placement.value_at.find(in.symbol);
     if (at == s.placement.value_at.end() || !s.placement.placed.contains(in.symbol)) continue;
     // a load per unit length, whatever its meaning says of how it lies ("intensity at the fixed end")
-    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
     if (!dim || !(*dim == kForcePerLengthDimension) || input_load(loads, in) == LoadKind::Point) continue;
     const std::size_t value = at->second;
-    if (value >= s.tokens.size() || s.tokens[value].kind != TokenKind::Number) continue;
-    const auto words = partial_load_words(loads, s.tokens, value);
+    if (value >= s.subject.tokens.size() || s.subject.tokens[value].kind != TokenKind::Number) continue;
+    const auto words = partial_load_words(loads, s.subject.tokens, value);
     if (!words) continue;
     s.placement.placed.erase(in.symbol);
     s.placement.refused.insert(in.symbol);
     s.placement.value_at.erase(at);
     ++s.reading.unread;
-    s.reading.unplaced.push_back({"'" + text_of(s.tokens, words->first, words->second) +
+    s.reading.unplaced.push_back({"'" + text_of(s.subject.tokens, words->first, words->second) +
                                       "' lies on part of the member, and " + in.symbol + " is the " +
                                       meaning_without_default(in.meaning) + " along all of it",
                                   {in.symbol}});

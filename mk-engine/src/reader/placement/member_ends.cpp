@@ -169,9 +169,9 @@ std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
 }
 
 void check_member_ends(FitState& s, const std::optional<EndPair>& said) {
-  const std::optional<EndPair> named = s.index.ends_of(s.procedure.key);
+  const std::optional<EndPair> named = s.subject.index.ends_of(s.subject.procedure.key);
   if (!named) return;
-  const EndWords& e = s.index.words.ends;
+  const EndWords& e = s.subject.index.words.ends;
   const EndPair& own = *named;
   if (!said || *said == own) return;
   s.reading.problems.push_back("the question holds the member's ends " + ends_text(e, *said) + ", and this capability's are " +

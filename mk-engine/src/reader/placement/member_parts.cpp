@@ -36,9 +36,9 @@ bool measures_one_of(const InputSpec& in, const std::vector<ContextWord>& nouns)
 std::optional<PartPair> parts_measured(const FitState& s, const std::vector<ContextWord>& nouns,
                                        const Dimension& dimension) {
   PartPair pair;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const int part = s.placement.input_segments[input_index(s, in)];
-    const Dimension* dim = measured_dimension(s.model, in.kind);
+    const Dimension* dim = measured_dimension(s.subject.model, in.kind);
     if (part == 0 || !is_number_input(in) || !dim || !(*dim == dimension) || !measures_one_of(in, nouns)) continue;
     const InputSpec*& slot = part == 1 ? pair.first : pair.second;
     if (slot) return std::nullopt;
@@ -59,13 +59,13 @@ std::pair<std::size_t, std::size_t> value_clause(const std::vector<Token>& t, st
 // "40 mm in diameter throughout", "the same 40 mm diameter for both parts": the value's clause
 // says it holds along the whole member.
 bool said_throughout(const FitState& s, std::size_t value) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   const auto [first, last] = value_clause(t, value);
   for (std::size_t p = first; p <= last; ++p) {
     if (t[p].kind != TokenKind::Word) continue;
     if (t[p].lower == "throughout") return true;
     if (p + 1 <= last && (t[p].lower == "both" || t[p].lower == "each") &&
-        s.index.words.segments.nouns.contains(fold_word(bare_lower(t[p + 1]))))
+        s.subject.index.words.segments.nouns.contains(fold_word(bare_lower(t[p + 1]))))
       return true;
   }
   return false;
@@ -74,26 +74,26 @@ bool said_throughout(const FitState& s, std::size_t value) {
 // "parts 300 and 200 mm long": a value listed with others, or in a clause that names the parts,
 // is a part's.
 bool speaks_of_parts(const FitState& s, std::size_t value) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   if (value >= 2 && (t[value - 1].lower == "and" || t[value - 1].text == ",") && t[value - 2].kind == TokenKind::Number)
     return true;
   const auto [first, last] = value_clause(t, value);
   for (std::size_t p = first; p <= last; ++p)
-    if (t[p].kind == TokenKind::Word && s.index.words.segments.nouns.contains(fold_word(bare_lower(t[p])))) return true;
+    if (t[p].kind == TokenKind::Word && s.subject.index.words.segments.nouns.contains(fold_word(bare_lower(t[p])))) return true;
   return false;
 }
 
 std::string value_text(const FitState& s, std::size_t r, const UnitReading& unit) {
-  return s.tokens[r].text + " " + unit.text;
+  return s.subject.tokens[r].text + " " + unit.text;
 }
 
 // "a 1.2 m shaft" of a member in two parts: a size of the whole member, its length or its one
 // diameter, which the words do not say; no part's input takes it.
 bool sizes_the_member(FitState& s, std::size_t r, const UnitReading& unit) {
   const std::size_t noun = r + unit.tokens + 1;
-  if (noun >= s.tokens.size() || s.tokens[noun].kind != TokenKind::Word) return false;
-  const std::string word = fold_word(bare_lower(s.tokens[noun]));
-  const auto& sized = s.index.value_terms.part_sizes;
+  if (noun >= s.subject.tokens.size() || s.subject.tokens[noun].kind != TokenKind::Word) return false;
+  const std::string word = fold_word(bare_lower(s.subject.tokens[noun]));
+  const auto& sized = s.subject.index.value_terms.part_sizes;
   if (std::none_of(sized.begin(), sized.end(), [&](const PartSizes& p) { return has_folded(p.nouns, word); }))
     return false;
   bool in_parts = false;
@@ -108,10 +108,10 @@ bool sizes_the_member(FitState& s, std::size_t r, const UnitReading& unit) {
 }  // namespace
 
 void read_values_of_both_parts(FitState& s) {
-  const std::vector<int> scopes = segment_scopes(s.index.words.segments, s.tokens);
-  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
-    if (s.tokens[r].kind != TokenKind::Number || s.placement.used[r] || scopes[r] != 0) continue;
-    const auto unit = read_unit_after(s.tokens, r);
+  const std::vector<int> scopes = segment_scopes(s.subject.index.words.segments, s.subject.tokens);
+  for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
+    if (s.subject.tokens[r].kind != TokenKind::Number || s.placement.used[r] || scopes[r] != 0) continue;
+    const auto unit = read_unit_after(s.subject.tokens, r);
     if (!unit) continue;
     std::vector<ContextWord> own = measure_words_of(s, r, unit->tokens);
     if (sizes_the_member(s, r, *unit)) continue;
@@ -128,7 +128,7 @@ void read_values_of_both_parts(FitState& s) {
     }
     // "a shaft 1.2 m long", "total length 1 m": the whole of a length the parts add up to
     bool along = false;
-    for (const ContextWord& w : own) along = along || s.index.words.points.span_nouns.contains(w.word);
+    for (const ContextWord& w : own) along = along || s.subject.index.words.points.span_nouns.contains(w.word);
     if (!along || speaks_of_parts(s, r)) continue;
     if (s.placement.whole_of_parts) return;  // two wholes: neither is read as one
     s.placement.whole_of_parts = r;
@@ -139,7 +139,7 @@ void read_values_of_both_parts(FitState& s) {
 void split_whole_of_parts(FitState& s) {
   if (!s.placement.whole_of_parts) return;
   const std::size_t r = *s.placement.whole_of_parts;
-  const auto unit = read_unit_after(s.tokens, r);
+  const auto unit = read_unit_after(s.subject.tokens, r);
   const auto pair = parts_measured(s, measure_words_of(s, r, unit->tokens), unit->unit.dim);
   const std::string whole = value_text(s, r, *unit);
   const auto first = s.placement.placed.find(pair->first->symbol), second = s.placement.placed.find(pair->second->symbol);
@@ -153,7 +153,7 @@ void split_whole_of_parts(FitState& s) {
   const InputSpec& known = has_first ? *pair->first : *pair->second;
   const InputSpec& other = has_first ? *pair->second : *pair->first;
   const auto part = written_quantity(has_first ? first->second : second->second);
-  const double total = s.tokens[r].number * unit->unit.scale;
+  const double total = s.subject.tokens[r].number * unit->unit.scale;
   if (!part || !(part->si() < total)) {
     s.reading.problems.push_back("the question gives the whole " + whole + ", which is not longer than " +
                                  known.symbol);

@@ -66,8 +66,8 @@ namespace {
 // Whether the word is the noun of one of the capability's results ("deflection", "moment").
 bool names_a_result(const FitState& s, std::string_view word) {
   const std::string w = fold_word(word);
-  for (const OutputSpec& o : s.procedure.outputs) {
-    const std::vector<std::string>& head = s.texts.of(s.procedure, o).head;
+  for (const OutputSpec& o : s.subject.procedure.outputs) {
+    const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, o).head;
     if (!head.empty() && head.back() == w) return true;
   }
   return false;
@@ -81,18 +81,18 @@ struct MidspanSide {
 };
 
 std::optional<MidspanSide> side_of_midspan(const FitState& s, std::pair<std::size_t, std::size_t> words) {
-  const PointWords& pw = s.index.words.points;
+  const PointWords& pw = s.subject.index.words.points;
   std::size_t p = words.first;
-  if (p > 0 && word_at(s.tokens, p - 1) == "the") --p;
-  if (p < 2 || !(word_at(s.tokens, p - 1) == "of" || in_word_list(word_at(s.tokens, p - 1), FROM_WORDS))) return {};
-  const unsigned sides = pw.side_of(word_at(s.tokens, p - 2));
+  if (p > 0 && word_at(s.subject.tokens, p - 1) == "the") --p;
+  if (p < 2 || !(word_at(s.subject.tokens, p - 1) == "of" || in_word_list(word_at(s.subject.tokens, p - 1), FROM_WORDS))) return {};
+  const unsigned sides = pw.side_of(word_at(s.subject.tokens, p - 2));
   if (sides == 0) return {};
   p -= 2;
-  if (p > 0 && word_at(s.tokens, p - 1) == "the") --p;
-  if (p > 0 && word_at(s.tokens, p - 1) == "to") --p;
+  if (p > 0 && word_at(s.subject.tokens, p - 1) == "the") --p;
+  if (p > 0 && word_at(s.subject.tokens, p - 1) == "to") --p;
   for (std::size_t v = p; v-- > 0;)
-    if (s.tokens[v].kind == TokenKind::Number)
-      return v + unit_tokens_after(s.tokens, v) + 1 == p ? std::optional<MidspanSide>({v, sides}) : std::nullopt;
+    if (s.subject.tokens[v].kind == TokenKind::Number)
+      return v + unit_tokens_after(s.subject.tokens, v) + 1 == p ? std::optional<MidspanSide>({v, sides}) : std::nullopt;
   return {};
 }
 
@@ -100,13 +100,13 @@ std::optional<MidspanSide> side_of_midspan(const FitState& s, std::pair<std::siz
 // which is then no position; "the deflection at midspan" asks a result there, and says nothing of
 // where the load is.
 std::optional<std::pair<std::size_t, std::size_t>> position_midspan_words(const FitState& s) {
-  const PointWords& pw = s.index.words.points;
-  for (auto words = midspan_words(pw, s.tokens); words; words = midspan_words(pw, s.tokens, words->second)) {
+  const PointWords& pw = s.subject.index.words.points;
+  for (auto words = midspan_words(pw, s.subject.tokens); words; words = midspan_words(pw, s.subject.tokens, words->second)) {
     std::size_t before = words->first;
-    if (before > 0 && word_at(s.tokens, before - 1) == "the") --before;
-    if (before > 0 && in_word_list(word_at(s.tokens, before - 1), FROM_WORDS)) return std::nullopt;
+    if (before > 0 && word_at(s.subject.tokens, before - 1) == "the") --before;
+    if (before > 0 && in_word_list(word_at(s.subject.tokens, before - 1), FROM_WORDS)) return std::nullopt;
     if (side_of_midspan(s, *words)) return std::nullopt;
-    if (before > 1 && word_at(s.tokens, before - 1) == "at" && names_a_result(s, word_at(s.tokens, before - 2))) continue;
+    if (before > 1 && word_at(s.subject.tokens, before - 1) == "at" && names_a_result(s, word_at(s.subject.tokens, before - 2))) continue;
     return words;
   }
   return std::nullopt;
@@ -127,7 +127,7 @@ void fill_midspan_entries(FitState& s) {
   const InputSpec* span = span_input(s);
   const auto list = s.placement.placed.find(s.placement.midspan_list);
   if (!span || list == s.placement.placed.end()) return;
-  const InputSpec& in = *find_by(s.procedure.inputs, &InputSpec::symbol, s.placement.midspan_list);
+  const InputSpec& in = *find_by(s.subject.procedure.inputs, &InputSpec::symbol, s.placement.midspan_list);
   const auto span_value = s.placement.placed.find(span->symbol);
   const auto length = span_value == s.placement.placed.end() ? std::nullopt : written_quantity(span_value->second);
   const std::optional<Unit> unit = list_unit(in);
@@ -149,23 +149,23 @@ void fill_midspan_entries(FitState& s) {
 }  // namespace
 
 void read_midspan_offset(FitState& s) {
-  const PointWords& pw = s.index.words.points;
+  const PointWords& pw = s.subject.index.words.points;
   const InputSpec* position = lone_position(s);
   const auto from = position ? measured_from_sides(pw, *position) : std::nullopt;
   if (!from || !span_input(s) || s.placement.placed.contains(position->symbol)) return;
   // "1.5 m to the right of the centre": on a span, the centre a side is measured from is its middle
   std::vector<std::pair<std::size_t, std::size_t>> middles;
-  for (auto words = midspan_words(pw, s.tokens); words; words = midspan_words(pw, s.tokens, words->second))
+  for (auto words = midspan_words(pw, s.subject.tokens); words; words = midspan_words(pw, s.subject.tokens, words->second))
     middles.push_back(*words);
-  for (std::size_t p = 0; p < s.tokens.size(); ++p)
-    if (pw.centre.contains(word_at(s.tokens, p))) middles.emplace_back(p, p + 1);
+  for (std::size_t p = 0; p < s.subject.tokens.size(); ++p)
+    if (pw.centre.contains(word_at(s.subject.tokens, p))) middles.emplace_back(p, p + 1);
   for (const auto& words : middles) {
     const auto side = side_of_midspan(s, words);
     if (!side || s.placement.used[side->value]) continue;
     const int sign = (side->sides & *from) ? -1 : (side->sides & pw.opposite_of(*from)) ? 1 : 0;
     if (sign == 0) continue;
     s.placement.midspan_offset = Placement::MidspanOffset{side->value, sign, words.second};
-    for (std::size_t p = side->value; p <= side->value + unit_tokens_after(s.tokens, side->value); ++p) s.placement.used[p] = true;
+    for (std::size_t p = side->value; p <= side->value + unit_tokens_after(s.subject.tokens, side->value); ++p) s.placement.used[p] = true;
     return;
   }
 }
@@ -176,8 +176,8 @@ namespace {
 // is measured from.
 void place_midspan_offset(FitState& s, const InputSpec& position, const InputSpec& span) {
   const auto [at, sign, end] = *s.placement.midspan_offset;
-  const std::size_t span_tokens = unit_tokens_after(s.tokens, at);
-  const std::string written = text_of(s.tokens, at, at + span_tokens + 1);
+  const std::size_t span_tokens = unit_tokens_after(s.subject.tokens, at);
+  const std::string written = text_of(s.subject.tokens, at, at + span_tokens + 1);
   const auto offset = written_quantity(InputValue::text(written));
   const auto span_value = s.placement.placed.find(span.symbol);
   const auto length = span_value == s.placement.placed.end() ? std::nullopt : written_quantity(span_value->second);
@@ -190,7 +190,7 @@ void place_midspan_offset(FitState& s, const InputSpec& position, const InputSpe
   const std::string value = length->with(length->si() / 2.0 + sign * offset->si());
   s.reading.notes.push_back(position.symbol + " = " + span.symbol + "/2 " + (sign > 0 ? "+ " : "- ") + written +
                             " = " + value + ": the question measures it from mid-span ('" +
-                            text_of(s.tokens, at, end) + "')");
+                            text_of(s.subject.tokens, at, end) + "')");
   place(s, position, InputValue::text(value), at);
 }
 
@@ -212,7 +212,7 @@ void read_midspan(FitState& s) {
   const InputSpec* span = span_input(s);
   const auto words = position_midspan_words(s);
   const std::string said =
-      "the question puts it mid-span ('" + text_of(s.tokens, words->first, words->second) + "')";
+      "the question puts it mid-span ('" + text_of(s.subject.tokens, words->first, words->second) + "')";
   const auto span_value = s.placement.placed.find(span->symbol);
   const auto length = span_value == s.placement.placed.end() ? std::nullopt : written_quantity(span_value->second);
   if (!length) {

@@ -70,7 +70,7 @@ struct ListedValue {
 // A run of numbers from `at`: "70, 40 and -10 MPa", "100 MPa, 50 MPa and -30 MPa"; each takes the
 // unit written after it, or else the one written after the last.
 std::vector<ListedValue> value_run(const FitState& s, std::size_t at) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   std::vector<ListedValue> values;
   for (std::size_t p = at; p < t.size() && t[p].kind == TokenKind::Number && !s.placement.used[p];) {
     values.push_back({p, read_unit_after(t, p)});
@@ -92,7 +92,7 @@ std::vector<ListedValue> value_run(const FitState& s, std::size_t at) {
 // The token after the run: past the last value and the unit written after it.
 std::size_t run_end(const FitState& s, const std::vector<ListedValue>& values) {
   const std::size_t last = values.back().token;
-  const auto unit = read_unit_after(s.tokens, last);
+  const auto unit = read_unit_after(s.subject.tokens, last);
   return last + 1 + (unit ? unit->tokens : 0);
 }
 
@@ -101,7 +101,7 @@ std::size_t run_end(const FitState& s, const std::vector<ListedValue>& values) {
 std::vector<ListedValue> value_run_before(const FitState& s, std::size_t end, std::size_t count) {
   constexpr std::size_t kMaxRunTokens = 40;
   for (std::size_t r = end; r > 0 && end - r < kMaxRunTokens; --r) {
-    if (s.tokens[r - 1].kind != TokenKind::Number) continue;
+    if (s.subject.tokens[r - 1].kind != TokenKind::Number) continue;
     std::vector<ListedValue> values = value_run(s, r - 1);
     if (values.size() == count && run_end(s, values) == end) return values;
   }
@@ -111,7 +111,7 @@ std::vector<ListedValue> value_run_before(const FitState& s, std::size_t end, st
 // Whether the input takes the value by its unit: a unit of its kind's dimension, or none for a
 // plain input.
 bool takes_unit(const FitState& s, const InputSpec& in, const ListedValue& v) {
-  if (const Dimension* dim = measured_dimension(s.model, in.kind)) return v.unit && v.unit->unit.dim == *dim;
+  if (const Dimension* dim = measured_dimension(s.subject.model, in.kind)) return v.unit && v.unit->unit.dim == *dim;
   return !v.unit || is_dimensionless(v.unit->unit.dim);
 }
 
@@ -124,15 +124,15 @@ bool is_free_number_input(const FitState& s, const InputSpec& in) {
 std::optional<std::vector<const InputSpec*>> by_subscripts(const FitState& s, const std::vector<std::size_t>& names,
                                                            const std::vector<ListedValue>& values) {
   std::optional<std::vector<const InputSpec*>> found;
-  for (const InputSpec& first : s.procedure.inputs) {
+  for (const InputSpec& first : s.subject.procedure.inputs) {
     const std::string symbol = text::to_lower(first.symbol);
-    const std::string& letter = s.tokens[names[0]].lower;
+    const std::string& letter = s.subject.tokens[names[0]].lower;
     if (symbol.size() <= letter.size() || !symbol.ends_with(letter)) continue;
     const std::string stem = symbol.substr(0, symbol.size() - letter.size());
     std::vector<const InputSpec*> inputs;
     for (std::size_t k = 0; k < names.size(); ++k) {
-      const std::string wanted = stem + s.tokens[names[k]].lower;
-      for (const InputSpec& in : s.procedure.inputs)
+      const std::string wanted = stem + s.subject.tokens[names[k]].lower;
+      for (const InputSpec& in : s.subject.procedure.inputs)
         if (text::to_lower(in.symbol) == wanted && is_free_number_input(s, in) && takes_unit(s, in, values[k]))
           inputs.push_back(&in);
     }
@@ -151,9 +151,9 @@ std::optional<std::vector<const InputSpec*>> by_meanings(const FitState& s, cons
   if (noun.empty()) return std::nullopt;
   std::vector<const InputSpec*> inputs;
   for (std::size_t k = 0; k < names.size(); ++k) {
-    const std::string word = fold_word(bare_lower(s.tokens[names[k]]));
+    const std::string word = fold_word(bare_lower(s.subject.tokens[names[k]]));
     const InputSpec* found = nullptr;
-    for (const InputSpec& in : s.procedure.inputs) {
+    for (const InputSpec& in : s.subject.procedure.inputs) {
       if (!is_free_number_input(s, in) || !takes_unit(s, in, values[k])) continue;
       WordSet meaning;
       for (const Token& t : meaning_tokens(in.meaning))
@@ -175,7 +175,7 @@ std::optional<std::vector<const InputSpec*>> named_inputs(const FitState& s, con
                                                           const std::vector<ListedValue>& values) {
   std::vector<const InputSpec*> inputs;
   for (std::size_t k = 0; k < names.size(); ++k) {
-    const InputSpec* in = input_written_as(s, s.tokens[names[k]]);
+    const InputSpec* in = input_written_as(s, s.subject.tokens[names[k]]);
     if (!in || !is_free_number_input(s, *in) || !takes_unit(s, *in, values[k])) break;
     if (std::find(inputs.begin(), inputs.end(), in) != inputs.end()) return std::nullopt;
     inputs.push_back(in);
@@ -202,12 +202,12 @@ void place_listed(FitState& s, const std::vector<std::size_t>& names, const std:
                   const std::vector<ListedValue>& values) {
   for (std::size_t k = 0; k < inputs.size(); ++k) {
     const ListedValue& v = values[k];
-    const Token& t = s.tokens[v.token];
-    const bool measured = measured_dimension(s.model, inputs[k]->kind) != nullptr;
+    const Token& t = s.subject.tokens[v.token];
+    const bool measured = measured_dimension(s.subject.model, inputs[k]->kind) != nullptr;
     place(s, *inputs[k], measured ? InputValue::text(t.text + " " + v.unit->text) : InputValue::real(t.number),
           v.token);
     s.placement.used[v.token] = true;
-    const bool own_unit = read_unit_after(s.tokens, v.token).has_value();
+    const bool own_unit = read_unit_after(s.subject.tokens, v.token).has_value();
     for (std::size_t u = 1; own_unit && u <= v.unit->tokens; ++u) s.placement.used[v.token + u] = true;
     s.placement.used[names[k]] = true;
   }
@@ -216,7 +216,7 @@ void place_listed(FitState& s, const std::vector<std::size_t>& names, const std:
 }  // namespace
 
 void read_named_lists(FitState& s) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i].kind != TokenKind::Word || s.placement.used[i]) continue;
     const std::vector<std::size_t> names = name_run(t, i);

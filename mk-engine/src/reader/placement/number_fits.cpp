@@ -39,9 +39,9 @@ bool is_integral(double x) { return x - std::trunc(x) == 0.0; }
 
 // Whether the value's own words name the input's quantity, and only it.
 bool named_as_input(const FitState& s, std::size_t value, const InputSpec& in) {
-  const std::vector<std::size_t>& named = s.phrases.of(value).quantities;
+  const std::vector<std::size_t>& named = s.subject.phrases.of(value).quantities;
   if (named.empty()) return false;
-  const std::vector<std::size_t> own = input_quantities(s.index.value_terms, in);
+  const std::vector<std::size_t> own = input_quantities(s.subject.index.value_terms, in);
   return std::all_of(named.begin(), named.end(),
                      [&](std::size_t q) { return std::find(own.begin(), own.end(), q) != own.end(); });
 }
@@ -61,17 +61,17 @@ bool unit_is_plain(const FreeNumber& f) { return !f.unit || is_dimensionless(f.u
 namespace {
 
 bool is_hollow_size(const FitState& s, const InputSpec& in) {
-  const auto it = s.index.hollow_sizes.find(s.procedure.key);
-  return it != s.index.hollow_sizes.end() && it->second.contains(in.symbol);
+  const auto it = s.subject.index.hollow_sizes.find(s.subject.procedure.key);
+  return it != s.subject.index.hollow_sizes.end() && it->second.contains(in.symbol);
 }
 }  // namespace
 
 // "μ 0.1": a letter the model lists as the usual one of a quantity, right before the number, stands
 // for that quantity's words.
 void add_usual_letter_words(const FitState& s, std::size_t r, std::vector<ContextWord>& context) {
-  if (r == 0 || s.tokens[r - 1].kind != TokenKind::Word) return;
-  for (const Abbreviation& letter : s.index.words.stated_symbols)
-    if (letter.written == s.tokens[r - 1].text)
+  if (r == 0 || s.subject.tokens[r - 1].kind != TokenKind::Word) return;
+  for (const Abbreviation& letter : s.subject.index.words.stated_symbols)
+    if (letter.written == s.subject.tokens[r - 1].text)
       for (const std::string& w : letter.words) context.push_back({w, 1.0f});
 }
 
@@ -93,14 +93,14 @@ bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
     const int own = s.placement.input_segments[input_index(s, in)];
     if (own != 0 && own != f.segment) return false;
   }
-  if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
-    if (!f.unit && !f.percent) return unitless_zero(s, s.tokens[f.token], in).has_value();
-    if (f.spread) return takes_spread_total(s.index.words, in, *dim, f.unit->unit.dim);
+  if (const Dimension* dim = measured_dimension(s.subject.model, in.kind)) {
+    if (!f.unit && !f.percent) return unitless_zero(s, s.subject.tokens[f.token], in).has_value();
+    if (f.spread) return takes_spread_total(s.subject.index.words, in, *dim, f.unit->unit.dim);
     if (!f.unit || !(f.unit->unit.dim == *dim || counts_cycles_of(f.unit->unit.dim, *dim))) return false;
-  } else if (!unit_is_plain(f) && !in_stated_unit(s.placement.stated_units[input_index(s, in)], s.tokens[f.token].number, *f.unit)) {
+  } else if (!unit_is_plain(f) && !in_stated_unit(s.placement.stated_units[input_index(s, in)], s.subject.tokens[f.token].number, *f.unit)) {
     return false;
   }
-  if (in.type == "integer") return is_integral(s.tokens[f.token].number) && !f.percent;
+  if (in.type == "integer") return is_integral(s.subject.tokens[f.token].number) && !f.percent;
   return true;
 }
 
@@ -119,7 +119,7 @@ namespace {
 
 // Whether the input is the mean of a size ("mean coil diameter").
 bool is_mean_size(const FitState& s, const InputSpec& in) {
-  const std::optional<std::size_t> mean = s.index.value_terms.extremes.mean;
+  const std::optional<std::size_t> mean = s.subject.index.value_terms.extremes.mean;
   return mean && std::ranges::find(quantities_of(s, in), *mean) != quantities_of(s, in).end();
 }
 }  // namespace
@@ -135,8 +135,8 @@ namespace {
 // no quantity of the model goes to no input that is such a quantity, unless the input's own words
 // name that measure ("mean coil diameter").
 bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  if (!s.phrases.of(f.token).quantities.empty() || quantities_of(s, in).empty()) return false;
-  const MeasureWords& m = s.index.words.measures;
+  if (!s.subject.phrases.of(f.token).quantities.empty() || quantities_of(s, in).empty()) return false;
+  const MeasureWords& m = s.subject.index.words.measures;
   // a coil's outer or inner size gives its mean one (take_strand_off_sides)
   const bool sided_mean = mean_of_a_coil(s, in);
   std::optional<WordSet> own;
@@ -145,7 +145,7 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
     if (sided_mean && (m.outer.contains(w.word) || m.inner.contains(w.word) || m.hollow.contains(w.word))) continue;
     if (!own) {
       own.emplace();
-      for (const Token& t : s.texts.of(s.procedure, in).meaning)
+      for (const Token& t : s.subject.texts.of(s.subject.procedure, in).meaning)
         if (t.kind == TokenKind::Word) own->insert(fold_word(bare_lower(t)));
     }
     if (!own->contains(w.word)) return true;
@@ -158,18 +158,18 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
 // size, unless the capability takes the strand between them (take_strand_off_sides).
 bool sided_size_of_a_mean(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!is_mean_size(s, in) || mean_of_a_coil(s, in)) return false;
-  return side_said(s.index.words.measures, f.context) != 0;
+  return side_said(s.subject.index.words.measures, f.context) != 0;
 }
 
 // A number whose words name a quantity goes only to an input of that quantity, or of one the model
 // relates it to: "modulus of rigidity 77 GPa" is never a Young's modulus, whatever its unit.
 // "an 18-tooth pinion", "54 teeth": a count noun written right after the number.
 bool count_noun_after(const FitState& s, std::size_t r) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   std::size_t p = r + 1;
   if (p < t.size() && t[p].text == "-" && !t[p].space_before) ++p;
   if (p >= t.size() || t[p].kind != TokenKind::Word) return false;
-  return s.index.words.measures.counts.contains(split_pieces(t[p].lower, '-').front());
+  return s.subject.index.words.measures.counts.contains(split_pieces(t[p].lower, '-').front());
 }
 }  // namespace
 
@@ -178,7 +178,7 @@ bool count_noun_after(const FitState& s, std::size_t r) {
 bool counts_another_thing(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!count_noun_after(s, f.token)) return false;
   for (const std::string& w : index_words(meaning_without_remarks(in.meaning)))
-    if (s.index.words.measures.counts.contains(w)) return false;
+    if (s.subject.index.words.measures.counts.contains(w)) return false;
   return true;
 }
 namespace {
@@ -186,10 +186,10 @@ namespace {
 // "hub bore diameter 50 mm" is no outer radius of the hub: a value whose words say it sizes the
 // inside of a body goes to no input whose meaning names only the outside.
 bool inner_size_for_outer(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  const MeasureWords& m = s.index.words.measures;
+  const MeasureWords& m = s.subject.index.words.measures;
   if (!f.hollow || f.wall) return false;  // a wall lies between the two sizes
   bool outer = false, inner = false;
-  for (const Token& t : s.texts.of(s.procedure, in).meaning) {
+  for (const Token& t : s.subject.texts.of(s.subject.procedure, in).meaning) {
     if (t.kind != TokenKind::Word) continue;
     const std::string w = fold_word(bare_lower(t));
     outer = outer || m.outer.contains(w);
@@ -204,15 +204,15 @@ constexpr std::size_t kEndWordsAfterValue = 4;
 // "rising to 6 kN/m at the free end" for the intensity at the fixed end: the value's words after it
 // say it is at another end of the member than the input's meaning.
 bool at_another_end(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  const EndWords& ends = s.index.words.ends;
+  const EndWords& ends = s.subject.index.words.ends;
   const std::size_t from = f.token + 1 + (f.unit ? f.unit->tokens : 0);
   // a position measured from an end ("0.5 m from the free end") is read with the positions
-  if (is_position_input(s, in) || from >= s.tokens.size() || s.tokens[from].lower != "at") return false;
+  if (is_position_input(s, in) || from >= s.subject.tokens.size() || s.subject.tokens[from].lower != "at") return false;
   int own = 0;
-  for (const std::string& w : s.texts.of(s.procedure, in).meaning_words)
+  for (const std::string& w : s.subject.texts.of(s.subject.procedure, in).meaning_words)
     if ((own = end_condition(ends, w)) != 0) break;
   if (own == 0) return false;
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t p = from + 1; p < t.size() && p <= from + kEndWordsAfterValue; ++p) {
     if (t[p].kind != TokenKind::Word) return false;
     const int said = end_condition(ends, t[p].lower);
@@ -229,9 +229,9 @@ void drop_zeros_at_the_other_end(const FitState& s, const std::vector<FreeNumber
                                  const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
   std::erase_if(a.rows_left, [&](std::size_t r) {
     const FreeNumber& f = numbers[r];
-    if (s.tokens[f.token].number != 0.0 || f.unit) return false;
+    if (s.subject.tokens[f.token].number != 0.0 || f.unit) return false;
     return std::ranges::any_of(a.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
-      return s.tokens[numbers[pair.first].token].number != 0.0 && at_another_end(s, f, *inputs[pair.second]);
+      return s.subject.tokens[numbers[pair.first].token].number != 0.0 && at_another_end(s, f, *inputs[pair.second]);
     });
   });
 }
@@ -242,10 +242,10 @@ namespace {
 bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!unit_is_plain(f) || f.percent) return false;
   std::size_t p = f.token;
-  while (p > 0 && (s.tokens[p - 1].text == "=" || s.tokens[p - 1].text == ":" || s.tokens[p - 1].lower == "of")) --p;
-  if (p == 0 || s.tokens[p - 1].kind != TokenKind::Word) return false;
-  const std::string head = fold_word(bare_lower(s.tokens[p - 1]));
-  return has_folded(s.index.value_terms.compounds.heads, head) && !input_words(s, in).contains(head);
+  while (p > 0 && (s.subject.tokens[p - 1].text == "=" || s.subject.tokens[p - 1].text == ":" || s.subject.tokens[p - 1].lower == "of")) --p;
+  if (p == 0 || s.subject.tokens[p - 1].kind != TokenKind::Word) return false;
+  const std::string head = fold_word(bare_lower(s.subject.tokens[p - 1]));
+  return has_folded(s.subject.index.value_terms.compounds.heads, head) && !input_words(s, in).contains(head);
 }
 
 // "supports 6 m apart", "a beam 6 m long": a value its own measure word after it names a span is
@@ -254,12 +254,12 @@ bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const Input
 bool spans_as_no_position(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!is_position_input(s, in)) return false;
   const std::size_t after = f.token + 1 + (f.unit ? f.unit->tokens : 0);
-  if (after >= s.tokens.size() || s.tokens[after].kind != TokenKind::Word) return false;
-  const MeasureWords& m = s.index.words.measures;
-  const auto nouns = m.nouns_of.find(fold_word(bare_lower(s.tokens[after])));
+  if (after >= s.subject.tokens.size() || s.subject.tokens[after].kind != TokenKind::Word) return false;
+  const MeasureWords& m = s.subject.index.words.measures;
+  const auto nouns = m.nouns_of.find(fold_word(bare_lower(s.subject.tokens[after])));
   if (nouns == m.nouns_of.end()) return false;
   const WordSet& own = input_words(s, in);
-  const auto spans = [&](const std::string& n) { return s.index.words.points.span_nouns.contains(n); };
+  const auto spans = [&](const std::string& n) { return s.subject.index.words.points.span_nouns.contains(n); };
   return std::ranges::any_of(nouns->second, spans) &&
          std::ranges::none_of(nouns->second, [&](const std::string& n) { return own.contains(n); });
 }

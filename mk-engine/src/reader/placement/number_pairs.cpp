@@ -39,10 +39,10 @@ namespace {
 // "L = 2 kN", "L: 2 kN": a number meant for the symbol before it, which its unit does not fit. After
 // a colon, only a symbol of the model's is one: "Ball bearing: 6000 h" is a heading.
 bool written_against_symbol(const FitState& s, std::size_t r) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   if (r < 2 || t[r - 2].kind != TokenKind::Word) return false;
   if (t[r - 1].text == "=") return true;
-  return t[r - 1].text == ":" && s.index.number_symbols.contains(t[r - 2].lower);
+  return t[r - 1].text == ":" && s.subject.index.number_symbols.contains(t[r - 2].lower);
 }
 }  // namespace
 
@@ -72,7 +72,7 @@ bool of_named_part(const FitState& s, const FreeNumber& f);
 // Whether an input of these words is said of the part the number measures: of that part, or of the
 // interface the part's size is.
 bool of_part(const FitState& s, const FreeNumber& f, const WordSet& input) {
-  return input.contains(f.part) || (f.interface && input.contains(s.index.words.fits.interface));
+  return input.contains(f.part) || (f.interface && input.contains(s.subject.index.words.fits.interface));
 }
 namespace {
 
@@ -94,13 +94,13 @@ bool is_kind_of_any(const ModelWords& words, const std::string& word, const Word
 // the capability is said of: "wall 5 mm" is no inner diameter, "flange thickness 16 mm" no wall of a
 // box, while "shaft radius 40 mm" may be the one radius left.
 bool names_another_measure_than(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  const MeasureWords& measures = s.index.words.measures;
+  const MeasureWords& measures = s.subject.index.words.measures;
   if (!names_a_measure(measures, f.context)) return false;
   WordSet own;
-  for (const Token& t : s.texts.of(s.procedure, in).meaning)
+  for (const Token& t : s.subject.texts.of(s.subject.procedure, in).meaning)
     if (t.kind == TokenKind::Word) own.insert(fold_word(bare_lower(t)));
   WordSet capability;
-  for (const InputSpec& other : s.procedure.inputs) {
+  for (const InputSpec& other : s.subject.procedure.inputs) {
     const WordSet& words = input_words(s, other);
     capability.insert(words.begin(), words.end());
   }
@@ -110,7 +110,7 @@ bool names_another_measure_than(const FitState& s, const FreeNumber& f, const In
     if (other_size && (w.word == measures.diameter || w.word == measures.radius)) continue;
     if (measures.nouns.contains(w.word) && !own.contains(w.word)) return true;
     if (w.weight >= 1.0f && !measures.nouns.contains(w.word) && !capability.contains(w.word) &&
-        !is_kind_of_any(s.index.words, w.word, capability))
+        !is_kind_of_any(s.subject.index.words, w.word, capability))
       return true;
   }
   return false;
@@ -150,7 +150,7 @@ std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNu
                                      const std::vector<const InputSpec*>& inputs, PairAssignment& a) {
   auto names_thickness = [&](std::size_t r) { return numbers[r].wall; };
   if (std::none_of(a.rows_left.begin(), a.rows_left.end(), names_thickness)) return std::nullopt;
-  const auto sizes = tube_sizes(s.index.words.measures, s.procedure);
+  const auto sizes = tube_sizes(s.subject.index.words.measures, s.subject.procedure);
   if (!sizes) return std::nullopt;
   auto column_of = [&](const InputSpec* in) -> std::optional<std::size_t> {
     for (std::size_t c = 0; c < inputs.size(); ++c)
@@ -210,10 +210,10 @@ std::vector<std::vector<std::size_t>> listed_runs(const FitState& s, const std::
     bool joined = false;
     if (!runs.empty()) {
       const FreeNumber& before = numbers[runs.back().back()];
-      std::size_t p = before.token + unit_or_percent_tokens_after(s.tokens, before.token) + 1;
-      if (p < s.tokens.size() && s.tokens[p].text == ",") ++p;
-      if (p < s.tokens.size() && s.tokens[p].lower == "and") ++p;
-      joined = p == numbers[r].token && p > before.token + unit_or_percent_tokens_after(s.tokens, before.token) + 1;
+      std::size_t p = before.token + unit_or_percent_tokens_after(s.subject.tokens, before.token) + 1;
+      if (p < s.subject.tokens.size() && s.subject.tokens[p].text == ",") ++p;
+      if (p < s.subject.tokens.size() && s.subject.tokens[p].lower == "and") ++p;
+      joined = p == numbers[r].token && p > before.token + unit_or_percent_tokens_after(s.subject.tokens, before.token) + 1;
     }
     if (joined)
       runs.back().push_back(r);
@@ -254,7 +254,7 @@ void pair_in_listed_order(const FitState& s, const std::vector<FreeNumber>& numb
     for (std::size_t c : a.columns_left) {
       bool all_fit = true;
       for (std::size_t r : run) all_fit = all_fit && fits(s, numbers[r], *inputs[c]);
-      const float score = all_fit ? context_score(said, *words[c], s.index.idf) : 0.0f;
+      const float score = all_fit ? context_score(said, *words[c], s.subject.index.idf) : 0.0f;
       if (score > best) best = score, tied.clear();
       if (score == best && score > 0.0f) tied.push_back(c);
       if (score > 0.0f) named.push_back(c);
@@ -308,7 +308,7 @@ void pair_forced(const ScoreMatrix& m, PairAssignment& a) {
 // capability is said of goes only to an input of that part.
 bool of_named_part(const FitState& s, const FreeNumber& f) {
   if (f.part.empty()) return false;
-  for (const InputSpec& in : s.procedure.inputs)
+  for (const InputSpec& in : s.subject.procedure.inputs)
     if (is_number_input(in) && input_words(s, in).contains(f.part)) return true;
   return false;
 }
@@ -336,7 +336,7 @@ void pair_each_part(FitState& s, const std::vector<FreeNumber>& numbers, const s
       std::erase(a.columns_left, c);
       symbols += inputs[c]->symbol + " = ";
     }
-    const Token& t = s.tokens[f.token];
+    const Token& t = s.subject.tokens[f.token];
     s.reading.notes.push_back(symbols + t.text + (f.unit ? " " + f.unit->text : "") + ": the question gives one value for the " +
                               s.asked.words[f.token - 1].text);
     std::erase(a.rows_left, r);
@@ -354,8 +354,8 @@ void drop_restated(const FitState& s, const std::vector<FreeNumber>& numbers,
     if (unit_is_plain(f)) return false;
     for (std::size_t c : a.columns_left)
       if (fits(s, f, *inputs[c])) return false;
-    const double si = s.tokens[f.token].number * f.unit->unit.scale + f.unit->unit.offset;
-    for (const InputSpec& in : s.procedure.inputs) {
+    const double si = s.subject.tokens[f.token].number * f.unit->unit.scale + f.unit->unit.offset;
+    for (const InputSpec& in : s.subject.procedure.inputs) {
       const auto held = s.placement.placed.find(in.symbol);
       if (held == s.placement.placed.end() || !fits(s, f, in)) continue;
       const auto q = written_quantity(held->second);

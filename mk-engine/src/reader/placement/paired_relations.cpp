@@ -41,16 +41,16 @@ bool is_symbol_of(const Token& t, const NamedQuantity& q) {
 // GPa", "ν = 0.3") when no input of the capability is spelt so, or named by its words
 // ("Poisson's ratio 0.3"). Nothing when it states none, or more than one.
 std::optional<StatedValue> stated(const FitState& s, std::size_t quantity) {
-  const NamedQuantity& q = s.index.value_terms.quantities[quantity];
+  const NamedQuantity& q = s.subject.index.value_terms.quantities[quantity];
   std::vector<StatedValue> found;
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (t[r].kind != TokenKind::Number || s.placement.used[r]) continue;
     const auto unit = read_unit_after(t, r);
     const std::size_t last = r + (unit ? unit->tokens : 0);
     const bool by_symbol = r >= 2 && (t[r - 1].text == "=" || t[r - 1].text == ":") && is_symbol_of(t[r - 2], q) &&
-                           !find_by(s.procedure.inputs, &InputSpec::symbol, t[r - 2].text);
-    const std::vector<std::size_t>& named = s.phrases.of(r).quantities;
+                           !find_by(s.subject.procedure.inputs, &InputSpec::symbol, t[r - 2].text);
+    const std::vector<std::size_t>& named = s.subject.phrases.of(r).quantities;
     if (by_symbol)
       found.push_back({r, r - 2, last, unit});
     else if (std::find(named.begin(), named.end(), quantity) != named.end())
@@ -61,7 +61,7 @@ std::optional<StatedValue> stated(const FitState& s, std::size_t quantity) {
 }
 
 bool takes_quantity(const FitState& s, std::size_t quantity) {
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const std::vector<std::size_t>& own = quantities_of(s, in);
     if (std::find(own.begin(), own.end(), quantity) != own.end()) return true;
   }
@@ -70,7 +70,7 @@ bool takes_quantity(const FitState& s, std::size_t quantity) {
 
 const InputSpec* free_input_of(const FitState& s, std::size_t quantity) {
   const InputSpec* found = nullptr;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
+  for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
     const std::vector<std::size_t>& own = quantities_of(s, *in);
     if (std::find(own.begin(), own.end(), quantity) == own.end()) continue;
     if (found) return nullptr;
@@ -84,15 +84,15 @@ std::string as_stated(const FitState& s, const StatedValue& q) {
   if (q.first < q.value) {
     std::string out;
     for (std::size_t p = q.first; p <= q.last; ++p)
-      out += (out.empty() || !s.tokens[p].space_before ? "" : " ") + s.tokens[p].text;
+      out += (out.empty() || !s.subject.tokens[p].space_before ? "" : " ") + s.subject.tokens[p].text;
     return out;
   }
-  return quoted_value(s.tokens, s.phrases.of(q.value), q.value, q.last - q.value);
+  return quoted_value(s.subject.tokens, s.subject.phrases.of(q.value), q.value, q.last - q.value);
 }
 
 // Whether the question writes a value against the input's symbol ("G = 80 GPa").
 bool written_against(const FitState& s, const InputSpec& in) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t i = 0; i + 1 < t.size(); ++i)
     if (t[i].kind == TokenKind::Word && t[i].lower == text::to_lower(in.symbol) &&
         (t[i + 1].text == "=" || t[i + 1].text == ":"))
@@ -106,13 +106,13 @@ void mark_used(FitState& s, const StatedValue& q) {
 
 void place_by_relation(FitState& s, const QuantityRelation& r) {
   const InputSpec* target = free_input_of(s, r.to);
-  const Dimension* dim = target ? measured_dimension(s.model, target->kind) : nullptr;
+  const Dimension* dim = target ? measured_dimension(s.subject.model, target->kind) : nullptr;
   if (!target || !dim || takes_quantity(s, r.from) || stated(s, r.to) || written_against(s, *target)) return;
   const auto from = stated(s, r.from);
   const auto with = stated(s, *r.with);
   if (!from || !with || !from->unit || !(from->unit->unit.dim == *dim)) return;
   if (with->unit && !is_dimensionless(with->unit->unit.dim)) return;
-  const double x = s.tokens[from->value].number, ratio = s.tokens[with->value].number;
+  const double x = s.subject.tokens[from->value].number, ratio = s.subject.tokens[with->value].number;
   if (!(ratio > kLeastRatio && ratio <= kGreatestRatio) || !std::isfinite(x)) return;
   const std::string unit = " " + from->unit->text;
   const std::string a = num::format_significant(x, 12) + unit, nu = num::format_significant(ratio, 12);
@@ -146,7 +146,7 @@ constexpr double kRadiansPerTurn = 6.283185307179586;
 // Nothing when the two units measure different things.
 std::optional<std::pair<double, double>> in_one_unit(const FitState& s, const StatedValue& a, const StatedValue& b) {
   if (!a.unit || !b.unit) return std::nullopt;
-  double x = s.tokens[a.value].number * a.unit->unit.scale, y = s.tokens[b.value].number * b.unit->unit.scale;
+  double x = s.subject.tokens[a.value].number * a.unit->unit.scale, y = s.subject.tokens[b.value].number * b.unit->unit.scale;
   const Dimension& da = a.unit->unit.dim;
   const Dimension& db = b.unit->unit.dim;
   if (da == db) return std::pair{x, y};
@@ -161,9 +161,9 @@ std::optional<std::pair<double, double>> in_one_unit(const FitState& s, const St
 // runs at 1200 rpm" beside "a natural frequency of 5 Hz".
 std::optional<StatedValue> unnamed_like(const FitState& s, const StatedValue& other) {
   std::optional<StatedValue> found;
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (t[r].kind != TokenKind::Number || s.placement.used[r] || r == other.value || s.phrases.names_quantity(r)) continue;
+    if (t[r].kind != TokenKind::Number || s.placement.used[r] || r == other.value || s.subject.phrases.names_quantity(r)) continue;
     const auto unit = read_unit_after(t, r);
     if (!unit) continue;
     const StatedValue v{r, r, r + unit->tokens, unit};
@@ -178,7 +178,7 @@ std::optional<StatedValue> unnamed_like(const FitState& s, const StatedValue& ot
 // takes r and neither frequency.
 void place_by_ratio(FitState& s, const QuantityRelation& r) {
   const InputSpec* target = free_input_of(s, r.to);
-  if (!target || measured_dimension(s.model, target->kind) || written_against(s, *target)) return;
+  if (!target || measured_dimension(s.subject.model, target->kind) || written_against(s, *target)) return;
   if (takes_quantity(s, r.from) || takes_quantity(s, *r.with) || stated(s, r.to)) return;
   const auto with = stated(s, *r.with);
   if (!with) return;
@@ -190,7 +190,7 @@ void place_by_ratio(FitState& s, const QuantityRelation& r) {
   const double y = si->first / si->second;
   const std::string value = num::format_significant(y, 12);
   place(s, *target, InputValue::real(y), from->value);
-  const auto plain = [&](const StatedValue& v) { return s.tokens[v.value].text + " " + v.unit->text; };
+  const auto plain = [&](const StatedValue& v) { return s.subject.tokens[v.value].text + " " + v.unit->text; };
   s.reading.notes.push_back(target->symbol + " = " + plain(*from) + " / " + plain(*with) + " = " + value +
                             ": the question gives '" + as_stated(s, *from) + "' and '" + as_stated(s, *with) + "'");
   mark_used(s, *from);
@@ -200,7 +200,7 @@ void place_by_ratio(FitState& s, const QuantityRelation& r) {
 }  // namespace
 
 void place_paired_relations(FitState& s) {
-  for (const QuantityRelation& r : s.index.value_terms.relations)
+  for (const QuantityRelation& r : s.subject.index.value_terms.relations)
     if (r.with && r.rule == RelationRule::Ratio)
       place_by_ratio(s, r);
     else if (r.with)

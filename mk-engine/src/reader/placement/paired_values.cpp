@@ -40,17 +40,17 @@ struct ValuePair {
 };
 
 std::optional<Stated> stated_at(const FitState& s, std::size_t p) {
-  if (p >= s.tokens.size() || s.tokens[p].kind != TokenKind::Number || s.placement.used[p]) return std::nullopt;
-  if (p > 0 && s.tokens[p - 1].text == "^") return std::nullopt;
-  auto unit = read_unit_after(s.tokens, p);
+  if (p >= s.subject.tokens.size() || s.subject.tokens[p].kind != TokenKind::Number || s.placement.used[p]) return std::nullopt;
+  if (p > 0 && s.subject.tokens[p - 1].text == "^") return std::nullopt;
+  auto unit = read_unit_after(s.subject.tokens, p);
   if (!unit) return std::nullopt;
   return Stated{p, std::move(*unit)};
 }
 
 // "1e5 cycles": a number without a unit before the plural noun a list input of pure numbers counts.
 std::optional<Stated> count_at(const FitState& s, std::size_t p) {
-  if (p + 1 >= s.tokens.size() || s.tokens[p].kind != TokenKind::Number || s.placement.used[p]) return std::nullopt;
-  if (read_unit_after(s.tokens, p) || !counted_by_a_list_input(s, s.tokens[p + 1])) return std::nullopt;
+  if (p + 1 >= s.subject.tokens.size() || s.subject.tokens[p].kind != TokenKind::Number || s.placement.used[p]) return std::nullopt;
+  if (read_unit_after(s.subject.tokens, p) || !counted_by_a_list_input(s, s.subject.tokens[p + 1])) return std::nullopt;
   return Stated{p, UnitReading{"", 1, Unit{}}, true};
 }
 
@@ -71,10 +71,10 @@ std::size_t past_name(const std::vector<Token>& t, std::size_t p) {
 // The point the pair's second is measured from when written right after it ("at 2 m from the
 // right end"), with no other value between them.
 std::optional<QuestionPoint> point_after(const FitState& s, const Stated& second) {
-  auto point = question_point(s.index.words.points, s.tokens, second.token, second.unit.tokens);
+  auto point = question_point(s.subject.index.words.points, s.subject.tokens, second.token, second.unit.tokens);
   if (!point) return std::nullopt;
   for (std::size_t k = past(second); k < point->from; ++k)
-    if (s.tokens[k].kind == TokenKind::Number) return std::nullopt;
+    if (s.subject.tokens[k].kind == TokenKind::Number) return std::nullopt;
   return point;
 }
 
@@ -88,20 +88,20 @@ std::optional<ValuePair> pair_at(const FitState& s, std::size_t p) {
   if (!first) return std::nullopt;
   std::size_t q = past(*first);
   const auto before_at = [&](const Token& t) { return is_pair_word(t) && t.lower != "for"; };
-  for (std::size_t k = 0; k < kMaxPairWords && q < s.tokens.size() && before_at(s.tokens[q]); ++k) ++q;
-  if (q >= s.tokens.size()) return std::nullopt;
-  if (s.tokens[q].lower == "for" && !first->count) {
+  for (std::size_t k = 0; k < kMaxPairWords && q < s.subject.tokens.size() && before_at(s.subject.tokens[q]); ++k) ++q;
+  if (q >= s.subject.tokens.size()) return std::nullopt;
+  if (s.subject.tokens[q].lower == "for" && !first->count) {
     const auto count = count_at(s, q + 1);
     if (!count) return std::nullopt;
     return ValuePair{*first, *count, false, std::nullopt, past(*count)};
   }
-  const bool at = is_at(s.tokens[q]);
+  const bool at = is_at(s.subject.tokens[q]);
   if (first->count && !at) return std::nullopt;
-  if (const auto middle = at ? midspan_at(s.index.words.points, s.tokens, q + 1) : std::nullopt) {
+  if (const auto middle = at ? midspan_at(s.subject.index.words.points, s.subject.tokens, q + 1) : std::nullopt) {
     const Stated words{q + 1, UnitReading{"", *middle - q - 2, Unit{}}};
     return ValuePair{*first, words, true, std::nullopt, *middle};
   }
-  const auto second = stated_at(s, at ? past_name(s.tokens, q + 1) : q);
+  const auto second = stated_at(s, at ? past_name(s.subject.tokens, q + 1) : q);
   if (!second) return std::nullopt;
   auto point = point_after(s, *second);
   if (!at && !point) return std::nullopt;
@@ -112,7 +112,7 @@ std::optional<ValuePair> pair_at(const FitState& s, std::size_t p) {
 // The first token of the next pair after `end`: past "," or "and" and a few words ("and a 30 kg
 // disk"); none where the pairs end.
 std::optional<std::size_t> next_pair_start(const FitState& s, std::size_t end) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   std::size_t p = end;
   const bool comma = p < t.size() && t[p].text == ",";
   if (comma) ++p;
@@ -139,7 +139,7 @@ std::vector<ValuePair> pair_run(const FitState& s, std::size_t k) {
 std::optional<json::Array> as_list(const FitState& s, const InputSpec& in, const std::vector<Stated>& values) {
   json::Array out;
   for (const Stated& v : values) {
-    const auto x = in_list_unit(in, s.tokens[v.token].number, v.count ? std::nullopt : std::optional(v.unit));
+    const auto x = in_list_unit(in, s.subject.tokens[v.token].number, v.count ? std::nullopt : std::optional(v.unit));
     if (!x) return std::nullopt;
     out.push_back(json::Value::real(*x));
   }
@@ -154,7 +154,7 @@ struct PlacedPair {
 // The two free list inputs that take the firsts and the seconds: one way only.
 std::optional<PlacedPair> list_inputs_for(const FitState& s, const std::vector<Stated>& firsts,
                                           const std::vector<Stated>& seconds) {
-  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placement.placed);
+  const std::vector<const InputSpec*> free = free_list_inputs(s.subject.procedure.inputs, s.placement.placed);
   std::optional<PlacedPair> found;
   for (const InputSpec* a : free)
     for (const InputSpec* b : free) {
@@ -174,7 +174,7 @@ void take_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
 
 std::string pairs_written(const FitState& s, const std::vector<ValuePair>& pairs) {
   std::vector<std::string> written;
-  for (const ValuePair& p : pairs) written.push_back("'" + text_of(s.tokens, p.first.token, p.end) + "'");
+  for (const ValuePair& p : pairs) written.push_back("'" + text_of(s.subject.tokens, p.first.token, p.end) + "'");
   return joined(written, ", ");
 }
 
@@ -198,7 +198,7 @@ std::optional<std::size_t> shared_point_at(const FitState& s, const InputSpec& i
     named = &p;
   }
   if (!named) return last->second.token;
-  if ((unnamed_after || midspan) && point_relation(s.index.words.points, *named->point, in) != PointRelation::Same)
+  if ((unnamed_after || midspan) && point_relation(s.subject.index.words.points, *named->point, in) != PointRelation::Same)
     return std::nullopt;
   return named->second.token;
 }
@@ -206,8 +206,8 @@ std::optional<std::size_t> shared_point_at(const FitState& s, const InputSpec& i
 // The free single inputs that take a value of the stated one's dimension.
 std::vector<std::string> inputs_taking(const FitState& s, const Stated& v) {
   std::vector<std::string> symbols;
-  for (const InputSpec& in : s.procedure.inputs) {
-    const Dimension* dim = is_number_input(in) && !s.placement.placed.contains(in.symbol) ? measured_dimension(s.model, in.kind)
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const Dimension* dim = is_number_input(in) && !s.placement.placed.contains(in.symbol) ? measured_dimension(s.subject.model, in.kind)
                                                                                 : nullptr;
     if (dim && *dim == v.unit.unit.dim) symbols.push_back(in.symbol);
   }
@@ -232,7 +232,7 @@ bool same_dimensions(const std::vector<ValuePair>& pairs) {
 // "20 kN at 2 m and 30 kN at 6 m" read by a capability of one load and its position: no one pair
 // is its, and no value of one pair goes with the other's, so every pair is taken and none placed.
 bool refuse_more_pairs_than_inputs(FitState& s, const std::vector<ValuePair>& pairs) {
-  const bool lists = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), is_list_input);
+  const bool lists = std::any_of(s.subject.procedure.inputs.begin(), s.subject.procedure.inputs.end(), is_list_input);
   if (lists || !same_dimensions(pairs)) return false;
   std::vector<std::string> takers = inputs_taking(s, pairs.front().first);
   const std::vector<std::string> places = inputs_taking(s, *measured_second(pairs));
@@ -244,7 +244,7 @@ bool refuse_more_pairs_than_inputs(FitState& s, const std::vector<ValuePair>& pa
                        });
   for (const std::string& symbol : places)
     if (std::find(takers.begin(), takers.end(), symbol) == takers.end()) takers.push_back(symbol);
-  for (const ValuePair& p : pairs) s.reading.unplaced.push_back({text_of(s.tokens, p.first.token, p.end), takers});
+  for (const ValuePair& p : pairs) s.reading.unplaced.push_back({text_of(s.subject.tokens, p.first.token, p.end), takers});
   add_problem(s, "the question gives " + std::to_string(pairs.size()) +
                      " values each at its own place, and this capability takes one");
   return true;
@@ -297,7 +297,7 @@ void place_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
 namespace {
 
 bool written_with_a_name(const FitState& s, const Stated& v) {
-  return v.token >= 2 && s.tokens[v.token - 2].kind == TokenKind::Word && past_name(s.tokens, v.token - 2) == v.token;
+  return v.token >= 2 && s.subject.tokens[v.token - 2].kind == TokenKind::Word && past_name(s.subject.tokens, v.token - 2) == v.token;
 }
 
 bool written_with_names(const FitState& s, const std::vector<ValuePair>& pairs) {
@@ -307,7 +307,7 @@ bool written_with_names(const FitState& s, const std::vector<ValuePair>& pairs) 
 }
 
 void read_pair_runs(FitState& s, bool named_only) {
-  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
+  for (std::size_t k = 0; k < s.subject.tokens.size(); ++k) {
     const std::vector<ValuePair> pairs = pair_run(s, k);
     if (pairs.size() < 2) continue;
     if (!named_only || written_with_names(s, pairs)) place_pairs(s, pairs);

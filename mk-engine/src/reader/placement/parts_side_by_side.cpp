@@ -14,16 +14,16 @@
 namespace mk::ask {
 
 void add_up_parts_side_by_side(FitState& s) {
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto at = s.placement.value_at.find(in.symbol);
     const auto value = s.placement.placed.find(in.symbol);
     if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
-    if (!has_folded(s.index.value_terms.parallel.kinds, in.kind)) continue;
+    if (!has_folded(s.subject.index.value_terms.parallel.kinds, in.kind)) continue;
     const std::size_t r = at->second;
     const auto each = each_part(s, r);
     if (!each || said_of_the_whole(s, r)) continue;
     const auto q = written_quantity(value->second);
-    const std::string as_written = text_of(s.tokens, r, r + unit_tokens_after(s.tokens, r) + 1);
+    const std::string as_written = text_of(s.subject.tokens, r, r + unit_tokens_after(s.subject.tokens, r) + 1);
     if (each->count < 2 || !q || said_in_series(s)) {
       // One part's value is not the whole's: the input stays empty, so a form filled from this
       // reading never shows one part's value as the whole.

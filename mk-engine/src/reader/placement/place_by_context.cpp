@@ -67,11 +67,11 @@ bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vecto
   if (!agreement(s, f.token, in).fits || !passes_gate(s, f, in)) return false;
   for (float x : row)
     if (x != 0.0f) return false;
-  if (measured_dimension(s.model, in.kind)) return false;
-  if (in.type == "integer" && !is_integral(s.tokens[f.token].number)) return false;
+  if (measured_dimension(s.subject.model, in.kind)) return false;
+  if (in.type == "integer" && !is_integral(s.subject.tokens[f.token].number)) return false;
   if (!unit_is_plain(f) || !described_by_no_word(in)) return false;
-  for (const OutputSpec& o : s.procedure.outputs)
-    if (context_score(f.context, word_set(index_words(o.meaning)), s.index.idf) > 0.0f) return false;
+  for (const OutputSpec& o : s.subject.procedure.outputs)
+    if (context_score(f.context, word_set(index_words(o.meaning)), s.subject.index.idf) > 0.0f) return false;
   return true;
 }
 
@@ -84,27 +84,27 @@ InputValue turns_of_cycles(FitState& s, const InputSpec& in, const std::string& 
 }
 
 InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
-  const Token& t = s.tokens[f.token];
+  const Token& t = s.subject.tokens[f.token];
   if (f.spread) s.placement.spread_totals.insert(in.symbol);  // divided by the span once every value is placed
   if (const QuantityRelation* relation = agreement(s, f.token, in).relation) {
-    const bool measured = measured_dimension(s.model, in.kind) != nullptr;
+    const bool measured = measured_dimension(s.subject.model, in.kind) != nullptr;
     const std::string unit = f.unit && measured ? f.unit->text : "";
     const ScaledValue v = relation->rule == RelationRule::Complement
                               ? complement_value(s, in, f.token, t.number, f.percent)
                               : scaled_value(s, in, f.token, *relation, t.number, unit);
     return measured ? InputValue::text(v.text) : InputValue::real(v.number);
   }
-  if (measured_dimension(s.model, in.kind)) {
+  if (measured_dimension(s.subject.model, in.kind)) {
     if (!f.unit) return *unitless_zero(s, t, in);
-    const double factor = size_factor(s.index.words.measures, f.size, in);
+    const double factor = size_factor(s.subject.index.words.measures, f.size, in);
     // "1 m outside diameter" for an inner radius: the wall is taken off once every value is placed
-    const bool outer = outer_size_for_inner(s.index.words.measures, f.context, in);
+    const bool outer = outer_size_for_inner(s.subject.index.words.measures, f.context, in);
     if (outer) {
       const std::string written = t.text + " " + f.unit->text;
       const std::string taken = (factor == 2.0 ? "2 x " : "") + written + (factor == 0.5 ? " / 2" : "");
       s.placement.from_outer_size.insert_or_assign(in.symbol, std::pair{written, taken});
     }
-    const MeasureWords& m = s.index.words.measures;
+    const MeasureWords& m = s.subject.index.words.measures;
     if (const int side = side_said(m, f.context); side != 0 && mean_of_a_coil(s, in)) {
       const auto said = std::ranges::find_if(f.context, [&](const ContextWord& w) {
         return side > 0 ? m.outer.contains(w.word) : m.inner.contains(w.word) || m.hollow.contains(w.word);
@@ -112,13 +112,13 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
       s.placement.from_sided_size.insert_or_assign(
           in.symbol, Placement::SidedSize{side, said != f.context.end() ? said->word : "", t.text + " " + f.unit->text});
     }
-    if (const Dimension* dim = measured_dimension(s.model, in.kind); counts_cycles_of(f.unit->unit.dim, *dim))
+    if (const Dimension* dim = measured_dimension(s.subject.model, in.kind); counts_cycles_of(f.unit->unit.dim, *dim))
       return turns_of_cycles(s, in, t.text + " " + f.unit->text, t.number * f.unit->unit.scale);
     if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
     if (outer) return InputValue::text(num::format_significant(t.number * factor, 12) + " " + f.unit->text);
     // "400 mm across" for an outer radius: half of it, and the reading says so.
     const std::string value = num::format_significant(t.number * factor, 12) + " " + f.unit->text;
-    const MeasureWords& measures = s.index.words.measures;
+    const MeasureWords& measures = s.subject.index.words.measures;
     s.reading.notes.push_back(in.symbol + " = " + value +
                               (factor < 1.0 ? ", half the " + measures.diameter : ", twice the " + measures.radius) + " " +
                               t.text + " " + f.unit->text);
@@ -135,7 +135,7 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
 // The words a number's pair with an input is scored with: the input's, and for a size given as the
 // other size of a round part (a diameter for a radius) that size's noun too.
 WordSet scored_words(const FitState& s, const FreeNumber& f, const InputSpec& in, const WordSet& words) {
-  const MeasureWords& measures = s.index.words.measures;
+  const MeasureWords& measures = s.subject.index.words.measures;
   // "outside diameter 50 mm" of a coil scores for its mean size, the strand being taken off after
   if (side_said(measures, f.context) != 0 && mean_of_a_coil(s, in)) {
     WordSet sided = words;
@@ -152,7 +152,7 @@ WordSet scored_words(const FitState& s, const FreeNumber& f, const InputSpec& in
 
 bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& out) {
   const Dimension number = f.unit ? f.unit->unit.dim : Dimension{};
-  return number == output_dimension(s.model, out);
+  return number == output_dimension(s.subject.model, out);
 }
 
 // The words of a number that tell apart the inputs it fits: a word every one of them shares ("teeth"
@@ -186,12 +186,12 @@ float position_score(const FitState& s, const FreeNumber& f, const std::vector<C
                      const InputSpec& in, const WordSet& words) {
   if (!is_position_input(s, in)) return 0.0f;
   float base = kOtherPointScore;
-  switch (point_relation(s.index.words.points, *f.point, in)) {
+  switch (point_relation(s.subject.index.words.points, *f.point, in)) {
     case PointRelation::Same: base = kSamePointScore; break;
     case PointRelation::Opposite: base = kOppositePointScore; break;
     case PointRelation::Other: break;
   }
-  return base + context_score(telling, words, s.index.idf);
+  return base + context_score(telling, words, s.subject.index.idf);
 }
 
 // "a 2 kN end load", "a 300 mm long cantilever": a value between an article and its noun phrase is
@@ -199,12 +199,12 @@ float position_score(const FitState& s, const FreeNumber& f, const std::vector<C
 // ("an end load of 2 kN"). Whether that noun is a word of the input.
 bool article_noun_of(const FitState& s, const FreeNumber& f, const WordSet& input) {
   const std::size_t at = f.token;
-  if (at >= 2 && s.tokens[at - 1].lower == "of" && s.tokens[at - 2].kind == TokenKind::Word &&
-      input.contains(fold_word(bare_lower(s.tokens[at - 2]))))
+  if (at >= 2 && s.subject.tokens[at - 1].lower == "of" && s.subject.tokens[at - 2].kind == TokenKind::Word &&
+      input.contains(fold_word(bare_lower(s.subject.tokens[at - 2]))))
     return true;
-  if (at == 0 || !in_word_list(s.tokens[at - 1].lower, ARTICLE_WORDS)) return false;
-  const std::size_t after = at + unit_or_percent_tokens_after(s.tokens, at) + 1;
-  const NounPhrase np = read_noun_phrase(s.tokens, after, s.tokens.size());
+  if (at == 0 || !in_word_list(s.subject.tokens[at - 1].lower, ARTICLE_WORDS)) return false;
+  const std::size_t after = at + unit_or_percent_tokens_after(s.subject.tokens, at) + 1;
+  const NounPhrase np = read_noun_phrase(s.subject.tokens, after, s.subject.tokens.size());
   return !np.head.empty() && input.contains(fold_word(np.head.back()));
 }
 
@@ -213,17 +213,17 @@ bool article_noun_of(const FitState& s, const FreeNumber& f, const WordSet& inpu
 // that noun's quantity acts, not which result the value is.
 bool headed_by_input_noun(const FitState& s, const FreeNumber& f, const WordSet& input, const WordSet& result) {
   std::size_t at = f.token;
-  while (at > 0 && (s.tokens[at - 1].text == "=" || s.tokens[at - 1].text == ":")) --at;
-  if (at == 0 || s.tokens[at - 1].kind != TokenKind::Word) return false;
-  const std::string head = fold_word(bare_lower(s.tokens[at - 1]));
+  while (at > 0 && (s.subject.tokens[at - 1].text == "=" || s.subject.tokens[at - 1].text == ":")) --at;
+  if (at == 0 || s.subject.tokens[at - 1].kind != TokenKind::Word) return false;
+  const std::string head = fold_word(bare_lower(s.subject.tokens[at - 1]));
   return input.contains(head) && !result.contains(head);
 }
 
 // Whether a value's words name only quantities whose symbol is one of the capability's results.
 bool names_a_result(const FitState& s, const ValuePhrase& phrase) {
   return std::all_of(phrase.quantities.begin(), phrase.quantities.end(), [&](std::size_t q) {
-    const std::string& symbol = s.index.value_terms.quantities[q].symbol;
-    return !symbol.empty() && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
+    const std::string& symbol = s.subject.index.value_terms.quantities[q].symbol;
+    return !symbol.empty() && std::any_of(s.subject.procedure.outputs.begin(), s.subject.procedure.outputs.end(),
                                           [&](const OutputSpec& o) { return o.symbol == symbol; });
   });
 }
@@ -247,7 +247,7 @@ std::vector<float> number_scores(const FitState& s, const FreeNumber& f, const s
       row[c] = position_score(s, f, telling, *inputs[c], *words[c]);
       continue;
     }
-    row[c] = context_score(telling, scored_words(s, f, *inputs[c], *words[c]), s.index.idf);
+    row[c] = context_score(telling, scored_words(s, f, *inputs[c], *words[c]), s.subject.index.idf);
   }
   return row;
 }
@@ -275,7 +275,7 @@ std::vector<bool> unnamed_optional(const FitState& s, const FreeNumber& f, const
         shared = k != c && fits(s, f, *inputs[k]) && words[k]->contains(w);
       if (shared || is_stop_word(w) || is_list_noun(w)) continue;
       own = true;
-      said = said || s.phrases.said.contains(w);
+      said = said || s.subject.phrases.said.contains(w);
     }
     out[c] = own && !said;
   }
@@ -285,7 +285,7 @@ std::vector<bool> unnamed_optional(const FitState& s, const FreeNumber& f, const
 void place_numbers(FitState& s) {
   // "What life in hours can be expected at 95% reliability?": the words that ask for the result
   // stand before the value but do not describe it.
-  const NounPhrase asked_for = asked_phrase(s.index.words, asked_clause(s));
+  const NounPhrase asked_for = asked_phrase(s.subject.index.words, asked_clause(s));
   for (const std::vector<std::string>* part : {&asked_for.head, &asked_for.complement})
     for (const std::string& w : *part) {
       s.asked.noun_words.insert(fold_word(w));
@@ -293,7 +293,7 @@ void place_numbers(FitState& s) {
     }
   const WordSet& asked = s.asked.noun_words;
   const std::vector<FreeNumber> numbers = free_numbers(s);
-  std::vector<const InputSpec*> inputs = free_number_inputs(s.procedure.inputs, s.placement.placed);
+  std::vector<const InputSpec*> inputs = free_number_inputs(s.subject.procedure.inputs, s.placement.placed);
   std::erase(inputs, position_at_midspan(s));
   std::vector<const WordSet*> words;  // each input's words, as the capability's texts hold them
   words.reserve(inputs.size());
@@ -333,29 +333,29 @@ void place_numbers(FitState& s) {
   // the outer radius, halved), name the object ("an M20 bolt is preloaded to 60 kN": a bolt's
   // preload), or a result's remark ("0 for a solid disk"), or the result is the input's own
   // quantity given back (the preload F).
-  const WordSet& object = s.texts.name_word_set;
-  const WordSet zero_words = s.placement.said_zero.empty() ? WordSet{} : stated_zero_words(s.index.words, s.tokens);
+  const WordSet& object = s.subject.texts.name_word_set;
+  const WordSet zero_words = s.placement.said_zero.empty() ? WordSet{} : stated_zero_words(s.subject.index.words, s.subject.tokens);
   std::vector<std::size_t> describes_a_result;
   for (const auto& [r, c] : a.pairs) {
-    const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], *words[c]), s.index.idf);
+    const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], *words[c]), s.subject.index.idf);
     if (article_noun_of(s, numbers[r], *words[c])) continue;
     if (named_as_input(s, numbers[r].token, *inputs[c])) continue;  // "the holding force is 100 N": T2
     if (numbers[r].sized_label) continue;  // "a circle with r = 25 mm": its label says what it is
     std::vector<ContextWord> describing = numbers[r].context;
-    const std::vector<std::string>& not_named = s.phrases.of(numbers[r].token).not_named;
-    const WordSet others = nouns_of_other_values(s.tokens, numbers[r].token);
+    const std::vector<std::string>& not_named = s.subject.phrases.of(numbers[r].token).not_named;
+    const WordSet others = nouns_of_other_values(s.subject.tokens, numbers[r].token);
     std::erase_if(describing, [&](const ContextWord& w) {
       return asked.contains(w.word) || object.contains(w.word) || others.contains(w.word) || zero_words.contains(w.word) ||
              std::ranges::find(not_named, w.word) != not_named.end();
     });
-    for (const OutputSpec& o : s.procedure.outputs) {
+    for (const OutputSpec& o : s.subject.procedure.outputs) {
       if (o.symbol == inputs[c]->symbol || !could_be_output(s, numbers[r], o)) continue;
-      const WordSet& result = s.texts.of(s.procedure, o).described;
+      const WordSet& result = s.subject.texts.of(s.subject.procedure, o).described;
       std::vector<ContextWord> telling = describing;
       if (headed_by_input_noun(s, numbers[r], *words[c], result))
-        std::erase_if(telling, [&](const ContextWord& w) { return names_a_point(s.index.words.points, w.word); });
-      if (own < context_score(telling, result, s.index.idf)) {
-        add_problem(s, "the words before " + s.tokens[numbers[r].token].text + " describe a result, not " +
+        std::erase_if(telling, [&](const ContextWord& w) { return names_a_point(s.subject.index.words.points, w.word); });
+      if (own < context_score(telling, result, s.subject.index.idf)) {
+        add_problem(s, "the words before " + s.subject.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
         describes_a_result.push_back(r);
         break;
@@ -368,7 +368,7 @@ void place_numbers(FitState& s) {
       place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
   note_size_pair(s, numbers, a, inputs);
   const auto as_written = [&](const FreeNumber& f) {
-    return s.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + unit_as_written(s.tokens, f) : "");
+    return s.subject.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + unit_as_written(s.subject.tokens, f) : "");
   };
   if (wall && !place_across_wall(s, numbers[*wall].token)) {
     ++s.reading.unread;
@@ -379,16 +379,16 @@ void place_numbers(FitState& s) {
   for (std::size_t r : a.rows_left) {
     const FreeNumber& f = numbers[r];
     UnplacedValue u{as_written(f), {}};
-    const ValuePhrase& phrase = s.phrases.of(f.token);
-    const std::size_t span = unit_or_percent_tokens_after(s.tokens, f.token);
+    const ValuePhrase& phrase = s.subject.phrases.of(f.token);
+    const std::size_t span = unit_or_percent_tokens_after(s.subject.tokens, f.token);
     if (!phrase.quantities.empty()) {
-      u.named = quantities_named(s.index.value_terms, phrase);
+      u.named = quantities_named(s.subject.index.value_terms, phrase);
       // "shear yield strength 210 MPa": a word the named quantity does not have makes it another
       // quantity, which the reading does not know
       if (const WordPiece* word = word_not_of_quantity(s, f.token)) {
         u.written = word_not_read(s, f.token, span, *word, u.named);
       } else {
-        u.quoted = quoted_value(s.tokens, phrase, f.token, span);
+        u.quoted = quoted_value(s.subject.tokens, phrase, f.token, span);
         u.written = named_as(u.quoted, u.named);
         if (names_a_result(s, phrase)) ++s.reading.results_given;
         else u.token = f.token, u.quantities = phrase.quantities;

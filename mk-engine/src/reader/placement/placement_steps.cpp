@@ -1,6 +1,6 @@
 // The placement stage of a capability fit: the steps that place the question's stated values on
 // the capability's inputs, in the order they run, each with what it reads and writes of the fit's
-// state (by its part: the stage's own `placement`, placement.h) and why it stands where it does.
+// state (by its parts, fit_stage.h: the stage's own is `placement`) and why it stands where it does.
 // Every step skips the tokens an earlier step has taken (`placement.used`) and the inputs an
 // earlier step has filled (`placement.placed`), so a step placed earlier wins the values it reads;
 // the reasons below say where a later step needs what an earlier one wrote.
@@ -113,11 +113,11 @@ constexpr std::array<PlacementStep, 39> kPlacementSteps = {{
 }  // namespace
 
 void place_stated_values(FitState& s) {
-  s.reading.key = s.procedure.key;
-  s.placement.used.assign(s.tokens.size(), false);
-  s.placement.input_segments = input_segments(s.index.words.segments, s.procedure);
-  for (const InputSpec& in : s.procedure.inputs)
-    s.placement.stated_units.push_back(is_number_input(in) && !measured_dimension(s.model, in.kind) ? stated_unit(in)
+  s.reading.key = s.subject.procedure.key;
+  s.placement.used.assign(s.subject.tokens.size(), false);
+  s.placement.input_segments = input_segments(s.subject.index.words.segments, s.subject.procedure);
+  for (const InputSpec& in : s.subject.procedure.inputs)
+    s.placement.stated_units.push_back(is_number_input(in) && !measured_dimension(s.subject.model, in.kind) ? stated_unit(in)
                                                                                          : std::nullopt);
   for (const PlacementStep& step : kPlacementSteps) step.run(s);
 }

@@ -270,16 +270,16 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
 bool is_position_input(const InputSpec& input) { return input_points(input).has_value(); }
 
 bool is_position_input(const FitState& s, const InputSpec& input) {
-  const std::vector<InputSpec>& inputs = s.procedure.inputs;
+  const std::vector<InputSpec>& inputs = s.subject.procedure.inputs;
   if (&input < inputs.data() || &input >= inputs.data() + inputs.size()) return is_position_input(input);
-  return s.texts.of(s.procedure, input).position;
+  return s.subject.texts.of(s.subject.procedure, input).position;
 }
 
 const InputSpec* lone_position(const FitState& s) {
-  return s.texts.lone_position ? &s.procedure.inputs[*s.texts.lone_position] : nullptr;
+  return s.subject.texts.lone_position ? &s.subject.procedure.inputs[*s.subject.texts.lone_position] : nullptr;
 }
 
-const InputSpec* span_input(const FitState& s) { return s.texts.span ? &s.procedure.inputs[*s.texts.span] : nullptr; }
+const InputSpec* span_input(const FitState& s) { return s.subject.texts.span ? &s.subject.procedure.inputs[*s.subject.texts.span] : nullptr; }
 
 PointRelation point_relation(const PointWords& pw, const QuestionPoint& q, const InputSpec& input) {
   const auto own = input_points(input);
@@ -294,14 +294,14 @@ PointRelation point_relation(const PointWords& pw, const QuestionPoint& q, const
 }
 
 void read_positions(FitState& s) {
-  const PointWords& pw = s.index.words.points;
-  for (const InputSpec& in : s.procedure.inputs) {
+  const PointWords& pw = s.subject.index.words.points;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed.find(in.symbol);
     const auto at = s.placement.value_at.find(in.symbol);
     if (placed == s.placement.placed.end() || at == s.placement.value_at.end() || s.placement.from_turning_point.contains(in.symbol)) continue;
     const auto own = input_points(in);
     if (!own) continue;
-    const auto q = question_point(pw, s.asked.words, at->second, unit_tokens_after(s.tokens, at->second));
+    const auto q = question_point(pw, s.asked.words, at->second, unit_tokens_after(s.subject.tokens, at->second));
     if (!q) continue;
     const PointRelation r = point_relation(pw, *q, in);
     if (r == PointRelation::Same) continue;

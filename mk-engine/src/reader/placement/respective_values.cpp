@@ -41,9 +41,9 @@ bool names_only(const InputSpec& in, const InputSpec& other, const std::string& 
 // "Gear and pinion have 45 and 18 teeth": two values written "A and B" after two nouns written
 // "X and Y" go to X and Y in that order, whatever order the capability takes its inputs in.
 void pair_respectively(FitState& s) {
-  const auto& t = s.tokens;
-  for (const InputSpec& x : s.procedure.inputs)
-    for (const InputSpec& y : s.procedure.inputs) {
+  const auto& t = s.subject.tokens;
+  for (const InputSpec& x : s.subject.procedure.inputs)
+    for (const InputSpec& y : s.subject.procedure.inputs) {
       const auto ax = s.placement.value_at.find(x.symbol), ay = s.placement.value_at.find(y.symbol);
       if (&x == &y || ax == s.placement.value_at.end() || ay == s.placement.value_at.end()) continue;
       const std::size_t a = ax->second, b = ay->second;

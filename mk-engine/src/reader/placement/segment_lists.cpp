@@ -37,7 +37,7 @@ std::string list_measure(const MeasureWords& measures, const InputSpec& in) {
 }  // namespace
 
 std::vector<ContextWord> measure_words_of(const FitState& s, std::size_t value, std::size_t span) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   std::vector<ContextWord> words;
   std::size_t p = value + span + 1;
   if (p < t.size() && t[p].kind == TokenKind::Word && t[p].lower == "in") ++p;
@@ -47,7 +47,7 @@ std::vector<ContextWord> measure_words_of(const FitState& s, std::size_t value, 
                    (t[q - 1].kind == TokenKind::Word && in_word_list(t[q - 1].lower, ARTICLE_WORDS))))
     --q;
   if (q > 0 && t[q - 1].kind == TokenKind::Word) words.push_back({fold_word(bare_lower(t[q - 1])), 1.0f});
-  add_measure_nouns(s.index.words.measures, words);
+  add_measure_nouns(s.subject.index.words.measures, words);
   return words;
 }
 
@@ -55,7 +55,7 @@ namespace {
 
 // The lists whose measure the number's own words name; the number joins it when that is one list.
 void sort_number(const FitState& s, std::size_t r, std::vector<MeasuredList>& lists) {
-  const auto unit = read_unit_after(s.tokens, r);
+  const auto unit = read_unit_after(s.subject.tokens, r);
   if (!unit) return;
   const std::vector<ContextWord> words = measure_words_of(s, r, unit->tokens);
   MeasuredList* named = nullptr;
@@ -65,24 +65,24 @@ void sort_number(const FitState& s, std::size_t r, std::vector<MeasuredList>& li
         if (named) return;
         named = &list;
       }
-  if (named && in_list_unit(*named->input, s.tokens[r].number, unit)) named->numbers.push_back(r);
+  if (named && in_list_unit(*named->input, s.subject.tokens[r].number, unit)) named->numbers.push_back(r);
 }
 
 }  // namespace
 
 void read_segment_lists(FitState& s) {
   std::vector<MeasuredList> lists;
-  for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placement.placed)) {
+  for (const InputSpec* in : free_list_inputs(s.subject.procedure.inputs, s.placement.placed)) {
     if (in->type != "vector") continue;
-    std::string noun = list_measure(s.index.words.measures, *in);
+    std::string noun = list_measure(s.subject.index.words.measures, *in);
     if (noun.empty()) continue;
     for (const MeasuredList& other : lists)
       if (other.noun == noun) return;  // two lists of one measure: which is which is not for the words
     lists.push_back({in, std::move(noun), {}});
   }
   if (lists.size() < 2) return;
-  for (std::size_t r = 0; r < s.tokens.size(); ++r)
-    if (s.tokens[r].kind == TokenKind::Number && !s.placement.used[r] && !(r > 0 && s.tokens[r - 1].text == "^"))
+  for (std::size_t r = 0; r < s.subject.tokens.size(); ++r)
+    if (s.subject.tokens[r].kind == TokenKind::Number && !s.placement.used[r] && !(r > 0 && s.subject.tokens[r - 1].text == "^"))
       sort_number(s, r, lists);
   const std::size_t parts = lists.front().numbers.size();
   if (parts < 2) return;
@@ -91,8 +91,8 @@ void read_segment_lists(FitState& s) {
   for (const MeasuredList& list : lists) {
     json::Array entries;
     for (std::size_t r : list.numbers) {
-      const auto unit = read_unit_after(s.tokens, r);
-      entries.push_back(json::Value::real(*in_list_unit(*list.input, s.tokens[r].number, unit)));
+      const auto unit = read_unit_after(s.subject.tokens, r);
+      entries.push_back(json::Value::real(*in_list_unit(*list.input, s.subject.tokens[r].number, unit)));
       for (std::size_t k = r; k <= r + unit->tokens; ++k) s.placement.used[k] = true;
     }
     place(s, *list.input, InputValue::json(json::Value::array(std::move(entries))), list.numbers.front());

@@ -29,13 +29,13 @@ constexpr double kMaxParts = 1000.0;
 
 // The token_pieces of the question's word at `k`: as read once per question, else read now into `own`.
 const std::vector<std::string>& pieces_at(const FitState& s, std::size_t k, std::vector<std::string>& own) {
-  if (k < s.phrases.pieces.size()) return s.phrases.pieces[k];
-  return own = token_pieces(s.tokens[k]);
+  if (k < s.subject.phrases.pieces.size()) return s.subject.phrases.pieces[k];
+  return own = token_pieces(s.subject.tokens[k]);
 }
 
 // said_in of the question's token at `k`.
 bool said_at(const FitState& s, std::size_t k, const std::vector<std::string>& words) {
-  if (s.tokens[k].kind != TokenKind::Word) return false;
+  if (s.subject.tokens[k].kind != TokenKind::Word) return false;
   std::vector<std::string> own;
   return std::ranges::any_of(pieces_at(s, k, own), [&](const std::string& piece) { return has_folded(words, piece); });
 }
@@ -46,7 +46,7 @@ bool ends_sentence_clause(const Token& t) {
 
 // The parts counted at `p`: "four bolts", "3 identical springs", "a four-bolt flange".
 std::optional<SharedWhole> counted_at(const FitState& s, std::size_t p) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   if (p >= t.size()) return std::nullopt;
   SharedWhole w;
   if (t[p].kind == TokenKind::Number) {
@@ -96,8 +96,8 @@ std::optional<SharedWhole> whole_of_parts_counted_before(const FitState& s, std:
 // 60 kN on 3 bolts": a value in one clause with a count of parts that a word shares it among or
 // that it is laid on. A value said of each part ("12 kN per bolt", "each carries 12 kN") is none.
 std::optional<SharedWhole> shared_whole(const FitState& s, std::size_t value) {
-  const SharedWords& words = s.index.value_terms.shared;
-  const auto& t = s.tokens;
+  const SharedWords& words = s.subject.index.value_terms.shared;
+  const auto& t = s.subject.tokens;
   if (words.words.empty() || t[value].kind != TokenKind::Number) return std::nullopt;
   const std::size_t end = value_end(t, value);
   const auto [first, last] = clause_around(t, value);
@@ -147,16 +147,16 @@ std::pair<std::size_t, std::size_t> asking_words(const std::vector<Token>& t) {
 bool asks_for_each(const FitState& s, const SharedWhole& whole) {
   if (asks_for_each_part(s, whole.noun, whole.first)) return true;
   if (!whole.whole_in_phrase) return false;
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to && p < whole.noun_token; ++p)
-    if (said_at(s, p, s.index.value_terms.shared.per_part) && whole.noun_token <= p + kMaxEachWords) return true;
+    if (said_at(s, p, s.subject.index.value_terms.shared.per_part) && whole.noun_token <= p + kMaxEachWords) return true;
   return false;
 }
 
 // The parts of that noun the question counts anywhere ("three identical isolators").
 std::optional<SharedWhole> counted_anywhere(const FitState& s, std::string_view noun) {
-  for (std::size_t p = 0; p < s.tokens.size(); ++p)
+  for (std::size_t p = 0; p < s.subject.tokens.size(); ++p)
     if (auto parts = counted_at(s, p); parts && parts->noun == noun) return parts;
   return std::nullopt;
 }
@@ -171,8 +171,8 @@ std::optional<SharedWhole> counted_before(const FitState& s, std::size_t value) 
 }  // namespace
 
 bool said_in_series(const FitState& s) {
-  for (std::size_t k = 0; k < s.tokens.size(); ++k)
-    if (said_at(s, k, s.index.value_terms.parallel.unless)) return true;
+  for (std::size_t k = 0; k < s.subject.tokens.size(); ++k)
+    if (said_at(s, k, s.subject.index.value_terms.parallel.unless)) return true;
   return false;
 }
 
@@ -181,13 +181,13 @@ namespace {
 // Whether the words at `p` after "and" open another thing than the parts: "a damper", "one dashpot";
 // "a damping coefficient of 200 N*s/m" names a quantity the capability takes, which the parts have.
 bool opens_another_thing(const FitState& s, std::size_t p) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   if (t[p].kind != TokenKind::Word || count_word_value(t[p].lower) != 0) return true;
   if (!in_word_list(t[p].lower, ARTICLE_WORDS)) return false;
   for (std::size_t k = p + 1; k < t.size() && t[k].kind == TokenKind::Word; ++k) {
     if (in_word_list(t[k].lower, CONNECTOR_WORDS)) break;
     const std::string w = fold_word(bare_lower(t[k]));
-    for (const InputSpec& in : s.procedure.inputs)
+    for (const InputSpec& in : s.subject.procedure.inputs)
       if (is_number_input(in) && input_words(in).contains(w)) return false;
   }
   return true;
@@ -199,8 +199,8 @@ bool opens_another_thing(const FitState& s, std::size_t p) {
 // what the parts have; "and a damper of 400 N*s/m" is another thing, and a word of the whole ("the
 // total stiffness") says the value is the parts' sum.
 std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value) {
-  const auto& t = s.tokens;
-  const ValueTerms& terms = s.index.value_terms;
+  const auto& t = s.subject.tokens;
+  const ValueTerms& terms = s.subject.index.value_terms;
   // most sentences give no value to each part: look for the word before reading the joints
   bool said = false;
   for (std::size_t p = value;
@@ -243,13 +243,13 @@ std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value
 // "k = 25 kN/m per spring", "25 kN/m is the stiffness of each spring": the word after the value, in
 // its clause and before any other value, that gives it to each of the parts its noun names.
 std::optional<std::size_t> each_word_after(const FitState& s, std::size_t end) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t p = end + 1; p < t.size(); ++p) {
     if (t[p].kind == TokenKind::Number || t[p].kind == TokenKind::List) return std::nullopt;
     if (t[p].kind == TokenKind::Symbol && in_word_list(t[p].text, VALUE_END_MARKS)) return std::nullopt;
     // "800 kN/m and each spring has a damper": the next clause's parts
     if (t[p].kind == TokenKind::Word && (t[p].lower == "and" || opens_next_value(t[p]))) return std::nullopt;
-    if (!said_at(s, p, s.index.value_terms.parallel.each)) continue;
+    if (!said_at(s, p, s.subject.index.value_terms.parallel.each)) continue;
     if (p == end + 1) return p;
     if (p + 1 < t.size() && t[p + 1].kind == TokenKind::Word &&
         counted_anywhere(s, fold_word(bare_lower(t[p + 1]))))
@@ -282,8 +282,8 @@ std::size_t phrase_taken_at(const std::vector<Token>& t, std::size_t at, const s
 // "the combined clamping force", "eight bolts together", "72 kN in all". A word of the whole right
 // after a participle says how the parts are joined, not what the value is: "bolted together".
 bool says_whole(const FitState& s, std::size_t first, std::size_t last, std::size_t value, std::size_t end) {
-  const SharedWords& words = s.index.value_terms.shared;
-  const auto& t = s.tokens;
+  const SharedWords& words = s.subject.index.value_terms.shared;
+  const auto& t = s.subject.tokens;
   for (std::size_t k = first; k <= last && k < t.size(); ++k) {
     if (k >= value && k <= end) continue;
     if (said_at(s, k, words.whole) || phrase_taken_at(t, k, words.whole_phrases) != 0) return true;
@@ -296,7 +296,7 @@ bool says_whole(const FitState& s, std::size_t first, std::size_t last, std::siz
 // The value's own clause: back to a mark or a word that opens another, on to the next; with an
 // opening of the sentence that says the whole ("Overall, the five bolts must provide 150 kN").
 std::pair<std::size_t, std::size_t> own_clause(const FitState& s, std::size_t value, std::size_t end) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   std::size_t first = value, last = end;
   while (first > 0 && !ends_own_clause(t[first - 1])) --first;
   while (last + 1 < t.size() && !ends_own_clause(t[last + 1])) ++last;
@@ -313,9 +313,9 @@ std::pair<std::size_t, std::size_t> own_clause(const FitState& s, std::size_t va
 // Whether the clause says its values are each part's: "each of the 8 bolts is preloaded to 10 kN",
 // "the preload per bolt is 10 kN".
 bool said_of_each(const FitState& s, std::size_t first, std::size_t last, std::string_view noun) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t p = first; p <= last && p < t.size(); ++p) {
-    if (!said_at(s, p, s.index.value_terms.shared.per_part)) continue;
+    if (!said_at(s, p, s.subject.index.value_terms.shared.per_part)) continue;
     for (std::size_t k = p + 1; k <= last && k < t.size() && k <= p + kMaxEachWords; ++k)
       if (t[k].kind == TokenKind::Word && fold_word(bare_lower(t[k])) == noun) return true;
   }
@@ -325,10 +325,10 @@ bool said_of_each(const FitState& s, std::size_t first, std::size_t last, std::s
 }  // namespace
 
 std::optional<SharedWhole> asked_part(const FitState& s) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to; ++p) {
-    if (!said_at(s, p, s.index.value_terms.shared.per_part)) continue;
+    if (!said_at(s, p, s.subject.index.value_terms.shared.per_part)) continue;
     for (std::size_t k = p + 1; k < to && k <= p + kMaxEachWords; ++k) {
       if (t[k].kind == TokenKind::Number) continue;  // "each of the 8 bolts"
       if (t[k].kind != TokenKind::Word) break;
@@ -342,7 +342,7 @@ std::optional<SharedWhole> asked_part(const FitState& s) {
 }
 
 bool takes_the_parts(const FitState& s, std::string_view noun) {
-  for (const InputSpec& in : s.procedure.inputs)
+  for (const InputSpec& in : s.subject.procedure.inputs)
     if ((is_list_input(in) || in.type == "integer") && input_words(in).contains(std::string(noun))) return true;
   return false;
 }
@@ -352,7 +352,7 @@ namespace {
 // "Three identical springs in parallel, each with 6 mm wire, ..., carry 900 N together": a value
 // its own clause says is the whole, of parts counted earlier in its sentence.
 std::optional<SharedWhole> whole_of_parts_counted_before(const FitState& s, std::size_t value, std::size_t end) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   const auto [first, last] = own_clause(s, value, end);
   if (!says_whole(s, first, last, value, end)) return std::nullopt;
   std::size_t start = first;
@@ -371,7 +371,7 @@ std::optional<SharedWhole> whole_of_parts_counted_before(const FitState& s, std:
 
 // "F = 6 kN": a value written against the input's own symbol is the input as the capability means it.
 bool written_against_own_symbol(const FitState& s, const InputSpec& in, std::size_t r) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   return r >= 2 && (t[r - 1].text == "=" || t[r - 1].text == ":") && t[r - 2].kind == TokenKind::Word &&
          t[r - 2].text == in.symbol;
 }
@@ -394,7 +394,7 @@ void note_share(FitState& s, const InputSpec& in, InputValue& value, std::size_t
 // divided among them; one its clause says is each one's stays; of one it does not say, it cannot
 // be told which, and the input is left empty with the reason.
 void share_among_asked_parts(FitState& s, const InputSpec& in, const SharedWhole& asked) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   const auto at = s.placement.value_at.find(in.symbol);
   const auto value = s.placement.placed.find(in.symbol);
   const std::size_t r = at->second;
@@ -419,7 +419,7 @@ void share_among_asked_parts(FitState& s, const InputSpec& in, const SharedWhole
 }  // namespace
 
 std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   if (value >= t.size() || t[value].kind != TokenKind::Number) return std::nullopt;
   const std::size_t end = value_end(t, value);
   if (const auto parts = counted_parts(t, value, end - value)) {
@@ -446,7 +446,7 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
 }
 
 bool said_of_the_whole(const FitState& s, std::size_t value) {
-  const SharedWords& shared = s.index.value_terms.shared;
+  const SharedWords& shared = s.subject.index.value_terms.shared;
   const auto whole_word = [&](const Token& t) {
     if (t.kind != TokenKind::Word) return false;
     const std::string w = fold_word(bare_lower(t));
@@ -454,18 +454,18 @@ bool said_of_the_whole(const FitState& s, std::size_t value) {
   };
   // "the total stiffness of two 15 kN/m springs": words before the count are said of the whole the
   // counted parts make, not of the value each part has
-  std::size_t from = phrase_start(s.tokens, value);
-  if (counted_parts(s.tokens, value, unit_tokens_after(s.tokens, value)))
+  std::size_t from = phrase_start(s.subject.tokens, value);
+  if (counted_parts(s.subject.tokens, value, unit_tokens_after(s.subject.tokens, value)))
     for (std::size_t p = value; p > from; --p)
-      if (count_word_value(s.tokens[p - 1].lower) != 0 || s.tokens[p - 1].kind == TokenKind::Number) {
+      if (count_word_value(s.subject.tokens[p - 1].lower) != 0 || s.subject.tokens[p - 1].kind == TokenKind::Number) {
         from = p;
         break;
       }
   for (std::size_t p = from; p < value; ++p)
-    if (whole_word(s.tokens[p])) return true;
-  const std::size_t after = value_end(s.tokens, value);
-  return (after < s.tokens.size() && whole_word(s.tokens[after])) ||
-         (after + 1 < s.tokens.size() && phrase_taken_at(s.tokens, after + 1, shared.whole_phrases) != 0);
+    if (whole_word(s.subject.tokens[p])) return true;
+  const std::size_t after = value_end(s.subject.tokens, value);
+  return (after < s.subject.tokens.size() && whole_word(s.subject.tokens[after])) ||
+         (after + 1 < s.subject.tokens.size() && phrase_taken_at(s.subject.tokens, after + 1, shared.whole_phrases) != 0);
 }
 
 namespace {
@@ -473,11 +473,11 @@ namespace {
 // Whether the value's unit is of a kind that parts side by side add up to or share (a stiffness, a
 // load): only such a value can be the whole of counted parts.
 bool of_a_kind_parts_make_up(const FitState& s, std::size_t value) {
-  const auto unit = read_unit_after(s.tokens, value);
+  const auto unit = read_unit_after(s.subject.tokens, value);
   if (!unit) return false;
-  const ValueTerms& terms = s.index.value_terms;
+  const ValueTerms& terms = s.subject.index.value_terms;
   const auto kind_is = [&](const std::string& kind) {
-    const Dimension* dim = measured_dimension(s.model, kind);
+    const Dimension* dim = measured_dimension(s.subject.model, kind);
     return dim && *dim == unit->unit.dim;
   };
   return std::ranges::any_of(terms.parallel.kinds, kind_is) || std::ranges::any_of(terms.shared.kinds, kind_is);
@@ -487,7 +487,7 @@ bool of_a_kind_parts_make_up(const FitState& s, std::size_t value) {
 // their number describes them and is no value of its own. The parts are those counted before the
 // value in its sentence.
 void mark_counts_of_stated_wholes(FitState& s) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (s.placement.used[r] || t[r].kind != TokenKind::Number || !said_of_the_whole(s, r) || !of_a_kind_parts_make_up(s, r))
       continue;
@@ -502,7 +502,7 @@ void mark_counts_of_stated_wholes(FitState& s) {
 }  // namespace
 
 bool may_be_a_share(const FitState& s, const InputSpec& in) {
-  const SharedWords& words = s.index.value_terms.shared;
+  const SharedWords& words = s.subject.index.value_terms.shared;
   if (!has_folded(words.kinds, in.kind)) return false;
   for (const std::string& w : index_words(in.meaning))
     if (has_folded(words.whole, w)) return false;
@@ -511,11 +511,11 @@ bool may_be_a_share(const FitState& s, const InputSpec& in) {
 }
 
 bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t value) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   const auto [first, last] = clause_around(t, value);
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to; ++p) {
-    if (!said_at(s, p, s.index.value_terms.shared.per_part)) continue;
+    if (!said_at(s, p, s.subject.index.value_terms.shared.per_part)) continue;
     // "the torque on each?": the per-part word ends the asked words, and the part is the one counted
     if ((p + 1 == t.size() || t[p + 1].kind == TokenKind::Symbol) && (p < first || p > last)) return true;
     for (std::size_t k = p + 1; k < t.size() && k <= p + 2; ++k)
@@ -527,18 +527,18 @@ bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t va
 void mark_shared_counts(FitState& s) {
   // "3 identical isolators ... the stiffness per isolator": the number of the parts a value is given
   // for each of
-  for (std::size_t p = 0; p < s.tokens.size(); ++p) {
+  for (std::size_t p = 0; p < s.subject.tokens.size(); ++p) {
     const auto parts = s.placement.used[p] ? std::nullopt : counted_at(s, p);
     if (!parts || !parts->count_token) continue;
-    for (std::size_t k = 0; k + 1 < s.tokens.size(); ++k)
-      if (said_at(s, k, s.index.value_terms.shared.per_part) && s.tokens[k + 1].kind == TokenKind::Word &&
-          fold_word(bare_lower(s.tokens[k + 1])) == parts->noun && (k + 1 < parts->first || k > parts->last))
+    for (std::size_t k = 0; k + 1 < s.subject.tokens.size(); ++k)
+      if (said_at(s, k, s.subject.index.value_terms.shared.per_part) && s.subject.tokens[k + 1].kind == TokenKind::Word &&
+          fold_word(bare_lower(s.subject.tokens[k + 1])) == parts->noun && (k + 1 < parts->first || k > parts->last))
         s.placement.used[*parts->count_token] = true;
   }
   // "on 4 mounts, each with a stiffness of 50 kN/m": the parts a value is each one's
-  for (std::size_t r = 0; r < s.tokens.size(); ++r)
+  for (std::size_t r = 0; r < s.subject.tokens.size(); ++r)
     if (const auto each = each_part(s, r); each && each->count_token) s.placement.used[*each->count_token] = true;
-  for (std::size_t r = 0; r < s.tokens.size(); ++r) {
+  for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
     if (s.placement.used[r]) continue;
     const auto whole = shared_whole(s, r);
     if (whole && whole->count_token && (whole->said_whole || asks_for_each(s, *whole)))
@@ -552,7 +552,7 @@ void mark_shared_counts(FitState& s) {
 
 void divide_shared_wholes(FitState& s) {
   std::optional<std::optional<SharedWhole>> asked;  // read for the first value that needs it
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto at = s.placement.value_at.find(in.symbol);
     const auto value = s.placement.placed.find(in.symbol);
     if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
@@ -565,8 +565,8 @@ void divide_shared_wholes(FitState& s) {
       if (*asked && !takes_the_parts(s, (*asked)->noun)) share_among_asked_parts(s, in, **asked);
       continue;
     }
-    const std::string said = whole->written.empty() ? text_of(s.tokens, whole->first, whole->last + 1) : whole->written;
-    const std::string noun = bare_lower(s.tokens[whole->noun_token]);
+    const std::string said = whole->written.empty() ? text_of(s.subject.tokens, whole->first, whole->last + 1) : whole->written;
+    const std::string noun = bare_lower(s.subject.tokens[whole->noun_token]);
     if (!asks_for_each(s, *whole)) {
       if (!whole->said_whole) continue;
       s.reading.problems.push_back("the question gives '" + said + "' but does not ask for one of the " + noun + ": " +

@@ -42,8 +42,8 @@ void note_sign(const ExtremeWords& words, const Token& t, std::size_t p, SignWor
 
 // The sign the words of a value's own phrase give it.
 SignWord sign_said(const FitState& s, std::size_t value) {
-  const ExtremeWords& words = s.index.value_terms.extremes;
-  const std::vector<Token>& t = s.tokens;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
+  const std::vector<Token>& t = s.subject.tokens;
   SignWord found;
   bool both = false;
   // "Mx = 10 kN*m": a value written against its symbol has no words of its own before it.
@@ -66,15 +66,15 @@ SignWord sign_said(const FitState& s, std::size_t value) {
 }  // namespace
 
 void read_signed_values(FitState& s) {
-  const ExtremeWords& words = s.index.value_terms.extremes;
+  const ExtremeWords& words = s.subject.index.value_terms.extremes;
   if (words.negative.empty() || words.positive.empty()) return;
   bool says_negative = false;
-  for (std::size_t k = 0; k < s.tokens.size() && !says_negative; ++k)  // by the pieces read once per question
-    says_negative = k < s.phrases.pieces.size() ? s.tokens[k].kind == TokenKind::Word &&
-                                                      names_one_of(s.phrases.pieces[k], words.negative)
-                                                : names_one_of(s.tokens[k], words.negative);
+  for (std::size_t k = 0; k < s.subject.tokens.size() && !says_negative; ++k)  // by the pieces read once per question
+    says_negative = k < s.subject.phrases.pieces.size() ? s.subject.tokens[k].kind == TokenKind::Word &&
+                                                      names_one_of(s.subject.phrases.pieces[k], words.negative)
+                                                : names_one_of(s.subject.tokens[k], words.negative);
   if (!says_negative) return;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed.find(in.symbol);
     const auto at = s.placement.value_at.find(in.symbol);
     // "from 20 MPa compression to 140 MPa tension": the extremes took their signs already
@@ -84,7 +84,7 @@ void read_signed_values(FitState& s) {
     const auto x = written_quantity(placed->second);
     if (!x || x->unit.offset != 0.0 || !(x->number > 0.0)) continue;
     const std::string negative = x->with(-x->si());
-    s.reading.notes.push_back(in.symbol + " = " + negative + ": the question says " + s.tokens[said.token].text +
+    s.reading.notes.push_back(in.symbol + " = " + negative + ": the question says " + s.subject.tokens[said.token].text +
                               ", and " + in.symbol + " is the " + meaning_without_default(in.meaning));
     placed->second = InputValue::text(negative);
   }

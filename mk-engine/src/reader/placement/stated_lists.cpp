@@ -97,11 +97,11 @@ bool takes_list(const Procedure& p, const InputSpec& in, const ListValue& l) {
 // "stress ranges 100, 60 and 40 MPa" for a stress history: a list whose own words name quantities
 // none of which the input is is taken, and the input left empty.
 bool refuse_another_quantity(FitState& s, const InputSpec& in, const ListValue& l) {
-  const ValuePhrase& phrase = s.phrases.of(l.token);
-  if (phrase.quantities.empty() || meaning_names_one_of(s.index.value_terms, in, phrase.quantities)) return false;
+  const ValuePhrase& phrase = s.subject.phrases.of(l.token);
+  if (phrase.quantities.empty() || meaning_names_one_of(s.subject.index.value_terms, in, phrase.quantities)) return false;
   const std::size_t end = l.last + 1 + (l.unit ? l.unit->tokens : 0);
   ++s.reading.unread;
-  s.reading.unplaced.push_back({named_as(s.index.value_terms, phrase, text_of(s.tokens, phrase.first, end)), {in.symbol}});
+  s.reading.unplaced.push_back({named_as(s.subject.index.value_terms, phrase, text_of(s.subject.tokens, phrase.first, end)), {in.symbol}});
   s.placement.refused.insert(in.symbol);
   return true;
 }
@@ -127,7 +127,7 @@ std::size_t unit_tokens(const std::optional<UnitReading>& unit) { return unit ? 
 // The run that starts at k. Its numbers are joined by "," and "and" (the last after "and"); once a
 // number has its own unit, each after it must have one too, and every unit measures the same kind.
 WrittenRun number_run(const FitState& s, std::size_t k) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   WrittenRun run{{k}, {read_unit_after(t, k)}};
   for (;;) {
     std::size_t p = run.numbers.back() + 1 + unit_tokens(run.units.back());
@@ -158,7 +158,7 @@ std::optional<json::Array> run_in_last_unit(const FitState& s, const WrittenRun&
   std::vector<double> values(run.numbers.size());
   for (std::size_t i = run.numbers.size(); i-- > 0;) {
     if (run.units[i]) next = run.units[i];
-    double x = s.tokens[run.numbers[i]].number;
+    double x = s.subject.tokens[run.numbers[i]].number;
     if (next && last && next->text != last->text) {
       if (next->unit.offset != 0.0 || last->unit.offset != 0.0) return std::nullopt;
       x = num::rounded_significant(x * next->unit.scale / last->unit.scale, 12);
@@ -176,8 +176,8 @@ bool only_a_list_takes(const FitState& s, const std::vector<const InputSpec*>& l
     return in->type == "vector" && in_list_unit(*in, 1.0, unit).has_value();
   });
   if (!listed) return false;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed))
-    if (const Dimension* dim = measured_dimension(s.model, in->kind); dim && *dim == unit.unit.dim) return false;
+  for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed))
+    if (const Dimension* dim = measured_dimension(s.subject.model, in->kind); dim && *dim == unit.unit.dim) return false;
   return true;
 }
 
@@ -185,7 +185,7 @@ bool only_a_list_takes(const FitState& s, const std::vector<const InputSpec*>& l
 // numbers counts.
 bool counts_a_list_takes(const FitState& s, const WrittenRun& run) {
   const std::size_t after = run.numbers.back() + 1;
-  return after < s.tokens.size() && counted_by_a_list_input(s, s.tokens[after]);
+  return after < s.subject.tokens.size() && counted_by_a_list_input(s, s.subject.tokens[after]);
 }
 
 // "spans of 4 m and 6 m": two numbers make a list only with a unit, and where the words before
@@ -194,11 +194,11 @@ bool two_make_a_list(const FitState& s, const WrittenRun& run) {
   if (!run.units.back()) return counts_a_list_takes(s, run);
   // "Solid shaft 50 mm, 1 m": two values each in a unit of its own, not the same, are two measures
   if (run.units.front() && run.units.front()->text != run.units.back()->text) return false;
-  std::vector<ContextWord> words = context_words(s.tokens, run.numbers.front(), 0);
-  add_measure_nouns(s.index.words.measures, words);
-  const std::vector<const InputSpec*> lists = free_list_inputs(s.procedure.inputs, s.placement.placed);
+  std::vector<ContextWord> words = context_words(s.subject.tokens, run.numbers.front(), 0);
+  add_measure_nouns(s.subject.index.words.measures, words);
+  const std::vector<const InputSpec*> lists = free_list_inputs(s.subject.procedure.inputs, s.placement.placed);
   for (const InputSpec* in : lists)
-    if (context_score(words, input_words(*in), s.index.idf) > 0.0f) return true;
+    if (context_score(words, input_words(*in), s.subject.index.idf) > 0.0f) return true;
   return only_a_list_takes(s, lists, *run.units.back());
 }
 
@@ -210,7 +210,7 @@ std::size_t paren_lists(const std::vector<Token>& tokens) {
 
 // The unit written once after a list, taken with it.
 std::optional<UnitReading> take_list_unit(FitState& s, std::size_t last) {
-  auto unit = read_unit_after(s.tokens, last);
+  auto unit = read_unit_after(s.subject.tokens, last);
   if (unit)
     for (std::size_t k = 1; k <= unit->tokens; ++k) s.placement.used[last + k] = true;
   return unit;
@@ -229,14 +229,14 @@ std::optional<json::Value> point_pair(const Token& t) {
 std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>& lists) {
   json::Array rows;
   std::size_t last = k;
-  for (std::size_t p = k; p < s.tokens.size() && !s.placement.used[p];) {
-    auto pair = point_pair(s.tokens[p]);
+  for (std::size_t p = k; p < s.subject.tokens.size() && !s.placement.used[p];) {
+    auto pair = point_pair(s.subject.tokens[p]);
     if (!pair) break;
     rows.push_back(std::move(*pair));
     last = p;
-    if (p + 2 >= s.tokens.size() || (s.tokens[p + 1].text != "," && s.tokens[p + 1].lower != "and")) break;
+    if (p + 2 >= s.subject.tokens.size() || (s.subject.tokens[p + 1].text != "," && s.subject.tokens[p + 1].lower != "and")) break;
     p += 2;
-    if (s.tokens[p].lower == "and" && s.tokens[p - 1].text == ",") ++p;
+    if (s.subject.tokens[p].lower == "and" && s.subject.tokens[p - 1].text == ",") ++p;
   }
   if (rows.size() < 2) return k;
   for (std::size_t p = k; p <= last; ++p) s.placement.used[p] = true;
@@ -249,13 +249,13 @@ std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>&
 // these inputs'. The symbol's token, if so.
 std::optional<std::size_t> anothers_list_name(const FitState& s, std::size_t k) {
   std::size_t p = k;
-  if (p > 0 && (s.tokens[p - 1].text == "=" || s.tokens[p - 1].text == ":")) --p;
-  if (p > 0 && s.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.tokens[p - 1].lower, CONNECTOR_WORDS)) --p;
-  if (p == 0 || s.tokens[p - 1].kind != TokenKind::Word || s.placement.used[p - 1]) return std::nullopt;
-  const Token& name = s.tokens[p - 1];
-  if (!s.index.input_symbols.contains(name.lower) || input_written_as(s, name)) return std::nullopt;
+  if (p > 0 && (s.subject.tokens[p - 1].text == "=" || s.subject.tokens[p - 1].text == ":")) --p;
+  if (p > 0 && s.subject.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.subject.tokens[p - 1].lower, CONNECTOR_WORDS)) --p;
+  if (p == 0 || s.subject.tokens[p - 1].kind != TokenKind::Word || s.placement.used[p - 1]) return std::nullopt;
+  const Token& name = s.subject.tokens[p - 1];
+  if (!s.subject.index.input_symbols.contains(name.lower) || input_written_as(s, name)) return std::nullopt;
   const std::string word = fold_word(bare_lower(name));
-  for (const InputSpec& in : s.procedure.inputs)
+  for (const InputSpec& in : s.subject.procedure.inputs)
     if (input_words(s, in).contains(word)) return std::nullopt;
   return p - 1;
 }
@@ -276,23 +276,23 @@ std::size_t last_point_pair(const std::vector<Token>& t, std::size_t k) {
 
 // The list from the symbol at `name` to `last` (and its unit) taken as a value this capability cannot place.
 void take_anothers_list(FitState& s, std::size_t name, std::size_t last) {
-  const auto unit = read_unit_after(s.tokens, last);
+  const auto unit = read_unit_after(s.subject.tokens, last);
   const std::size_t end = last + 1 + (unit ? unit->tokens : 0);
   for (std::size_t p = name; p < end; ++p) s.placement.used[p] = true;
   ++s.reading.unread;
-  s.reading.unplaced.push_back({text_of(s.tokens, name, end), {}});
+  s.reading.unplaced.push_back({text_of(s.subject.tokens, name, end), {}});
 }
 
 std::vector<ListValue> read_lists(FitState& s) {
   std::vector<ListValue> lists;
   bool has_list_input = false;
-  for (const InputSpec& in : s.procedure.inputs) has_list_input = has_list_input || is_list_input(in);
-  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
+  for (const InputSpec& in : s.subject.procedure.inputs) has_list_input = has_list_input || is_list_input(in);
+  for (std::size_t k = 0; k < s.subject.tokens.size(); ++k) {
     if (s.placement.used[k]) continue;
-    const Token& t = s.tokens[k];
+    const Token& t = s.subject.tokens[k];
     if (t.kind == TokenKind::List) {
       if (const auto name = anothers_list_name(s, k)) {
-        const std::size_t last = last_point_pair(s.tokens, k);
+        const std::size_t last = last_point_pair(s.subject.tokens, k);
         take_anothers_list(s, *name, last);
         k = last;
         continue;
@@ -301,7 +301,7 @@ std::vector<ListValue> read_lists(FitState& s) {
         k = last;
         continue;
       }
-      if (t.text.starts_with("(") && paren_lists(s.tokens) >= 2)
+      if (t.text.starts_with("(") && paren_lists(s.subject.tokens) >= 2)
         add_problem(s, "points written as pairs are read only by a documented form");
       if (auto v = read_list_value(t.text))
         lists.push_back({k, std::move(*v), take_list_unit(s, k)});
@@ -328,7 +328,7 @@ void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std:
   for (ListValue& l : lists) {
     bool placed = false;
     while (c < free.size()) {
-      if (takes_list(s.procedure, *free[c], l)) {
+      if (takes_list(s.subject.procedure, *free[c], l)) {
         place_list(s, *free[c], l);
         ++c;
         placed = true;
@@ -340,7 +340,7 @@ void place_lists_in_order(FitState& s, std::vector<ListValue>& lists, const std:
     if (placed) continue;
     ++s.reading.unread;
     const std::size_t end = l.last + 1 + (l.unit ? l.unit->tokens : 0);
-    s.reading.unplaced.push_back({text_of(s.tokens, l.token, end), {}});
+    s.reading.unplaced.push_back({text_of(s.subject.tokens, l.token, end), {}});
   }
 }
 
@@ -362,30 +362,30 @@ void pair_last_list(const Procedure& p, const std::vector<ListValue>& lists,
 }
 
 void place_lists(FitState& s, std::vector<ListValue> lists) {
-  const std::vector<const InputSpec*> free = free_list_inputs(s.procedure.inputs, s.placement.placed);
+  const std::vector<const InputSpec*> free = free_list_inputs(s.subject.procedure.inputs, s.placement.placed);
   if (lists.size() >= 2 && free.size() >= 2) {
     ScoreMatrix m(lists.size(), std::vector<float>(free.size(), 0.0f));
     bool any = false;
     for (std::size_t r = 0; r < lists.size(); ++r) {
       // the words before the list, and those after it and its unit ("300, 400 and 200 mm long")
-      auto words = context_words(s.tokens, lists[r].token, 0);
-      for (ContextWord& w : context_words(s.tokens, lists[r].last, lists[r].unit ? lists[r].unit->tokens : 0,
+      auto words = context_words(s.subject.tokens, lists[r].token, 0);
+      for (ContextWord& w : context_words(s.subject.tokens, lists[r].last, lists[r].unit ? lists[r].unit->tokens : 0,
                                           lists[r].last, SIZE_MAX))
         words.push_back(std::move(w));
-      add_measure_nouns(s.index.words.measures, words);
+      add_measure_nouns(s.subject.index.words.measures, words);
       // "[0.3, 0.6] m from the right bearing": positions, which go only to inputs of positions
-      const auto unit = read_unit_after(s.tokens, lists[r].token);
-      const auto point = question_point(s.index.words.points, s.tokens, lists[r].token, unit ? unit->tokens : 0);
+      const auto unit = read_unit_after(s.subject.tokens, lists[r].token);
+      const auto point = question_point(s.subject.index.words.points, s.subject.tokens, lists[r].token, unit ? unit->tokens : 0);
       for (std::size_t c = 0; c < free.size(); ++c) {
-        if (!takes_list(s.procedure, *free[c], lists[r])) continue;
+        if (!takes_list(s.subject.procedure, *free[c], lists[r])) continue;
         if (point && !is_position_input(s, *free[c])) continue;
-        m[r][c] = context_score(words, input_words(*free[c]), s.index.idf) + (point ? kPositionListScore : 0.0f) +
+        m[r][c] = context_score(words, input_words(*free[c]), s.subject.index.idf) + (point ? kPositionListScore : 0.0f) +
                   (lists[r].unit ? kUnitPairScore : 0.0f);
         any = any || m[r][c] > 0.0f;
       }
     }
     PairAssignment a = assign_clear_pairs(m, kListPairRatio);
-    pair_last_list(s.procedure, lists, free, a);
+    pair_last_list(s.subject.procedure, lists, free, a);
     if (a.rows_left.empty()) {
       for (const auto& [r, c] : a.pairs) place_list(s, *free[c], lists[r]);
       return;
@@ -402,8 +402,8 @@ void read_and_place_lists(FitState& s) { place_lists(s, read_lists(s)); }
 bool counted_by_a_list_input(const FitState& s, const Token& noun) {
   if (!is_plural_noun(noun)) return false;
   const std::string folded = fold_word(bare_lower(noun));
-  for (const InputSpec* in : free_list_inputs(s.procedure.inputs, s.placement.placed))
-    if (in->type == "vector" && !measured_dimension(s.model, in->kind) && input_words(*in).contains(folded)) return true;
+  for (const InputSpec* in : free_list_inputs(s.subject.procedure.inputs, s.placement.placed))
+    if (in->type == "vector" && !measured_dimension(s.subject.model, in->kind) && input_words(*in).contains(folded)) return true;
   return false;
 }
 

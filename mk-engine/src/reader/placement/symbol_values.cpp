@@ -76,11 +76,11 @@ bool ends_word_value(const std::vector<Token>& tokens, std::size_t v) {
 
 
 std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
-  const Token& t = s.tokens[v];
-  auto u = read_unit_after(s.tokens, v);
-  if (!u) u = unit_for_run(s.tokens, v);
+  const Token& t = s.subject.tokens[v];
+  auto u = read_unit_after(s.subject.tokens, v);
+  if (!u) u = unit_for_run(s.subject.tokens, v);
   if (!u) u = unit_after_symbol_chain(s, v);
-  if (const Dimension* dim = measured_dimension(s.model, in.kind)) {
+  if (const Dimension* dim = measured_dimension(s.subject.model, in.kind)) {
     if (u && u->unit.dim == *dim) {
       for (std::size_t k = 1; k <= u->tokens; ++k) s.placement.used[v + k] = true;
       return InputValue::text(t.text + " " + u->text);
@@ -98,7 +98,7 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
     add_problem(s, in.symbol + " is a pure number, but a unit is written after it");
     return std::nullopt;
   }
-  if (v + 1 < s.tokens.size() && s.tokens[v + 1].text == "%") {
+  if (v + 1 < s.subject.tokens.size() && s.subject.tokens[v + 1].text == "%") {
     s.placement.used[v + 1] = true;
     return InputValue::real(t.number / 100.0);
   }
@@ -111,16 +111,16 @@ bool is_one_of_choices(const InputSpec& in, std::string_view lower) {
 }  // namespace
 
 std::optional<InputValue> value_against_symbol(FitState& s, const InputSpec& in, std::size_t v) {
-  const Token& t = s.tokens[v];
+  const Token& t = s.subject.tokens[v];
   switch (t.kind) {
     case TokenKind::Number:
       if (!is_number_input(in)) return std::nullopt;
       return number_against_symbol(s, in, v);
     case TokenKind::Word:
       if (!is_word_input(in)) return std::nullopt;
-      if (ends_word_value(s.tokens, v)) return InputValue::text(t.text);
+      if (ends_word_value(s.subject.tokens, v)) return InputValue::text(t.text);
       // "crossed branch: output angle?": a heading before the words that ask, no choice written
-      if (v > 0 && s.tokens[v - 1].text == ":" && !is_one_of_choices(in, t.lower)) return std::nullopt;
+      if (v > 0 && s.subject.tokens[v - 1].text == ":" && !is_one_of_choices(in, t.lower)) return std::nullopt;
       add_problem(s, in.symbol + " is written as an expression this reader does not read");
       return std::nullopt;
     case TokenKind::List:
@@ -188,7 +188,7 @@ std::size_t times_written(const std::vector<Token>& tokens, const Token& name) {
 // "rotor 1 (J = 3 kg*m^2)": a symbol the capability has only numbered, written in parentheses after
 // the thing it numbers, is the input of that number; the number names the thing and is no value.
 bool read_apposed_value(FitState& s, const std::vector<const InputSpec*>& inputs, std::size_t i) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   if (i < 3 || t[i - 1].text != "(" || t[i - 2].kind != TokenKind::Number || t[i - 3].kind != TokenKind::Word)
     return false;
   const InputSpec* in = nullptr;
@@ -205,10 +205,10 @@ bool read_apposed_value(FitState& s, const std::vector<const InputSpec*>& inputs
 // A symbol the capability has only numbered by part: "A = 600 mm^2" said of part 1 is A1; the one
 // value the question gives both parts ("both are steel with E = 200 GPa") is the value of each.
 bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
-  std::vector<const InputSpec*> inputs = numbered_inputs(s.procedure, name);
+  std::vector<const InputSpec*> inputs = numbered_inputs(s.subject.procedure, name);
   if (inputs.size() < 2) return false;
-  const bool shared = times_written(s.tokens, name) == 1 && says_shared(s.tokens, i);
-  const int segment = segment_scopes(s.index.words.segments, s.tokens)[i];
+  const bool shared = times_written(s.subject.tokens, name) == 1 && says_shared(s.subject.tokens, i);
+  const int segment = segment_scopes(s.subject.index.words.segments, s.subject.tokens)[i];
   if (!shared && segment == 0) return read_apposed_value(s, inputs, i);
   if (!shared) {
     std::erase_if(inputs, [&](const InputSpec* in) {
@@ -227,7 +227,7 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
   }
   if (inputs.size() >= 2) {
     const std::string* written = value->as_text();
-    s.reading.notes.push_back(symbols + (written ? *written : s.tokens[i + 2].text) + ": the question gives one " +
+    s.reading.notes.push_back(symbols + (written ? *written : s.subject.tokens[i + 2].text) + ": the question gives one " +
                               name.text + " for both parts");
   }
   s.placement.used[i] = s.placement.used[i + 1] = s.placement.used[i + 2] = true;
@@ -263,24 +263,24 @@ struct WrittenValue {
 
 // What is written after the symbol at `i` where a number belongs, when that is a word or a mark.
 std::optional<WrittenValue> written_instead(const FitState& s, std::size_t i, std::size_t v) {
-  const Token& t = s.tokens[v];
-  const bool by_equals = s.tokens[i + 1].text == "=";
+  const Token& t = s.subject.tokens[v];
+  const bool by_equals = s.subject.tokens[i + 1].text == "=";
   const bool mark = t.kind == TokenKind::Symbol && (t.text == "?" || (by_equals && !opens_group(t)));
   if (!mark && (t.kind != TokenKind::Word || !by_equals)) return std::nullopt;
   WrittenValue written{t.text, v};
   // a mark repeated ("...", "--") is written as one
-  for (std::size_t k = v + 1; mark && k < s.tokens.size() && s.tokens[k].text == t.text && !s.tokens[k].space_before;
+  for (std::size_t k = v + 1; mark && k < s.subject.tokens.size() && s.subject.tokens[k].text == t.text && !s.subject.tokens[k].space_before;
        ++k)
     written.text += t.text, written.last = k;
   if (malformed_number(t))  // "L = 2..5 m": its unit is part of what was written
-    if (const auto unit = read_unit_after(s.tokens, v))
+    if (const auto unit = read_unit_after(s.subject.tokens, v))
       for (std::size_t k = v + 1; k <= v + unit->tokens; ++k)
-        written.text += (s.tokens[k].space_before ? " " : "") + s.tokens[k].text, written.last = k;
-  for (std::size_t k = v + 1; k < s.tokens.size() && k <= v + kMaxUnreadTokens && !mark; ++k) {
-    const Token& next = s.tokens[k];
+        written.text += (s.subject.tokens[k].space_before ? " " : "") + s.subject.tokens[k].text, written.last = k;
+  for (std::size_t k = v + 1; k < s.subject.tokens.size() && k <= v + kMaxUnreadTokens && !mark; ++k) {
+    const Token& next = s.subject.tokens[k];
     if (ends_written_value(next) || next.kind == TokenKind::Number || next.kind == TokenKind::List) break;
     if (next.kind == TokenKind::Word && in_word_list(next.lower, CONNECTOR_WORDS)) break;
-    if (k + 1 < s.tokens.size() && (s.tokens[k + 1].text == "=" || s.tokens[k + 1].text == ":")) break;
+    if (k + 1 < s.subject.tokens.size() && (s.subject.tokens[k + 1].text == "=" || s.subject.tokens[k + 1].text == ":")) break;
     written.text += (next.space_before ? " " : "") + next.text;
     written.last = k;
   }
@@ -292,7 +292,7 @@ std::optional<WrittenValue> written_instead(const FitState& s, std::size_t i, st
 std::optional<WrittenValue> not_a_number(const FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
   if (!is_number_input(in)) return std::nullopt;
   std::optional<WrittenValue> written = written_instead(s, i, v);
-  if (written && written->text == "?" && find_by(s.procedure.outputs, &OutputSpec::symbol, in.symbol))
+  if (written && written->text == "?" && find_by(s.subject.procedure.outputs, &OutputSpec::symbol, in.symbol))
     return std::nullopt;
   return written;
 }
@@ -301,11 +301,11 @@ std::optional<WrittenValue> not_a_number(const FitState& s, const InputSpec& in,
 // another capability's numeric input is still a stated value, which this reading cannot place. An
 // output of this capability so written ("F = ?") asks for it.
 std::optional<WrittenValue> anothers_not_a_number(const FitState& s, const Token& name, std::size_t i) {
-  bool numeric = s.index.number_symbols.contains(name.lower);
+  bool numeric = s.subject.index.number_symbols.contains(name.lower);
   for (const std::string& spelt : greek_symbol_spellings(name.lower))
-    numeric = numeric || s.index.number_symbols.contains(text::to_lower(spelt));
+    numeric = numeric || s.subject.index.number_symbols.contains(text::to_lower(spelt));
   if (!numeric) return std::nullopt;
-  for (const OutputSpec& out : s.procedure.outputs)
+  for (const OutputSpec& out : s.subject.procedure.outputs)
     if (text::to_lower(out.symbol) == name.lower) return std::nullopt;
   return written_instead(s, i, i + 2);
 }
@@ -316,7 +316,7 @@ void refuse_unread_value(FitState& s, const InputSpec& in, std::size_t i, const 
   s.placement.refused.insert(in.symbol);
   for (std::size_t k = i; k <= written.last; ++k) s.placement.used[k] = true;
   ++s.reading.unread;
-  const std::string why = i + 2 < s.tokens.size() ? no_number_said(s.tokens[i + 2]) : "is not a number";
+  const std::string why = i + 2 < s.subject.tokens.size() ? no_number_said(s.subject.tokens[i + 2]) : "is not a number";
   s.reading.unplaced.push_back({in.symbol + " = " + written.text + ", which " + why, {in.symbol}});
 }
 
@@ -324,20 +324,20 @@ void refuse_unread_value(FitState& s, const InputSpec& in, std::size_t i, const 
 // load: the words name another quantity than the symbol's input, and no relation the model states
 // joins them, or say another kind of load, so the input stays empty and the reading quotes them.
 void refuse_named_value(FitState& s, const InputSpec& in, std::size_t i, std::size_t v) {
-  const std::size_t span = unit_tokens_after(s.tokens, v);
+  const std::size_t span = unit_tokens_after(s.subject.tokens, v);
   for (std::size_t k = i; k <= v + span; ++k) s.placement.used[k] = true;
   if (refuse_another_load(s, in, v)) return;
-  const ValuePhrase& phrase = s.phrases.of(v);
+  const ValuePhrase& phrase = s.subject.phrases.of(v);
   s.placement.refused.insert(in.symbol);
   ++s.reading.unread;
   s.reading.unplaced.push_back(
-      {named_as(s.index.value_terms, phrase, quoted_value(s.tokens, phrase, v, span)), {in.symbol}});
+      {named_as(s.subject.index.value_terms, phrase, quoted_value(s.subject.tokens, phrase, v, span)), {in.symbol}});
 }
 
 // "static load rating C0 = 25 kN" for the dynamic rating: a word of the label the input does not
 // have keeps the value off it, and the reading quotes the word.
 void refuse_unknown_word(FitState& s, const InputSpec& in, std::size_t i, std::size_t v, const WordPiece& word) {
-  const std::size_t span = unit_tokens_after(s.tokens, v);
+  const std::size_t span = unit_tokens_after(s.subject.tokens, v);
   for (std::size_t k = i; k <= v + span; ++k) s.placement.used[k] = true;
   s.placement.refused.insert(in.symbol);
   ++s.reading.unread;
@@ -360,22 +360,22 @@ bool measured_by(const Model& model, const NamedQuantity& q, const std::optional
 // quantity its symbol stands for in the unit written ("'G = 80 GPa' is the shear modulus G"), with
 // the inputs of the capability its unit could be.
 UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::size_t i, std::size_t v) {
-  const std::size_t span = unit_tokens_after(s.tokens, v);
+  const std::size_t span = unit_tokens_after(s.subject.tokens, v);
   std::string written;
-  for (std::size_t k = i, end = v + written_unit_tokens(s.tokens, v, span); k <= end; ++k)
-    written += (k > i && s.tokens[k].space_before ? " " : "") + s.tokens[k].text;
+  for (std::size_t k = i, end = v + written_unit_tokens(s.subject.tokens, v, span); k <= end; ++k)
+    written += (k > i && s.subject.tokens[k].space_before ? " " : "") + s.subject.tokens[k].text;
   UnplacedValue u{written, {}};
-  const ValueTerms& terms = s.index.value_terms;
-  const ValuePhrase& phrase = s.phrases.of(v);
-  const auto unit = read_unit_after(s.tokens, v);
+  const ValueTerms& terms = s.subject.index.value_terms;
+  const ValuePhrase& phrase = s.subject.phrases.of(v);
+  const auto unit = read_unit_after(s.subject.tokens, v);
   if (!phrase.quantities.empty()) {
-    u.quoted = phrase.first > v ? written : quoted_value(s.tokens, phrase, v, span);
+    u.quoted = phrase.first > v ? written : quoted_value(s.subject.tokens, phrase, v, span);
     u.named = quantities_named(terms, phrase);
     u.token = v, u.quantities = phrase.quantities;
   } else {
     for (std::size_t k = 0; k < terms.quantities.size(); ++k) {
       const NamedQuantity& q = terms.quantities[k];
-      if (!q.symbol.empty() && q.symbol == name.text && measured_by(s.model, q, unit)) {
+      if (!q.symbol.empty() && q.symbol == name.text && measured_by(s.subject.model, q, unit)) {
         u.quoted = written;
         u.named = "the " + q.name + " " + q.symbol;
         u.token = v, u.quantities = {k};
@@ -384,8 +384,8 @@ UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::si
     }
   }
   if (u.token) u.written = named_as(u.quoted, u.named);
-  for (const InputSpec& in : s.procedure.inputs) {
-    const Dimension* dim = measured_dimension(s.model, in.kind);
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const Dimension* dim = measured_dimension(s.subject.model, in.kind);
     if (is_number_input(in) && unit && dim && unit->unit.dim == *dim && !s.placement.placed.contains(in.symbol))
       u.could_be.push_back(in.symbol);
   }
@@ -407,7 +407,7 @@ InputValue related_value(FitState& s, const InputSpec& in, std::size_t v, const 
 // "ri = 40 mm", "r_o = 80 mm", "Do = 60 mm": the initials of a size and a side make a symbol of that
 // side's size, which is the one input whose meaning names that size and that side.
 const InputSpec* input_by_sized_symbol(const FitState& s, const Token& name) {
-  const MeasureWords& m = s.index.words.measures;
+  const MeasureWords& m = s.subject.index.words.measures;
   const std::vector<std::string> said = sized_symbol_words(m, name);
   if (said.size() != 2) return nullptr;
   const std::string* size = &said[1];
@@ -416,9 +416,9 @@ const InputSpec* input_by_sized_symbol(const FitState& s, const Token& name) {
   });
   if (side == m.symbol_sides.end()) return nullptr;
   const InputSpec* found = nullptr;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     if (!is_number_input(in)) continue;
-    const std::vector<std::string>& words = s.texts.of(s.procedure, in).plain_words;
+    const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, in).plain_words;
     const auto holds = [&](const std::string& w) { return std::ranges::find(words, w) != words.end(); };
     if (!holds(*size) || std::ranges::none_of(*side, holds)) continue;
     if (found) return nullptr;
@@ -441,21 +441,21 @@ constexpr std::size_t kMaxSymbolNameWords = 5;
 // take, written after words that name one of its empty inputs of the value's unit, is the question's
 // own letter for that input. The input whose meaning holds most of those words, if only one does.
 const InputSpec* input_named_before_symbol(const FitState& s, std::size_t i) {
-  const auto unit = read_unit_after(s.tokens, i + 2);
-  if (!unit || s.tokens[i + 2].kind != TokenKind::Number) return nullptr;
+  const auto unit = read_unit_after(s.subject.tokens, i + 2);
+  if (!unit || s.subject.tokens[i + 2].kind != TokenKind::Number) return nullptr;
   std::vector<std::string> name;
   for (std::size_t p = i; p > 0 && i - p < kMaxSymbolNameWords; --p) {
-    const Token& w = s.tokens[p - 1];
+    const Token& w = s.subject.tokens[p - 1];
     if (w.kind != TokenKind::Word || s.placement.used[p - 1] || in_word_list(w.lower, CONNECTOR_WORDS)) break;
     if (const std::string f = fold_word(bare_lower(w)); !is_stop_word(f)) name.push_back(f);
   }
   const InputSpec* best = nullptr;
   std::size_t most = 0;
   bool tied = false;
-  for (const InputSpec& in : s.procedure.inputs) {
-    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
     if (!dim || !(*dim == unit->unit.dim) || s.placement.placed.contains(in.symbol)) continue;
-    if (written_against_own_symbol(s.tokens, in)) continue;  // "C = 35 kN" later in the question
+    if (written_against_own_symbol(s.subject.tokens, in)) continue;  // "C = 35 kN" later in the question
     const WordSet& words = input_words(s, in);
     const auto held = static_cast<std::size_t>(
         std::ranges::count_if(name, [&](const std::string& w) { return words.contains(w); }));
@@ -473,7 +473,7 @@ bool optional_and_unsaid(const FitState& s, const InputSpec& in, const std::vect
   if (in.required) return false;
   for (const std::string& w : input_words(s, in)) {
     const bool shared = std::ranges::any_of(rivals, [&](const InputSpec* r) { return r != &in && input_words(s, *r).contains(w); });
-    if (!shared && !is_stop_word(w) && s.phrases.said.contains(w)) return false;
+    if (!shared && !is_stop_word(w) && s.subject.phrases.said.contains(w)) return false;
   }
   return true;
 }
@@ -483,17 +483,17 @@ bool optional_and_unsaid(const FitState& s, const InputSpec& in, const std::vect
 // one empty input of the value's unit whose meaning holds most of that quantity's words ("mu =
 // 0.25" of a friction coefficient f: no unit, a plain number).
 const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
-  const auto unit = read_unit_after(s.tokens, i + 2);
-  if (s.tokens[i + 2].kind != TokenKind::Number) return nullptr;
+  const auto unit = read_unit_after(s.subject.tokens, i + 2);
+  if (s.subject.tokens[i + 2].kind != TokenKind::Number) return nullptr;
   std::vector<const InputSpec*> best;
   std::size_t most = 0;
-  for (const Abbreviation& letter : s.index.words.stated_symbols) {
-    if (letter.written != s.tokens[i].text) continue;
-    for (const InputSpec& in : s.procedure.inputs) {
-      const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+  for (const Abbreviation& letter : s.subject.index.words.stated_symbols) {
+    if (letter.written != s.subject.tokens[i].text) continue;
+    for (const InputSpec& in : s.subject.procedure.inputs) {
+      const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
       const bool same_measure = unit ? dim && *dim == unit->unit.dim : is_number_input(in) && !dim;
       if (!same_measure || s.placement.placed.contains(in.symbol)) continue;
-      if (written_against_own_symbol(s.tokens, in)) continue;
+      if (written_against_own_symbol(s.subject.tokens, in)) continue;
       const WordSet& words = input_words(s, in);
       const auto held = static_cast<std::size_t>(
           std::ranges::count_if(letter.words, [&](const std::string& w) { return words.contains(w); }));
@@ -511,14 +511,14 @@ const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
 // does not take is read as the words it stands for ("diameter") with the numbers placed by their
 // words, where an input of the value's unit is a size of either kind.
 bool sized_by_its_words(const FitState& s, const Token& name, std::size_t i) {
-  const MeasureWords& m = s.index.words.measures;
-  if (s.tokens[i + 2].kind != TokenKind::Number || sized_symbol_words(m, name).empty()) return false;
-  const auto unit = read_unit_after(s.tokens, i + 2);
+  const MeasureWords& m = s.subject.index.words.measures;
+  if (s.subject.tokens[i + 2].kind != TokenKind::Number || sized_symbol_words(m, name).empty()) return false;
+  const auto unit = read_unit_after(s.subject.tokens, i + 2);
   if (!unit) return false;
-  return std::ranges::any_of(s.procedure.inputs, [&](const InputSpec& in) {
-    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+  return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
     if (!dim || !(*dim == unit->unit.dim) || s.placement.placed.contains(in.symbol)) return false;
-    const std::vector<std::string>& words = s.texts.of(s.procedure, in).plain_words;
+    const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, in).plain_words;
     return std::ranges::any_of(m.symbol_sizes, [&](const std::string& size) {
       return std::ranges::find(words, size) != words.end();
     });
@@ -529,7 +529,7 @@ bool sized_by_its_words(const FitState& s, const Token& name, std::size_t i) {
 
 std::optional<UnitReading> unit_after_symbol_chain(const FitState& s, std::size_t v) {
   constexpr std::size_t kMaxChain = 12;
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   // the chain opens with the symbol the number at `v` is written against
   std::size_t before = v;
   if (before > 0 && (t[before - 1].text == "=" || t[before - 1].text == ":")) --before;
@@ -551,7 +551,7 @@ std::optional<UnitReading> unit_after_symbol_chain(const FitState& s, std::size_
     if (auto unit = read_unit_after(t, p)) {
       // every symbol of the chain is of the unit's kind
       const bool same = std::ranges::all_of(named, [&](const InputSpec* n) {
-        const Dimension* dim = measured_dimension(s.model, n->kind);
+        const Dimension* dim = measured_dimension(s.subject.model, n->kind);
         return dim && *dim == unit->unit.dim;
       });
       if (!same) return std::nullopt;
@@ -564,21 +564,21 @@ std::optional<UnitReading> unit_after_symbol_chain(const FitState& s, std::size_
 }
 
 const InputSpec* input_written_as(const FitState& s, const Token& name) {
-  return input_by_symbol(s.index, s.procedure, name).input;
+  return input_by_symbol(s.subject.index, s.subject.procedure, name).input;
 }
 
 void read_symbol_values(FitState& s) {
-  const std::size_t n = s.tokens.size();
+  const std::size_t n = s.subject.tokens.size();
   if (n < 3) return;
   const std::vector<bool> by_relation = s.placement.used;  // values read with another by a relation
   for (std::size_t i = 0; i + 2 < n; ++i) {
-    const Token& name = s.tokens[i];
-    if (name.kind != TokenKind::Word || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
+    const Token& name = s.subject.tokens[i];
+    if (name.kind != TokenKind::Word || (s.subject.tokens[i + 1].text != "=" && s.subject.tokens[i + 1].text != ":")) continue;
     if (by_relation[i + 2]) continue;
-    const SymbolMatch match = input_by_symbol(s.index, s.procedure, name);
+    const SymbolMatch match = input_by_symbol(s.subject.index, s.subject.procedure, name);
     const InputSpec* in = match.input;
     if (!in && match.case_blind.empty()) in = input_by_sized_symbol(s, name);
-    const bool names_output = find_by(s.procedure.outputs, &OutputSpec::symbol, name.text) != nullptr;
+    const bool names_output = find_by(s.subject.procedure.outputs, &OutputSpec::symbol, name.text) != nullptr;
     bool named_before = false;
     if (!in && match.case_blind.empty() && !names_output) {
       in = input_named_before_symbol(s, i);
@@ -596,7 +596,7 @@ void read_symbol_values(FitState& s) {
       continue;
     }
     if (in)
-      if (auto doubt = doubtful_case(s.index, *in, name, s.tokens[i + 2])) {
+      if (auto doubt = doubtful_case(s.subject.index, *in, name, s.subject.tokens[i + 2])) {
         add_problem(s, std::move(*doubt));
         s.placement.used[i] = s.placement.used[i + 1] = s.placement.used[i + 2] = true;
         continue;
@@ -604,25 +604,25 @@ void read_symbol_values(FitState& s) {
     if (!in && read_shared_value(s, name, i)) continue;
     if (!in && sized_by_its_words(s, name, i)) continue;
     if (!in) {
-      const TokenKind k = s.tokens[i + 2].kind;
+      const TokenKind k = s.subject.tokens[i + 2].kind;
       // "load: 20 kN" is no value of a choice named "load": only a symbol that takes a number is
       // another capability's, before a number
-      const bool anothers = k == TokenKind::Number   ? is_some_input_symbol(s.index.number_symbols, name)
-                            : k == TokenKind::List ? is_some_input_symbol(s.index.input_symbols, name)
+      const bool anothers = k == TokenKind::Number   ? is_some_input_symbol(s.subject.index.number_symbols, name)
+                            : k == TokenKind::List ? is_some_input_symbol(s.subject.index.input_symbols, name)
                                                    : false;
       if (anothers) {
         s.placement.used[i + 2] = true;
         ++s.reading.unread;
         s.reading.unplaced.push_back(k == TokenKind::Number ? another_inputs_value(s, name, i, i + 2)
-                                                            : UnplacedValue{text_of(s.tokens, i, i + 3), {}});
+                                                            : UnplacedValue{text_of(s.subject.tokens, i, i + 3), {}});
       } else if (auto written = anothers_not_a_number(s, name, i)) {
         for (std::size_t k = i; k <= written->last; ++k) s.placement.used[k] = true;
         ++s.reading.unread;
-        s.reading.unplaced.push_back({name.text + " = " + written->text + ", which " + no_number_said(s.tokens[i + 2]), {}});
+        s.reading.unplaced.push_back({name.text + " = " + written->text + ", which " + no_number_said(s.subject.tokens[i + 2]), {}});
       }
       continue;
     }
-    const std::size_t v = chained_value(s.tokens, i + 2);
+    const std::size_t v = chained_value(s.subject.tokens, i + 2);
     if (auto written = not_a_number(s, *in, i, v)) {
       refuse_unread_value(s, *in, i, *written);
       continue;
@@ -643,8 +643,8 @@ void read_symbol_values(FitState& s) {
     if (agreed.relation) value = related_value(s, *in, v, *agreed.relation, std::move(*value));
     if (s.placement.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
     if (usual_letter) {
-      std::string written = s.tokens[v].text;
-      for (std::size_t k = v + 1; k <= v + unit_tokens_after(s.tokens, v); ++k) written += " " + s.tokens[k].text;
+      std::string written = s.subject.tokens[v].text;
+      for (std::size_t k = v + 1; k <= v + unit_tokens_after(s.subject.tokens, v); ++k) written += " " + s.subject.tokens[k].text;
       s.reading.notes.push_back(in->symbol + " = " + written + ": the question writes it as " + name.text);
     }
     place(s, *in, std::move(*value), v);

@@ -33,11 +33,11 @@ std::optional<std::string> thread_size(const ThreadWords& threads, const Token& 
 // The input a thread size gives: a length described as the diameter, by a word of the threads'
 // inputs ("nominal", "bolt", "major").
 const InputSpec* nominal_diameter_input(const FitState& s) {
-  const ThreadWords& threads = s.index.words.threads;
+  const ThreadWords& threads = s.subject.index.words.threads;
   const InputSpec* found = nullptr;
-  for (const InputSpec* in : free_number_inputs(s.procedure.inputs, s.placement.placed)) {
+  for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
     const WordSet words = word_set(index_words(in->meaning));
-    if (!words.contains(s.index.words.measures.diameter) || !measured_dimension(s.model, in->kind)) continue;
+    if (!words.contains(s.subject.index.words.measures.diameter) || !measured_dimension(s.subject.model, in->kind)) continue;
     if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return threads.inputs.contains(w); }))
       continue;
     if (found) return nullptr;
@@ -57,18 +57,18 @@ std::string thread_note(const ThreadWords& threads, const std::string& written) 
 
 // "an M12 bolt": the thread size names the nominal diameter, 12 mm.
 void read_thread_sizes(FitState& s) {
-  const ThreadWords& threads = s.index.words.threads;
-  for (std::size_t i = 0; i < s.tokens.size(); ++i) {
-    const auto number = s.placement.used[i] ? std::nullopt : thread_size(threads, s.tokens[i]);
+  const ThreadWords& threads = s.subject.index.words.threads;
+  for (std::size_t i = 0; i < s.subject.tokens.size(); ++i) {
+    const auto number = s.placement.used[i] ? std::nullopt : thread_size(threads, s.subject.tokens[i]);
     if (!number) continue;
     const InputSpec* in = nominal_diameter_input(s);
     if (!in) return;
     s.placement.used[i] = true;
-    std::string written = s.tokens[i].text;
+    std::string written = s.subject.tokens[i].text;
     // "M10x1.5": the pitch's decimals are cut off as a number of their own
-    if (i + 1 < s.tokens.size() && !s.tokens[i + 1].space_before && s.tokens[i + 1].kind == TokenKind::Number &&
-        s.tokens[i + 1].text.starts_with(".") && written.find_first_of("xX") != std::string::npos) {
-      written += s.tokens[i + 1].text;
+    if (i + 1 < s.subject.tokens.size() && !s.subject.tokens[i + 1].space_before && s.subject.tokens[i + 1].kind == TokenKind::Number &&
+        s.subject.tokens[i + 1].text.starts_with(".") && written.find_first_of("xX") != std::string::npos) {
+      written += s.subject.tokens[i + 1].text;
       s.placement.used[i + 1] = true;
     }
     const std::string size = *number + " " + threads.unit;

@@ -85,16 +85,16 @@ std::optional<TubeSizes> tube_sizes(const MeasureWords& m, const Procedure& p) {
 }
 
 bool place_across_wall(FitState& s, std::size_t at) {
-  const auto unit = read_unit_after(s.tokens, at);
+  const auto unit = read_unit_after(s.subject.tokens, at);
   if (!unit) return false;
-  const auto pair = tube_sizes(s.index.words.measures, s.procedure);
+  const auto pair = tube_sizes(s.subject.index.words.measures, s.subject.procedure);
   if (!pair) return false;
-  const Dimension* dim = measured_dimension(s.model, pair->outer->kind);
+  const Dimension* dim = measured_dimension(s.subject.model, pair->outer->kind);
   if (!dim || !(unit->unit.dim == *dim)) return false;
   const bool outer_given = s.placement.placed.contains(pair->outer->symbol);
   const bool inner_given = s.placement.placed.contains(pair->inner->symbol);
-  if (outer_given && inner_given) return check_wall_between(s, *pair, s.tokens[at].number * unit->unit.scale,
-                                                            s.tokens[at].text + " " + unit->text);
+  if (outer_given && inner_given) return check_wall_between(s, *pair, s.subject.tokens[at].number * unit->unit.scale,
+                                                            s.subject.tokens[at].text + " " + unit->text);
   if (!outer_given && !inner_given) return false;
   const InputSpec& given = outer_given ? *pair->outer : *pair->inner;
   const InputSpec& derived = outer_given ? *pair->inner : *pair->outer;
@@ -102,10 +102,10 @@ bool place_across_wall(FitState& s, std::size_t at) {
   const auto size = written_quantity(s.placement.placed.find(given.symbol)->second);
   if (!size || size->unit_text.empty()) return false;
 
-  const double thickness = s.tokens[at].number * unit->unit.scale;
+  const double thickness = s.subject.tokens[at].number * unit->unit.scale;
   if (!(thickness > 0.0)) return false;
   const double value = size->si() + (outer_given ? -1.0 : 1.0) * pair->walls * thickness;
-  const std::string wall = s.tokens[at].text + " " + unit->text;
+  const std::string wall = s.subject.tokens[at].text + " " + unit->text;
   const std::string formula = derived.symbol + " = " + given.symbol + (outer_given ? " - " : " + ") +
                               walls_text(pair->walls, wall);
   if (!std::isfinite(value) || !(value > 0.0)) {
@@ -132,15 +132,15 @@ bool outer_size_for_inner(const MeasureWords& m, const std::vector<ContextWord>&
 }
 
 void take_wall_off_outer_sizes(FitState& s) {
-  const MeasureWords& m = s.index.words.measures;
+  const MeasureWords& m = s.subject.index.words.measures;
   for (const auto& [symbol, size_text] : s.placement.from_outer_size) {
     const auto& [written, taken] = size_text;
-    const InputSpec* in = find_by(s.procedure.inputs, &InputSpec::symbol, symbol);
+    const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
     const auto placed = s.placement.placed.find(symbol);
     if (!in || placed == s.placement.placed.end()) continue;
     const auto size = written_quantity(placed->second);
     const InputSpec* wall = nullptr;
-    for (const InputSpec& other : s.procedure.inputs)
+    for (const InputSpec& other : s.subject.procedure.inputs)
       if (&other != in && other.kind == in->kind && says(other, m.wall) && s.placement.placed.contains(other.symbol)) wall = &other;
     const auto thickness = wall ? written_quantity(s.placement.placed.find(wall->symbol)->second) : std::nullopt;
     const std::vector<std::string> meaning = index_words(meaning_without_default(in->meaning));
@@ -175,7 +175,7 @@ const InputSpec* strand_input(const MeasureWords& m, const Procedure& p) {
 }
 
 const InputSpec* strand_input(const FitState& s) {
-  return s.texts.strand ? &s.procedure.inputs[*s.texts.strand] : nullptr;
+  return s.subject.texts.strand ? &s.subject.procedure.inputs[*s.subject.texts.strand] : nullptr;
 }
 
 }  // namespace mk::ask

@@ -54,9 +54,9 @@ struct MeasuredFrom {
 // "30 deg past bottom dead centre", "45 deg, measured before TDC": the words after the value.
 std::optional<MeasuredFrom> measured_from(const FitState& s, const TurningWords& turning,
                                           const std::vector<std::string>& t, std::size_t value) {
-  const auto unit = read_unit_after(s.tokens, value);
+  const auto unit = read_unit_after(s.subject.tokens, value);
   std::size_t p = value + 1 + (unit ? unit->tokens : 0);
-  for (std::size_t k = 0; k < kMaxFillers && p < t.size() && has_folded(s.index.value_terms.forms.fillers, t[p]); ++k)
+  for (std::size_t k = 0; k < kMaxFillers && p < t.size() && has_folded(s.subject.index.value_terms.forms.fillers, t[p]); ++k)
     ++p;
   const std::size_t first = p;
   double sign = 1.0;
@@ -67,7 +67,7 @@ std::optional<MeasuredFrom> measured_from(const FitState& s, const TurningWords&
   }
   if (n == 0) return std::nullopt;
   p += n;
-  if (p < t.size() && s.tokens[p].lower == "the") ++p;
+  if (p < t.size() && s.subject.tokens[p].lower == "the") ++p;
   for (const TurningPoint& point : turning.points)
     if (const std::size_t m = any_run_at(t, p, point.words)) return MeasuredFrom{&point, sign, first, p + m};
   return std::nullopt;
@@ -76,11 +76,11 @@ std::optional<MeasuredFrom> measured_from(const FitState& s, const TurningWords&
 }  // namespace
 
 void read_turning_points(FitState& s) {
-  const TurningWords& turning = s.index.words.turning;
+  const TurningWords& turning = s.subject.index.words.turning;
   if (turning.points.empty()) return;
-  const std::vector<std::string> words = bare_words(s.tokens);
+  const std::vector<std::string> words = bare_words(s.subject.tokens);
   if (!point_in(turning, words)) return;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed.find(in.symbol);
     const auto at = s.placement.value_at.find(in.symbol);
     if (placed == s.placement.placed.end() || at == s.placement.value_at.end()) continue;
@@ -98,7 +98,7 @@ void read_turning_points(FitState& s) {
     const std::string converted = x->with(angle);
     s.reading.notes.push_back(in.symbol + " = " + x->with(offset) + (from->sign > 0 ? " + " : " - ") +
                               x->with(x->si()) + " = " + converted + ": the question measures it " +
-                              text_of(s.tokens, from->first, from->last) + ", " + in.symbol + " from " + own->name);
+                              text_of(s.subject.tokens, from->first, from->last) + ", " + in.symbol + " from " + own->name);
     placed->second = InputValue::text(converted);
   }
 }

@@ -43,10 +43,10 @@ std::pair<std::size_t, std::size_t> bound_tokens(const std::vector<Token>& t, st
 // What a sense word is said of: the placed inputs whose value's words hold it.
 std::vector<const InputSpec*> holders_of(const FitState& s, const SenseWord& word) {
   std::vector<const InputSpec*> inputs;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto at = s.placement.value_at.find(in.symbol);
     if (!s.placement.placed.contains(in.symbol) || at == s.placement.value_at.end()) continue;
-    const auto [first, end] = bound_tokens(s.tokens, at->second);
+    const auto [first, end] = bound_tokens(s.subject.tokens, at->second);
     if (word.first >= first && word.first < end) inputs.push_back(&in);
   }
   return inputs;
@@ -59,7 +59,7 @@ std::size_t last_of_value(const std::vector<Token>& t, std::size_t value) {
 
 // The value with the sense word said of it, as written: "25 degrees clockwise", "30 deg (clockwise)".
 std::string said_text(const FitState& s, const SenseWord& word, std::size_t value) {
-  const std::vector<Token>& t = s.tokens;
+  const std::vector<Token>& t = s.subject.tokens;
   std::size_t last = std::max(word.last, last_of_value(t, value));
   const std::size_t first = std::min(word.first, value);
   const bool opened = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first),
@@ -80,7 +80,7 @@ void leave_empty(FitState& s, const InputSpec& in, std::string why) {
 // The value of `in`, measured positive in the sense `own`, said in a sense by `word`.
 void read_said_sense(FitState& s, const InputSpec& in, bool own, const SenseWord& word) {
   if (word.other == own) return;  // "30 deg counterclockwise" of a counterclockwise angle: as it is
-  const TurningSenses& senses = s.index.value_terms.senses;
+  const TurningSenses& senses = s.subject.index.value_terms.senses;
   const std::string said = said_text(s, word, s.placement.value_at.at(in.symbol));
   const std::string measured = ", and " + in.symbol + " is " + sense_name(senses, own) + " positive";
   const auto x = written_quantity(s.placement.placed.at(in.symbol));
@@ -103,7 +103,7 @@ void read_said_sense(FitState& s, const InputSpec& in, bool own, const SenseWord
 // A sense word written with values none of which, or more than one, is measured in a sense: the
 // reader does not read it of them, so they stay empty.
 void refuse_held_word(FitState& s, const SenseWord& word, const std::vector<const InputSpec*>& holders) {
-  const std::string written = text_of(s.tokens, word.first, word.last + 1);
+  const std::string written = text_of(s.subject.tokens, word.first, word.last + 1);
   std::string symbols;
   for (const InputSpec* in : holders) symbols += (symbols.empty() ? "" : " or ") + in->symbol;
   for (const InputSpec* in : holders) {
@@ -118,14 +118,14 @@ void refuse_held_word(FitState& s, const SenseWord& word, const std::vector<cons
 // A sense word tied to no stated value: an input measured in the other sense cannot take a value
 // of either sign.
 void refuse_loose_word(FitState& s, const SenseWord& word) {
-  const TurningSenses& senses = s.index.value_terms.senses;
-  const std::string written = text_of(s.tokens, word.first, word.last + 1);
-  for (const InputSpec& in : s.procedure.inputs) {
+  const TurningSenses& senses = s.subject.index.value_terms.senses;
+  const std::string written = text_of(s.subject.tokens, word.first, word.last + 1);
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto own = input_sense(senses, in);
     if (!own || *own == word.other) continue;  // a word of the input's own sense says how it is measured
     const std::string measured = in.symbol + " is " + sense_name(senses, *own) + " positive";
     if (const auto at = s.placement.value_at.find(in.symbol); s.placement.placed.contains(in.symbol) && at != s.placement.value_at.end()) {
-      leave_empty(s, in, "'" + text_of(s.tokens, at->second, last_of_value(s.tokens, at->second) + 1) + "' of " +
+      leave_empty(s, in, "'" + text_of(s.subject.tokens, at->second, last_of_value(s.subject.tokens, at->second) + 1) + "' of " +
                              in.symbol + ": the reader does not tie the word '" + written + "' to it, and " +
                              measured + ", so its sign is not read");
       continue;
@@ -171,9 +171,9 @@ bool has_turning_input(const TurningSenses& senses, const Procedure& procedure) 
 }
 
 void read_turning_senses(FitState& s) {
-  const TurningSenses& senses = s.index.value_terms.senses;
+  const TurningSenses& senses = s.subject.index.value_terms.senses;
   if (senses.one.empty() || senses.other.empty()) return;
-  const std::vector<SenseWord> words = sense_words(senses, s.tokens);
+  const std::vector<SenseWord> words = sense_words(senses, s.subject.tokens);
   if (words.empty()) return;
   std::vector<std::pair<const InputSpec*, bool>> turned;  // each input with the sense said of it
   for (const SenseWord& word : words) {

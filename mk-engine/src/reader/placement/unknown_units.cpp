@@ -38,12 +38,12 @@ bool holds_unknown_unit(const WordSet& unknown, std::string_view lower) {
 // plain word ("in") is a unit only where no word of a sentence runs on after it ("20 in the
 // middle"); one that is no plain word ("10 kips at midspan") is a unit whatever follows.
 std::size_t unknown_unit_span(const FitState& s, std::size_t v) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   if (v + 1 >= t.size() || t[v + 1].kind != TokenKind::Word) return 0;
   std::size_t end = v + 2;
-  bool unknown = holds_unknown_unit(s.index.words.unknown_units, t[v + 1].lower);
+  bool unknown = holds_unknown_unit(s.subject.index.words.unknown_units, t[v + 1].lower);
   while (end < t.size() && glues_unit(t[end]) && !(t[end].kind == TokenKind::Symbol && end + 1 == t.size())) {
-    if (t[end].kind == TokenKind::Word) unknown = unknown || holds_unknown_unit(s.index.words.unknown_units, t[end].lower);
+    if (t[end].kind == TokenKind::Word) unknown = unknown || holds_unknown_unit(s.subject.index.words.unknown_units, t[end].lower);
     ++end;
   }
   while (end > v + 2 && t[end - 1].kind == TokenKind::Symbol) --end;
@@ -64,7 +64,7 @@ std::size_t first_symbol_of(const std::vector<Token>& t, std::size_t v) {
 }  // namespace
 
 void read_unknown_units(FitState& s) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   WordSet said;
   for (std::size_t v = 0; v < t.size(); ++v) {
     if (t[v].kind != TokenKind::Number || s.placement.used[v]) continue;
@@ -89,7 +89,7 @@ void read_unknown_units(FitState& s) {
     if (t[p].kind != TokenKind::Word || t[p].lower != "in" || (p > 0 && t[p - 1].kind == TokenKind::Number)) continue;
     const Token& unit = t[p + 1];
     const bool closes = p + 2 == t.size() || t[p + 2].kind == TokenKind::Symbol;
-    if (unit.kind != TokenKind::Word || !closes || !holds_unknown_unit(s.index.words.unknown_units, unit.lower)) continue;
+    if (unit.kind != TokenKind::Word || !closes || !holds_unknown_unit(s.subject.index.words.unknown_units, unit.lower)) continue;
     if (said.insert(unit.text).second) add_problem(s, "unknown unit: " + unit.text);
   }
 }

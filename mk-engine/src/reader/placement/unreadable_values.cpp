@@ -73,15 +73,15 @@ bool ends_its_clause(const std::vector<Token>& t, std::size_t end) {
 std::size_t name_start(const FitState& s, std::size_t at) {
   std::size_t p = at;
   while (p > 0 &&
-         (is_mark(s.tokens[p - 1], "=") || is_mark(s.tokens[p - 1], ":") ||
-          (s.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.tokens[p - 1].lower, UNKNOWN_VALUE_LINKS))))
+         (is_mark(s.subject.tokens[p - 1], "=") || is_mark(s.subject.tokens[p - 1], ":") ||
+          (s.subject.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.subject.tokens[p - 1].lower, UNKNOWN_VALUE_LINKS))))
     --p;
   const std::size_t end = p;
   // "60 mm diameter carrying a torque of ...": a word right after another value is that value's own
-  while (p > 0 && end - p < kMaxNameWords && s.tokens[p - 1].kind == TokenKind::Word && !s.placement.used[p - 1] &&
-         s.tokens[p - 1].lower != "and" && !(p >= 2 && ends_a_value(s.tokens, p - 2)))
+  while (p > 0 && end - p < kMaxNameWords && s.subject.tokens[p - 1].kind == TokenKind::Word && !s.placement.used[p - 1] &&
+         s.subject.tokens[p - 1].lower != "and" && !(p >= 2 && ends_a_value(s.subject.tokens, p - 2)))
     --p;
-  while (p < end && in_word_list(s.tokens[p].lower, ARTICLE_WORDS)) ++p;
+  while (p < end && in_word_list(s.subject.tokens[p].lower, ARTICLE_WORDS)) ++p;
   return p;
 }
 
@@ -89,10 +89,10 @@ std::size_t name_start(const FitState& s, std::size_t at) {
 std::vector<const InputSpec*> inputs_named(const FitState& s, std::size_t first, std::size_t last) {
   std::vector<std::string> name;
   for (std::size_t p = first; p < last; ++p)
-    if (const std::string w = fold_word(bare_lower(s.tokens[p])); !is_stop_word(w)) name.push_back(w);
+    if (const std::string w = fold_word(bare_lower(s.subject.tokens[p])); !is_stop_word(w)) name.push_back(w);
   std::vector<const InputSpec*> best;
   std::size_t most = 0;
-  for (const InputSpec& in : s.procedure.inputs) {
+  for (const InputSpec& in : s.subject.procedure.inputs) {
     // "diameter unknown" names the diameters of a list input as well
     if (!(is_number_input(in) || is_list_input(in)) || s.placement.placed.contains(in.symbol) || s.placement.refused.contains(in.symbol))
       continue;
@@ -117,11 +117,11 @@ bool grouped_digits(const Token& t) {
 }
 
 void read_grouped_digits(FitState& s, std::size_t k) {
-  const auto unit = read_unit_after(s.tokens, k);
+  const auto unit = read_unit_after(s.subject.tokens, k);
   const std::size_t end = k + 1 + (unit ? unit->tokens : 0);
-  UnplacedValue value{"'" + text_of(s.tokens, k, end) + "' could be one number or several", {}};
-  for (const InputSpec& in : s.procedure.inputs) {
-    const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+  UnplacedValue value{"'" + text_of(s.subject.tokens, k, end) + "' could be one number or several", {}};
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
     if (unit && dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
   }
   if (value.could_be.size() == 1) s.placement.refused.insert(value.could_be.front());
@@ -143,7 +143,7 @@ std::optional<std::size_t> quantity_words_before(const FitState& s, std::size_t 
   std::optional<std::size_t> first;
   bool quantity = false;
   for (std::size_t p = last + 1; p-- > 0 && last - p < kMaxQuantityWords;) {
-    const Token& t = s.tokens[p];
+    const Token& t = s.subject.tokens[p];
     if (t.kind != TokenKind::Word || s.placement.used[p]) break;
     const bool states = states_a_quantity(t);
     if (!states && !in_word_list(t.lower, QUANTITY_JOINING_WORDS)) break;
@@ -151,8 +151,8 @@ std::optional<std::size_t> quantity_words_before(const FitState& s, std::size_t 
     first = p;
   }
   // "and five or six kN": a joining word does not begin the quantity, but "a few" does
-  while (first && *first < last && !states_a_quantity(s.tokens[*first]) && s.tokens[*first].lower != "a" &&
-         s.tokens[*first].lower != "an")
+  while (first && *first < last && !states_a_quantity(s.subject.tokens[*first]) && s.subject.tokens[*first].lower != "a" &&
+         s.subject.tokens[*first].lower != "an")
     ++*first;
   return quantity ? first : std::nullopt;
 }
@@ -166,7 +166,7 @@ bool wants_a_scaled_unit(const std::vector<Token>& tokens, std::size_t first) {
 }  // namespace
 
 void read_unreadable_named_values(FitState& s) {
-  const auto& t = s.tokens;
+  const auto& t = s.subject.tokens;
   for (std::size_t k = 0; k < t.size(); ++k) {
     if (s.placement.used[k]) continue;
     if (grouped_digits(t[k])) {
@@ -193,7 +193,7 @@ void read_unreadable_named_values(FitState& s) {
     if (named.size() == 1) s.placement.refused.insert(named.front()->symbol);
     // "a cantilever of length = inf m": a word of the capability's name stays a word of the question
     for (std::size_t p = first; p < k + span; ++p)
-      s.placement.used[p] = s.placement.used[p] || !s.texts.name_word_set.contains(fold_word(bare_lower(t[p])));
+      s.placement.used[p] = s.placement.used[p] || !s.subject.texts.name_word_set.contains(fold_word(bare_lower(t[p])));
     ++s.reading.unread;
     s.reading.unplaced.push_back(std::move(value));
     k += span - 1;
@@ -201,16 +201,16 @@ void read_unreadable_named_values(FitState& s) {
 }
 
 void read_unreadable_worded_values(FitState& s) {
-  for (std::size_t k = 0; k < s.tokens.size(); ++k) {
-    if (s.tokens[k].kind != TokenKind::Word || s.placement.used[k]) continue;
-    const auto unit = unit_after_words(s.tokens, k);
+  for (std::size_t k = 0; k < s.subject.tokens.size(); ++k) {
+    if (s.subject.tokens[k].kind != TokenKind::Word || s.placement.used[k]) continue;
+    const auto unit = unit_after_words(s.subject.tokens, k);
     if (!unit) continue;
     const auto first = quantity_words_before(s, k);
-    if (!first || counts_parts(s.tokens, *first, k + 1) || wants_a_scaled_unit(s.tokens, *first)) continue;
+    if (!first || counts_parts(s.subject.tokens, *first, k + 1) || wants_a_scaled_unit(s.subject.tokens, *first)) continue;
     const std::size_t last = k + unit->tokens;
-    UnplacedValue value{"'" + text_of(s.tokens, *first, last + 1) + "' could not be read as a value", {}};
-    for (const InputSpec& in : s.procedure.inputs) {
-      const Dimension* dim = is_number_input(in) ? measured_dimension(s.model, in.kind) : nullptr;
+    UnplacedValue value{"'" + text_of(s.subject.tokens, *first, last + 1) + "' could not be read as a value", {}};
+    for (const InputSpec& in : s.subject.procedure.inputs) {
+      const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
       if (dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
     }
     for (std::size_t p = *first; p <= last; ++p) s.placement.used[p] = true;

@@ -27,13 +27,13 @@ namespace mk::ask {
 void mark_unused_values(FitState& s) {
   for (UnplacedValue& u : s.reading.unplaced) {
     if (!u.token || u.quantities.empty()) continue;
-    const auto unit = read_unit_after(s.tokens, *u.token);
+    const auto unit = read_unit_after(s.subject.tokens, *u.token);
     if (!unit) continue;
-    u.unused = std::ranges::none_of(s.procedure.inputs, [&](const InputSpec& in) {
+    u.unused = std::ranges::none_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
       if (!is_number_input(in)) return false;
-      const Dimension* dim = measured_dimension(s.model, in.kind);
+      const Dimension* dim = measured_dimension(s.subject.model, in.kind);
       return (dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol)) ||
-             meaning_names_one_of(s.index.value_terms, in, u.quantities);
+             meaning_names_one_of(s.subject.index.value_terms, in, u.quantities);
     });
   }
 }

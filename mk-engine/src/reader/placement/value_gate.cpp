@@ -78,17 +78,17 @@ bool in_phrases_of(const ValueTerms& terms, const std::vector<std::size_t>& quan
 // A word the model says may stand for a word of the input's meaning ("spring" of a stiffness), or
 // a word of a phrase of the quantity the input is ("fully reversed" of an amplitude).
 bool stands_for_input(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
-  for (const std::vector<std::string>& row : s.index.words.stand_for)
+  for (const std::vector<std::string>& row : s.subject.index.words.stand_for)
     if (row[0] == in.kind && own.contains(row[1]) && std::find(row.begin() + 2, row.end(), word) != row.end())
       return true;
-  return in_phrases_of(s.index.value_terms, quantities_of(s, in), word);
+  return in_phrases_of(s.subject.index.value_terms, quantities_of(s, in), word);
 }
 
 // "σx of 90 MPa", "μ 0.1": a symbol or a letter written for the input.
 bool written_for_input(const FitState& s, const Token& t, const InputSpec& in, const WordSet& own) {
   const std::string symbol = text::to_lower(in.symbol);
   if (is_one_of(greek_symbol_spellings(t.text), symbol)) return true;
-  for (const Abbreviation& letter : s.index.words.stated_symbols)
+  for (const Abbreviation& letter : s.subject.index.words.stated_symbols)
     if (letter.written == t.text &&
         std::ranges::any_of(letter.words, [&](const std::string& w) { return own.contains(fold_word(w)); }))
       return true;
@@ -123,19 +123,19 @@ bool says_sense(const TurningSenses& senses, const std::string& word) {
 // A plain count ("number of active coils"): no reader shares it out among parts, so a word of a
 // whole ("12 total coils") says another count than its own.
 bool is_plain_count(const FitState& s, const InputSpec& in) {
-  return is_number_input(in) && !measured_dimension(s.model, in.kind) && !stated_unit(in);
+  return is_number_input(in) && !measured_dimension(s.subject.model, in.kind) && !stated_unit(in);
 }
 
 bool says_nothing_of_quantity(const FitState& s, const std::string& word, const InputSpec* in) {
-  const ModelWords& words = s.index.words;
-  if (s.texts.name_word_set.contains(word) || s.texts.part_nouns.contains(word) || s.asked.noun_words.contains(word))
+  const ModelWords& words = s.subject.index.words;
+  if (s.subject.texts.name_word_set.contains(word) || s.subject.texts.part_nouns.contains(word) || s.asked.noun_words.contains(word))
     return true;
   if (words.neutral.contains(word) || words.verbs.contains(word) || is_times_sign(word) ||
       num::starts_with_number_word(word) || is_thread_name(words, word))
     return true;
-  const ValueTerms& terms = s.index.value_terms;
+  const ValueTerms& terms = s.subject.index.value_terms;
   if (words.placing.contains(word) || says_extreme(terms.extremes, word) || says_sense(terms.senses, word) ||
-      names_a_choice(s.procedure, word))
+      names_a_choice(s.subject.procedure, word))
     return true;
   return !(in && is_plain_count(s, *in)) && says_sharing(terms.shared, word);
 }
@@ -143,21 +143,21 @@ bool says_nothing_of_quantity(const FitState& s, const std::string& word, const 
 // "root diameter 10.1 mm": a word of a point right before a size's noun names another size of the
 // part than the input's, not where the value is.
 bool names_a_size_at_a_point(const FitState& s, const WordPiece& piece, const WordSet& own) {
-  const ModelWords& words = s.index.words;
+  const ModelWords& words = s.subject.index.words;
   if (!words.points.sides.contains(piece.word) || has_word_form(words, own, piece.word)) return false;
   const std::size_t next = piece.token + 1;
-  if (next >= s.tokens.size() || s.tokens[next].kind != TokenKind::Word) return false;
-  const std::string noun = fold_word(bare_lower(s.tokens[next]));
+  if (next >= s.subject.tokens.size() || s.subject.tokens[next].kind != TokenKind::Word) return false;
+  const std::string noun = fold_word(bare_lower(s.subject.tokens[next]));
   return noun == words.measures.diameter || noun == words.measures.radius;
 }
 
 // "SS beam", "UTS": an abbreviation the model lists whose words are all the input's or the
 // capability's name's.
 bool abbreviates_own_words(const FitState& s, const std::string& word, const WordSet& own) {
-  const ModelWords& words = s.index.words;
+  const ModelWords& words = s.subject.index.words;
   return std::ranges::any_of(words.abbreviations, [&](const Abbreviation& a) {
     return (a.written == word || fold_word(a.written) == word) && std::ranges::all_of(a.words, [&](const std::string& w) {
-             return has_word_form(words, own, fold_word(w)) || has_word_form(words, s.texts.name_word_set, fold_word(w));
+             return has_word_form(words, own, fold_word(w)) || has_word_form(words, s.subject.texts.name_word_set, fold_word(w));
            });
   });
 }
@@ -174,15 +174,15 @@ bool inner_for_outer(const MeasureWords& m, const std::string& word, const WordS
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
-  if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.index.words.measures, word, own)) return false;
-  if (has_word_form(s.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
-      says_sign_of(s.index.value_terms.extremes, word, in, own))
+  if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own)) return false;
+  if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
+      says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
-  if (const Dimension* dim = measured_dimension(s.model, in.kind); dim && *dim == kLengthDimension &&
-                                                                   s.index.words.sizing.contains(word))
+  if (const Dimension* dim = measured_dimension(s.subject.model, in.kind); dim && *dim == kLengthDimension &&
+                                                                   s.subject.index.words.sizing.contains(word))
     return true;
   return shares_stem(own, word) || stands_for_input(s, word, in, own) ||
-         written_for_input(s, s.tokens[piece.token], in, own) || abbreviates_own_words(s, word, own);
+         written_for_input(s, s.subject.tokens[piece.token], in, own) || abbreviates_own_words(s, word, own);
 }
 
 // Whether the word is one of a phrase of the quantities, or alone names a quantity of the model
@@ -211,10 +211,10 @@ std::string input_named(const InputSpec& in) {
 // "Se' = 300 MPa": a symbol written with a prime is another quantity than the unprimed one, unless the
 // input's meaning writes it so ("sf'").
 bool primed_otherwise(const FitState& s, std::size_t token, const InputSpec& in) {
-  if (token + 1 >= s.tokens.size()) return false;
-  const Token& mark = s.tokens[token + 1];
+  if (token + 1 >= s.subject.tokens.size()) return false;
+  const Token& mark = s.subject.tokens[token + 1];
   if (mark.kind != TokenKind::Symbol || mark.space_before || (mark.text != "'" && mark.text != "\u2032")) return false;
-  return in.meaning.find(s.tokens[token].text + mark.text) == std::string::npos;
+  return in.meaning.find(s.subject.tokens[token].text + mark.text) == std::string::npos;
 }
 
 }  // namespace
@@ -225,7 +225,7 @@ constexpr std::int16_t kGateUnread = -2, kGatePasses = -1;
 
 const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
                                          std::optional<std::size_t> label) {
-  const ValuePhrase& phrase = s.phrases.of(value);
+  const ValuePhrase& phrase = s.subject.phrases.of(value);
   for (const WordPiece& piece : phrase.own) {
     if (primed_otherwise(s, piece.token, in)) return &piece;
     if (piece.token != label && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
@@ -237,13 +237,13 @@ const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, c
 
 const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
                                    std::optional<std::size_t> label) {
-  const std::size_t inputs = s.procedure.inputs.size();
-  const auto input = static_cast<std::size_t>(&in - s.procedure.inputs.data());
-  if (label || value >= s.tokens.size() || input >= inputs) return first_word_not_of_input(s, value, in, label);
+  const std::size_t inputs = s.subject.procedure.inputs.size();
+  const auto input = static_cast<std::size_t>(&in - s.subject.procedure.inputs.data());
+  if (label || value >= s.subject.tokens.size() || input >= inputs) return first_word_not_of_input(s, value, in, label);
   // the same value and input are judged many times while the numbers are paired: read once
-  if (s.placement.gate_found.empty()) s.placement.gate_found.assign(s.tokens.size() * inputs, kGateUnread);
+  if (s.placement.gate_found.empty()) s.placement.gate_found.assign(s.subject.tokens.size() * inputs, kGateUnread);
   std::int16_t& found = s.placement.gate_found[value * inputs + input];
-  const std::vector<WordPiece>& own = s.phrases.of(value).own;
+  const std::vector<WordPiece>& own = s.subject.phrases.of(value).own;
   if (found == kGateUnread) {
     const WordPiece* word = first_word_not_of_input(s, value, in, std::nullopt);
     found = word ? static_cast<std::int16_t>(word - own.data()) : kGatePasses;
@@ -252,17 +252,17 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
 }
 
 const WordPiece* word_not_of_quantity(const FitState& s, std::size_t value) {
-  const ValuePhrase& phrase = s.phrases.of(value);
+  const ValuePhrase& phrase = s.subject.phrases.of(value);
   for (const WordPiece& piece : phrase.own)
     if (!names_the_quantity(phrase, piece.token) && !says_nothing_of_quantity(s, piece.word, nullptr) &&
-        !s.index.words.sizing.contains(piece.word) &&
-        !names_one_of_quantities(s.index.value_terms, phrase.quantities, piece.word))
+        !s.subject.index.words.sizing.contains(piece.word) &&
+        !names_one_of_quantities(s.subject.index.value_terms, phrase.quantities, piece.word))
       return &piece;
   return nullptr;
 }
 
 std::string quoted_with_own_words(const FitState& s, std::size_t value, std::size_t span) {
-  const ValuePhrase& phrase = s.phrases.of(value);
+  const ValuePhrase& phrase = s.subject.phrases.of(value);
   std::size_t first = value, last = value + span;
   if (!phrase.quantities.empty()) first = std::min(first, phrase.first), last = std::max(last, phrase.last);
   // the words that ask for the result, before the value's own, are not quoted
@@ -270,20 +270,20 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
     if (piece.token > value || !s.asked.noun_words.contains(piece.word) || first < value)
       first = std::min(first, piece.token), last = std::max(last, piece.token);
   // "6 kN (factored)": a remark's closing mark goes with it
-  const auto opens_remark = [&](std::size_t p) { return s.tokens[p].kind == TokenKind::Symbol && s.tokens[p].text == "("; };
+  const auto opens_remark = [&](std::size_t p) { return s.subject.tokens[p].kind == TokenKind::Symbol && s.subject.tokens[p].text == "("; };
   bool opened = false;
-  for (std::size_t p = value + 1; p <= last && p < s.tokens.size(); ++p) opened = opened || opens_remark(p);
-  if (opened && last + 1 < s.tokens.size() && s.tokens[last + 1].kind == TokenKind::Symbol && s.tokens[last + 1].text == ")")
+  for (std::size_t p = value + 1; p <= last && p < s.subject.tokens.size(); ++p) opened = opened || opens_remark(p);
+  if (opened && last + 1 < s.subject.tokens.size() && s.subject.tokens[last + 1].kind == TokenKind::Symbol && s.subject.tokens[last + 1].text == ")")
     ++last;
-  return text_of(s.tokens, first, last + 1);
+  return text_of(s.subject.tokens, first, last + 1);
 }
 
 std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,
                           const std::string& named) {
-  std::string written = s.tokens[word.token].text;
-  if (word.token + 1 < s.tokens.size() && s.tokens[word.token + 1].kind == TokenKind::Symbol &&
-      !s.tokens[word.token + 1].space_before && (s.tokens[word.token + 1].text == "'" || s.tokens[word.token + 1].text == "\u2032"))
-    written += s.tokens[word.token + 1].text;
+  std::string written = s.subject.tokens[word.token].text;
+  if (word.token + 1 < s.subject.tokens.size() && s.subject.tokens[word.token + 1].kind == TokenKind::Symbol &&
+      !s.subject.tokens[word.token + 1].space_before && (s.subject.tokens[word.token + 1].text == "'" || s.subject.tokens[word.token + 1].text == "\u2032"))
+    written += s.subject.tokens[word.token + 1].text;
   return "'" + quoted_with_own_words(s, value, span) + "': '" + written + "' is no word of " + named;
 }
 
