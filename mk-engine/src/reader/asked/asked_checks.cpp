@@ -244,9 +244,11 @@ bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view w
 // ("the wrench torque", "the tooth root", "the restraining moment") describes the result or the
 // object, and is no reason to refuse a result read.
 bool names_another_quantity(FitState& s, std::string_view word) {
-  if (is_own_word(s.subject.index.words, asked_result_own_words(s), word) || in_word_list(word, LEAD_FILLER_WORDS)) return false;
+  if (is_own_word(s.subject.index.words, asked_result_own_words(s), word) || in_word_list(word, LEAD_FILLER_WORDS))
+    return false;
   return has_word_form(s.subject.index.words, capability_quantity_words(s), word) ||
-         has_word_form(s.subject.index.words, s.subject.index.quantity_words, word) || s.subject.index.words.asked.other_quantities.contains(word);
+         has_word_form(s.subject.index.words, s.subject.index.quantity_words, word) ||
+         s.subject.index.words.asked.other_quantities.contains(word);
 }
 namespace {
 
@@ -324,7 +326,8 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
           p == ROOT_WORD && !(i > 0 && in_word_list(bare_lower(words[i - 1]), ROOT_POWERS));
       const bool arithmetic = in_word_list(p, ARITHMETIC_WORDS) && !root_of_a_place;
       const bool asked = capitals || arithmetic || is_rare(s.subject.index, p, rarity);
-      if (!asked || doc_has_word_form(s.subject.index, doc, p) || abbreviates_own_words(s.subject.index, doc, p)) continue;
+      if (!asked || doc_has_word_form(s.subject.index, doc, p) || abbreviates_own_words(s.subject.index, doc, p))
+        continue;
       if (descriptive_ok && !capitals && !arithmetic && !head.contains(p)) continue;
       if (read && !arithmetic && !names_another_quantity(s, p)) continue;
       if (read && names_the_largest(s.subject.index.words, p)) continue;  // the asked head's check says it
@@ -396,7 +399,8 @@ void check_asked_part(FitState& s, float rarity) {
     if (t.kind != TokenKind::Word || !written_in_capitals(t.text) || own.contains(t.lower)) continue;
     if (result_read(s) && i >= asked_from && i < asked_to) continue;
     const std::string w = fold_word(t.lower);
-    if (s.subject.index.idf.contains(w) && !doc_has_word_form(s.subject.index, *doc, w) && !abbreviates_own_words(s.subject.index, *doc, w)) {
+    if (s.subject.index.idf.contains(w) && !doc_has_word_form(s.subject.index, *doc, w) &&
+        !abbreviates_own_words(s.subject.index, *doc, w)) {
       asks_about(s, t.lower);
       return;
     }
@@ -469,7 +473,8 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
     const std::optional<EndPair> other_ends = s.subject.index.ends_of(key);
     bool said = said_by_shape_letter(s, other_texts) || (own_ends_said && other_ends && other_ends != ends);
     for (const std::string& w : differing)
-      said = said || has_word_form(s.subject.index.words, question_word_set, w) || said_by_abbreviation(s.subject.index.words, question_word_set, w);
+      said = said || has_word_form(s.subject.index.words, question_word_set, w) ||
+             said_by_abbreviation(s.subject.index.words, question_word_set, w);
     if (said) continue;
     // A sibling that could not read the values stated ("vertices" for a composite of rectangles)
     // could not read the question: this capability need not be told from it.
@@ -526,7 +531,8 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   result.insert(s.subject.texts.keyword_words.begin(), s.subject.texts.keyword_words.end());
   const std::string own_shape = own_shape_letter(p);
   WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
-  for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i) wanted_unit.insert(bare_lower(s.asked.words[i]));
+  for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i)
+    wanted_unit.insert(bare_lower(s.asked.words[i]));
   bool any_word = false, any_own = false;
   for (const std::string& word : asked.complement) {
     if (wanted_unit.contains(word)) continue;

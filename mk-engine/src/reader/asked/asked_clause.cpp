@@ -113,7 +113,8 @@ std::optional<Span> clause_after_title(const QuestionIndex& index, const Procedu
 std::vector<Token> with_part_labels(const FitState& s) {
   std::vector<Token> words = s.asked.words;
   for (std::size_t i = 0; i < words.size() && i < s.subject.tokens.size(); ++i)
-    if (words[i].kind == TokenKind::Number && words[i].text.empty() && is_part_label(s.subject.tokens, i)) words[i] = s.subject.tokens[i];
+    if (words[i].kind == TokenKind::Number && words[i].text.empty() && is_part_label(s.subject.tokens, i))
+      words[i] = s.subject.tokens[i];
   return words;
 }
 
@@ -233,7 +234,8 @@ std::vector<Token> with_stated_choices_blanked(const FitState& s, std::vector<To
 // the question states asks for nothing.
 const std::vector<Token>& words_that_may_ask(FitState& s) {
   if (!s.asked.may_ask)
-    s.asked.may_ask = with_stated_choices_blanked(s, with_stated_zeros_blanked(s.subject.index.words, with_part_labels(s)));
+    s.asked.may_ask =
+        with_stated_choices_blanked(s, with_stated_zeros_blanked(s.subject.index.words, with_part_labels(s)));
   return *s.asked.may_ask;
 }
 }  // namespace

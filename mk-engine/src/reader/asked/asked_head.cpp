@@ -63,7 +63,8 @@ InputAsked input_the_head_names(const FitState& s, const AskedPhrase& asked) {
         }))
       return {};
     for (const InputSpec& in : s.subject.procedure.inputs)
-      if (phrase_found(run, s.subject.texts.of(s.subject.procedure, in).meaning_words) && !is_given(s, in)) return {&in, std::move(run)};
+      if (phrase_found(run, s.subject.texts.of(s.subject.procedure, in).meaning_words) && !is_given(s, in))
+        return {&in, std::move(run)};
   }
   return {};
 }
@@ -118,7 +119,8 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     // from the result of the other sign, whose words the rest of the head may share.
     if (holds_a_sign_of(s.subject.index.words, asked.head, own)) continue;
     WordSet other_results;
-    for (const OutputTexts& o : s.subject.texts.outputs) other_results.insert(o.meaning_words.begin(), o.meaning_words.end());
+    for (const OutputTexts& o : s.subject.texts.outputs)
+      other_results.insert(o.meaning_words.begin(), o.meaning_words.end());
     const InputSpec* in = input_with_word(s, f);
     // "the wall stress" of a vessel whose wall thickness is given: a word before the asked noun
     // that belongs to a stated input says where the result is, not that the input is asked.

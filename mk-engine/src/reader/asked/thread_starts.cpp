@@ -70,7 +70,8 @@ void check_thread_starts(FitState& s) {
   const std::optional<StartsSaid> said = many_starts_said(words, s.subject.tokens);
   if (!said) return;
   // the lead given as such already counts the starts, which then say nothing more
-  if (const auto at = s.placement.value_at.find(lead->symbol); at != s.placement.value_at.end() && value_named(s, at->second, *lead, words.lead)) {
+  if (const auto at = s.placement.value_at.find(lead->symbol);
+      at != s.placement.value_at.end() && value_named(s, at->second, *lead, words.lead)) {
     for (std::size_t k = said->first; k <= said->last; ++k) s.placement.used[k] = true;
     return;
   }

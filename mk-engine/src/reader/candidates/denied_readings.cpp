@@ -158,7 +158,8 @@ void note_denied_loads(FitState& s) {
     else if (dim == kPressureDimension && clause_holds(t, v, unit->tokens, area_nouns))
       s.reading.denied.push_back("the question's load " + quoted() +
                                  " is a load per unit area, and this capability takes " + loads_text(own));
-    else if (dim == kMomentDimension && !own.empty() && !takes_a_moment(s) && v < s.placement.used.size() && !s.placement.used[v])
+    else if (dim == kMomentDimension && !own.empty() && !takes_a_moment(s) && v < s.placement.used.size() &&
+             !s.placement.used[v])
       s.reading.denied.push_back("the question's load " + quoted() + " is a moment, and this capability takes " +
                                  loads_text(own));
   }
@@ -225,7 +226,8 @@ struct StatedLength {
 void note_overhang(FitState& s) {
   const InputSpec* span = span_input(s);
   if (!span || s.subject.texts.of(s.subject.procedure, *span).head.empty()) return;
-  const MemberNouns member = member_nouns(s.subject.index.words.measures, s.subject.texts.of(s.subject.procedure, *span).head.back());
+  const MemberNouns member =
+      member_nouns(s.subject.index.words.measures, s.subject.texts.of(s.subject.procedure, *span).head.back());
   const auto span_at = s.placement.value_at.find(span->symbol);
   const std::vector<Token>& t = s.subject.tokens;
   std::optional<StatedLength> longest, shortest_span;
@@ -280,7 +282,8 @@ void note_parts_of_member(FitState& s) {
     // "spans 5 m and 4 m": a length its own words say is one of several spans
     for (const WordPiece& w : s.subject.phrases.of(v).own)
       if (names_span(w.word) && is_plural_of_a_noun(s.subject.tokens, w.token))
-        return deny("'" + text_of(s.subject.tokens, std::min(w.token, v), v + 1 + unit_tokens) + "', one of several", w.word);
+        return deny("'" + text_of(s.subject.tokens, std::min(w.token, v), v + 1 + unit_tokens) + "', one of several",
+                    w.word);
   }
 }
 

@@ -78,8 +78,9 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
   std::vector<std::size_t> written_at;  // "3 kN at 40 degrees" gives Fx and Fy: one value written
   for (const InputSpec& in : s.subject.procedure.inputs) {
     if (auto it = s.placement.placed.find(in.symbol); it != s.placement.placed.end()) {
-      if (const auto at = s.placement.value_at.find(in.symbol); at != s.placement.value_at.end() && at->second < s.subject.tokens.size() &&
-                                                      s.subject.tokens[at->second].kind == TokenKind::Number) {
+      if (const auto at = s.placement.value_at.find(in.symbol);
+          at != s.placement.value_at.end() && at->second < s.subject.tokens.size() &&
+          s.subject.tokens[at->second].kind == TokenKind::Number) {
         const bool again = std::ranges::find(written_at, at->second) != written_at.end();
         s.reading.written_inputs.emplace_back(in.symbol, again ? "" : value_as_written(s.subject.tokens, at->second));
         written_at.push_back(at->second);
@@ -163,7 +164,9 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   const bool stem_said = !stem.empty() && question_word_set.contains(stem);
   std::vector<WordSet> rivals;
   const MeasureWords& measures = s.subject.index.words.measures;
-  const auto side = [&](const OutputSpec& o) { return output_side(measures, s.subject.texts.of(s.subject.procedure, o).meaning_words); };
+  const auto side = [&](const OutputSpec& o) {
+    return output_side(measures, s.subject.texts.of(s.subject.procedure, o).meaning_words);
+  };
   const bool outside_read = !says_a_side(measures, question_word_set) && side(*out) > 0;
   for (const OutputSpec& o : s.subject.procedure.outputs) {
     if (&o == out) continue;
@@ -174,8 +177,8 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
     const WordSet other_words = word_set(s.subject.texts.of(s.subject.procedure, o).meaning_words);
     bool told_apart = false;
     for (const std::string& w : s.subject.texts.of(s.subject.procedure, *out).meaning_words)
-      told_apart = told_apart ||
-                   (has_word_form(s.subject.index.words, question_word_set, w) && !has_word_form(s.subject.index.words, other_words, w));
+      told_apart = told_apart || (has_word_form(s.subject.index.words, question_word_set, w) &&
+                                  !has_word_form(s.subject.index.words, other_words, w));
     if (!told_apart) rivals.push_back(word_set(other));
   }
   // "torsional" of the torsional natural frequency of a two-rotor system: a word of the
@@ -191,7 +194,9 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
       if (name_words.contains(part)) continue;
       if (direction_said_of(s.subject.index.words, *out, part, asked_clause(s))) continue;  // "along the axis"
       // "fixed end moment": the moment at a support, the hogging one
-      if (part == s.subject.index.words.support.moment_qualifier && asks_support_moment(s.subject.index.words, asked_clause(s))) continue;
+      if (part == s.subject.index.words.support.moment_qualifier &&
+          asks_support_moment(s.subject.index.words, asked_clause(s)))
+        continue;
       for (const WordSet& rival : rivals)
         if (!rival.contains(part)) {
           s.reading.problems.push_back("the result read, " + out->symbol + ", is the '" + part +
@@ -229,14 +234,17 @@ void read_asked_outputs(FitState& s) {
     s.reading.target = std::move(one);
     return;
   }
-  if (s.asked.outputs.size() >= 2) s.asked.leading_output = leading_output(s.subject.index, s.subject.procedure, asked, parts);
-  if (s.asked.outputs.size() < 2) s.reading.target = find_asked_output(s.subject.index, s.subject.procedure, asked, s.asked.words);
+  if (s.asked.outputs.size() >= 2)
+    s.asked.leading_output = leading_output(s.subject.index, s.subject.procedure, asked, parts);
+  if (s.asked.outputs.size() < 2)
+    s.reading.target = find_asked_output(s.subject.index, s.subject.procedure, asked, s.asked.words);
   if (s.reading.target || s.asked.outputs.size() >= 2) return;
   // Named alike by the asked words, an output may still be told by the words that close the
   // question ("... Se = 300 MPa: Langer factor"): those are then where it asks. After a question
   // verb they are the last value's own noun ("What is the hardness of a rod of 20 mm diameter?").
   const Span closing = closing_span(s.asked.words);
-  if (closing.first == closing.second || question_verb_at(s.asked.words, find_question_verb(s.asked.words).first)) return;
+  if (closing.first == closing.second || question_verb_at(s.asked.words, find_question_verb(s.asked.words).first))
+    return;
   s.reading.target = find_asked_output(s.subject.index, s.subject.procedure, closing_words(s.asked.words));
   if (s.reading.target) ask_in(s, closing);
 }
@@ -268,7 +276,8 @@ void take_wanted_unit(FitState& s) {
   if (s.reading.target) {
     const OutputSpec* target = find_output(s.subject.procedure, *s.reading.target);
     const OutputSpec* wanted = find_output(s.subject.procedure, *named);
-    if (!target || !wanted || output_dimension(s.subject.model, *target) == output_dimension(s.subject.model, *wanted)) return;
+    if (!target || !wanted || output_dimension(s.subject.model, *target) == output_dimension(s.subject.model, *wanted))
+      return;
     const std::vector<std::string>& a = meaning_head(s, *target);
     const std::vector<std::string>& b = meaning_head(s, *wanted);
     if (a.empty() || b.empty() || a.back() != b.back()) return;
@@ -361,7 +370,8 @@ const InputSpec* asked_input(FitState& s) {
 std::size_t unsaid_needs(const FitState& s, const WordSet& question_word_set) {
   std::size_t unsaid = 0;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    if (std::ranges::find(s.reading.needs, in.symbol) == s.reading.needs.end() || s.placement.refused.contains(in.symbol))
+    if (std::ranges::find(s.reading.needs, in.symbol) == s.reading.needs.end() ||
+        s.placement.refused.contains(in.symbol))
       continue;
     const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
     if (!head.empty() && !has_word_form(s.subject.index.words, question_word_set, head.back())) ++unsaid;
@@ -446,7 +456,8 @@ void score_target(SecondStage& a) {
   CandidateReading& reading = a.fit.reading;
   if (reading.target) {
     a.common = target_common_words(a.fit, a.asked_phrase.words);
-    reading.fit = static_cast<float>(a.common) + (*reading.target == a.fit.subject.procedure.primary ? kPrimaryBonus : 0.0f);
+    reading.fit =
+        static_cast<float>(a.common) + (*reading.target == a.fit.subject.procedure.primary ? kPrimaryBonus : 0.0f);
   }
   if (names_own_shape(a.fit)) reading.fit += kShapeBonus;
 }
@@ -542,7 +553,8 @@ constexpr std::array<SecondStageStep, 25> kSecondStageSteps = {{
 }  // namespace
 
 bool could_read_values(const FitState& state, const Procedure& other) {
-  if (auto known = state.subject.phrases.read_by.find(other.key); known != state.subject.phrases.read_by.end()) return known->second;
+  if (auto known = state.subject.phrases.read_by.find(other.key); known != state.subject.phrases.read_by.end())
+    return known->second;
   std::optional<CapabilityTexts> own_texts;
   const FitSubject& read = state.subject;
   FitState s{read.index, read.model, other, read.tokens, read.phrases, texts_for(read.index, other, own_texts)};

@@ -118,7 +118,8 @@ void read_undamped(FitState& s) {
     if (std::find(words.begin(), words.end(), v.damping) == words.end()) continue;
     const Kind* kind = find_kind(s.subject.model, in->kind);
     const std::string unit = kind && !kind->unit.empty() ? " " + kind->unit : std::string();
-    s.placement.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
+    s.placement.placed.insert_or_assign(in->symbol,
+                                        unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
     s.reading.notes.push_back(in->symbol + " = 0" + unit + ": the question says " + v.undamped);
   }
 }

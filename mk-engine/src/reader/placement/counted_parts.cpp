@@ -287,7 +287,9 @@ void combine_counted_values(FitState& s) {
     if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
     const std::size_t r = at->second;
     // Parts side by side that add up to the input are added by add_up_parts_side_by_side.
-    if (s.subject.tokens[r].kind != TokenKind::Number || has_folded(s.subject.index.value_terms.parallel.kinds, in.kind)) continue;
+    if (s.subject.tokens[r].kind != TokenKind::Number ||
+        has_folded(s.subject.index.value_terms.parallel.kinds, in.kind))
+      continue;
     // "E = 200 GPa for both parts": a value placed on the input of each part is each part's own.
     if (placed_on_several(s, r)) continue;
     const auto parts = counted_parts(s.subject.tokens, r, unit_tokens_after(s.subject.tokens, r));

@@ -140,7 +140,9 @@ std::optional<SenseBefore> sense_before(const FitState& s, const std::vector<std
 // The value at `k` with the direction its words give it, if they give one.
 std::optional<Directed> directed_at(const FitState& s, const std::vector<std::string>& w, std::size_t k) {
   const PlaneWords& p = s.subject.index.words.plane;
-  if (s.subject.tokens[k].kind != TokenKind::Number || s.placement.used[k] || !std::isfinite(s.subject.tokens[k].number)) return std::nullopt;
+  if (s.subject.tokens[k].kind != TokenKind::Number || s.placement.used[k] ||
+      !std::isfinite(s.subject.tokens[k].number))
+    return std::nullopt;
   auto unit = read_unit_after(s.subject.tokens, k);
   if (!unit) return std::nullopt;
   // "F = 250 N acting downward": a symbol no input is written as names the value and no input of its own
@@ -406,7 +408,9 @@ void read_directed_values(FitState& s) {
 void read_coordinate_pairs(FitState& s) {
   const PlaneWords& p = s.subject.index.words.plane;
   if (p.coordinates.size() != 2) return;
-  if (std::none_of(s.subject.tokens.begin(), s.subject.tokens.end(), [](const Token& t) { return t.kind == TokenKind::List; })) return;
+  if (std::none_of(s.subject.tokens.begin(), s.subject.tokens.end(),
+                   [](const Token& t) { return t.kind == TokenKind::List; }))
+    return;
   const std::vector<std::string> w = token_words(s.subject.tokens);
   for (std::size_t k = 0; k < s.subject.tokens.size(); ++k) {
     if (s.placement.used[k]) continue;

@@ -55,7 +55,9 @@ double sign_after(const FitState& s, std::size_t p) {
   return 0.0;
 }
 
-Extreme extreme_at(const FitState& s, std::size_t p) { return {p, read_unit_after(s.subject.tokens, p), sign_after(s, p)}; }
+Extreme extreme_at(const FitState& s, std::size_t p) {
+  return {p, read_unit_after(s.subject.tokens, p), sign_after(s, p)};
+}
 
 // The value of an extreme in the unit `unit`, its sign as its words give it.
 double signed_value(const FitState& s, const Extreme& e, const UnitReading& unit) {
@@ -264,7 +266,9 @@ void leave_span_unplaced(FitState& s, const ExtremePair& pair) {
   const std::size_t last = extreme_end(s, std::max(pair.high.token, pair.low.token));
   mark_extremes_used(s, pair);
   s.reading.unread += 2;
-  s.reading.unplaced.push_back({"'" + text_of(s.subject.tokens, first, last + 1) + "', a maximum and a minimum, of which no input takes either", {}});
+  s.reading.unplaced.push_back(
+      {"'" + text_of(s.subject.tokens, first, last + 1) + "', a maximum and a minimum, of which no input takes either",
+       {}});
 }
 
 void place_extremes(FitState& s, const ExtremePair& pair) {
@@ -361,9 +365,10 @@ void place_extreme_with_other(FitState& s) {
   const std::string a = amount(amplitude, u), m = amount(mean, u);
   place(s, *inputs->amplitude, InputValue::text(a), other->token);
   place(s, *inputs->mean, InputValue::text(m), *extreme);
-  s.reading.notes.push_back(inputs->amplitude->symbol + " = " + a + " and " + inputs->mean->symbol + " = " + m +
-                            ": the question gives the " + (high ? "maximum " : "minimum ") + amount(e, u) + " and '" +
-                            quoted_value(s.subject.tokens, s.subject.phrases.of(other->token), other->token, other_unit->tokens) + "'");
+  s.reading.notes.push_back(
+      inputs->amplitude->symbol + " = " + a + " and " + inputs->mean->symbol + " = " + m + ": the question gives the " +
+      (high ? "maximum " : "minimum ") + amount(e, u) + " and '" +
+      quoted_value(s.subject.tokens, s.subject.phrases.of(other->token), other->token, other_unit->tokens) + "'");
   for (std::size_t p : {*extreme, other->token})
     for (std::size_t k = p; k <= extreme_end(s, p); ++k) s.placement.used[k] = true;
 }

@@ -75,11 +75,13 @@ const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in)
 bool said_of_another_part(const FitState& s, const std::vector<std::string>& subjects, const InputSpec& in) {
   for (const std::string& subject : subjects) {
     bool a_part = false;
-    for (const InputSpec& other : s.subject.procedure.inputs) a_part = a_part || has_folded(parts_of(s, other), subject);
+    for (const InputSpec& other : s.subject.procedure.inputs)
+      a_part = a_part || has_folded(parts_of(s, other), subject);
     if (!a_part) continue;
     const std::vector<std::string>& own = parts_of(s, in);
     if (has_folded(own, subject)) return false;
-    return std::any_of(own.begin(), own.end(), [&](const std::string& p) { return s.subject.phrases.subjects.contains(p); });
+    return std::any_of(own.begin(), own.end(),
+                       [&](const std::string& p) { return s.subject.phrases.subjects.contains(p); });
   }
   return false;
 }
@@ -123,12 +125,14 @@ PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec&
       not_named_as_input(s, phrase, value, in))
     return {false, nullptr};
   if (phrase.quantities.empty() && phrase.load == LoadKind::Unsaid) return {};
-  return phrase_agreement(s.subject.index.value_terms, phrase, quantities_of(s, in), load_of(s, in), s.subject.phrases.said);
+  return phrase_agreement(s.subject.index.value_terms, phrase, quantities_of(s, in), load_of(s, in),
+                          s.subject.phrases.said);
 }
 
 std::optional<std::string> another_load(const FitState& s, std::size_t value, const InputSpec& in) {
   const ValuePhrase& phrase = s.subject.phrases.of(value);
-  if (phrase.load == LoadKind::Unsaid || !phrase_agreement(s.subject.index.value_terms, phrase, {}, load_of(s, in), {}).other_load)
+  if (phrase.load == LoadKind::Unsaid ||
+      !phrase_agreement(s.subject.index.value_terms, phrase, {}, load_of(s, in), {}).other_load)
     return std::nullopt;
   const auto unit = read_unit_after(s.subject.tokens, value);
   return said_of_another_load(s.subject.tokens, phrase, value, unit ? unit->tokens : 0, in);
@@ -149,7 +153,8 @@ ScaledValue complement_value(FitState& s, const InputSpec& in, std::size_t value
   const std::string to = num::format_significant(y, 12);
   const ValuePhrase& phrase = s.subject.phrases.of(value);
   s.reading.notes.push_back(in.symbol + " = 1 - " + num::format_significant(x / whole, 12) + " = " + to +
-                            ": the question gives '" + quoted_value(s.subject.tokens, phrase, value, percent ? 1 : 0) + "'");
+                            ": the question gives '" + quoted_value(s.subject.tokens, phrase, value, percent ? 1 : 0) +
+                            "'");
   return {to, y};
 }
 

@@ -98,7 +98,8 @@ std::vector<ContextBounds> context_bounds(const FitState& s, const std::vector<s
     std::size_t opener = right;
     bool labelled = true;  // only words since the first value
     for (std::size_t p = gap; p < right && p <= gap + kMaxLabelWords; ++p) {
-      if (opens_next_value(s.asked.words[p]) || (labelled && p > gap && p + 1 == right && s.asked.words[p].lower == "at")) {
+      if (opens_next_value(s.asked.words[p]) ||
+          (labelled && p > gap && p + 1 == right && s.asked.words[p].lower == "at")) {
         opener = p;
         break;
       }
@@ -162,7 +163,9 @@ SharedSubject shared_subject(const FitState& s, const std::vector<std::size_t>& 
   if (k == 0) return {};
   const auto& w = s.asked.words;
   std::size_t p = positions[k];
-  for (std::size_t label = 0; label < kMaxLabelWords && p > 0 && is_size_token(s.subject.index.words.measures, w[p - 1]); ++label) --p;
+  for (std::size_t label = 0;
+       label < kMaxLabelWords && p > 0 && is_size_token(s.subject.index.words.measures, w[p - 1]); ++label)
+    --p;
   if (p == 0 || w[p - 1].lower != "and") return {};
   const std::size_t joint = p - 1;
   const std::size_t q = positions[k - 1];
@@ -313,8 +316,8 @@ std::optional<std::size_t> size_pair_second(const FitState& s, std::size_t r) {
   const auto own = read_unit_after(t, r);
   if (own && !length_after(r)) return std::nullopt;
   const std::size_t joint = r + 1 + (own ? own->tokens : 0), second = joint + 1;
-  if (m.pair_order.size() != 2 || second >= t.size() || t[second].kind != TokenKind::Number || s.placement.used[second] ||
-      !in_word_list(t[joint].lower, SIZE_JOINTS))
+  if (m.pair_order.size() != 2 || second >= t.size() || t[second].kind != TokenKind::Number ||
+      s.placement.used[second] || !in_word_list(t[joint].lower, SIZE_JOINTS))
     return std::nullopt;
   // "100 x 75 x 10 mm" writes three sizes (an angle's legs and thickness), no pair
   if (r >= 1 && in_word_list(t[r - 1].lower, SIZE_JOINTS)) return std::nullopt;
@@ -330,7 +333,8 @@ std::optional<std::size_t> size_pair_second(const FitState& s, std::size_t r) {
 std::optional<std::size_t> size_pair_first(const FitState& s, std::size_t r) {
   constexpr std::size_t kLongestPairGap = 8;  // a unit's tokens and the joint
   for (std::size_t q = r; q > 0 && r - q < kLongestPairGap; --q)
-    if (s.subject.tokens[q - 1].kind == TokenKind::Number) return size_pair_second(s, q - 1) == r ? std::optional(q - 1) : std::nullopt;
+    if (s.subject.tokens[q - 1].kind == TokenKind::Number)
+      return size_pair_second(s, q - 1) == r ? std::optional(q - 1) : std::nullopt;
   return std::nullopt;
 }
 
@@ -408,7 +412,8 @@ constexpr float kSizedSymbolWeight = 1.5f;
 bool add_sized_symbol_words(const FitState& s, std::size_t r, std::vector<ContextWord>& context) {
   std::size_t p = r;
   while (p > 0 && (s.subject.tokens[p - 1].text == "=" || s.subject.tokens[p - 1].text == ":")) --p;
-  if (p == 0 || s.subject.tokens[p - 1].kind != TokenKind::Word || input_written_as(s, s.subject.tokens[p - 1])) return false;
+  if (p == 0 || s.subject.tokens[p - 1].kind != TokenKind::Word || input_written_as(s, s.subject.tokens[p - 1]))
+    return false;
   std::vector<std::string> words = sized_symbol_words(s.subject.index.words.measures, s.subject.tokens[p - 1]);
   for (std::string& w : words) context.push_back({std::move(w), kSizedSymbolWeight});
   return !words.empty();
@@ -452,7 +457,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   }
   bool in_segments = false;
   for (int part : s.placement.input_segments) in_segments = in_segments || part != 0;
-  const std::vector<int> segments = in_segments ? segment_scopes(s.subject.index.words.segments, t) : std::vector<int>(t.size(), 0);
+  const std::vector<int> segments =
+      in_segments ? segment_scopes(s.subject.index.words.segments, t) : std::vector<int>(t.size(), 0);
   const std::vector<ContextBounds> bounds = context_bounds(s, positions);
   bool has_position = false;
   for (const InputSpec& in : s.subject.procedure.inputs) has_position = has_position || is_position_input(s, in);
@@ -483,7 +489,9 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.parts = !f.part.empty() && s.asked.words[r - 1].lower != f.part;
     SharedSubject subject = shared_subject(s, positions, bounds, k);
     for (ContextWord& c : subject.words) f.context.push_back(std::move(c));
-    if (f.part.empty() && r + span + 1 < t.size() && is_size_token(s.subject.index.words.measures, s.asked.words[r + span + 1])) f.part = subject.part;
+    if (f.part.empty() && r + span + 1 < t.size() &&
+        is_size_token(s.subject.index.words.measures, s.asked.words[r + span + 1]))
+      f.part = subject.part;
     f.size = size_noun_after(s.subject.index.words.measures, t, r + span + 1);
     if (f.size == SizeName::None) f.size = size_shared_with_next(s.subject.index.words.measures, t, r + span + 1);
     if (f.size == SizeName::None) f.size = size_name(s.subject.index.words.measures, f.context);
@@ -491,7 +499,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     // "a hub 100 mm in outside diameter with a radial interference of 0.025 mm": a value whose own
     // words name its quantity is that quantity, not the size a neighbour's words name.
     // "mean coil radius 20 mm": a size noun between the quantity's words and the value is its own.
-    if (s.subject.phrases.names_quantity(r) && !size_after_phrase(s.subject.index.words.measures, t, s.subject.phrases.of(r), r))
+    if (s.subject.phrases.names_quantity(r) &&
+        !size_after_phrase(s.subject.index.words.measures, t, s.subject.phrases.of(r), r))
       f.size = SizeName::None;
     if (f.size == SizeName::None && f.unit && f.unit->unit.dim == kLengthDimension &&
         !s.subject.phrases.of(r).part_size.empty()) {
@@ -508,10 +517,12 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     read_size_pair(s, r, f);
     // "the thick steel cylinder is 100 mm": the thickness that word stands for is not this value.
     if (!wall)
-      std::erase_if(f.context, [&](const ContextWord& w) { return s.subject.index.words.measures.wall.contains(w.word); });
+      std::erase_if(f.context,
+                    [&](const ContextWord& w) { return s.subject.index.words.measures.wall.contains(w.word); });
     add_related_quantities(s, f.token, f.context);
     add_object_kinds(s.subject.index.words, f.context);
-    f.hollow = names_the_void(s.subject.index.words.measures, f.context) && side_said(s.subject.index.words.measures, f.context) < 0;
+    f.hollow = names_the_void(s.subject.index.words.measures, f.context) &&
+               side_said(s.subject.index.words.measures, f.context) < 0;
     f.interface = f.unit && f.unit->unit.dim == kLengthDimension && f.size != SizeName::None &&
                   sizes_the_interface(s, f);
     if (f.interface) f.context.push_back({s.subject.index.words.fits.interface, kInterfaceWeight});

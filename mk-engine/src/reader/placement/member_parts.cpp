@@ -79,7 +79,8 @@ bool speaks_of_parts(const FitState& s, std::size_t value) {
     return true;
   const auto [first, last] = value_clause(t, value);
   for (std::size_t p = first; p <= last; ++p)
-    if (t[p].kind == TokenKind::Word && s.subject.index.words.segments.nouns.contains(fold_word(bare_lower(t[p])))) return true;
+    if (t[p].kind == TokenKind::Word && s.subject.index.words.segments.nouns.contains(fold_word(bare_lower(t[p]))))
+      return true;
   return false;
 }
 
@@ -116,7 +117,8 @@ void read_values_of_both_parts(FitState& s) {
     std::vector<ContextWord> own = measure_words_of(s, r, unit->tokens);
     if (sizes_the_member(s, r, *unit)) continue;
     const auto pair = parts_measured(s, own, unit->unit.dim);
-    if (!pair || s.placement.placed.contains(pair->first->symbol) || s.placement.placed.contains(pair->second->symbol)) continue;
+    if (!pair || s.placement.placed.contains(pair->first->symbol) || s.placement.placed.contains(pair->second->symbol))
+      continue;
     if (said_throughout(s, r)) {
       const std::string v = value_text(s, r, *unit);
       place(s, *pair->first, InputValue::text(v), r);
@@ -142,7 +144,8 @@ void split_whole_of_parts(FitState& s) {
   const auto unit = read_unit_after(s.subject.tokens, r);
   const auto pair = parts_measured(s, measure_words_of(s, r, unit->tokens), unit->unit.dim);
   const std::string whole = value_text(s, r, *unit);
-  const auto first = s.placement.placed.find(pair->first->symbol), second = s.placement.placed.find(pair->second->symbol);
+  const auto first = s.placement.placed.find(pair->first->symbol),
+             second = s.placement.placed.find(pair->second->symbol);
   const bool has_first = first != s.placement.placed.end(), has_second = second != s.placement.placed.end();
   if (has_first == has_second) {
     // both parts read, or neither: the whole is a value this reading places nowhere

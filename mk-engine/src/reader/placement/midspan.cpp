@@ -84,7 +84,9 @@ std::optional<MidspanSide> side_of_midspan(const FitState& s, std::pair<std::siz
   const PointWords& pw = s.subject.index.words.points;
   std::size_t p = words.first;
   if (p > 0 && word_at(s.subject.tokens, p - 1) == "the") --p;
-  if (p < 2 || !(word_at(s.subject.tokens, p - 1) == "of" || in_word_list(word_at(s.subject.tokens, p - 1), FROM_WORDS))) return {};
+  if (p < 2 ||
+      !(word_at(s.subject.tokens, p - 1) == "of" || in_word_list(word_at(s.subject.tokens, p - 1), FROM_WORDS)))
+    return {};
   const unsigned sides = pw.side_of(word_at(s.subject.tokens, p - 2));
   if (sides == 0) return {};
   p -= 2;
@@ -92,7 +94,8 @@ std::optional<MidspanSide> side_of_midspan(const FitState& s, std::pair<std::siz
   if (p > 0 && word_at(s.subject.tokens, p - 1) == "to") --p;
   for (std::size_t v = p; v-- > 0;)
     if (s.subject.tokens[v].kind == TokenKind::Number)
-      return v + unit_tokens_after(s.subject.tokens, v) + 1 == p ? std::optional<MidspanSide>({v, sides}) : std::nullopt;
+      return v + unit_tokens_after(s.subject.tokens, v) + 1 == p ? std::optional<MidspanSide>({v, sides})
+                                                                 : std::nullopt;
   return {};
 }
 
@@ -101,12 +104,15 @@ std::optional<MidspanSide> side_of_midspan(const FitState& s, std::pair<std::siz
 // where the load is.
 std::optional<std::pair<std::size_t, std::size_t>> position_midspan_words(const FitState& s) {
   const PointWords& pw = s.subject.index.words.points;
-  for (auto words = midspan_words(pw, s.subject.tokens); words; words = midspan_words(pw, s.subject.tokens, words->second)) {
+  for (auto words = midspan_words(pw, s.subject.tokens); words;
+       words = midspan_words(pw, s.subject.tokens, words->second)) {
     std::size_t before = words->first;
     if (before > 0 && word_at(s.subject.tokens, before - 1) == "the") --before;
     if (before > 0 && in_word_list(word_at(s.subject.tokens, before - 1), FROM_WORDS)) return std::nullopt;
     if (side_of_midspan(s, *words)) return std::nullopt;
-    if (before > 1 && word_at(s.subject.tokens, before - 1) == "at" && names_a_result(s, word_at(s.subject.tokens, before - 2))) continue;
+    if (before > 1 && word_at(s.subject.tokens, before - 1) == "at" &&
+        names_a_result(s, word_at(s.subject.tokens, before - 2)))
+      continue;
     return words;
   }
   return std::nullopt;
@@ -155,7 +161,8 @@ void read_midspan_offset(FitState& s) {
   if (!from || !span_input(s) || s.placement.placed.contains(position->symbol)) return;
   // "1.5 m to the right of the centre": on a span, the centre a side is measured from is its middle
   std::vector<std::pair<std::size_t, std::size_t>> middles;
-  for (auto words = midspan_words(pw, s.subject.tokens); words; words = midspan_words(pw, s.subject.tokens, words->second))
+  for (auto words = midspan_words(pw, s.subject.tokens); words;
+       words = midspan_words(pw, s.subject.tokens, words->second))
     middles.push_back(*words);
   for (std::size_t p = 0; p < s.subject.tokens.size(); ++p)
     if (pw.centre.contains(word_at(s.subject.tokens, p))) middles.emplace_back(p, p + 1);
@@ -165,7 +172,8 @@ void read_midspan_offset(FitState& s) {
     const int sign = (side->sides & *from) ? -1 : (side->sides & pw.opposite_of(*from)) ? 1 : 0;
     if (sign == 0) continue;
     s.placement.midspan_offset = Placement::MidspanOffset{side->value, sign, words.second};
-    for (std::size_t p = side->value; p <= side->value + unit_tokens_after(s.subject.tokens, side->value); ++p) s.placement.used[p] = true;
+    for (std::size_t p = side->value; p <= side->value + unit_tokens_after(s.subject.tokens, side->value); ++p)
+      s.placement.used[p] = true;
     return;
   }
 }
@@ -208,7 +216,8 @@ void read_midspan(FitState& s) {
     return;
   }
   const InputSpec* position = position_at_midspan(s);
-  if (!position || s.placement.placed.contains(position->symbol) || s.placement.refused.contains(position->symbol)) return;
+  if (!position || s.placement.placed.contains(position->symbol) || s.placement.refused.contains(position->symbol))
+    return;
   const InputSpec* span = span_input(s);
   const auto words = position_midspan_words(s);
   const std::string said =

@@ -97,7 +97,8 @@ bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.subject.tokens[f.token], in).has_value();
     if (f.spread) return takes_spread_total(s.subject.index.words, in, *dim, f.unit->unit.dim);
     if (!f.unit || !(f.unit->unit.dim == *dim || counts_cycles_of(f.unit->unit.dim, *dim))) return false;
-  } else if (!unit_is_plain(f) && !in_stated_unit(s.placement.stated_units[input_index(s, in)], s.subject.tokens[f.token].number, *f.unit)) {
+  } else if (!unit_is_plain(f) &&
+             !in_stated_unit(s.placement.stated_units[input_index(s, in)], s.subject.tokens[f.token].number, *f.unit)) {
     return false;
   }
   if (in.type == "integer") return is_integral(s.subject.tokens[f.token].number) && !f.percent;
@@ -242,7 +243,9 @@ namespace {
 bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!unit_is_plain(f) || f.percent) return false;
   std::size_t p = f.token;
-  while (p > 0 && (s.subject.tokens[p - 1].text == "=" || s.subject.tokens[p - 1].text == ":" || s.subject.tokens[p - 1].lower == "of")) --p;
+  while (p > 0 && (s.subject.tokens[p - 1].text == "=" || s.subject.tokens[p - 1].text == ":" ||
+                   s.subject.tokens[p - 1].lower == "of"))
+    --p;
   if (p == 0 || s.subject.tokens[p - 1].kind != TokenKind::Word) return false;
   const std::string head = fold_word(bare_lower(s.subject.tokens[p - 1]));
   return has_folded(s.subject.index.value_terms.compounds.heads, head) && !input_words(s, in).contains(head);

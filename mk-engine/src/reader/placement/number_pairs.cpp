@@ -213,7 +213,8 @@ std::vector<std::vector<std::size_t>> listed_runs(const FitState& s, const std::
       std::size_t p = before.token + unit_or_percent_tokens_after(s.subject.tokens, before.token) + 1;
       if (p < s.subject.tokens.size() && s.subject.tokens[p].text == ",") ++p;
       if (p < s.subject.tokens.size() && s.subject.tokens[p].lower == "and") ++p;
-      joined = p == numbers[r].token && p > before.token + unit_or_percent_tokens_after(s.subject.tokens, before.token) + 1;
+      joined =
+          p == numbers[r].token && p > before.token + unit_or_percent_tokens_after(s.subject.tokens, before.token) + 1;
     }
     if (joined)
       runs.back().push_back(r);

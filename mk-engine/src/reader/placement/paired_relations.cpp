@@ -146,7 +146,8 @@ constexpr double kRadiansPerTurn = 6.283185307179586;
 // Nothing when the two units measure different things.
 std::optional<std::pair<double, double>> in_one_unit(const FitState& s, const StatedValue& a, const StatedValue& b) {
   if (!a.unit || !b.unit) return std::nullopt;
-  double x = s.subject.tokens[a.value].number * a.unit->unit.scale, y = s.subject.tokens[b.value].number * b.unit->unit.scale;
+  double x = s.subject.tokens[a.value].number * a.unit->unit.scale,
+         y = s.subject.tokens[b.value].number * b.unit->unit.scale;
   const Dimension& da = a.unit->unit.dim;
   const Dimension& db = b.unit->unit.dim;
   if (da == db) return std::pair{x, y};
@@ -163,7 +164,9 @@ std::optional<StatedValue> unnamed_like(const FitState& s, const StatedValue& ot
   std::optional<StatedValue> found;
   const auto& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (t[r].kind != TokenKind::Number || s.placement.used[r] || r == other.value || s.subject.phrases.names_quantity(r)) continue;
+    if (t[r].kind != TokenKind::Number || s.placement.used[r] || r == other.value ||
+        s.subject.phrases.names_quantity(r))
+      continue;
     const auto unit = read_unit_after(t, r);
     if (!unit) continue;
     const StatedValue v{r, r, r + unit->tokens, unit};

@@ -40,7 +40,8 @@ struct ValuePair {
 };
 
 std::optional<Stated> stated_at(const FitState& s, std::size_t p) {
-  if (p >= s.subject.tokens.size() || s.subject.tokens[p].kind != TokenKind::Number || s.placement.used[p]) return std::nullopt;
+  if (p >= s.subject.tokens.size() || s.subject.tokens[p].kind != TokenKind::Number || s.placement.used[p])
+    return std::nullopt;
   if (p > 0 && s.subject.tokens[p - 1].text == "^") return std::nullopt;
   auto unit = read_unit_after(s.subject.tokens, p);
   if (!unit) return std::nullopt;
@@ -49,7 +50,8 @@ std::optional<Stated> stated_at(const FitState& s, std::size_t p) {
 
 // "1e5 cycles": a number without a unit before the plural noun a list input of pure numbers counts.
 std::optional<Stated> count_at(const FitState& s, std::size_t p) {
-  if (p + 1 >= s.subject.tokens.size() || s.subject.tokens[p].kind != TokenKind::Number || s.placement.used[p]) return std::nullopt;
+  if (p + 1 >= s.subject.tokens.size() || s.subject.tokens[p].kind != TokenKind::Number || s.placement.used[p])
+    return std::nullopt;
   if (read_unit_after(s.subject.tokens, p) || !counted_by_a_list_input(s, s.subject.tokens[p + 1])) return std::nullopt;
   return Stated{p, UnitReading{"", 1, Unit{}}, true};
 }
@@ -198,7 +200,8 @@ std::optional<std::size_t> shared_point_at(const FitState& s, const InputSpec& i
     named = &p;
   }
   if (!named) return last->second.token;
-  if ((unnamed_after || midspan) && point_relation(s.subject.index.words.points, *named->point, in) != PointRelation::Same)
+  if ((unnamed_after || midspan) &&
+      point_relation(s.subject.index.words.points, *named->point, in) != PointRelation::Same)
     return std::nullopt;
   return named->second.token;
 }
@@ -207,8 +210,9 @@ std::optional<std::size_t> shared_point_at(const FitState& s, const InputSpec& i
 std::vector<std::string> inputs_taking(const FitState& s, const Stated& v) {
   std::vector<std::string> symbols;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const Dimension* dim = is_number_input(in) && !s.placement.placed.contains(in.symbol) ? measured_dimension(s.subject.model, in.kind)
-                                                                                : nullptr;
+    const Dimension* dim = is_number_input(in) && !s.placement.placed.contains(in.symbol)
+                               ? measured_dimension(s.subject.model, in.kind)
+                               : nullptr;
     if (dim && *dim == v.unit.unit.dim) symbols.push_back(in.symbol);
   }
   return symbols;
@@ -239,12 +243,12 @@ bool refuse_more_pairs_than_inputs(FitState& s, const std::vector<ValuePair>& pa
   if (takers.empty() || takers.size() >= pairs.size() || places.empty()) return false;
   take_pairs(s, pairs);
   s.reading.unread += 2 * pairs.size();
-  s.placement.midspan_in_pairs = s.placement.midspan_in_pairs || std::any_of(pairs.begin(), pairs.end(), [](const ValuePair& p) {
-                         return p.midspan;
-                       });
+  s.placement.midspan_in_pairs = s.placement.midspan_in_pairs ||
+                                 std::any_of(pairs.begin(), pairs.end(), [](const ValuePair& p) { return p.midspan; });
   for (const std::string& symbol : places)
     if (std::find(takers.begin(), takers.end(), symbol) == takers.end()) takers.push_back(symbol);
-  for (const ValuePair& p : pairs) s.reading.unplaced.push_back({text_of(s.subject.tokens, p.first.token, p.end), takers});
+  for (const ValuePair& p : pairs)
+    s.reading.unplaced.push_back({text_of(s.subject.tokens, p.first.token, p.end), takers});
   add_problem(s, "the question gives " + std::to_string(pairs.size()) +
                      " values each at its own place, and this capability takes one");
   return true;
@@ -297,7 +301,8 @@ void place_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
 namespace {
 
 bool written_with_a_name(const FitState& s, const Stated& v) {
-  return v.token >= 2 && s.subject.tokens[v.token - 2].kind == TokenKind::Word && past_name(s.subject.tokens, v.token - 2) == v.token;
+  return v.token >= 2 && s.subject.tokens[v.token - 2].kind == TokenKind::Word &&
+         past_name(s.subject.tokens, v.token - 2) == v.token;
 }
 
 bool written_with_names(const FitState& s, const std::vector<ValuePair>& pairs) {

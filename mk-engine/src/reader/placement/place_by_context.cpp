@@ -110,7 +110,8 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
         return side > 0 ? m.outer.contains(w.word) : m.inner.contains(w.word) || m.hollow.contains(w.word);
       });
       s.placement.from_sided_size.insert_or_assign(
-          in.symbol, Placement::SidedSize{side, said != f.context.end() ? said->word : "", t.text + " " + f.unit->text});
+          in.symbol,
+          Placement::SidedSize{side, said != f.context.end() ? said->word : "", t.text + " " + f.unit->text});
     }
     if (const Dimension* dim = measured_dimension(s.subject.model, in.kind); counts_cycles_of(f.unit->unit.dim, *dim))
       return turns_of_cycles(s, in, t.text + " " + f.unit->text, t.number * f.unit->unit.scale);
@@ -124,7 +125,8 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
                               t.text + " " + f.unit->text);
     return InputValue::text(value);
   }
-  if (!unit_is_plain(f)) return InputValue::real(*in_stated_unit(s.placement.stated_units[input_index(s, in)], t.number, *f.unit));
+  if (!unit_is_plain(f))
+    return InputValue::real(*in_stated_unit(s.placement.stated_units[input_index(s, in)], t.number, *f.unit));
   if (f.percent && text::to_lower(in.meaning).find("percent") == std::string::npos)
     return InputValue::real(t.number / 100.0);
   if (in.type == "integer") return InputValue::integer(num::saturated_int64(t.number));
@@ -334,10 +336,12 @@ void place_numbers(FitState& s) {
   // preload), or a result's remark ("0 for a solid disk"), or the result is the input's own
   // quantity given back (the preload F).
   const WordSet& object = s.subject.texts.name_word_set;
-  const WordSet zero_words = s.placement.said_zero.empty() ? WordSet{} : stated_zero_words(s.subject.index.words, s.subject.tokens);
+  const WordSet zero_words =
+      s.placement.said_zero.empty() ? WordSet{} : stated_zero_words(s.subject.index.words, s.subject.tokens);
   std::vector<std::size_t> describes_a_result;
   for (const auto& [r, c] : a.pairs) {
-    const float own = context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], *words[c]), s.subject.index.idf);
+    const float own =
+        context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], *words[c]), s.subject.index.idf);
     if (article_noun_of(s, numbers[r], *words[c])) continue;
     if (named_as_input(s, numbers[r].token, *inputs[c])) continue;  // "the holding force is 100 N": T2
     if (numbers[r].sized_label) continue;  // "a circle with r = 25 mm": its label says what it is
@@ -353,7 +357,8 @@ void place_numbers(FitState& s) {
       const WordSet& result = s.subject.texts.of(s.subject.procedure, o).described;
       std::vector<ContextWord> telling = describing;
       if (headed_by_input_noun(s, numbers[r], *words[c], result))
-        std::erase_if(telling, [&](const ContextWord& w) { return names_a_point(s.subject.index.words.points, w.word); });
+        std::erase_if(telling,
+                      [&](const ContextWord& w) { return names_a_point(s.subject.index.words.points, w.word); });
       if (own < context_score(telling, result, s.subject.index.idf)) {
         add_problem(s, "the words before " + s.subject.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
@@ -368,7 +373,9 @@ void place_numbers(FitState& s) {
       place(s, *inputs[c], number_value(s, numbers[r], *inputs[c]), numbers[r].token);
   note_size_pair(s, numbers, a, inputs);
   const auto as_written = [&](const FreeNumber& f) {
-    return s.subject.tokens[f.token].text + (f.percent ? " %" : f.unit ? " " + unit_as_written(s.subject.tokens, f) : "");
+    return s.subject.tokens[f.token].text + (f.percent ? " %"
+                                             : f.unit  ? " " + unit_as_written(s.subject.tokens, f)
+                                                       : "");
   };
   if (wall && !place_across_wall(s, numbers[*wall].token)) {
     ++s.reading.unread;

@@ -117,8 +117,8 @@ void place_stated_values(FitState& s) {
   s.placement.used.assign(s.subject.tokens.size(), false);
   s.placement.input_segments = input_segments(s.subject.index.words.segments, s.subject.procedure);
   for (const InputSpec& in : s.subject.procedure.inputs)
-    s.placement.stated_units.push_back(is_number_input(in) && !measured_dimension(s.subject.model, in.kind) ? stated_unit(in)
-                                                                                         : std::nullopt);
+    s.placement.stated_units.push_back(
+        is_number_input(in) && !measured_dimension(s.subject.model, in.kind) ? stated_unit(in) : std::nullopt);
   for (const PlacementStep& step : kPlacementSteps) step.run(s);
 }
 

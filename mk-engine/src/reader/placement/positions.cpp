@@ -279,7 +279,9 @@ const InputSpec* lone_position(const FitState& s) {
   return s.subject.texts.lone_position ? &s.subject.procedure.inputs[*s.subject.texts.lone_position] : nullptr;
 }
 
-const InputSpec* span_input(const FitState& s) { return s.subject.texts.span ? &s.subject.procedure.inputs[*s.subject.texts.span] : nullptr; }
+const InputSpec* span_input(const FitState& s) {
+  return s.subject.texts.span ? &s.subject.procedure.inputs[*s.subject.texts.span] : nullptr;
+}
 
 PointRelation point_relation(const PointWords& pw, const QuestionPoint& q, const InputSpec& input) {
   const auto own = input_points(input);
@@ -298,7 +300,9 @@ void read_positions(FitState& s) {
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed.find(in.symbol);
     const auto at = s.placement.value_at.find(in.symbol);
-    if (placed == s.placement.placed.end() || at == s.placement.value_at.end() || s.placement.from_turning_point.contains(in.symbol)) continue;
+    if (placed == s.placement.placed.end() || at == s.placement.value_at.end() ||
+        s.placement.from_turning_point.contains(in.symbol))
+      continue;
     const auto own = input_points(in);
     if (!own) continue;
     const auto q = question_point(pw, s.asked.words, at->second, unit_tokens_after(s.subject.tokens, at->second));

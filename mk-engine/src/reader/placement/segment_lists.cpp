@@ -82,7 +82,8 @@ void read_segment_lists(FitState& s) {
   }
   if (lists.size() < 2) return;
   for (std::size_t r = 0; r < s.subject.tokens.size(); ++r)
-    if (s.subject.tokens[r].kind == TokenKind::Number && !s.placement.used[r] && !(r > 0 && s.subject.tokens[r - 1].text == "^"))
+    if (s.subject.tokens[r].kind == TokenKind::Number && !s.placement.used[r] &&
+        !(r > 0 && s.subject.tokens[r - 1].text == "^"))
       sort_number(s, r, lists);
   const std::size_t parts = lists.front().numbers.size();
   if (parts < 2) return;

@@ -150,7 +150,8 @@ bool asks_for_each(const FitState& s, const SharedWhole& whole) {
   const auto& t = s.subject.tokens;
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to && p < whole.noun_token; ++p)
-    if (said_at(s, p, s.subject.index.value_terms.shared.per_part) && whole.noun_token <= p + kMaxEachWords) return true;
+    if (said_at(s, p, s.subject.index.value_terms.shared.per_part) && whole.noun_token <= p + kMaxEachWords)
+      return true;
   return false;
 }
 
@@ -465,7 +466,8 @@ bool said_of_the_whole(const FitState& s, std::size_t value) {
     if (whole_word(s.subject.tokens[p])) return true;
   const std::size_t after = value_end(s.subject.tokens, value);
   return (after < s.subject.tokens.size() && whole_word(s.subject.tokens[after])) ||
-         (after + 1 < s.subject.tokens.size() && phrase_taken_at(s.subject.tokens, after + 1, shared.whole_phrases) != 0);
+         (after + 1 < s.subject.tokens.size() &&
+          phrase_taken_at(s.subject.tokens, after + 1, shared.whole_phrases) != 0);
 }
 
 namespace {
@@ -489,7 +491,8 @@ bool of_a_kind_parts_make_up(const FitState& s, std::size_t value) {
 void mark_counts_of_stated_wholes(FitState& s) {
   const auto& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (s.placement.used[r] || t[r].kind != TokenKind::Number || !said_of_the_whole(s, r) || !of_a_kind_parts_make_up(s, r))
+    if (s.placement.used[r] || t[r].kind != TokenKind::Number || !said_of_the_whole(s, r) ||
+        !of_a_kind_parts_make_up(s, r))
       continue;
     const auto counted = counted_before(s, r);
     if (!counted || !counted->count_token) continue;
@@ -531,7 +534,8 @@ void mark_shared_counts(FitState& s) {
     const auto parts = s.placement.used[p] ? std::nullopt : counted_at(s, p);
     if (!parts || !parts->count_token) continue;
     for (std::size_t k = 0; k + 1 < s.subject.tokens.size(); ++k)
-      if (said_at(s, k, s.subject.index.value_terms.shared.per_part) && s.subject.tokens[k + 1].kind == TokenKind::Word &&
+      if (said_at(s, k, s.subject.index.value_terms.shared.per_part) &&
+          s.subject.tokens[k + 1].kind == TokenKind::Word &&
           fold_word(bare_lower(s.subject.tokens[k + 1])) == parts->noun && (k + 1 < parts->first || k > parts->last))
         s.placement.used[*parts->count_token] = true;
   }
@@ -565,7 +569,8 @@ void divide_shared_wholes(FitState& s) {
       if (*asked && !takes_the_parts(s, (*asked)->noun)) share_among_asked_parts(s, in, **asked);
       continue;
     }
-    const std::string said = whole->written.empty() ? text_of(s.subject.tokens, whole->first, whole->last + 1) : whole->written;
+    const std::string said =
+        whole->written.empty() ? text_of(s.subject.tokens, whole->first, whole->last + 1) : whole->written;
     const std::string noun = bare_lower(s.subject.tokens[whole->noun_token]);
     if (!asks_for_each(s, *whole)) {
       if (!whole->said_whole) continue;

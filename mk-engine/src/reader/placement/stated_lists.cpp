@@ -98,10 +98,12 @@ bool takes_list(const Procedure& p, const InputSpec& in, const ListValue& l) {
 // none of which the input is is taken, and the input left empty.
 bool refuse_another_quantity(FitState& s, const InputSpec& in, const ListValue& l) {
   const ValuePhrase& phrase = s.subject.phrases.of(l.token);
-  if (phrase.quantities.empty() || meaning_names_one_of(s.subject.index.value_terms, in, phrase.quantities)) return false;
+  if (phrase.quantities.empty() || meaning_names_one_of(s.subject.index.value_terms, in, phrase.quantities))
+    return false;
   const std::size_t end = l.last + 1 + (l.unit ? l.unit->tokens : 0);
   ++s.reading.unread;
-  s.reading.unplaced.push_back({named_as(s.subject.index.value_terms, phrase, text_of(s.subject.tokens, phrase.first, end)), {in.symbol}});
+  s.reading.unplaced.push_back(
+      {named_as(s.subject.index.value_terms, phrase, text_of(s.subject.tokens, phrase.first, end)), {in.symbol}});
   s.placement.refused.insert(in.symbol);
   return true;
 }
@@ -177,7 +179,8 @@ bool only_a_list_takes(const FitState& s, const std::vector<const InputSpec*>& l
   });
   if (!listed) return false;
   for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed))
-    if (const Dimension* dim = measured_dimension(s.subject.model, in->kind); dim && *dim == unit.unit.dim) return false;
+    if (const Dimension* dim = measured_dimension(s.subject.model, in->kind); dim && *dim == unit.unit.dim)
+      return false;
   return true;
 }
 
@@ -234,7 +237,9 @@ std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>&
     if (!pair) break;
     rows.push_back(std::move(*pair));
     last = p;
-    if (p + 2 >= s.subject.tokens.size() || (s.subject.tokens[p + 1].text != "," && s.subject.tokens[p + 1].lower != "and")) break;
+    if (p + 2 >= s.subject.tokens.size() ||
+        (s.subject.tokens[p + 1].text != "," && s.subject.tokens[p + 1].lower != "and"))
+      break;
     p += 2;
     if (s.subject.tokens[p].lower == "and" && s.subject.tokens[p - 1].text == ",") ++p;
   }
@@ -250,7 +255,9 @@ std::size_t read_point_pairs(FitState& s, std::size_t k, std::vector<ListValue>&
 std::optional<std::size_t> anothers_list_name(const FitState& s, std::size_t k) {
   std::size_t p = k;
   if (p > 0 && (s.subject.tokens[p - 1].text == "=" || s.subject.tokens[p - 1].text == ":")) --p;
-  if (p > 0 && s.subject.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.subject.tokens[p - 1].lower, CONNECTOR_WORDS)) --p;
+  if (p > 0 && s.subject.tokens[p - 1].kind == TokenKind::Word &&
+      in_word_list(s.subject.tokens[p - 1].lower, CONNECTOR_WORDS))
+    --p;
   if (p == 0 || s.subject.tokens[p - 1].kind != TokenKind::Word || s.placement.used[p - 1]) return std::nullopt;
   const Token& name = s.subject.tokens[p - 1];
   if (!s.subject.index.input_symbols.contains(name.lower) || input_written_as(s, name)) return std::nullopt;
@@ -314,7 +321,8 @@ std::vector<ListValue> read_lists(FitState& s) {
       auto numbers = run_in_last_unit(s, run);
       if (!numbers) continue;
       for (std::size_t i = 0; i < run.numbers.size(); ++i)
-        for (std::size_t p = run.numbers[i]; p <= run.numbers[i] + unit_tokens(run.units[i]); ++p) s.placement.used[p] = true;
+        for (std::size_t p = run.numbers[i]; p <= run.numbers[i] + unit_tokens(run.units[i]); ++p)
+          s.placement.used[p] = true;
       const std::size_t last = run.numbers.back();
       lists.push_back({k, json::Value::array(std::move(*numbers)), run.units.back(), last});
       k = last + unit_tokens(run.units.back());
@@ -375,12 +383,13 @@ void place_lists(FitState& s, std::vector<ListValue> lists) {
       add_measure_nouns(s.subject.index.words.measures, words);
       // "[0.3, 0.6] m from the right bearing": positions, which go only to inputs of positions
       const auto unit = read_unit_after(s.subject.tokens, lists[r].token);
-      const auto point = question_point(s.subject.index.words.points, s.subject.tokens, lists[r].token, unit ? unit->tokens : 0);
+      const auto point =
+          question_point(s.subject.index.words.points, s.subject.tokens, lists[r].token, unit ? unit->tokens : 0);
       for (std::size_t c = 0; c < free.size(); ++c) {
         if (!takes_list(s.subject.procedure, *free[c], lists[r])) continue;
         if (point && !is_position_input(s, *free[c])) continue;
-        m[r][c] = context_score(words, input_words(*free[c]), s.subject.index.idf) + (point ? kPositionListScore : 0.0f) +
-                  (lists[r].unit ? kUnitPairScore : 0.0f);
+        m[r][c] = context_score(words, input_words(*free[c]), s.subject.index.idf) +
+                  (point ? kPositionListScore : 0.0f) + (lists[r].unit ? kUnitPairScore : 0.0f);
         any = any || m[r][c] > 0.0f;
       }
     }
@@ -403,7 +412,8 @@ bool counted_by_a_list_input(const FitState& s, const Token& noun) {
   if (!is_plural_noun(noun)) return false;
   const std::string folded = fold_word(bare_lower(noun));
   for (const InputSpec* in : free_list_inputs(s.subject.procedure.inputs, s.placement.placed))
-    if (in->type == "vector" && !measured_dimension(s.subject.model, in->kind) && input_words(*in).contains(folded)) return true;
+    if (in->type == "vector" && !measured_dimension(s.subject.model, in->kind) && input_words(*in).contains(folded))
+      return true;
   return false;
 }
 

@@ -87,10 +87,12 @@ bool zero_of(const ModelWords& words, const ZeroSaid& said, const std::vector<To
 void read_stated_zeros(FitState& s) {
   for (const ZeroSaid& said : zeros_said(s.subject.index.words, s.subject.tokens))
     for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
-      if (!zero_of(s.subject.index.words, said, s.subject.tokens, phrase_words(meaning_without_default(in->meaning)))) continue;
+      if (!zero_of(s.subject.index.words, said, s.subject.tokens, phrase_words(meaning_without_default(in->meaning))))
+        continue;
       const Kind* kind = find_kind(s.subject.model, in->kind);
       const std::string unit = kind && !kind->unit.empty() ? " " + kind->unit : std::string();
-      s.placement.placed.insert_or_assign(in->symbol, unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
+      s.placement.placed.insert_or_assign(in->symbol,
+                                          unit.empty() ? InputValue::real(0.0) : InputValue::text("0" + unit));
       s.placement.said_zero.insert(in->symbol);
       std::string written;
       for (std::size_t p = said.first; p < said.first + said.count; ++p)

@@ -227,8 +227,8 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
   }
   if (inputs.size() >= 2) {
     const std::string* written = value->as_text();
-    s.reading.notes.push_back(symbols + (written ? *written : s.subject.tokens[i + 2].text) + ": the question gives one " +
-                              name.text + " for both parts");
+    s.reading.notes.push_back(symbols + (written ? *written : s.subject.tokens[i + 2].text) +
+                              ": the question gives one " + name.text + " for both parts");
   }
   s.placement.used[i] = s.placement.used[i + 1] = s.placement.used[i + 2] = true;
   return true;
@@ -269,7 +269,8 @@ std::optional<WrittenValue> written_instead(const FitState& s, std::size_t i, st
   if (!mark && (t.kind != TokenKind::Word || !by_equals)) return std::nullopt;
   WrittenValue written{t.text, v};
   // a mark repeated ("...", "--") is written as one
-  for (std::size_t k = v + 1; mark && k < s.subject.tokens.size() && s.subject.tokens[k].text == t.text && !s.subject.tokens[k].space_before;
+  for (std::size_t k = v + 1;
+       mark && k < s.subject.tokens.size() && s.subject.tokens[k].text == t.text && !s.subject.tokens[k].space_before;
        ++k)
     written.text += t.text, written.last = k;
   if (malformed_number(t))  // "L = 2..5 m": its unit is part of what was written
@@ -280,7 +281,8 @@ std::optional<WrittenValue> written_instead(const FitState& s, std::size_t i, st
     const Token& next = s.subject.tokens[k];
     if (ends_written_value(next) || next.kind == TokenKind::Number || next.kind == TokenKind::List) break;
     if (next.kind == TokenKind::Word && in_word_list(next.lower, CONNECTOR_WORDS)) break;
-    if (k + 1 < s.subject.tokens.size() && (s.subject.tokens[k + 1].text == "=" || s.subject.tokens[k + 1].text == ":")) break;
+    if (k + 1 < s.subject.tokens.size() && (s.subject.tokens[k + 1].text == "=" || s.subject.tokens[k + 1].text == ":"))
+      break;
     written.text += (next.space_before ? " " : "") + next.text;
     written.last = k;
   }
@@ -573,7 +575,8 @@ void read_symbol_values(FitState& s) {
   const std::vector<bool> by_relation = s.placement.used;  // values read with another by a relation
   for (std::size_t i = 0; i + 2 < n; ++i) {
     const Token& name = s.subject.tokens[i];
-    if (name.kind != TokenKind::Word || (s.subject.tokens[i + 1].text != "=" && s.subject.tokens[i + 1].text != ":")) continue;
+    if (name.kind != TokenKind::Word || (s.subject.tokens[i + 1].text != "=" && s.subject.tokens[i + 1].text != ":"))
+      continue;
     if (by_relation[i + 2]) continue;
     const SymbolMatch match = input_by_symbol(s.subject.index, s.subject.procedure, name);
     const InputSpec* in = match.input;
@@ -618,7 +621,8 @@ void read_symbol_values(FitState& s) {
       } else if (auto written = anothers_not_a_number(s, name, i)) {
         for (std::size_t k = i; k <= written->last; ++k) s.placement.used[k] = true;
         ++s.reading.unread;
-        s.reading.unplaced.push_back({name.text + " = " + written->text + ", which " + no_number_said(s.subject.tokens[i + 2]), {}});
+        s.reading.unplaced.push_back(
+            {name.text + " = " + written->text + ", which " + no_number_said(s.subject.tokens[i + 2]), {}});
       }
       continue;
     }
@@ -644,7 +648,8 @@ void read_symbol_values(FitState& s) {
     if (s.placement.placed.contains(in->symbol)) add_problem(s, in->symbol + " is given twice");
     if (usual_letter) {
       std::string written = s.subject.tokens[v].text;
-      for (std::size_t k = v + 1; k <= v + unit_tokens_after(s.subject.tokens, v); ++k) written += " " + s.subject.tokens[k].text;
+      for (std::size_t k = v + 1; k <= v + unit_tokens_after(s.subject.tokens, v); ++k)
+        written += " " + s.subject.tokens[k].text;
       s.reading.notes.push_back(in->symbol + " = " + written + ": the question writes it as " + name.text);
     }
     place(s, *in, std::move(*value), v);

@@ -37,7 +37,8 @@ const InputSpec* nominal_diameter_input(const FitState& s) {
   const InputSpec* found = nullptr;
   for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
     const WordSet words = word_set(index_words(in->meaning));
-    if (!words.contains(s.subject.index.words.measures.diameter) || !measured_dimension(s.subject.model, in->kind)) continue;
+    if (!words.contains(s.subject.index.words.measures.diameter) || !measured_dimension(s.subject.model, in->kind))
+      continue;
     if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return threads.inputs.contains(w); }))
       continue;
     if (found) return nullptr;
@@ -66,8 +67,9 @@ void read_thread_sizes(FitState& s) {
     s.placement.used[i] = true;
     std::string written = s.subject.tokens[i].text;
     // "M10x1.5": the pitch's decimals are cut off as a number of their own
-    if (i + 1 < s.subject.tokens.size() && !s.subject.tokens[i + 1].space_before && s.subject.tokens[i + 1].kind == TokenKind::Number &&
-        s.subject.tokens[i + 1].text.starts_with(".") && written.find_first_of("xX") != std::string::npos) {
+    if (i + 1 < s.subject.tokens.size() && !s.subject.tokens[i + 1].space_before &&
+        s.subject.tokens[i + 1].kind == TokenKind::Number && s.subject.tokens[i + 1].text.starts_with(".") &&
+        written.find_first_of("xX") != std::string::npos) {
       written += s.subject.tokens[i + 1].text;
       s.placement.used[i + 1] = true;
     }

@@ -141,7 +141,8 @@ void take_wall_off_outer_sizes(FitState& s) {
     const auto size = written_quantity(placed->second);
     const InputSpec* wall = nullptr;
     for (const InputSpec& other : s.subject.procedure.inputs)
-      if (&other != in && other.kind == in->kind && says(other, m.wall) && s.placement.placed.contains(other.symbol)) wall = &other;
+      if (&other != in && other.kind == in->kind && says(other, m.wall) && s.placement.placed.contains(other.symbol))
+        wall = &other;
     const auto thickness = wall ? written_quantity(s.placement.placed.find(wall->symbol)->second) : std::nullopt;
     const std::vector<std::string> meaning = index_words(meaning_without_default(in->meaning));
     const bool diameter = std::find(meaning.begin(), meaning.end(), m.diameter) != meaning.end();

@@ -56,7 +56,8 @@ std::optional<MeasuredFrom> measured_from(const FitState& s, const TurningWords&
                                           const std::vector<std::string>& t, std::size_t value) {
   const auto unit = read_unit_after(s.subject.tokens, value);
   std::size_t p = value + 1 + (unit ? unit->tokens : 0);
-  for (std::size_t k = 0; k < kMaxFillers && p < t.size() && has_folded(s.subject.index.value_terms.forms.fillers, t[p]); ++k)
+  for (std::size_t k = 0;
+       k < kMaxFillers && p < t.size() && has_folded(s.subject.index.value_terms.forms.fillers, t[p]); ++k)
     ++p;
   const std::size_t first = p;
   double sign = 1.0;
@@ -98,7 +99,8 @@ void read_turning_points(FitState& s) {
     const std::string converted = x->with(angle);
     s.reading.notes.push_back(in.symbol + " = " + x->with(offset) + (from->sign > 0 ? " + " : " - ") +
                               x->with(x->si()) + " = " + converted + ": the question measures it " +
-                              text_of(s.subject.tokens, from->first, from->last) + ", " + in.symbol + " from " + own->name);
+                              text_of(s.subject.tokens, from->first, from->last) + ", " + in.symbol + " from " +
+                              own->name);
     placed->second = InputValue::text(converted);
   }
 }

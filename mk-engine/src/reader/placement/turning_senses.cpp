@@ -124,10 +124,12 @@ void refuse_loose_word(FitState& s, const SenseWord& word) {
     const auto own = input_sense(senses, in);
     if (!own || *own == word.other) continue;  // a word of the input's own sense says how it is measured
     const std::string measured = in.symbol + " is " + sense_name(senses, *own) + " positive";
-    if (const auto at = s.placement.value_at.find(in.symbol); s.placement.placed.contains(in.symbol) && at != s.placement.value_at.end()) {
-      leave_empty(s, in, "'" + text_of(s.subject.tokens, at->second, last_of_value(s.subject.tokens, at->second) + 1) + "' of " +
-                             in.symbol + ": the reader does not tie the word '" + written + "' to it, and " +
-                             measured + ", so its sign is not read");
+    if (const auto at = s.placement.value_at.find(in.symbol);
+        s.placement.placed.contains(in.symbol) && at != s.placement.value_at.end()) {
+      leave_empty(s, in,
+                  "'" + text_of(s.subject.tokens, at->second, last_of_value(s.subject.tokens, at->second) + 1) +
+                      "' of " + in.symbol + ": the reader does not tie the word '" + written + "' to it, and " +
+                      measured + ", so its sign is not read");
       continue;
     }
     const std::string why = "the reader does not tie the word '" + written + "' to a value of " + in.symbol +

@@ -43,7 +43,8 @@ std::size_t unknown_unit_span(const FitState& s, std::size_t v) {
   std::size_t end = v + 2;
   bool unknown = holds_unknown_unit(s.subject.index.words.unknown_units, t[v + 1].lower);
   while (end < t.size() && glues_unit(t[end]) && !(t[end].kind == TokenKind::Symbol && end + 1 == t.size())) {
-    if (t[end].kind == TokenKind::Word) unknown = unknown || holds_unknown_unit(s.subject.index.words.unknown_units, t[end].lower);
+    if (t[end].kind == TokenKind::Word)
+      unknown = unknown || holds_unknown_unit(s.subject.index.words.unknown_units, t[end].lower);
     ++end;
   }
   while (end > v + 2 && t[end - 1].kind == TokenKind::Symbol) --end;
@@ -89,7 +90,8 @@ void read_unknown_units(FitState& s) {
     if (t[p].kind != TokenKind::Word || t[p].lower != "in" || (p > 0 && t[p - 1].kind == TokenKind::Number)) continue;
     const Token& unit = t[p + 1];
     const bool closes = p + 2 == t.size() || t[p + 2].kind == TokenKind::Symbol;
-    if (unit.kind != TokenKind::Word || !closes || !holds_unknown_unit(s.subject.index.words.unknown_units, unit.lower)) continue;
+    if (unit.kind != TokenKind::Word || !closes || !holds_unknown_unit(s.subject.index.words.unknown_units, unit.lower))
+      continue;
     if (said.insert(unit.text).second) add_problem(s, "unknown unit: " + unit.text);
   }
 }

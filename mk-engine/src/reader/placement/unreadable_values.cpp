@@ -72,14 +72,15 @@ bool ends_its_clause(const std::vector<Token>& t, std::size_t end) {
 // The first token of the name written before the non-number at `at`, past "=", ":" or "is".
 std::size_t name_start(const FitState& s, std::size_t at) {
   std::size_t p = at;
-  while (p > 0 &&
-         (is_mark(s.subject.tokens[p - 1], "=") || is_mark(s.subject.tokens[p - 1], ":") ||
-          (s.subject.tokens[p - 1].kind == TokenKind::Word && in_word_list(s.subject.tokens[p - 1].lower, UNKNOWN_VALUE_LINKS))))
+  while (p > 0 && (is_mark(s.subject.tokens[p - 1], "=") || is_mark(s.subject.tokens[p - 1], ":") ||
+                   (s.subject.tokens[p - 1].kind == TokenKind::Word &&
+                    in_word_list(s.subject.tokens[p - 1].lower, UNKNOWN_VALUE_LINKS))))
     --p;
   const std::size_t end = p;
   // "60 mm diameter carrying a torque of ...": a word right after another value is that value's own
-  while (p > 0 && end - p < kMaxNameWords && s.subject.tokens[p - 1].kind == TokenKind::Word && !s.placement.used[p - 1] &&
-         s.subject.tokens[p - 1].lower != "and" && !(p >= 2 && ends_a_value(s.subject.tokens, p - 2)))
+  while (p > 0 && end - p < kMaxNameWords && s.subject.tokens[p - 1].kind == TokenKind::Word &&
+         !s.placement.used[p - 1] && s.subject.tokens[p - 1].lower != "and" &&
+         !(p >= 2 && ends_a_value(s.subject.tokens, p - 2)))
     --p;
   while (p < end && in_word_list(s.subject.tokens[p].lower, ARTICLE_WORDS)) ++p;
   return p;
@@ -94,7 +95,8 @@ std::vector<const InputSpec*> inputs_named(const FitState& s, std::size_t first,
   std::size_t most = 0;
   for (const InputSpec& in : s.subject.procedure.inputs) {
     // "diameter unknown" names the diameters of a list input as well
-    if (!(is_number_input(in) || is_list_input(in)) || s.placement.placed.contains(in.symbol) || s.placement.refused.contains(in.symbol))
+    if (!(is_number_input(in) || is_list_input(in)) || s.placement.placed.contains(in.symbol) ||
+        s.placement.refused.contains(in.symbol))
       continue;
     // "radial interference (shaft radius minus hub bore radius)" is named by "radial interference",
     // not by "bore radius"
@@ -122,7 +124,8 @@ void read_grouped_digits(FitState& s, std::size_t k) {
   UnplacedValue value{"'" + text_of(s.subject.tokens, k, end) + "' could be one number or several", {}};
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
-    if (unit && dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
+    if (unit && dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol))
+      value.could_be.push_back(in.symbol);
   }
   if (value.could_be.size() == 1) s.placement.refused.insert(value.could_be.front());
   for (std::size_t p = k; p < end; ++p) s.placement.used[p] = true;
@@ -151,8 +154,8 @@ std::optional<std::size_t> quantity_words_before(const FitState& s, std::size_t 
     first = p;
   }
   // "and five or six kN": a joining word does not begin the quantity, but "a few" does
-  while (first && *first < last && !states_a_quantity(s.subject.tokens[*first]) && s.subject.tokens[*first].lower != "a" &&
-         s.subject.tokens[*first].lower != "an")
+  while (first && *first < last && !states_a_quantity(s.subject.tokens[*first]) &&
+         s.subject.tokens[*first].lower != "a" && s.subject.tokens[*first].lower != "an")
     ++*first;
   return quantity ? first : std::nullopt;
 }
@@ -206,7 +209,8 @@ void read_unreadable_worded_values(FitState& s) {
     const auto unit = unit_after_words(s.subject.tokens, k);
     if (!unit) continue;
     const auto first = quantity_words_before(s, k);
-    if (!first || counts_parts(s.subject.tokens, *first, k + 1) || wants_a_scaled_unit(s.subject.tokens, *first)) continue;
+    if (!first || counts_parts(s.subject.tokens, *first, k + 1) || wants_a_scaled_unit(s.subject.tokens, *first))
+      continue;
     const std::size_t last = k + unit->tokens;
     UnplacedValue value{"'" + text_of(s.subject.tokens, *first, last + 1) + "' could not be read as a value", {}};
     for (const InputSpec& in : s.subject.procedure.inputs) {

@@ -128,7 +128,8 @@ bool is_plain_count(const FitState& s, const InputSpec& in) {
 
 bool says_nothing_of_quantity(const FitState& s, const std::string& word, const InputSpec* in) {
   const ModelWords& words = s.subject.index.words;
-  if (s.subject.texts.name_word_set.contains(word) || s.subject.texts.part_nouns.contains(word) || s.asked.noun_words.contains(word))
+  if (s.subject.texts.name_word_set.contains(word) || s.subject.texts.part_nouns.contains(word) ||
+      s.asked.noun_words.contains(word))
     return true;
   if (words.neutral.contains(word) || words.verbs.contains(word) || is_times_sign(word) ||
       num::starts_with_number_word(word) || is_thread_name(words, word))
@@ -156,8 +157,10 @@ bool names_a_size_at_a_point(const FitState& s, const WordPiece& piece, const Wo
 bool abbreviates_own_words(const FitState& s, const std::string& word, const WordSet& own) {
   const ModelWords& words = s.subject.index.words;
   return std::ranges::any_of(words.abbreviations, [&](const Abbreviation& a) {
-    return (a.written == word || fold_word(a.written) == word) && std::ranges::all_of(a.words, [&](const std::string& w) {
-             return has_word_form(words, own, fold_word(w)) || has_word_form(words, s.subject.texts.name_word_set, fold_word(w));
+    return (a.written == word || fold_word(a.written) == word) &&
+           std::ranges::all_of(a.words, [&](const std::string& w) {
+             return has_word_form(words, own, fold_word(w)) ||
+                    has_word_form(words, s.subject.texts.name_word_set, fold_word(w));
            });
   });
 }
@@ -174,7 +177,8 @@ bool inner_for_outer(const MeasureWords& m, const std::string& word, const WordS
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
-  if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own)) return false;
+  if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own))
+    return false;
   if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
       says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
@@ -270,10 +274,13 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
     if (piece.token > value || !s.asked.noun_words.contains(piece.word) || first < value)
       first = std::min(first, piece.token), last = std::max(last, piece.token);
   // "6 kN (factored)": a remark's closing mark goes with it
-  const auto opens_remark = [&](std::size_t p) { return s.subject.tokens[p].kind == TokenKind::Symbol && s.subject.tokens[p].text == "("; };
+  const auto opens_remark = [&](std::size_t p) {
+    return s.subject.tokens[p].kind == TokenKind::Symbol && s.subject.tokens[p].text == "(";
+  };
   bool opened = false;
   for (std::size_t p = value + 1; p <= last && p < s.subject.tokens.size(); ++p) opened = opened || opens_remark(p);
-  if (opened && last + 1 < s.subject.tokens.size() && s.subject.tokens[last + 1].kind == TokenKind::Symbol && s.subject.tokens[last + 1].text == ")")
+  if (opened && last + 1 < s.subject.tokens.size() && s.subject.tokens[last + 1].kind == TokenKind::Symbol &&
+      s.subject.tokens[last + 1].text == ")")
     ++last;
   return text_of(s.subject.tokens, first, last + 1);
 }
@@ -282,7 +289,8 @@ std::string word_not_read(const FitState& s, std::size_t value, std::size_t span
                           const std::string& named) {
   std::string written = s.subject.tokens[word.token].text;
   if (word.token + 1 < s.subject.tokens.size() && s.subject.tokens[word.token + 1].kind == TokenKind::Symbol &&
-      !s.subject.tokens[word.token + 1].space_before && (s.subject.tokens[word.token + 1].text == "'" || s.subject.tokens[word.token + 1].text == "\u2032"))
+      !s.subject.tokens[word.token + 1].space_before &&
+      (s.subject.tokens[word.token + 1].text == "'" || s.subject.tokens[word.token + 1].text == "\u2032"))
     written += s.subject.tokens[word.token + 1].text;
   return "'" + quoted_with_own_words(s, value, span) + "': '" + written + "' is no word of " + named;
 }

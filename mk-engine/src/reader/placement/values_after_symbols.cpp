@@ -31,14 +31,19 @@ bool could_be_a_word(const Token& name) {
 void read_values_after_other_symbols(FitState& s) {
   for (std::size_t i = 0; i + 1 < s.subject.tokens.size(); ++i) {
     const Token& name = s.subject.tokens[i];
-    if (name.kind != TokenKind::Word || s.placement.used[i] || s.placement.used[i + 1] || s.subject.tokens[i + 1].kind != TokenKind::Number) continue;
+    if (name.kind != TokenKind::Word || s.placement.used[i] || s.placement.used[i + 1] ||
+        s.subject.tokens[i + 1].kind != TokenKind::Number)
+      continue;
     if (text::count_chars(name.text) < 2 || could_be_a_word(name) || is_greek_letter_name(name.lower) ||
         is_stop_word(name.lower) || !s.subject.index.number_symbols.contains(name.lower))
       continue;
     const SymbolMatch match = input_by_symbol(s.subject.index, s.subject.procedure, name);
-    if (match.input || !match.case_blind.empty() || find_by(s.subject.procedure.outputs, &OutputSpec::symbol, name.text)) continue;
+    if (match.input || !match.case_blind.empty() ||
+        find_by(s.subject.procedure.outputs, &OutputSpec::symbol, name.text))
+      continue;
     if (input_by_sized_symbol(s, name)) continue;
-    if (std::ranges::any_of(s.subject.index.words.stated_symbols, [&](const Abbreviation& a) { return a.written == name.text; }))
+    if (std::ranges::any_of(s.subject.index.words.stated_symbols,
+                            [&](const Abbreviation& a) { return a.written == name.text; }))
       continue;
     const std::size_t v = i + 1;
     for (std::size_t k = i; k <= v + unit_tokens_after(s.subject.tokens, v); ++k) s.placement.used[k] = true;
@@ -59,7 +64,8 @@ void read_values_after_own_symbols(FitState& s) {
     const bool cased_apart = std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& other) {
       return &other != in && text::to_lower(other.symbol) == name.lower;
     });
-    const bool of = s.subject.tokens[i + 1].lower == "of" && i + 2 < s.subject.tokens.size() && !s.placement.used[i + 2];
+    const bool of =
+        s.subject.tokens[i + 1].lower == "of" && i + 2 < s.subject.tokens.size() && !s.placement.used[i + 2];
     const std::size_t v = of ? i + 2 : i + 1;
     if (s.subject.tokens[v].kind != TokenKind::Number || !(of || cased_apart)) continue;
     auto value = value_against_symbol(s, *in, v);
