@@ -7,7 +7,7 @@
 namespace me {
 namespace {
 
-OnceRecord<mk::ask::SharedIndex>& record() {
+OnceRecord<mk::ask::SharedIndex>& index_record() {
   static OnceRecord<mk::ask::SharedIndex> r;  // constant-initialised, never destroyed in use
   return r;
 }
@@ -15,7 +15,7 @@ OnceRecord<mk::ask::SharedIndex>& record() {
 }  // namespace
 
 const mk::ask::QuestionIndex& get_question_index() {
-  return *record().get([] { return mk::ask::question_index(get_model()); });
+  return *index_record().get([] { return mk::ask::question_index(get_model()); });
 }
 
 }  // namespace me
