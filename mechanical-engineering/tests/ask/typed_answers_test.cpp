@@ -74,6 +74,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        32.5949},  // 16 T / (pi d^3) with T = 800 N m
       {"Spur gears N1=18 N2=54 m=5mm φ=20°: contact ratio?", "spur_gear_contact_ratio",
        1.64876},  // (26.682 + 59.218 - 180 sin 20) / (pi 5 cos 20)
+      // the radius a result is taken at by default is the bore's
+      {"Thick cylinder, inner radius 50 mm, outer 90 mm, internal pressure 60 MPa, no external pressure. Radial "
+       "stress at the bore?",
+       "thick_walled_cylinder", -60.0},  // sr(a) = -pi
       // "reach" says how the value is got, not which value it is
       {"Tightening torque needed for an M16 bolt to reach a preload of 60 kN if K = 0.2?", "bolt_preload_torque",
        192.0},  // K F d = 0.2 * 60 kN * 16 mm
@@ -943,6 +947,14 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
       {"Helical compression spring with squared and ground ends: d = 5 mm, D = 40 mm, 12 total coils, G = 80 GPa, "
        "F = 200 N. Rate?",
        "NEEDS_INPUT", "helical_compression_spring", "('12 total coils': 'total' is no word of the number of active coils Na)"},
+      // a result taken at a radius the question does not give is the bore's: asked elsewhere, refused
+      {"Thick cylinder, inner radius 50 mm, outer 90 mm, internal pressure 60 MPa, no external pressure. Radial "
+       "stress at the outer surface?",
+       "UNRECOGNIZED_FORMAT", "thick_walled_cylinder",
+       "the question asks for the result at 'outer surface', and sr_MPa is at r, which the question gives no value"},
+      {"Thick cylinder, inner radius 50 mm, outer 90 mm, internal pressure 60 MPa, no external pressure. Radial "
+       "stress at mid-wall?",
+       "UNRECOGNIZED_FORMAT", "thick_walled_cylinder", "and sr_MPa is at r, which the question gives no value"},
       // the load is read, and the refusal names only the value it could not place
       {"Cantilever 1 m, end load 1 kN, E 200 GPa, J = 2e-6 m^4. Tip deflection?", "NEEDS_INPUT",
        "cantilever_point_load", "('J = 2e-6 m^4': 'J' is no word of the second moment of area I), so no value is read for I)."},

@@ -48,6 +48,30 @@ bool holds_the_middle(const PointWords& pw, const WordSet& words) {
     if (words.contains(first) && words.contains(second)) return true;
   return false;
 }
+// "radial stress at r, MPa": the optional input the result's meaning says it is taken at, when the
+// question gives it no value; none otherwise.
+const InputSpec* unread_position(const FitState& s, const OutputSpec& out) {
+  const std::vector<Token>& meaning = s.subject.texts.of(s.subject.procedure, out).meaning;
+  for (std::size_t i = 0; i + 1 < meaning.size(); ++i) {
+    if (meaning[i].lower != "at") continue;
+    for (const InputSpec& in : s.subject.procedure.inputs)
+      if (!in.required && in.symbol == meaning[i + 1].text &&
+          std::ranges::none_of(s.reading.inputs, [&](const auto& given) { return given.first == in.symbol; }))
+        return &in;
+  }
+  return nullptr;
+}
+
+// "in a thick cylinder": a place of words all of the capability's name says what the result is of,
+// not where on it.
+bool names_the_object(const FitState& s, const std::vector<std::string>& place) {
+  const WordSet& name = s.subject.texts.name_word_set;
+  return std::ranges::all_of(place, [&](const std::string& w) {
+    return name.contains(w) || std::ranges::all_of(split_pieces(w, '-'), [&](std::string_view piece) {
+             return name.contains(fold_word(piece));
+           });
+  });
+}
 }  // namespace
 
 
@@ -56,10 +80,27 @@ void check_asked_place(FitState& s) {
   // several results named alike ("the deflection") are answered by the one the answer leads with
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
-  if (!out || !span_input(s)) return;
+  if (!out) return;
   std::vector<std::string> place = asked_place_words(s.subject.index.words, asked_clause(s));
   std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood
   if (place.empty()) return;
+  // "the radial stress at the outer surface" or "at mid-wall" of a result at r, which the question
+  // does not give: the answer would be at r's default (the bore), so the place asked must be it
+  const MeasureWords& m = s.subject.index.words.measures;
+  if (const InputSpec* at = unread_position(s, *out); at && !names_the_object(s, place)) {
+    const std::vector<std::string> default_words = index_words(at->meaning);
+    const int asked_side = output_side(m, place);
+    const bool at_default = asked_side != 0 ? asked_side == output_side(m, default_words)
+                                            : std::ranges::any_of(place, [&](const std::string& w) {
+                                                return std::ranges::find(default_words, w) != default_words.end();
+                                              });
+    if (!at_default) {
+      s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") + "', and " +
+                                   out->symbol + " is at " + at->symbol + ", which the question gives no value");
+      return;
+    }
+  }
+  if (!span_input(s)) return;
   const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
   const bool middle = names_the_middle(pw, place);
   const std::string load = load_noun_in(s.subject.index.words, place);  // "the shear just right of the first load"
