@@ -69,10 +69,11 @@ void read_signed_values(FitState& s) {
   const ExtremeWords& words = s.subject.index.value_terms.extremes;
   if (words.negative.empty() || words.positive.empty()) return;
   bool says_negative = false;
-  for (std::size_t k = 0; k < s.subject.tokens.size() && !says_negative; ++k)  // by the pieces read once per question
-    says_negative = k < s.subject.phrases.pieces.size() ? s.subject.tokens[k].kind == TokenKind::Word &&
-                                                      names_one_of(s.subject.phrases.pieces[k], words.negative)
-                                                : names_one_of(s.subject.tokens[k], words.negative);
+  const std::vector<Token>& t = s.subject.tokens;
+  const std::vector<std::vector<std::string>>& pieces = s.subject.phrases.pieces;  // read once per question
+  for (std::size_t k = 0; k < t.size() && !says_negative; ++k)
+    says_negative = k < pieces.size() ? t[k].kind == TokenKind::Word && names_one_of(pieces[k], words.negative)
+                                      : names_one_of(t[k], words.negative);
   if (!says_negative) return;
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed.find(in.symbol);
