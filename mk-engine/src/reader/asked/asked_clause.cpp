@@ -26,7 +26,7 @@ bool is_mark(const Token& t, const auto& marks) { return t.kind == TokenKind::Sy
 // Whether the word at `i` ends a clause: one of its marks, or a dash with space on both sides
 // ("load 200 N - deflection?", an em dash as typed).
 bool ends_clause(const std::vector<Token>& words, std::size_t i) {
-  if (is_mark(words[i], CLAUSE_END_MARKS)) return true;
+  if (is_mark(words[i], CLAUSE_END_MARKS) || is_arrow_end(words, i)) return true;
   return words[i].kind == TokenKind::Symbol && words[i].text == "-" && words[i].space_before && i + 1 < words.size() &&
          words[i + 1].space_before;
 }

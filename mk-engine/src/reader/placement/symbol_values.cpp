@@ -45,8 +45,10 @@ SymbolMatch input_by_symbol(const QuestionIndex& index, const Procedure& p, cons
   if (m.case_blind.size() == 1) m.input = m.case_blind[0];
   if (m.input || !m.case_blind.empty()) return m;
   // "σx", "τ_xy", "ω": the symbol as the page typesets it; "p_i", "N_a": its subscript written
-  // after "_". Only an input spelt exactly so: "σy" is the stress sy, never the strength Sy.
-  std::vector<std::string> spellings = greek_symbol_spellings(name.lower);
+  // after "_". Only an input spelt exactly so: "σy" is the stress sy, never the strength Sy. A
+  // subscript keeps its case first ("sigma_A" is sA).
+  std::vector<std::string> spellings = greek_symbol_spellings(name.text);
+  for (std::string& spelt : greek_symbol_spellings(name.lower)) spellings.push_back(std::move(spelt));
   if (name.text.find('_') != std::string::npos) spellings.push_back(without_char(name.text, '_'));
   for (const std::string& spelt : spellings)
     if (const InputSpec* in = find_by(p.inputs, &InputSpec::symbol, spelt)) {

@@ -55,6 +55,9 @@ Chars normalise(std::string_view text) {
       case 0x201C: case 0x201D: out.push_back('"'); break;
       case 0x2264: out.push_back('<'); out.push_back('='); break;
       case 0x2265: out.push_back('>'); out.push_back('='); break;
+      // An arrow from the data to what is asked ("→", "⇒", "=>") is written as "->".
+      case 0x2192: case 0x21D2: out.push_back('-'); out.push_back('>'); break;
+      case '>': if (!out.empty() && out.back() == '=') out.back() = '-'; out.push_back('>'); break;
       default: out.push_back(c);
     }
   }

@@ -141,7 +141,7 @@ std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) 
     }
   }
   if (c == 0 || c == q - 1 || tokens[c - 1].kind != TokenKind::Symbol) return std::nullopt;
-  if (!in_word_list(tokens[c - 1].text, CLAUSE_MARKS)) return std::nullopt;
+  if (!in_word_list(tokens[c - 1].text, CLAUSE_MARKS) && !is_arrow_end(tokens, c - 1)) return std::nullopt;
   return c;
 }
 
@@ -203,6 +203,11 @@ std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>&
       break;
     }
   return {verb, end};
+}
+
+bool is_arrow_end(const std::vector<Token>& tokens, std::size_t i) {
+  return tokens[i].kind == TokenKind::Symbol && tokens[i].text == ">" && i > 0 && !tokens[i].space_before &&
+         tokens[i - 1].text == "-";
 }
 
 bool is_sentence_end(const Token& t) {

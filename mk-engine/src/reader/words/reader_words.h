@@ -57,6 +57,9 @@ std::vector<std::string> folded_head(const std::vector<Token>& tokens);
 // sentence end).
 // Whether the token ends a sentence (".", "?", "!", ";").
 bool is_sentence_end(const Token& token);
+// Whether the token at `i` ends an arrow ("->", which "=>" and "→" are read as) that leads from a question's data to
+// what it asks ("wall 5 mm -> hoop stress?").
+bool is_arrow_end(const std::vector<Token>& tokens, std::size_t i);
 
 std::pair<std::size_t, std::size_t> find_question_verb(const std::vector<Token>& tokens);
 
