@@ -1020,6 +1020,10 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
   const std::string bar =
       "Bar fixed at both ends with P = 40 kN at the step, L1 = 0.5 m, A1 = 800 mm^2, E1 = 200 GPa, L2 = 0.3 m, "
       "A2 = 400 mm^2, E2 = 100 GPa. ";
+  const std::string stepped =
+      "Stepped shaft, lengths 300 mm and 200 mm, diameters 40 mm and 30 mm, T = 500 N*m, G = 80 GPa. ";
+  const std::string cylinder =
+      "Thick cylinder, internal pressure 70 MPa, no external pressure, a = 60 mm, b = 100 mm. ";
   const struct {
     std::string question;
     const char* target;
@@ -1039,6 +1043,11 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {bar + "Stress in the second segment?", "stress2_MPa", -29.4117647059},
       {bar + "Stress in the right portion?", "stress2_MPa", -29.4117647059},
       {bar + "Stress in part 1?", "stress1_MPa", 35.2941176471},
+      // a part named by its size is the part the result's own words name: tau = 16 T / (pi d^3), d = 30 mm
+      {stepped + "Max shear stress in the narrowest segment?", "tau_max_MPa", 94.3140403508},
+      // the side said, in whichever word: 2 pi a^2 / (b^2 - a^2)
+      {cylinder + "Hoop stress on the outside?", "st_outer_MPa", 78.75},
+      {cylinder + "Hoop stress at the outside surface?", "st_outer_MPa", 78.75},
   };
   for (const auto& row : solved) {
     SCOPED_TRACE(row.question);
@@ -1072,6 +1081,14 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {"Stepped shaft: segment 1 is 250 mm long and 45 mm in diameter, segment 2 is 150 mm long and 35 mm in "
        "diameter; torque 400 N m, G = 80 GPa. What is the twist of segment 2 alone?",
        "the asked 'segment 2' is not where twist_deg"},
+      // the whole shaft's twist is no segment's, however the segment is named
+      {stepped + "Angle of twist of the first segment?", "the asked 'first segment' is not where twist_deg"},
+      {stepped + "What is the angle of twist of the 40 mm segment?",
+       "the asked '40 mm segment' is not where twist_deg"},
+      // the largest stress is the thinnest segment's
+      {stepped + "Shear stress in the thicker segment?", "the asked 'thicker segment' is not where tau_max_MPa"},
+      {cylinder + "Max shear stress at the outside surface?",
+       "tau_max_inner_MPa (maximum shear stress at the bore, MPa) is on the other side"},
   };
   for (const auto& row : refused) {
     SCOPED_TRACE(row.question);
@@ -1079,6 +1096,52 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
     EXPECT_NE(response_field(r, "outcome"), "SOLVED");
     EXPECT_EQ(r.find("answer"), nullptr);
     EXPECT_NE(response_field(r, "message").find(row.says), std::string::npos) << response_field(r, "message");
+  }
+}
+
+// A pressure said of another place than the input's ("contact", "interface", "on its outside") is
+// not the internal pressure; an arrow leads to what is asked; a symbol keeps its subscript's case.
+TEST(TypedAnswers, AValueSaidOfAnotherPlaceIsNotTheInputs) {
+  const std::string vessel = "Thin cylinder r = 500 mm, t = 10 mm, ";
+  const struct {
+    std::string question;
+    const char* says;
+  } refused[] = {
+      {vessel + "contact pressure 4 MPa. Hoop stress?", "'contact' is no word of the internal gauge pressure p"},
+      {vessel + "interface pressure 4 MPa. Hoop stress?", "'interface' is no word of the internal gauge pressure p"},
+      {"A steel band shrunk onto a thin cylinder (r = 500 mm, t = 10 mm) presses on it with 4 MPa on its outside. "
+       "Hoop stress?",
+       "could not be placed (4 MPa)"},
+      {vessel + "4 MPa pressure acting on the outside surface. Hoop stress?", "could not be placed (4 MPa)"},
+      // the arrow opens the asked words: the refusal names the unit, not "air receiver" as asked
+      {"air receiver, 150 psia, inner radius 12 in, wall 0.25 in -> hoop stress?", "unknown unit: psia"},
+  };
+  for (const auto& row : refused) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_NE(response_field(r, "outcome"), "SOLVED");
+    EXPECT_NE(response_field(r, "message").find(row.says), std::string::npos) << response_field(r, "message");
+  }
+  const struct {
+    std::string question;
+    const char* target;
+    double value;
+  } solved[] = {
+      {vessel + "4 MPa pressure on the inside. Hoop stress?", "hoop_MPa", 200.0},  // p r / t
+      {"thin cylinder, 1.2 MPa, inner radius 300 mm, wall 6 mm -> hoop stress?", "hoop_MPa", 60.0},
+      {"thin cylinder, 1.2 MPa, inner radius 300 mm, wall 6 mm => hoop stress?", "hoop_MPa", 60.0},
+      {"thin cylinder, 1.2 MPa, inner radius 300 mm, wall 6 mm \u2192 hoop stress?", "hoop_MPa", 60.0},
+      // 1 / n = sA / Sut - sB / Suc = 90 / 200 + 150 / 650
+      {"Coulomb-Mohr for a cast iron: sigma_A = 90 MPa, sigma_B = -150 MPa, Sut = 200 MPa, Suc = 650 MPa. Safety "
+       "factor?",
+       "n_coulomb_mohr", 1.46892655367},
+  };
+  for (const auto& row : solved) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
+    EXPECT_EQ(response_field(r, "target"), row.target);
+    EXPECT_NEAR(answer_value(r), row.value, 1e-9 * row.value);
   }
 }
 

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "asked/asked_output.h"
+#include "placement/context_words.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
 #include "placement/positions.h"
 #include "placement/segments.h"
 #include "util/find.h"
 #include "util/join.h"
+#include "words/reader_english.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -47,6 +49,36 @@ bool member_in_parts(const SegmentWords& segments, const Procedure& p) {
   return std::ranges::any_of(p.inputs, [&](const InputSpec& in) { return names_a_part_noun(segments, in.meaning); });
 }
 
+// Whether the capability's member is made of parts listed one by one ("segment lengths ... (a list)"),
+// so that a part may be asked by any of its qualities ("the 50 mm segment", "the thicker part").
+bool member_in_listed_parts(const SegmentWords& segments, const Procedure& p) {
+  return std::ranges::any_of(
+      p.inputs, [&](const InputSpec& in) { return is_list_input(in) && names_a_part_noun(segments, in.meaning); });
+}
+
+// Where the asked place names a part by its noun after words or a size of it ("the thicker segment",
+// "the 50 mm segment"): the noun's position, or `end`.
+std::size_t part_noun_in_place(const ModelWords& words, const std::vector<Token>& t, std::size_t i, std::size_t end) {
+  for (std::size_t k = i; k < end; ++k) {
+    if (t[k].kind == TokenKind::Word && is_part_noun(words.segments, t[k])) return k;
+    const bool qualifier = t[k].kind == TokenKind::Number ||
+                           (t[k].kind == TokenKind::Word && !in_word_list(bare_lower(t[k]), CONNECTOR_WORDS) &&
+                            !in_word_list(t[k].lower, PLACE_OPENERS));
+    if (!qualifier) break;
+  }
+  return end;
+}
+
+// The words a result's meaning says its part by, folded: "smallest" of "(smallest segment)",
+// "each" of "stress of each segment".
+WordSet part_qualifiers(const SegmentWords& segments, const std::string& meaning) {
+  WordSet said;
+  const std::vector<Token> t = tokenize(meaning);
+  for (std::size_t k = 1; k < t.size(); ++k)
+    if (t[k - 1].kind == TokenKind::Word && is_part_noun(segments, t[k])) said.insert(fold_word(t[k - 1].lower));
+  return said;
+}
+
 // The part each result's meaning names, in output order.
 std::vector<int> result_parts(const SegmentWords& segments, const Procedure& p) {
   std::vector<int> parts;
@@ -77,8 +109,20 @@ void check_asked_member_place(FitState& s) {
   const std::vector<Token>& t = asked_clause(s);
   // the first words of the place the asked result is said to be at: "the far end" of "... at the
   // far end?", not "both ends" of "... of a strut hinged at both ends"
-  auto [i, end] = asked_place_tokens(words, t);
-  while (i < end && t[i].kind == TokenKind::Word && is_stop_word(fold_word(bare_lower(t[i])))) ++i;
+  const std::pair<std::size_t, std::size_t> place = asked_place_tokens(words, t);
+  std::size_t i = place.first;
+  const std::size_t end = place.second;
+  const WordSet own = result_place_words(*out);
+  const auto skip_stop_words = [&] {
+    while (i < end && t[i].kind == TokenKind::Word && is_stop_word(fold_word(bare_lower(t[i])))) ++i;
+  };
+  skip_stop_words();
+  // "angle of twist of the second segment": the rest of the result's own name comes before its place
+  while (i + 1 < end && t[i].kind == TokenKind::Word && has_word_form(words, own, fold_word(bare_lower(t[i]))) &&
+         in_word_list(t[i + 1].lower, PLACE_OPENERS)) {
+    i += 2;
+    skip_stop_words();
+  }
   if (i >= end) return;
   // the parts the results' meanings name, read only once the asked words name a part or an end
   std::optional<std::vector<int>> named_parts;
@@ -87,12 +131,18 @@ void check_asked_member_place(FitState& s) {
     return *named_parts;
   };
   const auto any_part_named = [&] { return std::ranges::any_of(parts_named(), [](int part) { return part != 0; }); };
+  // the asked words as the question writes them, with the sizes the clause holds blanked ("50 mm")
+  const auto as_written = [&](std::size_t first, std::size_t last) {
+    const std::size_t at = s.asked.span.first;
+    if (at + last > s.subject.tokens.size()) return text_of(t, first, last);
+    return text_of(s.subject.tokens, at + first, at + last);
+  };
   const auto refuse = [&](std::size_t first, std::size_t last, const std::string& word, const std::string& what) {
-    s.reading.problems.push_back("the asked '" + text_of(t, first, last) + "': '" + word + "' names no " + what +
+    s.reading.problems.push_back("the asked '" + as_written(first, last) + "': '" + word + "' names no " + what +
                                  " of a result of this capability");
   };
   const auto elsewhere = [&](std::size_t first, std::size_t last) {
-    s.reading.problems.push_back("the asked '" + text_of(t, first, last) + "' is not where " + out->symbol + " (" +
+    s.reading.problems.push_back("the asked '" + as_written(first, last) + "' is not where " + out->symbol + " (" +
                                  out->meaning + ") is");
   };
   if (const PartNamed named = part_named_at(words.segments, t, i); named.part != 0) {
@@ -110,13 +160,32 @@ void check_asked_member_place(FitState& s) {
              words.segments.meaning_noun);
     return;
   }
+  if (member_in_listed_parts(words.segments, s.subject.procedure) && !any_part_named())
+    if (const std::size_t noun = part_noun_in_place(words, t, i, end); noun < end && noun > i) {
+      // a part asked by its qualities: only a result given for each part, or for the part its own
+      // words name ("largest shear stress (smallest segment)"), is that part's
+      const WordSet said = part_qualifiers(words.segments, out->meaning);
+      const auto names_that_part = [&](const Token& w) {
+        if (w.kind != TokenKind::Word) return false;
+        const std::string f = fold_word(bare_lower(w));
+        if (is_stop_word(w.lower) || has_word_form(words, said, f)) return true;
+        const auto alike = words.segments.sizes.find(f);
+        return alike != words.segments.sizes.end() &&
+               std::ranges::any_of(alike->second, [&](const std::string& a) { return said.contains(a); });
+      };
+      const bool each_part =
+          std::ranges::any_of(said, [](const std::string& w) { return in_word_list(w, ALL_OF_WORDS); });
+      const auto from = t.begin() + static_cast<std::ptrdiff_t>(i), to = t.begin() + static_cast<std::ptrdiff_t>(noun);
+      const bool that_part = !said.empty() && std::all_of(from, to, names_that_part);
+      if (!each_part && !that_part) elsewhere(i, noun + 1);
+      return;
+    }
   // a word and the noun of a part or an end after it: "the middle part", "the far end"
   if (i + 1 >= end || t[i].kind != TokenKind::Word || t[i + 1].kind != TokenKind::Word) return;
   const std::string noun = fold_word(bare_lower(t[i + 1]));
   const bool part_noun = is_part_noun(words.segments, t[i + 1]) && any_part_named();
   if (!part_noun && !is_end_noun(words, noun)) return;
   const std::string qualifier = fold_word(bare_lower(t[i]));
-  const WordSet own = result_place_words(*out);
   if (has_word_form(words, own, qualifier)) return;  // "the loaded section" of its rotation
   // "fixed at both ends", "on simple supports": the words say how the member is held, not where
   // the result is asked

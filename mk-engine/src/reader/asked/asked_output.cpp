@@ -211,6 +211,32 @@ Place with_end_labels(const PointWords& points, Place place, const std::vector<s
 
 // Outputs named equally, told apart by their symbol written whole, then by where the question
 // says the result is.
+// "the hoop stress at the outside": the result on the side said that the asked words name as
+// closely as the closest one ("hoop stress at r"), not one they name less ("at the bore" of a
+// radial stress).
+std::vector<std::string> on_the_side_said_as_closely(const ModelWords& words, const Procedure& p,
+                                                     std::vector<std::string> named,
+                                                     const std::vector<std::string>& terms, const WordSet& said) {
+  const std::vector<std::string> closest = closest_named(words, p, named, terms);
+  if (closest.empty()) return named;
+  const auto words_held = [&](const std::string& symbol) {
+    const OutputSpec* out = find_output(p, symbol);
+    const WordSet meaning = out ? word_set(index_words(out->meaning)) : WordSet{};
+    WordSet held;
+    for (const std::string& w : said)
+      if (has_word_form(words, meaning, w)) held.insert(w);
+    return held;
+  };
+  const WordSet closest_held = words_held(closest.front());
+  std::vector<std::string> as_close = named;
+  std::erase_if(as_close, [&](const std::string& symbol) {
+    const WordSet held = words_held(symbol);
+    return std::ranges::any_of(closest_held, [&](const std::string& w) { return !held.contains(w); });
+  });
+  std::vector<std::string> sided = on_the_side_said(words.measures, p, as_close, said);
+  return sided.size() < as_close.size() ? sided : named;
+}
+
 std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p, std::vector<std::string> named,
                                     const std::vector<std::string>& terms, const Place& place, OutputWordSets& sets) {
   if (named.size() < 2) return named;
@@ -219,6 +245,7 @@ std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p,
     WordSet said = place.words;
     said.insert(terms.begin(), terms.end());
     named = outside_unless_side_said(words.measures, p, std::move(named), said);
+    named = on_the_side_said_as_closely(words, p, std::move(named), terms, said);
   }
   return narrowed_by_place(words, p, std::move(named), with_end_labels(words.points, place, terms), sets);
 }
@@ -595,13 +622,35 @@ int output_side(const MeasureWords& m, const std::vector<std::string>& meaning_w
   return holds_one_of(meaning, m.inner) ? -1 : holds_one_of(meaning, m.outer) ? 1 : 0;
 }
 
+std::vector<std::string> on_the_side_said(const MeasureWords& m, const Procedure& p, std::vector<std::string> named,
+                                          const WordSet& said) {
+  const bool inner = holds_one_of(said, m.inner), outer = holds_one_of(said, m.outer);
+  if (named.size() < 2 || inner == outer) return named;
+  const int side = outer ? 1 : -1;
+  const auto on_side = [&](const std::string& symbol) {
+    const OutputSpec* out = find_output(p, symbol);
+    return out && output_side(m, *out) == side;
+  };
+  if (std::ranges::any_of(named, on_side)) std::erase_if(named, [&](const std::string& s) { return !on_side(s); });
+  return named;
+}
+
 std::vector<std::string> outside_unless_side_said(const MeasureWords& m, const Procedure& p,
                                                   std::vector<std::string> named, const WordSet& said) {
-  if (named.size() < 2 || says_a_side(m, said)) return named;
+  if (named.size() < 2) return named;
   const auto side_of = [&](const std::string& symbol) {
     const OutputSpec* out = find_output(p, symbol);
     return out ? output_side(m, *out) : 0;
   };
+  // "at the outside", "on the inside surface": the side said, whichever word says it; results on
+  // the other side are left out
+  const bool inner = holds_one_of(said, m.inner), outer = holds_one_of(said, m.outer);
+  if (inner != outer) {
+    const int side = outer ? 1 : -1;
+    std::erase_if(named, [&](const std::string& s) { return side_of(s) == -side; });
+    return named;
+  }
+  if (inner) return named;
   if (std::ranges::none_of(named, [&](const std::string& s) { return side_of(s) > 0; })) return named;
   std::erase_if(named, [&](const std::string& s) { return side_of(s) < 0; });
   return named;

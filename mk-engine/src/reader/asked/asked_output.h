@@ -101,8 +101,11 @@ bool says_a_side(const MeasureWords& measures, const WordSet& words);
 
 // "The shear stress at the surface": a body's surface said without its side is its outside. Of
 // results named alike, those on an inner side are left out while another is on an outer one,
-// unless the words `said` name a side.
+// unless the words `said` name a side; when they name one side, those on the other are left out.
 std::vector<std::string> outside_unless_side_said(const MeasureWords& measures, const Procedure& procedure,
                                                   std::vector<std::string> named, const WordSet& said);
+// "the hoop stress at the outside" of results named as closely: those on the side said, when any is.
+std::vector<std::string> on_the_side_said(const MeasureWords& measures, const Procedure& procedure,
+                                          std::vector<std::string> named, const WordSet& said);
 
 }  // namespace mk::ask

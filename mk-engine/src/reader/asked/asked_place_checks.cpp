@@ -100,6 +100,12 @@ void check_asked_place(FitState& s) {
       return;
     }
   }
+  // "the maximum shear stress at the outside surface" of a result at the bore
+  if (const int asked_side = output_side(m, place); asked_side != 0 && output_side(m, *out) == -asked_side) {
+    s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") + "', and " +
+                                 out->symbol + " (" + out->meaning + ") is on the other side");
+    return;
+  }
   if (!span_input(s)) return;
   const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
   const bool middle = names_the_middle(pw, place);

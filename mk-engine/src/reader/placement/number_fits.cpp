@@ -238,6 +238,38 @@ void drop_zeros_at_the_other_end(const FitState& s, const std::vector<FreeNumber
 }
 namespace {
 
+// The side of a body a word names by the words of the sides' symbols ("inside", "external"): 1 the
+// outer, -1 the inner, 0 neither.
+int side_of_word(const MeasureWords& m, const std::string& word) {
+  if (m.symbol_sides.size() != 2) return 0;
+  const auto names = [&](const std::vector<std::string>& side) { return std::ranges::find(side, word) != side.end(); };
+  return names(m.symbol_sides[1]) ? 1 : names(m.symbol_sides[0]) ? -1 : 0;
+}
+
+// "a pressure of 4 MPa on its outside" for the internal pressure: the value's words after it say it
+// acts on the other side of the body than the input's meaning.
+bool on_another_side(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  const MeasureWords& m = s.subject.index.words.measures;
+  int own = 0;
+  for (const std::string& w : s.subject.texts.of(s.subject.procedure, in).meaning_words)
+    if ((own = side_of_word(m, w)) != 0) break;
+  if (own == 0) return false;
+  // the place said right after the value and its noun: a verb ("acting"), "on" or "at", then the side
+  const auto& t = s.subject.tokens;
+  const ModelWords& words = s.subject.index.words;
+  const auto noun_or_verb = [&](const Token& w) {
+    const std::string folded = fold_word(bare_lower(w));
+    return w.kind == TokenKind::Word && (words.verbs.contains(folded) || input_words(s, in).contains(folded));
+  };
+  std::size_t p = f.token + 1 + (f.unit ? f.unit->tokens : 0);
+  while (p < t.size() && noun_or_verb(t[p])) ++p;
+  if (p >= t.size() || (t[p].lower != "on" && t[p].lower != "at")) return false;
+  for (++p; p < t.size() && t[p].kind == TokenKind::Word && is_stop_word(t[p].lower);) ++p;
+  if (p >= t.size() || t[p].kind != TokenKind::Word) return false;
+  const int said = side_of_word(m, fold_word(bare_lower(t[p])));
+  return said != 0 && said != own;
+}
+
 // "a ratio of 3", "a factor of 1.5": a plain number named by a head noun of a ratio or a factor
 // right before it is no value of an input whose meaning has no such noun (the teeth on a gear).
 bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const InputSpec& in) {
@@ -278,7 +310,8 @@ bool passes_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) {
 bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
          !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in) &&
-         !at_another_end(s, f, in) && !headed_as_another_ratio(s, f, in) && !spans_as_no_position(s, f, in);
+         !at_another_end(s, f, in) && !on_another_side(s, f, in) && !headed_as_another_ratio(s, f, in) &&
+         !spans_as_no_position(s, f, in);
 }
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {

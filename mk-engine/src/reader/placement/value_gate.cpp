@@ -126,7 +126,7 @@ bool is_plain_count(const FitState& s, const InputSpec& in) {
   return is_number_input(in) && !measured_dimension(s.subject.model, in.kind) && !stated_unit(in);
 }
 
-bool says_nothing_of_quantity(const FitState& s, const std::string& word, const InputSpec* in) {
+bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in) {
   const ModelWords& words = s.subject.index.words;
   if (s.subject.texts.name_word_set.contains(word) || s.subject.texts.part_nouns.contains(word) ||
       s.asked.noun_words.contains(word))
@@ -139,6 +139,15 @@ bool says_nothing_of_quantity(const FitState& s, const std::string& word, const 
       names_a_choice(s.subject.procedure, word))
     return true;
   return !(in && is_plain_count(s, *in)) && says_sharing(terms.shared, word);
+}
+
+// A word the model names alike with one that says nothing ("cylindrical" of the shape "cylinder",
+// "piston" of the slider) says nothing either; "contact" of "interface" names a quantity still.
+bool says_nothing_of_quantity(const FitState& s, const std::string& word, const InputSpec* in) {
+  if (says_nothing_of_word(s, word, in)) return true;
+  const auto same = s.subject.index.words.same.find(word);
+  return same != s.subject.index.words.same.end() &&
+         std::ranges::any_of(same->second, [&](const std::string& w) { return says_nothing_of_word(s, w, in); });
 }
 
 // "root diameter 10.1 mm": a word of a point right before a size's noun names another size of the

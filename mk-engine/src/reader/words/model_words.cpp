@@ -385,7 +385,7 @@ SupportWords support_words(const json::Value* s) {
 SegmentWords segment_words(const json::Value* s) {
   namespace k = word_keys::segments;
   return {listed_words(s, k::nouns), listed_words(s, k::first_words), listed_words(s, k::second_words),
-          text_at(s, k::meaning_noun)};
+          text_at(s, k::meaning_noun), same_words(text_rows(s, k::sizes))};
 }
 
 // Stand-ins keyed by the folded word, as the asked terms they are looked up with are folded.
@@ -524,12 +524,12 @@ void add_all_words(WordSet& out, const json::Value* part) {
 }
 
 // The parts of the model's words whose words place a value by where it is or what it is of.
-constexpr std::array<std::string_view, 16> kPlacingParts = {
+constexpr std::array<std::string_view, 15> kPlacingParts = {
     word_keys::points::group.name,         word_keys::member_ends::group.name,    word_keys::at_supports::group.name,
     word_keys::segments::group.name,       word_keys::loads::group.name,          word_keys::object_kinds.name,
     word_keys::fitted_parts::group.name,   word_keys::held_members::group.name,   word_keys::choice_nouns.name,
     word_keys::section_shapes.name,        word_keys::turning_points::group.name, word_keys::thread_starts::group.name,
-    word_keys::turns_of_an_angle::group.name, word_keys::plane_directions::group.name, word_keys::same.name,
+    word_keys::turns_of_an_angle::group.name, word_keys::plane_directions::group.name,
     word_keys::vibration::group.name};
 
 ModelWords read_model_words(const json::Value& terms) {
@@ -568,6 +568,9 @@ ModelWords read_model_words(const json::Value& terms) {
   for (const std::string& word : texts(words, word_keys::neutral)) out.neutral.insert(fold_word(word));
   for (const std::string& word : texts(words, word_keys::verbs)) out.verbs.insert(fold_word(word));
   for (std::string_view part : kPlacingParts) add_all_words(out.placing, words ? words->find(part) : nullptr);
+  // "interface pressure" is the pressure between fitted parts, which a fit's own name says: of any
+  // other capability's input it names another quantity
+  out.placing.erase(out.fits.interface);
   add_all_words(out.sizing, under(words, word_keys::measures::group));
   for (std::vector<std::string> row : text_rows(words, word_keys::stand_for)) {
     for (std::size_t k = 1; k < row.size(); ++k) row[k] = fold_word(row[k]);

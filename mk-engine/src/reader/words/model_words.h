@@ -226,6 +226,7 @@ struct SupportWords {
 struct SegmentWords {
   WordSet nouns, first, second;
   std::string meaning_noun;
+  WordMap<std::vector<std::string>> sizes;  // each size word and the words that name the same part
 };
 
 // How a question asks for a result in other words than the result's own. A stand-in is a word
