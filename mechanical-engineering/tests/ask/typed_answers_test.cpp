@@ -1100,7 +1100,8 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
 }
 
 // A pressure said of another place than the input's ("contact", "interface", "on its outside") is
-// not the internal pressure; an arrow leads to what is asked; a symbol keeps its subscript's case.
+// not the internal pressure; an arrow or a dash leads to what is asked; a symbol keeps its
+// subscript's case.
 TEST(TypedAnswers, AValueSaidOfAnotherPlaceIsNotTheInputs) {
   const std::string vessel = "Thin cylinder r = 500 mm, t = 10 mm, ";
   const struct {
@@ -1131,6 +1132,11 @@ TEST(TypedAnswers, AValueSaidOfAnotherPlaceIsNotTheInputs) {
       {"thin cylinder, 1.2 MPa, inner radius 300 mm, wall 6 mm -> hoop stress?", "hoop_MPa", 60.0},
       {"thin cylinder, 1.2 MPa, inner radius 300 mm, wall 6 mm => hoop stress?", "hoop_MPa", 60.0},
       {"thin cylinder, 1.2 MPa, inner radius 300 mm, wall 6 mm \u2192 hoop stress?", "hoop_MPa", 60.0},
+      // a dash typed as two hyphens closes the data as one dash does: P a b / L, 16 T / (pi d^3)
+      {"simply supported span 6 m, 18 kN point load 2 m from the left support, E = 200 GPa, I = 4.5e7 mm^4 -- max "
+       "bending moment?",
+       "M_max", 24000.0},
+      {"800 N.m on a 40 mm solid shaft, 1 m long, G = 79 GPa -- max shear?", "tau_max_MPa", 63.6619772368},
       // 1 / n = sA / Sut - sB / Suc = 90 / 200 + 150 / 650
       {"Coulomb-Mohr for a cast iron: sigma_A = 90 MPa, sigma_B = -150 MPa, Sut = 200 MPa, Suc = 650 MPa. Safety "
        "factor?",

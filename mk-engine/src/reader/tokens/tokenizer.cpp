@@ -58,6 +58,8 @@ Chars normalise(std::string_view text) {
       // An arrow from the data to what is asked ("→", "⇒", "=>") is written as "->".
       case 0x2192: case 0x21D2: out.push_back('-'); out.push_back('>'); break;
       case '>': if (!out.empty() && out.back() == '=') out.back() = '-'; out.push_back('>'); break;
+      // a dash typed as two hyphens ("6 m -- deflection?") is one dash
+      case '-': if (out.empty() || out.back() != '-') out.push_back('-'); break;
       default: out.push_back(c);
     }
   }
