@@ -1114,6 +1114,12 @@ TEST(TypedAnswers, AValueSaidOfAnotherPlaceIsNotTheInputs) {
        "Hoop stress?",
        "could not be placed (4 MPa)"},
       {vessel + "4 MPa pressure acting on the outside surface. Hoop stress?", "could not be placed (4 MPa)"},
+      // a word that turns a cycle or a sense qualifies the pressure right after it
+      {"Thick-walled pipe, a = 40 mm, b = 70 mm, internal pressure 50 MPa, back pressure 10 MPa. Hoop stress at the "
+       "bore?",
+       "'back' is no word of the external pressure po"},
+      {"Thick-walled pipe, a = 40 mm, b = 70 mm, internal pressure 50 MPa, counter pressure 10 MPa. Hoop stress?",
+       "'counter' is no word of the external pressure po"},
       // the arrow opens the asked words: the refusal names the unit, not "air receiver" as asked
       {"air receiver, 150 psia, inner radius 12 in, wall 0.25 in -> hoop stress?", "unknown unit: psia"},
   };
@@ -1137,6 +1143,12 @@ TEST(TypedAnswers, AValueSaidOfAnotherPlaceIsNotTheInputs) {
        "bending moment?",
        "M_max", 24000.0},
       {"800 N.m on a 40 mm solid shaft, 1 m long, G = 79 GPa -- max shear?", "tau_max_MPa", 63.6619772368},
+      // "produce" says nothing of which quantity the torque is: 16 T / (pi d^3)
+      {"What shear stress does 250 N*m produce in a 25 mm solid shaft? Length 0.8 m, G = 79 GPa.", "tau_max_MPa",
+       81.4873308631},
+      // the outside in another word: 2 pi a^2 / (b^2 - a^2)
+      {"Thick cylinder a = 50 mm, b = 80 mm, pi = 40 MPa, po = 0. Hoop stress on the exterior?", "st_outer_MPa",
+       51.2820512821},
       // 1 / n = sA / Sut - sB / Suc = 90 / 200 + 150 / 650
       {"Coulomb-Mohr for a cast iron: sigma_A = 90 MPa, sigma_B = -150 MPa, Sut = 200 MPa, Suc = 650 MPa. Safety "
        "factor?",
@@ -1148,6 +1160,36 @@ TEST(TypedAnswers, AValueSaidOfAnotherPlaceIsNotTheInputs) {
     EXPECT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
     EXPECT_EQ(response_field(r, "target"), row.target);
     EXPECT_NEAR(answer_value(r), row.value, 1e-9 * row.value);
+  }
+}
+
+// A refused reading's form holds no value the question's words deny: supports placed along the member
+// are no span, a drop height is no load position, the power of a unit is no value.
+TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
+  const struct {
+    const char* question;
+    const char* input;  // left empty, or the whole reading refused
+    const char* says;
+  } rows[] = {
+      {"Simply supported beam of 5 m with its supports at x = 0.5 m and x = 4.5 m, point load 10 kN at midspan, "
+       "E = 200 GPa, I = 5e7 mm^4. Midspan deflection?",
+       "L", "the question puts a support at '0.5 m' along its member"},
+      {"Continuous beam on supports at 1, 5 and 10 m, uniform load 10 kN/m on each span. Support moments?", "spans",
+       "the question puts a support at '1' along its member"},
+      {"Cantilever 2 m long, a 300 kg mass dropped onto its end from 50 mm, E = 200 GPa, I = 1e7 mm^4. Max "
+       "deflection?",
+       "a", "50 mm"},
+      {"Stepped bar fixed at one end: segments 400 mm long with 600 mm^2 and 300 mm long with 300 mm^2; loads 25 kN "
+       "and 15 kN at the far ends. E = 200 GPa. Elongation?",
+       "lengths", "600 mm^2"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_NE(response_field(r, "outcome"), "SOLVED");
+    const Value* inputs = r.find("inputs");
+    EXPECT_TRUE(inputs == nullptr || inputs->find(row.input) == nullptr) << mk::json::to_text(r);
+    EXPECT_NE(response_field(r, "message").find(row.says), std::string::npos) << response_field(r, "message");
   }
 }
 

@@ -253,6 +253,50 @@ void note_overhang(FitState& s) {
                              quoted(*shortest_span) + ": it overhangs them, and this capability's member does not");
 }
 
+// The list input of a member's spans ("span lengths (a list)"), if the capability has one.
+const InputSpec* listed_spans(const FitState& s) {
+  const WordSet& span_nouns = s.subject.index.words.points.span_nouns;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    if (!is_list_input(in)) continue;
+    const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning_words;
+    if (std::ranges::any_of(meaning, [&](const std::string& w) { return span_nouns.contains(w); })) return &in;
+  }
+  return nullptr;
+}
+
+// Whether the length at `v` is where a support stands: "supports at 1 m", "its supports at x = 0.5 m",
+// "a support placed at 2 m".
+bool places_a_support(const FitState& s, std::size_t v) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const ModelWords& words = s.subject.index.words;
+  std::size_t p = v;
+  if (p >= 2 && t[p - 1].text == "=" && t[p - 2].kind == TokenKind::Word && t[p - 2].text.size() == 1) p -= 2;
+  if (p == 0 || t[p - 1].lower != "at") return false;
+  --p;
+  while (p > 0 && t[p - 1].kind == TokenKind::Word && words.verbs.contains(fold_word(bare_lower(t[p - 1])))) --p;
+  return p > 0 && t[p - 1].kind == TokenKind::Word && fold_word(bare_lower(t[p - 1])) == words.points.support;
+}
+
+// "rests on supports at 1 m and 5 m from its left end": the question says where along the member its
+// supports stand, and this capability takes the span between them, which a member's length or a
+// support's position is not.
+void note_supports_at_positions(FitState& s) {
+  const InputSpec* span = span_input(s);
+  if (!span) span = listed_spans(s);
+  if (!span) return;
+  const std::vector<Token>& t = s.subject.tokens;
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number) continue;
+    // "supports at 0, 4 and 9 m": a position may take its unit from the last of a list
+    const auto unit = read_unit_after(t, v);
+    if ((unit && !(unit->unit.dim == kLengthDimension)) || !places_a_support(s, v)) continue;
+    s.reading.denied.push_back("the question puts a support at '" + text_of(t, v, v + 1 + (unit ? unit->tokens : 0)) +
+                               "' along its member, and this capability takes the length between its supports or "
+                               "ends (" + span->symbol + "), not where they stand");
+    return;
+  }
+}
+
 // "spans" of "with spans of 4 m", "the spans", ", spans 5 m and 4 m": a plural after no word but an
 // article, a connector or a count, not the verb of "a beam spans 6 m".
 bool is_plural_of_a_noun(const std::vector<Token>& t, std::size_t at) {
@@ -316,6 +360,7 @@ bool is_single_member_capability(const Model& model, const QuestionIndex& index,
 void note_denied_loads_and_span(FitState& s) {
   note_denied_loads(s);
   note_overhang(s);
+  note_supports_at_positions(s);
   if (is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) note_parts_of_member(s);
 }
 

@@ -19,11 +19,11 @@
 namespace mk::ask {
 
 bool is_mark_token(const Token& t, std::string_view text) { return t.kind == TokenKind::Symbol && t.text == text; }
-namespace {
-
-bool is_value(const std::vector<Token>& tokens, std::size_t i) {
+bool is_stated_number(const std::vector<Token>& tokens, std::size_t i) {
   return tokens[i].kind == TokenKind::Number && !(i > 0 && is_mark_token(tokens[i - 1], "^"));
 }
+
+namespace {
 
 bool ends_clause(const Token& t) { return t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS); }
 
@@ -37,7 +37,7 @@ bool ends_words_after(const Token& t) {
 bool ends_a_value(const std::vector<Token>& tokens, std::size_t at) {
   for (std::size_t q = at + 1; q > 0; --q) {
     const Token& t = tokens[q - 1];
-    if (is_value(tokens, q - 1)) return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) == at;
+    if (is_stated_number(tokens, q - 1)) return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) == at;
     if (t.kind != TokenKind::Word && t.kind != TokenKind::Symbol) return false;
     if (ends_clause(t)) return false;
   }
@@ -47,7 +47,7 @@ bool ends_a_value(const std::vector<Token>& tokens, std::size_t at) {
 bool within_a_unit(const std::vector<Token>& tokens, std::size_t at) {
   for (std::size_t q = at; q > 0; --q) {
     const Token& t = tokens[q - 1];
-    if (is_value(tokens, q - 1)) return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) >= at;
+    if (is_stated_number(tokens, q - 1)) return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) >= at;
     if ((t.kind != TokenKind::Word && t.kind != TokenKind::Symbol) || ends_clause(t)) return false;
   }
   return false;
@@ -566,7 +566,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
   for (const WordPiece& piece : word_pieces(tokens, 0, tokens.size())) out.said.insert(piece.word);
   std::vector<std::size_t> values;
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (is_value(tokens, i)) values.push_back(i);
+    if (is_stated_number(tokens, i)) values.push_back(i);
   const std::vector<QuantityHit> hits = named_quantities(terms, tokens);
   std::vector<bool> in_phrase(tokens.size(), false);
   for (const QuantityHit& hit : hits)
@@ -580,7 +580,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
   }
   const std::vector<LoadKind> loads = token_loads(words.loads, tokens);
   for (std::size_t v = 0; v < tokens.size(); ++v)
-    if (is_value(tokens, v) || tokens[v].kind == TokenKind::List) {
+    if (is_stated_number(tokens, v) || tokens[v].kind == TokenKind::List) {
       const LoadSaid load = value_load(tokens, loads, v);
       out.at[v].load = load.kind;
       out.at[v].load_word = load.word;

@@ -53,6 +53,10 @@ struct ValuePhrases {
 ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words, const WordSet& symbols,
                                 const WordSet& quantity_words, const std::vector<Token>& tokens);
 
+// Whether the token is a number that states a value: not the power of a unit written before it
+// ("2" of "mm^2").
+bool is_stated_number(const std::vector<Token>& tokens, std::size_t i);
+
 // Whether the token is the last of a value: its number, or the last token of the unit after it.
 bool ends_a_value(const std::vector<Token>& tokens, std::size_t at);
 

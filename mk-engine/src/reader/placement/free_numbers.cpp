@@ -13,6 +13,7 @@
 #include "words/reader_english.h"
 #include "asked/wanted_unit.h"
 #include "num/constants.h"
+#include "phrases/value_phrases.h"
 #include "num/number_text.h"
 #include "num/saturate.h"
 #include "phrases/measure_words.h"
@@ -450,7 +451,7 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   std::vector<std::size_t> positions;
   const auto& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
-    if (t[r].kind != TokenKind::Number || s.placement.used[r] || (r > 0 && t[r - 1].text == "^")) continue;
+    if (!is_stated_number(t, r) || s.placement.used[r]) continue;
     if (!read_unit_after(t, r) && glued_to_a_name(t, r)) continue;
     if (numbers_a_segment(s.subject.index.words.segments, t, r)) continue;
     positions.push_back(r);

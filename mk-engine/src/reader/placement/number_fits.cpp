@@ -270,6 +270,15 @@ bool on_another_side(const FitState& s, const FreeNumber& f, const InputSpec& in
   return said != 0 && said != own;
 }
 
+// "a mass dropped onto its end from 50 mm": a length right after "from" is where something comes
+// from, not a position measured from a point of the member; "from 1 m to 3 m" is a stretch of it.
+bool height_it_comes_from(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  const auto& t = s.subject.tokens;
+  if (!is_position_input(s, in) || f.token == 0 || t[f.token - 1].lower != "from") return false;
+  const std::size_t after = f.token + 1 + (f.unit ? f.unit->tokens : 0);
+  return after >= t.size() || (t[after].lower != "to" && t[after].text != "-");
+}
+
 // "a ratio of 3", "a factor of 1.5": a plain number named by a head noun of a ratio or a factor
 // right before it is no value of an input whose meaning has no such noun (the teeth on a gear).
 bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const InputSpec& in) {
@@ -315,7 +324,7 @@ bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) 
 }
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  return fits_but_gate(s, f, in) && passes_gate(s, f, in);
+  return fits_but_gate(s, f, in) && passes_gate(s, f, in) && !height_it_comes_from(s, f, in);
 }
 
 }  // namespace mk::ask

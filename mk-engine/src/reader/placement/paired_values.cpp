@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "num/number_text.h"
+#include "phrases/value_phrases.h"
 #include "placement/context_words.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
@@ -40,9 +41,7 @@ struct ValuePair {
 };
 
 std::optional<Stated> stated_at(const FitState& s, std::size_t p) {
-  if (p >= s.subject.tokens.size() || s.subject.tokens[p].kind != TokenKind::Number || s.placement.used[p])
-    return std::nullopt;
-  if (p > 0 && s.subject.tokens[p - 1].text == "^") return std::nullopt;
+  if (p >= s.subject.tokens.size() || !is_stated_number(s.subject.tokens, p) || s.placement.used[p]) return std::nullopt;
   auto unit = read_unit_after(s.subject.tokens, p);
   if (!unit) return std::nullopt;
   return Stated{p, std::move(*unit)};

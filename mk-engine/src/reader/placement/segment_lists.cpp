@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "phrases/measure_words.h"
+#include "phrases/value_phrases.h"
 #include "placement/context_words.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
@@ -82,8 +83,7 @@ void read_segment_lists(FitState& s) {
   }
   if (lists.size() < 2) return;
   for (std::size_t r = 0; r < s.subject.tokens.size(); ++r)
-    if (s.subject.tokens[r].kind == TokenKind::Number && !s.placement.used[r] &&
-        !(r > 0 && s.subject.tokens[r - 1].text == "^"))
+    if (is_stated_number(s.subject.tokens, r) && !s.placement.used[r])
       sort_number(s, r, lists);
   const std::size_t parts = lists.front().numbers.size();
   if (parts < 2) return;

@@ -136,7 +136,7 @@ WrittenRun number_run(const FitState& s, std::size_t k) {
     bool stepped = false, last = false;
     if (p < t.size() && t[p].text == ",") ++p, stepped = true;
     if (p < t.size() && t[p].lower == "and") ++p, stepped = true, last = true;
-    if (!stepped || p >= t.size() || t[p].kind != TokenKind::Number || s.placement.used[p]) break;
+    if (!stepped || p >= t.size() || !is_stated_number(t, p) || s.placement.used[p]) break;
     if (last && p + 1 < t.size() && t[p + 1].text == ",") break;  // "1, 2, and 3, 4": the "and" joins more
     auto unit = read_unit_after(t, p);
     if (run.units.back() && !unit) break;
@@ -315,7 +315,7 @@ std::vector<ListValue> read_lists(FitState& s) {
       else
         add_problem(s, "a list that is not a list of numbers");
       s.placement.used[k] = true;
-    } else if (t.kind == TokenKind::Number && has_list_input) {
+    } else if (is_stated_number(s.subject.tokens, k) && has_list_input) {
       const WrittenRun run = number_run(s, k);
       if (run.numbers.size() < 2 || (run.numbers.size() == 2 && !two_make_a_list(s, run))) continue;
       auto numbers = run_in_last_unit(s, run);

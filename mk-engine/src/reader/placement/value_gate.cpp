@@ -44,8 +44,7 @@ bool says_sharing(const SharedWords& shared, const std::string& word) {
 // Words that say a value is a maximum, a minimum or one end of a cycle: the reader of extremes
 // judges them.
 bool says_extreme(const ExtremeWords& extremes, const std::string& word) {
-  return is_one_of(extremes.maximum, word) || is_one_of(extremes.minimum, word) ||
-         is_one_of(extremes.cycling, word) || is_one_of(extremes.onward, word);
+  return is_one_of(extremes.maximum, word) || is_one_of(extremes.minimum, word) || is_one_of(extremes.cycling, word);
 }
 
 // "tension" of a normal stress, "compressive" of a mean stress: a sign word of an input whose sign
@@ -135,8 +134,7 @@ bool says_nothing_of_word(const FitState& s, const std::string& word, const Inpu
       num::starts_with_number_word(word) || is_thread_name(words, word))
     return true;
   const ValueTerms& terms = s.subject.index.value_terms;
-  if (words.placing.contains(word) || says_extreme(terms.extremes, word) || says_sense(terms.senses, word) ||
-      names_a_choice(s.subject.procedure, word))
+  if (words.placing.contains(word) || says_extreme(terms.extremes, word) || names_a_choice(s.subject.procedure, word))
     return true;
   return !(in && is_plain_count(s, *in)) && says_sharing(terms.shared, word);
 }
@@ -183,6 +181,20 @@ bool inner_for_outer(const MeasureWords& m, const std::string& word, const WordS
   return m.inner.contains(word) && any_of(m.outer) && !any_of(m.inner) && !any_of(m.hollow);
 }
 
+// "back to 20 MPa", "counter clockwise": a word that says where a cycle goes on to or part of the
+// sense a value turns in, which the readers of extremes and turning senses judge. Right before the
+// quantity's own noun it qualifies the noun instead ("back pressure", "counter pressure").
+bool says_onward_or_sense(const ValueTerms& terms, const std::string& word) {
+  return is_one_of(terms.extremes.onward, word) || says_sense(terms.senses, word);
+}
+
+bool qualifies_own_noun(const FitState& s, const WordPiece& piece, const WordSet& own) {
+  const std::size_t next = piece.token + 1;
+  if (next >= s.subject.tokens.size() || s.subject.tokens[next].kind != TokenKind::Word) return false;
+  const std::string noun = fold_word(bare_lower(s.subject.tokens[next]));
+  return has_word_form(s.subject.index.words, own, noun) && !says_onward_or_sense(s.subject.index.value_terms, noun);
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
@@ -191,6 +203,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
       says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
+  if (says_onward_or_sense(s.subject.index.value_terms, word)) return !qualifies_own_noun(s, piece, own);
   if (const Dimension* dim = measured_dimension(s.subject.model, in.kind); dim && *dim == kLengthDimension &&
                                                                    s.subject.index.words.sizing.contains(word))
     return true;
@@ -268,6 +281,7 @@ const WordPiece* word_not_of_quantity(const FitState& s, std::size_t value) {
   const ValuePhrase& phrase = s.subject.phrases.of(value);
   for (const WordPiece& piece : phrase.own)
     if (!names_the_quantity(phrase, piece.token) && !says_nothing_of_quantity(s, piece.word, nullptr) &&
+        !says_onward_or_sense(s.subject.index.value_terms, piece.word) &&
         !s.subject.index.words.sizing.contains(piece.word) &&
         !names_one_of_quantities(s.subject.index.value_terms, phrase.quantities, piece.word))
       return &piece;

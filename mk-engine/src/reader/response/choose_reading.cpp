@@ -344,14 +344,16 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
     return about_an_unmodelled_object(model, index, object, readings, scores);
   if (readings.empty()) return out_of_scope(model, index, scores, question_problems);
   set_aside_unused_values(model, readings[0]);
+  // What the question says of its member and loads denies a reading whatever values it places; a
+  // method named ("von Mises") only sets a reading aside when another answers
+  std::vector<const CandidateReading*> complete;
+  for (const CandidateReading& r : readings)
+    if (r.complete() && r.denied.empty()) complete.push_back(&r);
   for (CandidateReading& r : readings)
     if (const Procedure* p = index.procedure(model, r.key))
       if (std::string method = method_denied(index, *p, said); !method.empty()) r.denied.push_back(std::move(method));
   deny_narrowed_methods(model, index, readings, said);
   const CandidateReading& top = readings[0];
-  std::vector<const CandidateReading*> complete;
-  for (const CandidateReading& r : readings)
-    if (r.complete()) complete.push_back(&r);
 
   if (complete.empty()) {
     const CandidateReading& shown = reading_that_places_most(readings);
