@@ -112,11 +112,12 @@ void check_asked_member_place(FitState& s) {
   const std::pair<std::size_t, std::size_t> place = asked_place_tokens(words, t);
   std::size_t i = place.first;
   const std::size_t end = place.second;
-  const WordSet own = result_place_words(*out);
   const auto skip_stop_words = [&] {
     while (i < end && t[i].kind == TokenKind::Word && is_stop_word(fold_word(bare_lower(t[i])))) ++i;
   };
   skip_stop_words();
+  if (i >= end) return;
+  const WordSet own = result_place_words(*out);
   // "angle of twist of the second segment": the rest of the result's own name comes before its place
   while (i + 1 < end && t[i].kind == TokenKind::Word && has_word_form(words, own, fold_word(bare_lower(t[i]))) &&
          in_word_list(t[i + 1].lower, PLACE_OPENERS)) {

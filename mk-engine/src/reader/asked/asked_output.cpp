@@ -615,6 +615,16 @@ bool says_a_side(const MeasureWords& m, const WordSet& words) {
   return holds_one_of(words, m.inner) || holds_one_of(words, m.outer);
 }
 
+namespace {
+
+// The one side of a body the words name: 1 the outer, -1 the inner, 0 neither or both.
+int one_side_named(const MeasureWords& m, const WordSet& words) {
+  const bool inner = holds_one_of(words, m.inner), outer = holds_one_of(words, m.outer);
+  return inner == outer ? 0 : outer ? 1 : -1;
+}
+
+}  // namespace
+
 int output_side(const MeasureWords& m, const OutputSpec& out) { return output_side(m, index_words(out.meaning)); }
 
 int output_side(const MeasureWords& m, const std::vector<std::string>& meaning_words) {
@@ -624,9 +634,8 @@ int output_side(const MeasureWords& m, const std::vector<std::string>& meaning_w
 
 std::vector<std::string> on_the_side_said(const MeasureWords& m, const Procedure& p, std::vector<std::string> named,
                                           const WordSet& said) {
-  const bool inner = holds_one_of(said, m.inner), outer = holds_one_of(said, m.outer);
-  if (named.size() < 2 || inner == outer) return named;
-  const int side = outer ? 1 : -1;
+  const int side = one_side_named(m, said);
+  if (named.size() < 2 || side == 0) return named;
   const auto on_side = [&](const std::string& symbol) {
     const OutputSpec* out = find_output(p, symbol);
     return out && output_side(m, *out) == side;
@@ -644,13 +653,11 @@ std::vector<std::string> outside_unless_side_said(const MeasureWords& m, const P
   };
   // "at the outside", "on the inside surface": the side said, whichever word says it; results on
   // the other side are left out
-  const bool inner = holds_one_of(said, m.inner), outer = holds_one_of(said, m.outer);
-  if (inner != outer) {
-    const int side = outer ? 1 : -1;
+  if (const int side = one_side_named(m, said); side != 0) {
     std::erase_if(named, [&](const std::string& s) { return side_of(s) == -side; });
     return named;
   }
-  if (inner) return named;
+  if (says_a_side(m, said)) return named;
   if (std::ranges::none_of(named, [&](const std::string& s) { return side_of(s) > 0; })) return named;
   std::erase_if(named, [&](const std::string& s) { return side_of(s) < 0; });
   return named;

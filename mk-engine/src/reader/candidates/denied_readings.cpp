@@ -121,7 +121,7 @@ bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_token
   for (std::size_t p = value + 1 + unit_tokens; p + 1 < t.size() && !ends_value_words(t[p]) &&
                                                 t[p].kind != TokenKind::Number && t[p].kind != TokenKind::List;
        ++p) {
-    if (!(t[p].lower == "at" || t[p].text == "@")) continue;
+    if (!is_at(t[p])) continue;
     std::size_t q = p + 1;
     while (q + 1 < t.size() && t[q].kind == TokenKind::Word && in_word_list(t[q].lower, ARTICLE_WORDS)) ++q;
     if (t[q].kind == TokenKind::Number) {
@@ -254,11 +254,11 @@ void note_overhang(FitState& s) {
 }
 
 // The list input of a member's spans ("span lengths (a list)"), if the capability has one.
-const InputSpec* listed_spans(const FitState& s) {
-  const WordSet& span_nouns = s.subject.index.words.points.span_nouns;
-  for (const InputSpec& in : s.subject.procedure.inputs) {
+const InputSpec* listed_spans(const QuestionIndex& index, const CapabilityTexts& texts, const Procedure& p) {
+  const WordSet& span_nouns = index.words.points.span_nouns;
+  for (const InputSpec& in : p.inputs) {
     if (!is_list_input(in)) continue;
-    const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning_words;
+    const std::vector<std::string>& meaning = texts.of(p, in).meaning_words;
     if (std::ranges::any_of(meaning, [&](const std::string& w) { return span_nouns.contains(w); })) return &in;
   }
   return nullptr;
@@ -271,7 +271,7 @@ bool places_a_support(const FitState& s, std::size_t v) {
   const ModelWords& words = s.subject.index.words;
   std::size_t p = v;
   if (p >= 2 && t[p - 1].text == "=" && t[p - 2].kind == TokenKind::Word && t[p - 2].text.size() == 1) p -= 2;
-  if (p == 0 || t[p - 1].lower != "at") return false;
+  if (p == 0 || !is_at(t[p - 1])) return false;
   --p;
   while (p > 0 && t[p - 1].kind == TokenKind::Word && words.verbs.contains(fold_word(bare_lower(t[p - 1])))) --p;
   return p > 0 && t[p - 1].kind == TokenKind::Word && fold_word(bare_lower(t[p - 1])) == words.points.support;
@@ -282,7 +282,7 @@ bool places_a_support(const FitState& s, std::size_t v) {
 // support's position is not.
 void note_supports_at_positions(FitState& s) {
   const InputSpec* span = span_input(s);
-  if (!span) span = listed_spans(s);
+  if (!span) span = listed_spans(s.subject.index, s.subject.texts, s.subject.procedure);
   if (!span) return;
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t v = 0; v < t.size(); ++v) {
@@ -348,13 +348,7 @@ bool is_member_capability(const Model& model, const QuestionIndex& index, const 
 }
 
 bool is_single_member_capability(const Model& model, const QuestionIndex& index, const Procedure& p) {
-  if (!is_member_capability(model, index, p)) return false;
-  const WordSet& span_nouns = index.words.points.span_nouns;
-  return std::ranges::none_of(p.inputs, [&](const InputSpec& in) {
-    if (!is_list_input(in)) return false;
-    const std::vector<std::string>& meaning = index.capability_texts.at(p.key).of(p, in).meaning_words;
-    return std::ranges::any_of(meaning, [&](const std::string& w) { return span_nouns.contains(w); });
-  });
+  return is_member_capability(model, index, p) && !listed_spans(index, index.capability_texts.at(p.key), p);
 }
 
 void note_denied_loads_and_span(FitState& s) {

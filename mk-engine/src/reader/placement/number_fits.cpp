@@ -238,12 +238,17 @@ void drop_zeros_at_the_other_end(const FitState& s, const std::vector<FreeNumber
 }
 namespace {
 
-// The side of a body a word names by the words of the sides' symbols ("inside", "external"): 1 the
-// outer, -1 the inner, 0 neither.
+// The side of a body a word names, by the words of the sides' symbols ("inside", "external"): 1 the
+// outer, -1 the inner (as the measure words' outer and inner words tell the groups apart), 0 neither.
 int side_of_word(const MeasureWords& m, const std::string& word) {
-  if (m.symbol_sides.size() != 2) return 0;
-  const auto names = [&](const std::vector<std::string>& side) { return std::ranges::find(side, word) != side.end(); };
-  return names(m.symbol_sides[1]) ? 1 : names(m.symbol_sides[0]) ? -1 : 0;
+  for (const std::vector<std::string>& side : m.symbol_sides) {
+    if (std::ranges::find(side, word) == side.end()) continue;
+    const auto among = [&](const WordSet& words) {
+      return std::ranges::any_of(side, [&](const std::string& w) { return words.contains(w); });
+    };
+    return among(m.outer) ? 1 : among(m.inner) ? -1 : 0;
+  }
+  return 0;
 }
 
 // "a pressure of 4 MPa on its outside" for the internal pressure: the value's words after it say it

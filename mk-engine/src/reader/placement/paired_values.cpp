@@ -61,8 +61,6 @@ bool is_pair_word(const Token& t) {
   return t.kind == TokenKind::Word && !in_word_list(t.lower, CONNECTOR_WORDS) && t.lower != "and";
 }
 
-bool is_at(const Token& t) { return t.lower == "at" || t.text == "@"; }
-
 // Past a name written with "=" before a value ("x = 2 m", "P2 = 40 kN"), or `p` where none is.
 std::size_t past_name(const std::vector<Token>& t, std::size_t p) {
   if (p + 1 < t.size() && t[p].kind == TokenKind::Word && (t[p + 1].text == "=" || t[p + 1].text == ":")) return p + 2;

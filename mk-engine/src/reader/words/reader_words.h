@@ -57,6 +57,8 @@ std::vector<std::string> folded_head(const std::vector<Token>& tokens);
 // sentence end).
 // Whether the token ends a sentence (".", "?", "!", ";").
 bool is_sentence_end(const Token& token);
+// Whether the token puts what comes before it at a place: "at", or "@" as typed.
+inline bool is_at(const Token& token) { return token.lower == "at" || token.text == "@"; }
 // Whether the token at `i` ends an arrow ("->", which "=>" and "→" are read as) that leads from a question's data to
 // what it asks ("wall 5 mm -> hoop stress?").
 bool is_arrow_end(const std::vector<Token>& tokens, std::size_t i);
