@@ -35,9 +35,7 @@ void take_strand_off_sides(FitState& s) {
       const std::string why = thickness ? ", and the size is too small for the " + strand_said
                                         : ", with no " + strand_said + " stated";
       s.reading.problems.push_back(given + why + ": " + symbol + " is not read from it");
-      s.placement.refused.insert(symbol);
-      s.placement.value_at.erase(symbol);
-      s.placement.placed.erase(placed);
+      s.placement.refuse(symbol);
       continue;
     }
     const std::string text = size->with(value);

@@ -282,10 +282,9 @@ void place_counted_lists(FitState& s) {
 
 void combine_counted_values(FitState& s) {
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto at = s.placement.value_at.find(in.symbol);
-    const auto value = s.placement.placed.find(in.symbol);
-    if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
-    const std::size_t r = at->second;
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed || !is_number_input(in)) continue;
+    const std::size_t r = placed->token;
     // Parts side by side that add up to the input are added by add_up_parts_side_by_side.
     if (s.subject.tokens[r].kind != TokenKind::Number ||
         has_folded(s.subject.index.value_terms.parallel.kinds, in.kind))
@@ -308,8 +307,7 @@ void combine_counted_values(FitState& s) {
     // reading never shows one part's value as the whole.
     s.reading.problems.push_back("the question gives " + as_written(s, r) + " " + parts->written + ", and " +
                                  in.symbol + " is not read as made up of them");
-    s.placement.placed.erase(value);
-    s.placement.value_at.erase(at);
+    s.placement.unplace(in.symbol);
   }
 }
 

@@ -110,18 +110,16 @@ void read_spread_loads(FitState& s) {
 void refuse_partial_loads(FitState& s) {
   const LoadWords& loads = s.subject.index.words.loads;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto at = s.placement.value_at.find(in.symbol);
-    if (at == s.placement.value_at.end() || !s.placement.placed.contains(in.symbol)) continue;
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed) continue;
     // a load per unit length, whatever its meaning says of how it lies ("intensity at the fixed end")
     const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
     if (!dim || !(*dim == kForcePerLengthDimension) || input_load(loads, in) == LoadKind::Point) continue;
-    const std::size_t value = at->second;
+    const std::size_t value = placed->token;
     if (value >= s.subject.tokens.size() || s.subject.tokens[value].kind != TokenKind::Number) continue;
     const auto words = partial_load_words(loads, s.subject.tokens, value);
     if (!words) continue;
-    s.placement.placed.erase(in.symbol);
-    s.placement.refused.insert(in.symbol);
-    s.placement.value_at.erase(at);
+    s.placement.refuse(in.symbol);
     ++s.reading.unread;
     s.reading.unplaced.push_back({"'" + text_of(s.subject.tokens, words->first, words->second) +
                                       "' lies on part of the member, and " + in.symbol + " is the " +

@@ -2,6 +2,7 @@
 // stiffness per isolator is 60 kN/m"): a value given for each of them, on an input the parts add up
 // to, is their sum, and the reading says so.
 #include <string>
+#include <utility>
 
 #include "num/number_text.h"
 #include "phrases/value_terms.h"
@@ -15,22 +16,20 @@ namespace mk::ask {
 
 void add_up_parts_side_by_side(FitState& s) {
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto at = s.placement.value_at.find(in.symbol);
-    const auto value = s.placement.placed.find(in.symbol);
-    if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed || !is_number_input(in)) continue;
     if (!has_folded(s.subject.index.value_terms.parallel.kinds, in.kind)) continue;
-    const std::size_t r = at->second;
+    const std::size_t r = placed->token;
     const auto each = each_part(s, r);
     if (!each || said_of_the_whole(s, r)) continue;
-    const auto q = written_quantity(value->second);
+    const auto q = written_quantity(placed->value);
     const std::string as_written = text_of(s.subject.tokens, r, r + unit_tokens_after(s.subject.tokens, r) + 1);
     if (each->count < 2 || !q || said_in_series(s)) {
       // One part's value is not the whole's: the input stays empty, so a form filled from this
       // reading never shows one part's value as the whole.
       s.reading.problems.push_back("the question gives " + as_written + " " + each->written + ", and " + in.symbol +
                                    " is not read as made up of them");
-      s.placement.placed.erase(value);
-      s.placement.value_at.erase(at);
+      s.placement.unplace(in.symbol);
       continue;
     }
     const std::string unit = q->unit_text.empty() ? "" : " " + q->unit_text;
@@ -39,7 +38,8 @@ void add_up_parts_side_by_side(FitState& s) {
     s.reading.notes.push_back(in.symbol + " = " + std::to_string(each->count) + " x " +
                               num::format_significant(q->number, 12) + unit + " = " + total + ", " + as_written + " " +
                               each->written + " side by side");
-    value->second = q->unit_text.empty() ? InputValue::real(q->number * n) : InputValue::text(total);
+    InputValue whole = q->unit_text.empty() ? InputValue::real(q->number * n) : InputValue::text(total);
+    s.placement.placed.insert_or_assign(in.symbol, std::move(whole));
     if (each->count_token) s.placement.used[*each->count_token] = true;
   }
 }

@@ -16,6 +16,12 @@
 
 namespace mk::ask {
 
+// An input's placed value and the token where it is written.
+struct PlacedAt {
+  const InputValue& value;
+  std::size_t token;
+};
+
 struct Placement {
   PlacedValues placed;
   WordMap<std::size_t> value_at;  // the token where each placed value is written
@@ -58,6 +64,25 @@ struct Placement {
     std::string word, written;
   };
   WordMap<SidedSize> from_sided_size;
+
+  // The input's placed value and where it is written; none when it is not placed, or its value is
+  // written at no one token.
+  std::optional<PlacedAt> placed_at(const std::string& symbol) const {
+    const auto value = placed.find(symbol);
+    const auto at = value_at.find(symbol);
+    if (value == placed.end() || at == value_at.end()) return std::nullopt;
+    return PlacedAt{value->second, at->second};
+  }
+  // The input's value is taken off, as the question's words do not give it.
+  void unplace(const std::string& symbol) {
+    placed.erase(symbol);
+    value_at.erase(symbol);
+  }
+  // ... and the input is still needed, though its value was written.
+  void refuse(const std::string& symbol) {
+    unplace(symbol);
+    refused.insert(symbol);
+  }
 };
 
 }  // namespace mk::ask

@@ -298,14 +298,12 @@ PointRelation point_relation(const PointWords& pw, const QuestionPoint& q, const
 void read_positions(FitState& s) {
   const PointWords& pw = s.subject.index.words.points;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto placed = s.placement.placed.find(in.symbol);
-    const auto at = s.placement.value_at.find(in.symbol);
-    if (placed == s.placement.placed.end() || at == s.placement.value_at.end() ||
-        s.placement.from_turning_point.contains(in.symbol))
-      continue;
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed || s.placement.from_turning_point.contains(in.symbol)) continue;
     const auto own = input_points(in);
     if (!own) continue;
-    const auto q = question_point(pw, s.asked.words, at->second, unit_tokens_after(s.subject.tokens, at->second));
+    const std::size_t at = placed->token;
+    const auto q = question_point(pw, s.asked.words, at, unit_tokens_after(s.subject.tokens, at));
     if (!q) continue;
     const PointRelation r = point_relation(pw, *q, in);
     if (r == PointRelation::Same) continue;

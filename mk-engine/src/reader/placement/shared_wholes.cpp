@@ -6,6 +6,7 @@
 #include <string_view>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "words/reader_english.h"
@@ -377,7 +378,7 @@ bool written_against_own_symbol(const FitState& s, const InputSpec& in, std::siz
          t[r - 2].text == in.symbol;
 }
 
-void note_share(FitState& s, const InputSpec& in, InputValue& value, std::size_t parts, const std::string& said) {
+void note_share(FitState& s, const InputSpec& in, const InputValue& value, std::size_t parts, const std::string& said) {
   const auto q = written_quantity(value);
   if (!q) return;
   const double part = q->number / static_cast<double>(parts);
@@ -386,7 +387,8 @@ void note_share(FitState& s, const InputSpec& in, InputValue& value, std::size_t
   s.reading.notes.push_back(in.symbol + " = " + num::format_significant(q->number, 12) + unit + " / " +
                             std::to_string(parts) + " = " + share + ": the question gives '" + said +
                             "' and asks for each one");
-  value = q->unit_text.empty() ? InputValue::real(part) : InputValue::text(share);
+  InputValue each = q->unit_text.empty() ? InputValue::real(part) : InputValue::text(share);
+  s.placement.placed.insert_or_assign(in.symbol, std::move(each));
   s.placement.shared_among_parts = true;
 }
 
@@ -396,15 +398,15 @@ void note_share(FitState& s, const InputSpec& in, InputValue& value, std::size_t
 // be told which, and the input is left empty with the reason.
 void share_among_asked_parts(FitState& s, const InputSpec& in, const SharedWhole& asked) {
   const auto& t = s.subject.tokens;
-  const auto at = s.placement.value_at.find(in.symbol);
-  const auto value = s.placement.placed.find(in.symbol);
-  const std::size_t r = at->second;
+  const auto placed = s.placement.placed_at(in.symbol);
+  if (!placed) return;
+  const std::size_t r = placed->token;
   if (t[r].kind != TokenKind::Number || each_part(s, r)) return;
   const std::size_t end = value_end(t, r);
   const auto [first, last] = own_clause(s, r, end);
   if (said_of_each(s, first, last, asked.noun)) return;
   if (says_whole(s, first, last, r, end)) {
-    note_share(s, in, value->second, asked.parts, text_of(t, first, last + 1));
+    note_share(s, in, placed->value, asked.parts, text_of(t, first, last + 1));
     return;
   }
   if (written_against_own_symbol(s, in, r)) return;
@@ -412,9 +414,7 @@ void share_among_asked_parts(FitState& s, const InputSpec& in, const SharedWhole
                                text_of(t, asked.first, asked.last + 1) +
                                " and asks for each one, but does not say whether it is each one's or all of theirs: " +
                                in.symbol + " is not read from it");
-  s.placement.refused.insert(in.symbol);
-  s.placement.placed.erase(value);
-  s.placement.value_at.erase(at);
+  s.placement.refuse(in.symbol);
 }
 
 }  // namespace
@@ -557,12 +557,11 @@ void mark_shared_counts(FitState& s) {
 void divide_shared_wholes(FitState& s) {
   std::optional<std::optional<SharedWhole>> asked;  // read for the first value that needs it
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto at = s.placement.value_at.find(in.symbol);
-    const auto value = s.placement.placed.find(in.symbol);
-    if (at == s.placement.value_at.end() || value == s.placement.placed.end() || !is_number_input(in)) continue;
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed || !is_number_input(in)) continue;
     // "20 kW shared equally by two shafts running at 1200 rpm": only a value of a kind the parts
     // share is the whole; each shaft's speed is its own
-    const auto whole = may_be_a_share(s, in) ? shared_whole(s, at->second) : std::nullopt;
+    const auto whole = may_be_a_share(s, in) ? shared_whole(s, placed->token) : std::nullopt;
     if (!whole) {
       if (!may_be_a_share(s, in)) continue;
       if (!asked) asked = asked_part(s);
@@ -576,11 +575,10 @@ void divide_shared_wholes(FitState& s) {
       if (!whole->said_whole) continue;
       s.reading.problems.push_back("the question gives '" + said + "' but does not ask for one of the " + noun + ": " +
                                    in.symbol + " is not read from it");
-      s.placement.placed.erase(value);
-      s.placement.value_at.erase(at);
+      s.placement.unplace(in.symbol);
       continue;
     }
-    note_share(s, in, value->second, whole->parts, said);
+    note_share(s, in, placed->value, whole->parts, said);
   }
 }
 

@@ -76,21 +76,18 @@ void read_signed_values(FitState& s) {
                                       : names_one_of(t[k], words.negative);
   if (!says_negative) return;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto placed = s.placement.placed.find(in.symbol);
-    const auto at = s.placement.value_at.find(in.symbol);
+    const auto placed = s.placement.placed_at(in.symbol);
     // "from 20 MPa compression to 140 MPa tension": the extremes took their signs already
-    if (placed == s.placement.placed.end() || at == s.placement.value_at.end() ||
-        s.placement.signed_by_extremes.contains(in.symbol))
-      continue;
-    const SignWord said = sign_said(s, at->second);
+    if (!placed || s.placement.signed_by_extremes.contains(in.symbol)) continue;
+    const SignWord said = sign_said(s, placed->token);
     if (said.sign >= 0 || !signed_by_words(words, in)) continue;
-    const auto x = written_quantity(placed->second);
+    const auto x = written_quantity(placed->value);
     if (!x || x->unit.offset != 0.0 || !(x->number > 0.0)) continue;
     const std::string negative = x->with(-x->si());
     s.reading.notes.push_back(in.symbol + " = " + negative + ": the question says " +
                               s.subject.tokens[said.token].text + ", and " + in.symbol + " is the " +
                               meaning_without_default(in.meaning));
-    placed->second = InputValue::text(negative);
+    s.placement.placed.insert_or_assign(in.symbol, InputValue::text(negative));
   }
 }
 

@@ -153,9 +153,7 @@ void take_wall_off_outer_sizes(FitState& s) {
       s.reading.problems.push_back("the question gives an outer size (" + written + "), and " + symbol + " is the " +
                                    inner + (thickness ? ": the wall is too thick for it" : ", with no wall stated to take off") +
                                    ": " + symbol + " is not read from it");
-      s.placement.refused.insert(symbol);
-      s.placement.value_at.erase(symbol);
-      s.placement.placed.erase(placed);
+      s.placement.refuse(symbol);
       continue;
     }
     const std::string text = size->with(value);

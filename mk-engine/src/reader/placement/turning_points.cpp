@@ -82,14 +82,13 @@ void read_turning_points(FitState& s) {
   const std::vector<std::string> words = bare_words(s.subject.tokens);
   if (!point_in(turning, words)) return;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto placed = s.placement.placed.find(in.symbol);
-    const auto at = s.placement.value_at.find(in.symbol);
-    if (placed == s.placement.placed.end() || at == s.placement.value_at.end()) continue;
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed) continue;
     const TurningPoint* own = point_in(turning, bare_words(tokenize(in.meaning)));
     if (!own) continue;
-    const auto from = measured_from(s, turning, words, at->second);
+    const auto from = measured_from(s, turning, words, placed->token);
     if (!from) continue;
-    const auto x = written_quantity(placed->second);
+    const auto x = written_quantity(placed->value);
     if (!x || x->unit.offset != 0.0) continue;
     s.placement.from_turning_point.insert(in.symbol);
     if (from->point == own && from->sign > 0) continue;  // "30 deg after top dead centre": as it is
@@ -101,7 +100,7 @@ void read_turning_points(FitState& s) {
                               x->with(x->si()) + " = " + converted + ": the question measures it " +
                               text_of(s.subject.tokens, from->first, from->last) + ", " + in.symbol + " from " +
                               own->name);
-    placed->second = InputValue::text(converted);
+    s.placement.placed.insert_or_assign(in.symbol, InputValue::text(converted));
   }
 }
 

@@ -44,9 +44,9 @@ std::pair<std::size_t, std::size_t> bound_tokens(const std::vector<Token>& t, st
 std::vector<const InputSpec*> holders_of(const FitState& s, const SenseWord& word) {
   std::vector<const InputSpec*> inputs;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto at = s.placement.value_at.find(in.symbol);
-    if (!s.placement.placed.contains(in.symbol) || at == s.placement.value_at.end()) continue;
-    const auto [first, end] = bound_tokens(s.subject.tokens, at->second);
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed) continue;
+    const auto [first, end] = bound_tokens(s.subject.tokens, placed->token);
     if (word.first >= first && word.first < end) inputs.push_back(&in);
   }
   return inputs;
@@ -124,10 +124,10 @@ void refuse_loose_word(FitState& s, const SenseWord& word) {
     const auto own = input_sense(senses, in);
     if (!own || *own == word.other) continue;  // a word of the input's own sense says how it is measured
     const std::string measured = in.symbol + " is " + sense_name(senses, *own) + " positive";
-    if (const auto at = s.placement.value_at.find(in.symbol);
-        s.placement.placed.contains(in.symbol) && at != s.placement.value_at.end()) {
+    if (const auto placed = s.placement.placed_at(in.symbol)) {
+      const std::size_t at = placed->token;
       leave_empty(s, in,
-                  "'" + text_of(s.subject.tokens, at->second, last_of_value(s.subject.tokens, at->second) + 1) +
+                  "'" + text_of(s.subject.tokens, at, last_of_value(s.subject.tokens, at) + 1) +
                       "' of " + in.symbol + ": the reader does not tie the word '" + written + "' to it, and " +
                       measured + ", so its sign is not read");
       continue;
