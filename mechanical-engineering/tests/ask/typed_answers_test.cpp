@@ -1182,6 +1182,16 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Stepped bar fixed at one end: segments 400 mm long with 600 mm^2 and 300 mm long with 300 mm^2; loads 25 kN "
        "and 15 kN at the far ends. E = 200 GPa. Elongation?",
        "lengths", "600 mm^2"},
+      // a width measures the member across: no span, no load position
+      {"A 2 m wide floor strip spans 5 m between simple supports and carries 5 kPa. E = 11 GPa, I = 2.0e-4 m^4. "
+       "Midspan deflection?",
+       "L", "could not be placed (2 m,"},
+      {"Cantilever floor strip 1.8 m long and 0.4 m wide under 5 kPa, E = 12 GPa, I = 2.0e-5 m^4: tip deflection?", "a",
+       "0.4 m, 5 kPa"},
+      // a remark said of both values is each one's
+      {"Pipe with r = 300 mm and t = 6 mm; inside at 2.4 MPa and outside at 0.4 MPa (both absolute). Thin-wall hoop "
+       "stress?",
+       "p", "'absolute' is no word of"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -111,6 +111,17 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       for (WordPiece& piece : word_pieces(tokens, after + 1, close))
         if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   }
+  // "inside at 2.4 MPa and outside at 0.4 MPa (both absolute)": a remark later in the sentence that
+  // says it of all the values is this one's too
+  for (std::size_t open = after; open + 2 < tokens.size() && !is_sentence_end(tokens[open]); ++open) {
+    if (!is_mark_token(tokens[open], "(") || !in_word_list(tokens[open + 1].lower, ALL_OF_WORDS)) continue;
+    std::size_t close = open + 2;
+    while (close < tokens.size() && tokens[close].kind == TokenKind::Word) ++close;
+    if (close < tokens.size() && is_mark_token(tokens[close], ")") && open != after)
+      for (WordPiece& piece : word_pieces(tokens, open + 2, close))
+        if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+    break;
+  }
   const auto [end, closes] = phrase_end(tokens, value);
   if (!closes) return out;
   for (WordPiece& piece : word_pieces(tokens, value + unit_or_percent_tokens_after(tokens, value) + 1, end)) {

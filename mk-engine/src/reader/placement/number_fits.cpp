@@ -275,6 +275,24 @@ bool on_another_side(const FitState& s, const FreeNumber& f, const InputSpec& in
   return said != 0 && said != own;
 }
 
+// "a 2 m wide strip", "0.4 m wide" of a beam: a length its measure word says is a section's width or
+// depth measures the member across, so it is neither its span nor a position along it.
+bool measures_across_the_span(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (span_input(s) != &in && !is_position_input(s, in)) return false;
+  const MeasureWords& m = s.subject.index.words.measures;
+  const auto across = [&](const std::string& word) {
+    const auto nouns = m.nouns_of.find(word);
+    return nouns != m.nouns_of.end() && std::ranges::all_of(nouns->second, [&](const std::string& n) {
+             return std::ranges::find(m.pair_order, n) != m.pair_order.end();
+           });
+  };
+  const std::size_t after = f.token + 1 + (f.unit ? f.unit->tokens : 0);
+  if (after < s.subject.tokens.size() && s.subject.tokens[after].kind == TokenKind::Word &&
+      across(fold_word(bare_lower(s.subject.tokens[after]))))
+    return true;
+  return std::ranges::any_of(s.subject.phrases.of(f.token).own, [&](const WordPiece& w) { return across(w.word); });
+}
+
 // "a mass dropped onto its end from 50 mm": a length right after "from" is where something comes
 // from, not a position measured from a point of the member; "from 1 m to 3 m" is a stretch of it.
 bool height_it_comes_from(const FitState& s, const FreeNumber& f, const InputSpec& in) {
@@ -325,7 +343,7 @@ bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) 
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
          !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in) &&
          !at_another_end(s, f, in) && !on_another_side(s, f, in) && !headed_as_another_ratio(s, f, in) &&
-         !spans_as_no_position(s, f, in);
+         !spans_as_no_position(s, f, in) && !measures_across_the_span(s, f, in);
 }
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
