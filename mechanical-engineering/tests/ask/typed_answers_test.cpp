@@ -240,6 +240,9 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        0.976563},  // w L^4 / 384EI = 12e3 * 625 / (384 * 2e7) m
       {"A beam fixed at one end and free at the other, 3 m, end load 5 kN, E 200 GPa, I 2e-5 m^4. Tip deflection?",
        "cantilever_point_load", 11.25},  // P L^3 / 3EI = 5e3 * 27 / (3 * 4e6) m
+      // a circle that names a method is no section's shape: a square element is still read by Mohr's circle
+      {"A square plate element: sx = 80 MPa, sy = -20 MPa, txy = 30 MPa. Maximum in-plane shear stress?",
+       "principal_stresses_2d", 58.309519},  // sqrt(50^2 + 30^2)
   };
   for (const Worked& w : rows) {
     SCOPED_TRACE(w.question);
@@ -665,6 +668,18 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "M_fixed", 12500.0},  // w L^2 / 2
       {"maximum slope of a cantilever, L = 3 m, udl 2 kN/m, E = 200 GPa, I = 1e-5 m^4", "cantilever_udl",
        "tip_slope_deg", 0.257831007809},  // w L^3 / 6EI = 4.5e-3 rad
+      // with no "?", the words alone after the last colon ask
+      {"cantilever L = 3 m, E = 70 GPa, I = 1.5e-5 m^4, a 6 kN point load 2 m from the fixed end: deflection under "
+       "the load",
+       "cantilever_point_load", "deflection_at_load_mm", 15.2380952381},  // P a^3 / 3EI
+      // a unit alone in brackets after the asked noun is the unit wanted
+      {"Natural frequency (Hz) of a 25 kg mass on a spring of stiffness 40 kN/m?", "sdof_natural_frequency", "f_n",
+       6.36619772368},  // sqrt(k/m) / 2 pi = 40 / 2 pi
+      // a fitted-on part's bore is the interface: p = E delta (ro^2 - R^2) / (2 R ro^2) = 39.375 MPa,
+      // and the hub's hoop stress there p (ro^2 + R^2) / (ro^2 - R^2)
+      {"Shrink fit: radial interference 0.02 mm, interface radius 40 mm, hub outer radius 80 mm, E = 210 GPa, solid "
+       "shaft. Hoop stress in the hub at its bore?",
+       "shrink_fit_pressure", "hub_hoop_MPa", 65.625},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
@@ -797,6 +812,10 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
        "the question asks for the max deflection", "the asked 'max'"},
       {"Max deflection under the load of a cantilever, L = 2 m, P = 5 kN at a = 1 m, E = 200 GPa, I = 8e-6 m^4?",
        "does not say that deflection_at_load_mm", "which this capability does not mention"},
+      // the hub's hoop stress is given at the interface, its inner side, not at its outer surface
+      {"Shrink fit: radial interference 0.02 mm, interface radius 40 mm, hub outer radius 80 mm, E = 210 GPa, solid "
+       "shaft. Hoop stress at the outer surface of the hub?",
+       "(hoop stress in the hub at the interface, MPa) is at another place", "SOLVED"},
       // the shaft's largest shear stress is at its surface: none is given halfway in
       {"Solid shaft 40 mm diameter, torque 800 N m, 2 m long, G = 80 GPa: shear stress at mid-radius?",
        "the question asks for the result at 'mid radius', where this capability gives none", "SOLVED"},
@@ -1182,10 +1201,10 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Stepped bar fixed at one end: segments 400 mm long with 600 mm^2 and 300 mm long with 300 mm^2; loads 25 kN "
        "and 15 kN at the far ends. E = 200 GPa. Elongation?",
        "lengths", "600 mm^2"},
-      // a width measures the member across: no span, no load position
+      // a width measures the member across: no span, no load position; and the load it carries is per area
       {"A 2 m wide floor strip spans 5 m between simple supports and carries 5 kPa. E = 11 GPa, I = 2.0e-4 m^4. "
        "Midspan deflection?",
-       "L", "could not be placed (2 m,"},
+       "L", "the question's load '5 kPa' is a load per unit area"},
       {"Cantilever floor strip 1.8 m long and 0.4 m wide under 5 kPa, E = 12 GPa, I = 2.0e-5 m^4: tip deflection?", "a",
        "0.4 m, 5 kPa"},
       // a remark said of both values is each one's
@@ -1283,6 +1302,18 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       {"Continuous beam over three supports, two spans of 4 m each, with a 20 kN point load at the middle of each "
        "span. Find the moment over the middle support.",
        "the question gives 4 m for each of two spans, and this capability's member has one span (L)"},
+      // a value per unit area the member bears, said with no word of a load
+      {"A roof panel, simply supported over 3 m, under 1.5 kPa; E = 70 GPa, I = 4e6 mm^4. Midspan deflection?",
+       "the question's load '1.5 kPa' is a load per unit area"},
+      {"Cantilever slab 1.5 m, subjected to a uniform 4 kPa, E = 30 GPa, I = 2e8 mm^4: moment at the support?",
+       "the question's load '4 kPa' is a load per unit area"},
+      // a section whose shape no capability takes, by its letter or its words
+      {"Ix of a Z section with two 80 mm by 10 mm flanges and a 200 mm by 8 mm web?",
+       "the question says 'Z section', a shape of section this capability does not take"},
+      {"Centroid of a trapezoidal section with parallel sides 100 mm and 60 mm, height 80 mm?",
+       "the question says 'trapezoidal', a shape of section this capability does not take"},
+      {"An elliptical section has semi-axes 60 mm and 40 mm. Second moment of area?",
+       "Section properties of a polygonal section"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -857,7 +857,21 @@ TEST(WordedValues, ALoadOnPartOfTheMemberIsNoLoadAlongAllOfIt) {
       {"A simply supported beam, span 6 m, partial UDL of 4 kN/m, E = 200 GPa, I = 1e-5 m^4. Max moment?",
        "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
        "'partial UDL of 4 kN/m' lies on part of the member", kRefused},
+      // a load along all of it, with a modulus in brackets after it: the modulus is no load per area
+      {"Cantilever 3 m long with 4 kN/m uniform load (E = 200 GPa, I = 1e-5 m^4). Bending moment 1 m from the wall?",
+       "cantilever_udl", R"({"L":"3 m","w":"4 kN/m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
+       "could not be placed (1 m)", kRefused},
+      // a length it covers, shorter than the span
+      {"A 4 m cantilever has a UDL of 5 kN/m acting on the last 1.2 m only; E = 200 GPa, I = 9e-6 m^4. Free end "
+       "deflection?",
+       "cantilever_udl", R"({"L":"4 m","E":"200 GPa","I":"9e-6 m^4"})", "NEEDS_INPUT",
+       "'5 kN/m acting on the last 1.2 m' lies on part of the member", kRefused},
+      {"simply supported beam 8 m span, 6 kN/m over the first 3 m, E = 200 GPa, I = 2e-5 m^4: max moment?",
+       "simply_supported_beam_udl", R"({"L":"8 m","E":"200 GPa","I":"2e-5 m^4"})", "NEEDS_INPUT",
+       "'6 kN/m over the first 3 m' lies on part of the member", kRefused},
       // over all of it: w L^2 / 8
+      {"A cantilever carries 2 kN/m over 3 m, E = 200 GPa, I = 5e-6 m^4. Fixed-end moment?", "cantilever_udl",
+       R"({"w":"2 kN/m","L":"3 m","E":"200 GPa","I":"5e-6 m^4"})", "SOLVED", "", 9000.0},
       {"A simply supported beam, span 6 m, carries 4 kN/m over the whole span, E = 200 GPa, I = 1e-5 m^4. Max "
        "moment?",
        "simply_supported_beam_udl", R"({"L":"6 m","w":"4 kN/m","E":"200 GPa","I":"1e-5 m^4"})", "SOLVED", "", 18000.0},

@@ -167,6 +167,29 @@ std::optional<Span> last_sentence_naming_output(const QuestionIndex& index, cons
   if (!clause_naming_output(index, p, words, {from, clause_end})) return std::nullopt;
   return clause_naming_output(index, p, words, {from, end});
 }
+// "..., a 6 kN load 2 m from the fixed end: deflection under the load": with no "?", a closing
+// clause of words alone after a colon that names an output says what is asked.
+std::optional<Span> closing_clause_after_colon(const QuestionIndex& index, const Procedure& p,
+                                               const std::vector<Token>& words) {
+  std::size_t end = words.size();
+  while (end > 0 && words[end - 1].kind == TokenKind::Symbol && words[end - 1].text != ":") --end;
+  std::size_t from = end;
+  while (from > 0 && words[from - 1].kind == TokenKind::Word) --from;
+  if (from == 0 || from == end || words[from - 1].text != ":") return std::nullopt;
+  return clause_naming_output(index, p, words, {from, end});
+}
+
+// "Resultant of three concurrent forces: 300 N at 0 deg, ... (angles from +x)": with no "?", an
+// opening title of words alone before a colon that names an output says what is asked; the
+// remarks on the values after it do not.
+std::optional<Span> opening_title_naming_output(const QuestionIndex& index, const Procedure& p,
+                                                const std::vector<Token>& words) {
+  if (std::ranges::any_of(words, [](const Token& t) { return t.text == "?"; })) return std::nullopt;
+  std::size_t colon = 0;  // "three" of the title may be read as a number
+  while (colon < words.size() && (words[colon].kind == TokenKind::Word || words[colon].kind == TokenKind::Number)) ++colon;
+  if (colon == 0 || colon == words.size() || words[colon].text != ":") return std::nullopt;
+  return clause_naming_output(index, p, words, {0, colon});
+}
 }  // namespace
 
 
@@ -192,6 +215,8 @@ Span where_asked(const QuestionIndex& index, const Procedure& procedure, const s
   if (auto clause = clause_after_title(index, procedure, words)) return *clause;
   if (auto clause = last_clause_naming_output(index, procedure, words)) return *clause;
   if (auto clause = last_sentence_naming_output(index, procedure, words)) return *clause;
+  if (auto clause = closing_clause_after_colon(index, procedure, words)) return *clause;
+  if (auto clause = opening_title_naming_output(index, procedure, words)) return *clause;
   if (!names_no_output(index, procedure, words)) return whole;
   const Span closing = closing_span(words);
   if (closing.first < closing.second && !names_no_output(index, procedure, tokens_between(words, closing)))

@@ -79,11 +79,41 @@ bool said_by_shape_letter(const FitState& s, const CapabilityTexts& other) {
   return false;
 }
 
+namespace {
+
+// "Z-section", "Z section": a shape letter the question writes before a section's noun that no
+// capability's name gives, as written; empty when it writes none.
+std::string unmodelled_shape_written(const FitState& s) {
+  const std::vector<Token>& t = s.asked.words;
+  const WordSet& nouns = s.subject.index.words.section_nouns;
+  const auto given = [&](const std::string& letter) {
+    return std::ranges::any_of(s.subject.model.procedures, [&](const Procedure& p) { return own_shape_letter(p) == letter; });
+  };
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].kind != TokenKind::Word) continue;
+    const std::string lead = shape_letter(t[i].lower);
+    if (!lead.empty() && nouns.contains(fold_word(t[i].lower.substr(t[i].lower.find('-') + 1))) && !given(lead))
+      return t[i].text;
+    if (letter_before_noun(s.subject.index.words, t, i) && nouns.contains(fold_word(t[i + 1].lower)) && !given(t[i].lower))
+      return t[i].text + " " + t[i + 1].text;
+  }
+  return {};
+}
+
+}  // namespace
+
 // "I-beam" asked of the T-section, or of the box section beside it: the question writes before a
 // hyphen the shape letter of another capability's name, where this capability's name has a shape
-// letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam).
+// letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam). A
+// shape letter no capability gives ("Z-section") is no shape of a capability that has a letter.
 void check_shape_letter(FitState& s) {
   const std::string own = own_shape_letter(s.subject.procedure);
+  if (!own.empty())
+    if (const std::string written = unmodelled_shape_written(s); !written.empty()) {
+      s.reading.problems.push_back("the question says '" + written + "', a shape of section this capability does not take");
+      s.reading.denied.push_back(s.reading.problems.back());
+      return;
+    }
   for (const std::string& lead : written_shape_letters(s)) {
     if (text::count_chars(lead) != 1 || lead == own) continue;
     for (const Procedure& other : s.subject.model.procedures)
@@ -101,18 +131,29 @@ std::string shape_said(const WordSet& words, const std::vector<std::string>& sha
     if (words.contains(fold_word(w))) return w;
   return {};
 }
+
+// The shape the capability's name gives its section ("a solid circle", "a rectangular section"), if
+// it names a section at all ("Mohr's circle" is none).
+const std::vector<std::string>* own_section_shape(const FitState& s) {
+  const WordSet& name = s.subject.texts.name_word_set;
+  const ModelWords& words = s.subject.index.words;
+  if (!std::ranges::any_of(words.section_nouns, [&](const std::string& noun) { return name.contains(noun); }))
+    return nullptr;
+  for (const std::vector<std::string>& shape : words.section_shapes)
+    if (!shape_said(name, shape).empty()) return &shape;
+  return nullptr;
+}
+
 }  // namespace
 
 // "a square bar" read by a capability of a circular section: the capability's name gives its
 // section a shape, and the question names another shape and not that one.
 void check_section_shape(FitState& s, const WordSet& question_word_set) {
   const std::vector<std::vector<std::string>>& shapes = s.subject.index.words.section_shapes;
-  const auto own = std::find_if(shapes.begin(), shapes.end(), [&](const std::vector<std::string>& shape) {
-    return !shape_said(s.subject.texts.name_word_set, shape).empty();
-  });
-  if (own == shapes.end() || !shape_said(question_word_set, *own).empty()) return;
+  const std::vector<std::string>* own = own_section_shape(s);
+  if (!own || !shape_said(question_word_set, *own).empty()) return;
   for (const std::vector<std::string>& shape : shapes)
-    if (const std::string said = shape_said(question_word_set, shape); &shape != &*own && !said.empty()) {
+    if (const std::string said = shape_said(question_word_set, shape); &shape != own && !said.empty()) {
       s.reading.problems.push_back("the question says '" + said + "', a shape of section this capability does not take");
       s.reading.denied.push_back(s.reading.problems.back());
       return;

@@ -14,15 +14,19 @@ struct WantedUnit {
 };
 
 // "in Hz", "in rpm": "in" that follows no number (it would be that number's inch) and a unit
-// after it that no number follows.
+// after it that no number follows; or "(Hz)", a unit alone in brackets after a word.
 std::optional<WantedUnit> wanted_unit(const std::vector<Token>& words) {
   for (std::size_t p = 0; p < words.size(); ++p) {
-    if (words[p].kind != TokenKind::Word || words[p].lower != "in") continue;
+    const bool in = words[p].kind == TokenKind::Word && words[p].lower == "in";
+    const bool bracket = words[p].text == "(" && p > 0 && words[p - 1].kind == TokenKind::Word;
+    if (!in && !bracket) continue;
     if (p > 0 && words[p - 1].kind == TokenKind::Number) continue;
     const auto u = read_unit_after(words, p);
     if (!u) continue;
-    const std::size_t after = p + u->tokens + 1;
+    std::size_t after = p + u->tokens + 1;
+    if (bracket && (after >= words.size() || words[after].text != ")")) continue;
     if (after < words.size() && words[after].kind == TokenKind::Number) continue;
+    if (bracket && after + 1 < words.size() && words[after + 1].kind == TokenKind::Number) continue;
     return WantedUnit{u->text, u->unit, p + 1, after};
   }
   return std::nullopt;
@@ -32,6 +36,17 @@ std::string symbol_unit(const std::string& symbol) {
   const std::size_t cut = symbol.rfind('_');
   return cut == std::string::npos ? std::string() : symbol.substr(cut + 1);
 }
+
+// The unit an output is given in: the one its symbol ends with ("s1_MPa"), else the one its meaning
+// says it is in ("reaction at A in kN").
+std::optional<std::pair<std::string, Unit>> given_unit(const OutputSpec& out) {
+  if (const std::string own = symbol_unit(out.symbol); !own.empty())
+    if (auto parsed = parse_unit(own); parsed.ok()) return std::pair{own, *parsed};
+  if (const auto said = wanted_unit(tokenize(out.meaning))) return std::pair{said->text, said->unit};
+  return std::nullopt;
+}
+
+bool same_unit(const Unit& a, const Unit& b) { return a.dim == b.dim && a.scale == b.scale && a.offset == b.offset; }
 
 }  // namespace
 
@@ -47,12 +62,21 @@ std::optional<std::string> output_in_wanted_unit(const Model& model, const Proce
                                                  const std::vector<Token>& words) {
   const auto wanted = wanted_unit(words);
   if (!wanted || wanted->unit.dim == Dimension{}) return std::nullopt;
-  std::vector<const OutputSpec*> by_symbol, by_dimension;
+  std::vector<const OutputSpec*> by_symbol, by_given_unit, by_dimension;
+  std::size_t given_in_other_units = 0;
   for (const OutputSpec& out : procedure.outputs) {
     if (symbol_unit(out.symbol) == wanted->text) by_symbol.push_back(&out);
+    if (const auto given = given_unit(out); given && given->second.dim == wanted->unit.dim) {
+      if (same_unit(given->second, wanted->unit))
+        by_given_unit.push_back(&out);
+      else
+        ++given_in_other_units;
+    }
     if (output_dimension(model, out) == wanted->unit.dim) by_dimension.push_back(&out);
   }
   if (by_symbol.size() == 1) return by_symbol[0]->symbol;
+  // "(rad/s)" of critical speeds given in rad/s and in rpm: the one given in the unit wanted
+  if (by_symbol.empty() && by_given_unit.size() == 1 && given_in_other_units > 0) return by_given_unit[0]->symbol;
   if (by_symbol.empty() && by_dimension.size() == 1) return by_dimension[0]->symbol;
   return std::nullopt;
 }
@@ -61,15 +85,8 @@ std::optional<std::pair<std::string, std::string>> wanted_unit_not_given(const O
                                                                          const std::vector<Token>& words) {
   const auto wanted = wanted_unit(words);
   if (!wanted || wanted->unit.dim == Dimension{}) return std::nullopt;
-  // the unit the output is given in: the one its symbol ends with ("s1_MPa"), else the one its
-  // meaning says it is in ("reaction at A in kN")
-  std::optional<std::pair<std::string, Unit>> given;
-  if (const std::string own = symbol_unit(out.symbol); !own.empty())
-    if (auto parsed = parse_unit(own); parsed.ok()) given.emplace(own, *parsed);
-  if (!given)
-    if (const auto said = wanted_unit(tokenize(out.meaning))) given.emplace(said->text, said->unit);
-  if (!given || !(given->second.dim == wanted->unit.dim)) return std::nullopt;
-  if (given->second.scale == wanted->unit.scale && given->second.offset == wanted->unit.offset) return std::nullopt;
+  const auto given = given_unit(out);
+  if (!given || !(given->second.dim == wanted->unit.dim) || same_unit(given->second, wanted->unit)) return std::nullopt;
   return std::pair{wanted->text, given->first};
 }
 

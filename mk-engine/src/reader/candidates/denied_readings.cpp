@@ -85,6 +85,7 @@ WordSet load_nouns(const FitState& s) {
 // Whether a word of the value's clause is one of the nouns: those before it back to where its
 // phrase starts, and those after its unit up to the next mark or value ("3 kPa of live load").
 bool clause_holds(const std::vector<Token>& t, std::size_t value, std::size_t unit_tokens, const WordSet& nouns) {
+  if (value > 0 && t[value - 1].text == "=") return false;  // "E = 200 GPa": the value is its symbol's
   const auto said = [&](std::size_t p) {
     return t[p].kind == TokenKind::Word && (nouns.contains(bare_lower(t[p])) || nouns.contains(fold_word(bare_lower(t[p]))));
   };
@@ -94,6 +95,18 @@ bool clause_holds(const std::vector<Token>& t, std::size_t value, std::size_t un
                                                 t[p].kind != TokenKind::List;
        ++p)
     if (said(p)) return true;
+  return false;
+}
+
+// "under 5 kPa", "subjected to a uniform 3 kPa": whether a word that says the member bears the
+// value stands right before it, past articles, links and words of how a load lies.
+bool borne_by_the_member(const LoadWords& loads, const std::vector<Token>& t, std::size_t value) {
+  for (std::size_t p = value; p-- > 0;) {
+    if (t[p].kind != TokenKind::Word) return false;
+    const std::string word = bare_lower(t[p]);
+    if (loads.borne.contains(word)) return true;
+    if (!in_word_list(word, ARTICLE_WORDS) && word != "to" && word != "with" && !loads.uniform.contains(word)) return false;
+  }
   return false;
 }
 
@@ -133,9 +146,29 @@ bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_token
   return false;
 }
 
+// "carries 5 kPa" read by a capability of no member's loads (a column, a beam's free vibration): a
+// value per unit area the member bears is a load, and one the reading places on no input is a load
+// this capability does not take.
+void note_borne_area_loads(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const auto placed = [&](std::size_t v) {
+    return (v < s.placement.used.size() && s.placement.used[v]) ||
+           std::ranges::any_of(s.placement.value_at, [&](const auto& at) { return at.second == v; });
+  };
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number || placed(v)) continue;
+    const auto unit = read_unit_after(t, v);
+    if (!unit || !(unit->unit.dim == kPressureDimension) || !borne_by_the_member(s.subject.index.words.loads, t, v))
+      continue;
+    s.reading.denied.push_back("the question's load '" + quoted_value(t, s.subject.phrases.of(v), v, unit->tokens) +
+                               "' is a load per unit area, and this capability takes none");
+    return;
+  }
+}
+
 void note_denied_loads(FitState& s) {
   const std::vector<LoadKind> own = own_loads(s);
-  if (!is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) return;
+  if (!is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) return note_borne_area_loads(s);
   // a load per unit length its meaning says no more of may lie any way along the member
   const bool any_kind = std::ranges::find(own, LoadKind::Unsaid) != own.end();
   const WordSet area_nouns = load_nouns(s);
@@ -151,11 +184,17 @@ void note_denied_loads(FitState& s) {
         std::ranges::find(own, phrase.load) == own.end())
       s.reading.denied.push_back("the question's load " + quoted() + " is " + load_kind_text(phrase.load) +
                                  ", and this capability takes " + loads_text(own));
+    else if (dim == kForcePerLengthDimension && phrase.load == LoadKind::Unsaid && !any_kind && !own.empty() &&
+             std::ranges::all_of(own, [](LoadKind k) { return k == LoadKind::Point; }) && phrase.quantities.empty() &&
+             v < s.placement.used.size() && !s.placement.used[v])
+      s.reading.denied.push_back("the question's load " + quoted() + " is a load per unit length, and this capability takes " +
+                                 loads_text(own));
     else if (dim == kForceDimension && phrase.load == LoadKind::Unsaid && !any_kind && !own.empty() &&
              std::ranges::find(own, LoadKind::Point) == own.end() && put_at_a_point(s, v, unit->tokens))
       s.reading.denied.push_back("the question's load " + quoted() + " acts at a point, and this capability takes " +
                                  loads_text(own));
-    else if (dim == kPressureDimension && clause_holds(t, v, unit->tokens, area_nouns))
+    else if (dim == kPressureDimension &&
+             (clause_holds(t, v, unit->tokens, area_nouns) || borne_by_the_member(s.subject.index.words.loads, t, v)))
       s.reading.denied.push_back("the question's load " + quoted() +
                                  " is a load per unit area, and this capability takes " + loads_text(own));
     else if (dim == kMomentDimension && !own.empty() && !takes_a_moment(s) && v < s.placement.used.size() &&

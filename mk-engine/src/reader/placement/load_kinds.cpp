@@ -27,15 +27,49 @@ bool said_in(const WordSet& words, const Token& t) {
   return t.kind == TokenKind::Word && (words.contains(bare_lower(t)) || words.contains(fold_word(bare_lower(t))));
 }
 
+// The member's span as the reading placed it: where it is written and its length in metres.
+struct PlacedSpan {
+  std::size_t token;
+  double metres;
+};
+
+std::optional<PlacedSpan> placed_span(const FitState& s) {
+  const InputSpec* span = span_input(s);
+  const auto placed = span ? s.placement.placed_at(span->symbol) : std::nullopt;
+  if (!placed) return std::nullopt;
+  const auto length = written_quantity(placed->value);
+  if (!length || length->unit_text.empty()) return std::nullopt;
+  return PlacedSpan{placed->token, length->si()};
+}
+
+// "on the outer 1 m only", "over the first 2 m": a cover word with, a few words on, a length
+// shorter than the member's span; the end of that length, or none.
+std::optional<std::size_t> shorter_length_covered(const std::vector<Token>& t, std::size_t cover,
+                                                  const std::optional<PlacedSpan>& span) {
+  if (!span) return std::nullopt;
+  for (std::size_t k = cover + 1; k < t.size() && k <= cover + kCoverToPartWords + 1 && !ends_value_words(t[k]); ++k) {
+    if (t[k].kind != TokenKind::Number) continue;
+    const auto unit = read_unit_after(t, k);
+    if (k == span->token || !unit || !(unit->unit.dim == kLengthDimension)) return std::nullopt;
+    if (!(t[k].number * unit->unit.scale < span->metres)) return std::nullopt;
+    return k + 1 + unit->tokens;
+  }
+  return std::nullopt;
+}
+
 // The words that say the load at `value` lies on part of the member, value included, as [first,
-// end), or none: its phrase's words before it, and those after its unit up to the next mark or value.
+// end), or none: its phrase's words before it, and those after its unit up to the next mark or value,
+// or on to a length shorter than the span it covers.
 std::optional<std::pair<std::size_t, std::size_t>> partial_load_words(const LoadWords& loads, const std::vector<Token>& t,
-                                                                      std::size_t value) {
+                                                                      std::size_t value, const std::optional<PlacedSpan>& span) {
   const auto unit = read_unit_after(t, value);
   const std::size_t after = value + 1 + (unit ? unit->tokens : 0);
   std::size_t end = after;
-  while (end < t.size() && !ends_value_words(t[end]) && t[end].kind != TokenKind::Number && t[end].kind != TokenKind::List)
+  while (end < t.size() && !ends_value_words(t[end]) && t[end].kind != TokenKind::Number && t[end].kind != TokenKind::List) {
+    if (said_in(loads.cover, t[end]))
+      if (const auto covered = shorter_length_covered(t, end, span)) return std::pair{value, *covered};
     ++end;
+  }
   const auto part_at = [&](std::size_t from, std::size_t to) -> std::optional<std::size_t> {
     for (std::size_t p = from; p < to; ++p) {
       if (said_in(loads.partial, t[p])) return p;
@@ -117,7 +151,7 @@ void refuse_partial_loads(FitState& s) {
     if (!dim || !(*dim == kForcePerLengthDimension) || input_load(loads, in) == LoadKind::Point) continue;
     const std::size_t value = placed->token;
     if (value >= s.subject.tokens.size() || s.subject.tokens[value].kind != TokenKind::Number) continue;
-    const auto words = partial_load_words(loads, s.subject.tokens, value);
+    const auto words = partial_load_words(loads, s.subject.tokens, value, placed_span(s));
     if (!words) continue;
     s.placement.refuse(in.symbol);
     ++s.reading.unread;

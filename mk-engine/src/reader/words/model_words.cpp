@@ -128,6 +128,7 @@ LoadWords load_words(const json::Value* l) {
   out.partial = listed_words(l, word_keys::loads::partial_words);
   out.cover = listed_words(l, word_keys::loads::cover_words);
   out.part = listed_words(l, word_keys::loads::part_words);
+  out.borne = listed_words(l, word_keys::loads::borne_words);
   return out;
 }
 
@@ -580,6 +581,7 @@ ModelWords read_model_words(const json::Value& terms) {
   for (const std::string& object : texts(words, word_keys::unmodelled_objects))
     if (std::vector<std::string> w = phrase_words(object); !w.empty()) out.unmodelled_objects.push_back(std::move(w));
   out.section_shapes = text_rows(words, word_keys::section_shapes);
+  for (const std::string& word : texts(words, word_keys::section_nouns)) out.section_nouns.insert(fold_word(word));
   out.support = support_words(under(words, word_keys::at_supports::group));
   out.segments = segment_words(under(words, word_keys::segments::group));
   out.asked = asked_words_of(under(words, word_keys::asked::group));

@@ -31,6 +31,9 @@ struct LoadWords {
   // Said of a load per unit length that lies on part of a member only: "partly", or a word that
   // lays it over ("over", "along") before a part ("half", "a third", "part of the span").
   WordSet partial, cover, part;
+  // Say a member bears the value after them ("carries 3 kPa", "under 5 kPa"): a value per unit area
+  // is then a load spread over an area.
+  WordSet borne;
   // Entries of several words ("linear load": "linear" alone may be said of another thing, as in
   // "linear elastic"), each with what it says.
   std::vector<std::pair<std::vector<std::string>, LoadKind>> phrases;
@@ -364,6 +367,9 @@ struct ModelWords {
   // The shapes of a section, each by its words ("circular", "square"): a question that names one
   // shape is not read by a capability whose name gives its section another.
   std::vector<std::vector<std::string>> section_shapes;
+  // The nouns of a section ("section", "shaft"): a capability's name gives its section a shape only
+  // where it names one ("Mohr's circle" is no section).
+  WordSet section_nouns;
   SupportWords support;
   SegmentWords segments;
   AskedWords asked;
