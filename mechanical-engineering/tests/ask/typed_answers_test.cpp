@@ -240,6 +240,11 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        0.976563},  // w L^4 / 384EI = 12e3 * 625 / (384 * 2e7) m
       {"A beam fixed at one end and free at the other, 3 m, end load 5 kN, E 200 GPa, I 2e-5 m^4. Tip deflection?",
        "cantilever_point_load", 11.25},  // P L^3 / 3EI = 5e3 * 27 / (3 * 4e6) m
+      // a choice before a colon titles the values after it: the force is no load spread along a length;
+      // a friction surface's size is its face's
+      {"Multi-plate clutch, uniform wear: axial force 3 kN, friction coefficient 0.25, friction surfaces 200 mm outer "
+       "and 120 mm inner diameter, 3 pairs of friction surfaces. Torque capacity?",
+       "disc_clutch_torque", 180.0},  // pairs f F (D + d) / 4
       // a circle that names a method is no section's shape: a square element is still read by Mohr's circle
       {"A square plate element: sx = 80 MPa, sy = -20 MPa, txy = 30 MPa. Maximum in-plane shear stress?",
        "principal_stresses_2d", 58.309519},  // sqrt(50^2 + 30^2)
@@ -1064,6 +1069,9 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {bar + "Stress in part 1?", "stress1_MPa", 35.2941176471},
       // a part named by its size is the part the result's own words name: tau = 16 T / (pi d^3), d = 30 mm
       {stepped + "Max shear stress in the narrowest segment?", "tau_max_MPa", 94.3140403508},
+      // ... or the part of that size among two whose sizes are given (d1 = 60 mm, d2 = 45 mm)
+      {shaft + "Maximum shear stress in the thicker section?", "tau1_MPa", 40.7156734061},
+      {shaft + "Shear stress in the narrower part?", "tau2_MPa", 15.2683775273},
       // the side said, in whichever word: 2 pi a^2 / (b^2 - a^2)
       {cylinder + "Hoop stress on the outside?", "st_outer_MPa", 78.75},
       {cylinder + "Hoop stress at the outside surface?", "st_outer_MPa", 78.75},
@@ -1075,11 +1083,20 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
     EXPECT_EQ(response_field(r, "target"), row.target);
     EXPECT_NEAR(answer_value(r), row.value, 1e-6 * std::fabs(row.value));
   }
+  // a part asked by its number leads with the result given for each part, not the largest of all
+  const Value each = me::answer_question(
+      "Stepped bar fixed at one end: segment lengths 200 and 300 mm, areas 600 and 300 mm^2, loads 40 and -15 kN at "
+      "the far end of each; E = 200 GPa. Stress in segment 2?");
+  EXPECT_EQ(response_field(each, "outcome"), "SOLVED") << response_field(each, "message");
+  EXPECT_EQ(response_field(each, "target"), "stress_MPa");
   const struct {
     std::string question;
     const char* says;
   } refused[] = {
       {shaft + "Maximum shear stress in the middle part?", "the asked 'middle part': 'middle' names no part"},
+      // one name of the results of both parts tells neither: the first part's is not the largest
+      {shaft + "Maximum shear stress?",
+       "the question names several results (tau1_MPa, tau2_MPa) and does not say which it asks for"},
       {bar + "What is the stress in the third part?", "the asked 'third part': 'third' names no part"},
       {bar + "Stress in segment 3?", "the asked 'segment 3': '3' names no part"},
       {bar + "Reaction at the far end?", "the asked 'far end': 'far' names no end"},

@@ -13,6 +13,7 @@
 #include "placement/member_ends.h"
 #include "placement/positions.h"
 #include "placement/segments.h"
+#include "tokens/text_readers.h"
 #include "util/find.h"
 #include "util/join.h"
 #include "words/reader_english.h"
@@ -29,14 +30,6 @@ WordSet result_place_words(const OutputSpec& out) {
   for (const Token& t : tokenize(out.meaning))
     if (t.kind == TokenKind::Word && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z') words.insert(t.lower);
   return words;
-}
-
-// The part a result's meaning names ("in part 2"), or 0.
-int result_part(const SegmentWords& segments, const OutputSpec& out) {
-  const std::vector<Token> t = tokenize(out.meaning);
-  for (std::size_t i = 0; i < t.size(); ++i)
-    if (const PartNamed named = part_named_at(segments, t, i); named.part != 0) return named.part;
-  return 0;
 }
 
 // Whether a text names a part by its noun ("the stress of each segment", "segment lengths").
@@ -82,7 +75,7 @@ WordSet part_qualifiers(const SegmentWords& segments, const std::string& meaning
 // The part each result's meaning names, in output order.
 std::vector<int> result_parts(const SegmentWords& segments, const Procedure& p) {
   std::vector<int> parts;
-  for (const OutputSpec& o : p.outputs) parts.push_back(result_part(segments, o));
+  for (const OutputSpec& o : p.outputs) parts.push_back(part_of_output(segments, o));
   return parts;
 }
 
@@ -99,13 +92,79 @@ bool is_end_noun(const ModelWords& words, const std::string& w) {
   return words.points.generic.contains(w) && words.ends.nouns.contains(w);
 }
 
+// Whether a size word names the larger of two sizes (1), the smaller (-1), or neither (0), by the
+// extremes its alike words name ("thicker" is "largest", the word of a maximum).
+int larger_or_smaller(const ModelWords& words, const ExtremeWords& extremes, const std::string& word) {
+  const auto alike = words.segments.sizes.find(word);
+  if (alike == words.segments.sizes.end()) return 0;
+  const auto named_in = [&](const std::vector<std::string>& extreme) {
+    return std::ranges::any_of(alike->second, [&](const std::string& w) { return std::ranges::find(extreme, w) != extreme.end(); });
+  };
+  return named_in(extremes.maximum) ? 1 : named_in(extremes.minimum) ? -1 : 0;
+}
+
+// The size across each of a member's two parts the question gives (a diameter, a radius or an
+// area of "part 1" and "part 2"), in metres or square metres; none where either is not given.
+std::optional<std::pair<double, double>> part_sizes_across(const FitState& s) {
+  const ModelWords& words = s.subject.index.words;
+  std::optional<double> size[2];
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const std::vector<Token> meaning = tokenize(in.meaning);
+    int part = 0;
+    bool across = in.kind == "area";
+    for (std::size_t i = 0; i < meaning.size(); ++i) {
+      if (const PartNamed named = part_named_at(words.segments, meaning, i); named.part != 0) part = named.part;
+      const std::string w = fold_word(bare_lower(meaning[i]));
+      across = across || w == words.measures.diameter || w == words.measures.radius;
+    }
+    const auto placed = s.placement.placed.find(in.symbol);
+    if (part < 1 || part > 2 || !across || placed == s.placement.placed.end() || size[part - 1]) continue;
+    if (const auto q = written_quantity(placed->second); q && !q->unit_text.empty()) size[part - 1] = q->si();
+  }
+  if (!size[0] || !size[1]) return std::nullopt;
+  return std::pair{*size[0], *size[1]};
+}
+
 }  // namespace
+
+void name_parts_by_size(FitState& s) {
+  const ModelWords& words = s.subject.index.words;
+  if (words.segments.sizes.empty()) return;
+  std::vector<Token>& t = s.asked.words;
+  std::optional<std::optional<std::pair<double, double>>> sizes;  // read once a size word asks a part
+  bool named = false;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i].kind != TokenKind::Word || !is_part_noun(words.segments, t[i + 1])) continue;
+    const int larger = larger_or_smaller(words, s.subject.index.value_terms.extremes, fold_word(bare_lower(t[i])));
+    if (larger == 0) continue;
+    if (!sizes) sizes = part_sizes_across(s);
+    if (!*sizes || (*sizes)->first == (*sizes)->second) return;
+    const int part = ((*sizes)->second > (*sizes)->first) == (larger > 0) ? 2 : 1;
+    // "the thicker section" is read as "section 2"
+    t[i] = t[i + 1];
+    t[i + 1] = Token{std::to_string(part), std::to_string(part), static_cast<double>(part), true, TokenKind::Number};
+    named = true;
+  }
+  if (!named) return;
+  // where the question asks is read again from the words that now name the part
+  s.asked.may_ask.reset();
+  s.asked.clause.reset();
+  asked_clause(s);
+}
 
 void check_asked_member_place(FitState& s) {
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
   if (!out) return;
   const ModelWords& words = s.subject.index.words;
+  // "the maximum shear stress" of the results of two parts, asked at no place: the first part's is
+  // not the largest
+  const auto no_part_said = [&] {
+    if (s.asked.outputs.size() >= 2 && std::ranges::find(s.asked.outputs, *asked) != s.asked.outputs.end() &&
+        each_of_another_part(words.segments, s.subject.procedure, s.asked.outputs))
+      s.reading.problems.push_back("the question names several results (" + joined(s.asked.outputs, ", ") +
+                                   ") and does not say which it asks for");
+  };
   const std::vector<Token>& t = asked_clause(s);
   // the first words of the place the asked result is said to be at: "the far end" of "... at the
   // far end?", not "both ends" of "... of a strut hinged at both ends"
@@ -116,7 +175,7 @@ void check_asked_member_place(FitState& s) {
     while (i < end && t[i].kind == TokenKind::Word && is_stop_word(fold_word(bare_lower(t[i])))) ++i;
   };
   skip_stop_words();
-  if (i >= end) return;
+  if (i >= end) return no_part_said();
   const WordSet own = result_place_words(*out);
   // "angle of twist of the second segment": the rest of the result's own name comes before its place
   while (i + 1 < end && t[i].kind == TokenKind::Word && has_word_form(words, own, fold_word(bare_lower(t[i]))) &&
@@ -124,7 +183,7 @@ void check_asked_member_place(FitState& s) {
     i += 2;
     skip_stop_words();
   }
-  if (i >= end) return;
+  if (i >= end) return no_part_said();
   // the parts the results' meanings name, read only once the asked words name a part or an end
   std::optional<std::vector<int>> named_parts;
   const auto parts_named = [&]() -> const std::vector<int>& {
@@ -182,12 +241,12 @@ void check_asked_member_place(FitState& s) {
       return;
     }
   // a word and the noun of a part or an end after it: "the middle part", "the far end"
-  if (i + 1 >= end || t[i].kind != TokenKind::Word || t[i + 1].kind != TokenKind::Word) return;
+  if (i + 1 >= end || t[i].kind != TokenKind::Word || t[i + 1].kind != TokenKind::Word) return no_part_said();
   const std::string noun = fold_word(bare_lower(t[i + 1]));
   const bool part_noun = is_part_noun(words.segments, t[i + 1]) && any_part_named();
-  if (!part_noun && !is_end_noun(words, noun)) return;
+  if (!part_noun && !is_end_noun(words, noun)) return no_part_said();
   const std::string qualifier = fold_word(bare_lower(t[i]));
-  if (has_word_form(words, own, qualifier)) return;  // "the loaded section" of its rotation
+  if (has_word_form(words, own, qualifier)) return no_part_said();  // "the loaded section" of its rotation
   // "fixed at both ends", "on simple supports": the words say how the member is held, not where
   // the result is asked
   const bool both = in_word_list(t[i].lower, ALL_OF_WORDS) &&
@@ -198,13 +257,13 @@ void check_asked_member_place(FitState& s) {
   });
   if (!part_noun && (both || named_member || end_condition(words.ends, qualifier) != 0 ||
                      end_condition(words.ends, without_char(qualifier, '-')) != 0))
-    return;
+    return no_part_said();
   // "the far end B": the label after the noun names the point; "the middle support": a support in
   // the middle of a member, which the reading of points judges
   const bool labelled = i + 2 < end && t[i + 2].kind == TokenKind::Word && t[i + 2].text.size() == 1 &&
                         t[i + 2].text[0] >= 'A' && t[i + 2].text[0] <= 'Z';
   if (labelled || (!part_noun && (words.points.middle.contains(qualifier) || words.points.centre.contains(qualifier))))
-    return;
+    return no_part_said();
   // "built-in" as "builtin", "right-hand" as "right"
   unsigned sides = words.points.side_of(qualifier) | words.points.side_of(without_char(qualifier, '-'));
   if (const std::vector<std::string_view> pieces = split_pieces(qualifier, '-'); !pieces.empty())
@@ -212,8 +271,8 @@ void check_asked_member_place(FitState& s) {
   if (!part_noun && sides != 0) {
     // "the fixed end" of a result at the free end: the side opposite the one the result is at
     const unsigned own_sides = sides_named(words.points, own);
-    if ((sides & own_sides) == 0 && (sides & words.points.opposite_of(own_sides)) != 0) elsewhere(i, i + 2);
-    return;
+    if ((sides & own_sides) == 0 && (sides & words.points.opposite_of(own_sides)) != 0) return elsewhere(i, i + 2);
+    return no_part_said();
   }
   refuse(i, i + 2, t[i].text, part_noun ? words.segments.meaning_noun : noun);
 }

@@ -237,6 +237,31 @@ std::vector<std::string> on_the_side_said_as_closely(const ModelWords& words, co
   return sided.size() < as_close.size() ? sided : named;
 }
 
+namespace {
+
+// Whether an output's meaning gives it for each part of a member ("normal stress of each segment").
+bool given_for_each_part(const SegmentWords& segments, const OutputSpec& out) {
+  const std::vector<Token> t = tokenize(out.meaning);
+  for (std::size_t k = 1; k < t.size(); ++k)
+    if (in_word_list(t[k - 1].lower, ALL_OF_WORDS) && is_part_noun(segments, t[k])) return true;
+  return false;
+}
+
+// "the stress in segment 2": of results named alike, those given for each part, where the place
+// names one part ("part 2") and some are.
+std::vector<std::string> of_each_part_where_one_is_asked(const ModelWords& words, const Procedure& p,
+                                                         std::vector<std::string> named, const Place& place) {
+  if (named.size() < 2 || !place.words.contains(words.segments.meaning_noun)) return named;
+  const auto for_each = [&](const std::string& symbol) {
+    const OutputSpec* out = find_output(p, symbol);
+    return out && given_for_each_part(words.segments, *out);
+  };
+  if (std::ranges::any_of(named, for_each)) std::erase_if(named, [&](const std::string& s) { return !for_each(s); });
+  return named;
+}
+
+}  // namespace
+
 std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p, std::vector<std::string> named,
                                     const std::vector<std::string>& terms, const Place& place, OutputWordSets& sets) {
   if (named.size() < 2) return named;
@@ -247,7 +272,8 @@ std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p,
     named = outside_unless_side_said(words.measures, p, std::move(named), said);
     named = on_the_side_said_as_closely(words, p, std::move(named), terms, said);
   }
-  return narrowed_by_place(words, p, std::move(named), with_end_labels(words.points, place, terms), sets);
+  named = narrowed_by_place(words, p, std::move(named), with_end_labels(words.points, place, terms), sets);
+  return of_each_part_where_one_is_asked(words, p, std::move(named), place);
 }
 
 // The start and end of the words that name the asked quantity.

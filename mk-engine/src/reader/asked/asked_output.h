@@ -108,4 +108,10 @@ std::vector<std::string> outside_unless_side_said(const MeasureWords& measures, 
 std::vector<std::string> on_the_side_said(const MeasureWords& measures, const Procedure& procedure,
                                           std::vector<std::string> named, const WordSet& said);
 
+// The part of a member an output's meaning names ("in part 2"), or 0.
+int part_of_output(const SegmentWords& segments, const OutputSpec& out);
+// "the maximum shear stress" of a member in two parts, given for each: results alike but for the
+// part each is of, which a name they share does not tell apart.
+bool each_of_another_part(const SegmentWords& segments, const Procedure& p, const std::vector<std::string>& symbols);
+
 }  // namespace mk::ask

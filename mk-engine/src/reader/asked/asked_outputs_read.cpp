@@ -104,6 +104,24 @@ std::vector<std::string> find_asked_outputs(const QuestionIndex& index, const Pr
   return all_asked(asked_parts(index, p, tokens));
 }
 
+int part_of_output(const SegmentWords& segments, const OutputSpec& out) {
+  const std::vector<Token> t = tokenize(out.meaning);
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (const PartNamed named = part_named_at(segments, t, i); named.part != 0) return named.part;
+  return 0;
+}
+
+bool each_of_another_part(const SegmentWords& segments, const Procedure& p, const std::vector<std::string>& symbols) {
+  std::vector<int> parts;
+  for (const std::string& symbol : symbols) {
+    const OutputSpec* out = find_output(p, symbol);
+    const int part = out ? part_of_output(segments, *out) : 0;
+    if (part == 0 || std::ranges::find(parts, part) != parts.end()) return false;
+    parts.push_back(part);
+  }
+  return parts.size() >= 2;
+}
+
 std::optional<std::string> leading_output(const QuestionIndex& index, const Procedure& p,
                                           const std::vector<Token>& tokens, const std::vector<std::vector<std::string>>& parts) {
   const ModelWords& words = index.words;

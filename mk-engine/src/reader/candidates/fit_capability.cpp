@@ -490,11 +490,13 @@ using SecondStageStep = FitStep<SecondStage>;
 // against the others does not matter to what they read, it still decides whose reason is given
 // first.
 // clang-format off
-constexpr std::array<SecondStageStep, 25> kSecondStageSteps = {{
+constexpr std::array<SecondStageStep, 26> kSecondStageSteps = {{
   {note_values_read, "note_values_read", "placement.placed, placement.refused, reading.unread", "subject.phrases.read_by",
    "whether the first stage alone read the values, as could_read_values asks it of a sibling: before read_said_choices places anything more"},
   {read_said_choices, "read_said_choices", "placement.placed, said_words", "placement.placed, reading.problems, reading.notes",
    "choices written in words, held members and an undamped system fill only the inputs the first stage left empty, so a value written for them wins"},
+  {on_fit<name_parts_by_size>, "name_parts_by_size", "placement.placed, asked.clause", "asked.clause",
+   "\"the thicker section\" names a part by the sizes placed: before read_asked_outputs reads the part the asked words name"},
   {on_fit<read_asked_outputs>, "read_asked_outputs", "asked.words, asked.clause", "reading.target, asked.outputs, asked.leading_output, asked.clause, asked.span",
    "the result asked, read where the question asks (asked_clause); every step below that asks which result is asked reads what it writes"},
   {on_fit<take_wanted_unit>, "take_wanted_unit", "asked.words, reading.target, asked.outputs", "reading.target, asked.outputs",

@@ -94,6 +94,9 @@ void check_asked_part(FitState& state, float rarity);
 void check_asked_place(FitState& state);
 // "the right part", "segment 2", "the far end": each word before a member's part or end in the
 // asked words names where the asked result is, or the reading says which word names none.
+// "the thicker section" of a member whose two parts' sizes the question gives names the part of that
+// size: the asked words are read as its name ("section 2").
+void name_parts_by_size(FitState& state);
 void check_asked_member_place(FitState& state);
 // "pitch 8 mm, double start": the lead of a thread of several starts is not the pitch the question
 // gives; a value its own words do not name the lead is taken off the lead, and the reading says why.

@@ -52,6 +52,16 @@ bool glued_to_a_name(const std::vector<Token>& t, std::size_t r) {
   return std::all_of(w.begin(), w.end(), text::is_ascii_letter);
 }
 
+// Where the words of the number's clause start past a colon before them: after the colon, or 0
+// (also where the colon stands right before the number: the words before it are its label).
+std::size_t title_end(const std::vector<Token>& t, std::size_t r) {
+  for (std::size_t p = r; p > 0; --p) {
+    if (t[p - 1].text == ":") return p == r ? 0 : p;
+    if (t[p - 1].kind != TokenKind::Word) return 0;
+  }
+  return 0;
+}
+
 // Whether the number's own label stands just before it ("OD 60 mm", "length 2 m", "d = 40 mm"):
 // a word of an input of the capability, or a measure word, with at most "=" or ":" between.
 bool labelled_before(const FitState& s, const WordSet& input_vocabulary, std::size_t r) {
@@ -510,7 +520,11 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
       // A size other than a round one ("a 4 m beam" is how long the beam is) is a word of the value's own.
       if (f.size == SizeName::None) f.context.push_back(implied);
     }
-    f.spread = f.unit && f.unit->unit.dim == kForceDimension && says_spread(s.subject.index.words, f.context);
+    // "12 kN uniformly spread": a force its own words lay along a length; a title before a colon
+    // ("Disc clutch, uniform wear: actuating force 4 kN") says nothing of it
+    f.spread = f.unit && f.unit->unit.dim == kForceDimension &&
+               says_spread(s.subject.index.words,
+                           context_words(s.asked.words, r, span, std::max(bounds[k].first, title_end(t, r)), bounds[k].last));
     const bool wall = names_wall(s, f.context, r + span + 1);
     // only a length is a wall's thickness: "a 12 mm wall under 3 MPa" is no wall of 3 MPa
     f.wall = f.unit && f.unit->unit.dim == kLengthDimension && wall;
