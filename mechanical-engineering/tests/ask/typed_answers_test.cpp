@@ -242,6 +242,9 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        "cantilever_point_load", 11.25},  // P L^3 / 3EI = 5e3 * 27 / (3 * 4e6) m
       // a choice before a colon titles the values after it: the force is no load spread along a length;
       // a friction surface's size is its face's
+      // a count of parts with each part's size before their noun shares the whole among them
+      {"Six 16 mm bolts share a total preload of 90 kN; nut factor 0.2. Tightening torque per bolt?",
+       "bolt_preload_torque", 48.0},  // K (90 kN / 6) d = 0.2 * 15e3 * 0.016
       {"Multi-plate clutch, uniform wear: axial force 3 kN, friction coefficient 0.25, friction surfaces 200 mm outer "
        "and 120 mm inner diameter, 3 pairs of friction surfaces. Torque capacity?",
        "disc_clutch_torque", 180.0},  // pairs f F (D + d) / 4
@@ -821,6 +824,10 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       {"Shrink fit: radial interference 0.02 mm, interface radius 40 mm, hub outer radius 80 mm, E = 210 GPa, solid "
        "shaft. Hoop stress at the outer surface of the hub?",
        "(hoop stress in the hub at the interface, MPa) is at another place", "SOLVED"},
+      // a peak-to-peak value is twice the amplitude, which is the result given
+      {"A 40 kg machine on mounts of 250 kN/m with damping 600 N*s/m is driven by a harmonic force of 800 N at 60 "
+       "rad/s. Peak-to-peak displacement?",
+       "the asked 'peak-to-peak' is not a word of this capability", "SOLVED"},
       // the shaft's largest shear stress is at its surface: none is given halfway in
       {"Solid shaft 40 mm diameter, torque 800 N m, 2 m long, G = 80 GPa: shear stress at mid-radius?",
        "the question asks for the result at 'mid radius', where this capability gives none", "SOLVED"},
@@ -963,10 +970,12 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
       {"A rope is wrapped 2 turns round a bollard, mu = 0.25, the load on the tight side is 5 kN. What holding force is "
        "needed?",
        "NEEDS_INPUT", "belt_friction_capstan", "the asked quantity is the input T2)"},
-      // a height a mass is dropped from is no position along the member, and no disk's on a shaft
+      // a mass dropped onto a member is an impact no capability takes: no static point load at a position
+      // along the member, no disk on a shaft, and no mass on a spring either
       {"A 50 kg mass is dropped from 10 mm onto the free end of a cantilever, L = 2 m, E = 200 GPa, I = 2e-6 m^4. "
        "Tip deflection?",
-       "NEEDS_INPUT", "cantilever_point_load", "'dropped from 10 mm': 'dropped' is no word of"},
+       "OUT_OF_SCOPE", "null", "Cantilever with a point load, Cantilever with a uniformly distributed load, Cantilever "
+       "with a triangular (linearly varying) load: the wording 'dropped from' is not read by this reader"},
       // the coils in all are not the active coils
       {"Helical compression spring with squared and ground ends: d = 5 mm, D = 40 mm, 12 total coils, G = 80 GPa, "
        "F = 200 N. Rate?",
@@ -1331,6 +1340,15 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
        "the question says 'trapezoidal', a shape of section this capability does not take"},
       {"An elliptical section has semi-axes 60 mm and 40 mm. Second moment of area?",
        "Section properties of a polygonal section"},
+      // a section of one shape is no section of another, whether its shape is a letter or a word
+      {"Z-profile purlin: flanges 70 mm, overall depth 180 mm, 2.5 mm thick. Ix?",
+       "Section properties of a hollow rectangle (box)"},
+      {"Oval solid bar section with diameters 90 mm and 60 mm: second moment of area about the major axis?",
+       "Section properties of an angle (L) section, with principal axes"},
+      // an impact and a stress no capability gives
+      {"A 200 N load falls from 50 mm onto the middle of a simply supported beam, span 4 m, E = 200 GPa, "
+       "I = 3e-6 m^4. Maximum deflection?",
+       "the wording 'falls from' is not read by this reader"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

@@ -68,6 +68,27 @@ InputAsked input_the_head_names(const FitState& s, const AskedPhrase& asked) {
   }
   return {};
 }
+// "peak-to-peak": a word of pieces the model names a quantity by, whole.
+bool names_a_quantity_whole(const ValueTerms& terms, const std::string& word) {
+  if (word.find('-') == std::string::npos) return false;
+  const std::vector<std::string_view> pieces = split_pieces(word, '-');
+  for (const NamedQuantity& quantity : terms.quantities)
+    for (const WordRun& phrase : quantity.phrases)
+      if ((phrase.size() == 1 && phrase[0] == word) ||
+          (phrase.size() == pieces.size() && std::equal(phrase.begin(), phrase.end(), pieces.begin())))
+        return true;
+  return false;
+}
+// "Peak-to-peak force F0 = 600 N": a word a stated value is said with, which says what that value
+// is, not what is asked.
+bool said_of_a_value(const FitState& s, const std::string& word) {
+  const std::vector<Token>& t = s.subject.tokens;
+  for (std::size_t v = 0; v < t.size(); ++v)
+    if (t[v].kind == TokenKind::Number)
+      for (const WordPiece& piece : s.subject.phrases.of(v).own)
+        if (piece.token < t.size() && t[piece.token].lower == word) return true;
+  return false;
+}
 }  // namespace
 
 
@@ -108,6 +129,11 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     }
     if (!result_read || is_own_word(s.subject.index.words, own, f) || is_choice_word(p, f)) continue;
     if (in_word_list(f, LEAD_FILLER_WORDS)) continue;  // "torque needed": a filler after the noun
+    // "right-hand" is harmless piece by piece; "peak-to-peak" names a quantity whole
+    if (names_a_quantity_whole(s.subject.index.value_terms, word) && !said_of_a_value(s, word)) {
+      s.reading.problems.push_back("the asked '" + word + "' is not a word of this capability");
+      return;
+    }
     if (word.find('-') != std::string::npos) {
       bool harmless = true;
       for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);

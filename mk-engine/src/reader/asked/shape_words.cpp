@@ -8,6 +8,7 @@
 #include "asked/asked_words.h"
 #include "asked/directions.h"
 #include "asked/wanted_unit.h"
+#include "placement/context_words.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
 #include "placement/positions.h"
@@ -29,13 +30,16 @@ std::string shape_letter(std::string_view lower_word) {
   return text::count_chars(lead) == 1 ? std::string(lead) : std::string();
 }
 // The shape letter of a capability's name, lower-cased: a letter standing alone before a hyphen
-// and a word ("i" of "a symmetric I-section"), or empty. Read from the text, not its tokens: it
+// and a word ("i" of "a symmetric I-section") or in brackets ("c" of "channel (C) section"), or empty. Read from the text, not its tokens: it
 // is asked of every candidate.
 std::string own_shape_letter(const Procedure& p) {
   const std::string& n = p.name;
   for (std::size_t i = 0; i + 2 < n.size(); ++i)
     if (text::is_ascii_letter(n[i]) && n[i + 1] == '-' && text::is_ascii_letter(n[i + 2]) && (i == 0 || n[i - 1] == ' ' || n[i - 1] == '('))
       return std::string(1, static_cast<char>(n[i] | 0x20));
+  // "a channel (C) section": the letter alone in brackets
+  for (std::size_t i = 1; i + 1 < n.size(); ++i)
+    if (n[i - 1] == '(' && text::is_ascii_letter(n[i]) && n[i + 1] == ')') return std::string(1, static_cast<char>(n[i] | 0x20));
   return {};
 }
 
@@ -100,20 +104,63 @@ std::string unmodelled_shape_written(const FitState& s) {
   return {};
 }
 
+// The first word of a shape that the words hold, folded; empty when they hold none.
+std::string shape_said(const WordSet& words, const std::vector<std::string>& shape) {
+  for (const std::string& w : shape)
+    if (words.contains(fold_word(w))) return w;
+  return {};
+}
+
+// The shape a capability's name gives its section ("a solid circle", "a rectangular section"), if
+// it names a section at all ("Mohr's circle" is none).
+const std::vector<std::string>* own_section_shape(const ModelWords& words, const WordSet& name) {
+  if (!std::ranges::any_of(words.section_nouns, [&](const std::string& noun) { return name.contains(noun); }))
+    return nullptr;
+  for (const std::vector<std::string>& shape : words.section_shapes)
+    if (!shape_said(name, shape).empty()) return &shape;
+  return nullptr;
+}
+
+// A section of a shape its dimensions give: the capability's name gives it a shape by a letter or a
+// word, and it takes no outline of any shape (a polygon's vertices, a composite's rectangles).
+bool section_of_one_shape(const FitState& s) {
+  if (own_shape_letter(s.subject.procedure).empty() &&
+      !own_section_shape(s.subject.index.words, s.subject.texts.name_word_set))
+    return false;
+  return std::ranges::none_of(s.subject.procedure.inputs,
+                              [](const InputSpec& in) { return is_list_input(in) || in.type == "matrix"; });
+}
+
+// A shape the question's words say that no capability's name gives its section ("elliptical"),
+// as said; empty when they say none.
+std::string unmodelled_shape_said(const FitState& s, const WordSet& question_word_set) {
+  const ModelWords& words = s.subject.index.words;
+  for (const std::vector<std::string>& shape : words.section_shapes) {
+    const std::string said = shape_said(question_word_set, shape);
+    if (said.empty()) continue;
+    const bool given = std::ranges::any_of(s.subject.model.procedures, [&](const Procedure& p) {
+      return own_section_shape(words, s.subject.index.capability_texts.at(p.key).name_word_set) == &shape;
+    });
+    if (!given) return said;
+  }
+  return {};
+}
+
+void deny_shape(FitState& s, const std::string& said) {
+  s.reading.problems.push_back("the question says '" + said + "', a shape of section this capability does not take");
+  s.reading.denied.push_back(s.reading.problems.back());
+}
+
 }  // namespace
 
 // "I-beam" asked of the T-section, or of the box section beside it: the question writes before a
 // hyphen the shape letter of another capability's name, where this capability's name has a shape
 // letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam). A
-// shape letter no capability gives ("Z-section") is no shape of a capability that has a letter.
+// shape letter no capability gives ("Z-section") is no shape of a section of one shape.
 void check_shape_letter(FitState& s) {
   const std::string own = own_shape_letter(s.subject.procedure);
-  if (!own.empty())
-    if (const std::string written = unmodelled_shape_written(s); !written.empty()) {
-      s.reading.problems.push_back("the question says '" + written + "', a shape of section this capability does not take");
-      s.reading.denied.push_back(s.reading.problems.back());
-      return;
-    }
+  if (section_of_one_shape(s))
+    if (const std::string written = unmodelled_shape_written(s); !written.empty()) return deny_shape(s, written);
   for (const std::string& lead : written_shape_letters(s)) {
     if (text::count_chars(lead) != 1 || lead == own) continue;
     for (const Procedure& other : s.subject.model.procedures)
@@ -123,41 +170,22 @@ void check_shape_letter(FitState& s) {
       }
   }
 }
-namespace {
-
-// The first word of a shape that the words hold, folded; empty when they hold none.
-std::string shape_said(const WordSet& words, const std::vector<std::string>& shape) {
-  for (const std::string& w : shape)
-    if (words.contains(fold_word(w))) return w;
-  return {};
-}
-
-// The shape the capability's name gives its section ("a solid circle", "a rectangular section"), if
-// it names a section at all ("Mohr's circle" is none).
-const std::vector<std::string>* own_section_shape(const FitState& s) {
-  const WordSet& name = s.subject.texts.name_word_set;
-  const ModelWords& words = s.subject.index.words;
-  if (!std::ranges::any_of(words.section_nouns, [&](const std::string& noun) { return name.contains(noun); }))
-    return nullptr;
-  for (const std::vector<std::string>& shape : words.section_shapes)
-    if (!shape_said(name, shape).empty()) return &shape;
-  return nullptr;
-}
-
-}  // namespace
 
 // "a square bar" read by a capability of a circular section: the capability's name gives its
-// section a shape, and the question names another shape and not that one.
+// section a shape, and the question names another shape and not that one; or a shape no
+// capability's section has ("an elliptical section"), whatever shape the capability's is.
 void check_section_shape(FitState& s, const WordSet& question_word_set) {
-  const std::vector<std::vector<std::string>>& shapes = s.subject.index.words.section_shapes;
-  const std::vector<std::string>* own = own_section_shape(s);
-  if (!own || !shape_said(question_word_set, *own).empty()) return;
-  for (const std::vector<std::string>& shape : shapes)
-    if (const std::string said = shape_said(question_word_set, shape); &shape != own && !said.empty()) {
-      s.reading.problems.push_back("the question says '" + said + "', a shape of section this capability does not take");
-      s.reading.denied.push_back(s.reading.problems.back());
-      return;
-    }
+  const ModelWords& words = s.subject.index.words;
+  const std::vector<std::string>* own = own_section_shape(words, s.subject.texts.name_word_set);
+  if (!own) {
+    if (section_of_one_shape(s))
+      if (const std::string said = unmodelled_shape_said(s, question_word_set); !said.empty()) deny_shape(s, said);
+    return;
+  }
+  if (!shape_said(question_word_set, *own).empty()) return;
+  for (const std::vector<std::string>& shape : words.section_shapes)
+    if (const std::string said = shape_said(question_word_set, shape); &shape != own && !said.empty())
+      return deny_shape(s, said);
 }
 
 bool names_own_shape(const FitState& s) {

@@ -67,6 +67,12 @@ std::optional<SharedWhole> counted_at(const FitState& s, std::size_t p) {
   }
   if (w.parts == 0) return std::nullopt;
   for (std::size_t k = p + 1; k < t.size() && k <= p + kMaxPartWords; ++k) {
+    // "four 12 mm bolts": a size of each part between the count and its noun
+    if (k == p + 1 && t[k].kind == TokenKind::Number)
+      if (const auto unit = read_unit_after(t, k); unit && k + unit->tokens + 1 < t.size()) {
+        k += unit->tokens;
+        continue;
+      }
     if (t[k].kind != TokenKind::Word) return std::nullopt;
     if (is_plural_noun(t[k])) {
       w.noun = fold_word(bare_lower(t[k]));

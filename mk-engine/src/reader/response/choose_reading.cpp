@@ -239,18 +239,15 @@ json::Value denied_by_words(const Model& model, const QuestionIndex& index, cons
 }
 
 // The best reading the question's words do not deny, when it scores close enough to the top one to
-// be read in its place and places some of the stated values: one that reads the asked result first,
-// so a question is never shown as a capability that gives nothing it asks; none otherwise.
+// be read in its place, places some of the stated values and reads the asked result, so a question
+// is never shown as a capability that gives nothing it asks; none otherwise.
 const CandidateReading* closest_not_denied(const std::vector<CandidateReading>& readings) {
   const float top = readings.front().score;
-  const CandidateReading* closest = nullptr;
   for (const CandidateReading& r : readings) {
     if (r.score * kFarAheadRatio < top) break;
-    if (!r.denied.empty() || r.inputs.empty()) continue;
-    if (r.target) return &r;
-    if (!closest) closest = &r;
+    if (r.denied.empty() && !r.inputs.empty() && r.target) return &r;
   }
-  return closest;
+  return nullptr;
 }
 
 }  // namespace
