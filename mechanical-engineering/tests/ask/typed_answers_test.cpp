@@ -240,6 +240,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
        0.976563},  // w L^4 / 384EI = 12e3 * 625 / (384 * 2e7) m
       {"A beam fixed at one end and free at the other, 3 m, end load 5 kN, E 200 GPa, I 2e-5 m^4. Tip deflection?",
        "cantilever_point_load", 11.25},  // P L^3 / 3EI = 5e3 * 27 / (3 * 4e6) m
+      // a verb of the model says nothing of which quantity a value is: d = (16 T / (pi tau))^(1/3), T = P / omega
+      {"An electric motor delivering 30 kW at 960 rpm drives a solid shaft; allowable shear stress 45 MPa. Minimum "
+       "shaft diameter in mm?",
+       "shaft_power_transmission", 32.3240919348},
       // a choice before a colon titles the values after it: the force is no load spread along a length;
       // a friction surface's size is its face's
       // a count of parts with each part's size before their noun shares the whole among them
@@ -1233,6 +1237,13 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
        "L", "the question's load '5 kPa' is a load per unit area"},
       {"Cantilever floor strip 1.8 m long and 0.4 m wide under 5 kPa, E = 12 GPa, I = 2.0e-5 m^4: tip deflection?", "a",
        "0.4 m, 5 kPa"},
+      // a multiple of a value is another value of its quantity: which of the two is meant is not said
+      {"Air receiver: design pressure 0.8 MPa, proof test at 1.3 times the design pressure; cylinder r = 400 mm, "
+       "t = 6 mm. Hoop stress at proof test?",
+       "p", "'1.3 times the design pressure', a multiple of the p it states"},
+      {"Sy = 350 MPa at 20 C, dropping by 15 % of its yield strength at 250 C; sx = 120 MPa, txy = 50 MPa. Von Mises "
+       "safety factor at 250 C?",
+       "Sy", "'15 % of its yield strength', a multiple of the Sy it states"},
       // a remark said of both values is each one's
       {"Pipe with r = 300 mm and t = 6 mm; inside at 2.4 MPa and outside at 0.4 MPa (both absolute). Thin-wall hoop "
        "stress?",

@@ -836,26 +836,28 @@ TEST(WordedValues, AMajorDiameterIsNoMeanDiameter) {
 }
 
 // A load per unit length whose own words lay it on part of the member ("over half its length",
-// "on the left third", "a partial UDL") is never the load along all of it a capability takes.
+// "on the left third", "a partial UDL", "over the first 3 m" of an 8 m span) is never the load along
+// all of it a capability takes: no capability takes it, and the question is outside what the program
+// answers.
 TEST(WordedValues, ALoadOnPartOfTheMemberIsNoLoadAlongAllOfIt) {
   expect_answered({
       {"A cantilever 3 m long carries a UDL of 2 kN/m over half its length from the wall, E = 200 GPa, "
        "I = 5e-6 m^4. Fixed-end moment?",
-       "cantilever_udl", R"({"L":"3 m","E":"200 GPa","I":"5e-6 m^4"})", "NEEDS_INPUT",
-       "('2 kN/m over half its length from the wall' lies on part of the member, and w is the uniform load per unit "
-       "length (downward) along all of it), so no value is read for w",
+       "null", "{}", "OUT_OF_SCOPE",
+       "the question's load '2 kN/m over half its length from the wall' lies on part of the member, and w is the "
+       "uniform load per unit length (downward) along all of it",
        kRefused},
       {"A simply supported beam 6 m long carries a UDL of 4 kN/m on the left third of the span; E = 200 GPa, "
        "I = 1e-5 m^4. Reactions?",
-       "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
+       "null", "{}", "OUT_OF_SCOPE",
        "'4 kN/m on the left third of the span' lies on part of the member", kRefused},
       // whatever capability's load per unit length it would go to
       {"A 2 m cantilever carries a distributed load of 3 kN/m over its inner half; E = 200 GPa, I = 8e-6 m^4. "
        "Fixed-end moment?",
-       "cantilever_udl", R"({"L":"2 m","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "null", "{}", "OUT_OF_SCOPE",
        "'3 kN/m over its inner half' lies on part of the member", kRefused},
       {"A simply supported beam, span 6 m, partial UDL of 4 kN/m, E = 200 GPa, I = 1e-5 m^4. Max moment?",
-       "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
+       "null", "{}", "OUT_OF_SCOPE",
        "'partial UDL of 4 kN/m' lies on part of the member", kRefused},
       // a load along all of it, with a modulus in brackets after it: the modulus is no load per area
       {"Cantilever 3 m long with 4 kN/m uniform load (E = 200 GPa, I = 1e-5 m^4). Bending moment 1 m from the wall?",
@@ -864,10 +866,10 @@ TEST(WordedValues, ALoadOnPartOfTheMemberIsNoLoadAlongAllOfIt) {
       // a length it covers, shorter than the span
       {"A 4 m cantilever has a UDL of 5 kN/m acting on the last 1.2 m only; E = 200 GPa, I = 9e-6 m^4. Free end "
        "deflection?",
-       "cantilever_udl", R"({"L":"4 m","E":"200 GPa","I":"9e-6 m^4"})", "NEEDS_INPUT",
+       "null", "{}", "OUT_OF_SCOPE",
        "'5 kN/m acting on the last 1.2 m' lies on part of the member", kRefused},
       {"simply supported beam 8 m span, 6 kN/m over the first 3 m, E = 200 GPa, I = 2e-5 m^4: max moment?",
-       "simply_supported_beam_udl", R"({"L":"8 m","E":"200 GPa","I":"2e-5 m^4"})", "NEEDS_INPUT",
+       "null", "{}", "OUT_OF_SCOPE",
        "'6 kN/m over the first 3 m' lies on part of the member", kRefused},
       // over all of it: w L^2 / 8
       {"A cantilever carries 2 kN/m over 3 m, E = 200 GPa, I = 5e-6 m^4. Fixed-end moment?", "cantilever_udl",

@@ -174,6 +174,10 @@ void place_numbers(FitState& s);
 // "X and Y" go to X and Y in that order, whatever order the capability takes its inputs in.
 void pair_respectively(FitState& s);
 
+// "a test at 1.5 times the design pressure": the input placed from the value a multiple is said of is
+// taken off, as the question does not say which of the two is meant.
+void refuse_scaled_values(FitState& s);
+
 // A stated value whose words name a quantity that no input of the capability is, when no input left
 // empty takes its unit: one the capability does not use ("E = 210 GPa" of a shaft's twist, G given).
 void mark_unused_values(FitState& s);

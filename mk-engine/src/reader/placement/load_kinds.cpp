@@ -155,10 +155,12 @@ void refuse_partial_loads(FitState& s) {
     if (!words) continue;
     s.placement.refuse(in.symbol);
     ++s.reading.unread;
-    s.reading.unplaced.push_back({"'" + text_of(s.subject.tokens, words->first, words->second) +
-                                      "' lies on part of the member, and " + in.symbol + " is the " +
-                                      meaning_without_default(in.meaning) + " along all of it",
-                                  {in.symbol}});
+    const std::string why = "'" + text_of(s.subject.tokens, words->first, words->second) +
+                            "' lies on part of the member, and " + in.symbol + " is the " +
+                            meaning_without_default(in.meaning) + " along all of it";
+    s.reading.unplaced.push_back({why, {in.symbol}});
+    // no capability here takes a load on part of a member: the question is none of them
+    s.reading.denied.push_back("the question's load " + why);
   }
 }
 

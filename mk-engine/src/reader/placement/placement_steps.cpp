@@ -27,7 +27,7 @@ namespace {
 using PlacementStep = FitStep<FitState>;
 
 // clang-format off
-constexpr std::array<PlacementStep, 39> kPlacementSteps = {{
+constexpr std::array<PlacementStep, 40> kPlacementSteps = {{
   {read_unknown_units, "read_unknown_units", "", "placement.used, placement.refused, reading.unplaced",
    "a number with a unit the table does not hold is taken first, so that no reader below takes it as a unitless number"},
   {place_paired_relations, "place_paired_relations", "placement.used", "placement.placed, placement.value_at, placement.used, reading.notes",
@@ -105,6 +105,8 @@ constexpr std::array<PlacementStep, 39> kPlacementSteps = {{
    "a value given for each of several parts is combined once it is placed"},
   {add_up_parts_side_by_side, "add_up_parts_side_by_side", "placement.placed, placement.used", "placement.placed, placement.value_at, placement.used, reading",
    "values given for each of parts side by side are added up once they are placed"},
+  {refuse_scaled_values, "refuse_scaled_values", "placement.placed, placement.value_at", "placement.placed, placement.value_at, placement.refused, reading.problems",
+   "a multiple said of a value (\"1.5 times the design pressure\") takes off the input placed from it, whichever step placed it"},
   {mark_unused_values, "mark_unused_values", "placement.placed, reading.unplaced", "reading.unplaced",
    "a value no input takes is marked unused only once every input that could take it has been filled"},
 }};

@@ -1,0 +1,67 @@
+// "A hydrostatic test at 1.5 times the design pressure": a multiple of a value the question gives,
+// said of the same quantity. Which of the two the capability's input is, the question does not say.
+#include <algorithm>
+#include <optional>
+
+#include "phrases/value_phrases.h"
+#include "placement/context_words.h"
+#include "placement/fit_values.h"
+#include "tokens/text_readers.h"
+#include "words/reader_english.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+// "1.5 times", "1.5x", "20 % of": a number that multiplies what the words after it name, and where
+// those words start; none otherwise.
+std::optional<std::size_t> multiplied_from(const std::vector<Token>& t, std::size_t r) {
+  if (t[r].kind != TokenKind::Number || r + 2 >= t.size()) return std::nullopt;
+  const bool times = !read_unit_after(t, r) && t[r + 1].kind == TokenKind::Word &&
+                     (t[r + 1].lower == "times" || t[r + 1].lower == "x");
+  const bool percent_of = t[r + 1].text == "%" && t[r + 2].lower == "of";
+  if (!times && !percent_of) return std::nullopt;
+  const std::size_t from = r + (percent_of ? 3 : 2);
+  if (from >= t.size() || t[from].kind != TokenKind::Word) return std::nullopt;
+  return from;
+}
+
+}  // namespace
+
+void refuse_scaled_values(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    const std::optional<std::size_t> from = r < s.placement.used.size() && !s.placement.used[r] ? multiplied_from(t, r)
+                                                                                                 : std::nullopt;
+    if (!from) continue;
+    // the words of what it multiplies, up to a mark or a value: "the design pressure"
+    WordSet multiplied;
+    std::size_t end = *from;  // past the last word of them that says something
+    for (std::size_t k = *from; k < t.size() && t[k].kind == TokenKind::Word && !ends_value_words(t[k]); ++k)
+      if (!in_word_list(t[k].lower, ARTICLE_WORDS) && !is_stop_word(t[k].lower)) {
+        multiplied.insert(fold_word(bare_lower(t[k])));
+        end = k + 1;
+      }
+    for (const InputSpec& in : s.subject.procedure.inputs) {
+      const auto placed = s.placement.placed_at(in.symbol);
+      if (!placed || placed->token >= t.size()) continue;
+      // said of the value by its own words ("design pressure 1.8 MPa"), or of the input's quantity
+      // by its name ("Sy = 300 MPa ... 20 % of its yield strength")
+      const std::vector<WordPiece>& own = s.subject.phrases.of(placed->token).own;
+      const std::vector<std::string>& named = s.subject.texts.of(s.subject.procedure, in).meaning_words;
+      const bool of_it = std::ranges::any_of(own, [&](const WordPiece& w) { return multiplied.contains(w.word); }) ||
+                         (!multiplied.empty() && std::ranges::all_of(multiplied, [&](const std::string& w) {
+                           return std::ranges::find(named, w) != named.end();
+                         }));
+      // "at 30 % of the span": a share of a length is a place along it, not another length
+      const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+      if (!of_it || (t[r + 1].text == "%" && dim && *dim == kLengthDimension)) continue;
+      s.reading.problems.push_back("the question gives '" + text_of(t, r, end) + "', a multiple of the " +
+                                   in.symbol + " it states, and does not say which of the two is meant");
+      s.placement.refuse(in.symbol);
+    }
+  }
+}
+
+}  // namespace mk::ask
