@@ -72,27 +72,12 @@ bool names_the_object(const FitState& s, const std::vector<std::string>& place) 
            });
   });
 }
-// The words of the place a result's meaning puts it at ("interface" of "hoop stress in the hub at
-// the interface, MPa"), up to a mark; empty when it names none.
-std::vector<std::string> meaning_place(const OutputSpec& out) {
-  const std::vector<Token> t = tokenize(out.meaning);
-  std::vector<std::string> place;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i].lower != "at") continue;
-    for (std::size_t k = i + 1; k < t.size() && t[k].kind == TokenKind::Word; ++k)
-      if (!is_stop_word(t[k].lower)) place.push_back(fold_word(bare_lower(t[k])));
-    break;
-  }
-  return place;
-}
-
 // The side of its part a result at the interface of a fit is on: the inner side of the part fitted
 // onto another ("in the hub at the interface"), the outer side of the one fitted into it; 0 when
 // its meaning puts it at no interface or names neither part.
-int side_at_the_interface(const FitWords& fits, const OutputSpec& out) {
-  const std::vector<std::string> place = meaning_place(out);
-  if (std::ranges::find(place, fits.interface) == place.end()) return 0;
-  for (const std::string& w : index_words(out.meaning)) {
+int side_at_the_interface(const FitWords& fits, const OutputTexts& out) {
+  if (std::ranges::find(out.place, fits.interface) == out.place.end()) return 0;
+  for (const std::string& w : out.meaning_words) {
     if (fits.outside.contains(w)) return -1;
     if (fits.inside.contains(w)) return 1;
   }
@@ -101,20 +86,20 @@ int side_at_the_interface(const FitWords& fits, const OutputSpec& out) {
 
 // "at the outer surface of the hub" of a result at the interface: the asked side is the other side
 // of the part, or none of the words of the place the result is at.
-bool at_another_place_than_the_side(const ModelWords& words, const OutputSpec& out, const std::vector<std::string>& place) {
+bool at_another_place_than_the_side(const ModelWords& words, const OutputTexts& texts,
+                                    const std::vector<std::string>& place) {
   const int asked_side = output_side(words.measures, place);
-  if (asked_side == 0 || output_side(words.measures, out) != 0) return false;
-  if (const int side = side_at_the_interface(words.fits, out); side != 0) return side != asked_side;
-  const std::vector<std::string> own = meaning_place(out);
+  if (asked_side == 0 || output_side(words.measures, texts.meaning_words) != 0) return false;
+  if (const int side = side_at_the_interface(words.fits, texts); side != 0) return side != asked_side;
+  const std::vector<std::string>& own = texts.place;
   return !own.empty() && std::ranges::none_of(own, [&](const std::string& w) { return std::ranges::find(place, w) != place.end(); });
 }
 
 // "radial stress at r": a result its meaning puts at an input's value, held to the asked place by
 // that input's meaning.
-bool at_an_input(const Procedure& p, const OutputSpec& out) {
-  const std::vector<std::string> own = meaning_place(out);
+bool at_an_input(const Procedure& p, const OutputTexts& texts) {
   return std::ranges::any_of(p.inputs, [&](const InputSpec& in) {
-    return std::ranges::find(own, text::to_lower(in.symbol)) != own.end();
+    return std::ranges::find(texts.place, text::to_lower(in.symbol)) != texts.place.end();
   });
 }
 
@@ -152,7 +137,8 @@ void check_asked_place(FitState& s) {
                                  out->symbol + " (" + out->meaning + ") is on the other side");
     return;
   }
-  if (!at_an_input(s.subject.procedure, *out) && at_another_place_than_the_side(s.subject.index.words, *out, place)) {
+  if (const OutputTexts& texts = s.subject.texts.of(s.subject.procedure, *out);
+      !at_an_input(s.subject.procedure, texts) && at_another_place_than_the_side(s.subject.index.words, texts, place)) {
     s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") + "', and " +
                                  out->symbol + " (" + out->meaning + ") is at another place");
     return;

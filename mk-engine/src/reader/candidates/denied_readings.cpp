@@ -156,10 +156,9 @@ void note_borne_area_loads(FitState& s) {
            std::ranges::any_of(s.placement.value_at, [&](const auto& at) { return at.second == v; });
   };
   for (std::size_t v = 0; v < t.size(); ++v) {
-    if (t[v].kind != TokenKind::Number || placed(v)) continue;
+    if (t[v].kind != TokenKind::Number || !borne_by_the_member(s.subject.index.words.loads, t, v) || placed(v)) continue;
     const auto unit = read_unit_after(t, v);
-    if (!unit || !(unit->unit.dim == kPressureDimension) || !borne_by_the_member(s.subject.index.words.loads, t, v))
-      continue;
+    if (!unit || !(unit->unit.dim == kPressureDimension)) continue;
     s.reading.denied.push_back("the question's load '" + quoted_value(t, s.subject.phrases.of(v), v, unit->tokens) +
                                "' is a load per unit area, and this capability takes none");
     return;
