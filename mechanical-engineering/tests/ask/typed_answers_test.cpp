@@ -684,6 +684,10 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"cantilever L = 3 m, E = 70 GPa, I = 1.5e-5 m^4, a 6 kN point load 2 m from the fixed end: deflection under "
        "the load",
        "cantilever_point_load", "deflection_at_load_mm", 15.2380952381},  // P a^3 / 3EI
+      // a remark in brackets after a value says how the values are given, not which result is asked
+      {"Resultant of two concurrent forces: 500 N at 30 deg and 300 N at 120 deg (angles measured counterclockwise "
+       "from +x).",
+       "resultant_of_concurrent_forces", "R", 583.095189485},  // sqrt(500^2 + 300^2): the two are square
       // a unit alone in brackets after the asked noun is the unit wanted
       {"Natural frequency (Hz) of a 25 kg mass on a spring of stiffness 40 kN/m?", "sdof_natural_frequency", "f_n",
        6.36619772368},  // sqrt(k/m) / 2 pi = 40 / 2 pi

@@ -572,7 +572,16 @@ WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& que
     if (!labels_a_value) out.insert(run.begin(), run.end());
     run.clear();
   };
-  for (const Token& t : question) {
+  // "250 N at 210 deg (angles from +x, counterclockwise)": a remark in brackets right after a value
+  // says how the values are given
+  bool in_remark = false;
+  for (std::size_t i = 0; i < question.size(); ++i) {
+    const Token& t = question[i];
+    if (t.text == "(" && i > 0 && question[i - 1].kind == TokenKind::Number) in_remark = true;
+    if (in_remark) {
+      in_remark = t.text != ")";
+      continue;
+    }
     if (t.kind == TokenKind::Word) {
       if (const std::vector<std::string>* full = abbreviated_words(words, t))  // "by MSS"
         for (const std::string& w : *full) run.push_back(fold_word(w));
