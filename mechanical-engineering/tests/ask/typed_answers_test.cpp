@@ -244,6 +244,11 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"An electric motor delivering 30 kW at 960 rpm drives a solid shaft; allowable shear stress 45 MPa. Minimum "
        "shaft diameter in mm?",
        "shaft_power_transmission", 32.3240919348},
+      // the words of where the result is asked, or of what it is of, describe no value after them
+      {"Second moment of area about the horizontal centroidal axis of a solid rectangle 60 mm wide and 120 mm deep?",
+       "rectangular_section_properties", 8.64e-6},  // b h^3 / 12
+      {"Cycles to failure at a fully reversed stress of 400 MPa: Sut = 900 MPa, Se = 380 MPa, f = 0.85?",
+       "sn_fatigue_life", 602668.902759},  // (sa / a)^(1/b), a = (f Sut)^2 / Se, b = -log10(f Sut / Se) / 3
       // a choice before a colon titles the values after it: the force is no load spread along a length;
       // a friction surface's size is its face's
       // a count of parts with each part's size before their noun shares the whole among them

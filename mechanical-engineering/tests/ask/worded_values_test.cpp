@@ -2473,6 +2473,12 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Bolt torque for an 18 kN preload, K = 0.2, root diameter 10.1 mm?", "bolt_preload_torque",
        R"({"K":0.2,"F":"18 kN"})", "NEEDS_INPUT", "('root diameter 10.1 mm': 'root' is no word of the nominal bolt diameter d)",
        kRefused},
+      // ... or an extreme's, and a point's word in brackets
+      {"Bolt torque for an 18 kN preload, K = 0.2, minor diameter 10.1 mm?", "bolt_preload_torque",
+       R"({"K":0.2,"F":"18 kN"})", "NEEDS_INPUT", "('minor diameter 10.1 mm': 'minor' is no word of the nominal bolt diameter d)",
+       kRefused},
+      {"Nut factor 0.18, preload 30 kN, thread minor (root) diameter 13.5 mm: tightening torque?", "bolt_preload_torque",
+       R"({"K":0.18,"F":"30 kN"})", "NEEDS_INPUT", "is no word of the nominal bolt diameter d", kRefused},
       // a shear yield strength named as a quantity is no yield strength: the quote keeps its qualifier
       {"Solid shaft to transmit 15 kW at 720 rpm; shear yield strength 210 MPa. Smallest diameter?",
        "shaft_power_transmission", R"({"P":"15 kW","n":"720 rpm"})", "NEEDS_INPUT",

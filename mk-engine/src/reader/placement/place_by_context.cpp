@@ -16,6 +16,7 @@
 #include "num/number_text.h"
 #include "num/saturate.h"
 #include "phrases/measure_words.h"
+#include "asked/asked_output.h"
 #include "placement/context_words.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
@@ -288,7 +289,16 @@ void place_numbers(FitState& s) {
   // "What life in hours can be expected at 95% reliability?": the words that ask for the result
   // stand before the value but do not describe it.
   const NounPhrase asked_for = asked_phrase(s.subject.index.words, asked_clause(s));
-  for (const std::vector<std::string>* part : {&asked_for.head, &asked_for.complement})
+  // "Second moment of area about the horizontal centroidal axis of a rectangle 80 mm wide", "cycles to
+  // failure at ...": nor do the words of where it is asked, written right after its noun up to the
+  // first value or the words that describe the object
+  std::vector<std::string> asked_place;
+  const std::vector<Token>& clause = asked_clause(s);
+  for (auto [k, end] = asked_place_tokens(s.subject.index.words, clause);
+       k < end && clause[k].kind == TokenKind::Word && !in_word_list(bare_lower(clause[k]), PLACE_ENDS); ++k)
+    asked_place.push_back(bare_lower(clause[k]));
+  const std::vector<std::string>& asked_where = asked_place;
+  for (const std::vector<std::string>* part : {&asked_for.head, &asked_for.complement, &asked_where})
     for (const std::string& w : *part) {
       s.asked.noun_words.insert(fold_word(w));
       for (std::string& piece : piece_words(w)) s.asked.noun_words.insert(fold_word(piece));

@@ -148,12 +148,26 @@ bool says_nothing_of_quantity(const FitState& s, const std::string& word, const 
          std::ranges::any_of(same->second, [&](const std::string& w) { return says_nothing_of_word(s, w, in); });
 }
 
-// "root diameter 10.1 mm": a word of a point right before a size's noun names another size of the
-// part than the input's, not where the value is.
+// "max", "minor": a word of an extreme, or one the model names alike with one.
+bool names_an_extreme(const FitState& s, const std::string& word) {
+  const ExtremeWords& extremes = s.subject.index.value_terms.extremes;
+  const auto extreme = [&](const std::string& w) {
+    return is_one_of(extremes.maximum, w) || is_one_of(extremes.minimum, w);
+  };
+  if (extreme(word)) return true;
+  const auto same = s.subject.index.words.same.find(word);
+  return same != s.subject.index.words.same.end() && std::ranges::any_of(same->second, extreme);
+}
+
+// "root diameter 10.1 mm", "minor diameter 10.1 mm": a word of a point or of an extreme right before
+// a size's noun names another size of the part than the input's, not where the value is.
 bool names_a_size_at_a_point(const FitState& s, const WordPiece& piece, const WordSet& own) {
   const ModelWords& words = s.subject.index.words;
-  if (!words.points.sides.contains(piece.word) || has_word_form(words, own, piece.word)) return false;
-  const std::size_t next = piece.token + 1;
+  if (!(words.points.sides.contains(piece.word) || names_an_extreme(s, piece.word)) ||
+      has_word_form(words, own, piece.word))
+    return false;
+  std::size_t next = piece.token + 1;
+  if (next < s.subject.tokens.size() && s.subject.tokens[next].text == ")") ++next;  // "minor (root) diameter"
   if (next >= s.subject.tokens.size() || s.subject.tokens[next].kind != TokenKind::Word) return false;
   const std::string noun = fold_word(bare_lower(s.subject.tokens[next]));
   return noun == words.measures.diameter || noun == words.measures.radius;
