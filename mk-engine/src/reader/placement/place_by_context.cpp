@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "words/reader_english.h"
+#include "asked/asked_output.h"
 #include "asked/wanted_unit.h"
 #include "num/constants.h"
 #include "num/number_text.h"
 #include "num/saturate.h"
 #include "phrases/measure_words.h"
-#include "asked/asked_output.h"
 #include "placement/context_words.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
@@ -285,20 +285,29 @@ std::vector<bool> unnamed_optional(const FitState& s, const FreeNumber& f, const
   return out;
 }
 
+namespace {
+
+// The words of where the result is asked, written right after its noun, up to the first value or
+// the words that describe the object ("about the horizontal centroidal axis of a solid rectangle").
+std::vector<std::string> words_where_asked(FitState& s) {
+  std::vector<std::string> out;
+  const std::vector<Token>& clause = asked_clause(s);
+  for (auto [k, end] = asked_place_tokens(s.subject.index.words, clause);
+       k < end && clause[k].kind == TokenKind::Word && !in_word_list(bare_lower(clause[k]), PLACE_ENDS); ++k)
+    out.push_back(bare_lower(clause[k]));
+  return out;
+}
+
+}  // namespace
+
 void place_numbers(FitState& s) {
   // "What life in hours can be expected at 95% reliability?": the words that ask for the result
   // stand before the value but do not describe it.
   const NounPhrase asked_for = asked_phrase(s.subject.index.words, asked_clause(s));
   // "Second moment of area about the horizontal centroidal axis of a rectangle 80 mm wide", "cycles to
-  // failure at ...": nor do the words of where it is asked, written right after its noun up to the
-  // first value or the words that describe the object
-  std::vector<std::string> asked_place;
-  const std::vector<Token>& clause = asked_clause(s);
-  for (auto [k, end] = asked_place_tokens(s.subject.index.words, clause);
-       k < end && clause[k].kind == TokenKind::Word && !in_word_list(bare_lower(clause[k]), PLACE_ENDS); ++k)
-    asked_place.push_back(bare_lower(clause[k]));
-  const std::vector<std::string>& asked_where = asked_place;
-  for (const std::vector<std::string>* part : {&asked_for.head, &asked_for.complement, &asked_where})
+  // failure at ...": nor do the words of where it is asked
+  const std::vector<std::string> asked_place = words_where_asked(s);
+  for (const std::vector<std::string>* part : {&asked_for.head, &asked_for.complement, &asked_place})
     for (const std::string& w : *part) {
       s.asked.noun_words.insert(fold_word(w));
       for (std::string& piece : piece_words(w)) s.asked.noun_words.insert(fold_word(piece));
