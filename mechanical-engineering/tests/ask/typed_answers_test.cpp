@@ -696,6 +696,8 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       // a unit alone in brackets after the asked noun is the unit wanted
       {"Natural frequency (Hz) of a 25 kg mass on a spring of stiffness 40 kN/m?", "sdof_natural_frequency", "f_n",
        6.36619772368},  // sqrt(k/m) / 2 pi = 40 / 2 pi
+      {"Natural frequency [Hz] of a 16 kg mass on a spring of 36 kN/m?", "sdof_natural_frequency", "f_n",
+       7.54938181567},  // sqrt(36e3 / 16) / 2 pi = 47.434 / 2 pi
       // a fitted-on part's bore is the interface: p = E delta (ro^2 - R^2) / (2 R ro^2) = 39.375 MPa,
       // and the hub's hoop stress there p (ro^2 + R^2) / (ro^2 - R^2)
       {"Shrink fit: radial interference 0.02 mm, interface radius 40 mm, hub outer radius 80 mm, E = 210 GPa, solid "

@@ -14,9 +14,12 @@ struct WantedUnit {
 };
 
 // "in Hz", "in rpm": "in" that follows no number (it would be that number's inch) and a unit
-// after it that no number follows; or "(Hz)", a unit alone in brackets after a word.
+// after it that no number follows; or "(Hz)", "[MPa]", a unit alone in brackets after a word.
 std::optional<WantedUnit> wanted_unit(const std::vector<Token>& words) {
   for (std::size_t p = 0; p < words.size(); ++p) {
+    if (p > 0 && words[p - 1].kind == TokenKind::Word)
+      if (const std::optional<std::string> unit = unit_in_square_brackets(words[p]))
+        if (auto parsed = parse_unit(*unit); parsed.ok()) return WantedUnit{*unit, *parsed, p, p + 1};
     const bool in = words[p].kind == TokenKind::Word && words[p].lower == "in";
     const bool bracket = words[p].text == "(" && p > 0 && words[p - 1].kind == TokenKind::Word;
     if (!in && !bracket) continue;
@@ -49,6 +52,15 @@ std::optional<std::pair<std::string, Unit>> given_unit(const OutputSpec& out) {
 bool same_unit(const Unit& a, const Unit& b) { return a.dim == b.dim && a.scale == b.scale && a.offset == b.offset; }
 
 }  // namespace
+
+std::optional<std::string> unit_in_square_brackets(const Token& token) {
+  const std::string& t = token.text;
+  if (token.kind != TokenKind::List || t.size() < 3 || t.front() != '[' || t.back() != ']') return std::nullopt;
+  std::string inner = t.substr(1, t.size() - 2);
+  if (inner.empty() || inner.find_first_of("0123456789,; ") != std::string::npos) return std::nullopt;
+  if (!parse_unit(inner).ok()) return std::nullopt;
+  return inner;
+}
 
 Dimension output_dimension(const Model& model, const OutputSpec& out) {
   if (const Kind* kind = find_kind(model, out.kind)) return kind->dim;

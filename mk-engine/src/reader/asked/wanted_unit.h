@@ -28,6 +28,9 @@ std::optional<std::string> output_in_wanted_unit(const Model& model, const Proce
 std::optional<std::pair<std::string, std::string>> wanted_unit_not_given(const OutputSpec& out,
                                                                          const std::vector<Token>& words);
 
+// "[MPa]": a unit alone in square brackets, the unit a result is wanted in, as written; none otherwise.
+std::optional<std::string> unit_in_square_brackets(const Token& token);
+
 // The tokens [from, to) of the unit the question wants its result in, without the "in" before
 // it; (0, 0) when it wants none. They say how the result is written, not which result is asked:
 // "/" of "rad/s" is no operator the question asks about.

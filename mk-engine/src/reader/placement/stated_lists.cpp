@@ -10,6 +10,7 @@
 #include "num/number_text.h"
 #include "phrases/measure_words.h"
 #include "phrases/value_phrases.h"
+#include "asked/wanted_unit.h"
 #include "placement/context_words.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
@@ -298,6 +299,7 @@ std::vector<ListValue> read_lists(FitState& s) {
     if (s.placement.used[k]) continue;
     const Token& t = s.subject.tokens[k];
     if (t.kind == TokenKind::List) {
+      if (unit_in_square_brackets(t)) continue;  // "Max shear stress [MPa]": the unit the result is wanted in
       if (const auto name = anothers_list_name(s, k)) {
         const std::size_t last = last_point_pair(s.subject.tokens, k);
         take_anothers_list(s, *name, last);
