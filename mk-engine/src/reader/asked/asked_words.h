@@ -58,9 +58,12 @@ WordSet written_shape_letters(const FitState& s);
 // The letter of a shape written before a hyphen ("i" of "I-beam", "t" of "T-section"), or empty.
 std::string shape_letter(std::string_view lower_word);
 // The shape letter of a capability's name, lower-cased: a letter standing alone before a hyphen
-// and a word ("i" of "a symmetric I-section"), or empty. Read from the text, not its tokens: it
+// and a word ("i" of "a symmetric I-section") or in brackets ("c" of "channel (C) section"), or empty. Read from the text, not its tokens: it
 // is asked of every candidate.
 std::string own_shape_letter(const Procedure& p);
+// The shape a capability's name gives its section ("a solid circle", "a rectangular section"), as
+// one of the model's section shapes, if it names a section at all ("Mohr's circle" is none).
+const std::vector<std::string>* own_section_shape(const ModelWords& words, const WordSet& name_words);
 // The leading parts of the hyphenated words of a text ("i" of "I-section").
 WordSet hyphen_leads(const std::vector<Token>& tokens);
 // Whether the question tells the capability from another by the letter of a shape, as its name

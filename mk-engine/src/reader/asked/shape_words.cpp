@@ -90,9 +90,7 @@ namespace {
 std::string unmodelled_shape_written(const FitState& s) {
   const std::vector<Token>& t = s.asked.words;
   const WordSet& nouns = s.subject.index.words.section_nouns;
-  const auto given = [&](const std::string& letter) {
-    return std::ranges::any_of(s.subject.model.procedures, [&](const Procedure& p) { return own_shape_letter(p) == letter; });
-  };
+  const auto given = [&](const std::string& letter) { return s.subject.index.section_letters.contains(letter); };
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i].kind != TokenKind::Word) continue;
     const std::string lead = shape_letter(t[i].lower);
@@ -109,16 +107,6 @@ std::string shape_said(const WordSet& words, const std::vector<std::string>& sha
   for (const std::string& w : shape)
     if (words.contains(fold_word(w))) return w;
   return {};
-}
-
-// The shape a capability's name gives its section ("a solid circle", "a rectangular section"), if
-// it names a section at all ("Mohr's circle" is none).
-const std::vector<std::string>* own_section_shape(const ModelWords& words, const WordSet& name) {
-  if (!std::ranges::any_of(words.section_nouns, [&](const std::string& noun) { return name.contains(noun); }))
-    return nullptr;
-  for (const std::vector<std::string>& shape : words.section_shapes)
-    if (!shape_said(name, shape).empty()) return &shape;
-  return nullptr;
 }
 
 // A section of a shape its dimensions give: the capability's name gives it a shape by a letter or a
@@ -138,10 +126,7 @@ std::string unmodelled_shape_said(const FitState& s, const WordSet& question_wor
   for (const std::vector<std::string>& shape : words.section_shapes) {
     const std::string said = shape_said(question_word_set, shape);
     if (said.empty()) continue;
-    const bool given = std::ranges::any_of(s.subject.model.procedures, [&](const Procedure& p) {
-      return own_section_shape(words, s.subject.index.capability_texts.at(p.key).name_word_set) == &shape;
-    });
-    if (!given) return said;
+    if (!s.subject.index.section_shapes_given.contains(shape.front())) return said;
   }
   return {};
 }
@@ -152,6 +137,14 @@ void deny_shape(FitState& s, const std::string& said) {
 }
 
 }  // namespace
+
+const std::vector<std::string>* own_section_shape(const ModelWords& words, const WordSet& name_words) {
+  if (!std::ranges::any_of(words.section_nouns, [&](const std::string& noun) { return name_words.contains(noun); }))
+    return nullptr;
+  for (const std::vector<std::string>& shape : words.section_shapes)
+    if (!shape_said(name_words, shape).empty()) return &shape;
+  return nullptr;
+}
 
 // "I-beam" asked of the T-section, or of the box section beside it: the question writes before a
 // hyphen the shape letter of another capability's name, where this capability's name has a shape

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "asked/asked_words.h"
 #include "candidates/denied_readings.h"
 #include "candidates/relation_reader.h"
 #include "documented/read_form.h"
@@ -258,6 +259,11 @@ QuestionIndex build_question_index(const Model& model) {
   add_variants(index, model);
   for (const Procedure& p : model.procedures)
     if (const auto ends = ends_named(index.words.ends, p)) index.member_ends.emplace(p.key, *ends);
+  for (const Procedure& p : model.procedures) {
+    if (std::string letter = own_shape_letter(p); !letter.empty()) index.section_letters.insert(std::move(letter));
+    if (const std::vector<std::string>* shape = own_section_shape(index.words, word_set(index_words(p.name))))
+      index.section_shapes_given.insert(shape->front());
+  }
   index.value_terms = read_value_terms(model.terms);
   for (NamedQuantity& q : index.value_terms.quantities)
     for (const auto* kinds : {&q.kinds, &q.measured_in})

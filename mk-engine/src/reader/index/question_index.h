@@ -86,6 +86,9 @@ struct QuestionIndex {
   // The ends of the member of each procedure whose name says them ("Cantilever with ..."), unless
   // it takes them as a choice: the conditions by number, the smaller first.
   WordMap<std::pair<int, int>> member_ends;
+  // The shape letters ("i", "t", "c", "l") and the section shapes, each by its first word, that the
+  // capabilities' names give their sections: a shape no name gives is one no capability takes.
+  WordSet section_letters, section_shapes_given;
   std::optional<std::pair<int, int>> ends_of(const std::string& key) const {
     const auto it = member_ends.find(key);
     return it == member_ends.end() ? std::nullopt : std::optional<std::pair<int, int>>(it->second);
