@@ -106,17 +106,16 @@ int larger_or_smaller(const ModelWords& words, const ExtremeWords& extremes, con
 // The size across each of a member's two parts the question gives (a diameter, a radius or an
 // area of "part 1" and "part 2"), in metres or square metres; none where either is not given.
 std::optional<std::pair<double, double>> part_sizes_across(const FitState& s) {
-  const ModelWords& words = s.subject.index.words;
+  const MeasureWords& measures = s.subject.index.words.measures;
+  const Procedure& p = s.subject.procedure;
   std::optional<double> size[2];
-  for (const InputSpec& in : s.subject.procedure.inputs) {
-    const std::vector<Token> meaning = tokenize(in.meaning);
-    int part = 0;
-    bool across = in.kind == "area";
-    for (std::size_t i = 0; i < meaning.size(); ++i) {
-      if (const PartNamed named = part_named_at(words.segments, meaning, i); named.part != 0) part = named.part;
-      const std::string w = fold_word(bare_lower(meaning[i]));
-      across = across || w == words.measures.diameter || w == words.measures.radius;
-    }
+  for (std::size_t k = 0; k < p.inputs.size() && k < s.placement.input_segments.size(); ++k) {
+    const InputSpec& in = p.inputs[k];
+    const int part = s.placement.input_segments[k];
+    const std::vector<std::string>& meaning = s.subject.texts.of(p, in).meaning_words;
+    const bool across = in.kind == "area" || std::ranges::any_of(meaning, [&](const std::string& w) {
+                          return w == measures.diameter || w == measures.radius;
+                        });
     const auto placed = s.placement.placed.find(in.symbol);
     if (part < 1 || part > 2 || !across || placed == s.placement.placed.end() || size[part - 1]) continue;
     if (const auto q = written_quantity(placed->second); q && !q->unit_text.empty()) size[part - 1] = q->si();
@@ -162,8 +161,7 @@ void check_asked_member_place(FitState& s) {
   const auto no_part_said = [&] {
     if (s.asked.outputs.size() >= 2 && std::ranges::find(s.asked.outputs, *asked) != s.asked.outputs.end() &&
         each_of_another_part(words.segments, s.subject.procedure, s.asked.outputs))
-      s.reading.problems.push_back("the question names several results (" + joined(s.asked.outputs, ", ") +
-                                   ") and does not say which it asks for");
+      s.reading.problems.push_back(several_results_not_told(s.asked.outputs));
   };
   const std::vector<Token>& t = asked_clause(s);
   // the first words of the place the asked result is said to be at: "the far end" of "... at the

@@ -12,6 +12,7 @@
 #include "placement/positions.h"
 #include "placement/segments.h"
 #include "text/utf8.h"
+#include "util/join.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -102,6 +103,10 @@ std::vector<std::string> all_asked(const std::vector<std::vector<std::string>>& 
 std::vector<std::string> find_asked_outputs(const QuestionIndex& index, const Procedure& p,
                                             const std::vector<Token>& tokens) {
   return all_asked(asked_parts(index, p, tokens));
+}
+
+std::string several_results_not_told(const std::vector<std::string>& outputs) {
+  return "the question names several results (" + joined(outputs, ", ") + ") and does not say which it asks for";
 }
 
 int part_of_output(const SegmentWords& segments, const OutputSpec& out) {

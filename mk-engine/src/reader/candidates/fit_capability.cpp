@@ -21,7 +21,6 @@
 #include "tokens/spelled_values.h"
 #include "tokens/text_readers.h"
 #include "util/find.h"
-#include "util/join.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -478,8 +477,7 @@ void lead_several_results(SecondStage& a) {
       std::ranges::find(s.asked.outputs, s.subject.procedure.primary) == s.asked.outputs.end() &&
       !(asks_by_capability_name(s.subject.index.words, s.subject.procedure, asked_clause(s)) &&
         !narrows_the_capability_name(s.subject.index.words, s.subject.procedure, asked_clause(s), s.asked.outputs)))
-    s.reading.problems.push_back("the question names several results (" + joined(s.asked.outputs, ", ") +
-                                 ") and does not say which it asks for");
+    s.reading.problems.push_back(several_results_not_told(s.asked.outputs));
 }
 
 // Its reads and writes name the fit's state by its parts and the stage's own (SecondStage).
