@@ -63,6 +63,7 @@ GRAMMAR = {
     'fraction': 'an arithmetic word ("a fraction of")',
     'k': 'the kilo prefix of a unit written in capitals ("KN" is kN)',
     'sigma': 'the name of a Greek letter, spelt in Latin letters as a question may write it',
+    'a': 'the article, and the letter a model may mark an absolute pressure by after its unit ("bar(a)")',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')

@@ -698,6 +698,12 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        6.36619772368},  // sqrt(k/m) / 2 pi = 40 / 2 pi
       {"Natural frequency [Hz] of a 16 kg mass on a spring of 36 kN/m?", "sdof_natural_frequency", "f_n",
        7.54938181567},  // sqrt(36e3 / 16) / 2 pi = 47.434 / 2 pi
+      // a closing remark in brackets on the unit wanted asks for nothing: 1.875^2 sqrt(EI / (rho A L^4)) / 2 pi
+      {"Uniform cantilever, steel, E = 200 GPa, I = 2e-8 m^4, density 7850 kg/m^3, A = 300 mm^2, L = 1 m, first "
+       "natural frequency (in Hz)",
+       "beam_natural_frequency", "f", 23.0624490434},
+      {"Solid shaft 40 mm diameter, torque 500 N*m, length 1 m, G = 80 GPa; max shear stress (give answer in MPa)?",
+       "solid_shaft_torsion", "tau_max_MPa", 39.788735773},  // 16 T / (pi d^3)
       // a fitted-on part's bore is the interface: p = E delta (ro^2 - R^2) / (2 R ro^2) = 39.375 MPa,
       // and the hub's hoop stress there p (ro^2 + R^2) / (ro^2 - R^2)
       {"Shrink fit: radial interference 0.02 mm, interface radius 40 mm, hub outer radius 80 mm, E = 210 GPa, solid "
@@ -1334,6 +1340,11 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       // a couple is no force: no beam here takes a moment applied to it
       {"A cantilever 2 m long has a 6 kN m couple applied at its free end; E = 200 GPa, I = 8e-6 m^4. Tip rotation?",
        "the question's load '6 kN m' is a moment, and this capability takes a point load"},
+      // the secant column's length is between pinned ends: a cantilever is no such column
+      {"A 2 m cantilever is loaded only by a 4 kN*m couple at its tip. E = 200 GPa, I = 8e-6 m^4. Find the tip "
+       "deflection.",
+       "Eccentrically loaded column (secant formula): the question holds the member's ends fixed-free, and this "
+       "capability's are pinned-pinned"},
       {"Two-span continuous beam, spans 5 m and 5 m, point load 30 kN at 2 m from the left end. Reaction at the "
        "centre support?",
        "the question gives 'spans 5 m', one of several, and this capability's member has one span (L)"},

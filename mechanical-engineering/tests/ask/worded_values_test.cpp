@@ -2725,6 +2725,25 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"Thin cylinder at an internal pressure of 1.1 MPa (absolute), inner radius 400 mm, wall 6 mm. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "'1.1 MPa (absolute)' is the absolute pressure", kRefused},
+      // a letter in brackets after a pressure's unit says its reference: "(a)" absolute, "(g)" gauge
+      {"Thin cylinder, inner radius 600 mm, wall 10 mm, pressure 12 bar(a). Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"600 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'12 bar(a)' is the absolute pressure", kRefused},
+      {"Thin cylinder, inner radius 600 mm, wall 10 mm, pressure 12 bar(g). Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"12 bar","r":"600 mm","t":"10 mm","shape":"cylinder"})", "SOLVED",
+       "hoop_MPa", 72.0},  // p r / t = 1.2 MPa x 600 / 10
+      // what a gauge reads is what its words name: a vacuum is no internal pressure
+      {"Vacuum vessel: thin cylinder, inner radius 600 mm, wall 10 mm; the vacuum gauge reads 80 kPa. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"600 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'vacuum' is no word of the internal gauge pressure p", kRefused},
+      {"Thin cylinder, inner radius 600 mm, wall 10 mm; the pressure gauge reads 0.8 MPa. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"0.8 MPa","r":"600 mm","t":"10 mm","shape":"cylinder"})", "SOLVED",
+       "hoop_MPa", 48.0},
+      // "2 million cycles" is 2e6 cycles, never 2: D = sum n / (Nc (Sc / S)^m)
+      {"Palmgren-Miner: stress ranges 150, 100 MPa for 1e4 and 2e5 cycles; reference point Sc = 80 MPa at 2 million "
+       "cycles, m = 3. Damage?",
+       "miner_damage_sn_curve", R"({"ranges":[150.0,100.0],"counts":[10000.0,200000.0],"Sc":80.0,"m":3.0,"Nc":2000000.0})",
+       "SOLVED", "damage", 0.228271484375},
       // an effective length is no column length: K L, and K is fixed by the ends
       {"Column with an effective length of 3 m, one end fixed and the other free, E 200 GPa, I 1e-6 m^4. Critical "
        "load?",

@@ -438,7 +438,8 @@ json::Value answer_question(const Model& model, const QuestionIndex& index, std:
   if (written.empty()) return reader_response(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
   const std::vector<Token> tokens =
-      with_worded_numbers(without_shortening_points(index.words, written), index.words.measures.counts);
+      with_worded_numbers(with_unit_marks_spelled(index.words, without_shortening_points(index.words, written)),
+                          index.words.measures.counts);
   const auto [start, end] = trim_question(tokens);
   const std::vector<Token> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
                                 tokens.begin() + static_cast<std::ptrdiff_t>(end));

@@ -8,6 +8,7 @@
 #include "asked/asked_output.h"
 #include "placement/fit_stage.h"
 #include "placement/stated_zeros.h"
+#include "asked/wanted_unit.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -256,11 +257,16 @@ std::vector<Token> with_stated_choices_blanked(const FitState& s, std::vector<To
 }
 
 // The words the asked clause is looked for in: a zero ("no shear") or a choice ("ground surface")
-// the question states asks for nothing.
+// the question states asks for nothing, nor does a closing remark on the unit wanted.
 const std::vector<Token>& words_that_may_ask(FitState& s) {
-  if (!s.asked.may_ask)
-    s.asked.may_ask =
+  if (!s.asked.may_ask) {
+    std::vector<Token> words =
         with_stated_choices_blanked(s, with_stated_zeros_blanked(s.subject.index.words, with_part_labels(s)));
+    if (const auto remark = unit_remark_at_end(words))
+      words.erase(words.begin() + static_cast<std::ptrdiff_t>(remark->open),
+                  words.begin() + static_cast<std::ptrdiff_t>(remark->close + 1));
+    s.asked.may_ask = std::move(words);
+  }
   return *s.asked.may_ask;
 }
 }  // namespace

@@ -107,6 +107,24 @@ std::pair<std::size_t, std::size_t> wanted_unit_tokens(const std::vector<Token>&
   return wanted ? std::pair{wanted->from, wanted->to} : std::pair<std::size_t, std::size_t>{0, 0};
 }
 
+std::optional<UnitRemark> unit_remark_at_end(const std::vector<Token>& words) {
+  std::size_t close = words.size();
+  while (close > 0 && words[close - 1].kind == TokenKind::Symbol && words[close - 1].text != ")") --close;
+  if (close == 0 || words[close - 1].text != ")") return std::nullopt;
+  --close;
+  std::size_t open = close;
+  while (open > 0 && words[open - 1].kind == TokenKind::Word) --open;
+  if (open == 0 || open == close || words[open - 1].text != "(") return std::nullopt;
+  --open;
+  for (std::size_t at = open; at < close; ++at) {
+    const bool unit_alone = at == open && at > 0 && words[at - 1].kind == TokenKind::Word;
+    if (!unit_alone && words[at].lower != "in") continue;
+    if (const auto unit = read_unit_after(words, at); unit && at + 1 + unit->tokens == close)
+      return UnitRemark{open, at, close};
+  }
+  return std::nullopt;
+}
+
 void check_wanted_unit(FitState& s) {
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;

@@ -36,4 +36,12 @@ std::optional<std::string> unit_in_square_brackets(const Token& token);
 // "/" of "rad/s" is no operator the question asks about.
 std::pair<std::size_t, std::size_t> wanted_unit_tokens(const std::vector<Token>& words);
 
+// "(Hz)", "(in Hz)", "(give answer in microstrain)": a remark in brackets at the question's end on
+// the unit its result is wanted in, words of no number before "in" and a unit that fills the
+// brackets. `open` and `close` are its brackets, `unit_at` the "in" or "(" right before the unit.
+struct UnitRemark {
+  std::size_t open = 0, unit_at = 0, close = 0;
+};
+std::optional<UnitRemark> unit_remark_at_end(const std::vector<Token>& words);
+
 }  // namespace mk::ask

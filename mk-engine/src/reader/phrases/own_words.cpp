@@ -29,6 +29,10 @@ bool is_verb_of(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.verbs.contains(fold_word(bare_lower(t)));
 }
 
+bool is_reading_verb(const ModelWords& words, const Token& t) {
+  return t.kind == TokenKind::Word && words.reading_verbs.contains(fold_word(bare_lower(t)));
+}
+
 // "Line shaft: 15 kW at 1450 rpm", "Soderberg line - alternating 120 MPa": words before a colon or a
 // label's dash that name no quantity title what the question is about, not the value after them.
 // Where they name one ("Proof stress: 300 MPa") they are the value's.
@@ -73,6 +77,7 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       from = value;
       break;
     }
+    if (is_reading_verb(words, t)) continue;  // "the vacuum gauge reads 80 kPa": its subject names it
     if (is_verb_of(words, t) || opens_own_clause(t)) {
       from = p;
       break;
@@ -100,7 +105,8 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       ++from;
   std::vector<WordPiece> out;
   for (WordPiece& piece : word_pieces(tokens, from, value))
-    if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+    if (says_something(piece.word, tokens[piece.token]) && !is_reading_verb(words, tokens[piece.token]))
+      out.push_back(std::move(piece));
   // "4 kN (factored)": a remark of words in parentheses set apart right after the value and its unit
   // is its own ("10 bar(g)" is a unit's mark)
   const std::size_t after = value + unit_or_percent_tokens_after(tokens, value) + 1;

@@ -53,6 +53,9 @@ void blank_stated_values(FitState& s) {
       span = u->tokens;
     for (std::size_t k = r + 1; k <= r + span; ++k) s.asked.words[k] = blank_number();
   }
+  // "(give answer in microstrain)": the words of a remark on the unit wanted ask for nothing
+  if (const auto remark = unit_remark_at_end(s.asked.words))
+    for (std::size_t k = remark->open + 1; k < remark->unit_at; ++k) blank_as_comma(s.asked.words[k]);
 }
 
 }  // namespace mk::ask

@@ -161,11 +161,16 @@ std::string ends_text(const EndWords& e, const EndPair& ends) {
   return name(ends.first) + "-" + name(ends.second);
 }
 
+// The ends a capability's name gives ("Propped cantilever"), else those one input's meaning says
+// its member is held in ("length (pinned ends)"); none when an input chooses them.
 std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
   for (const InputSpec& in : p.inputs)
     for (const std::string& choice : in.choices)
       if (choice_ends(e, choice)) return std::nullopt;
-  return member_ends(e, phrase_words(p.name));
+  if (const auto named = member_ends(e, phrase_words(p.name))) return named;
+  for (const InputSpec& in : p.inputs)
+    if (const auto held = member_ends(e, phrase_words(in.meaning))) return held;
+  return std::nullopt;
 }
 
 void check_member_ends(FitState& s, const std::optional<EndPair>& said) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "units/unit.h"
 #include "words/reader_words.h"
 
 namespace mk::ask {
@@ -19,6 +20,17 @@ bool opens_in_lower_case(const Token& t) {
 }
 
 }  // namespace
+
+std::vector<Token> with_unit_marks_spelled(const ModelWords& words, std::vector<Token> tokens) {
+  for (std::size_t i = 2; i + 1 < tokens.size(); ++i) {
+    Token& mark = tokens[i];
+    if (mark.kind != TokenKind::Word || tokens[i - 1].text != "(" || tokens[i - 1].space_before ||
+        tokens[i + 1].text != ")" || tokens[i - 2].kind != TokenKind::Word || !parse_unit(tokens[i - 2].text).ok())
+      continue;
+    if (const auto spelled = words.unit_marks.find(mark.lower); spelled != words.unit_marks.end()) mark.lower = spelled->second;
+  }
+  return tokens;
+}
 
 std::vector<Token> without_shortening_points(const ModelWords& words, std::vector<Token> tokens) {
   for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {

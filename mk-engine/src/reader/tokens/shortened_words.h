@@ -11,4 +11,8 @@ namespace mk::ask {
 // beginning with it ("max" of "maximum"), when a word in lower case follows.
 std::vector<Token> without_shortening_points(const ModelWords& words, std::vector<Token> tokens);
 
+// "12 bar(a)": a letter in brackets written right after a unit, which the model spells out, read as
+// its word ("absolute"); it is still written as the letter.
+std::vector<Token> with_unit_marks_spelled(const ModelWords& words, std::vector<Token> tokens);
+
 }  // namespace mk::ask

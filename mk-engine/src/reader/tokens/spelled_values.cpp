@@ -228,12 +228,12 @@ std::optional<std::array<Token, 3>> number_and_count(const Token& t, const WordS
                                     TokenKind::Word}};
 }
 
-// "4 million mm^4", "2.5 thousand rpm": digits and a scale word before a unit, as one number.
+// "4 million mm^4", "2.5 thousand rpm", "2 million cycles": digits and a scale word, as one number.
 std::optional<double> number_scaled_by_word(const std::vector<Token>& tokens, std::size_t at) {
   if (at + 1 >= tokens.size() || tokens[at].kind != TokenKind::Number || tokens[at + 1].kind != TokenKind::Word)
     return std::nullopt;
   const auto scale = num::scale_word_value(tokens[at + 1].lower);
-  if (!scale || !unit_follows(tokens, at + 2) || !std::isfinite(tokens[at].number * *scale)) return std::nullopt;
+  if (!scale || !std::isfinite(tokens[at].number * *scale)) return std::nullopt;
   return tokens[at].number * *scale;
 }
 

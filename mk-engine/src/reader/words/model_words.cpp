@@ -566,8 +566,11 @@ ModelWords read_model_words(const json::Value& terms) {
   out.stated_symbols = stated_symbols(text_rows(words, word_keys::stated_symbols));
   out.lead_fillers = listed_words(words, word_keys::lead_fillers);
   out.unknown_units = listed_words(words, word_keys::unknown_units);
+  for (const std::vector<std::string>& pair : text_rows(words, word_keys::unit_marks))
+    if (pair.size() == 2) out.unit_marks[pair[0]] = pair[1];
   for (const std::string& word : texts(words, word_keys::neutral)) out.neutral.insert(fold_word(word));
   for (const std::string& word : texts(words, word_keys::verbs)) out.verbs.insert(fold_word(word));
+  for (const std::string& word : texts(words, word_keys::reading_verbs)) out.reading_verbs.insert(fold_word(word));
   for (std::string_view part : kPlacingParts) add_all_words(out.placing, words ? words->find(part) : nullptr);
   // "interface pressure" is the pressure between fitted parts, which a fit's own name says: of any
   // other capability's input it names another quantity

@@ -344,12 +344,17 @@ struct ModelWords {
   // Units a question may write that the unit table does not hold ("psi"): a number written with
   // one is stated in a unit the program does not read, not without a unit.
   WordSet unknown_units;
+  // "bar(a)": a letter in brackets right after a unit, to the word it stands for ("absolute").
+  WordMap<std::string> unit_marks;
   // Words that say nothing of which quantity a value is ("carries", "steel", "material"), folded: a
   // value's own phrase may hold them whichever input it goes to.
   WordSet neutral;
   // Verbs that say nothing of which quantity a value is ("carries", "lifts"), folded: the words of a
   // value's own phrase start after the last one before it and end at the first one after it.
   WordSet verbs;
+  // Verbs by which what a value is of says it ("the vacuum gauge reads 80 kPa"), folded: the words
+  // before one are the value's own.
+  WordSet reading_verbs;
   // The words the reader places a value by other than its quantity, folded: where it is (points,
   // ends, parts, segments), how a load lies, what object or part it is of, which way it turns.
   // A value's phrase may hold them whichever input it goes to; the other readers judge them.
