@@ -939,6 +939,18 @@ TEST(WordedValues, AVaryingLoadIsNoUniformLoad) {
        "Cantilever with a triangular (linearly varying) load: the question holds the member's ends fixed-fixed, and "
        "this capability's are fixed-free",
        kRefused},
+      // ends another capability of the topic names are that one's member: a shaft or bar fixed at both ends
+      // carries its load on both parts, which a stepped member of one torque or of free end loads does not
+      {"Stepped shaft fixed at both ends: segment lengths 500 mm and 1000 mm, diameters 50 mm and 40 mm, torque 1.5 "
+       "kN*m at the step, G = 80 GPa. Angle of twist at the step?",
+       "statically_indeterminate_shaft", R"({"T0":"1.5 kN*m","d1":"50 mm","d2":"40 mm","G":"80 GPa"})", "NEEDS_INPUT",
+       "could not be placed (500 mm, 1000 mm)", kRefused},
+      {"Stepped bar fixed at both ends: segment lengths [300, 200] mm, areas [400, 200] mm^2, axial load 20 kN at "
+       "the step, E = 200 GPa. Elongation?",
+       "null", "{}", "OUT_OF_SCOPE",
+       "Stepped bar under axial loads at its joints: the question holds the member's ends fixed-fixed, which is Bar "
+       "fixed at both ends with an axial load at a step, not this capability",
+       kRefused},
       {"propped cantilever, span 4 m, triangular load peaking at 8 kN/m at the fixed end, E 200 GPa, I 3e-5 m^4: "
        "reaction at the prop?",
        "null", "{}", "OUT_OF_SCOPE",

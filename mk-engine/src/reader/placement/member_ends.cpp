@@ -173,9 +173,41 @@ std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
   return std::nullopt;
 }
 
+namespace {
+
+std::string_view topic_group(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
+
+bool chooses_ends(const EndWords& e, const Procedure& p) {
+  return std::ranges::any_of(p.inputs, [&](const InputSpec& in) {
+    return std::ranges::any_of(in.choices, [&](const std::string& c) { return choice_ends(e, c).has_value(); });
+  });
+}
+
+// "a stepped shaft fixed at both ends" of a capability that names no ends: where another of its
+// topic's capabilities names the ends said ("Shaft fixed at both ends ..."), the member is that one's.
+void check_ends_of_a_sibling(FitState& s, const EndPair& said) {
+  const EndWords& e = s.subject.index.words.ends;
+  const Procedure& own = s.subject.procedure;
+  if (chooses_ends(e, own)) return;
+  for (const Procedure& other : s.subject.model.procedures) {
+    if (other.key == own.key || s.subject.index.ends_of(other.key) != said ||
+        topic_group(other.topic) != topic_group(own.topic))
+      continue;
+    s.reading.problems.push_back("the question holds the member's ends " + ends_text(e, said) + ", which is " +
+                                 other.name + ", not this capability");
+    s.reading.denied.push_back(s.reading.problems.back());
+    return;
+  }
+}
+
+}  // namespace
+
 void check_member_ends(FitState& s, const std::optional<EndPair>& said) {
   const std::optional<EndPair> named = s.subject.index.ends_of(s.subject.procedure.key);
-  if (!named) return;
+  if (!named) {
+    if (said) check_ends_of_a_sibling(s, *said);
+    return;
+  }
   const EndWords& e = s.subject.index.words.ends;
   const EndPair& own = *named;
   if (!said || *said == own) return;
