@@ -2769,11 +2769,21 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "m^4. Tip deflection?",
        "cantilever_triangular_load", R"({"L":"3 m","w":"6 kN/m","E":"200 GPa","I":"1e-5 m^4"})", "SOLVED",
        "tip_deflection_mm", 8.1},
-      // 6 kN/m at the free end is no intensity at the fixed end
+      // 6 kN/m at the free end is no intensity at the fixed end: the load varies the other way
       {"Cantilever 3 m, triangular load rising from zero at the fixed end to 6 kN/m at the free end, E 200 GPa, I "
        "1e-5 m^4. Tip deflection?",
-       "cantilever_triangular_load", R"({"L":"3 m","w":"0 N/m","E":"200 GPa","I":"1e-5 m^4"})", "NEEDS_INPUT",
-       "could not be placed (6 kN/m)", kRefused},
+       "null", "{}", "OUT_OF_SCOPE",
+       "Cantilever with a triangular (linearly varying) load: the question's load '6 kN/m' is said at another end of "
+       "the member than this capability's w: load intensity at the fixed end (downward)",
+       kRefused},
+      {"Cantilever 2 m with a triangular load, 0 at the support rising to 5 kN/m at the tip; E 200 GPa, I 4e-6 m^4. "
+       "Deflection at the tip?",
+       "null", "{}", "OUT_OF_SCOPE", "the question's load '5 kN/m' is said at another end of the member", kRefused},
+      // the zero at the tip is where the load falls to nothing: w L^4 / (30 E I)
+      {"Cantilever 2 m with a triangular load of 5 kN/m at the fixed end decreasing to zero at the tip; E 200 GPa, I "
+       "4e-6 m^4. Deflection at the tip?",
+       "cantilever_triangular_load", R"({"L":"2 m","w":"5 kN/m","E":"200 GPa","I":"4e-6 m^4"})", "SOLVED",
+       "tip_deflection_mm", 10.0 / 3.0},
       // a ratio is no count of teeth
       {"Gear pair with a ratio of 3, pinion 20 teeth, module 4 mm, 20 degree pressure angle. Contact ratio?",
        "spur_gear_contact_ratio", R"({"N1":20,"m":"4 mm","phi":"20 deg"})", "NEEDS_INPUT", "could not be placed (3)",

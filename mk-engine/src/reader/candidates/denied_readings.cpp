@@ -8,6 +8,7 @@
 #include "phrases/value_phrases.h"
 #include "placement/context_words.h"
 #include "placement/counted_parts.h"
+#include "placement/free_numbers.h"
 #include "placement/positions.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"
@@ -146,6 +147,25 @@ bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_token
   return false;
 }
 
+// "from zero at the wall to 5 kN/m at the tip" of a load per unit length whose meaning puts it at one
+// end ("at the fixed end"): a load left unplaced that is said at another end varies the other way.
+void note_loads_at_another_end(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const std::optional<Dimension> dim = input_dimension(s.subject.model, in);
+    if (!dim || !(*dim == kForcePerLengthDimension)) continue;
+    for (std::size_t v = 0; v < t.size() && v < s.placement.used.size(); ++v) {
+      if (t[v].kind != TokenKind::Number || s.placement.used[v]) continue;
+      const auto unit = read_unit_after(t, v);
+      if (!unit || !(unit->unit.dim == kForcePerLengthDimension) || !said_at_another_end(s, v, unit->tokens, in)) continue;
+      s.reading.denied.push_back("the question's load '" + quoted_value(t, s.subject.phrases.of(v), v, unit->tokens) +
+                                 "' is said at another end of the member than this capability's " + in.symbol + ": " +
+                                 in.meaning);
+      return;
+    }
+  }
+}
+
 // "carries 5 kPa" read by a capability of no member's loads (a column, a beam's free vibration): a
 // value per unit area the member bears is a load, and one the reading places on no input is a load
 // this capability does not take.
@@ -168,6 +188,7 @@ void note_borne_area_loads(FitState& s) {
 void note_denied_loads(FitState& s) {
   const std::vector<LoadKind> own = own_loads(s);
   if (!is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) return note_borne_area_loads(s);
+  note_loads_at_another_end(s);
   // a load per unit length its meaning says no more of may lie any way along the member
   const bool any_kind = std::ranges::find(own, LoadKind::Unsaid) != own.end();
   const WordSet area_nouns = load_nouns(s);

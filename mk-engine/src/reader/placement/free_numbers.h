@@ -68,6 +68,9 @@ void drop_zeros_at_the_other_end(const FitState& s, const std::vector<FreeNumber
 // Whether every word of the number's own phrase is a word of the input: a symbol written right
 // before it ("Ma 150 N m", "ri 40 mm") says what it is, whatever its other words.
 bool passes_gate(const FitState& s, const FreeNumber& f, const InputSpec& in);
+// "rising to 6 kN/m at the free end" for the intensity at the fixed end: the words right after the
+// value and its unit say it is at another end of the member than the input's meaning.
+bool said_at_another_end(const FitState& s, std::size_t value, std::size_t unit_tokens, const InputSpec& in);
 // Whether the number could be the input's value but for the gate.
 bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in);
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in);

@@ -202,11 +202,25 @@ bool inner_size_for_outer(const FitState& s, const FreeNumber& f, const InputSpe
 // The words bound to a value after it, to the next value or clause mark, that a value is said at.
 constexpr std::size_t kEndWordsAfterValue = 4;
 
-// "rising to 6 kN/m at the free end" for the intensity at the fixed end: the value's words after it
-// say it is at another end of the member than the input's meaning.
-bool at_another_end(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+// "rising to 6 kN/m at the tip" for the intensity at the fixed end: the point the value's words
+// after "at" name ("the tip", "the free end") is opposite the one the input's meaning names.
+bool at_the_opposite_point(const FitState& s, std::size_t from, const InputSpec& in) {
+  const PointWords& points = s.subject.index.words.points;
+  unsigned own = 0;
+  for (const std::string& w : s.subject.texts.of(s.subject.procedure, in).meaning_words) own |= points.side_of(w);
+  if (own == 0) return false;
+  const auto& t = s.subject.tokens;
+  unsigned said = 0;
+  for (std::size_t p = from + 1; p < t.size() && p <= from + kEndWordsAfterValue && t[p].kind == TokenKind::Word; ++p)
+    said |= points.side_of(bare_lower(t[p]));
+  return said != 0 && (said & own) == 0 && (said & points.opposite_of(own)) == said;
+}
+
+}  // namespace
+
+bool said_at_another_end(const FitState& s, std::size_t value, std::size_t unit_tokens, const InputSpec& in) {
   const EndWords& ends = s.subject.index.words.ends;
-  const std::size_t from = f.token + 1 + (f.unit ? f.unit->tokens : 0);
+  const std::size_t from = value + 1 + unit_tokens;
   // a position measured from an end ("0.5 m from the free end") is read with the positions
   if (is_position_input(s, in) || from >= s.subject.tokens.size() || s.subject.tokens[from].lower != "at") return false;
   int own = 0;
@@ -215,11 +229,16 @@ bool at_another_end(const FitState& s, const FreeNumber& f, const InputSpec& in)
   if (own == 0) return false;
   const auto& t = s.subject.tokens;
   for (std::size_t p = from + 1; p < t.size() && p <= from + kEndWordsAfterValue; ++p) {
-    if (t[p].kind != TokenKind::Word) return false;
+    if (t[p].kind != TokenKind::Word) break;
     const int said = end_condition(ends, t[p].lower);
     if (said != 0) return said != own && p + 1 < t.size() && ends.nouns.contains(t[p + 1].lower);
   }
-  return false;
+  return at_the_opposite_point(s, from, in);
+}
+
+namespace {
+bool at_another_end(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  return said_at_another_end(s, f.token, f.unit ? f.unit->tokens : 0, in);
 }
 }  // namespace
 
