@@ -940,6 +940,9 @@ TEST(TypedAnswers, AQuestionIsShownAsTheCapabilityItStates) {
        "OUT_OF_SCOPE", "null", "it asks about 'cone clutch'"},
       {"cone clutch: D = 300 mm, d = 240 mm, semi-cone angle 12.5 deg, mu = 0.3, F = 2 kN, uniform wear. Torque?",
        "OUT_OF_SCOPE", "null", "it asks about 'cone clutch'"},
+      // a cone is neither the cylinder nor the sphere of a thin-walled vessel
+      {"Conical shell, mean radius 500 mm at the large end, wall 6 mm, internal pressure 1 MPa. Hoop stress?",
+       "OUT_OF_SCOPE", "null", "it asks about 'conical shell'"},
       // a stress concentration read from a chart is no shaft's fatigue, which takes it as an input
       {"What is the theoretical stress concentration factor Kt of a stepped shaft, D = 60 mm, d = 50 mm, fillet "
        "radius 5 mm, in bending?",
@@ -1261,6 +1264,16 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Sy = 350 MPa at 20 C, dropping by 15 % of its yield strength at 250 C; sx = 120 MPa, txy = 50 MPa. Von Mises "
        "safety factor at 250 C?",
        "Sy", "'15 % of its yield strength', a multiple of the Sy it states"},
+      // a value the words right after it change is not the one meant, and the change is not worked out
+      {"Solid shaft transmits 30 kW at 600 rpm; allowable shear stress 60 MPa, reduced by 20 % to allow for a keyway. "
+       "Required diameter?",
+       "tau_allow", "'60 MPa, reduced by 20 %', a changed value of the tau_allow it states"},
+      {"Shaft, 22 kW at 960 rpm, allowable shear stress 50 MPa, to be reduced by 25 % because of the keyway. Minimum "
+       "diameter?",
+       "tau_allow", "'50 MPa, to be reduced by 25 %'"},
+      {"Thin sphere, inner radius 1 m, wall 10 mm (less 1 mm corrosion allowance), internal pressure 2 MPa. Hoop "
+       "stress?",
+       "t", "'10 mm (less 1 mm)', a changed value of the t it states"},
       // a remark said of both values is each one's
       {"Pipe with r = 300 mm and t = 6 mm; inside at 2.4 MPa and outside at 0.4 MPa (both absolute). Thin-wall hoop "
        "stress?",
@@ -1378,6 +1391,17 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
        "Section properties of a hollow rectangle (box)"},
       {"Oval solid bar section with diameters 90 mm and 60 mm: second moment of area about the major axis?",
        "Section properties of an angle (L) section, with principal axes"},
+      // a beam on an elastic foundation is supported along its length, not at its ends
+      {"Beam on an elastic foundation, length 6 m, UDL 10 kN/m, E = 200 GPa, I = 5e-5 m^4. Max moment?",
+       "the wording 'elastic foundation' is not read by this reader"},
+      // a capability of one point load takes no pair of them
+      {"Fixed-fixed beam, span 6 m, two 15 kN point loads at the third points, E = 200 GPa, I = 6e-5 m^4. Fixed end "
+       "moment?",
+       "Fixed-fixed (built-in) beam with a point load, Simply supported beam with a point load, Cantilever with a "
+       "point load: the question gives 'two 15 kN point loads', and this capability takes one point load"},
+      {"Cantilever 3 m carrying two point loads of 4 kN each, at 1 m and 3 m from the wall, E = 200 GPa, I = 1e-5 "
+       "m^4. Tip deflection?",
+       "the question gives 'two point loads', and this capability takes one point load"},
       // an impact and a stress no capability gives
       {"A 200 N load falls from 50 mm onto the middle of a simply supported beam, span 4 m, E = 200 GPa, "
        "I = 3e-6 m^4. Maximum deflection?",

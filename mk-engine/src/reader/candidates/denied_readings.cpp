@@ -185,10 +185,65 @@ void note_borne_area_loads(FitState& s) {
   }
 }
 
+constexpr std::size_t kCountWordsBefore = 4, kLoadNounWordsAfter = 3;
+
+// "two 15 kN point loads", "two point loads of 4 kN each": the words from a count of two or more
+// before the value to a force's noun in the plural, near it; none otherwise.
+std::optional<std::pair<std::size_t, std::size_t>> several_loads_written(const std::vector<Token>& t, std::size_t value,
+                                                                         std::size_t unit_tokens,
+                                                                         const WordSet& force_nouns) {
+  std::optional<std::size_t> count;
+  for (std::size_t c = value; c > 0 && value - c < kCountWordsBefore;) {
+    const Token& b = t[--c];
+    if (b.kind != TokenKind::Word) break;
+    if (count_word_value(b.lower) >= 2) {
+      count = c;
+      break;
+    }
+  }
+  if (!count) return std::nullopt;
+  const std::size_t last = std::min(t.size(), value + unit_tokens + 1 + kLoadNounWordsAfter);
+  for (std::size_t n = *count + 1; n < last; ++n) {
+    if (n == value) {
+      n += unit_tokens;
+      continue;
+    }
+    if (t[n].kind != TokenKind::Word) break;
+    if (is_plural_noun(t[n]) && force_nouns.contains(fold_word(t[n].lower))) return std::pair{*count, n + 1};
+  }
+  return std::nullopt;
+}
+
+// "two 15 kN point loads", "two point loads of 4 kN each" of a capability of one point load and no
+// list of loads: the question's loads are more than it takes.
+void note_several_point_loads(FitState& s, const std::vector<LoadKind>& own) {
+  if (own.empty() || !std::ranges::all_of(own, [](LoadKind k) { return k == LoadKind::Point; }) ||
+      std::ranges::any_of(s.subject.procedure.inputs, is_list_input))
+    return;
+  WordSet force_nouns;  // "load", "force": the nouns of a force the model lists
+  for (const auto& [kind, nouns] : s.subject.index.words.asked.kind_nouns)
+    if (const Kind* k = find_kind(s.subject.model, kind); k && k->dim == kForceDimension) {
+      force_nouns.insert(kind);
+      force_nouns.insert(nouns.begin(), nouns.end());
+    }
+  const std::vector<Token>& t = s.subject.tokens;
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number) continue;
+    const auto unit = read_unit_after(t, v);
+    if (!unit || !(unit->unit.dim == kForceDimension)) continue;
+    const auto written = several_loads_written(t, v, unit->tokens, force_nouns);
+    if (!written) continue;
+    s.reading.denied.push_back("the question gives '" + text_of(t, written->first, written->second) +
+                               "', and this capability takes one point load");
+    return;
+  }
+}
+
 void note_denied_loads(FitState& s) {
   const std::vector<LoadKind> own = own_loads(s);
   if (!is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) return note_borne_area_loads(s);
   note_loads_at_another_end(s);
+  note_several_point_loads(s, own);
   // a load per unit length its meaning says no more of may lie any way along the member
   const bool any_kind = std::ranges::find(own, LoadKind::Unsaid) != own.end();
   const WordSet area_nouns = load_nouns(s);

@@ -1,6 +1,8 @@
 // "A hydrostatic test at 1.5 times the design pressure": a multiple of a value the question gives,
 // said of the same quantity. Which of the two the capability's input is, the question does not say.
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <optional>
 
 #include "phrases/value_phrases.h"
@@ -27,9 +29,42 @@ std::optional<std::size_t> multiplied_from(const std::vector<Token>& t, std::siz
   return from;
 }
 
+// Words that may lead from a value to the word that changes it: "55 MPa, to be reduced by 25 %".
+constexpr std::array<std::string_view, 5> CHANGE_LINKS = {"to", "be", "being", "is", "then"};
+
+// "60 MPa, reduced by 20 %", "10 mm (less 1 mm ...)": where a word that changes the value by an
+// amount stands right after it and its unit, the end of the words up to that amount; none otherwise.
+std::optional<std::size_t> changed_until(const std::vector<Token>& t, std::size_t value) {
+  std::size_t k = value + 1 + unit_or_percent_tokens_after(t, value);
+  if (k < t.size() && (t[k].text == "," || t[k].text == "(")) ++k;
+  for (std::size_t links = 0; links < 2 && k < t.size() && in_word_list(t[k].lower, CHANGE_LINKS); ++links) ++k;
+  if (k >= t.size() || t[k].kind != TokenKind::Word || !in_word_list(t[k].lower, CHANGING_WORDS)) return std::nullopt;
+  for (std::size_t n = k + 1; n < t.size() && n <= k + 2; ++n)
+    if (t[n].kind == TokenKind::Number) return n + 1 + unit_or_percent_tokens_after(t, n);
+  return std::nullopt;
+}
+
+// The input placed from a value the words after it change is taken off: the changed value is not
+// read, and the stated one is not the one the question means.
+void refuse_changed_values(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
+    const std::optional<std::size_t> end = changed_until(t, placed->token);
+    if (!end) continue;
+    std::string changed = text_of(t, placed->token, *end);
+    if (changed.find('(') != std::string::npos && changed.find(')') == std::string::npos) changed += ")";
+    s.reading.problems.push_back("the question gives '" + changed + "', a changed value of the " + in.symbol +
+                                 " it states, which this reader does not work out");
+    s.placement.refuse(in.symbol);
+  }
+}
+
 }  // namespace
 
 void refuse_scaled_values(FitState& s) {
+  refuse_changed_values(s);
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
     const std::optional<std::size_t> from = r < s.placement.used.size() && !s.placement.used[r] ? multiplied_from(t, r)

@@ -233,6 +233,12 @@ inline constexpr std::array<std::string_view, 3> SIZE_JOINTS = {"x", "\u00d7", "
 inline constexpr std::array<std::string_view, 10> MULTIPLYING_WORDS = {
     "twice", "thrice", "double", "doubled", "doubles", "triple", "tripled", "treble", "quadruple", "halved"};
 
+// Words right after a value that change it by the amount after them: "60 MPa, reduced by 20 %",
+// "10 mm (less 1 mm corrosion allowance)".
+inline constexpr std::array<std::string_view, 12> CHANGING_WORDS = {
+    "reduced", "increased", "decreased", "lowered", "raised", "derated",
+    "less",    "minus",     "plus",      "reduce",  "increase", "decrease"};
+
 // Words that ask for arithmetic on results ("the ratio of", "the sum"), not for a result.
 inline constexpr std::array<std::string_view, 30> ARITHMETIC_WORDS = {
     "divided", "divide",     "ratio",    "times",       "plus",       "minus",    "multiplied", "multiply",
