@@ -1274,6 +1274,13 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Thin sphere, inner radius 1 m, wall 10 mm (less 1 mm corrosion allowance), internal pressure 2 MPa. Hoop "
        "stress?",
        "t", "'10 mm (less 1 mm)', a changed value of the t it states"},
+      // amplitudes written in pairs with their cycles are no list of ranges
+      {"Two load blocks: stress amplitude 60 MPa for 1e5 cycles and 35 MPa for 8e5 cycles; S-N curve Sc = 80 MPa at "
+       "2e6 cycles, m = 3. Miner damage?",
+       "ranges", "could not be placed ('stress amplitude 60 MPa'"},
+      {"Miner: the blocks are stress amplitudes of 60 MPa for 100000 cycles and 35 MPa for 800000 cycles; Sc = 80 MPa, "
+       "Nc = 2e6, m = 3. Damage?",
+       "ranges", "'amplitudes of 60 MPa' is the amplitude"},
       // a remark said of both values is each one's
       {"Pipe with r = 300 mm and t = 6 mm; inside at 2.4 MPa and outside at 0.4 MPa (both absolute). Thin-wall hoop "
        "stress?",
@@ -1402,6 +1409,9 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       {"Cantilever 3 m carrying two point loads of 4 kN each, at 1 m and 3 m from the wall, E = 200 GPa, I = 1e-5 "
        "m^4. Tip deflection?",
        "the question gives 'two point loads', and this capability takes one point load"},
+      {"Propped cantilever, span 5 m, carrying three equal concentrated loads of 8 kN at the quarter points, E = 200 "
+       "GPa, I = 4e-5 m^4. Prop reaction?",
+       "the question gives 'three equal concentrated loads', and this capability takes one point load"},
       // an impact and a stress no capability gives
       {"A 200 N load falls from 50 mm onto the middle of a simply supported beam, span 4 m, E = 200 GPa, "
        "I = 3e-6 m^4. Maximum deflection?",

@@ -2751,6 +2751,12 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"Thin cylinder, inner radius 600 mm, wall 10 mm; the pressure gauge reads 0.8 MPa. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"0.8 MPa","r":"600 mm","t":"10 mm","shape":"cylinder"})", "SOLVED",
        "hoop_MPa", 48.0},
+      // ranges written in pairs with their cycles: D = 1e5 / (2e6 (80/120)^3) + 8e5 / (2e6 (80/70)^3)
+      {"Miner: stress ranges of 120 MPa for 1e5 cycles and 70 MPa for 8e5 cycles; Sc = 80 MPa, Nc = 2e6, m = 3. "
+       "Damage?",
+       "miner_damage_sn_curve",
+       R"({"ranges":[120.0,70.0],"counts":[100000.0,800000.0],"Sc":80.0,"m":3.0,"Nc":2000000.0})", "SOLVED", "damage",
+       0.43671875},
       // "2 million cycles" is 2e6 cycles, never 2: D = sum n / (Nc (Sc / S)^m)
       {"Palmgren-Miner: stress ranges 150, 100 MPa for 1e4 and 2e5 cycles; reference point Sc = 80 MPa at 2 million "
        "cycles, m = 3. Damage?",

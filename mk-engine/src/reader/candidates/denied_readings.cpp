@@ -185,7 +185,7 @@ void note_borne_area_loads(FitState& s) {
   }
 }
 
-constexpr std::size_t kCountWordsBefore = 4, kLoadNounWordsAfter = 3;
+constexpr std::size_t kCountWordsBefore = 6, kLoadNounWordsAfter = 3;
 
 // "two 15 kN point loads", "two point loads of 4 kN each": the words from a count of two or more
 // before the value to a force's noun in the plural, near it; none otherwise.

@@ -16,6 +16,7 @@
 #include "placement/fit_values.h"
 #include "placement/midspan.h"
 #include "placement/positions.h"
+#include "placement/value_gate.h"
 #include "tokens/text_readers.h"
 #include "util/join.h"
 #include "words/reader_words.h"
@@ -273,6 +274,13 @@ void place_pairs(FitState& s, const std::vector<ValuePair>& pairs) {
   }
   const auto inputs = list_inputs_for(s, firsts, seconds);
   if (!inputs) return;
+  // "stress amplitude 60 MPa for 1e5 cycles, ..." of a list of ranges: each first's own words name
+  // its input, or the pairs are left to be quoted; "P1 = 10 kN" is named by its symbol
+  const auto named_otherwise = [&](const Stated& v) {
+    if (v.token > 0 && s.subject.tokens[v.token - 1].text == "=") return false;
+    return !agreement(s, v.token, *inputs->first).fits || word_not_of_input(s, v.token, *inputs->first) != nullptr;
+  };
+  if (std::ranges::any_of(firsts, named_otherwise)) return;
   const std::optional<std::size_t> point_at = shared_point_at(s, *inputs->second, pairs);
   if (!point_at) {
     take_pairs(s, pairs);
