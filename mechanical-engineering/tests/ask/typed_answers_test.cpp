@@ -1281,6 +1281,11 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Miner: the blocks are stress amplitudes of 60 MPa for 100000 cycles and 35 MPa for 800000 cycles; Sc = 80 MPa, "
        "Nc = 2e6, m = 3. Damage?",
        "ranges", "'amplitudes of 60 MPa' is the amplitude"},
+      // a list named as amplitudes is no list of ranges, and radii are no diameters
+      {"Miner: stress amplitudes = [60, 35] MPa, counts [1e5, 8e5], Sc = 80 MPa, Nc = 2e6, m = 3. Damage?", "ranges",
+       "'amplitudes = [60, 35] MPa' is the amplitude"},
+      {"Stepped shaft: radii 25 mm and 20 mm, lengths 400 mm and 600 mm, torque 800 N*m, G = 80 GPa. Total twist?",
+       "diameters", "'radii 25 mm and 20 mm': 'radii' is no word of"},
       // a remark said of both values is each one's
       {"Pipe with r = 300 mm and t = 6 mm; inside at 2.4 MPa and outside at 0.4 MPa (both absolute). Thin-wall hoop "
        "stress?",

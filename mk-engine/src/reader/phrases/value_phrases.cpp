@@ -585,6 +585,9 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
       out.at[v].load = load.kind;
       out.at[v].load_word = load.word;
     }
+  // the quantities named before a list written in brackets are the list's ("stress amplitudes = [60, 35] MPa")
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::List) values.insert(std::upper_bound(values.begin(), values.end(), i), i);
   for (const QuantityHit& hit : hits) {
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
     const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);

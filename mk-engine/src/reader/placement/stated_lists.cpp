@@ -15,6 +15,7 @@
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
 #include "placement/positions.h"
+#include "placement/value_gate.h"
 #include "tokens/text_readers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
@@ -109,11 +110,30 @@ bool refuse_another_quantity(FitState& s, const InputSpec& in, const ListValue& 
   return true;
 }
 
+// "stress amplitudes = [60, 35] MPa" for ranges, "radii 25 mm and 20 mm" for diameters: a list named
+// as a quantity the model converts to the input's (which is not done for a list), or a run of
+// numbers with a word of its own that is no word of the input, is taken, and the input left empty.
+bool refuse_list_named_otherwise(FitState& s, const InputSpec& in, const ListValue& l) {
+  const PhraseAgreement agreed = agreement(s, l.token, in);
+  const bool run = s.subject.tokens[l.token].kind == TokenKind::Number;
+  const WordPiece* word = run ? word_not_of_input(s, l.token, in) : nullptr;
+  if (agreed.fits && !agreed.relation && !word) return false;
+  const std::size_t span = l.last - l.token + (l.unit ? l.unit->tokens : 0);
+  ++s.reading.unread;
+  s.reading.unplaced.push_back({word ? word_not_read(s, l.token, span, *word, in)
+                                     : named_as(s.subject.index.value_terms, s.subject.phrases.of(l.token),
+                                                quoted_with_own_words(s, l.token, span)),
+                                {in.symbol}});
+  s.placement.refused.insert(in.symbol);
+  return true;
+}
+
 // A list whose words say another kind of load than the input's ("linearly varying loads of 10 and 15
 // kN/m" for uniform ones) is taken, and the input left empty.
 void place_list(FitState& s, const InputSpec& in, const ListValue& l) {
   if (refuse_another_load(s, in, l.token) || (l.last != l.token && refuse_another_load(s, in, l.last))) return;
   if (refuse_another_quantity(s, in, l)) return;
+  if (refuse_list_named_otherwise(s, in, l)) return;
   place(s, in, InputValue::json(*list_in_input_unit(in, l)), l.token);
 }
 
