@@ -1274,6 +1274,14 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Thin sphere, inner radius 1 m, wall 10 mm (less 1 mm corrosion allowance), internal pressure 2 MPa. Hoop "
        "stress?",
        "t", "'10 mm (less 1 mm)', a changed value of the t it states"},
+      // a value said at a condition the capability does not read, or from before a change, is not the one meant
+      {"Goodman check for infinite life: sa = 80 MPa, sm = 100 MPa, Sut = 600 MPa; the material's fatigue strength at "
+       "10^5 cycles is 300 MPa. Safety factor?",
+       "Se", "a value of the Se said at '1e5 cycles'"},
+      {"Von Mises: sx = 120 MPa, txy = 50 MPa; the yield strength at 400 C is 180 MPa. Safety factor?", "Sy",
+       "said at '400 C'"},
+      {"Cold-drawn steel rod, 25 mm, rotating bending: Sut was 440 MPa before cold drawing. Corrected endurance limit?",
+       "Sut", "'440 MPa before cold drawing', a value from before a change of the Sut"},
       // amplitudes written in pairs with their cycles are no list of ranges
       {"Two load blocks: stress amplitude 60 MPa for 1e5 cycles and 35 MPa for 8e5 cycles; S-N curve Sc = 80 MPa at "
        "2e6 cycles, m = 3. Miner damage?",
@@ -1286,6 +1294,16 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
        "'amplitudes = [60, 35] MPa' is the amplitude"},
       {"Stepped shaft: radii 25 mm and 20 mm, lengths 400 mm and 600 mm, torque 800 N*m, G = 80 GPa. Total twist?",
        "diameters", "'radii 25 mm and 20 mm': 'radii' is no word of"},
+      {"Stepped shaft: segment radii [25, 20] mm, segment lengths [400, 600] mm, torque 800 N*m, G = 80 GPa. Total "
+       "twist?",
+       "diameters", "'segment radii [25, 20] mm': 'radii' is no word of"},
+      {"Miner's rule: shear stress ranges [120, 80] MPa with cycle counts [2e5, 1e6], Sc = 90 MPa at Nc = 2e6, m = 3. "
+       "Damage?",
+       "ranges", "'shear' is no word of"},
+      // a part's sizes written as a pair are its breadth by its thickness, and "A beam" is no shape's letter
+      {"A beam of I-section with flanges 200 mm x 16 mm and web 300 mm x 10 mm. Second moment of area?", "tw",
+       "This looks like Section properties of a symmetric I-section"},
+      {"A T-section has a flange 150 mm x 20 mm and a stem 180 mm x 12 mm. Centroid position?", "tw", "180 mm"},
       // a remark said of both values is each one's
       {"Pipe with r = 300 mm and t = 6 mm; inside at 2.4 MPa and outside at 0.4 MPa (both absolute). Thin-wall hoop "
        "stress?",

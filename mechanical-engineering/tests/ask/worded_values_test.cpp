@@ -2875,6 +2875,20 @@ TEST(WordedValues, RangesAreReadWithTheirCycles) {
       // "Sc" given is no mention of the cycles at Sc
       {"Miner: 100 MPa for 1e5 cycles and 60 MPa for 1e6 cycles, Sc 80 MPa, m 3. Damage?", "miner_damage_sn_curve",
        R"({"ranges":[100.0,60.0],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0})", "SOLVED", "damage", 0.30859375},
+      // the curve's point named in words, its cycles a count in no MPa; "cycles" before the counts; a
+      // number right after Nc, which the meaning of Sc names too
+      {"Miner: ranges = [100, 60] MPa, counts = [1e5, 1e6], reference stress range 80 MPa at 2e6 cycles, m = 3. "
+       "Damage?",
+       "miner_damage_sn_curve", R"({"ranges":[100,60],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0,"Nc":2000000.0})",
+       "SOLVED", "damage", 0.30859375},
+      {"Miner: stress ranges 100 and 60 MPa, cycles 1e5 and 1e6; S-N curve 80 MPa at 2e6 cycles, slope 3. Damage?",
+       "miner_damage_sn_curve",
+       R"({"ranges":[100.0,60.0],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0,"Nc":2000000.0})", "SOLVED",
+       "damage", 0.30859375},
+      {"Miner: 100 MPa for 1e5 cycles and 60 MPa for 1e6 cycles; Sc 80 MPa, Nc 2e6, m = 3. Damage?",
+       "miner_damage_sn_curve",
+       R"({"ranges":[100.0,60.0],"counts":[100000.0,1000000.0],"Sc":80.0,"m":3.0,"Nc":2000000.0})", "SOLVED",
+       "damage", 0.30859375},
   });
 }
 

@@ -37,7 +37,8 @@ bool ends_words_after(const Token& t) {
 bool ends_a_value(const std::vector<Token>& tokens, std::size_t at) {
   for (std::size_t q = at + 1; q > 0; --q) {
     const Token& t = tokens[q - 1];
-    if (is_stated_number(tokens, q - 1)) return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) == at;
+    if (is_stated_number(tokens, q - 1) || t.kind == TokenKind::List)
+      return q - 1 + unit_or_percent_tokens_after(tokens, q - 1) == at;
     if (t.kind != TokenKind::Word && t.kind != TokenKind::Symbol) return false;
     if (ends_clause(t)) return false;
   }
@@ -585,9 +586,12 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
       out.at[v].load = load.kind;
       out.at[v].load_word = load.word;
     }
-  // the quantities named before a list written in brackets are the list's ("stress amplitudes = [60, 35] MPa")
+  // the quantities and words before a list written in brackets are the list's ("stress amplitudes = [60, 35] MPa")
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::List) values.insert(std::upper_bound(values.begin(), values.end(), i), i);
+    if (tokens[i].kind == TokenKind::List) {
+      values.insert(std::upper_bound(values.begin(), values.end(), i), i);
+      out.at[i].own = own_words(words, quantity_words, tokens, i);
+    }
   for (const QuantityHit& hit : hits) {
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
     const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);

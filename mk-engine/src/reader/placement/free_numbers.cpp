@@ -390,7 +390,8 @@ void read_size_pair(const FitState& s, std::size_t r, FreeNumber& f) {
   std::erase_if(f.context, [&](const ContextWord& w) {
     return is_size_word(s.subject.index.words.measures, w.word) || in_word_list(w.word, SIZE_JOINTS);
   });
-  f.context.push_back({order[static_cast<std::size_t>(f.size_pair - 1)], 1.0f});
+  f.pair_measure = order[static_cast<std::size_t>(f.size_pair - 1)];
+  f.context.push_back({f.pair_measure, 1.0f});
 }
 }  // namespace
 

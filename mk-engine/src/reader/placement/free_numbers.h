@@ -29,6 +29,7 @@ struct FreeNumber {
   bool hollow = false;                 // its words say it sizes a hollow: "ID", "bore", "a 40 mm hole"
   bool wall = false;                   // its words name it a wall's thickness: "wall 8 mm", "8 mm thick"
   int size_pair = 0;                   // 1 or 2: the first or the second size of "50 x 100 mm"
+  std::string pair_measure;            // the measure its place in that pair says: "width", "depth"
   bool sized_label = false;            // its label is a symbol of a size: "r = 25 mm", "ri 40 mm"
   bool interface = false;              // it sizes the interface of parts fitted together
   bool after_symbol = false;           // written right after an input's symbol: "Ma 150 N m"

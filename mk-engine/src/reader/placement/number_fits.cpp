@@ -85,6 +85,15 @@ bool counts_cycles_of(const Dimension& unit, const Dimension& input) {
   return turns == input;
 }
 
+// "2e6 cycles": a plain number with a plural noun right after it counts those things.
+bool counts_things_named_after(const FitState& s, std::size_t value) {
+  return value + 1 < s.subject.tokens.size() && is_plural_noun(s.subject.tokens[value + 1]);
+}
+
+// Whether an input of plain numbers states them in a unit of measure ("..., MPa"): a count is
+// never in it.
+bool states_a_measure(const std::optional<Unit>& stated) { return stated && !is_dimensionless(stated->dim); }
+
 // Whether the number could be the input's value by its unit, its kind and the part it is said of,
 // whatever quantity its words name.
 bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
@@ -99,6 +108,9 @@ bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
     if (!f.unit || !(f.unit->unit.dim == *dim || counts_cycles_of(f.unit->unit.dim, *dim))) return false;
   } else if (!unit_is_plain(f) &&
              !in_stated_unit(s.placement.stated_units[input_index(s, in)], s.subject.tokens[f.token].number, *f.unit)) {
+    return false;
+  } else if (unit_is_plain(f) && !f.percent && counts_things_named_after(s, f.token) &&
+             states_a_measure(s.placement.stated_units[input_index(s, in)])) {
     return false;
   }
   if (in.type == "integer") return is_integral(s.subject.tokens[f.token].number) && !f.percent;
@@ -152,6 +164,21 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
     if (!own->contains(w.word)) return true;
   }
   return false;
+}
+
+// "web 300 mm x 10 mm" is no web thickness of 300 mm: a size whose place in a pair says one measure
+// goes to no input whose meaning names only another.
+bool pair_size_of_another_measure(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (f.pair_measure.empty()) return false;
+  const MeasureWords& m = s.subject.index.words.measures;
+  bool names_a_measure = false;
+  for (const Token& t : s.subject.texts.of(s.subject.procedure, in).meaning) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string w = fold_word(bare_lower(t));
+    if (w == f.pair_measure) return false;
+    names_a_measure = names_a_measure || m.nouns.contains(w);
+  }
+  return names_a_measure;
 }
 
 // "coiled to an outside diameter of 54 mm", "45 mm inside coil diameter" are no mean coil diameter:
@@ -362,7 +389,8 @@ bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) 
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
          !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in) &&
          !at_another_end(s, f, in) && !on_another_side(s, f, in) && !headed_as_another_ratio(s, f, in) &&
-         !spans_as_no_position(s, f, in) && !measures_across_the_span(s, f, in);
+         !spans_as_no_position(s, f, in) && !measures_across_the_span(s, f, in) &&
+         !pair_size_of_another_measure(s, f, in);
 }
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {

@@ -176,6 +176,9 @@ std::vector<ContextWord> telling_words(const FitState& s, const FreeNumber& f,
   return out;
 }
 
+// A number written right after an input's symbol scores this on that input, and nothing on the others.
+constexpr float kSymbolBeforeScore = 1.0f;
+
 // A position measured from the very point an input is measured from fits it best.
 constexpr float kSamePointScore = 1.5f;
 // From the opposite point (the other end or support) it still fits, read from the other side.
@@ -246,6 +249,12 @@ std::vector<float> number_scores(const FitState& s, const FreeNumber& f, const s
   for (std::size_t c = 0; c < inputs.size(); ++c) {
     if (skip[c] || !fits(s, f, *inputs[c])) continue;
     if (part_named && !of_part(s, f, *words[c])) continue;
+    // "Sc 90 MPa, Nc 2e6": a number right after an input's symbol is that input's, though another
+    // input's meaning names the symbol too ("stress range at Nc cycles")
+    if (f.after_symbol) {
+      row[c] = inputs[c]->symbol == s.subject.tokens[f.token - 1].text ? kSymbolBeforeScore : 0.0f;
+      continue;
+    }
     if (f.point) {
       row[c] = position_score(s, f, telling, *inputs[c], *words[c]);
       continue;

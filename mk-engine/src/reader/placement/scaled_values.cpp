@@ -8,6 +8,7 @@
 #include "phrases/value_phrases.h"
 #include "placement/context_words.h"
 #include "placement/fit_values.h"
+#include "placement/positions.h"
 #include "tokens/text_readers.h"
 #include "words/reader_english.h"
 #include "words/reader_words.h"
@@ -44,19 +45,82 @@ std::optional<std::size_t> changed_until(const std::vector<Token>& t, std::size_
   return std::nullopt;
 }
 
-// The input placed from a value the words after it change is taken off: the changed value is not
-// read, and the stated one is not the one the question means.
+// "Sut was 440 MPa before cold drawing": where a word that puts the value before a change stands
+// right after it and its unit, the end of the words that name the change; none otherwise.
+std::optional<std::size_t> earlier_until(const std::vector<Token>& t, std::size_t value) {
+  std::size_t k = value + 1 + unit_or_percent_tokens_after(t, value);
+  if (k < t.size() && t[k].text == ",") ++k;
+  if (k >= t.size() || !in_word_list(t[k].lower, EARLIER_STATE_WORDS)) return std::nullopt;
+  std::size_t end = k + 1;
+  while (end < t.size() && t[end].kind == TokenKind::Word && !ends_value_words(t[end])) ++end;
+  return end > k + 1 ? std::optional(end) : std::nullopt;
+}
+
+// The input placed from a value the words after it change, or say is of an earlier state, is taken
+// off: the changed value is not read, and the stated one is not the one the question means.
 void refuse_changed_values(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed_at(in.symbol);
     if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
-    const std::optional<std::size_t> end = changed_until(t, placed->token);
+    const std::optional<std::size_t> changed_end = changed_until(t, placed->token);
+    // "45 degrees before top dead centre" is a place, read with the turning points and positions
+    const bool place = s.placement.from_turning_point.contains(in.symbol) || is_position_input(s, in);
+    const std::optional<std::size_t> end =
+        changed_end ? changed_end : place ? std::nullopt : earlier_until(t, placed->token);
     if (!end) continue;
     std::string changed = text_of(t, placed->token, *end);
     if (changed.find('(') != std::string::npos && changed.find(')') == std::string::npos) changed += ")";
-    s.reading.problems.push_back("the question gives '" + changed + "', a changed value of the " + in.symbol +
-                                 " it states, which this reader does not work out");
+    s.reading.problems.push_back("the question gives '" + changed + "', " +
+                                 (changed_end ? "a changed value" : "a value from before a change") + " of the " +
+                                 in.symbol + " it states, which this reader does not work out");
+    s.placement.refuse(in.symbol);
+  }
+}
+
+// Words that link a quantity said at a condition to its value: "... at 1e5 cycles is 300 MPa".
+constexpr std::array<std::string_view, 3> CONDITION_LINKS = {"is", "was", "of"};
+// At most this many words name what the condition's value counts ("cycles", "degrees C").
+constexpr std::size_t kConditionNouns = 2;
+
+// A condition a value is said at: the condition's value and the end of its words.
+struct Condition {
+  std::size_t value, end;
+};
+
+// "the fatigue strength at 10^5 cycles is 300 MPa", "yield strength at 400 C = 180 MPa": the value
+// at `value` is said at a condition, another value written after "at" right before it.
+std::optional<Condition> condition_before(const std::vector<Token>& t, std::size_t value) {
+  std::size_t k = value;
+  if (k > 0 && (t[k - 1].text == "=" || t[k - 1].text == ":" || in_word_list(t[k - 1].lower, CONDITION_LINKS))) --k;
+  for (std::size_t c = k; c-- > 0 && k - c <= kConditionNouns + 3;) {
+    if (t[c].kind != TokenKind::Number) continue;
+    if (c == 0 || t[c - 1].lower != "at") return std::nullopt;
+    std::size_t p = c + 1 + unit_or_percent_tokens_after(t, c);
+    for (std::size_t n = 0; n < kConditionNouns && p < k && t[p].kind == TokenKind::Word && !is_stop_word(t[p].lower);
+         ++n)
+      ++p;
+    return p == k ? std::optional(Condition{c, k}) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The input placed from a value said at a condition no input takes is taken off: the capability
+// does not read the condition, and the value at it may not be the one it means.
+void refuse_values_at_conditions(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::vector<std::size_t> placed_tokens;
+  for (const auto& [symbol, token] : s.placement.value_at) placed_tokens.push_back(token);
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
+    const std::optional<Condition> condition = condition_before(t, placed->token);
+    if (!condition || std::ranges::find(placed_tokens, condition->value) != placed_tokens.end()) continue;
+    const std::size_t from = phrase_start(t, condition->value - 1);
+    const std::size_t end = placed->token + 1 + unit_or_percent_tokens_after(t, placed->token);
+    s.reading.problems.push_back("the question gives '" + text_of(t, from, end) + "', a value of the " + in.symbol +
+                                 " said at '" + text_of(t, condition->value, condition->end) +
+                                 "', which this capability does not read");
     s.placement.refuse(in.symbol);
   }
 }
@@ -65,6 +129,7 @@ void refuse_changed_values(FitState& s) {
 
 void refuse_scaled_values(FitState& s) {
   refuse_changed_values(s);
+  refuse_values_at_conditions(s);
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
     const std::optional<std::size_t> from = r < s.placement.used.size() && !s.placement.used[r] ? multiplied_from(t, r)

@@ -115,8 +115,9 @@ bool refuse_another_quantity(FitState& s, const InputSpec& in, const ListValue& 
 // numbers with a word of its own that is no word of the input, is taken, and the input left empty.
 bool refuse_list_named_otherwise(FitState& s, const InputSpec& in, const ListValue& l) {
   const PhraseAgreement agreed = agreement(s, l.token, in);
-  const bool run = s.subject.tokens[l.token].kind == TokenKind::Number;
-  const WordPiece* word = run ? word_not_of_input(s, l.token, in) : nullptr;
+  // points written as pairs are named by what they are the corners of, which no input's words say
+  const bool points = s.subject.tokens[l.token].text.starts_with("(");
+  const WordPiece* word = points ? nullptr : word_not_of_input(s, l.token, in);
   if (agreed.fits && !agreed.relation && !word) return false;
   const std::size_t span = l.last - l.token + (l.unit ? l.unit->tokens : 0);
   ++s.reading.unread;
@@ -205,11 +206,17 @@ bool only_a_list_takes(const FitState& s, const std::vector<const InputSpec*>& l
   return true;
 }
 
-// "1e5 and 1e6 cycles": two numbers without a unit, before the plural noun a list input of pure
-// numbers counts.
+// "1e5 and 1e6 cycles", "cycles 1e5 and 1e6": two numbers without a unit, after or right before
+// the plural noun a list input of pure numbers counts.
 bool counts_a_list_takes(const FitState& s, const WrittenRun& run) {
+  const auto& t = s.subject.tokens;
   const std::size_t after = run.numbers.back() + 1;
-  return after < s.subject.tokens.size() && counted_by_a_list_input(s, s.subject.tokens[after]);
+  if (after < t.size() && counted_by_a_list_input(s, t[after])) return true;
+  // "masses 1, 2, and 3, 4": a run that more numbers follow is not the whole list
+  if (after < t.size() && (t[after].text == "," || t[after].lower == "and")) return false;
+  std::size_t before = run.numbers.front();
+  if (before > 0 && (t[before - 1].text == "=" || t[before - 1].text == ":")) --before;
+  return before > 0 && counted_by_a_list_input(s, t[before - 1]);
 }
 
 // "spans of 4 m and 6 m": two numbers make a list only with a unit, and where the words before

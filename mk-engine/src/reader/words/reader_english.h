@@ -238,6 +238,9 @@ inline constexpr std::array<std::string_view, 10> MULTIPLYING_WORDS = {
 inline constexpr std::array<std::string_view, 12> CHANGING_WORDS = {
     "reduced", "increased", "decreased", "lowered", "raised", "derated",
     "less",    "minus",     "plus",      "reduce",  "increase", "decrease"};
+// Words right after a value that say it is of an earlier state than the one meant: "Sut 440 MPa
+// before cold drawing".
+inline constexpr std::array<std::string_view, 2> EARLIER_STATE_WORDS = {"before", "prior"};
 
 // Words that ask for arithmetic on results ("the ratio of", "the sum"), not for a result.
 inline constexpr std::array<std::string_view, 30> ARITHMETIC_WORDS = {
