@@ -1108,6 +1108,12 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       // the side said, in whichever word: 2 pi a^2 / (b^2 - a^2)
       {cylinder + "Hoop stress on the outside?", "st_outer_MPa", 78.75},
       {cylinder + "Hoop stress at the outside surface?", "st_outer_MPa", 78.75},
+      // RB = P a / L, RA = P - RB
+      {"Simply supported beam of 5 m with a 12 kN load 1.5 m from the left end, E 200 GPa, I 4e-5 m^4. Reaction at "
+       "the right support?",
+       "RB", 3600.0},
+      {"Simply supported beam of 5 m with a 12 kN load 1.5 m from the left end, E 200 GPa, I 4e-5 m^4. Left reaction?",
+       "RA", 8400.0},
   };
   for (const auto& row : solved) {
     SCOPED_TRACE(row.question);
@@ -1139,6 +1145,14 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {"A cantilever 2 m long carries a point load of 3 kN at its end; E = 200 GPa, I = 4e6 mm^4. Deflection at the "
        "far end?",
        "the asked 'far end': 'far' names no end"},
+      // the reactions at two supports differ with the load's place: "the support" names neither, and
+      // the point the load is measured from is not where the reaction is asked
+      {"Simply supported beam of 5 m with a 12 kN load 1.5 m from the left end, E 200 GPa, I 4e-5 m^4. Reaction at "
+       "the support?",
+       "the question names several results (RA, RB) and does not say which it asks for"},
+      {"Simply supported beam of 5 m with a 12 kN load 1.5 m from the left end (E 200 GPa, I 4e-5 m^4): reaction at "
+       "the support farther from the load?",
+       "the question names several results (RA, RB) and does not say which it asks for"},
       // the elongation is the whole bar's: no value of one segment is given
       {"Stepped bar, fixed at one end: segment lengths 400 and 250 mm, areas 500 and 300 mm^2, loads 0 and 25 kN, "
        "E = 70 GPa. What is the elongation of the second segment?",

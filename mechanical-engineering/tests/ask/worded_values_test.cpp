@@ -2737,6 +2737,12 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"Thin cylinder at an internal pressure of 1.1 MPa (absolute), inner radius 400 mm, wall 6 mm. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "'1.1 MPa (absolute)' is the absolute pressure", kRefused},
+      // a shortened size with its point ("dia.", "i.d.") is still a diameter: r = 0.7 m, p r / (2 t), p r / t
+      {"Boiler drum at 11 bar, internal dia. 1.4 m, shell 14 mm thick: longitudinal stress?",
+       "thin_walled_pressure_vessel", R"({"p":"11 bar","r":"0.7 m","t":"14 mm","shape":"cylinder"})", "SOLVED",
+       "longitudinal_MPa", 27.5},
+      {"Thin cylinder, i.d. 1.4 m, wall 14 mm, internal pressure 1.1 MPa. Hoop stress?", "thin_walled_pressure_vessel",
+       R"({"p":"1.1 MPa","r":"0.7 m","t":"14 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 55.0},
       // a letter in brackets after a pressure's unit says its reference: "(a)" absolute, "(g)" gauge
       {"Thin cylinder, inner radius 600 mm, wall 10 mm, pressure 12 bar(a). Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"600 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",

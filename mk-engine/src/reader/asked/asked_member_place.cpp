@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "asked/asked_output.h"
+#include "asked/output_naming.h"
+#include "text/utf8.h"
 #include "placement/context_words.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
@@ -124,6 +126,45 @@ std::optional<std::pair<double, double>> part_sizes_across(const FitState& s) {
   return std::pair{*size[0], *size[1]};
 }
 
+// "the reaction at the support" of a member whose load may stand anywhere along it: the results
+// asked are alike but for the support each is at ("reaction at the left support A", "... right
+// support B"), they differ with the load's place, and no word of the question names one.
+bool support_untold(const FitState& s, const std::vector<Token>& clause, std::size_t place_end) {
+  const Procedure& p = s.subject.procedure;
+  if (s.asked.outputs.size() < 2 ||
+      std::ranges::none_of(p.inputs, [&](const InputSpec& in) { return is_position_input(s, in); }))
+    return false;
+  std::vector<WordSet> places;
+  for (const std::string& symbol : s.asked.outputs) {
+    const OutputSpec* out = find_output(p, symbol);
+    if (!out) return false;
+    places.push_back(result_place_words(*out));
+  }
+  WordSet telling, shared;
+  for (const WordSet& place : places)
+    for (const std::string& w : place) {
+      const bool in_all = std::ranges::all_of(places, [&](const WordSet& other) { return other.contains(w); });
+      (in_all ? shared : telling).insert(w);
+    }
+  // each result at a side of its own, and nothing else told apart
+  const PointWords& points = s.subject.index.words.points;
+  for (const WordSet& place : places)
+    if (std::ranges::none_of(place, [&](const std::string& w) { return telling.contains(w) && points.side_of(w) != 0; }))
+      return false;
+  for (const std::string& w : telling)
+    if (points.side_of(w) == 0 && text::count_chars(w) > 1) return false;
+  // the asked sentence up to the end of the place it asks at; a label is a capital letter, not "a"
+  std::size_t from = std::min(place_end, clause.size());
+  while (from > 0 && !is_sentence_end(clause[from - 1]) && clause[from - 1].text != ":") --from;
+  const auto names_one = [&](const Token& t) {
+    if (t.kind != TokenKind::Word) return false;
+    if (text::count_chars(t.text) == 1) return t.text[0] >= 'A' && t.text[0] <= 'Z' && telling.contains(t.lower);
+    return telling.contains(fold_word(bare_lower(t)));
+  };
+  return std::none_of(clause.begin() + static_cast<std::ptrdiff_t>(from),
+                      clause.begin() + static_cast<std::ptrdiff_t>(std::min(place_end, clause.size())), names_one);
+}
+
 }  // namespace
 
 void name_parts_by_size(FitState& s) {
@@ -158,15 +199,16 @@ void check_asked_member_place(FitState& s) {
   const ModelWords& words = s.subject.index.words;
   // "the maximum shear stress" of the results of two parts, asked at no place: the first part's is
   // not the largest
-  const auto no_part_said = [&] {
-    if (s.asked.outputs.size() >= 2 && std::ranges::find(s.asked.outputs, *asked) != s.asked.outputs.end() &&
-        each_of_another_part(words.segments, s.subject.procedure, s.asked.outputs))
-      s.reading.problems.push_back(several_results_not_told(s.asked.outputs));
-  };
   const std::vector<Token>& t = asked_clause(s);
   // the first words of the place the asked result is said to be at: "the far end" of "... at the
   // far end?", not "both ends" of "... of a strut hinged at both ends"
   const std::pair<std::size_t, std::size_t> place = asked_place_tokens(words, t);
+  const auto no_part_said = [&] {
+    if (s.asked.outputs.size() >= 2 && std::ranges::find(s.asked.outputs, *asked) != s.asked.outputs.end() &&
+        (each_of_another_part(words.segments, s.subject.procedure, s.asked.outputs) ||
+         (!asked_in_plural(words, t) && support_untold(s, t, place.second))))
+      s.reading.problems.push_back(several_results_not_told(s.asked.outputs));
+  };
   std::size_t i = place.first;
   const std::size_t end = place.second;
   const auto skip_stop_words = [&] {

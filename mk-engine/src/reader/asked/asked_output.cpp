@@ -10,6 +10,7 @@
 #include "placement/positions.h"
 #include "placement/segments.h"
 #include "text/utf8.h"
+#include "tokens/text_readers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 #include "asked/output_naming.h"
@@ -568,9 +569,20 @@ namespace {
 WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& question) {
   WordSet out;
   std::vector<std::string> run;
+  // "a 12 kN load 1.5 m from the left end": the point a value is measured from is that value's
+  bool measured_from = false;
   const auto end_run = [&](bool labels_a_value) {
-    if (!labels_a_value) out.insert(run.begin(), run.end());
+    if (!labels_a_value && !measured_from) out.insert(run.begin(), run.end());
     run.clear();
+    measured_from = false;
+  };
+  const auto right_after_a_value = [&](std::size_t i) {
+    for (std::size_t k = i; k-- > 0 && i - k <= 3;)
+      if (question[k].kind == TokenKind::Number) {
+        const auto unit = read_unit_after(question, k);
+        return k + 1 + (unit ? unit->tokens : 0) == i;
+      }
+    return false;
   };
   // "250 N at 210 deg (angles from +x, counterclockwise)": a remark in brackets right after a value
   // says how the values are given
@@ -583,6 +595,7 @@ WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& que
       continue;
     }
     if (t.kind == TokenKind::Word) {
+      if (run.empty() && t.lower == "from" && right_after_a_value(i)) measured_from = true;
       if (const std::vector<std::string>* full = abbreviated_words(words, t))  // "by MSS"
         for (const std::string& w : *full) run.push_back(fold_word(w));
       for (std::string_view piece : split_pieces(t.lower, '-')) {

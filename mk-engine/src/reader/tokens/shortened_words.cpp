@@ -10,9 +10,12 @@ namespace {
 
 // Whether a longer form of the word begins with it: "max" of "maximum", "min" of "minimum".
 bool is_shortened(const ModelWords& words, const std::string& word) {
+  const auto longer = [&](const std::string& f) { return f.size() > word.size() && f.starts_with(word); };
   const std::vector<std::string> forms = word_forms(words, word);
-  return std::any_of(forms.begin(), forms.end(),
-                     [&](const std::string& f) { return f.size() > word.size() && f.starts_with(word); });
+  if (std::any_of(forms.begin(), forms.end(), longer)) return true;
+  // "dia" of "diameter": a measure word the model lists as standing for its noun
+  const auto nouns = words.measures.nouns_of.find(word);
+  return nouns != words.measures.nouns_of.end() && std::ranges::any_of(nouns->second, longer);
 }
 
 bool opens_in_lower_case(const Token& t) {
@@ -32,11 +35,43 @@ std::vector<Token> with_unit_marks_spelled(const ModelWords& words, std::vector<
   return tokens;
 }
 
+namespace {
+
+bool is_point(const Token& t) { return t.kind == TokenKind::Symbol && t.text == "." && !t.space_before; }
+
+bool is_lone_letter(const Token& t) { return t.kind == TokenKind::Word && t.text.size() == 1; }
+
+// "i.d.", "s.s.": letters each followed by a point, written together, that spell one of the model's
+// abbreviations ("id", "ss"), joined into that word. The position after the letters and points, or
+// `i` when none are joined.
+std::size_t join_dotted_letters(const ModelWords& words, std::vector<Token>& tokens, std::size_t i) {
+  std::size_t p = i;
+  std::string text, lower;
+  while (p + 1 < tokens.size() && is_lone_letter(tokens[p]) && (p == i || !tokens[p].space_before) &&
+         is_point(tokens[p + 1])) {
+    text += tokens[p].text;
+    lower += tokens[p].lower;
+    p += 2;
+  }
+  if (text.size() < 2 || std::ranges::none_of(words.abbreviations, [&](const Abbreviation& a) { return a.written == lower; }))
+    return i;
+  tokens[i].text = text;
+  tokens[i].lower = lower;
+  tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i + 1), tokens.begin() + static_cast<std::ptrdiff_t>(p));
+  return i + 1;
+}
+
+}  // namespace
+
 std::vector<Token> without_shortening_points(const ModelWords& words, std::vector<Token> tokens) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) join_dotted_letters(words, tokens, i);
   for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
     const Token& point = tokens[i];
     if (point.kind != TokenKind::Symbol || point.text != "." || point.space_before) continue;
-    if (tokens[i - 1].kind != TokenKind::Word || !opens_in_lower_case(tokens[i + 1])) continue;
+    // "max. deflection", "dia. 1.4 m": a word or a value follows, not a new sentence
+    if (tokens[i - 1].kind != TokenKind::Word ||
+        !(opens_in_lower_case(tokens[i + 1]) || tokens[i + 1].kind == TokenKind::Number))
+      continue;
     if (!is_shortened(words, tokens[i - 1].lower)) continue;
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
   }
