@@ -347,6 +347,10 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"strain rosette, rectangular, ea = 400, eb = 200, ec = -100, E = 200 GPa, nu = 0.3: smallest principal "
        "strain?",
        "strain_rosette", "e2", -104.950975680},  // 150 - sqrt(250^2 + 50^2)
+      // the angles a rosette's layout is named by are no readings: ex = 400, ey = (2 (eb + ec) - ea) / 3,
+      // gxy = 2 (ec - eb) / sqrt(3)
+      {"Delta rosette (0/60/120) readings 400, -200, 100 microstrain; E = 70 GPa, nu = 0.33. Principal strains?",
+       "strain_rosette", "e1", 446.410161514},
       {"Shrink fit: delta = 0.05 mm, R = 50 mm, ro = 100 mm, E = 200 GPa. Contact pressure?", "shrink_fit_pressure",
        "p_MPa", 75.0},  // E delta / (2 R) (1 - R^2 / ro^2)
       // words of the system
@@ -1114,6 +1118,15 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
        "RB", 3600.0},
       {"Simply supported beam of 5 m with a 12 kN load 1.5 m from the left end, E 200 GPa, I 4e-5 m^4. Left reaction?",
        "RA", 8400.0},
+      // ends said by their letters hold the member: fixed and pinned is the propped cantilever, RB = 3 w L / 8,
+      // fixed and free the cantilever, P L^3 / (3 E I)
+      {"Beam fixed at A and simply supported at B, span 4 m, UDL 8 kN/m, E = 200 GPa, I = 5e-5 m^4. Reaction at B?",
+       "RB", 12000.0},
+      {"Propped cantilever (fixed at A, simply supported at B), span 4 m, UDL 8 kN/m, E = 200 GPa, I = 5e-5 m^4. Find "
+       "the prop reaction.",
+       "RB", 12000.0},
+      {"Beam fixed at A, free at B, length 2 m, point load 5 kN at B, E = 200 GPa, I = 4e-6 m^4. Deflection at B?",
+       "tip_deflection_mm", 16.6666666667},
   };
   for (const auto& row : solved) {
     SCOPED_TRACE(row.question);
@@ -1153,6 +1166,9 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {"Simply supported beam of 5 m with a 12 kN load 1.5 m from the left end (E 200 GPa, I 4e-5 m^4): reaction at "
        "the support farther from the load?",
        "the question names several results (RA, RB) and does not say which it asks for"},
+      // a member held at both ends has no tip
+      {"Fixed-fixed beam, span 3 m, UDL 5 kN/m, E = 200 GPa, I = 1e-5 m^4. Tip deflection?",
+       "this capability's member (fixed-fixed) has no free end"},
       // the elongation is the whole bar's: no value of one segment is given
       {"Stepped bar, fixed at one end: segment lengths 400 and 250 mm, areas 500 and 300 mm^2, loads 0 and 25 kN, "
        "E = 70 GPa. What is the elongation of the second segment?",

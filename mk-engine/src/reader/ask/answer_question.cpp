@@ -34,6 +34,7 @@
 #include "documented/documented_match.h"
 #include "index/index_cache.h"
 #include "json/styled_text.h"
+#include "placement/member_ends.h"
 #include "placement/stated_zeros.h"
 #include "placement/turning_senses.h"
 #include "response/choose_reading.h"
@@ -287,6 +288,25 @@ struct Candidates {
   std::vector<std::string> question_problems;
 };
 
+// "a beam fixed at A and simply supported at B": words that hold the member's ends without naming
+// it. The capabilities of the best-scored one's topic whose member has those ends, and which the
+// scores left out, are read too.
+void add_members_of_the_ends_said(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
+                                  const ValuePhrases& phrases, Candidates& out) {
+  const std::optional<EndPair> said = member_ends(index.words.ends, question_words(tokens));
+  const Procedure* best = index.procedure(model, index.docs[out.scores[0].doc].key);
+  if (!said || !best) return;
+  for (const Procedure& p : model.procedures) {
+    if (index.ends_of(p.key) != said || topic_group(p.topic) != topic_group(best->topic) ||
+        std::ranges::any_of(out.readings, [&](const CandidateReading& r) { return r.key == p.key; }))
+      continue;
+    const auto scored = std::ranges::find_if(out.scores, [&](const DocScore& d) { return index.docs[d.doc].key == p.key; });
+    CandidateReading reading = fit_capability(index, model, p, tokens, phrases);
+    reading.score = (scored != out.scores.end() ? scored->score : 0.0f) + reading.fit;
+    out.readings.push_back(std::move(reading));
+  }
+}
+
 // The candidates stage: the capabilities scored on the question's words, and the best-scored ones
 // each read with the question's values (placement, then the checks of what is asked).
 Candidates read_candidates(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
@@ -313,6 +333,7 @@ Candidates read_candidates(const Model& model, const QuestionIndex& index, const
     if (is_single_member_capability(model, index, *p)) reading.denied.insert(reading.denied.end(), unread_by_all.begin(), unread_by_all.end());
     out.readings.push_back(std::move(reading));
   }
+  add_members_of_the_ends_said(model, index, tokens, phrases, out);
   if (out.readings.size() >= 2) sort_readings(out.readings);
   return out;
 }

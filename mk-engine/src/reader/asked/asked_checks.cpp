@@ -423,10 +423,11 @@ std::optional<std::string> first_said(const ModelWords& model_words, const WordS
 // question says a word by which a variant tells itself from this capability, and none by which
 // this one tells itself from it. Words of the asked quantity ("first" of "first critical speed")
 // say what is asked, not what it is of.
-bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
+bool check_contradicting_words(FitState& s, const WordSet& question_word_set, const std::optional<EndPair>& ends) {
   const auto variants = s.subject.index.variants.find(s.subject.procedure.key);
   if (variants == s.subject.index.variants.end()) return false;
   const WordSet asked = asked_head_words(s);
+  const bool own_ends_said = ends && s.subject.index.ends_of(s.subject.procedure.key) == ends;
   for (const Variant& other : variants->second) {
     std::vector<std::string> theirs = other.theirs;
     std::erase_if(theirs, [&](const std::string& w) { return asked.contains(w); });
@@ -436,6 +437,9 @@ bool check_contradicting_words(FitState& s, const WordSet& question_word_set) {
     // describes the object ("a rotating shaft" of a Goodman check that gives sa and sm).
     const Procedure* variant = find_by(s.subject.model.procedures, &Procedure::name, other.name);
     if (variant && !could_read_values(s, *variant)) continue;
+    // "fixed at A and simply supported at B": the word says one end, and the ends said are this
+    // capability's, not the variant's
+    if (own_ends_said && variant && s.subject.index.ends_of(variant->key) != ends) continue;
     s.reading.problems.push_back("the question says '" + *said + "', which tells " + other.name +
                                  " from this capability");
     return true;
@@ -452,7 +456,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
   // "an encastre beam": ends the question holds the member by, this capability's and not the
   // sibling's, tell the two apart whatever name the question gives them
   const bool own_ends_said = ends && s.subject.index.ends_of(s.subject.procedure.key) == ends;
-  if (check_contradicting_words(s, question_word_set)) return;
+  if (check_contradicting_words(s, question_word_set, ends)) return;
   const std::vector<std::string> siblings = sibling_keys(s);
   if (siblings.size() < 2) return;
   const WordSet& own = s.subject.texts.distinctive_name_words;

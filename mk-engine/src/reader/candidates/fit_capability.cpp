@@ -488,7 +488,7 @@ using SecondStageStep = FitStep<SecondStage>;
 // against the others does not matter to what they read, it still decides whose reason is given
 // first.
 // clang-format off
-constexpr std::array<SecondStageStep, 26> kSecondStageSteps = {{
+constexpr std::array<SecondStageStep, 27> kSecondStageSteps = {{
   {note_values_read, "note_values_read", "placement.placed, placement.refused, reading.unread", "subject.phrases.read_by",
    "whether the first stage alone read the values, as could_read_values asks it of a sibling: before read_said_choices places anything more"},
   {read_said_choices, "read_said_choices", "placement.placed, said_words", "placement.placed, reading.problems, reading.notes",
@@ -530,6 +530,8 @@ constexpr std::array<SecondStageStep, 26> kSecondStageSteps = {{
    "reads the inputs given (take_stated_inputs: a load per unit length given says it is uniform) and asks a sibling to read the values (could_read_values)"},
   {check_ends_said, "check_ends_said", "question_ends", "reading.problems, reading.denied",
    "reads nothing the steps above write; its place sets only whose reason comes first"},
+  {on_fit<check_free_end_asked>, "check_free_end_asked", "asked.clause, reading.denied", "reading.problems, reading.denied",
+   "after check_ends_said: ends said that are not the member's are the reason given first"},
   {read_asked_words, "read_asked_words", "asked.clause", "asked_phrase, reading.problems",
    "the asked words, read once for score_target and the three checks after it"},
   {score_target, "score_target", "reading.target, asked_phrase, asked.words", "reading.fit, common",

@@ -62,6 +62,29 @@ std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, 
   return *found;
 }
 
+void take_numbers_naming_choices(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const auto joined = [&](std::size_t p) {
+    return p + 2 < t.size() && t[p + 1].text == "/" && !t[p + 1].space_before && t[p + 2].kind == TokenKind::Number &&
+           !t[p + 2].space_before;
+  };
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (t[k].kind != TokenKind::Number || s.placement.used[k] || !joined(k)) continue;
+    std::size_t last = k;
+    std::string written = t[k].text;
+    while (joined(last)) {
+      written += "/" + t[last + 2].text;
+      last += 2;
+    }
+    const bool names_a_choice = std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+      return !in.choices.empty() && in.meaning.find("(" + written + ")") != std::string::npos;
+    });
+    if (names_a_choice)
+      for (std::size_t p = k; p <= last; ++p) s.placement.used[p] = true;
+    k = last;
+  }
+}
+
 void read_held_members(FitState& s) {
   const HeldWords& h = s.subject.index.words.held;
   const auto speed_unit = parse_unit(h.unit);

@@ -14,6 +14,10 @@ namespace mk::ask {
 // The one choice of `input` the question's words (question_words) say in other words, or none.
 std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, const InputSpec& input, const std::vector<std::string>& words);
 
+// "a 0/45/90 rosette": numbers joined by slashes that a choice's meaning writes in brackets
+// ("rectangular (0/45/90)") name that choice, and are taken so that no reader places them.
+void take_numbers_naming_choices(FitState& s);
+
 // Optional speeds of members the question says are held still ("ring held fixed"): zero.
 void read_held_members(FitState& s);
 

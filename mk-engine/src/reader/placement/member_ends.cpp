@@ -41,14 +41,36 @@ bool describes_the_member_before(const EndWords& e, const std::vector<std::strin
   return false;
 }
 
+// Words that may follow a point's letter, where an article's noun would stand.
+constexpr std::array<std::string_view, 6> LABEL_FOLLOWERS = {"and", "or", "with", "but", "while", "carries"};
+
 constexpr std::size_t kEndWordsAfter = 4;
 constexpr std::size_t kEndWordsBefore = 3;
 
 // How many ends the condition word at `i` is said of: 2 for "pinned at both ends", "both ends
 // fixed", "pin-ended" or "fixed ends"; 1 for "fixed at the base", "free at the other" or a
 // condition written beside another ("fixed-free", "fixed-fixed"); else 0.
+// "fixed at A", "simply supported at B", "pinned at A and B": the ends named by their letters
+// within a few words after the condition word at `i`, 1 or 2; 0 when none are. An "a" that a noun
+// follows is an article ("fixed at a wall").
+std::size_t ends_labelled_after(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
+  constexpr std::size_t kLabelWordsAfter = 3;
+  const auto letter = [&](std::size_t k) { return k < w.size() && w[k].size() == 1 && w[k][0] >= 'a' && w[k][0] <= 'z'; };
+  for (std::size_t k = i + 1; k + 1 < w.size() && k <= i + kLabelWordsAfter; ++k) {
+    if (w[k] != "at" || !letter(k + 1)) continue;
+    const std::size_t next = k + 2;
+    if (next + 1 < w.size() && w[next] == "and" && letter(next + 1)) return 2;
+    if (w[k + 1] != "a" || next == w.size() || in_word_list(w[next], LABEL_FOLLOWERS) ||
+        end_condition(e, w[next]) != 0)
+      return 1;
+    return 0;
+  }
+  return 0;
+}
+
 std::size_t ends_said(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
   if (i + 1 < w.size() && e.both_after.contains(w[i + 1])) return 2;
+  if (const std::size_t labelled = ends_labelled_after(e, w, i)) return labelled;
   if (describes_the_member(e, w, i) || describes_the_member_before(e, w, i)) return 2;
   if ((i > 0 && end_condition(e, w[i - 1]) != 0) || (i + 1 < w.size() && end_condition(e, w[i + 1]) != 0)) return 1;
   const std::size_t from = i >= kEndWordsBefore ? i - kEndWordsBefore : 0;
@@ -175,7 +197,6 @@ std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
 
 namespace {
 
-std::string_view topic_group(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
 
 bool chooses_ends(const EndWords& e, const Procedure& p) {
   return std::ranges::any_of(p.inputs, [&](const InputSpec& in) {
@@ -215,5 +236,7 @@ void check_member_ends(FitState& s, const std::optional<EndPair>& said) {
                                ends_text(e, own));
   s.reading.denied.push_back(s.reading.problems.back());
 }
+
+std::string_view topic_group(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
 
 }  // namespace mk::ask

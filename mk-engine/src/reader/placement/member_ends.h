@@ -37,6 +37,9 @@ bool names_other_ends(const EndWords& e, const std::optional<EndPair>& said, std
 // a choice.
 std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p);
 
+// The group a capability's topic is in: "beams" of "beams / simply supported beams".
+std::string_view topic_group(std::string_view topic);
+
 // The ends by the names of their conditions: "fixed-free".
 std::string ends_text(const EndWords& e, const EndPair& ends);
 

@@ -395,8 +395,9 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
   if (top.key == best.key || lifted > top.score) return build_answer(model, best, "reader", {});
   // ... but one far ahead that places every value and lacks none is the question's capability,
   // refused for what the question asks of it ("the twist of segment 2" of a stepped shaft): its
-  // refusal is the answer, never another capability's result.
-  if (top.needs.empty() && top.unread == 0) return build_answer(model, top, "reader", alternatives_list(model, {best.key}));
+  // refusal is the answer, never another capability's result; not when the words deny it (ends
+  // said that are not its member's)
+  if (top.needs.empty() && top.unread == 0 && top.denied.empty()) return build_answer(model, top, "reader", alternatives_list(model, {best.key}));
   return build_answer(model, best, "reader", alternatives_list(model, {top.key}));
 }
 

@@ -285,6 +285,7 @@ EndWords end_words(const json::Value* e) {
   out.described_members = listed_words(e, k::described_members);
   out.members = pairs(k::members);
   out.choices = pairs(k::choices);
+  if (const auto unheld = numbers.find(text_at(e, k::unheld)); unheld != numbers.end()) out.unheld = unheld->second;
   for (const WordMap<std::pair<int, int>>* named : {&out.choices, &out.members})
     for (const auto& [name, ends] : *named) {
       std::vector<std::string> words;
