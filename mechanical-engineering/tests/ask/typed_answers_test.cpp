@@ -1334,6 +1334,10 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"A beam of I-section with flanges 200 mm x 16 mm and web 300 mm x 10 mm. Second moment of area?", "tw",
        "This looks like Section properties of a symmetric I-section"},
       {"A T-section has a flange 150 mm x 20 mm and a stem 180 mm x 12 mm. Centroid position?", "tw", "180 mm"},
+      // a remark of words and commas in brackets after a value is its own
+      {"Goodman: alternating stress 120 MPa, mean stress 80 MPa, ultimate strength 600 MPa, endurance limit 250 MPa "
+       "(rotating beam, uncorrected). Safety factor?",
+       "Se", "'uncorrected' is no word of"},
       // a remark said of both values is each one's
       {"Pipe with r = 300 mm and t = 6 mm; inside at 2.4 MPa and outside at 0.4 MPa (both absolute). Thin-wall hoop "
        "stress?",
