@@ -291,6 +291,11 @@ const std::vector<Typed>& table() {
       {"Continuous beam, spans [4, 6] m, w = 8 kN/m on both spans. Find the reactions.",
        "continuous_beam_three_moment", R"({"spans":[4,6],"w":[8,8]})", "SOLVED", false, "reactions_kN",
        "[9, 51.6666666667, 19.3333333333]"},
+      // the value's noun between it and the spans it lies on: M_B = -w (L1^3 + L2^3) / (8 (L1 + L2))
+      {"Two-span continuous beam, spans 5 m and 7 m, 12 kN/m UDL on both spans. Bending moment over the middle "
+       "support?",
+       "continuous_beam_three_moment", R"({"spans":[5.0,7.0],"w":[12.0,12.0]})", "SOLVED", false,
+       "support_moments_kNm", "[0, -58.5, 0]"},
       // lists with their unit written once after them, and points written as pairs
       {"A simply supported beam of span 6 m carries point loads [10, 20, 30] kN at [1, 3, 5] m. Find the maximum "
        "bending moment.",

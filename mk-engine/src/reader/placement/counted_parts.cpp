@@ -87,7 +87,14 @@ std::optional<CountedParts> count_before(const std::vector<Token>& t, std::size_
 // The parts written after the value ("10 kN/m on both spans", "12 kN/m on every span",
 // "5 m each").
 std::optional<CountedParts> parts_after(const std::vector<Token>& t, std::size_t value, std::size_t span) {
-  const std::size_t p = value + span + 1;
+  constexpr std::size_t kValueNounWords = 2;
+  std::size_t p = value + span + 1;
+  // "12 kN/m UDL on both spans": the value's own noun may stand before the parts it lies on
+  const auto lies_on = [&](const Token& w) { return w.lower == "on" || w.lower == "over" || w.lower == "across"; };
+  for (std::size_t k = 0; k < kValueNounWords && p + 1 < t.size() && is_word(t[p]) && !is_stop_word(t[p].lower) &&
+                          t[p].lower != "each" && lies_on(t[p + 1]);
+       ++k)
+    ++p;
   if (p >= t.size()) return std::nullopt;
   if (t[p].lower == "each") return CountedParts{0, std::nullopt, "", "each"};
   if (!in_word_list(t[p].lower, OVER_WORDS) || p + 2 >= t.size()) return std::nullopt;
