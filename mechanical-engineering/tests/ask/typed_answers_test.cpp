@@ -1166,6 +1166,10 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {"Simply supported beam of 5 m with a 12 kN load 1.5 m from the left end (E 200 GPa, I 4e-5 m^4): reaction at "
        "the support farther from the load?",
        "the question names several results (RA, RB) and does not say which it asks for"},
+      // the sea's pressure on a submarine's hull is from outside: no internal pressure
+      {"A submarine hull, thin cylinder of inner radius 3 m, shell 30 mm, at a depth where the water pressure is 2 MPa. "
+       "Hoop stress?",
+       "the wording 'submarine' is not read by this reader"},
       // a member held at both ends has no tip
       {"Fixed-fixed beam, span 3 m, UDL 5 kN/m, E = 200 GPa, I = 1e-5 m^4. Tip deflection?",
        "this capability's member (fixed-fixed) has no free end"},
