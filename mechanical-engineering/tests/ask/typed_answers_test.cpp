@@ -1422,6 +1422,9 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       {"A cantilever 2 m long has a 6 kN m couple applied at its free end; E = 200 GPa, I = 8e-6 m^4. Tip rotation?",
        "the question's load '6 kN m' is a moment, and this capability takes a point load"},
       // the secant column's length is between pinned ends: a cantilever is no such column
+      // loads at two points, each with its place: one point load's capability, and none of loads per length
+      {"Cantilever 3 m: 4 kN at the free end plus 2 kN at midlength, E 200 GPa, I 1e-5 m^4. Tip deflection?",
+       "the question gives loads at 2 named points ('4 kN', '2 kN'), and this capability takes one point load"},
       {"A 2 m cantilever is loaded only by a 4 kN*m couple at its tip. E = 200 GPa, I = 8e-6 m^4. Find the tip "
        "deflection.",
        "Eccentrically loaded column (secant formula): the question holds the member's ends fixed-free, and this "

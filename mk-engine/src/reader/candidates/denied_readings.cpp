@@ -130,7 +130,9 @@ bool names_a_point(const PointWords& points, const std::string& word) {
 // "a 16 kN load at midspan", "20 kN at 2 m from the left": a force its own clause puts at a point of
 // the member, by "at" before the point's name or its distance. It acts at that point, whatever its
 // words call it.
-bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_tokens) {
+enum class PutAt { Nowhere, Distance, NamedPoint };
+
+PutAt where_put(const FitState& s, std::size_t value, std::size_t unit_tokens) {
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t p = value + 1 + unit_tokens; p + 1 < t.size() && !ends_value_words(t[p]) &&
                                                 t[p].kind != TokenKind::Number && t[p].kind != TokenKind::List;
@@ -140,11 +142,17 @@ bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_token
     while (q + 1 < t.size() && t[q].kind == TokenKind::Word && in_word_list(t[q].lower, ARTICLE_WORDS)) ++q;
     if (t[q].kind == TokenKind::Number) {
       const auto unit = read_unit_after(t, q);
-      return unit && unit->unit.dim == kLengthDimension;
+      return unit && unit->unit.dim == kLengthDimension ? PutAt::Distance : PutAt::Nowhere;
     }
-    return t[q].kind == TokenKind::Word && names_a_point(s.subject.index.words.points, bare_lower(t[q]));
+    return t[q].kind == TokenKind::Word && names_a_point(s.subject.index.words.points, bare_lower(t[q]))
+               ? PutAt::NamedPoint
+               : PutAt::Nowhere;
   }
-  return false;
+  return PutAt::Nowhere;
+}
+
+bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_tokens) {
+  return where_put(s, value, unit_tokens) != PutAt::Nowhere;
 }
 
 // "from zero at the wall to 5 kN/m at the tip" of a load per unit length whose meaning puts it at one
@@ -227,16 +235,22 @@ void note_several_point_loads(FitState& s, const std::vector<LoadKind>& own) {
       force_nouns.insert(nouns.begin(), nouns.end());
     }
   const std::vector<Token>& t = s.subject.tokens;
+  std::vector<std::string> at_points;  // "4 kN at the free end plus 2 kN at midlength"
   for (std::size_t v = 0; v < t.size(); ++v) {
     if (t[v].kind != TokenKind::Number) continue;
     const auto unit = read_unit_after(t, v);
     if (!unit || !(unit->unit.dim == kForceDimension)) continue;
+    // loads at distances are read as pairs with their places, and refused by the placement, which says so
+    if (where_put(s, v, unit->tokens) == PutAt::NamedPoint) at_points.push_back(text_of(t, v, v + 1 + unit->tokens));
     const auto written = several_loads_written(t, v, unit->tokens, force_nouns);
     if (!written) continue;
     s.reading.denied.push_back("the question gives '" + text_of(t, written->first, written->second) +
                                "', and this capability takes one point load");
     return;
   }
+  if (at_points.size() >= 2)
+    s.reading.denied.push_back("the question gives loads at " + std::to_string(at_points.size()) + " named points ('" +
+                               joined(at_points, "', '") + "'), and this capability takes one point load");
 }
 
 void note_denied_loads(FitState& s) {
@@ -244,8 +258,14 @@ void note_denied_loads(FitState& s) {
   if (!is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) return note_borne_area_loads(s);
   note_loads_at_another_end(s);
   note_several_point_loads(s, own);
-  // a load per unit length its meaning says no more of may lie any way along the member
+  // a load per unit length its meaning says no more of may lie any way along the member, but a
+  // force put at a point is none: a capability of no force loads takes no point load either
+  const bool takes_forces = std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+    const std::optional<Dimension> d = input_dimension(s.subject.model, in);
+    return d && *d == kForceDimension;
+  });
   const bool any_kind = std::ranges::find(own, LoadKind::Unsaid) != own.end();
+  const bool any_force = any_kind && takes_forces;
   const WordSet area_nouns = load_nouns(s);
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t v = 0; v < t.size(); ++v) {
@@ -264,7 +284,7 @@ void note_denied_loads(FitState& s) {
              v < s.placement.used.size() && !s.placement.used[v])
       s.reading.denied.push_back("the question's load " + quoted() + " is a load per unit length, and this capability takes " +
                                  loads_text(own));
-    else if (dim == kForceDimension && phrase.load == LoadKind::Unsaid && !any_kind && !own.empty() &&
+    else if (dim == kForceDimension && phrase.load == LoadKind::Unsaid && !any_force && !own.empty() &&
              std::ranges::find(own, LoadKind::Point) == own.end() && put_at_a_point(s, v, unit->tokens))
       s.reading.denied.push_back("the question's load " + quoted() + " acts at a point, and this capability takes " +
                                  loads_text(own));
