@@ -296,6 +296,8 @@ void add_members_of_the_ends_said(const Model& model, const QuestionIndex& index
   const std::optional<EndPair> said = member_ends(index.words.ends, question_words(tokens));
   const Procedure* best = index.procedure(model, index.docs[out.scores[0].doc].key);
   if (!said || !best) return;
+  // a candidate already has the member the words hold
+  if (std::ranges::any_of(out.readings, [&](const CandidateReading& r) { return index.ends_of(r.key) == said; })) return;
   for (const Procedure& p : model.procedures) {
     if (index.ends_of(p.key) != said || topic_group(p.topic) != topic_group(best->topic) ||
         std::ranges::any_of(out.readings, [&](const CandidateReading& r) { return r.key == p.key; }))
