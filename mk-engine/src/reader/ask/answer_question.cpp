@@ -299,7 +299,7 @@ void add_members_of_the_ends_said(const Model& model, const QuestionIndex& index
   // a candidate already has the member the words hold
   if (std::ranges::any_of(out.readings, [&](const CandidateReading& r) { return index.ends_of(r.key) == said; })) return;
   for (const Procedure& p : model.procedures) {
-    if (index.ends_of(p.key) != said || topic_group(p.topic) != topic_group(best->topic) ||
+    if (!holds_member_of_group(index, p, *said, best->topic) ||
         std::ranges::any_of(out.readings, [&](const CandidateReading& r) { return r.key == p.key; }))
       continue;
     const auto scored = std::ranges::find_if(out.scores, [&](const DocScore& d) { return index.docs[d.doc].key == p.key; });

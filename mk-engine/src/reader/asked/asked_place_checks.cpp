@@ -110,23 +110,23 @@ namespace {
 
 // "tip deflection" of a beam held at both ends: a result asked at a free end of a member that has
 // none. The word that asks it there, or empty.
-std::string free_end_it_lacks(FitState& s) {
+std::string free_end_it_lacks(const FitState& s, const std::vector<std::string>& asked_head) {
   const EndWords& e = s.subject.index.words.ends;
   const std::optional<EndPair> ends = s.subject.index.ends_of(s.subject.procedure.key);
   const int free = e.unheld;
   if (!ends || free == 0 || ends->first == free || ends->second == free) return {};
   const PointWords& pw = s.subject.index.words.points;
   const unsigned free_side = pw.side_of(e.condition_names[static_cast<std::size_t>(free - 1)]);
-  for (const std::string& w : asked_words(s.subject.index.words, asked_clause(s)))
+  for (const std::string& w : asked_head)
     if (free_side != 0 && pw.side_of(w) == free_side) return w;
   return {};
 }
 
 }  // namespace
 
-void check_free_end_asked(FitState& s) {
+void check_free_end_asked(FitState& s, const std::vector<std::string>& asked_head) {
   if (!s.reading.denied.empty()) return;  // ends said that are not its member's tell it first
-  const std::string free = free_end_it_lacks(s);
+  const std::string free = free_end_it_lacks(s, asked_head);
   if (free.empty()) return;
   s.reading.problems.push_back("the question asks for the result at the '" + free + "', and this capability's member (" +
                                ends_text(s.subject.index.words.ends, *s.subject.index.ends_of(s.subject.procedure.key)) +

@@ -450,6 +450,7 @@ void check_told_apart(SecondStage& a) {
 void check_ends_said(SecondStage& a) { check_member_ends(a.fit, a.question_ends); }
 
 void read_asked_words(SecondStage& a) { a.asked_phrase = read_asked_phrase(a.fit); }
+void check_free_end(SecondStage& a) { check_free_end_asked(a.fit, a.asked_phrase.head); }
 
 void score_target(SecondStage& a) {
   CandidateReading& reading = a.fit.reading;
@@ -530,10 +531,10 @@ constexpr std::array<SecondStageStep, 27> kSecondStageSteps = {{
    "reads the inputs given (take_stated_inputs: a load per unit length given says it is uniform) and asks a sibling to read the values (could_read_values)"},
   {check_ends_said, "check_ends_said", "question_ends", "reading.problems, reading.denied",
    "reads nothing the steps above write; its place sets only whose reason comes first"},
-  {on_fit<check_free_end_asked>, "check_free_end_asked", "asked.clause, reading.denied", "reading.problems, reading.denied",
-   "after check_ends_said: ends said that are not the member's are the reason given first"},
   {read_asked_words, "read_asked_words", "asked.clause", "asked_phrase, reading.problems",
-   "the asked words, read once for score_target and the three checks after it"},
+   "the asked words, read once for check_free_end and score_target and the three checks after it"},
+  {check_free_end, "check_free_end", "asked_phrase, reading.denied", "reading.problems, reading.denied",
+   "the asked words (read_asked_words) after check_ends_said: ends said that are not the member's are the reason given first"},
   {score_target, "score_target", "reading.target, asked_phrase, asked.words", "reading.fit, common",
    "the fit of the target by the asked words (read_asked_words): its common words are what check_asked_inputs weighs inputs against"},
   {check_asked_inputs, "check_asked_inputs", "reading.target, reading.inputs, asked_phrase, common", "reading.problems",

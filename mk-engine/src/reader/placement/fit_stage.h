@@ -92,8 +92,9 @@ void check_asked_part(FitState& state, float rarity);
 // question asks the result of a member at a point along its span that the result's own words do not
 // name, so the answer would give it elsewhere.
 void check_asked_place(FitState& state);
-// "tip deflection" of a member held at both ends: a result asked at a free end it has not.
-void check_free_end_asked(FitState& state);
+// "tip deflection" of a member held at both ends: a result asked, by the head of the asked words, at
+// a free end it has not.
+void check_free_end_asked(FitState& state, const std::vector<std::string>& asked_head);
 // "the right part", "segment 2", "the far end": each word before a member's part or end in the
 // asked words names where the asked result is, or the reading says which word names none.
 // "the thicker section" of a member whose two parts' sizes the question gives names the part of that

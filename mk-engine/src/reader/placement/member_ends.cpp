@@ -47,9 +47,6 @@ constexpr std::array<std::string_view, 6> LABEL_FOLLOWERS = {"and", "or", "with"
 constexpr std::size_t kEndWordsAfter = 4;
 constexpr std::size_t kEndWordsBefore = 3;
 
-// How many ends the condition word at `i` is said of: 2 for "pinned at both ends", "both ends
-// fixed", "pin-ended" or "fixed ends"; 1 for "fixed at the base", "free at the other" or a
-// condition written beside another ("fixed-free", "fixed-fixed"); else 0.
 // "fixed at A", "simply supported at B", "pinned at A and B": the ends named by their letters
 // within a few words after the condition word at `i`, 1 or 2; 0 when none are. An "a" that a noun
 // follows is an article ("fixed at a wall").
@@ -68,6 +65,9 @@ std::size_t ends_labelled_after(const EndWords& e, const std::vector<std::string
   return 0;
 }
 
+// How many ends the condition word at `i` is said of: 2 for "pinned at both ends", "both ends
+// fixed", "pin-ended" or "fixed ends"; 1 for "fixed at the base", "free at the other" or a
+// condition written beside another ("fixed-free", "fixed-fixed"); else 0.
 std::size_t ends_said(const EndWords& e, const std::vector<std::string>& w, std::size_t i) {
   if (i + 1 < w.size() && e.both_after.contains(w[i + 1])) return 2;
   if (const std::size_t labelled = ends_labelled_after(e, w, i)) return labelled;
@@ -197,7 +197,6 @@ std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p) {
 
 namespace {
 
-
 bool chooses_ends(const EndWords& e, const Procedure& p) {
   return std::ranges::any_of(p.inputs, [&](const InputSpec& in) {
     return std::ranges::any_of(in.choices, [&](const std::string& c) { return choice_ends(e, c).has_value(); });
@@ -211,9 +210,7 @@ void check_ends_of_a_sibling(FitState& s, const EndPair& said) {
   const Procedure& own = s.subject.procedure;
   if (chooses_ends(e, own)) return;
   for (const Procedure& other : s.subject.model.procedures) {
-    if (other.key == own.key || s.subject.index.ends_of(other.key) != said ||
-        topic_group(other.topic) != topic_group(own.topic))
-      continue;
+    if (other.key == own.key || !holds_member_of_group(s.subject.index, other, said, own.topic)) continue;
     s.reading.problems.push_back("the question holds the member's ends " + ends_text(e, said) + ", which is " +
                                  other.name + ", not this capability");
     s.reading.denied.push_back(s.reading.problems.back());
@@ -238,5 +235,9 @@ void check_member_ends(FitState& s, const std::optional<EndPair>& said) {
 }
 
 std::string_view topic_group(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
+
+bool holds_member_of_group(const QuestionIndex& index, const Procedure& p, const EndPair& ends, std::string_view topic) {
+  return index.ends_of(p.key) == ends && topic_group(p.topic) == topic_group(topic);
+}
 
 }  // namespace mk::ask

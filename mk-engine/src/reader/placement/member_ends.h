@@ -14,6 +14,8 @@
 
 namespace mk::ask {
 
+struct QuestionIndex;
+
 // Two conditions, the smaller number first.
 using EndPair = std::pair<int, int>;
 
@@ -39,6 +41,9 @@ std::optional<EndPair> ends_named(const EndWords& e, const Procedure& p);
 
 // The group a capability's topic is in: "beams" of "beams / simply supported beams".
 std::string_view topic_group(std::string_view topic);
+
+// Whether the capability's member has these ends and its topic is in the group of `topic`'s.
+bool holds_member_of_group(const QuestionIndex& index, const Procedure& p, const EndPair& ends, std::string_view topic);
 
 // The ends by the names of their conditions: "fixed-free".
 std::string ends_text(const EndWords& e, const EndPair& ends);
