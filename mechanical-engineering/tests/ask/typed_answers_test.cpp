@@ -1308,6 +1308,9 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Thin sphere, inner radius 1 m, wall 10 mm (less 1 mm corrosion allowance), internal pressure 2 MPa. Hoop "
        "stress?",
        "t", "'10 mm (less 1 mm)', a changed value of the t it states"},
+      {"Goodman: alternating stress 80 MPa, mean stress 60 MPa, Sut = 600 MPa, and the design endurance limit, already "
+       "divided by the safety factor of 2, is 110 MPa. Safety factor?",
+       "Se", "'the design endurance limit, already divided by the safety factor of 2, is 110 MPa', a changed value"},
       // a value said at a condition the capability does not read, or from before a change, is not the one meant
       {"Goodman check for infinite life: sa = 80 MPa, sm = 100 MPa, Sut = 600 MPa; the material's fatigue strength at "
        "10^5 cycles is 300 MPa. Safety factor?",

@@ -45,6 +45,24 @@ std::optional<std::size_t> changed_until(const std::vector<Token>& t, std::size_
   return std::nullopt;
 }
 
+// At most this many tokens make a clause set off by commas between a quantity and its value.
+constexpr std::size_t kClauseTokens = 10;
+
+// "the design endurance limit, already divided by that factor of 2, is 110 MPa": where a clause
+// between commas right before the value (and its "is") holds a word that changes it, the first
+// token of that clause's quantity; none otherwise.
+std::optional<std::size_t> changed_before(const std::vector<Token>& t, std::size_t value) {
+  std::size_t k = value;
+  if (k > 0 && (t[k - 1].text == "=" || t[k - 1].text == ":" || in_word_list(t[k - 1].lower, CHANGE_LINKS))) --k;
+  if (k < 2 || t[k - 1].text != ",") return std::nullopt;
+  bool changes = false;
+  for (std::size_t c = k - 1; c-- > 0 && k - 1 - c <= kClauseTokens;) {
+    if (t[c].text == ",") return changes && c > 0 ? std::optional(phrase_start(t, c - 1)) : std::nullopt;
+    changes = changes || (t[c].kind == TokenKind::Word && in_word_list(t[c].lower, CHANGING_WORDS));
+  }
+  return std::nullopt;
+}
+
 // "Sut was 440 MPa before cold drawing": where a word that puts the value before a change stands
 // right after it and its unit, the end of the words that name the change; none otherwise.
 std::optional<std::size_t> earlier_until(const std::vector<Token>& t, std::size_t value) {
@@ -63,13 +81,16 @@ void refuse_changed_values(FitState& s) {
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed_at(in.symbol);
     if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
-    const std::optional<std::size_t> changed_end = changed_until(t, placed->token);
+    const std::optional<std::size_t> changed_from = changed_before(t, placed->token);
+    const std::optional<std::size_t> changed_end =
+        changed_from ? std::optional(placed->token + 1 + unit_or_percent_tokens_after(t, placed->token))
+                     : changed_until(t, placed->token);
     // "45 degrees before top dead centre" is a place, read with the turning points and positions
     const bool place = s.placement.from_turning_point.contains(in.symbol) || is_position_input(s, in);
     const std::optional<std::size_t> end =
         changed_end ? changed_end : place ? std::nullopt : earlier_until(t, placed->token);
     if (!end) continue;
-    std::string changed = text_of(t, placed->token, *end);
+    std::string changed = text_of(t, changed_from.value_or(placed->token), *end);
     if (changed.find('(') != std::string::npos && changed.find(')') == std::string::npos) changed += ")";
     s.reading.problems.push_back("the question gives '" + changed + "', " +
                                  (changed_end ? "a changed value" : "a value from before a change") + " of the " +

@@ -234,10 +234,11 @@ inline constexpr std::array<std::string_view, 10> MULTIPLYING_WORDS = {
     "twice", "thrice", "double", "doubled", "doubles", "triple", "tripled", "treble", "quadruple", "halved"};
 
 // Words right after a value that change it by the amount after them: "60 MPa, reduced by 20 %",
-// "10 mm (less 1 mm corrosion allowance)".
-inline constexpr std::array<std::string_view, 12> CHANGING_WORDS = {
-    "reduced", "increased", "decreased", "lowered", "raised", "derated",
-    "less",    "minus",     "plus",      "reduce",  "increase", "decrease"};
+// "10 mm (less 1 mm corrosion allowance)"; or in a clause before it: "the limit, already divided
+// by a factor of 2, is 110 MPa".
+inline constexpr std::array<std::string_view, 14> CHANGING_WORDS = {
+    "reduced", "increased", "decreased", "lowered", "raised",   "derated",  "divided",
+    "less",    "minus",     "plus",      "reduce",  "increase", "decrease", "multiplied"};
 // Words right after a value that say it is of an earlier state than the one meant: "Sut 440 MPa
 // before cold drawing".
 inline constexpr std::array<std::string_view, 2> EARLIER_STATE_WORDS = {"before", "prior"};
