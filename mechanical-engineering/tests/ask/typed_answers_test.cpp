@@ -1319,6 +1319,9 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
        "said at '400 C'"},
       {"Cold-drawn steel rod, 25 mm, rotating bending: Sut was 440 MPa before cold drawing. Corrected endurance limit?",
        "Sut", "'440 MPa before cold drawing', a value from before a change of the Sut"},
+      {"Goodman: sa 100 MPa, sm 80 MPa, ultimate 700 MPa, endurance 280 MPa for the test specimen before the surface "
+       "factor of 0.8. Factor of safety?",
+       "Se", "'280 MPa for the test specimen before the surface factor of 0.8', a value from before a change"},
       // amplitudes written in pairs with their cycles are no list of ranges
       {"Two load blocks: stress amplitude 60 MPa for 1e5 cycles and 35 MPa for 8e5 cycles; S-N curve Sc = 80 MPa at "
        "2e6 cycles, m = 3. Miner damage?",

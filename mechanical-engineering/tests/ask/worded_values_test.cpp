@@ -2815,6 +2815,14 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "Torque?",
        "disc_clutch_torque", R"({"F":"5 kN","f":0.3,"D":"300 mm","d":"200 mm","model":"uniform wear"})",
        "UNRECOGNIZED_FORMAT", "'both sides effective'", kRefused},
+      {"A disc clutch with friction faces of 250 mm outside diameter and 150 mm inside diameter, spring force 4 kN, "
+       "mu 0.3, both sides active. Torque by uniform wear?",
+       "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"D":"250 mm","d":"150 mm","model":"uniform wear"})",
+       "UNRECOGNIZED_FORMAT", "'both sides active'", kRefused},
+      {"Clutch plate lined on both faces: outer diameter 250 mm, inner 150 mm, axial force 4 kN, friction coefficient "
+       "0.3, uniform wear. Torque?",
+       "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"D":"250 mm","d":"150 mm","model":"uniform wear"})",
+       "UNRECOGNIZED_FORMAT", "'lined on both faces'", kRefused},
       // the result named right after "what" is asked, not a word at the end of what it does: T = K F d
       {"A 40 kN axial load is shared by 4 bolts; M16, K 0.2. What tightening torque gives each bolt its share as "
        "preload?",

@@ -63,15 +63,26 @@ std::optional<std::size_t> changed_before(const std::vector<Token>& t, std::size
   return std::nullopt;
 }
 
+// At most this many words may say what a value is of before the word that dates it: "280 MPa for
+// the test specimen before the surface factor".
+constexpr std::size_t kWordsBeforeEarlierState = 5;
+
 // "Sut was 440 MPa before cold drawing": where a word that puts the value before a change stands
-// right after it and its unit, the end of the words that name the change; none otherwise.
+// right after it and its unit, or after a few words of what it is of, the end of the words that
+// name the change (with the value they give); none otherwise.
 std::optional<std::size_t> earlier_until(const std::vector<Token>& t, std::size_t value) {
   std::size_t k = value + 1 + unit_or_percent_tokens_after(t, value);
   if (k < t.size() && t[k].text == ",") ++k;
+  for (std::size_t words = 0; k < t.size() && t[k].kind == TokenKind::Word && !ends_value_words(t[k]) &&
+                              !in_word_list(t[k].lower, EARLIER_STATE_WORDS) && words < kWordsBeforeEarlierState;
+       ++words)
+    ++k;
   if (k >= t.size() || !in_word_list(t[k].lower, EARLIER_STATE_WORDS)) return std::nullopt;
   std::size_t end = k + 1;
   while (end < t.size() && t[end].kind == TokenKind::Word && !ends_value_words(t[end])) ++end;
-  return end > k + 1 ? std::optional(end) : std::nullopt;
+  if (end == k + 1) return std::nullopt;
+  if (end < t.size() && t[end].kind == TokenKind::Number) end += 1 + unit_or_percent_tokens_after(t, end);
+  return end;
 }
 
 // The input placed from a value the words after it change, or say is of an earlier state, is taken
