@@ -1311,6 +1311,10 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Goodman: alternating stress 80 MPa, mean stress 60 MPa, Sut = 600 MPa, and the design endurance limit, already "
        "divided by the safety factor of 2, is 110 MPa. Safety factor?",
        "Se", "'the design endurance limit, already divided by the safety factor of 2, is 110 MPa', a changed value"},
+      // a value of two quantities combined is neither of them
+      {"Flat belt on a pulley, wrap 180 deg, mu = 0.25; the average of the tight and slack side tensions is 600 N. "
+       "Tight side tension at the point of slip?",
+       "T2", "'the average of the tight and slack side tensions is 600 N', a value of several quantities combined"},
       // a value said at a condition the capability does not read, or from before a change, is not the one meant
       {"Goodman check for infinite life: sa = 80 MPa, sm = 100 MPa, Sut = 600 MPa; the material's fatigue strength at "
        "10^5 cycles is 300 MPa. Safety factor?",

@@ -2495,6 +2495,11 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Solid shaft to transmit 15 kW at 720 rpm; shear yield strength 210 MPa. Smallest diameter?",
        "shaft_power_transmission", R"({"P":"15 kW","n":"720 rpm"})", "NEEDS_INPUT",
        "('shear yield strength 210 MPa': 'shear' is no word of the yield strength Sy)", kRefused},
+      // the words a comma alone sets the value after are its own
+      {"Von Mises check of a bracket: sx = 120 MPa, sy = 40 MPa, txy = 30 MPa. All I know of the material is its "
+       "shear yield strength, 180 MPa. Safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"120 MPa","sy":"40 MPa","txy":"30 MPa"})", "NEEDS_INPUT",
+       "shear yield strength, 180 MPa': 'shear' is no word of the yield strength Sy", kRefused},
       // a symbol of no input named by words the input does not have; a symbol written with a prime
       {"Ball bearing with a static load rating C0 = 25 kN carries an equivalent load of 2.5 kN at 1200 rpm; "
        "reliability 90%. Life in hours?",

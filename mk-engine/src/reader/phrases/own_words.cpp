@@ -33,6 +33,15 @@ bool is_reading_verb(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.reading_verbs.contains(fold_word(bare_lower(t)));
 }
 
+// Whether a word between `from` and `to` is one by which the model names a quantity.
+bool names_a_quantity(const WordSet& quantity_words, const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
+  for (std::size_t p = from; p < to; ++p)
+    if (tokens[p].kind == TokenKind::Word)
+      for (const std::string& piece : token_pieces(tokens[p]))
+        if (quantity_words.contains(piece)) return true;
+  return false;
+}
+
 // "Line shaft: 15 kW at 1450 rpm", "Soderberg line - alternating 120 MPa": words before a colon or a
 // label's dash that name no quantity title what the question is about, not the value after them.
 // Where they name one ("Proof stress: 300 MPa") they are the value's.
@@ -41,11 +50,7 @@ std::size_t past_title(const WordSet& quantity_words, const std::vector<Token>& 
   std::size_t mark = value;
   for (std::size_t p = from; p < value; ++p)
     if (is_mark_token(tokens[p], ":") || is_label_dash(tokens[p])) mark = p;
-  if (mark == value) return from;
-  for (std::size_t p = from; p < mark; ++p)
-    if (tokens[p].kind == TokenKind::Word)
-      for (const std::string& piece : token_pieces(tokens[p]))
-        if (quantity_words.contains(piece)) return from;
+  if (mark == value || names_a_quantity(quantity_words, tokens, from, mark)) return from;
   return mark + 1;
 }
 
@@ -58,6 +63,16 @@ std::size_t past_title(const WordSet& quantity_words, const std::vector<Token>& 
 std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantity_words, const std::vector<Token>& tokens,
                                  std::size_t value) {
   std::size_t from = past_title(quantity_words, tokens, phrase_start(tokens, value), value);
+  // "its shear yield strength, 180 MPa": a value set apart by a comma alone right after the words
+  // that name its quantity is theirs, unless they are another value's ("5 kN radial load, 600 rpm")
+  if (from == value && value >= 2 && is_mark_token(tokens[value - 1], ",")) {
+    const std::size_t named = phrase_start(tokens, value - 1);
+    if ((named == 0 || !ends_a_value(tokens, named - 1)) && names_a_quantity(quantity_words, tokens, named, value - 1))
+      from = named;
+    // "all I know of it is its shear yield strength, 180 MPa": the name starts after the verb
+    for (std::size_t p = from; p + 1 < value; ++p)
+      if (tokens[p].kind == TokenKind::Word && in_word_list(tokens[p].lower, COPULAS)) from = p + 1;
+  }
   // "rotating beam (uncorrected) endurance limit 300 MPa": a parenthesis inside the words that name
   // the value is theirs
   constexpr std::size_t kLongestAside = 6;

@@ -110,6 +110,42 @@ void refuse_changed_values(FitState& s) {
   }
 }
 
+// At most this many tokens back from a value are read for the words that combine what it is of.
+constexpr std::size_t kCombinedClauseTokens = 14;
+
+// "the average of the tight and slack side tensions is 600 N": where the value's clause, read back
+// across "and", opens with a word that combines the quantities "and" joins, that word's first token.
+std::optional<std::size_t> combined_from(const WordSet& combining, const std::vector<Token>& t, std::size_t value) {
+  bool joined = false;
+  for (std::size_t c = value; c-- > 0 && value - c <= kCombinedClauseTokens;) {
+    if (t[c].kind == TokenKind::Number || t[c].kind == TokenKind::List ||
+        (t[c].kind == TokenKind::Symbol && in_word_list(t[c].text, VALUE_END_MARKS)))
+      return std::nullopt;
+    if (t[c].kind != TokenKind::Word) continue;
+    joined = joined || t[c].lower == "and";
+    if (joined && c + 1 < t.size() && combining.contains(fold_word(t[c].lower)) &&
+        (t[c + 1].lower == "of" || t[c + 1].lower == "between"))
+      return c > 0 && t[c - 1].lower == "the" ? c - 1 : c;
+  }
+  return std::nullopt;
+}
+
+// The input placed from a value of several quantities combined is taken off: it is none of them.
+void refuse_combined_values(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
+    const std::optional<std::size_t> from = combined_from(s.subject.index.words.combining_words, t, placed->token);
+    if (!from) continue;
+    const std::size_t end = placed->token + 1 + unit_or_percent_tokens_after(t, placed->token);
+    s.reading.problems.push_back("the question gives '" + text_of(t, *from, end) +
+                                 "', a value of several quantities combined, not the " + in.symbol +
+                                 " alone, which this reader does not work out");
+    s.placement.refuse(in.symbol);
+  }
+}
+
 // Words that link a quantity said at a condition to its value: "... at 1e5 cycles is 300 MPa".
 constexpr std::array<std::string_view, 3> CONDITION_LINKS = {"is", "was", "of"};
 // At most this many words name what the condition's value counts ("cycles", "degrees C").
@@ -161,6 +197,7 @@ void refuse_values_at_conditions(FitState& s) {
 
 void refuse_scaled_values(FitState& s) {
   refuse_changed_values(s);
+  refuse_combined_values(s);
   refuse_values_at_conditions(s);
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {

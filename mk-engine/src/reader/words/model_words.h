@@ -356,6 +356,9 @@ struct ModelWords {
   // Verbs by which what a value is of says it ("the vacuum gauge reads 80 kPa"), folded: the words
   // before one are the value's own.
   WordSet reading_verbs;
+  // Words that name several quantities combined when "of" or "between" follows them ("the average
+  // of the tight and slack side tensions"), folded.
+  WordSet combining_words;
   // The words the reader places a value by other than its quantity, folded: where it is (points,
   // ends, parts, segments), how a load lies, what object or part it is of, which way it turns.
   // A value's phrase may hold them whichever input it goes to; the other readers judge them.
