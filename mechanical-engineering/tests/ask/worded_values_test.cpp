@@ -565,6 +565,20 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "UNRECOGNIZED_FORMAT", "'one third span'", kRefused},
       {"Cantilever 2 m, UDL 5 kN/m, E = 200 GPa, I = 10e6 mm^4. Deflection at the mid-length?", "cantilever_udl",
        R"({"L":"2 m","w":"5 kN/m","E":"200 GPa","I":"10e6 mm^4"})", "UNRECOGNIZED_FORMAT", "'mid length'", kRefused},
+      // asked with a verb, or with the middle in one word and no "at", the place is the same
+      {"Cantilever 3 m long under 5 kN/m uniform load, E = 200 GPa, I = 2e7 mm^4. How far does it deflect at "
+       "mid-length?",
+       "cantilever_udl", R"({"L":"3 m","w":"5 kN/m","E":"200 GPa","I":"2e7 mm^4"})", "UNRECOGNIZED_FORMAT",
+       "'mid length'", kRefused},
+      {"Cantilever 3 m long under 5 kN/m uniform load, E = 200 GPa, I = 2e7 mm^4. What is the deflection halfway "
+       "along?",
+       "cantilever_udl", R"({"L":"3 m","w":"5 kN/m","E":"200 GPa","I":"2e7 mm^4"})", "UNRECOGNIZED_FORMAT",
+       "'halfway'", kRefused},
+      // the moments of a continuous beam are at its supports, none in the middle of a span
+      {"Continuous beam, two spans of 4 m and 6 m, uniform loads 10 kN/m and 15 kN/m. Bending moment at the middle of "
+       "the first span?",
+       "continuous_beam_three_moment", R"({"spans":[4,6],"w":[10,15]})", "UNRECOGNIZED_FORMAT",
+       "where this capability gives none", kRefused},
       // the middle a result is asked at is not where the load is: the deflection under a load at 2 m
       // is not the midspan deflection
       {"Simply supported beam 6 m, 10 kN point load 2 m from the left support, E = 200 GPa, I = 80e6 mm^4. "
@@ -590,6 +604,9 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Simply supported beam 6 m, UDL 10 kN/m, E = 200 GPa, I = 80e6 mm^4. Bending moment at the centre?",
        "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"80e6 mm^4"})", "SOLVED", "M_max",
        45000.0},
+      {"Simply supported beam 6 m, UDL 10 kN/m, E = 200 GPa, I = 80e6 mm^4. What is the deflection halfway along?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"80e6 mm^4"})", "SOLVED",
+       "max_deflection_mm", 10.546875},
   });
 }
 

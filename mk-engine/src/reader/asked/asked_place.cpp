@@ -82,12 +82,32 @@ std::size_t head_end(const ModelWords& words, const std::vector<Token>& tokens, 
   return i;
 }
 
-// The place said after the asked noun, if the noun is followed by a place opener.
+// At most this many words stand between the verb that asks with another and the place the
+// question asks at: "how far does the beam deflect at mid-length".
+constexpr std::size_t kWordsToAskedPlace = 4;
+
+// The place said after the asked noun, if the noun is followed by a place opener, or after the
+// verb it asks with ("how far does it deflect at mid-length").
 Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
-  const std::size_t i = head_end(words, tokens, from, end);
+  std::size_t i = head_end(words, tokens, from, end);
+  if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, AUXILIARY_VERBS))
+    for (std::size_t k = i + 1; k < end && k < tokens.size() && k <= i + kWordsToAskedPlace + 1; ++k) {
+      if (tokens[k].kind != TokenKind::Word) break;
+      if (in_word_list(tokens[k].lower, PLACE_OPENERS)) {
+        i = k;
+        break;
+      }
+    }
   Place place;
   if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
     read_place(&words, tokens, i + 1, end, place);
+  if (!place.in_order.empty()) return place;
+  // "the deflection halfway along": the middle said in one word needs no opener
+  for (std::size_t k = from; k < end && k < tokens.size(); ++k)
+    if (std::string w = fold_word(bare_lower(tokens[k])); tokens[k].kind == TokenKind::Word && words.points.middle.contains(w)) {
+      place.add(std::move(w), false);
+      break;
+    }
   return place;
 }
 

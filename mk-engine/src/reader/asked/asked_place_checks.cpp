@@ -171,9 +171,17 @@ void check_asked_place(FitState& s) {
                                  out->symbol + " (" + out->meaning + ") is at another place");
     return;
   }
-  if (!span_input(s)) return;
-  const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
   const bool middle = names_the_middle(pw, place);
+  // "the moment at the middle of the first span" of a result at the supports ("the interior
+  // support" is a support)
+  if (!span_input(s)) {
+    const bool at_a_point = std::ranges::any_of(place, [&](const std::string& w) { return pw.generic.contains(w); });
+    if (middle && !at_a_point && !holds_the_middle(pw, word_set(index_words(out->meaning))))
+      s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +
+                                   "', where this capability gives none");
+    return;
+  }
+  const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
   const std::string load = load_noun_in(s.subject.index.words, place);  // "the shear just right of the first load"
   if (!fraction && !middle && load.empty()) return;
   WordSet own = word_set(index_words(out->meaning));
