@@ -1311,6 +1311,10 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Goodman: alternating stress 80 MPa, mean stress 60 MPa, Sut = 600 MPa, and the design endurance limit, already "
        "divided by the safety factor of 2, is 110 MPa. Safety factor?",
        "Se", "'the design endurance limit, already divided by the safety factor of 2, is 110 MPa', a changed value"},
+      // a vessel of two shapes: the asked part's shape is not the first one said
+      {"Cylindrical receiver with hemispherical heads, all 10 mm plate, inner radius 500 mm, 1.6 MPa gauge. Membrane "
+       "stress in the hemispherical head?",
+       "shape", "it needs: shape"},
       // a value of two quantities combined is neither of them
       {"Flat belt on a pulley, wrap 180 deg, mu = 0.25; the average of the tight and slack side tensions is 600 N. "
        "Tight side tension at the point of slip?",
