@@ -1325,6 +1325,8 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
        "Se", "a value of the Se said at '1e5 cycles'"},
       {"Von Mises: sx = 120 MPa, txy = 50 MPa; the yield strength at 400 C is 180 MPa. Safety factor?", "Sy",
        "said at '400 C'"},
+      {"A 40 kg machine sits on a mount whose dynamic stiffness, measured at 30 Hz, is 50 kN/m. Natural frequency?",
+       "k", "50 kN/m"},
       {"Cold-drawn steel rod, 25 mm, rotating bending: Sut was 440 MPa before cold drawing. Corrected endurance limit?",
        "Sut", "'440 MPa before cold drawing', a value from before a change of the Sut"},
       {"Goodman: sa 100 MPa, sm 80 MPa, ultimate 700 MPa, endurance 280 MPa for the test specimen before the surface "

@@ -2512,6 +2512,14 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Solid shaft to transmit 15 kW at 720 rpm; shear yield strength 210 MPa. Smallest diameter?",
        "shaft_power_transmission", R"({"P":"15 kW","n":"720 rpm"})", "NEEDS_INPUT",
        "('shear yield strength 210 MPa': 'shear' is no word of the yield strength Sy)", kRefused},
+      // a screw's outer or nominal diameter is neither its lead nor its mean diameter
+      {"Square-thread screw jack, outer diameter 32 mm, mean diameter 29 mm, load 12 kN, thread friction 0.12. "
+       "Raising torque?",
+       "power_screw_torque", R"({"F":"12 kN","dm":"29 mm","f":0.12})", "NEEDS_INPUT",
+       "('outer diameter 32 mm': 'diameter' is no word of the lead l)", kRefused},
+      {"Square-thread screw jack, nominal diameter 32 mm, lead 6 mm, load 12 kN, thread friction 0.12. Raising torque?",
+       "power_screw_torque", R"({"F":"12 kN","l":"6 mm","f":0.12})", "NEEDS_INPUT",
+       "('nominal diameter 32 mm': 'nominal' is no word of the mean thread diameter dm)", kRefused},
       // the words a comma alone sets the value after are its own
       {"Von Mises check of a bracket: sx = 120 MPa, sy = 40 MPa, txy = 30 MPa. All I know of the material is its "
        "shear yield strength, 180 MPa. Safety factor?",

@@ -168,7 +168,10 @@ std::optional<Condition> condition_before(const std::vector<Token>& t, std::size
     for (std::size_t n = 0; n < kConditionNouns && p < k && t[p].kind == TokenKind::Word && !is_stop_word(t[p].lower);
          ++n)
       ++p;
-    return p == k ? std::optional(Condition{c, k}) : std::nullopt;
+    // "dynamic stiffness, measured at 30 Hz, is 50 kN/m": the condition set off by commas
+    const std::size_t condition_end = p;
+    if (p + 1 == k && t[p].text == ",") ++p;
+    return p == k ? std::optional(Condition{c, condition_end}) : std::nullopt;
   }
   return std::nullopt;
 }

@@ -209,6 +209,13 @@ bool qualifies_own_noun(const FitState& s, const WordPiece& piece, const WordSet
   return has_word_form(s.subject.index.words, own, noun) && !says_onward_or_sense(s.subject.index.value_terms, noun);
 }
 
+// "outer diameter 32 mm" for a screw's lead: a word of a round part's size (diameter, radius) said of
+// a length whose meaning names neither is a size of another measure.
+bool round_size_of_another_measure(const MeasureWords& m, const std::string& word, const WordSet& own) {
+  if (!m.names_diameter(word) && !m.names_radius(word)) return false;
+  return !std::ranges::any_of(own, [&](const std::string& w) { return m.names_diameter(w) || m.names_radius(w); });
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
@@ -220,7 +227,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   if (says_onward_or_sense(s.subject.index.value_terms, word)) return !qualifies_own_noun(s, piece, own);
   if (const Dimension* dim = measured_dimension(s.subject.model, in.kind); dim && *dim == kLengthDimension &&
                                                                    s.subject.index.words.sizing.contains(word))
-    return true;
+    return !round_size_of_another_measure(s.subject.index.words.measures, word, own);
   return shares_stem(own, word) || stands_for_input(s, word, in, own) ||
          written_for_input(s, s.subject.tokens[piece.token], in, own) || abbreviates_own_words(s, word, own);
 }
