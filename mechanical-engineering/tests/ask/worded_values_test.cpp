@@ -2773,6 +2773,14 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "longitudinal_MPa", 27.5},
       {"Thin cylinder, i.d. 1.4 m, wall 14 mm, internal pressure 1.1 MPa. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"p":"1.1 MPa","r":"0.7 m","t":"14 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 55.0},
+      // shortened words of a size and a part: "thk" is a thickness, "conrod" the connecting rod
+      {"Storage tank (cylindrical), inner radius 600 mm, wall thk 12 mm, internal gauge pressure 1.8 MPa. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"1.8 MPa","r":"600 mm","t":"12 mm","shape":"cylinder"})", "SOLVED",
+       "hoop_MPa", 90.0},
+      {"Slider-crank: crank radius 60 mm, conrod 240 mm, crank at 45 degrees past TDC, running at 3000 rpm. Slider "
+       "velocity?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"3000 rpm"})", "SOLVED", "v",
+       -15.7225448104},
       // a letter in brackets after a pressure's unit says its reference: "(a)" absolute, "(g)" gauge
       {"Thin cylinder, inner radius 600 mm, wall 10 mm, pressure 12 bar(a). Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"600 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
