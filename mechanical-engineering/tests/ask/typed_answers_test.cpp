@@ -1315,6 +1315,10 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Cylindrical receiver with hemispherical heads, all 10 mm plate, inner radius 500 mm, 1.6 MPa gauge. Membrane "
        "stress in the hemispherical head?",
        "shape", "it needs: shape"},
+      // a value said of the other one of two parts the input's meaning tells apart by size
+      {"An open flat belt drive: the belt wraps 200 degrees on the larger pulley, allowable tight-side tension 1200 N, "
+       "belt mass 0.5 kg/m, speed 20 m/s, friction 0.3. Power transmitted?",
+       "theta", "'200 degrees on the larger pulley', and theta is the wrap angle on the smaller pulley"},
       // a value of two quantities combined is neither of them
       {"Flat belt on a pulley, wrap 180 deg, mu = 0.25; the average of the tight and slack side tensions is 600 N. "
        "Tight side tension at the point of slip?",

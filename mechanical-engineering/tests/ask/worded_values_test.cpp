@@ -2520,6 +2520,13 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Square-thread screw jack, nominal diameter 32 mm, lead 6 mm, load 12 kN, thread friction 0.12. Raising torque?",
        "power_screw_torque", R"({"F":"12 kN","l":"6 mm","f":0.12})", "NEEDS_INPUT",
        "('nominal diameter 32 mm': 'nominal' is no word of the mean thread diameter dm)", kRefused},
+      // a maximum the input is not, said of a result that is one, names that result
+      {"Stress element: sigma_x = 60 MPa, sigma_y = 20 MPa, and the maximum in-plane shear stress is known to be 50 "
+       "MPa. Largest principal stress?",
+       "principal_stresses_2d", R"({"sx":"60 MPa","sy":"20 MPa"})", "NEEDS_INPUT",
+       "'maximum' is no word of the shear stress tau_xy txy", kRefused},
+      {"Plane stress: sx = 60 MPa, sy = 20 MPa, tau max = 50 MPa. Largest principal stress?", "principal_stresses_2d",
+       R"({"sx":"60 MPa","sy":"20 MPa"})", "NEEDS_INPUT", "could not be placed", kRefused},
       // the words a comma alone sets the value after are its own
       {"Von Mises check of a bracket: sx = 120 MPa, sy = 40 MPa, txy = 30 MPa. All I know of the material is its "
        "shear yield strength, 180 MPa. Safety factor?",

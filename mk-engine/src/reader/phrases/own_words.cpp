@@ -42,6 +42,14 @@ bool names_a_quantity(const WordSet& quantity_words, const std::vector<Token>& t
   return false;
 }
 
+// "the maximum shear stress is known to be 50 MPa", "... is taken as 0.2": a participle between "is"
+// and "to be" or "as" links its subject to the value, which the subject names.
+bool links_subject_to_value(const std::vector<Token>& tokens, std::size_t verb) {
+  if (verb == 0 || verb + 1 >= tokens.size() || !in_word_list(tokens[verb - 1].lower, COPULAS)) return false;
+  const std::string& next = tokens[verb + 1].lower;
+  return next == "as" || (next == "to" && verb + 2 < tokens.size() && tokens[verb + 2].lower == "be");
+}
+
 // "Line shaft: 15 kW at 1450 rpm", "Soderberg line - alternating 120 MPa": words before a colon or a
 // label's dash that name no quantity title what the question is about, not the value after them.
 // Where they name one ("Proof stress: 300 MPa") they are the value's.
@@ -93,6 +101,7 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       break;
     }
     if (is_reading_verb(words, t)) continue;  // "the vacuum gauge reads 80 kPa": its subject names it
+    if (is_verb_of(words, t) && links_subject_to_value(tokens, p - 1)) continue;
     if (is_verb_of(words, t) || opens_own_clause(t)) {
       from = p;
       break;

@@ -196,9 +196,53 @@ void refuse_values_at_conditions(FitState& s) {
   }
 }
 
+// +1 for a word of a maximum or the larger of two ("larger"), -1 for a minimum or the smaller, else 0.
+int extreme_side(const FitState& s, const std::string& word) {
+  const ExtremeWords& e = s.subject.index.value_terms.extremes;
+  const auto side_of = [&](const std::string& w) {
+    return std::ranges::find(e.maximum, w) != e.maximum.end()   ? 1
+           : std::ranges::find(e.minimum, w) != e.minimum.end() ? -1
+                                                                 : 0;
+  };
+  if (const int side = side_of(word); side != 0) return side;
+  if (const auto alike = s.subject.index.words.same.find(word); alike != s.subject.index.words.same.end())
+    for (const std::string& w : alike->second)
+      if (const int side = side_of(w); side != 0) return side;
+  return 0;
+}
+
+// Words that put a value on a part right after it: "200 degrees on the larger pulley".
+constexpr std::array<std::string_view, 4> PART_LINKS = {"on", "at", "of", "for"};
+
+// "wraps 200 degrees on the larger pulley" for the wrap on the smaller one: a value said of the
+// part its input's meaning names with the opposite size word is the other part's, and is taken off.
+void refuse_values_of_the_other_part(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
+    std::size_t k = placed->token + 1 + unit_or_percent_tokens_after(t, placed->token);
+    if (k + 2 >= t.size() || !in_word_list(t[k].lower, PART_LINKS)) continue;
+    ++k;
+    if (in_word_list(t[k].lower, ARTICLE_WORDS)) ++k;
+    if (k + 1 >= t.size() || t[k].kind != TokenKind::Word || t[k + 1].kind != TokenKind::Word) continue;
+    const int said = extreme_side(s, fold_word(bare_lower(t[k])));
+    const std::string part = fold_word(bare_lower(t[k + 1]));
+    const std::vector<Token>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning;
+    bool other = false;
+    for (std::size_t m = 0; said != 0 && m + 1 < meaning.size() && !other; ++m)
+      other = extreme_side(s, fold_word(bare_lower(meaning[m]))) == -said && fold_word(bare_lower(meaning[m + 1])) == part;
+    if (!other) continue;
+    s.reading.problems.push_back("the question gives '" + text_of(t, placed->token, k + 2) + "', and " + in.symbol +
+                                 " is the " + meaning_without_default(in.meaning));
+    s.placement.refuse(in.symbol);
+  }
+}
+
 }  // namespace
 
 void refuse_scaled_values(FitState& s) {
+  refuse_values_of_the_other_part(s);
   refuse_changed_values(s);
   refuse_combined_values(s);
   refuse_values_at_conditions(s);

@@ -216,11 +216,22 @@ bool round_size_of_another_measure(const MeasureWords& m, const std::string& wor
   return !std::ranges::any_of(own, [&](const std::string& w) { return m.names_diameter(w) || m.names_radius(w); });
 }
 
+// "the maximum in-plane shear stress is 50 MPa" of a plane stress: an extreme the input's meaning does
+// not say, said of a result of the capability that is that extreme, names the result, not the input.
+bool names_an_extreme_result(const FitState& s, const std::string& word) {
+  if (!names_an_extreme(s, word) || s.asked.noun_words.contains(word)) return false;
+  const ModelWords& words = s.subject.index.words;
+  return std::ranges::any_of(s.subject.procedure.outputs, [&](const OutputSpec& out) {
+    return has_word_form(words, s.subject.texts.of(s.subject.procedure, out).words, word);
+  });
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
   if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own))
     return false;
+  if (!has_word_form(s.subject.index.words, own, word) && names_an_extreme_result(s, word)) return false;
   if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
       says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
@@ -275,7 +286,9 @@ const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, c
   const ValuePhrase& phrase = s.subject.phrases.of(value);
   for (const WordPiece& piece : phrase.own) {
     if (primed_otherwise(s, piece.token, in)) return &piece;
-    if (piece.token != label && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
+    // "tau max = 50 MPa": the word written as the symbol names a result of the capability
+    const bool as_symbol = piece.token == label && !names_an_extreme_result(s, piece.word);
+    if (!as_symbol && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
   }
   return nullptr;
 }
