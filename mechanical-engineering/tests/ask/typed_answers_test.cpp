@@ -1308,6 +1308,9 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Thin sphere, inner radius 1 m, wall 10 mm (less 1 mm corrosion allowance), internal pressure 2 MPa. Hoop "
        "stress?",
        "t", "'10 mm (less 1 mm)', a changed value of the t it states"},
+      {"Goodman: sa 80 MPa, sm 120 MPa, Sut 600 MPa; rotating-beam endurance limit 300 MPa, to be multiplied by ka = "
+       "0.8 and kb = 0.9. Safety factor?",
+       "Se", "'300 MPa, to be multiplied by ka = 0.8', a changed value of the Se it states"},
       {"Goodman: alternating stress 80 MPa, mean stress 60 MPa, Sut = 600 MPa, and the design endurance limit, already "
        "divided by the safety factor of 2, is 110 MPa. Safety factor?",
        "Se", "'the design endurance limit, already divided by the safety factor of 2, is 110 MPa', a changed value"},

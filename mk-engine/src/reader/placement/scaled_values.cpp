@@ -33,6 +33,9 @@ std::optional<std::size_t> multiplied_from(const std::vector<Token>& t, std::siz
 // Words that may lead from a value to the word that changes it: "55 MPa, to be reduced by 25 %".
 constexpr std::array<std::string_view, 5> CHANGE_LINKS = {"to", "be", "being", "is", "then"};
 
+// At most this many tokens stand between the word that changes a value and the amount it does.
+constexpr std::size_t kChangeAmountTokens = 4;
+
 // "60 MPa, reduced by 20 %", "10 mm (less 1 mm ...)": where a word that changes the value by an
 // amount stands right after it and its unit, the end of the words up to that amount; none otherwise.
 std::optional<std::size_t> changed_until(const std::vector<Token>& t, std::size_t value) {
@@ -40,7 +43,8 @@ std::optional<std::size_t> changed_until(const std::vector<Token>& t, std::size_
   if (k < t.size() && (t[k].text == "," || t[k].text == "(")) ++k;
   for (std::size_t links = 0; links < 2 && k < t.size() && in_word_list(t[k].lower, CHANGE_LINKS); ++links) ++k;
   if (k >= t.size() || t[k].kind != TokenKind::Word || !in_word_list(t[k].lower, CHANGING_WORDS)) return std::nullopt;
-  for (std::size_t n = k + 1; n < t.size() && n <= k + 2; ++n)
+  // "by 20 %", "by ka = 0.8": the amount, or a factor's symbol and its value
+  for (std::size_t n = k + 1; n < t.size() && n <= k + kChangeAmountTokens; ++n)
     if (t[n].kind == TokenKind::Number) return n + 1 + unit_or_percent_tokens_after(t, n);
   return std::nullopt;
 }
