@@ -30,6 +30,16 @@ std::optional<std::size_t> multiplied_from(const std::vector<Token>& t, std::siz
   return from;
 }
 
+// Each input placed from a number the question writes, with that number's token.
+template <class Visit>
+void each_number_placed(FitState& s, Visit&& visit) {
+  const std::vector<Token>& t = s.subject.tokens;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const auto placed = s.placement.placed_at(in.symbol);
+    if (placed && placed->token < t.size() && t[placed->token].kind == TokenKind::Number) visit(in, placed->token);
+  }
+}
+
 // Words that may lead from a value to the word that changes it: "55 MPa, to be reduced by 25 %".
 constexpr std::array<std::string_view, 5> CHANGE_LINKS = {"to", "be", "being", "is", "then"};
 
@@ -93,25 +103,23 @@ std::optional<std::size_t> earlier_until(const std::vector<Token>& t, std::size_
 // off: the changed value is not read, and the stated one is not the one the question means.
 void refuse_changed_values(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
-  for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto placed = s.placement.placed_at(in.symbol);
-    if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
-    const std::optional<std::size_t> changed_from = changed_before(t, placed->token);
+  each_number_placed(s, [&](const InputSpec& in, std::size_t value) {
+    const std::optional<std::size_t> changed_from = changed_before(t, value);
     const std::optional<std::size_t> changed_end =
-        changed_from ? std::optional(placed->token + 1 + unit_or_percent_tokens_after(t, placed->token))
-                     : changed_until(t, placed->token);
+        changed_from ? std::optional(value + 1 + unit_or_percent_tokens_after(t, value))
+                     : changed_until(t, value);
     // "45 degrees before top dead centre" is a place, read with the turning points and positions
     const bool place = s.placement.from_turning_point.contains(in.symbol) || is_position_input(s, in);
     const std::optional<std::size_t> end =
-        changed_end ? changed_end : place ? std::nullopt : earlier_until(t, placed->token);
-    if (!end) continue;
-    std::string changed = text_of(t, changed_from.value_or(placed->token), *end);
+        changed_end ? changed_end : place ? std::nullopt : earlier_until(t, value);
+    if (!end) return;
+    std::string changed = text_of(t, changed_from.value_or(value), *end);
     if (changed.find('(') != std::string::npos && changed.find(')') == std::string::npos) changed += ")";
     s.reading.problems.push_back("the question gives '" + changed + "', " +
                                  (changed_end ? "a changed value" : "a value from before a change") + " of the " +
                                  in.symbol + " it states, which this reader does not work out");
     s.placement.refuse(in.symbol);
-  }
+  });
 }
 
 // At most this many tokens back from a value are read for the words that combine what it is of.
@@ -137,17 +145,15 @@ std::optional<std::size_t> combined_from(const WordSet& combining, const std::ve
 // The input placed from a value of several quantities combined is taken off: it is none of them.
 void refuse_combined_values(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
-  for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto placed = s.placement.placed_at(in.symbol);
-    if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
-    const std::optional<std::size_t> from = combined_from(s.subject.index.words.combining_words, t, placed->token);
-    if (!from) continue;
-    const std::size_t end = placed->token + 1 + unit_or_percent_tokens_after(t, placed->token);
+  each_number_placed(s, [&](const InputSpec& in, std::size_t value) {
+    const std::optional<std::size_t> from = combined_from(s.subject.index.words.combining_words, t, value);
+    if (!from) return;
+    const std::size_t end = value + 1 + unit_or_percent_tokens_after(t, value);
     s.reading.problems.push_back("the question gives '" + text_of(t, *from, end) +
                                  "', a value of several quantities combined, not the " + in.symbol +
                                  " alone, which this reader does not work out");
     s.placement.refuse(in.symbol);
-  }
+  });
 }
 
 // Words that link a quantity said at a condition to its value: "... at 1e5 cycles is 300 MPa".
@@ -186,18 +192,16 @@ void refuse_values_at_conditions(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
   std::vector<std::size_t> placed_tokens;
   for (const auto& [symbol, token] : s.placement.value_at) placed_tokens.push_back(token);
-  for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto placed = s.placement.placed_at(in.symbol);
-    if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
-    const std::optional<Condition> condition = condition_before(t, placed->token);
-    if (!condition || std::ranges::find(placed_tokens, condition->value) != placed_tokens.end()) continue;
+  each_number_placed(s, [&](const InputSpec& in, std::size_t value) {
+    const std::optional<Condition> condition = condition_before(t, value);
+    if (!condition || std::ranges::find(placed_tokens, condition->value) != placed_tokens.end()) return;
     const std::size_t from = phrase_start(t, condition->value - 1);
-    const std::size_t end = placed->token + 1 + unit_or_percent_tokens_after(t, placed->token);
+    const std::size_t end = value + 1 + unit_or_percent_tokens_after(t, value);
     s.reading.problems.push_back("the question gives '" + text_of(t, from, end) + "', a value of the " + in.symbol +
                                  " said at '" + text_of(t, condition->value, condition->end) +
                                  "', which this capability does not read");
     s.placement.refuse(in.symbol);
-  }
+  });
 }
 
 // +1 for a word of a maximum or the larger of two ("larger"), -1 for a minimum or the smaller, else 0.
@@ -222,25 +226,23 @@ constexpr std::array<std::string_view, 4> PART_LINKS = {"on", "at", "of", "for"}
 // part its input's meaning names with the opposite size word is the other part's, and is taken off.
 void refuse_values_of_the_other_part(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
-  for (const InputSpec& in : s.subject.procedure.inputs) {
-    const auto placed = s.placement.placed_at(in.symbol);
-    if (!placed || placed->token >= t.size() || t[placed->token].kind != TokenKind::Number) continue;
-    std::size_t k = placed->token + 1 + unit_or_percent_tokens_after(t, placed->token);
-    if (k + 2 >= t.size() || !in_word_list(t[k].lower, PART_LINKS)) continue;
+  each_number_placed(s, [&](const InputSpec& in, std::size_t value) {
+    std::size_t k = value + 1 + unit_or_percent_tokens_after(t, value);
+    if (k + 2 >= t.size() || !in_word_list(t[k].lower, PART_LINKS)) return;
     ++k;
     if (in_word_list(t[k].lower, ARTICLE_WORDS)) ++k;
-    if (k + 1 >= t.size() || t[k].kind != TokenKind::Word || t[k + 1].kind != TokenKind::Word) continue;
+    if (k + 1 >= t.size() || t[k].kind != TokenKind::Word || t[k + 1].kind != TokenKind::Word) return;
     const int said = extreme_side(s, fold_word(bare_lower(t[k])));
     const std::string part = fold_word(bare_lower(t[k + 1]));
     const std::vector<Token>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning;
     bool other = false;
     for (std::size_t m = 0; said != 0 && m + 1 < meaning.size() && !other; ++m)
       other = extreme_side(s, fold_word(bare_lower(meaning[m]))) == -said && fold_word(bare_lower(meaning[m + 1])) == part;
-    if (!other) continue;
-    s.reading.problems.push_back("the question gives '" + text_of(t, placed->token, k + 2) + "', and " + in.symbol +
+    if (!other) return;
+    s.reading.problems.push_back("the question gives '" + text_of(t, value, k + 2) + "', and " + in.symbol +
                                  " is the " + meaning_without_default(in.meaning));
     s.placement.refuse(in.symbol);
-  }
+  });
 }
 
 }  // namespace
