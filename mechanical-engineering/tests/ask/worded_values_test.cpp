@@ -2780,6 +2780,13 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "longitudinal_MPa", 27.5},
       {"Thin cylinder, i.d. 1.4 m, wall 14 mm, internal pressure 1.1 MPa. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"p":"1.1 MPa","r":"0.7 m","t":"14 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 55.0},
+      // a value written again in brackets in another unit is one value: T2 e^(mu theta), theta = pi
+      {"Rope wrapped half a turn (180 degrees) around a fixed drum, friction coefficient 0.3, slack-side tension 200 "
+       "N. Tension on the tight side needed to make it slip?",
+       "belt_friction_capstan", R"({"T2":"200 N","mu":0.3,"theta":"0.5 rev"})", "SOLVED", "T1", 513.266479042},
+      {"Cantilever 2 m (1500 mm) long, point load 5 kN at the tip, E = 200 GPa, I = 8e-6 m^4. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "could not be placed (1500 mm)", kRefused},
       // shortened words of a size and a part: "thk" is a thickness, "conrod" the connecting rod
       {"Storage tank (cylindrical), inner radius 600 mm, wall thk 12 mm, internal gauge pressure 1.8 MPa. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"1.8 MPa","r":"600 mm","t":"12 mm","shape":"cylinder"})", "SOLVED",
