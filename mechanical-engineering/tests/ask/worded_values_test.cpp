@@ -2780,6 +2780,14 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "longitudinal_MPa", 27.5},
       {"Thin cylinder, i.d. 1.4 m, wall 14 mm, internal pressure 1.1 MPa. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"p":"1.1 MPa","r":"0.7 m","t":"14 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 55.0},
+      // a roller at the other end of a beam fixed at a wall props it: 3 w L / 8 at the roller
+      {"Beam fixed at the wall with a roller support at the other end, 5 m long, UDL 8 kN/m, E = 200 GPa, I = 5e-5 "
+       "m^4. Reaction at the roller?",
+       "propped_cantilever_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "SOLVED", "RB", 15000.0},
+      {"Cantilever 4 m long with a uniform 5 kN/m, but the free end now rests on a roller at the same level. E 200 "
+       "GPa, I 4e-5 m^4. What is the vertical reaction at the built-in end?",
+       "propped_cantilever_udl", R"({"L":"4 m","w":"5 kN/m","E":"200 GPa","I":"4e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "'vertical'", kRefused},
       // a value written again in brackets in another unit is one value: T2 e^(mu theta), theta = pi
       {"Rope wrapped half a turn (180 degrees) around a fixed drum, friction coefficient 0.3, slack-side tension 200 "
        "N. Tension on the tight side needed to make it slip?",

@@ -192,7 +192,11 @@ std::vector<std::string> narrowed_by_place(const ModelWords& words, const Proced
       for (const std::string& w : place.words) {
         if (skip_object && has_word_form(words, object, w)) continue;
         const std::vector<std::string> forms = asked_forms(words, w);  // "to lift the load": raise
-        n += std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return held.contains(f); }) ? 1 : 0;
+        // "at the roller" of the reaction at the prop: a word of the same side of the member
+        const unsigned side = words.points.side_of(w);
+        const bool same_side =
+            side != 0 && std::ranges::any_of(held, [&](const std::string& h) { return (words.points.side_of(h) & side) != 0; });
+        n += same_side || std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return held.contains(f); }) ? 1 : 0;
       }
       counts.push_back(n);
     }

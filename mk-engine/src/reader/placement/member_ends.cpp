@@ -45,7 +45,7 @@ bool describes_the_member_before(const EndWords& e, const std::vector<std::strin
 constexpr std::array<std::string_view, 6> LABEL_FOLLOWERS = {"and", "or", "with", "but", "while", "carries"};
 
 constexpr std::size_t kEndWordsAfter = 4;
-constexpr std::size_t kEndWordsBefore = 3;
+constexpr std::size_t kEndWordsBefore = 5;
 
 // "fixed at A", "simply supported at B", "pinned at A and B": the ends named by their letters
 // within a few words after the condition word at `i`, 1 or 2; 0 when none are. An "a" that a noun
@@ -144,7 +144,9 @@ std::optional<EndPair> held_at_one_end(const EndWords& e, const std::vector<std:
 }  // namespace
 
 std::optional<EndPair> member_ends(const EndWords& e, const std::vector<std::string>& words) {
-  const std::vector<int> said = conditions_said(e, words);
+  std::vector<int> said = conditions_said(e, words);
+  // "a cantilever ... but the free end now rests on a roller": an end said free and then held is held
+  if (said.size() == 3 && std::ranges::count(said, e.unheld) == 1) std::erase(said, e.unheld);
   if (said.size() == 2) return ordered({said[0], said[1]});
   if (said.size() > 2) return std::nullopt;
   // Neither end or one end said: the one member the words name, if it has that end.
