@@ -565,6 +565,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "UNRECOGNIZED_FORMAT", "'one third span'", kRefused},
       {"Cantilever 2 m, UDL 5 kN/m, E = 200 GPa, I = 10e6 mm^4. Deflection at the mid-length?", "cantilever_udl",
        R"({"L":"2 m","w":"5 kN/m","E":"200 GPa","I":"10e6 mm^4"})", "UNRECOGNIZED_FORMAT", "'mid length'", kRefused},
+      // a distance written right after the asked noun is where the result is asked, not the load's place
+      {"Cantilever 2.5 m, 6 kN at the free end. What is the bending moment 0.5 m from the wall? E=200 GPa, I=4e-6 "
+       "m^4.",
+       "cantilever_point_load", R"({"L":"2.5 m","P":"6 kN","E":"200 GPa","I":"4e-6 m^4"})", "NEEDS_INPUT",
+       "the question asks for the result at '0.5 m from the wall', where this capability gives none", kRefused},
       // asked with a verb, or with the middle in one word and no "at", the place is the same
       {"Cantilever 3 m long under 5 kN/m uniform load, E = 200 GPa, I = 2e7 mm^4. How far does it deflect at "
        "mid-length?",

@@ -295,6 +295,25 @@ PointRelation point_relation(const PointWords& pw, const QuestionPoint& q, const
   return best;
 }
 
+namespace {
+
+// "What is the bending moment 0.5 m from the wall?": a distance along the span from a point, written
+// right after the noun (or its "at") a question verb before it asks for, is where the result is
+// asked, not where a load is.
+bool places_the_asked_result(const FitState& s, const InputSpec& in, std::size_t at, bool from_a_point) {
+  const std::vector<Token>& t = s.subject.tokens;
+  if (!from_a_point || in.kind != s.subject.index.words.points.span_kind || at < 2) return false;
+  const auto [verb, end] = find_question_verb(t);
+  if (!question_verb_at(t, verb) || verb >= at || at >= end) return false;
+  for (std::size_t k = verb; k < at; ++k)
+    if (is_sentence_end(t[k])) return false;
+  std::size_t before = at - 1;
+  if (t[before].lower == "at") --before;
+  return t[before].kind == TokenKind::Word && s.asked.noun_words.contains(fold_word(bare_lower(t[before])));
+}
+
+}  // namespace
+
 void read_positions(FitState& s) {
   const PointWords& pw = s.subject.index.words.points;
   for (const InputSpec& in : s.subject.procedure.inputs) {
@@ -304,6 +323,13 @@ void read_positions(FitState& s) {
     if (!own) continue;
     const std::size_t at = placed->token;
     const auto q = question_point(pw, s.asked.words, at, unit_tokens_after(s.subject.tokens, at));
+    if (places_the_asked_result(s, in, at, q.has_value())) {
+      s.reading.problems.push_back("the question asks for the result at '" + value_as_written(s.subject.tokens, at) +
+                                   (q ? " from " + q->written : std::string()) + "', where this capability gives none");
+      s.placement.placed.erase(in.symbol);
+      s.placement.refused.insert(in.symbol);
+      continue;
+    }
     if (!q) continue;
     const PointRelation r = point_relation(pw, *q, in);
     if (r == PointRelation::Same) continue;
