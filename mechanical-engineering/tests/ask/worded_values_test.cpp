@@ -2517,6 +2517,10 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Solid shaft to transmit 15 kW at 720 rpm; shear yield strength 210 MPa. Smallest diameter?",
        "shaft_power_transmission", R"({"P":"15 kW","n":"720 rpm"})", "NEEDS_INPUT",
        "('shear yield strength 210 MPa': 'shear' is no word of the yield strength Sy)", kRefused},
+      {"A thin cylinder, inner radius 400 mm, wall 8 mm, holds gas at 1.2 MPa absolute (outside is ordinary "
+       "atmosphere, 101.325 kPa). Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'ordinary atmosphere, 101.325 kPa': 'ordinary' is no word of the internal gauge pressure p", kRefused},
       // a screw's outer or nominal diameter is neither its lead nor its mean diameter
       {"Square-thread screw jack, outer diameter 32 mm, mean diameter 29 mm, load 12 kN, thread friction 0.12. "
        "Raising torque?",

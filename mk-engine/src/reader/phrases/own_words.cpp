@@ -74,8 +74,16 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   // "its shear yield strength, 180 MPa": a value set apart by a comma alone right after the words
   // that name its quantity is theirs, unless they are another value's ("5 kN radial load, 600 rpm")
   if (from == value && value >= 2 && is_mark_token(tokens[value - 1], ",")) {
-    const std::size_t named = phrase_start(tokens, value - 1);
-    if ((named == 0 || !ends_a_value(tokens, named - 1)) && names_a_quantity(quantity_words, tokens, named, value - 1))
+    std::size_t named = phrase_start(tokens, value - 1);
+    // "(outside is ordinary atmosphere, 101.325 kPa)": an aside's words start after its bracket
+    for (std::size_t p = value - 1; p > named; --p)
+      if (is_mark_token(tokens[p - 1], "(")) {
+        named = p;
+        break;
+      }
+    const bool in_aside = named > 0 && is_mark_token(tokens[named - 1], "(");
+    if ((named == 0 || !ends_a_value(tokens, named - 1)) &&
+        (in_aside || names_a_quantity(quantity_words, tokens, named, value - 1)))
       from = named;
     // "all I know of it is its shear yield strength, 180 MPa": the name starts after the verb
     for (std::size_t p = from; p + 1 < value; ++p)
