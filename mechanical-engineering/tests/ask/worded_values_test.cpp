@@ -2789,6 +2789,12 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "longitudinal_MPa", 27.5},
       {"Thin cylinder, i.d. 1.4 m, wall 14 mm, internal pressure 1.1 MPa. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"p":"1.1 MPa","r":"0.7 m","t":"14 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 55.0},
+      // the values a refusal lists are those the question writes, not one worked out from "central", and
+      // the asked noun it quotes ends before the verb after it
+      {"Simply supported 4 m beam, E = 200 GPa, I = 10e6 mm^4. What central point load gives 10 mm deflection at "
+       "midspan?",
+       "null", "{}", "OUT_OF_SCOPE",
+       "giving the asked 'central point load'. The values it states: 4 m, 200 GPa, 10e6 mm^4, 10 mm.", kRefused},
       // a roller at the other end of a beam fixed at a wall props it: 3 w L / 8 at the roller
       {"Beam fixed at the wall with a roller support at the other end, 5 m long, UDL 8 kN/m, E = 200 GPa, I = 5e-5 "
        "m^4. Reaction at the roller?",

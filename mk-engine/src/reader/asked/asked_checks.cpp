@@ -575,7 +575,14 @@ void say_asked_unread(CandidateReading& reading, const ModelWords& words, const 
     reading.unread_of = by_verb->of;
     return;
   }
-  reading.unread_asked = joined(head, " ");
+  reading.unread_asked = asked_noun(words, head);
+}
+
+std::string asked_noun(const ModelWords& words, const std::vector<std::string>& head) {
+  // "what central point load gives 10 mm ...": the asked noun ends before a verb after it
+  auto verb = std::ranges::find_if(head, [&](const std::string& w) { return words.verbs.contains(fold_word(w)); });
+  if (verb == head.begin()) verb = head.end();
+  return joined(std::vector<std::string>(head.begin(), verb), " ");
 }
 
 WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {

@@ -96,9 +96,9 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.subject.procedure;
   // With no result given to ask it backwards from, an input asked is no result of this capability.
   if (InputAsked in = input_the_head_names(s, asked); in.input && s.reading.results_given == 0) {
-    s.reading.problems.push_back("the asked '" + joined(asked.head, " ") + "' is the input " + in.input->symbol +
+    s.reading.unread_asked = asked_noun(s.subject.index.words, asked.head);
+    s.reading.problems.push_back("the asked '" + s.reading.unread_asked + "' is the input " + in.input->symbol +
                                  ", which this capability takes and does not give");
-    s.reading.unread_asked = joined(asked.head, " ");
     s.reading.input_asked = std::move(in.words);
     return;
   }

@@ -124,6 +124,9 @@ void check_asked_complement(FitState& state, const AskedPhrase& asked);
 // The asked quantity a reading does not read, as a noun: "does the rod extend" is the elongation
 // of "the rod", the quantity "extend" stands in for; other asked words as they are.
 void say_asked_unread(CandidateReading& reading, const ModelWords& words, const std::vector<std::string>& head);
+// The asked words up to a verb written after the noun ("central point load" of "central point load
+// gives"), as a reading quotes them.
+std::string asked_noun(const ModelWords& words, const std::vector<std::string>& head);
 
 // The words a capability reads that its document need not hold: the lower-case symbols of its inputs
 // and outputs, the pieces of its outputs' symbols, the words of its choices, of the directions its

@@ -5,6 +5,7 @@
 #include "candidates/denied_readings.h"
 #include "documented/documented_match.h"
 #include "json/writer.h"
+#include "text/ascii.h"
 #include "response/reader_response.h"
 #include "util/join.h"
 #include "words/reader_words.h"
@@ -102,18 +103,23 @@ const CandidateReading* asks_an_input_none_gives(const Model& model, const std::
   return &*asking;
 }
 
-// The values a reading holds and those it could not place, as the question writes them.
+// The values a reading holds and those it could not place, as the question writes them; a value the
+// reading worked out ("a = L/2" of "central") is none the question states.
 std::vector<std::string> stated_values(const CandidateReading& reading) {
   std::vector<std::string> out;
   for (const auto& input : reading.inputs) {
     const std::string& symbol = input.first;
     const auto written = std::find_if(reading.written_inputs.begin(), reading.written_inputs.end(),
                                       [&](const auto& w) { return w.first == symbol; });
-    if (written != reading.written_inputs.end() && written->second.empty()) continue;  // listed once
+    if (written != reading.written_inputs.end()) {
+      if (!written->second.empty()) out.push_back(written->second);  // an empty one is listed already
+      continue;
+    }
+    // no number written for it: a choice said in words ("cylinder") is stated, a worked-out value not
     const json::Value v = input_value_to_json(input.second);
-    out.push_back(written != reading.written_inputs.end() ? written->second
-                  : v.as_string()                         ? *v.as_string()
-                                                          : json::to_text(v));
+    if (const std::string* text = v.as_string(); text && !text->empty() && !text::is_ascii_digit((*text)[0]) &&
+                                                 (*text)[0] != '-' && (*text)[0] != '.')
+      out.push_back(*text);
   }
   for (const UnplacedValue& u : reading.unplaced) out.push_back(u.written);
   return out;
