@@ -2885,6 +2885,14 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "four_bar_linkage_position",
        R"({"a":"30 mm","b":"90 mm","c":"60 mm","d":"80 mm","theta2":"45 deg","branch":"crossed"})", "SOLVED",
        "theta4_deg", -105.298311057},
+      // a part said removed, and a vessel emptied of its pressure, are wordings no capability reads
+      {"m = 5 kg, k = 2000 N/m; the dashpot of c = 40 N*s/m has been disconnected. Damped natural frequency in rad/s?",
+       "damped_sdof_parameters", R"({"m":"5 kg","c":"40 N*s/m","k":"2000 N/m"})", "UNRECOGNIZED_FORMAT",
+       "the word 'disconnected' changes the meaning", kRefused},
+      {"A thin-walled cylindrical tank (radius 1 m, wall 6 mm) is evacuated inside and loaded by 0.1 MPa of "
+       "atmospheric pressure outside. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"0.1 MPa","r":"1 m","t":"6 mm","shape":"cylinder"})",
+       "UNRECOGNIZED_FORMAT", "the wording 'evacuated' is not read by this reader", kRefused},
       // both sides of one plate are two pairs of surfaces, which the words do not give as a count
       {"Single-plate clutch with both sides effective, axial force 5 kN, f 0.3, D 300 mm, d 200 mm, uniform wear. "
        "Torque?",

@@ -144,10 +144,11 @@ inline constexpr std::array<std::string_view, 110> STOP_WORDS = {
 
 // Words that change what a question means (negations, exceptions: "without", "neglecting"): a
 // question that holds one is not answered as if it did not.
-inline constexpr std::array<std::string_view, 24> MEANING_CHANGING_WORDS = {
+inline constexpr std::array<std::string_view, 27> MEANING_CHANGING_WORDS = {
     "no",      "not",     "nor",     "cant",     "dont",     "isnt",     "wont",      "omit",
     "never",   "arent",   "except",  "ignore",   "rather",   "cannot",   "doesnt",    "without",
-    "neither", "instead", "neglect", "ignoring", "shouldnt", "omitting", "excluding", "neglecting"};
+    "neither", "instead", "neglect", "ignoring", "shouldnt", "omitting", "excluding", "neglecting",
+    "removed", "disconnected", "detached"};
 
 // ---- The words between a name and its value.
 
