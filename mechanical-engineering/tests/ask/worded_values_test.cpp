@@ -565,6 +565,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "UNRECOGNIZED_FORMAT", "'one third span'", kRefused},
       {"Cantilever 2 m, UDL 5 kN/m, E = 200 GPa, I = 10e6 mm^4. Deflection at the mid-length?", "cantilever_udl",
        R"({"L":"2 m","w":"5 kN/m","E":"200 GPa","I":"10e6 mm^4"})", "UNRECOGNIZED_FORMAT", "'mid length'", kRefused},
+      // the least compressed face is the other extreme of the maximum compressive stress
+      {"A pin-ended column 2 m long, area 2000 mm^2, I = 2e-6 m^4, c = 40 mm, E = 200 GPa, carries 100 kN at 10 mm "
+       "eccentricity. What is the stress on the least compressed face at mid-height?",
+       "secant_column",
+       R"({"P":"100 kN","e":"10 mm","L":"2 m","A":"2000 mm^2","I":"2e-6 m^4","c":"40 mm","E":"200 GPa"})",
+       "UNRECOGNIZED_FORMAT", "is the other extreme", kRefused},
       // a distance written right after the asked noun is where the result is asked, not the load's place
       {"Cantilever 2.5 m, 6 kN at the free end. What is the bending moment 0.5 m from the wall? E=200 GPa, I=4e-6 "
        "m^4.",

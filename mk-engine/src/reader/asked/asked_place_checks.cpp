@@ -9,6 +9,7 @@
 #include "asked/directions.h"
 #include "asked/wanted_unit.h"
 #include "placement/fit_stage.h"
+#include "placement/fit_values.h"
 #include "placement/member_ends.h"
 #include "placement/positions.h"
 #include "text/utf8.h"
@@ -158,6 +159,19 @@ void check_asked_place(FitState& s) {
                                    out->symbol + " is at " + at->symbol + ", which the question gives no value");
       return;
     }
+  }
+  // "the stress on the least compressed face" of the maximum compressive stress
+  const auto opposite_extreme = [&](const std::vector<std::string>& said, const std::vector<std::string>& own) {
+    for (const std::string& w : said)
+      if (const int side = extreme_side(s, w); side != 0)
+        return std::ranges::any_of(own, [&](const std::string& o) { return extreme_side(s, o) == -side; }) &&
+               std::ranges::none_of(own, [&](const std::string& o) { return extreme_side(s, o) == side; });
+    return false;
+  };
+  if (opposite_extreme(place, index_words(out->meaning))) {
+    s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") + "', and " +
+                                 out->symbol + " (" + out->meaning + ") is the other extreme");
+    return;
   }
   // "the maximum shear stress at the outside surface" of a result at the bore
   if (const int asked_side = output_side(m, place); asked_side != 0 && output_side(m, *out) == -asked_side) {

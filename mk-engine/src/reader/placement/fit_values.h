@@ -178,6 +178,10 @@ void pair_respectively(FitState& s);
 // taken off, as the question does not say which of the two is meant.
 void refuse_scaled_values(FitState& s);
 
+// +1 for a word of a maximum or the larger of two ("larger"), -1 for a minimum or the smaller ("least"),
+// else 0.
+int extreme_side(const FitState& s, const std::string& word);
+
 // A stated value whose words name a quantity that no input of the capability is, when no input left
 // empty takes its unit: one the capability does not use ("E = 210 GPa" of a shaft's twist, G given).
 void mark_unused_values(FitState& s);

@@ -204,7 +204,8 @@ void refuse_values_at_conditions(FitState& s) {
   });
 }
 
-// +1 for a word of a maximum or the larger of two ("larger"), -1 for a minimum or the smaller, else 0.
+}  // namespace
+
 int extreme_side(const FitState& s, const std::string& word) {
   const ExtremeWords& e = s.subject.index.value_terms.extremes;
   const auto side_of = [&](const std::string& w) {
@@ -218,6 +219,8 @@ int extreme_side(const FitState& s, const std::string& word) {
       if (const int side = side_of(w); side != 0) return side;
   return 0;
 }
+
+namespace {
 
 // Words that put a value on a part right after it: "200 degrees on the larger pulley".
 constexpr std::array<std::string_view, 4> PART_LINKS = {"on", "at", "of", "for"};
