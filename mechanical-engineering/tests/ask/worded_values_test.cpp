@@ -2891,6 +2891,10 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "four_bar_linkage_position",
        R"({"a":"30 mm","b":"90 mm","c":"60 mm","d":"80 mm","theta2":"45 deg","branch":"crossed"})", "SOLVED",
        "theta4_deg", -105.298311057},
+      // a plane stress result out of its plane is none the capability gives
+      {"A plane-stress point has sx = 100 MPa, sy = 40 MPa, txy = 20 MPa. What is the out-of-plane principal stress?",
+       "principal_stresses_2d", R"({"sx":"100 MPa","sy":"40 MPa","txy":"20 MPa"})", "UNRECOGNIZED_FORMAT",
+       "the wording 'out of plane' is not read by this reader", kRefused},
       // a part said removed, and a vessel emptied of its pressure, are wordings no capability reads
       {"m = 5 kg, k = 2000 N/m; the dashpot of c = 40 N*s/m has been disconnected. Damped natural frequency in rad/s?",
        "damped_sdof_parameters", R"({"m":"5 kg","c":"40 N*s/m","k":"2000 N/m"})", "UNRECOGNIZED_FORMAT",
