@@ -149,15 +149,7 @@ bool says_nothing_of_quantity(const FitState& s, const std::string& word, const 
 }
 
 // "max", "minor": a word of an extreme, or one the model names alike with one.
-bool names_an_extreme(const FitState& s, const std::string& word) {
-  const ExtremeWords& extremes = s.subject.index.value_terms.extremes;
-  const auto extreme = [&](const std::string& w) {
-    return is_one_of(extremes.maximum, w) || is_one_of(extremes.minimum, w);
-  };
-  if (extreme(word)) return true;
-  const auto same = s.subject.index.words.same.find(word);
-  return same != s.subject.index.words.same.end() && std::ranges::any_of(same->second, extreme);
-}
+bool names_an_extreme(const FitState& s, const std::string& word) { return extreme_side(s, word) != 0; }
 
 // "root diameter 10.1 mm", "minor diameter 10.1 mm": a word of a point or of an extreme right before
 // a size's noun names another size of the part than the input's, not where the value is.
