@@ -565,6 +565,22 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "UNRECOGNIZED_FORMAT", "'one third span'", kRefused},
       {"Cantilever 2 m, UDL 5 kN/m, E = 200 GPa, I = 10e6 mm^4. Deflection at the mid-length?", "cantilever_udl",
        R"({"L":"2 m","w":"5 kN/m","E":"200 GPa","I":"10e6 mm^4"})", "UNRECOGNIZED_FORMAT", "'mid length'", kRefused},
+      // the efficiency given is the one when raising: asked when lowering it is another result
+      {"A square-thread power screw has a 30 mm mean diameter, 6 mm lead and thread friction 0.1, lifting 10 kN. "
+       "What is its efficiency when lowering the load?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.1})", "UNRECOGNIZED_FORMAT",
+       "'when lowering'", kRefused},
+      {"Square thread screw, mean dia 30 mm, lead 6 mm, f = 0.1, load 10 kN. What is the lowering efficiency?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.1})", "UNRECOGNIZED_FORMAT",
+       "'lowering', a word of another result", kRefused},
+      {"Square thread screw, mean dia 30 mm, lead 6 mm, f = 0.1, load 10 kN. Efficiency when lifting the load?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.1})", "SOLVED", "efficiency",
+       0.386508177221},
+      // the largest contact pressure is not said to be at the outer edge (worn in, it is at the inner one)
+      {"A single-plate clutch has friction faces of 250 mm outer and 150 mm inner diameter, friction coefficient "
+       "0.3, clamped with 4 kN, worn in (uniform wear). What is the contact pressure at the outer edge of the facing?",
+       "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"D":"250 mm","d":"150 mm","model":"uniform wear"})",
+       "UNRECOGNIZED_FORMAT", "is not said to be there", kRefused},
       // the least compressed face is the other extreme of the maximum compressive stress
       {"A pin-ended column 2 m long, area 2000 mm^2, I = 2e-6 m^4, c = 40 mm, E = 200 GPa, carries 100 kN at 10 mm "
        "eccentricity. What is the stress on the least compressed face at mid-height?",

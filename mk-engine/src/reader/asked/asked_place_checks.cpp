@@ -104,6 +104,51 @@ bool at_an_input(const Procedure& p, const OutputTexts& texts) {
   });
 }
 
+// The forms of the word right after a condition opener ("raise" of "when lifting the load"); none
+// when the words set no condition.
+std::vector<std::string> condition_forms(const ModelWords& words, const std::vector<Token>& tokens) {
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    if (in_word_list(tokens[i].lower, CONDITION_OPENERS) && tokens[i + 1].kind == TokenKind::Word) {
+      std::vector<std::string> forms = asked_forms(words, tokens[i + 1].lower);
+      forms.push_back(fold_word(tokens[i + 1].lower));
+      return forms;
+    }
+  return {};
+}
+
+// Whether one of the forms is a word of the set.
+bool holds_a_form(const WordSet& set, const std::vector<std::string>& forms) {
+  return std::ranges::any_of(forms, [&](const std::string& f) { return set.contains(f); });
+}
+
+// Of a result given under a condition ("efficiency when raising"), the asked word that names
+// another result and neither this one nor an input ("lowering" of "the lowering efficiency", a word
+// of the torque to lower), or the word after the asked condition opener when it sets another
+// condition ("when lowering"); else empty.
+std::string other_condition_asked(FitState& s, const OutputSpec& out) {
+  const ModelWords& words = s.subject.index.words;
+  const std::vector<std::string> own = condition_forms(words, tokenize(out.meaning));
+  if (own.empty()) return {};
+  const Procedure& p = s.subject.procedure;
+  const std::vector<Token>& clause = asked_clause(s);
+  if (const std::vector<std::string> asked = condition_forms(words, clause);
+      !asked.empty() && std::ranges::none_of(asked, [&](const std::string& f) { return std::ranges::find(own, f) != own.end(); }))
+    for (std::size_t i = 0; i + 1 < clause.size(); ++i)
+      if (in_word_list(clause[i].lower, CONDITION_OPENERS)) return "'" + clause[i].text + " " + clause[i + 1].text + "'";
+  for (const Token& t : clause) {
+    if (t.kind != TokenKind::Word) continue;
+    std::vector<std::string> forms = asked_forms(words, t.lower);
+    forms.push_back(fold_word(t.lower));
+    if (std::ranges::any_of(forms, [&](const std::string& f) { return std::ranges::find(own, f) != own.end(); }) ||
+        holds_a_form(output_words(s, out, false), forms) ||
+        std::ranges::any_of(p.inputs, [&](const InputSpec& in) { return holds_a_form(input_words(s, in), forms); }))
+      continue;
+    if (std::ranges::any_of(p.outputs, [&](const OutputSpec& o) { return &o != &out && holds_a_form(output_words(s, o, false), forms); }))
+      return "'" + t.text + "', a word of another result,";
+  }
+  return {};
+}
+
 }  // namespace
 
 
@@ -141,6 +186,11 @@ void check_asked_place(FitState& s) {
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
   if (!out) return;
+  if (const std::string condition = other_condition_asked(s, *out); !condition.empty()) {
+    s.reading.problems.push_back("the question asks for the result " + condition + " and " + out->symbol + " is the " +
+                                 out->meaning);
+    return;
+  }
   std::vector<std::string> place = asked_place_words(s.subject.index.words, asked_clause(s));
   std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood
   if (place.empty()) return;
@@ -177,6 +227,18 @@ void check_asked_place(FitState& s) {
   if (const int asked_side = output_side(m, place); asked_side != 0 && output_side(m, *out) == -asked_side) {
     s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") + "', and " +
                                  out->symbol + " (" + out->meaning + ") is on the other side");
+    return;
+  }
+  // "the contact pressure at the outer edge" of a face with an outer and an inner size, asked of its
+  // largest pressure, whose words put it on neither side
+  const std::vector<std::string> meaning = index_words(out->meaning);
+  const auto input_side = [&](const InputSpec& in) { return output_side(m, index_words(in.meaning)); };
+  if (output_side(m, place) != 0 && output_side(m, meaning) == 0 &&
+      std::ranges::any_of(meaning, [&](const std::string& w) { return extreme_side(s, w) != 0; }) &&
+      std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) { return input_side(in) > 0; }) &&
+      std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) { return input_side(in) < 0; })) {
+    s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") + "', and " +
+                                 out->symbol + " (" + out->meaning + ") is not said to be there");
     return;
   }
   if (const OutputTexts& texts = s.subject.texts.of(s.subject.procedure, *out);

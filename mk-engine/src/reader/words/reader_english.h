@@ -65,6 +65,9 @@ inline constexpr std::array<std::string_view, 16> OWN_CLAUSE_OPENERS = {
 inline constexpr std::array<std::string_view, 12> NEXT_VALUE_OPENERS = {
     "with", "for", "where", "when", "while", "given", "if", "using", "assuming", "has", "have", "had"};
 
+// Words that open the condition a result is given under: "efficiency when raising".
+inline constexpr std::array<std::string_view, 3> CONDITION_OPENERS = {"when", "while", "during"};
+
 // Words that open another clause of a sentence: "twelve bolts and a clamping force of 60 kN".
 inline constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"and", "but", "while", "whereas"};
 
