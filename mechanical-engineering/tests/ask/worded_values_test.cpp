@@ -581,6 +581,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "0.3, clamped with 4 kN, worn in (uniform wear). What is the contact pressure at the outer edge of the facing?",
        "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"D":"250 mm","d":"150 mm","model":"uniform wear"})",
        "UNRECOGNIZED_FORMAT", "is not said to be there", kRefused},
+      // a total load said to lie uniformly after a comma is no point load
+      {"Cantilever 3 m long carrying 6 kN in total, distributed uniformly over its length; E 200 GPa, I 2e7 mm^4. "
+       "Tip deflection?",
+       "cantilever_udl", R"({"L":"3 m","E":"200 GPa","I":"2e7 mm^4"})", "NEEDS_INPUT", "it needs: w", kRefused},
       // the least compressed face is the other extreme of the maximum compressive stress
       {"A pin-ended column 2 m long, area 2000 mm^2, I = 2e-6 m^4, c = 40 mm, E = 200 GPa, carries 100 kN at 10 mm "
        "eccentricity. What is the stress on the least compressed face at mid-height?",
@@ -597,6 +601,8 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "mid-length?",
        "cantilever_udl", R"({"L":"3 m","w":"5 kN/m","E":"200 GPa","I":"2e7 mm^4"})", "UNRECOGNIZED_FORMAT",
        "'mid length'", kRefused},
+      {"Cantilever 3 m, UDL 5 kN/m, E 200 GPa, I 3e7 mm^4: how much does it deflect at mid-length?", "cantilever_udl",
+       R"({"L":"3 m","w":"5 kN/m","E":"200 GPa","I":"3e7 mm^4"})", "UNRECOGNIZED_FORMAT", "'mid length'", kRefused},
       {"Cantilever 3 m long under 5 kN/m uniform load, E = 200 GPa, I = 2e7 mm^4. What is the deflection halfway "
        "along?",
        "cantilever_udl", R"({"L":"3 m","w":"5 kN/m","E":"200 GPa","I":"2e7 mm^4"})", "UNRECOGNIZED_FORMAT",

@@ -90,6 +90,12 @@ constexpr std::size_t kWordsToAskedPlace = 4;
 // verb it asks with ("how far does it deflect at mid-length").
 Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
   std::size_t i = head_end(words, tokens, from, end);
+  // "how much does it deflect": the head read may run past the verb
+  for (std::size_t k = from; k < i && k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::Word && in_word_list(tokens[k].lower, AUXILIARY_VERBS)) {
+      i = k;
+      break;
+    }
   if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, AUXILIARY_VERBS))
     for (std::size_t k = i + 1; k < end && k < tokens.size() && k <= i + kWordsToAskedPlace + 1; ++k) {
       if (tokens[k].kind != TokenKind::Word) break;

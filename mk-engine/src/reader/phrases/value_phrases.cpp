@@ -476,6 +476,9 @@ std::size_t words_after_end(const std::vector<Token>& tokens, std::size_t from) 
   return p;
 }
 
+// The most words ("in total") between a value and the comma that sets off a clause of how it lies.
+constexpr std::size_t kWordsBeforeLoadClause = 3;
+
 // The most tokens a unit written after a number takes that a value's end is looked back over.
 constexpr std::size_t kLongestUnit = 16;
 
@@ -508,8 +511,13 @@ LoadSaid value_load(const std::vector<Token>& tokens, const std::vector<LoadKind
     if (v == value) {
       std::size_t after = v + unit_or_percent_tokens_after(tokens, v) + 1;
       if (after < tokens.size() && (is_mark_token(tokens[after], ",") || is_mark_token(tokens[after], "("))) ++after;
-      if (const LoadSaid own = load_in(said, after, words_after_end(tokens, after)); own.kind != LoadKind::Unsaid)
-        return own;
+      if (const LoadSaid own = load_in(said, after, words_after_end(tokens, after)); own.kind != LoadKind::Unsaid) return own;
+      // "6 kN in total, distributed uniformly over its length": a clause set off after the value
+      // that opens with how a load lies says it of the value
+      std::size_t comma = after;
+      while (comma < tokens.size() && comma < after + kWordsBeforeLoadClause && tokens[comma].kind == TokenKind::Word) ++comma;
+      if (comma + 1 < said.size() && is_mark_token(tokens[comma], ",") && said[comma + 1] != LoadKind::Unsaid)
+        return {said[comma + 1], comma + 1};
     }
     if (start == 0) return {};
     const Token& edge = tokens[start - 1];
