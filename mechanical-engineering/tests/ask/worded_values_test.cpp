@@ -585,6 +585,24 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Cantilever 3 m long carrying 6 kN in total, distributed uniformly over its length; E 200 GPa, I 2e7 mm^4. "
        "Tip deflection?",
        "cantilever_udl", R"({"L":"3 m","E":"200 GPa","I":"2e7 mm^4"})", "NEEDS_INPUT", "it needs: w", kRefused},
+      // a word after the value's unit, before the colon that opens the question, is the value's own
+      {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
+       "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",
+       "'vacuum' is no word of the internal gauge pressure p", kRefused},
+      // a result asked relative to a part, of a capability whose results are measured from nothing
+      {"Planetary set: 24-tooth sun at 1200 rpm, 72-tooth ring held stationary. Speed of the planets relative to the "
+       "carrier?",
+       "planetary_gear_train", R"({"Ns":24,"Nr":72,"ws":"1200 rpm","wr":"0 rpm"})", "UNRECOGNIZED_FORMAT",
+       "a result 'relative to the carrier', and this capability gives none measured so", kRefused},
+      // the torsion constant is what the polar second moment's meaning says it is not
+      {"What is the torsion constant of a 20 mm by 100 mm solid rectangular bar?", "rectangular_section_properties",
+       R"({"b":"20 mm","h":"100 mm"})", "UNRECOGNIZED_FORMAT", "'torsion constant' is not read as one result", kRefused},
+      // the asked words suppose another forcing frequency than the one stated
+      {"A 50 kg machine sits on mounts with k = 200 kN/m and c = 500 N*s/m and is driven by a 100 N harmonic force at "
+       "its operating speed of 1200 rpm. What amplitude would it reach if the forcing frequency matched its natural "
+       "frequency?",
+       "forced_vibration_amplitude", R"({"m":"50 kg","c":"500 N*s/m","k":"200 kN/m","F0":"100 N"})",
+       "UNRECOGNIZED_FORMAT", "a case other than the omega it states", kRefused},
       // the least compressed face is the other extreme of the maximum compressive stress
       {"A pin-ended column 2 m long, area 2000 mm^2, I = 2e-6 m^4, c = 40 mm, E = 200 GPa, carries 100 kN at 10 mm "
        "eccentricity. What is the stress on the least compressed face at mid-height?",

@@ -149,6 +149,48 @@ std::string other_condition_asked(FitState& s, const OutputSpec& out) {
   return {};
 }
 
+// "the speed of the planets relative to the carrier" of a result its words measure from nothing:
+// the words that ask it relative to something, else empty.
+std::string reference_asked(FitState& s, const OutputSpec& out) {
+  const std::vector<Token> own = tokenize(out.meaning);
+  if (std::ranges::any_of(own, [](const Token& t) { return in_word_list(t.lower, MEASURED_FROM_WORDS); })) return {};
+  const std::vector<Token>& clause = asked_clause(s);
+  for (std::size_t i = 0; i < clause.size(); ++i)
+    if (clause[i].kind == TokenKind::Word && in_word_list(clause[i].lower, REFERENCE_WORDS)) {
+      std::vector<std::string> said;
+      for (std::size_t k = i; k < clause.size() && !is_sentence_end(clause[k]); ++k) said.push_back(clause[k].text);
+      return joined(said, " ");
+    }
+  return {};
+}
+
+// The fewest words of an input's own that name it in a supposed case ("the forcing frequency").
+constexpr std::size_t kWordsNamingAnInput = 2;
+
+// "what amplitude would it reach if the forcing frequency matched its natural frequency": a case the
+// asked words suppose, with no value, of an input the question states otherwise. The supposed words
+// and the input's symbol, or none.
+std::optional<std::pair<std::string, std::string>> input_supposed_otherwise(FitState& s) {
+  const std::vector<Token>& clause = asked_clause(s);
+  std::size_t from = clause.size();
+  for (std::size_t i = 0; i < clause.size() && from == clause.size(); ++i)
+    if (clause[i].kind == TokenKind::Word && in_word_list(clause[i].lower, SUPPOSITION_OPENERS)) from = i;
+  std::vector<std::string> said, words;
+  for (std::size_t k = from; k < clause.size() && !is_sentence_end(clause[k]); ++k) {
+    if (clause[k].kind == TokenKind::Number || clause[k].kind == TokenKind::List) return std::nullopt;
+    said.push_back(clause[k].text);
+    if (clause[k].kind == TokenKind::Word && !is_stop_word(clause[k].lower)) words.push_back(fold_word(clause[k].lower));
+  }
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    const WordSet& own = input_words(s, in);
+    const auto named = std::ranges::count_if(words, [&](const std::string& w) { return own.contains(w); });
+    if (static_cast<std::size_t>(named) >= kWordsNamingAnInput &&
+        std::ranges::find(s.reading.inputs, in.symbol, &std::pair<std::string, InputValue>::first) != s.reading.inputs.end())
+      return std::pair{joined(said, " "), in.symbol};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 
@@ -186,6 +228,17 @@ void check_asked_place(FitState& s) {
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
   if (!out) return;
+  if (const auto supposed = input_supposed_otherwise(s)) {
+    s.reading.problems.push_back("the question asks for the result '" + supposed->first + "', a case other than the " +
+                                 supposed->second + " it states");
+    // the form leaves that input for the case the user means
+    std::erase_if(s.reading.inputs, [&](const auto& input) { return input.first == supposed->second; });
+    return;
+  }
+  if (const std::string reference = reference_asked(s, *out); !reference.empty()) {
+    s.reading.problems.push_back("the question asks for a result '" + reference + "', and this capability gives none measured so");
+    return;
+  }
   if (const std::string condition = other_condition_asked(s, *out); !condition.empty()) {
     s.reading.problems.push_back("the question asks for the result " + condition + " and " + out->symbol + " is the " +
                                  out->meaning);

@@ -70,6 +70,17 @@ std::size_t phrase_start(const std::vector<Token>& tokens, std::size_t value) {
 
 // The position after the words written right after the value, and whether they end the value's
 // clause there (a connector, a mark, the end): words that run on into the next value are its own.
+namespace {
+
+// Whether a number stands from `from` to the end of its sentence.
+bool number_in_sentence_from(const std::vector<Token>& tokens, std::size_t from) {
+  for (std::size_t p = from; p < tokens.size() && !is_sentence_end(tokens[p]); ++p)
+    if (tokens[p].kind == TokenKind::Number || tokens[p].kind == TokenKind::List) return true;
+  return false;
+}
+
+}  // namespace
+
 std::pair<std::size_t, bool> phrase_end(const std::vector<Token>& tokens, std::size_t value) {
   std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
   // "an 18-tooth pinion": a hyphen joins the number to the words after it
@@ -79,6 +90,8 @@ std::pair<std::size_t, bool> phrase_end(const std::vector<Token>& tokens, std::s
   while (p < tokens.size() && tokens[p].kind == TokenKind::Word && !ends_words_after(tokens[p])) ++p;
   if (p == tokens.size()) return {p, true};
   const Token& t = tokens[p];
+  // "0.6 bar vacuum: membrane stress?": a colon that opens no value but the question
+  if (is_mark_token(t, ":")) return {p, !number_in_sentence_from(tokens, p + 1)};
   return {p, t.kind == TokenKind::Word || ends_clause(t) || is_mark_token(t, ")") || is_mark_token(t, "(") ||
                  (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS))};
 }

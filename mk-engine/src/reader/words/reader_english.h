@@ -68,6 +68,15 @@ inline constexpr std::array<std::string_view, 12> NEXT_VALUE_OPENERS = {
 // Words that open the condition a result is given under: "efficiency when raising".
 inline constexpr std::array<std::string_view, 3> CONDITION_OPENERS = {"when", "while", "during"};
 
+// Words that open a supposed case in the asked words: "what would it reach if the forcing
+// frequency matched ...".
+inline constexpr std::array<std::string_view, 3> SUPPOSITION_OPENERS = {"if", "supposing", "assuming"};
+
+// Words that ask a result measured against something ("relative to the carrier", "with respect to
+// the frame"), and those by which a result's meaning says it is measured so ("angle from x").
+inline constexpr std::array<std::string_view, 2> REFERENCE_WORDS = {"relative", "respect"};
+inline constexpr std::array<std::string_view, 3> MEASURED_FROM_WORDS = {"relative", "respect", "from"};
+
 // Words that open another clause of a sentence: "twelve bolts and a clamping force of 60 kN".
 inline constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"and", "but", "while", "whereas"};
 
@@ -144,6 +153,9 @@ inline constexpr std::array<std::string_view, 110> STOP_WORDS = {
     "after", "before", "over",    "under",     "between",   "through", "during",   "out",    "up",       "down",
     "off",   "not",    "no",      "only",      "also",      "very",    "just",     "please", "evaluate", "obtain",
     "get",   "whats",  "what's",  "let",       "suppose",   "assume",  "consider", "value",  "result",   "answer"};
+
+// Words by which a meaning says what a quantity is not: "(Ix + Iy; not the torsion constant)".
+inline constexpr std::array<std::string_view, 2> DENIAL_WORDS = {"not", "nor"};
 
 // Words that change what a question means (negations, exceptions: "without", "neglecting"): a
 // question that holds one is not answered as if it did not.

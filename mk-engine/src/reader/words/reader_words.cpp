@@ -157,6 +157,23 @@ std::string meaning_without_remarks(std::string_view meaning) {
   return plain;
 }
 
+std::string meaning_without_denials(std::string_view meaning) {
+  std::string out;
+  out.reserve(meaning.size());
+  const std::vector<Token> tokens = tokenize(meaning);
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word || !in_word_list(tokens[i].lower, DENIAL_WORDS)) continue;
+    const std::size_t from = meaning.find(tokens[i].text, copied);
+    std::size_t to = from;
+    while (to < meaning.size() && meaning[to] != ')' && meaning[to] != ';' && meaning[to] != ',') ++to;
+    out.append(meaning.substr(copied, from - copied));
+    copied = to;
+  }
+  out.append(meaning.substr(std::min(copied, meaning.size())));
+  return out;
+}
+
 std::vector<Token> meaning_tokens(std::string_view meaning) { return tokenize(meaning_without_remarks(meaning)); }
 
 std::string meaning_without_default(std::string_view meaning) {
@@ -365,7 +382,7 @@ void add_symbol_quantity(const AskedWords& asked, WordSet& set, std::string_view
 
 WordSet output_words(const ModelWords& words, const OutputSpec& out, bool pieces) {
   WordSet set;
-  add_index_words(set, out.meaning);
+  add_index_words(set, meaning_without_denials(out.meaning));
   if (!words.asked.symbol_quantities.empty()) {
     const std::vector<std::string> meaning(set.begin(), set.end());
     for (const std::string& w : meaning) add_symbol_quantity(words.asked, set, w);

@@ -43,6 +43,9 @@ bool is_lead_filler(const ModelWords& words, std::string_view word);
 // A meaning without its parenthesised remarks ("damped natural frequency (0 if not
 // underdamped)", "hoop (circumferential) stress").
 std::string meaning_without_remarks(std::string_view meaning);
+// An output's meaning without what it says the output is not: "(Ix + Iy; not the torsion
+// constant)" keeps "(Ix + Iy; )".
+std::string meaning_without_denials(std::string_view meaning);
 // The tokens of an output's meaning without its remarks: "hoop (circumferential) stress" is
 // read as "hoop stress".
 std::vector<Token> meaning_tokens(std::string_view meaning);
