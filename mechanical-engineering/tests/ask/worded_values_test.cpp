@@ -603,6 +603,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "frequency?",
        "forced_vibration_amplitude", R"({"m":"50 kg","c":"500 N*s/m","k":"200 kN/m","F0":"100 N"})",
        "UNRECOGNIZED_FORMAT", "a case other than the omega it states", kRefused},
+      // a value written against its symbol is not named by a quantity said after it
+      {"A rope is wrapped 180 degrees around a post, mu = 0.3, the slack end is held with 500 N. What tight-side "
+       "tension makes it slip?",
+       "belt_friction_capstan", R"({"T2":"500 N","mu":0.3,"theta":"180 deg"})", "SOLVED", "T1", 1283.1661976},
       // the least compressed face is the other extreme of the maximum compressive stress
       {"A pin-ended column 2 m long, area 2000 mm^2, I = 2e-6 m^4, c = 40 mm, E = 200 GPa, carries 100 kN at 10 mm "
        "eccentricity. What is the stress on the least compressed face at mid-height?",

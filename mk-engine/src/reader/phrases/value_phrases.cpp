@@ -220,6 +220,11 @@ bool said_after(const PhraseForms& forms, const std::vector<Token>& tokens, std:
          (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS));
 }
 
+// Whether the value is written right after "=" ("mu = 0.3").
+bool written_after_equals(const std::vector<Token>& tokens, std::size_t value) {
+  return value > 0 && tokens[value - 1].kind == TokenKind::Symbol && tokens[value - 1].text == "=";
+}
+
 // Whether the hit names the value after it: "modulus of rigidity 80 GPa", "the diameter interference
 // is 0.05 mm", "polar moment of inertia of the round bar 1.6e-5 m^4", "peak-to-peak force F0 = 600 N".
 // Between them stand only words that lead to a value and the nouns of a complement the hit opens
@@ -617,7 +622,9 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
     const auto next = after == values.end() ? std::nullopt : std::optional<std::size_t>(*after);
     if (names_asked_result(tokens, hit, next, symbols) || says_cycling_span(terms, tokens, hit)) continue;
-    const bool after_previous = after != values.begin() && said_after(terms.forms, tokens, *std::prev(after), hit);
+    // "mu = 0.3, the slack end is held with 500 N": a value written against a symbol is named by it
+    const bool after_previous = after != values.begin() && !written_after_equals(tokens, *std::prev(after)) &&
+                                said_after(terms.forms, tokens, *std::prev(after), hit);
     // "Polar moment of inertia of a bar 25 mm in radius?": a value its own measure noun follows is
     // named by it, and the quantity before it is the asked one; "a 200 mm stroke, rod 350 mm long"
     // names the value before it
