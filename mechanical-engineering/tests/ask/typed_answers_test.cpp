@@ -1291,6 +1291,11 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
        "L", "the question's load '5 kPa' is a load per unit area"},
       {"Cantilever floor strip 1.8 m long and 0.4 m wide under 5 kPa, E = 12 GPa, I = 2.0e-5 m^4: tip deflection?", "a",
        "0.4 m, 5 kPa"},
+      // a value said at a condition set off after it, in brackets or by commas: stated, never placed
+      {"Yield check by von Mises at 450 °C: Sy = 250 MPa (measured at 20 °C), σx = 90 MPa, σy = 40 MPa, τxy = 25 MPa",
+       "Sy", "The values it states: σx = 90 MPa, σy = 40 MPa, τxy = 25 MPa, 450 °C, 20 °C, 250 MPa."},
+      {"Von Mises: sx = 90 MPa, sy = 40 MPa, txy = 25 MPa, yield strength 250 MPa, measured at 20 °C. Safety factor?",
+       "Sy", "said at '20 °C'"},
       // a multiple of a value is another value of its quantity: which of the two is meant is not said
       {"Air receiver: design pressure 0.8 MPa, proof test at 1.3 times the design pressure; cylinder r = 400 mm, "
        "t = 6 mm. Hoop stress at proof test?",

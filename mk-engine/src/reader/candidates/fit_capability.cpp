@@ -88,6 +88,10 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
       s.placement.placed.erase(it);
     } else if (in.required || s.placement.refused.contains(in.symbol)) {
       s.reading.needs.push_back(in.symbol);
+      if (const auto at = s.placement.refused_at.find(in.symbol);
+          at != s.placement.refused_at.end() && at->second < s.subject.tokens.size() &&
+          s.subject.tokens[at->second].kind == TokenKind::Number)
+        s.reading.refused_written.push_back(value_as_written(s.subject.tokens, at->second));
     } else if (in.type != "choice") {
       // A word the question says of the asked result ("life" of the life in hours, "bore" of the
       // hoop stress at the bore) is not a mention of an optional input that shares it.

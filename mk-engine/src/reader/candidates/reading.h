@@ -44,6 +44,8 @@ struct CandidateReading {
   // d = 4 mm read from "a 2 mm notch radius"); empty for an input read from a value another input
   // was read from before it.
   std::vector<std::pair<std::string, std::string>> written_inputs;
+  // The values written for inputs the reading could not take them for, as the question writes them.
+  std::vector<std::string> refused_written;
   // The words that name what the question asks, when the reading reads no result of this
   // capability in them ("hertz contact stress"); empty otherwise.
   std::string unread_asked;

@@ -26,6 +26,7 @@ struct Placement {
   PlacedValues placed;
   WordMap<std::size_t> value_at;  // the token where each placed value is written
   WordSet refused;                // inputs whose value was written but could not be taken: still needed
+  WordMap<std::size_t> refused_at;  // ... where that value is written, when at one token
   WordSet signed_by_extremes;     // inputs worked out from a maximum and a minimum, each with its own sign
   WordSet said_zero;              // inputs the words say are zero ("no collar friction")
   WordSet from_turning_point;     // angles converted from the turning point the question measures from
@@ -80,6 +81,7 @@ struct Placement {
   }
   // ... and the input is still needed, though its value was written.
   void refuse(const std::string& symbol) {
+    if (const auto at = value_at.find(symbol); at != value_at.end()) refused_at.emplace(symbol, at->second);
     unplace(symbol);
     refused.insert(symbol);
   }

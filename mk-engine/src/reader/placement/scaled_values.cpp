@@ -186,6 +186,31 @@ std::optional<Condition> condition_before(const std::vector<Token>& t, std::size
   return std::nullopt;
 }
 
+bool bracket_at(const std::vector<Token>& t, std::size_t p) { return p < t.size() && t[p].text == ")"; }
+
+// At most this many words ("measured", "as tested") stand before "at" in a condition said after a value.
+constexpr std::size_t kWordsBeforeCondition = 2;
+
+// "Sy = 250 MPa (measured at 20 °C)", "250 MPa, measured at 20 °C,": the value at `value` is said
+// at a condition set off right after it, in brackets or by commas.
+std::optional<Condition> condition_after(const std::vector<Token>& t, std::size_t value) {
+  std::size_t p = value + 1 + unit_or_percent_tokens_after(t, value);
+  if (p >= t.size() || (t[p].text != "(" && t[p].text != ",")) return std::nullopt;
+  const bool bracketed = t[p].text == "(";
+  ++p;
+  for (std::size_t n = 0; n < kWordsBeforeCondition && p < t.size() && t[p].kind == TokenKind::Word && t[p].lower != "at"; ++n)
+    ++p;
+  if (p + 1 >= t.size() || t[p].lower != "at" || t[p + 1].kind != TokenKind::Number) return std::nullopt;
+  const std::size_t c = p + 1;
+  std::size_t end = c + 1 + unit_or_percent_tokens_after(t, c);
+  for (std::size_t n = 0; n < kConditionNouns && end < t.size() && t[end].kind == TokenKind::Word && !is_stop_word(t[end].lower);
+       ++n)
+    ++end;
+  const bool closed = bracketed ? end < t.size() && t[end].text == ")"
+                                : end == t.size() || t[end].text == "," || is_sentence_end(t[end]);
+  return closed ? std::optional(Condition{c, end}) : std::nullopt;
+}
+
 // The input placed from a value said at a condition no input takes is taken off: the capability
 // does not read the condition, and the value at it may not be the one it means.
 void refuse_values_at_conditions(FitState& s) {
@@ -193,10 +218,11 @@ void refuse_values_at_conditions(FitState& s) {
   std::vector<std::size_t> placed_tokens;
   for (const auto& [symbol, token] : s.placement.value_at) placed_tokens.push_back(token);
   each_number_placed(s, [&](const InputSpec& in, std::size_t value) {
-    const std::optional<Condition> condition = condition_before(t, value);
+    const std::optional<Condition> before = condition_before(t, value);
+    const std::optional<Condition> condition = before ? before : condition_after(t, value);
     if (!condition || std::ranges::find(placed_tokens, condition->value) != placed_tokens.end()) return;
-    const std::size_t from = phrase_start(t, condition->value - 1);
-    const std::size_t end = value + 1 + unit_or_percent_tokens_after(t, value);
+    const std::size_t from = before ? phrase_start(t, condition->value - 1) : phrase_start(t, value);
+    const std::size_t end = before ? value + 1 + unit_or_percent_tokens_after(t, value) : condition->end + (bracket_at(t, condition->end) ? 1 : 0);
     s.reading.problems.push_back("the question gives '" + text_of(t, from, end) + "', a value of the " + in.symbol +
                                  " said at '" + text_of(t, condition->value, condition->end) +
                                  "', which this capability does not read");

@@ -122,6 +122,10 @@ std::vector<std::string> stated_values(const CandidateReading& reading) {
       out.push_back(*text);
   }
   for (const UnplacedValue& u : reading.unplaced) out.push_back(u.written);
+  // a value no input could take it for, unless quoted already
+  for (const std::string& written : reading.refused_written)
+    if (std::ranges::none_of(out, [&](const std::string& o) { return o.find(written) != std::string::npos; }))
+      out.push_back(written);
   return out;
 }
 
