@@ -607,6 +607,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A rope is wrapped 180 degrees around a post, mu = 0.3, the slack end is held with 500 N. What tight-side "
        "tension makes it slip?",
        "belt_friction_capstan", R"({"T2":"500 N","mu":0.3,"theta":"180 deg"})", "SOLVED", "T1", 1283.1661976},
+      // an angular velocity is another kind of quantity than the slider's velocity
+      {"Slider-crank, crank radius 60 mm, connecting rod 240 mm, crank 40 deg past TDC turning at 1500 rpm: what is "
+       "the angular velocity of the connecting rod?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"40 deg","omega":"1500 rpm"})",
+       "UNRECOGNIZED_FORMAT", "the asked 'angular velocity' is a kind of quantity this capability does not give", kRefused},
       // the least compressed face is the other extreme of the maximum compressive stress
       {"A pin-ended column 2 m long, area 2000 mm^2, I = 2e-6 m^4, c = 40 mm, E = 200 GPa, carries 100 kN at 10 mm "
        "eccentricity. What is the stress on the least compressed face at mid-height?",

@@ -92,8 +92,34 @@ bool said_of_a_value(const FitState& s, const std::string& word) {
 }  // namespace
 
 
+namespace {
+
+// "the angular velocity" of the slider velocity: a name of a kind of quantity in the asked words
+// whose last word the asked result's meaning holds and another word not. That name, or empty.
+std::string other_kind_named(FitState& s, const std::vector<std::string>& head) {
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
+  const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
+  if (!out || head.size() < 2) return {};
+  std::vector<std::string> said;
+  for (const std::string& w : head) said.push_back(fold_word(w));
+  const WordSet& own = output_words(s, *out, false);
+  const ModelWords& words = s.subject.index.words;
+  for (const std::vector<std::string>& name : s.subject.index.kind_names) {
+    if (!own.contains(name.back()) || std::ranges::search(said, name).empty()) continue;
+    if (std::any_of(name.begin(), name.end() - 1, [&](const std::string& w) { return !has_word_form(words, own, w); }))
+      return joined(name, " ");
+  }
+  return {};
+}
+
+}  // namespace
+
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.subject.procedure;
+  if (const std::string kind = other_kind_named(s, asked.head); !kind.empty()) {
+    s.reading.problems.push_back("the asked '" + kind + "' is a kind of quantity this capability does not give");
+    return;
+  }
   // With no result given to ask it backwards from, an input asked is no result of this capability.
   if (InputAsked in = input_the_head_names(s, asked); in.input && s.reading.results_given == 0) {
     s.reading.unread_asked = asked_noun(s.subject.index.words, asked.head);

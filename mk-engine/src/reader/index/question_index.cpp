@@ -284,6 +284,10 @@ QuestionIndex build_question_index(const Model& model) {
   index.methods = model_methods(model);
   for (const Procedure& p : model.procedures) index.method_words.emplace(p.key, method_words(index.methods, p));
   index.unsupported_wordings = read_unsupported_wordings(model.terms);
+  for (const auto& [phrase, label] : model.labels)
+    if (std::vector<std::string> words = index_words(phrase); label.role == "plain" && words.size() >= 2)
+      index.kind_names.push_back(std::move(words));
+  std::ranges::sort(index.kind_names);  // the model's map holds them in no order
   return index;
 }
 

@@ -121,6 +121,9 @@ struct QuestionIndex {
   std::vector<std::pair<std::string, std::string>> methods;
   // The model's wordings no reading reads ("braced at mid-height"), each with its phrase_words.
   std::vector<std::pair<std::string, std::vector<std::string>>> unsupported_wordings;
+  // The model's names of a kind of quantity in two words or more ("angular velocity"), each as its
+  // folded words.
+  std::vector<std::vector<std::string>> kind_names;
 
   // The place of the first procedure with each key in the model the index was built from.
   WordMap<std::size_t> procedure_places;
