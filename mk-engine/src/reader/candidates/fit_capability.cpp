@@ -38,14 +38,13 @@ constexpr float kPrimaryBonus = 1.5f;
 // "T-section"): the letter tells the section apart when the values fit several shapes.
 constexpr float kShapeBonus = 2.0f;
 
-void read_choices(FitState& s, const std::vector<std::string>& words) {
-  std::optional<std::optional<EndPair>> ends;  // read for the first choice input
+// `ends` are those the question's words hold its member by (member_ends of `words`).
+void read_choices(FitState& s, const std::vector<std::string>& words, const std::optional<EndPair>& ends) {
   for (const InputSpec* in : free_choice_inputs(s.subject.procedure.inputs, s.placement.placed)) {
-    if (!ends) ends = member_ends(s.subject.index.words.ends, words);
     const std::string* written = nullptr;
     std::size_t count = 0;
     for (const std::string& choice : in->choices)
-      if (phrase_found(phrase_words(choice), words) && !names_other_ends(s.subject.index.words.ends, *ends, choice)) {
+      if (phrase_found(phrase_words(choice), words) && !names_other_ends(s.subject.index.words.ends, ends, choice)) {
         written = &choice;
         ++count;
       }
@@ -389,18 +388,18 @@ bool reads_the_values(const FitState& s) {
 // The second stage as its steps share it: the fit's state, and what the stage reads once for the
 // steps that take it.
 struct SecondStage {
-  SecondStage(FitState& fit, std::vector<std::string> said)
+  SecondStage(FitState& fit, const std::vector<std::string>& said, const std::optional<EndPair>& ends)
       : fit(fit),
-        said_words(std::move(said)),
+        said_words(said),
         rarity(std::log(static_cast<float>(fit.subject.index.docs.size()) / kRareWordDocs + 1.0f)),
-        question_ends(member_ends(fit.subject.index.words.ends, said_words)) {
+        question_ends(ends) {
     for (const std::string& w : question_words(fit.asked.words)) question_word_set.insert(fold_word(w));
   }
   FitState& fit;
-  const std::vector<std::string> said_words;  // the question's words as written (question_words)
-  WordSet question_word_set;                  // its words folded, every stated value blanked
-  const float rarity;                         // a word of at least this weight is rare (is_rare)
-  const std::optional<EndPair> question_ends;  // the ends the question holds the member by
+  const std::vector<std::string>& said_words;  // the question's words as written (question_words)
+  WordSet question_word_set;                   // its words folded, every stated value blanked
+  const float rarity;                          // a word of at least this weight is rare (is_rare)
+  const std::optional<EndPair>& question_ends;  // the ends the question holds the member by
   AskedPhrase asked_phrase;                   // the asked words (read_asked_phrase)
   std::size_t common = 0;                     // how many of them are the target's own
   bool ended = false;                         // an input is asked: the reading ends there
@@ -418,7 +417,7 @@ void note_values_read(SecondStage& a) {
   a.fit.subject.phrases.read_by.try_emplace(a.fit.subject.procedure.key, reads_the_values(a.fit));
 }
 
-void read_said_choices(SecondStage& a) { read_choices(a.fit, a.said_words); }
+void read_said_choices(SecondStage& a) { read_choices(a.fit, a.said_words, a.question_ends); }
 
 void take_stated_inputs(SecondStage& a) {
   take_inputs(a.fit, a.question_word_set, asked_result_words(a.fit), a.rarity, a.question_ends);
@@ -555,6 +554,17 @@ constexpr std::array<SecondStageStep, 27> kSecondStageSteps = {{
 
 }  // namespace
 
+const std::vector<std::string>& said_words(const ValuePhrases& question, const std::vector<Token>& tokens) {
+  if (!question.said_words) question.said_words = question_words(tokens);
+  return *question.said_words;
+}
+
+const std::optional<EndPair>& said_ends(const QuestionIndex& index, const ValuePhrases& question,
+                                        const std::vector<Token>& tokens) {
+  if (!question.said_ends) question.said_ends = member_ends(index.words.ends, said_words(question, tokens));
+  return *question.said_ends;
+}
+
 bool could_read_values(const FitState& state, const Procedure& other) {
   if (auto known = state.subject.phrases.read_by.find(other.key); known != state.subject.phrases.read_by.end())
     return known->second;
@@ -588,7 +598,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
              texts_for(index, procedure, own_texts)};
   place_stated_values(s);
-  SecondStage stage{s, question_words(tokens)};
+  SecondStage stage{s, said_words(phrases, tokens), said_ends(index, phrases, tokens)};
   for (const SecondStageStep& step : kSecondStageSteps) {
     step.run(stage);
     if (stage.ended) break;
