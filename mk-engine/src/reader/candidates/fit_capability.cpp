@@ -570,7 +570,7 @@ bool could_read_values(const FitState& state, const Procedure& other) {
     return known->second;
   std::optional<CapabilityTexts> own_texts;
   const FitSubject& read = state.subject;
-  FitState s{read.index, read.model, other, read.tokens, read.phrases, texts_for(read.index, other, own_texts)};
+  FitState s{read.index, read.model, other, read.tokens, read.phrases, texts_for(read.index, read.model, other, own_texts)};
   place_stated_values(s);
   return state.subject.phrases.read_by.try_emplace(other.key, reads_the_values(s)).first->second;
 }
@@ -596,7 +596,7 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   }
   std::optional<CapabilityTexts> own_texts;
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
-             texts_for(index, procedure, own_texts)};
+             texts_for(index, model, procedure, own_texts)};
   place_stated_values(s);
   SecondStage stage{s, said_words(phrases, tokens), said_ends(index, phrases, tokens)};
   for (const SecondStageStep& step : kSecondStageSteps) {
