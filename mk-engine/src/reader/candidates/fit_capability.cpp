@@ -59,20 +59,30 @@ void read_choices(FitState& s, const std::vector<std::string>& words, const std:
   read_undamped(s);
 }
 
-void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity,
-                 const std::optional<EndPair>& question_ends) {
+// Whether the word is one of the asked result (or results): of their meanings and symbols.
+bool is_asked_result_word(const FitState& s, const std::string& word) {
+  return std::ranges::any_of(s.subject.procedure.outputs, [&](const OutputSpec& o) {
+    return is_asked_output(s, o) && output_words(s, o, false).contains(word);
+  });
+}
+
+// Whether the word is one of an input given (`given`): of its meaning, or its symbol in lower case.
+bool is_given_word(const FitState& s, const std::vector<const InputSpec*>& given, const std::string& word) {
+  return std::ranges::any_of(given, [&](const InputSpec* in) {
+    const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, *in).meaning_words;
+    return std::ranges::find(words, word) != words.end() || text::to_lower(in->symbol) == word;
+  });
+}
+
+void take_inputs(FitState& s, const WordSet& question_word_set, float rarity, const std::optional<EndPair>& question_ends) {
   // "a cantilever fixed at the wall": a word that holds the member's ends is no mention of the
   // position measured from that end
   const bool ends_said = question_ends.has_value();
   // A word of an input the question gives ("shaft" of the shaft's stiffness), or its symbol ("Sc" of
   // "cycles at Sc"), is said of that input.
-  WordSet given_words;
+  std::vector<const InputSpec*> given;
   for (const InputSpec& in : s.subject.procedure.inputs)
-    if (s.placement.placed.contains(in.symbol)) {
-      const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, in).meaning_words;
-      given_words.insert(words.begin(), words.end());
-      given_words.insert(text::to_lower(in.symbol));
-    }
+    if (s.placement.placed.contains(in.symbol)) given.push_back(&in);
   std::vector<std::size_t> written_at;  // "3 kN at 40 degrees" gives Fx and Fy: one value written
   for (const InputSpec& in : s.subject.procedure.inputs) {
     if (auto it = s.placement.placed.find(in.symbol); it != s.placement.placed.end()) {
@@ -94,7 +104,7 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
         if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.subject.index, w, rarity)) continue;
         // "needed" of "(needed with fc)" says when the input is given, not what it is
         if (in_word_list(w, LEAD_FILLER_WORDS)) continue;
-        if (asked_result_words.contains(w) || given_words.contains(w)) continue;
+        if (is_asked_result_word(s, w) || is_given_word(s, given, w)) continue;
         if (ends_said && end_condition(s.subject.index.words.ends, w) != 0) continue;
         // "belt" of "Belt or rope friction": a word of the capability's own name names it.
         if (s.subject.texts.name_word_set.contains(w)) continue;
@@ -204,17 +214,6 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
     }
 }
 
-// The words of the asked result (or results): their meanings and symbols.
-WordSet asked_result_words(const FitState& s) {
-  WordSet words;
-  for (const OutputSpec& o : s.subject.procedure.outputs)
-    if (is_asked_output(s, o)) {
-      const WordSet& own = output_words(s, o, false);
-      words.insert(own.begin(), own.end());
-    }
-  return words;
-}
-
 std::size_t target_common_words(const FitState& s, const WordSet& asked) {
   const OutputSpec* target = find_output(s.subject.procedure, *s.reading.target);
   return target ? count_common_words(output_words(s, *target, false), asked) : 0;
@@ -248,21 +247,20 @@ void read_asked_outputs(FitState& s) {
 }
 
 // A load per unit length given with no word of how it varies ("4 kN per metre") is uniform: the
-// question says so as plainly as "uniformly distributed", in the word of the input's meaning.
-WordSet with_uniform_load_said(const FitState& s, WordSet words) {
+// question says so as plainly as "uniformly distributed", in the word of the input's meaning. The
+// word of the first input given whose meaning has one, when the question says no word of a varying
+// load; none otherwise.
+const std::string* uniform_load_said(const FitState& s, const WordSet& words) {
   const LoadWords& loads = s.subject.index.words.loads;
   for (const std::string& w : loads.varying)
-    if (words.contains(w)) return words;
+    if (words.contains(w)) return nullptr;
   for (const auto& [symbol, value] : s.reading.inputs) {
     const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
     if (!in) continue;
     for (const std::string& w : s.subject.texts.of(s.subject.procedure, *in).meaning_words)
-      if (loads.uniform.contains(w)) {
-        words.insert(w);
-        return words;
-      }
+      if (loads.uniform.contains(w)) return &w;
   }
-  return words;
+  return nullptr;
 }
 
 // "… natural frequency in Hz": the unit the question wants names which of the outputs it asks
@@ -420,7 +418,7 @@ void note_values_read(SecondStage& a) {
 void read_said_choices(SecondStage& a) { read_choices(a.fit, a.said_words, a.question_ends); }
 
 void take_stated_inputs(SecondStage& a) {
-  take_inputs(a.fit, a.question_word_set, asked_result_words(a.fit), a.rarity, a.question_ends);
+  take_inputs(a.fit, a.question_word_set, a.rarity, a.question_ends);
 }
 
 void count_unsaid_needs(SecondStage& a) { a.fit.reading.unsaid_needs = unsaid_needs(a.fit, a.question_word_set); }
@@ -443,7 +441,11 @@ void check_result_read(SecondStage& a) {
 void check_rare_asked_part(SecondStage& a) { check_asked_part(a.fit, a.rarity); }
 
 void check_told_apart(SecondStage& a) {
-  check_distinguishing_words(a.fit, with_uniform_load_said(a.fit, a.question_word_set), a.question_ends);
+  const std::string* uniform = uniform_load_said(a.fit, a.question_word_set);
+  if (!uniform) return check_distinguishing_words(a.fit, a.question_word_set, a.question_ends);
+  WordSet said = a.question_word_set;
+  said.insert(*uniform);
+  check_distinguishing_words(a.fit, said, a.question_ends);
 }
 
 void check_ends_said(SecondStage& a) { check_member_ends(a.fit, a.question_ends); }
