@@ -201,9 +201,8 @@ WordSet result_words(const ModelWords& words, const Procedure& p, const Capabili
 
 WordSet asked_output_words(const Model& model, const ModelWords& words, const Procedure& p, const CapabilityTexts& texts,
                            const OutputSpec& out) {
-  WordSet own = texts.result_words;
   const OutputTexts& of = texts.of(p, out);
-  own.insert(of.named_by.begin(), of.named_by.end());
+  WordSet own = of.named_by;
   own.insert(of.largest.begin(), of.largest.end());  // "max" of a cantilever's tip deflection
   add_kind_words(model, words.asked, own, out);
   return own;
@@ -215,13 +214,14 @@ WordSet asked_output_words(const Model& model, const ModelWords& words, const Pr
 const WordSet& asked_result_own_words(FitState& s) {
   if (s.asked.own_result) return *s.asked.own_result;
   const CapabilityTexts& texts = s.subject.texts;
-  std::vector<const WordSet*> asked;
+  std::vector<const OutputTexts*> asked;
   for (const OutputSpec& o : s.subject.procedure.outputs)
-    if (is_asked_output(s, o)) asked.push_back(&texts.of(s.subject.procedure, o).asked_words);
+    if (is_asked_output(s, o)) asked.push_back(&texts.of(s.subject.procedure, o));
   WordSet at_midspan = words_of_the_load_at_midspan(s);
-  if (asked.size() <= 1 && at_midspan.empty()) return *(s.asked.own_result = asked.empty() ? &texts.result_words : asked[0]);
-  WordSet own = texts.result_words;
-  for (const WordSet* words : asked) own.insert(words->begin(), words->end());
+  if (asked.size() <= 1 && at_midspan.empty())
+    return *(s.asked.own_result = asked.empty() ? &texts.result_words : &asked[0]->asked_words);
+  WordSet own = asked.empty() ? texts.result_words : asked[0]->asked_words;
+  for (const OutputTexts* o : asked) own.insert(o->asked_own_words.begin(), o->asked_own_words.end());
   own.insert(at_midspan.begin(), at_midspan.end());
   s.asked.own_result_words = std::move(own);
   return *(s.asked.own_result = &*s.asked.own_result_words);

@@ -93,8 +93,12 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
   texts.own_and_largest_words = texts.own_words;
   for (const OutputTexts& o : texts.outputs) texts.own_and_largest_words.insert(o.largest.begin(), o.largest.end());
   texts.result_words = result_words(words, p, texts);
-  for (const OutputSpec& o : p.outputs) texts.outputs[static_cast<std::size_t>(&o - p.outputs.data())].asked_words =
-      asked_output_words(model, words, p, texts, o);
+  for (const OutputSpec& o : p.outputs) {
+    OutputTexts& of = texts.outputs[static_cast<std::size_t>(&o - p.outputs.data())];
+    of.asked_own_words = asked_output_words(model, words, p, texts, o);
+    of.asked_words = texts.result_words;
+    of.asked_words.insert(of.asked_own_words.begin(), of.asked_own_words.end());
+  }
   return texts;
 }
 

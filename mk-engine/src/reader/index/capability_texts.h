@@ -37,8 +37,9 @@ struct OutputTexts {
   WordSet described = {};                  // described_words of its meaning without remarks
   WordSet place_held = {};                 // place_held_words (asked_output.h)
   std::vector<std::string> place = {};     // meaning_place (asked_output.h)
-  // The words that say it when it is the asked result: the capability's result_words with its own
-  // words, its largest and its kind's (asked_output_words, fit_stage.h).
+  // The words that say it when it is the asked result: its own words, its largest and its kind's
+  // (asked_output_words, fit_stage.h); and those with the capability's result_words.
+  WordSet asked_own_words = {};
   WordSet asked_words = {};
 };
 

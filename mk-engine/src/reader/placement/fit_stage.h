@@ -136,8 +136,8 @@ WordSet read_capability_own_words(const ModelWords& words, const Procedure& p);
 // computes, of its directions, topic and keywords. `texts` holds its name, direction, topic and
 // keyword words.
 WordSet result_words(const ModelWords& words, const Procedure& p, const CapabilityTexts& texts);
-// The words that say the output as the asked result: the result_words (texts.result_words) with
-// the words of its meaning and symbol, those that say it is the largest, and the words of its kind.
+// The words that say the output as the asked result: the words of its meaning and symbol, those
+// that say it is the largest, and the words of its kind.
 WordSet asked_output_words(const Model& model, const ModelWords& words, const Procedure& p, const CapabilityTexts& texts,
                            const OutputSpec& out);
 
