@@ -293,7 +293,7 @@ struct Candidates {
 // scores left out, are read too.
 void add_members_of_the_ends_said(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                                   const ValuePhrases& phrases, Candidates& out) {
-  const std::optional<EndPair> said = member_ends(index.words.ends, question_words(tokens));
+  const std::optional<EndPair>& said = said_ends(index, phrases, tokens);
   const Procedure* best = index.procedure(model, index.docs[out.scores[0].doc].key);
   if (!said || !best) return;
   // a candidate already has the member the words hold
@@ -316,7 +316,7 @@ Candidates read_candidates(const Model& model, const QuestionIndex& index, const
   Candidates out;
   out.scores = std::move(scores);
   const float threshold = out.scores[0].score * kCandidateShare;
-  const std::vector<std::string> unread_by_all = unsupported_wordings(index, question_words(tokens));
+  const std::vector<std::string> unread_by_all = unsupported_wordings(index, said_words(phrases, tokens));
   if (!model.relations.empty()) {
     SituationReading situation = read_situation(model, index, tokens, out.scores);
     out.readings = std::move(situation.readings);

@@ -116,14 +116,25 @@ void add_words_of_the_load_at_midspan(const FitState& s, WordSet& own, const Out
 }
 namespace {
 
+// The words of the load at midspan (add_words_of_the_load_at_midspan) of the outputs asked: none
+// for most questions.
+WordSet words_of_the_load_at_midspan(const FitState& s) {
+  WordSet words;
+  for (const OutputSpec& o : s.subject.procedure.outputs)
+    if (is_asked_output(s, o)) add_words_of_the_load_at_midspan(s, words, o);
+  return words;
+}
+
+// The capability's own words with every output's largest (read once per model), and those of the
+// load at midspan.
 const WordSet& capability_own_words(FitState& s) {
-  if (!s.asked.own_words) {
-    s.asked.own_words = s.subject.texts.own_words;
-    for (const OutputTexts& o : s.subject.texts.outputs) s.asked.own_words->insert(o.largest.begin(), o.largest.end());
-    for (const OutputSpec& o : s.subject.procedure.outputs)
-      if (is_asked_output(s, o)) add_words_of_the_load_at_midspan(s, *s.asked.own_words, o);
-  }
-  return *s.asked.own_words;
+  if (s.asked.own) return *s.asked.own;
+  const WordSet& own = s.subject.texts.own_and_largest_words;
+  WordSet at_midspan = words_of_the_load_at_midspan(s);
+  if (at_midspan.empty()) return *(s.asked.own = &own);
+  s.asked.own_words = own;
+  s.asked.own_words->insert(at_midspan.begin(), at_midspan.end());
+  return *(s.asked.own = &*s.asked.own_words);
 }
 
 // Whether the reading names its result(s) and reads every value the question states, so words
@@ -179,26 +190,41 @@ void add_kind_words(const Model& model, const AskedWords& asked, WordSet& words,
 }
 }  // namespace
 
+WordSet result_words(const ModelWords& words, const Procedure& p, const CapabilityTexts& texts) {
+  WordSet own = texts.name_word_set;
+  add_vibration_words(words.vibration, own, p);
+  own.insert(texts.direction_words.begin(), texts.direction_words.end());  // "along its length"
+  own.insert(texts.topic_words.begin(), texts.topic_words.end());
+  own.insert(texts.keyword_words.begin(), texts.keyword_words.end());
+  return own;
+}
+
+WordSet asked_output_words(const Model& model, const ModelWords& words, const Procedure& p, const CapabilityTexts& texts,
+                           const OutputSpec& out) {
+  const OutputTexts& of = texts.of(p, out);
+  WordSet own = of.named_by;
+  own.insert(of.largest.begin(), of.largest.end());  // "max" of a cantilever's tip deflection
+  add_kind_words(model, words.asked, own, out);
+  return own;
+}
+
 // The words that say the asked result (the target, or each output asked at once): the words of its
-// meaning and symbol, of its kind, and the capability's name, topic and keywords.
+// meaning and symbol, of its kind, and the capability's name, topic and keywords, as read once per
+// model (asked_output_words), with those of the load at midspan.
 const WordSet& asked_result_own_words(FitState& s) {
-  if (s.asked.own_result_words) return *s.asked.own_result_words;
-  const Procedure& p = s.subject.procedure;
-  WordSet own = s.subject.texts.name_word_set;
-  add_vibration_words(s.subject.index.words.vibration, own, p);
-  own.insert(s.subject.texts.direction_words.begin(), s.subject.texts.direction_words.end());  // "along its length"
-  own.insert(s.subject.texts.topic_words.begin(), s.subject.texts.topic_words.end());
-  own.insert(s.subject.texts.keyword_words.begin(), s.subject.texts.keyword_words.end());
-  for (const OutputSpec& o : p.outputs)
-    if (is_asked_output(s, o)) {
-      const WordSet& words = output_words(s, o, true);
-      own.insert(words.begin(), words.end());
-      const WordSet& largest = s.subject.texts.of(p, o).largest;  // "max" of a cantilever's tip deflection
-      own.insert(largest.begin(), largest.end());
-      add_kind_words(s.subject.model, s.subject.index.words.asked, own, o);
-      add_words_of_the_load_at_midspan(s, own, o);
-    }
-  return *(s.asked.own_result_words = std::move(own));
+  if (s.asked.own_result) return *s.asked.own_result;
+  const CapabilityTexts& texts = s.subject.texts;
+  std::vector<const OutputTexts*> asked;
+  for (const OutputSpec& o : s.subject.procedure.outputs)
+    if (is_asked_output(s, o)) asked.push_back(&texts.of(s.subject.procedure, o));
+  WordSet at_midspan = words_of_the_load_at_midspan(s);
+  if (asked.size() <= 1 && at_midspan.empty())
+    return *(s.asked.own_result = asked.empty() ? &texts.result_words : &asked[0]->asked_words);
+  WordSet own = asked.empty() ? texts.result_words : asked[0]->asked_words;
+  for (const OutputTexts* o : asked) own.insert(o->asked_own_words.begin(), o->asked_own_words.end());
+  own.insert(at_midspan.begin(), at_midspan.end());
+  s.asked.own_result_words = std::move(own);
+  return *(s.asked.own_result = &*s.asked.own_result_words);
 }
 namespace {
 
@@ -467,7 +493,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
     const Procedure* other = s.subject.index.procedure(s.subject.model, key);
     if (!other) continue;
     std::optional<CapabilityTexts> read_texts;
-    const CapabilityTexts& other_texts = texts_for(s.subject.index, *other, read_texts);
+    const CapabilityTexts& other_texts = texts_for(s.subject.index, s.subject.model, *other, read_texts);
     const WordSet& theirs = other_texts.distinctive_name_words;
     std::vector<std::string> differing;
     for (const std::string& w : own)

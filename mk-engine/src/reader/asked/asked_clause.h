@@ -76,6 +76,10 @@ struct AskedState {
   // result is read, for the checks of the asked words (asked_checks.cpp).
   std::optional<WordSet> own_result_words, quantity_words;
   std::optional<WordSet> own_words;  // the capability's own words (asked_checks.cpp)
+  // The words of the asked result and the capability's own words as read: the index's, read once
+  // per model, or those above when the question adds to them.
+  const WordSet* own_result = nullptr;
+  const WordSet* own = nullptr;
 };
 
 // The reading asks where the span says: its words are the asked clause (asked_clause, fit_stage.h).

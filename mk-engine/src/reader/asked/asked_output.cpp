@@ -325,13 +325,15 @@ std::vector<std::string> best_named_outputs(const ModelWords& words, const Proce
   if (candidates.empty())
     for (const OutputSpec& o : p.outputs) candidates.push_back(&o);
 
-  std::vector<std::vector<std::string>> forms;  // each term's forms ("largest": "larger", ...)
-  for (const std::string& t : terms) forms.push_back(asked_forms(words, t));
+  // each term's forms ("largest": "larger", ...), read for the first output the key names
+  std::vector<std::vector<std::string>> forms;
   std::size_t best = 0;
   std::vector<std::string> answer;
   for (const OutputSpec* o : candidates) {
     const WordSet& set = sets.of(*o);
     if (!holds_quantity_word(set, key) || says_opposite(words, set, terms)) continue;
+    if (forms.size() != terms.size())
+      for (const std::string& t : terms) forms.push_back(asked_forms(words, t));
     std::size_t count = 0;
     for (const std::vector<std::string>& f : forms)
       count += std::any_of(f.begin(), f.end(), [&](const std::string& w) { return holds_quantity_word(set, w); }) ? 1 : 0;

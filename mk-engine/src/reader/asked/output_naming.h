@@ -100,14 +100,14 @@ std::vector<std::string> narrowed_by_question(const ModelWords& words, const Pro
 class OutputWordSets {
  public:
   OutputWordSets(const QuestionIndex& index, const Procedure& p)
-      : words_(index.words),
-        p_(p),
-        texts_(index.texts_of(p)),
-        sets_(p.outputs.size()),
-        described_(p.outputs.size()),
-        place_held_(p.outputs.size()),
-        places_(p.outputs.size()),
-        nouns_(p.outputs.size()) {}
+      : words_(index.words), p_(p), texts_(index.texts_of(p)) {
+    if (texts_) return;  // the index holds every set: none is read here
+    sets_.resize(p.outputs.size());
+    described_.resize(p.outputs.size());
+    place_held_.resize(p.outputs.size());
+    places_.resize(p.outputs.size());
+    nouns_.resize(p.outputs.size());
+  }
   const WordSet& of(const OutputSpec& o) {
     if (texts_) return texts_->of(p_, o).named_by;
     std::optional<WordSet>& set = sets_[position(o)];

@@ -266,7 +266,11 @@ void note_denied_loads(FitState& s) {
   });
   const bool any_kind = std::ranges::find(own, LoadKind::Unsaid) != own.end();
   const bool any_force = any_kind && takes_forces;
-  const WordSet area_nouns = load_nouns(s);
+  std::optional<WordSet> area_nouns;  // read for the first value per unit area
+  const auto nouns = [&]() -> const WordSet& {
+    if (!area_nouns) area_nouns = load_nouns(s);
+    return *area_nouns;
+  };
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t v = 0; v < t.size(); ++v) {
     if (t[v].kind != TokenKind::Number) continue;
@@ -289,7 +293,7 @@ void note_denied_loads(FitState& s) {
       s.reading.denied.push_back("the question's load " + quoted() + " acts at a point, and this capability takes " +
                                  loads_text(own));
     else if (dim == kPressureDimension &&
-             (clause_holds(t, v, unit->tokens, area_nouns) || borne_by_the_member(s.subject.index.words.loads, t, v)))
+             (clause_holds(t, v, unit->tokens, nouns()) || borne_by_the_member(s.subject.index.words.loads, t, v)))
       s.reading.denied.push_back("the question's load " + quoted() +
                                  " is a load per unit area, and this capability takes " + loads_text(own));
     else if (dim == kMomentDimension && !own.empty() && !takes_a_moment(s) && v < s.placement.used.size() &&

@@ -38,14 +38,13 @@ constexpr float kPrimaryBonus = 1.5f;
 // "T-section"): the letter tells the section apart when the values fit several shapes.
 constexpr float kShapeBonus = 2.0f;
 
-void read_choices(FitState& s, const std::vector<std::string>& words) {
-  std::optional<std::optional<EndPair>> ends;  // read for the first choice input
+// `ends` are those the question's words hold its member by (member_ends of `words`).
+void read_choices(FitState& s, const std::vector<std::string>& words, const std::optional<EndPair>& ends) {
   for (const InputSpec* in : free_choice_inputs(s.subject.procedure.inputs, s.placement.placed)) {
-    if (!ends) ends = member_ends(s.subject.index.words.ends, words);
     const std::string* written = nullptr;
     std::size_t count = 0;
     for (const std::string& choice : in->choices)
-      if (phrase_found(phrase_words(choice), words) && !names_other_ends(s.subject.index.words.ends, *ends, choice)) {
+      if (phrase_found(phrase_words(choice), words) && !names_other_ends(s.subject.index.words.ends, ends, choice)) {
         written = &choice;
         ++count;
       }
@@ -60,20 +59,30 @@ void read_choices(FitState& s, const std::vector<std::string>& words) {
   read_undamped(s);
 }
 
-void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& asked_result_words, float rarity,
-                 const std::optional<EndPair>& question_ends) {
+// Whether the word is one of the asked result (or results): of their meanings and symbols.
+bool is_asked_result_word(const FitState& s, const std::string& word) {
+  return std::ranges::any_of(s.subject.procedure.outputs, [&](const OutputSpec& o) {
+    return is_asked_output(s, o) && output_words(s, o, false).contains(word);
+  });
+}
+
+// Whether the word is one of an input given (`given`): of its meaning, or its symbol in lower case.
+bool is_given_word(const FitState& s, const std::vector<const InputSpec*>& given, const std::string& word) {
+  return std::ranges::any_of(given, [&](const InputSpec* in) {
+    const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, *in).meaning_words;
+    return std::ranges::find(words, word) != words.end() || text::to_lower(in->symbol) == word;
+  });
+}
+
+void take_inputs(FitState& s, const WordSet& question_word_set, float rarity, const std::optional<EndPair>& question_ends) {
   // "a cantilever fixed at the wall": a word that holds the member's ends is no mention of the
   // position measured from that end
   const bool ends_said = question_ends.has_value();
   // A word of an input the question gives ("shaft" of the shaft's stiffness), or its symbol ("Sc" of
   // "cycles at Sc"), is said of that input.
-  WordSet given_words;
+  std::vector<const InputSpec*> given;
   for (const InputSpec& in : s.subject.procedure.inputs)
-    if (s.placement.placed.contains(in.symbol)) {
-      const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, in).meaning_words;
-      given_words.insert(words.begin(), words.end());
-      given_words.insert(text::to_lower(in.symbol));
-    }
+    if (s.placement.placed.contains(in.symbol)) given.push_back(&in);
   std::vector<std::size_t> written_at;  // "3 kN at 40 degrees" gives Fx and Fy: one value written
   for (const InputSpec& in : s.subject.procedure.inputs) {
     if (auto it = s.placement.placed.find(in.symbol); it != s.placement.placed.end()) {
@@ -99,7 +108,7 @@ void take_inputs(FitState& s, const WordSet& question_word_set, const WordSet& a
         if (is_list_noun(w) || !question_word_set.contains(w) || !is_rare(s.subject.index, w, rarity)) continue;
         // "needed" of "(needed with fc)" says when the input is given, not what it is
         if (in_word_list(w, LEAD_FILLER_WORDS)) continue;
-        if (asked_result_words.contains(w) || given_words.contains(w)) continue;
+        if (is_asked_result_word(s, w) || is_given_word(s, given, w)) continue;
         if (ends_said && end_condition(s.subject.index.words.ends, w) != 0) continue;
         // "belt" of "Belt or rope friction": a word of the capability's own name names it.
         if (s.subject.texts.name_word_set.contains(w)) continue;
@@ -209,17 +218,6 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
     }
 }
 
-// The words of the asked result (or results): their meanings and symbols.
-WordSet asked_result_words(const FitState& s) {
-  WordSet words;
-  for (const OutputSpec& o : s.subject.procedure.outputs)
-    if (is_asked_output(s, o)) {
-      const WordSet& own = output_words(s, o, false);
-      words.insert(own.begin(), own.end());
-    }
-  return words;
-}
-
 std::size_t target_common_words(const FitState& s, const WordSet& asked) {
   const OutputSpec* target = find_output(s.subject.procedure, *s.reading.target);
   return target ? count_common_words(output_words(s, *target, false), asked) : 0;
@@ -253,21 +251,20 @@ void read_asked_outputs(FitState& s) {
 }
 
 // A load per unit length given with no word of how it varies ("4 kN per metre") is uniform: the
-// question says so as plainly as "uniformly distributed", in the word of the input's meaning.
-WordSet with_uniform_load_said(const FitState& s, WordSet words) {
+// question says so as plainly as "uniformly distributed", in the word of the input's meaning. The
+// word of the first input given whose meaning has one, when the question says no word of a varying
+// load; none otherwise.
+const std::string* uniform_load_said(const FitState& s, const WordSet& words) {
   const LoadWords& loads = s.subject.index.words.loads;
   for (const std::string& w : loads.varying)
-    if (words.contains(w)) return words;
+    if (words.contains(w)) return nullptr;
   for (const auto& [symbol, value] : s.reading.inputs) {
     const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
     if (!in) continue;
     for (const std::string& w : s.subject.texts.of(s.subject.procedure, *in).meaning_words)
-      if (loads.uniform.contains(w)) {
-        words.insert(w);
-        return words;
-      }
+      if (loads.uniform.contains(w)) return &w;
   }
-  return words;
+  return nullptr;
 }
 
 // "… natural frequency in Hz": the unit the question wants names which of the outputs it asks
@@ -393,18 +390,18 @@ bool reads_the_values(const FitState& s) {
 // The second stage as its steps share it: the fit's state, and what the stage reads once for the
 // steps that take it.
 struct SecondStage {
-  SecondStage(FitState& fit, std::vector<std::string> said)
+  SecondStage(FitState& fit, const std::vector<std::string>& said, const std::optional<EndPair>& ends)
       : fit(fit),
-        said_words(std::move(said)),
+        said_words(said),
         rarity(std::log(static_cast<float>(fit.subject.index.docs.size()) / kRareWordDocs + 1.0f)),
-        question_ends(member_ends(fit.subject.index.words.ends, said_words)) {
+        question_ends(ends) {
     for (const std::string& w : question_words(fit.asked.words)) question_word_set.insert(fold_word(w));
   }
   FitState& fit;
-  const std::vector<std::string> said_words;  // the question's words as written (question_words)
-  WordSet question_word_set;                  // its words folded, every stated value blanked
-  const float rarity;                         // a word of at least this weight is rare (is_rare)
-  const std::optional<EndPair> question_ends;  // the ends the question holds the member by
+  const std::vector<std::string>& said_words;  // the question's words as written (question_words)
+  WordSet question_word_set;                   // its words folded, every stated value blanked
+  const float rarity;                          // a word of at least this weight is rare (is_rare)
+  const std::optional<EndPair>& question_ends;  // the ends the question holds the member by
   AskedPhrase asked_phrase;                   // the asked words (read_asked_phrase)
   std::size_t common = 0;                     // how many of them are the target's own
   bool ended = false;                         // an input is asked: the reading ends there
@@ -422,10 +419,10 @@ void note_values_read(SecondStage& a) {
   a.fit.subject.phrases.read_by.try_emplace(a.fit.subject.procedure.key, reads_the_values(a.fit));
 }
 
-void read_said_choices(SecondStage& a) { read_choices(a.fit, a.said_words); }
+void read_said_choices(SecondStage& a) { read_choices(a.fit, a.said_words, a.question_ends); }
 
 void take_stated_inputs(SecondStage& a) {
-  take_inputs(a.fit, a.question_word_set, asked_result_words(a.fit), a.rarity, a.question_ends);
+  take_inputs(a.fit, a.question_word_set, a.rarity, a.question_ends);
 }
 
 void count_unsaid_needs(SecondStage& a) { a.fit.reading.unsaid_needs = unsaid_needs(a.fit, a.question_word_set); }
@@ -448,7 +445,11 @@ void check_result_read(SecondStage& a) {
 void check_rare_asked_part(SecondStage& a) { check_asked_part(a.fit, a.rarity); }
 
 void check_told_apart(SecondStage& a) {
-  check_distinguishing_words(a.fit, with_uniform_load_said(a.fit, a.question_word_set), a.question_ends);
+  const std::string* uniform = uniform_load_said(a.fit, a.question_word_set);
+  if (!uniform) return check_distinguishing_words(a.fit, a.question_word_set, a.question_ends);
+  WordSet said = a.question_word_set;
+  said.insert(*uniform);
+  check_distinguishing_words(a.fit, said, a.question_ends);
 }
 
 void check_ends_said(SecondStage& a) { check_member_ends(a.fit, a.question_ends); }
@@ -559,12 +560,23 @@ constexpr std::array<SecondStageStep, 27> kSecondStageSteps = {{
 
 }  // namespace
 
+const std::vector<std::string>& said_words(const ValuePhrases& question, const std::vector<Token>& tokens) {
+  if (!question.said_words) question.said_words = question_words(tokens);
+  return *question.said_words;
+}
+
+const std::optional<EndPair>& said_ends(const QuestionIndex& index, const ValuePhrases& question,
+                                        const std::vector<Token>& tokens) {
+  if (!question.said_ends) question.said_ends = member_ends(index.words.ends, said_words(question, tokens));
+  return *question.said_ends;
+}
+
 bool could_read_values(const FitState& state, const Procedure& other) {
   if (auto known = state.subject.phrases.read_by.find(other.key); known != state.subject.phrases.read_by.end())
     return known->second;
   std::optional<CapabilityTexts> own_texts;
   const FitSubject& read = state.subject;
-  FitState s{read.index, read.model, other, read.tokens, read.phrases, texts_for(read.index, other, own_texts)};
+  FitState s{read.index, read.model, other, read.tokens, read.phrases, texts_for(read.index, read.model, other, own_texts)};
   place_stated_values(s);
   return state.subject.phrases.read_by.try_emplace(other.key, reads_the_values(s)).first->second;
 }
@@ -590,9 +602,9 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
   }
   std::optional<CapabilityTexts> own_texts;
   FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
-             texts_for(index, procedure, own_texts)};
+             texts_for(index, model, procedure, own_texts)};
   place_stated_values(s);
-  SecondStage stage{s, question_words(tokens)};
+  SecondStage stage{s, said_words(phrases, tokens), said_ends(index, phrases, tokens)};
   for (const SecondStageStep& step : kSecondStageSteps) {
     step.run(stage);
     if (stage.ended) break;

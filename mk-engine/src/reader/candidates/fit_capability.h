@@ -2,12 +2,15 @@
 // One candidate capability's reading of a question: the values stated in it placed on the
 // capability's inputs, the choices written, the output asked for, and what the reading lacks
 // or doubts, with the score term of how well the asked words fit the output.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "candidates/reading.h"
 #include "index/question_index.h"
 #include "pack/model.h"
 #include "phrases/value_phrases.h"
+#include "placement/member_ends.h"
 #include "tokens/token.h"
 
 namespace mk::ask {
@@ -19,5 +22,11 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
 // capability, read once for all of them.
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens, const ValuePhrases& phrases);
+
+// The question's words as written (question_words of `tokens`, whose value phrases `question`
+// holds), and the ends they hold its member by (member_ends): read once for every capability.
+const std::vector<std::string>& said_words(const ValuePhrases& question, const std::vector<Token>& tokens);
+const std::optional<EndPair>& said_ends(const QuestionIndex& index, const ValuePhrases& question,
+                                        const std::vector<Token>& tokens);
 
 }  // namespace mk::ask

@@ -45,7 +45,7 @@ std::string named_noun(const Procedure& p, const std::vector<Token>& meaning) {
   return head.empty() ? std::string() : fold_word(head.back());
 }
 
-CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& p) {
+CapabilityTexts read_capability_texts(const Model& model, const ModelWords& words, const Procedure& p) {
   CapabilityTexts texts;
   texts.name_words = index_words(p.name);
   texts.name_word_set = word_set(texts.name_words);
@@ -90,6 +90,15 @@ CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& 
   }
   texts.name_head = capability_name_head(p);
   texts.object_words = object_words(p);
+  texts.own_and_largest_words = texts.own_words;
+  for (const OutputTexts& o : texts.outputs) texts.own_and_largest_words.insert(o.largest.begin(), o.largest.end());
+  texts.result_words = result_words(words, p, texts);
+  for (const OutputSpec& o : p.outputs) {
+    OutputTexts& of = texts.outputs[static_cast<std::size_t>(&o - p.outputs.data())];
+    of.asked_own_words = asked_output_words(model, words, p, texts, o);
+    of.asked_words = texts.result_words;
+    of.asked_words.insert(of.asked_own_words.begin(), of.asked_own_words.end());
+  }
   return texts;
 }
 

@@ -37,6 +37,10 @@ struct OutputTexts {
   WordSet described = {};                  // described_words of its meaning without remarks
   WordSet place_held = {};                 // place_held_words (asked_output.h)
   std::vector<std::string> place = {};     // meaning_place (asked_output.h)
+  // The words that say it when it is the asked result: its own words, its largest and its kind's
+  // (asked_output_words, fit_stage.h); and those with the capability's result_words.
+  WordSet asked_own_words = {};
+  WordSet asked_words = {};
 };
 
 struct CapabilityTexts {
@@ -60,6 +64,10 @@ struct CapabilityTexts {
   WordSet direction_words;                   // direction_words_of (directions.h)
   bool takes_directions = false;             // takes_directions (directed_values.h)
   WordSet own_words;                         // read_capability_own_words (fit_stage.h)
+  WordSet own_and_largest_words;             // own_words with every output's largest
+  // The words that say any result of the capability: its name, the vibration it computes, its
+  // directions, topic and keywords (result_words, fit_stage.h).
+  WordSet result_words;
   WordSet name_hyphen_leads;                 // hyphen_leads of its name's tokens (asked_words.h)
   // Each word of an output's meaning written before a number ("rotor 1"), bare and lower case,
   // with the number as written.
@@ -73,7 +81,7 @@ struct CapabilityTexts {
   }
 };
 
-CapabilityTexts read_capability_texts(const ModelWords& words, const Procedure& p);
+CapabilityTexts read_capability_texts(const Model& model, const ModelWords& words, const Procedure& p);
 
 // The noun that names an output of the procedure, read from the meaning_tokens of the output: the
 // last head word of its meaning, before the symbols of a formula written after it ("factor" of

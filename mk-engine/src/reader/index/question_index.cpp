@@ -279,7 +279,7 @@ QuestionIndex build_question_index(const Model& model) {
     for (const InputSpec& in : p.inputs) loads.push_back(input_load(index.words.loads, in));
     std::vector<std::vector<std::string>>& parts = index.input_parts[p.key];
     for (const InputSpec& in : p.inputs) parts.push_back(input_parts(in));
-    index.capability_texts.emplace(p.key, read_capability_texts(index.words, p));
+    index.capability_texts.emplace(p.key, read_capability_texts(model, index.words, p));
   }
   index.methods = model_methods(model);
   for (const Procedure& p : model.procedures) index.method_words.emplace(p.key, method_words(index.methods, p));
@@ -306,9 +306,10 @@ const Procedure* QuestionIndex::procedure(const Model& model, std::string_view k
   return find_procedure(model.procedures, key);
 }
 
-const CapabilityTexts& texts_for(const QuestionIndex& index, const Procedure& p, std::optional<CapabilityTexts>& own) {
+const CapabilityTexts& texts_for(const QuestionIndex& index, const Model& model, const Procedure& p,
+                                 std::optional<CapabilityTexts>& own) {
   if (const CapabilityTexts* held = index.texts_of(p)) return *held;
-  return own.emplace(read_capability_texts(index.words, p));
+  return own.emplace(read_capability_texts(model, index.words, p));
 }
 
 }  // namespace mk::ask

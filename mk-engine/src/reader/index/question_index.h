@@ -144,7 +144,8 @@ struct QuestionIndex {
 QuestionIndex build_question_index(const Model& model);
 
 // The texts of a procedure: the index's, or read now into `own` when the index does not hold them.
-const CapabilityTexts& texts_for(const QuestionIndex& index, const Procedure& p, std::optional<CapabilityTexts>& own);
+const CapabilityTexts& texts_for(const QuestionIndex& index, const Model& model, const Procedure& p,
+                                 std::optional<CapabilityTexts>& own);
 
 void add_field(std::vector<IndexField>& fields, const std::vector<std::string>& texts, float weight);
 

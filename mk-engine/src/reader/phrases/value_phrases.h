@@ -4,7 +4,9 @@
 // stands in apposition to ("a solid shaft (radius 30 mm)"). A phrase names the quantities the
 // model's words give it ("modulus of rigidity", "peak-to-peak", "stroke"), or none ("E = 200 GPa").
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "index/question_index.h"
@@ -42,6 +44,10 @@ struct ValuePhrases {
   // Whether each capability, by its key, reads these values (could_read_values, fit_stage.h):
   // every candidate asks it of the same siblings, so each is read once.
   mutable WordMap<bool> read_by;
+  // The question's words as written (question_words) and the ends they hold its member by
+  // (member_ends): the same for every capability, read when the first fit asks them.
+  mutable std::optional<std::vector<std::string>> said_words;
+  mutable std::optional<std::optional<std::pair<int, int>>> said_ends;
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }

@@ -132,6 +132,14 @@ std::string asked_noun(const ModelWords& words, const std::vector<std::string>& 
 // and outputs, the pieces of its outputs' symbols, the words of its choices, of the directions its
 // results tell apart and of the vibration it computes.
 WordSet read_capability_own_words(const ModelWords& words, const Procedure& p);
+// The words that say any result of the capability: the words of its name, of the vibration it
+// computes, of its directions, topic and keywords. `texts` holds its name, direction, topic and
+// keyword words.
+WordSet result_words(const ModelWords& words, const Procedure& p, const CapabilityTexts& texts);
+// The words that say the output as the asked result: the words of its meaning and symbol, those
+// that say it is the largest, and the words of its kind.
+WordSet asked_output_words(const Model& model, const ModelWords& words, const Procedure& p, const CapabilityTexts& texts,
+                           const OutputSpec& out);
 
 // Whether the question writes the shape letter of the capability's own name ("I-beam" for the
 // I-section).

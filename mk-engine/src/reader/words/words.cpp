@@ -123,7 +123,9 @@ std::string without_apostrophes(std::string_view word) { return without_char(wor
 
 std::string bare_lower(const Token& token) { return without_apostrophes(token.lower); }
 
-std::vector<std::string> index_words(std::string_view text) {
+namespace {
+
+std::vector<std::string> read_index_words(std::string_view text) {
   std::vector<std::string> out;
   for (const Token& t : tokenize(text)) {
     if (t.kind != TokenKind::Word) continue;
@@ -135,6 +137,23 @@ std::vector<std::string> index_words(std::string_view text) {
       if (!is_stop_word(piece)) out.push_back(fold_word(piece));
   }
   return out;
+}
+
+// The model's own texts (meanings, names) are read again for every capability fitted to a question,
+// as tokenize keeps their tokens: the words of each short text are kept, per thread, and copied out.
+constexpr std::size_t kKeptTexts = 4096;
+constexpr std::size_t kLongestKeptText = 256;
+
+}  // namespace
+
+std::vector<std::string> index_words(std::string_view text) {
+  if (text.size() > kLongestKeptText) return read_index_words(text);
+  thread_local WordMap<std::vector<std::string>> kept;
+  if (const auto it = kept.find(text); it != kept.end()) return it->second;
+  std::vector<std::string> words = read_index_words(text);
+  if (kept.size() >= kKeptTexts) kept.clear();
+  kept.emplace(std::string(text), words);
+  return words;
 }
 
 }  // namespace mk::ask
