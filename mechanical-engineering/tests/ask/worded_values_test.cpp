@@ -612,6 +612,20 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "the angular velocity of the connecting rod?",
        "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"40 deg","omega":"1500 rpm"})",
        "UNRECOGNIZED_FORMAT", "the asked 'angular velocity' is a kind of quantity this capability does not give", kRefused},
+      // the node's distance is given from rotor 1: asked from rotor 2 it is another result
+      {"Two rotors, J1 = 3 kg m^2 and J2 = 9 kg m^2, on a 1.2 m shaft with torsional stiffness 40 kN*m/rad: how far is "
+       "the node from rotor 2?",
+       "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad","L":"1.2 m"})",
+       "UNRECOGNIZED_FORMAT", "the result of 'rotor 2'", kRefused},
+      {"Two rotors, J1 = 3 kg m^2 and J2 = 9 kg m^2, on a 1.2 m shaft with torsional stiffness 40 kN*m/rad: distance of "
+       "the node from the second rotor?",
+       "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad","L":"1.2 m"})",
+       "UNRECOGNIZED_FORMAT", "the result of 'second rotor'", kRefused},
+      // a ratio is measured against what stands after its stroke
+      {"Two rotors, J1 = 3 kg m^2 and J2 = 9 kg m^2, shaft torsional stiffness 40 kN*m/rad: amplitude of rotor 2 "
+       "relative to rotor 1?",
+       "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad"})", "SOLVED",
+       "amplitude_ratio", -0.333333333333},
       // the least compressed face is the other extreme of the maximum compressive stress
       {"A pin-ended column 2 m long, area 2000 mm^2, I = 2e-6 m^4, c = 40 mm, E = 200 GPa, carries 100 kN at 10 mm "
        "eccentricity. What is the stress on the least compressed face at mid-height?",

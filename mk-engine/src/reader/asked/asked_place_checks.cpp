@@ -7,11 +7,13 @@
 #include "asked/asked_output.h"
 #include "asked/asked_words.h"
 #include "asked/directions.h"
+#include "asked/output_naming.h"
 #include "asked/wanted_unit.h"
 #include "placement/fit_stage.h"
 #include "placement/fit_values.h"
 #include "placement/member_ends.h"
 #include "placement/positions.h"
+#include "placement/segments.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/find.h"
@@ -104,6 +106,15 @@ bool at_an_input(const Procedure& p, const OutputTexts& texts) {
   });
 }
 
+// The words that ask, from the question verb to the end of its sentence: the asked clause may hold
+// the question's data too ("Part 1 (from A) is 300 mm long ... What is the stress in part 2?").
+std::vector<Token> asking_words(FitState& s) {
+  const std::vector<Token>& clause = asked_clause(s);
+  const auto [from, end] = asked_span(clause);
+  const auto at = [&](std::size_t i) { return clause.begin() + static_cast<std::ptrdiff_t>(std::min(i, clause.size())); };
+  return {at(from), at(std::max(from, end))};
+}
+
 // The forms of the word right after a condition opener ("raise" of "when lifting the load"); none
 // when the words set no condition.
 std::vector<std::string> condition_forms(const ModelWords& words, const std::vector<Token>& tokens) {
@@ -130,7 +141,7 @@ std::string other_condition_asked(FitState& s, const OutputSpec& out) {
   const std::vector<std::string> own = condition_forms(words, tokenize(out.meaning));
   if (own.empty()) return {};
   const Procedure& p = s.subject.procedure;
-  const std::vector<Token>& clause = asked_clause(s);
+  const std::vector<Token> clause = asking_words(s);
   if (const std::vector<std::string> asked = condition_forms(words, clause);
       !asked.empty() && std::ranges::none_of(asked, [&](const std::string& f) { return std::ranges::find(own, f) != own.end(); }))
     for (std::size_t i = 0; i + 1 < clause.size(); ++i)
@@ -154,12 +165,20 @@ std::string other_condition_asked(FitState& s, const OutputSpec& out) {
 std::string reference_asked(FitState& s, const OutputSpec& out) {
   const std::vector<Token> own = tokenize(out.meaning);
   if (std::ranges::any_of(own, [](const Token& t) { return in_word_list(t.lower, MEASURED_FROM_WORDS); })) return {};
-  const std::vector<Token>& clause = asked_clause(s);
+  // "amplitude of rotor 2 / rotor 1": a ratio is measured against the words after its stroke
+  WordSet divisor;
+  for (auto t = std::ranges::find(own, "/", &Token::text); t != own.end(); ++t) divisor.insert(fold_word(t->lower));
+  const std::vector<Token> clause = asking_words(s);
   for (std::size_t i = 0; i < clause.size(); ++i)
     if (clause[i].kind == TokenKind::Word && in_word_list(clause[i].lower, REFERENCE_WORDS)) {
       std::vector<std::string> said;
-      for (std::size_t k = i; k < clause.size() && !is_sentence_end(clause[k]); ++k) said.push_back(clause[k].text);
-      return joined(said, " ");
+      bool measured_against_divisor = !divisor.empty();
+      for (std::size_t k = i; k < clause.size() && !is_sentence_end(clause[k]); ++k) {
+        said.push_back(clause[k].text);
+        if (k > i + 1 && !is_stop_word(clause[k].lower) && !divisor.contains(fold_word(clause[k].lower)))
+          measured_against_divisor = false;
+      }
+      return measured_against_divisor ? std::string() : joined(said, " ");
     }
   return {};
 }
@@ -171,7 +190,7 @@ constexpr std::size_t kWordsNamingAnInput = 2;
 // asked words suppose, with no value, of an input the question states otherwise. The supposed words
 // and the input's symbol, or none.
 std::optional<std::pair<std::string, std::string>> input_supposed_otherwise(FitState& s) {
-  const std::vector<Token>& clause = asked_clause(s);
+  const std::vector<Token> clause = asking_words(s);
   std::size_t from = clause.size();
   for (std::size_t i = 0; i < clause.size() && from == clause.size(); ++i)
     if (clause[i].kind == TokenKind::Word && in_word_list(clause[i].lower, SUPPOSITION_OPENERS)) from = i;
@@ -189,6 +208,32 @@ std::optional<std::pair<std::string, std::string>> input_supposed_otherwise(FitS
       return std::pair{joined(said, " "), in.symbol};
   }
   return std::nullopt;
+}
+
+// "the node from rotor 2" of the distance of the node from rotor 1: a part the asked words label
+// ("rotor 2", "the second rotor") by a number the asked result's meaning gives that noun none of.
+// The asked part's words, or empty.
+std::string other_label_asked(FitState& s, const OutputSpec& out) {
+  const std::vector<Token> own = tokenize(out.meaning);
+  WordMap<std::vector<int>> own_labels;
+  for (std::size_t i = 0; i + 1 < own.size(); ++i)
+    if (const int label = own[i].kind == TokenKind::Word ? written_part_number(own[i + 1]) : 0; label != 0)
+      own_labels[fold_word(own[i].lower)].push_back(label);
+  if (own_labels.empty()) return {};
+  const SegmentWords& segments = s.subject.index.words.segments;
+  const std::vector<Token> clause = asking_words(s);
+  for (std::size_t k = 0; k + 1 < clause.size(); ++k) {
+    const auto labelled = own_labels.find(fold_word(clause[k].lower));
+    const auto ordered = own_labels.find(fold_word(clause[k + 1].lower));
+    const int label = labelled != own_labels.end() && is_part_label(clause, k + 1) ? written_part_number(clause[k + 1])
+                      : ordered != own_labels.end() ? side_number(segments, clause[k])
+                                                    : 0;
+    const std::vector<int>& labels = labelled != own_labels.end() && label != 0 && is_part_label(clause, k + 1)
+                                         ? labelled->second
+                                         : ordered != own_labels.end() ? ordered->second : std::vector<int>{};
+    if (label != 0 && std::ranges::find(labels, label) == labels.end()) return clause[k].text + " " + clause[k + 1].text;
+  }
+  return {};
 }
 
 }  // namespace
@@ -228,6 +273,11 @@ void check_asked_place(FitState& s) {
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
   if (!out) return;
+  if (const std::string part = other_label_asked(s, *out); !part.empty()) {
+    s.reading.problems.push_back("the question asks for the result of '" + part + "', and " + out->symbol + " (" +
+                                 out->meaning + ") is of another");
+    return;
+  }
   if (const auto supposed = input_supposed_otherwise(s)) {
     s.reading.problems.push_back("the question asks for the result '" + supposed->first + "', a case other than the " +
                                  supposed->second + " it states");

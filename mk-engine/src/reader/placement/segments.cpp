@@ -12,8 +12,17 @@ bool is_segment_noun(const SegmentWords& s, const Token& t) {
   return t.kind == TokenKind::Word && s.nouns.contains(fold_word(bare_lower(t)));
 }
 
-// 1 for the words that name the first part, 2 for the second, 0 for any other word; a side
-// written with its hand ("right-hand") is the side.
+int part_number(const Token& t) {
+  if (t.kind != TokenKind::Number) return 0;
+  return t.number == 1.0 ? 1 : t.number == 2.0 ? 2 : 0;
+}
+
+bool closes_a_sentence(const Token& t) {
+  return t.kind == TokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!");
+}
+
+}  // namespace
+
 int side_number(const SegmentWords& s, const Token& t) {
   if (t.kind != TokenKind::Word) return 0;
   std::string_view side = t.lower;
@@ -26,7 +35,6 @@ int side_number(const SegmentWords& s, const Token& t) {
   return 0;
 }
 
-// The whole number a part's number is written as ("segment 3"), or 0.
 int written_part_number(const Token& t) {
   if (t.kind != TokenKind::Number || t.text.empty() || t.text.find_first_not_of("0123456789") != std::string::npos ||
       t.number < 1.0 || t.number > 99.0)
@@ -34,16 +42,6 @@ int written_part_number(const Token& t) {
   return static_cast<int>(t.number);
 }
 
-int part_number(const Token& t) {
-  if (t.kind != TokenKind::Number) return 0;
-  return t.number == 1.0 ? 1 : t.number == 2.0 ? 2 : 0;
-}
-
-bool closes_a_sentence(const Token& t) {
-  return t.kind == TokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!");
-}
-
-}  // namespace
 
 std::vector<int> input_segments(const SegmentWords& s, const Procedure& procedure) {
   std::vector<int> out;

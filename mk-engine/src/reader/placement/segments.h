@@ -32,6 +32,11 @@ struct PartNamed {
   std::size_t length = 0;
 };
 PartNamed part_named_at(const SegmentWords& segments, const std::vector<Token>& tokens, std::size_t at);
+// 1 for the words that name the first part, 2 for the second, 0 for any other word; a side
+// written with its hand ("right-hand") is the side.
+int side_number(const SegmentWords& s, const Token& t);
+// The whole number a part's number is written as ("segment 3"), or 0.
+int written_part_number(const Token& t);
 
 // Whether the token is a noun of a member's part ("part", "segment").
 bool is_part_noun(const SegmentWords& segments, const Token& token);
