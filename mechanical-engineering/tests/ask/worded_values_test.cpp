@@ -626,6 +626,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "relative to rotor 1?",
        "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad"})", "SOLVED",
        "amplitude_ratio", -0.333333333333},
+      // a bracket is the member itself: its length is the cantilever's
+      {"Steel cantilever bracket 1.8 m long with 6 kN hung at its free end (E = 205 GPa, I = 2.4e7 mm^4) - how far "
+       "does the tip deflect?",
+       "cantilever_point_load", R"({"L":"1.8 m","P":"6 kN","E":"205 GPa","I":"2.4e7 mm^4"})", "SOLVED",
+       "tip_deflection_mm", 2.37073170732},
       // the least compressed face is the other extreme of the maximum compressive stress
       {"A pin-ended column 2 m long, area 2000 mm^2, I = 2e-6 m^4, c = 40 mm, E = 200 GPa, carries 100 kN at 10 mm "
        "eccentricity. What is the stress on the least compressed face at mid-height?",
