@@ -1296,6 +1296,9 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
        "Sy", "The values it states: σx = 90 MPa, σy = 40 MPa, τxy = 25 MPa, 450 °C, 20 °C, 250 MPa."},
       {"Von Mises: sx = 90 MPa, sy = 40 MPa, txy = 25 MPa, yield strength 250 MPa, measured at 20 °C. Safety factor?",
        "Sy", "said at '20 °C'"},
+      {"Sy = 280 MPa at 20 degC; the part operates at 450 degC with sx = 90 MPa, sy = 30 MPa, txy = 40 MPa. Tresca "
+       "safety factor at the operating temperature?",
+       "Sy", "'Sy = 280 MPa at 20 degC', a value of the Sy said at '20 degC'"},
       // a multiple of a value is another value of its quantity: which of the two is meant is not said
       {"Air receiver: design pressure 0.8 MPa, proof test at 1.3 times the design pressure; cylinder r = 400 mm, "
        "t = 6 mm. Hoop stress at proof test?",

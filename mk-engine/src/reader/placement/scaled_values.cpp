@@ -191,10 +191,21 @@ bool bracket_at(const std::vector<Token>& t, std::size_t p) { return p < t.size(
 // At most this many words ("measured", "as tested") stand before "at" in a condition said after a value.
 constexpr std::size_t kWordsBeforeCondition = 2;
 
+// "Sy = 280 MPa at 20 degC;": a condition written right after the value, ending its clause, at a
+// value of no length ("10 kN at 2 m" puts a load at a place).
+std::optional<Condition> condition_right_after(const std::vector<Token>& t, std::size_t c) {
+  const auto unit = read_unit_after(t, c);
+  if (!unit || unit->unit.dim == kLengthDimension) return std::nullopt;
+  const std::size_t end = c + 1 + unit->tokens;
+  const bool ends = end == t.size() || t[end].text == "," || is_sentence_end(t[end]);
+  return ends ? std::optional(Condition{c, end}) : std::nullopt;
+}
+
 // "Sy = 250 MPa (measured at 20 °C)", "250 MPa, measured at 20 °C,": the value at `value` is said
 // at a condition set off right after it, in brackets or by commas.
 std::optional<Condition> condition_after(const std::vector<Token>& t, std::size_t value) {
   std::size_t p = value + 1 + unit_or_percent_tokens_after(t, value);
+  if (p + 1 < t.size() && t[p].lower == "at" && t[p + 1].kind == TokenKind::Number) return condition_right_after(t, p + 1);
   if (p >= t.size() || (t[p].text != "(" && t[p].text != ",")) return std::nullopt;
   const bool bracketed = t[p].text == "(";
   ++p;
@@ -221,6 +232,8 @@ void refuse_values_at_conditions(FitState& s) {
     const std::optional<Condition> before = condition_before(t, value);
     const std::optional<Condition> condition = before ? before : condition_after(t, value);
     if (!condition || std::ranges::find(placed_tokens, condition->value) != placed_tokens.end()) return;
+    // "100 N at 0 degrees": a condition read into a list is read
+    if (!before && condition->value < s.placement.used.size() && s.placement.used[condition->value]) return;
     const std::size_t from = before ? phrase_start(t, condition->value - 1) : phrase_start(t, value);
     const std::size_t end = before ? value + 1 + unit_or_percent_tokens_after(t, value) : condition->end + (bracket_at(t, condition->end) ? 1 : 0);
     s.reading.problems.push_back("the question gives '" + text_of(t, from, end) + "', a value of the " + in.symbol +
@@ -280,7 +293,6 @@ void refuse_scaled_values(FitState& s) {
   refuse_values_of_the_other_part(s);
   refuse_changed_values(s);
   refuse_combined_values(s);
-  refuse_values_at_conditions(s);
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t r = 0; r < t.size(); ++r) {
     const std::optional<std::size_t> from = r < s.placement.used.size() && !s.placement.used[r] ? multiplied_from(t, r)
@@ -313,6 +325,7 @@ void refuse_scaled_values(FitState& s) {
       s.placement.refuse(in.symbol);
     }
   }
+  refuse_values_at_conditions(s);  // after the multiples: a multiple said at a condition is told as one
 }
 
 }  // namespace mk::ask
