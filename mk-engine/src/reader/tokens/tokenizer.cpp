@@ -8,6 +8,7 @@
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "tokens/token.h"
+#include "words/kept_readings.h"
 #include "words/words.h"
 
 namespace mk::ask {
@@ -484,20 +485,8 @@ std::vector<Token> tokenize(std::string_view text, const WordSet& label_nouns) {
   return join_spelt_subscripts(join_digit_groups(join_powers_of_ten(Scanner(normalise(text)).run()), label_nouns));
 }
 
-// The model's own texts (meanings, choices, names) are read again for every capability fitted to a
-// question: the tokens of each short text are kept, per thread, and copied out. The store is emptied
-// when full, so texts read from questions never make it grow without end.
-constexpr std::size_t kKeptTexts = 4096;
-constexpr std::size_t kLongestKeptText = 256;
-
 std::vector<Token> tokenize(std::string_view text) {
-  if (text.size() > kLongestKeptText) return tokenize(text, WordSet{});
-  thread_local WordMap<std::vector<Token>> kept;
-  if (const auto it = kept.find(text); it != kept.end()) return it->second;
-  std::vector<Token> tokens = tokenize(text, WordSet{});
-  if (kept.size() >= kKeptTexts) kept.clear();
-  kept.emplace(std::string(text), tokens);
-  return tokens;
+  return kept_reading<std::vector<Token>>(text, [](std::string_view t) { return tokenize(t, WordSet{}); });
 }
 
 std::string text_of(const std::vector<Token>& tokens, std::size_t first, std::size_t end) {

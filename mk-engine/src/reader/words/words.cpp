@@ -6,6 +6,7 @@
 #include "text/utf8.h"
 #include "tokens/token.h"
 #include "util/names_by_length.h"
+#include "words/kept_readings.h"
 
 namespace mk::ask {
 namespace {
@@ -139,21 +140,10 @@ std::vector<std::string> read_index_words(std::string_view text) {
   return out;
 }
 
-// The model's own texts (meanings, names) are read again for every capability fitted to a question,
-// as tokenize keeps their tokens: the words of each short text are kept, per thread, and copied out.
-constexpr std::size_t kKeptTexts = 4096;
-constexpr std::size_t kLongestKeptText = 256;
-
 }  // namespace
 
 std::vector<std::string> index_words(std::string_view text) {
-  if (text.size() > kLongestKeptText) return read_index_words(text);
-  thread_local WordMap<std::vector<std::string>> kept;
-  if (const auto it = kept.find(text); it != kept.end()) return it->second;
-  std::vector<std::string> words = read_index_words(text);
-  if (kept.size() >= kKeptTexts) kept.clear();
-  kept.emplace(std::string(text), words);
-  return words;
+  return kept_reading<std::vector<std::string>>(text, read_index_words);
 }
 
 }  // namespace mk::ask
