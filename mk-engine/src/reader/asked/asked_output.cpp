@@ -49,9 +49,8 @@ std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<
 // Whether the word is the key, or the key with a unit prefix.
 bool is_quantity_word(std::string_view word, std::string_view key) {
   if (word == key) return true;
-  for (std::string_view prefix : UNIT_PREFIXES)
-    if (word.size() == prefix.size() + key.size() && word.starts_with(prefix) && word.ends_with(key)) return true;
-  return false;
+  if (word.size() <= key.size() || !word.ends_with(key)) return false;
+  return in_word_list(word.substr(0, word.size() - key.size()), UNIT_PREFIXES);
 }
 
 
