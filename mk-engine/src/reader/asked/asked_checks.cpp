@@ -281,7 +281,7 @@ namespace {
 // The folded head words of the asked phrase.
 WordSet asked_head_words(FitState& s) {
   WordSet head;
-  for (const std::string& w : asked_words(s.subject.index.words, asked_clause(s)))
+  for (const std::string& w : asked_clause_phrase(s).head)
     for (const std::string& part : hyphen_parts(w)) head.insert(part);
   return head;
 }
@@ -517,9 +517,9 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
 
 AskedPhrase read_asked_phrase(FitState& s) {
   AskedPhrase asked;
-  NounPhrase np = asked_phrase(s.subject.index.words, asked_clause(s));
-  asked.head = std::move(np.head);
-  asked.complement = std::move(np.complement);
+  const NounPhrase& np = asked_clause_phrase(s);
+  asked.head = np.head;
+  asked.complement = np.complement;
   asked.complement_is_place = in_word_list(np.opener, PLACE_COMPLEMENT_OPENERS);
   if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
   for (const std::string& w : asked.head) add_distinctive_word(asked.words, w);

@@ -275,11 +275,17 @@ const std::vector<Token>& words_that_may_ask(FitState& s) {
 void ask_in(FitState& s, Span span) {
   s.asked.clause = tokens_between(words_that_may_ask(s), span);
   s.asked.span = span;
+  s.asked.phrase.reset();
 }
 
 const std::vector<Token>& asked_clause(FitState& s) {
   if (!s.asked.clause) ask_in(s, where_asked(s.subject.index, s.subject.procedure, words_that_may_ask(s)));
   return *s.asked.clause;
+}
+
+const NounPhrase& asked_clause_phrase(FitState& s) {
+  if (!s.asked.phrase) s.asked.phrase = asked_phrase(s.subject.index.words, asked_clause(s));
+  return *s.asked.phrase;
 }
 
 

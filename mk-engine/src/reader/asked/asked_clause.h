@@ -15,6 +15,7 @@
 #include "pack/model.h"
 #include "tokens/token.h"
 #include "words/model_words.h"
+#include "words/reader_words.h"
 #include "words/words.h"
 
 namespace mk::ask {
@@ -64,6 +65,7 @@ struct AskedState {
   // values are blanked.
   std::optional<std::vector<Token>> clause;
   std::optional<std::vector<Token>> may_ask;  // the words the asked clause is looked for in, read once
+  std::optional<NounPhrase> phrase;           // the clause's asked phrase (asked_phrase), read once
   Span span;                                  // its place in `words`
   // The folded words of the noun phrase the question asks for, read before the numbers are placed
   // (place_numbers): they name the result, not a value they stand near ("the hoop stress in a

@@ -312,7 +312,7 @@ std::vector<std::string> words_where_asked(FitState& s) {
 void place_numbers(FitState& s) {
   // "What life in hours can be expected at 95% reliability?": the words that ask for the result
   // stand before the value but do not describe it.
-  const NounPhrase asked_for = asked_phrase(s.subject.index.words, asked_clause(s));
+  const NounPhrase& asked_for = asked_clause_phrase(s);
   // "Second moment of area about the horizontal centroidal axis of a rectangle 80 mm wide", "cycles to
   // failure at ...": nor do the words of where it is asked
   const std::vector<std::string> asked_place = words_where_asked(s);
