@@ -276,6 +276,7 @@ void ask_in(FitState& s, Span span) {
   s.asked.clause = tokens_between(words_that_may_ask(s), span);
   s.asked.span = span;
   s.asked.phrase.reset();
+  s.asked.place.reset();
 }
 
 const std::vector<Token>& asked_clause(FitState& s) {
@@ -286,6 +287,11 @@ const std::vector<Token>& asked_clause(FitState& s) {
 const NounPhrase& asked_clause_phrase(FitState& s) {
   if (!s.asked.phrase) s.asked.phrase = asked_phrase(s.subject.index.words, asked_clause(s));
   return *s.asked.phrase;
+}
+
+Span asked_clause_place(FitState& s) {
+  if (!s.asked.place) s.asked.place = asked_place_tokens(s.subject.index.words, asked_clause(s));
+  return *s.asked.place;
 }
 
 

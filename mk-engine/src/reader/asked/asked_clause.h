@@ -66,6 +66,7 @@ struct AskedState {
   std::optional<std::vector<Token>> clause;
   std::optional<std::vector<Token>> may_ask;  // the words the asked clause is looked for in, read once
   std::optional<NounPhrase> phrase;           // the clause's asked phrase (asked_phrase), read once
+  std::optional<Span> place;                  // where the clause says the result is (asked_place_tokens), read once
   Span span;                                  // its place in `words`
   // The folded words of the noun phrase the question asks for, read before the numbers are placed
   // (place_numbers): they name the result, not a value they stand near ("the hoop stress in a

@@ -301,7 +301,7 @@ namespace {
 std::vector<std::string> words_where_asked(FitState& s) {
   std::vector<std::string> out;
   const std::vector<Token>& clause = asked_clause(s);
-  for (auto [k, end] = asked_place_tokens(s.subject.index.words, clause);
+  for (auto [k, end] = asked_clause_place(s);
        k < end && clause[k].kind == TokenKind::Word && !in_word_list(bare_lower(clause[k]), PLACE_ENDS); ++k)
     out.push_back(bare_lower(clause[k]));
   return out;
