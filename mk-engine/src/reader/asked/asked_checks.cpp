@@ -229,22 +229,9 @@ const WordSet& asked_result_own_words(FitState& s) {
 namespace {
 
 // The words by which the capability names its results and inputs: the head words of their
-// meanings and the pieces of their symbols. The words of what a quantity is of ("the mounts" of the
-// static deflection of the mounts) name an object, not a quantity.
-const WordSet& capability_quantity_words(FitState& s) {
-  if (s.asked.quantity_words) return *s.asked.quantity_words;
-  WordSet words;
-  const auto add_head = [&](const std::vector<std::string>& head) {
-    for (const std::string& w : head)
-      for (const std::string& part : hyphen_parts(w)) words.insert(part);
-  };
-  for (const OutputTexts& o : s.subject.texts.outputs) add_head(o.head);
-  for (const InputSpec& in : s.subject.procedure.inputs) {
-    add_head(s.subject.texts.of(s.subject.procedure, in).head);
-    add_symbol_pieces(words, in.symbol);
-  }
-  return *(s.asked.quantity_words = std::move(words));
-}
+// meanings and the pieces of their symbols, read once per model. The words of what a quantity is
+// of ("the mounts" of the static deflection of the mounts) name an object, not a quantity.
+const WordSet& capability_quantity_words(const FitState& s) { return s.subject.texts.quantity_words; }
 
 // Whether the word says the least of a size a design requires ("the smallest diameter" of the
 // required diameter): a word of that result.

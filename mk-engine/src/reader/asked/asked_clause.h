@@ -75,9 +75,9 @@ struct AskedState {
   // The outputs asked for when the question asks for several at once (then there is no target).
   std::vector<std::string> outputs;
   std::optional<std::string> leading_output;  // the one of those the answer leads with
-  // The words of the asked result and those of every quantity of the capability, read once the
-  // result is read, for the checks of the asked words (asked_checks.cpp).
-  std::optional<WordSet> own_result_words, quantity_words;
+  // The words of the asked result, read once the result is read, for the checks of the asked
+  // words (asked_checks.cpp).
+  std::optional<WordSet> own_result_words;
   std::optional<WordSet> own_words;  // the capability's own words (asked_checks.cpp)
   // The words of the asked result and the capability's own words as read: the index's, read once
   // per model, or those above when the question adds to them.
