@@ -229,22 +229,9 @@ const WordSet& asked_result_own_words(FitState& s) {
 namespace {
 
 // The words by which the capability names its results and inputs: the head words of their
-// meanings and the pieces of their symbols. The words of what a quantity is of ("the mounts" of the
-// static deflection of the mounts) name an object, not a quantity.
-const WordSet& capability_quantity_words(FitState& s) {
-  if (s.asked.quantity_words) return *s.asked.quantity_words;
-  WordSet words;
-  const auto add_head = [&](const std::vector<std::string>& head) {
-    for (const std::string& w : head)
-      for (const std::string& part : hyphen_parts(w)) words.insert(part);
-  };
-  for (const OutputTexts& o : s.subject.texts.outputs) add_head(o.head);
-  for (const InputSpec& in : s.subject.procedure.inputs) {
-    add_head(s.subject.texts.of(s.subject.procedure, in).head);
-    add_symbol_pieces(words, in.symbol);
-  }
-  return *(s.asked.quantity_words = std::move(words));
-}
+// meanings and the pieces of their symbols, read once per model. The words of what a quantity is
+// of ("the mounts" of the static deflection of the mounts) name an object, not a quantity.
+const WordSet& capability_quantity_words(const FitState& s) { return s.subject.texts.quantity_words; }
 
 // Whether the word says the least of a size a design requires ("the smallest diameter" of the
 // required diameter): a word of that result.
@@ -281,7 +268,7 @@ namespace {
 // The folded head words of the asked phrase.
 WordSet asked_head_words(FitState& s) {
   WordSet head;
-  for (const std::string& w : asked_words(s.subject.index.words, asked_clause(s)))
+  for (const std::string& w : asked_clause_phrase(s).head)
     for (const std::string& part : hyphen_parts(w)) head.insert(part);
   return head;
 }
@@ -517,9 +504,9 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
 
 AskedPhrase read_asked_phrase(FitState& s) {
   AskedPhrase asked;
-  NounPhrase np = asked_phrase(s.subject.index.words, asked_clause(s));
-  asked.head = std::move(np.head);
-  asked.complement = std::move(np.complement);
+  const NounPhrase& np = asked_clause_phrase(s);
+  asked.head = np.head;
+  asked.complement = np.complement;
   asked.complement_is_place = in_word_list(np.opener, PLACE_COMPLEMENT_OPENERS);
   if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
   for (const std::string& w : asked.head) add_distinctive_word(asked.words, w);

@@ -38,10 +38,9 @@ std::vector<Token> tokens_between(const std::vector<Token>& words, Span span) {
 }
 
 // Whether the question says where it asks: after a question verb, or in a short clause of words
-// before its final "?".
-bool has_asked_span(const std::vector<Token>& words) {
-  const auto [verb, end] = find_question_verb(words);
-  return question_verb_at(words, verb) || verb > 0;
+// before its final "?". `asked` is find_question_verb of the words.
+bool has_asked_span(const std::vector<Token>& words, Span asked) {
+  return question_verb_at(words, asked.first) || asked.first > 0;
 }
 
 // Whether the clause opens with words that name a quantity, not with a value and its label
@@ -121,10 +120,10 @@ std::vector<Token> with_part_labels(const FitState& s) {
 
 // "Lowest natural frequency of a spring-mass chain: masses ..., fixed-free?": with no question
 // verb, a final clause that names no result only closes the question; the opening clause, when it
-// names one, says what is asked.
+// names one, says what is asked. `asked` is find_question_verb of the words.
 std::optional<Span> opening_clause_before_bare_end(const QuestionIndex& index, const Procedure& p,
-                                                   const std::vector<Token>& words) {
-  const auto [verb, end] = find_question_verb(words);
+                                                   const std::vector<Token>& words, Span asked) {
+  const auto [verb, end] = asked;
   if (verb == 0 || question_verb_at(words, verb)) return std::nullopt;
   if (!names_no_output(index, p, tokens_between(words, {verb, end}))) return std::nullopt;
   std::size_t stop = 0;
@@ -210,8 +209,9 @@ std::vector<Token> closing_words(const std::vector<Token>& words) { return token
 
 Span where_asked(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& words) {
   const Span whole{0, words.size()};
-  if (auto clause = opening_clause_before_bare_end(index, procedure, words)) return *clause;
-  if (has_asked_span(words)) return whole;
+  const Span asked = find_question_verb(words);
+  if (auto clause = opening_clause_before_bare_end(index, procedure, words, asked)) return *clause;
+  if (has_asked_span(words, asked)) return whole;
   if (auto clause = last_asked_clause(index, procedure, words)) return *clause;
   if (auto clause = clause_after_title(index, procedure, words)) return *clause;
   if (auto clause = last_clause_naming_output(index, procedure, words)) return *clause;
@@ -275,11 +275,23 @@ const std::vector<Token>& words_that_may_ask(FitState& s) {
 void ask_in(FitState& s, Span span) {
   s.asked.clause = tokens_between(words_that_may_ask(s), span);
   s.asked.span = span;
+  s.asked.phrase.reset();
+  s.asked.place.reset();
 }
 
 const std::vector<Token>& asked_clause(FitState& s) {
   if (!s.asked.clause) ask_in(s, where_asked(s.subject.index, s.subject.procedure, words_that_may_ask(s)));
   return *s.asked.clause;
+}
+
+const NounPhrase& asked_clause_phrase(FitState& s) {
+  if (!s.asked.phrase) s.asked.phrase = asked_phrase(s.subject.index.words, asked_clause(s));
+  return *s.asked.phrase;
+}
+
+Span asked_clause_place(FitState& s) {
+  if (!s.asked.place) s.asked.place = asked_place_tokens(s.subject.index.words, asked_clause(s));
+  return *s.asked.place;
 }
 
 

@@ -15,6 +15,7 @@
 #include "pack/model.h"
 #include "tokens/token.h"
 #include "words/model_words.h"
+#include "words/reader_words.h"
 #include "words/words.h"
 
 namespace mk::ask {
@@ -64,6 +65,8 @@ struct AskedState {
   // values are blanked.
   std::optional<std::vector<Token>> clause;
   std::optional<std::vector<Token>> may_ask;  // the words the asked clause is looked for in, read once
+  std::optional<NounPhrase> phrase;           // the clause's asked phrase (asked_phrase), read once
+  std::optional<Span> place;                  // where the clause says the result is (asked_place_tokens), read once
   Span span;                                  // its place in `words`
   // The folded words of the noun phrase the question asks for, read before the numbers are placed
   // (place_numbers): they name the result, not a value they stand near ("the hoop stress in a
@@ -72,9 +75,9 @@ struct AskedState {
   // The outputs asked for when the question asks for several at once (then there is no target).
   std::vector<std::string> outputs;
   std::optional<std::string> leading_output;  // the one of those the answer leads with
-  // The words of the asked result and those of every quantity of the capability, read once the
-  // result is read, for the checks of the asked words (asked_checks.cpp).
-  std::optional<WordSet> own_result_words, quantity_words;
+  // The words of the asked result, read once the result is read, for the checks of the asked
+  // words (asked_checks.cpp).
+  std::optional<WordSet> own_result_words;
   std::optional<WordSet> own_words;  // the capability's own words (asked_checks.cpp)
   // The words of the asked result and the capability's own words as read: the index's, read once
   // per model, or those above when the question adds to them.

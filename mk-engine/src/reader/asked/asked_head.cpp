@@ -112,6 +112,27 @@ std::string other_kind_named(FitState& s, const std::vector<std::string>& head) 
   return {};
 }
 
+// The symbols of the outputs asked, lower case, and their pieces ("n" of n_fatigue), as the
+// capability's texts hold them.
+struct AskedSymbols {
+  std::vector<std::string> whole;
+  std::vector<const WordSet*> pieces;
+  bool contains(std::string_view word) const {
+    return std::ranges::find(whole, word) != whole.end() ||
+           std::ranges::any_of(pieces, [&](const WordSet* set) { return set->contains(word); });
+  }
+};
+
+AskedSymbols asked_symbols_of(const FitState& s) {
+  AskedSymbols symbols;
+  for (const OutputSpec& o : s.subject.procedure.outputs)
+    if (is_asked_output(s, o)) {
+      symbols.whole.push_back(text::to_lower(o.symbol));
+      symbols.pieces.push_back(&s.subject.texts.of(s.subject.procedure, o).symbol_pieces);
+    }
+  return symbols;
+}
+
 }  // namespace
 
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
@@ -132,12 +153,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const WordSet& own = asked_result_own_words(s);
   // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing;
   // nor is a piece of its symbol ("n" of n_fatigue) or a unit the result is asked in ("how many mm").
-  WordSet asked_symbols;
-  for (const OutputSpec& o : p.outputs)
-    if (is_asked_output(s, o)) {
-      asked_symbols.insert(text::to_lower(o.symbol));
-      add_symbol_pieces(asked_symbols, o.symbol);
-    }
+  const AskedSymbols asked_symbols = asked_symbols_of(s);
   // Without a result read, the reading says so (fit_capability.cpp); a word of its asked head is
   // then neither of another result nor of none, and only a bare symbol is said of.
   const bool result_read = s.reading.target || s.asked.outputs.size() >= 2;

@@ -202,7 +202,7 @@ void check_asked_member_place(FitState& s) {
   const std::vector<Token>& t = asked_clause(s);
   // the first words of the place the asked result is said to be at: "the far end" of "... at the
   // far end?", not "both ends" of "... of a strut hinged at both ends"
-  const std::pair<std::size_t, std::size_t> place = asked_place_tokens(words, t);
+  const std::pair<std::size_t, std::size_t> place = asked_clause_place(s);
   const auto no_part_said = [&] {
     if (s.asked.outputs.size() >= 2 && std::ranges::find(s.asked.outputs, *asked) != s.asked.outputs.end() &&
         (each_of_another_part(words.segments, s.subject.procedure, s.asked.outputs) ||

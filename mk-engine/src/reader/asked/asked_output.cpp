@@ -49,9 +49,8 @@ std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<
 // Whether the word is the key, or the key with a unit prefix.
 bool is_quantity_word(std::string_view word, std::string_view key) {
   if (word == key) return true;
-  for (std::string_view prefix : UNIT_PREFIXES)
-    if (word.size() == prefix.size() + key.size() && word.starts_with(prefix) && word.ends_with(key)) return true;
-  return false;
+  if (word.size() <= key.size() || !word.ends_with(key)) return false;
+  return in_word_list(word.substr(0, word.size() - key.size()), UNIT_PREFIXES);
 }
 
 
@@ -378,11 +377,10 @@ std::vector<std::string> words_after_head(const ModelWords& words, const std::ve
   return asked_words_between(tokens, head_end(words, tokens, from, end), end);
 }
 
-// The same, up to the first value, mark or word that goes on to describe the object ("where",
-// "with", ...): the words said of the asked result itself ("does the tight side carry").
-std::vector<std::string> words_said_after_head(const ModelWords& words, const std::vector<Token>& tokens,
-                                               std::size_t from, std::size_t end) {
-  const std::size_t head = head_end(words, tokens, from, end);
+// The same from the end of the head, up to the first value, mark or word that goes on to describe
+// the object ("where", "with", ...): the words said of the asked result itself ("does the tight
+// side carry").
+std::vector<std::string> words_said_after(const std::vector<Token>& tokens, std::size_t head, std::size_t end) {
   return asked_words_between(tokens, head, said_of_result_end(tokens, head, end, PLACE_ENDS));
 }
 }  // namespace
@@ -483,7 +481,8 @@ std::optional<std::vector<std::string>> named_right_after_what(const ModelWords&
 // say where the result is.
 NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens, std::size_t from,
                    std::size_t end, const std::vector<std::string>& terms, OutputWordSets& sets) {
-  NamedOutputs out{{}, terms, asked_place(words, tokens, from, end)};
+  const std::size_t head = head_end(words, tokens, from, end);
+  NamedOutputs out{{}, terms, asked_place_after_head(words, tokens, from, head, end)};
   const std::string* key = key_term(terms);
   if (!key) return out;
   if (auto named = named_right_after_what(words, p, tokens, from, end, sets)) {
@@ -492,7 +491,7 @@ NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std
   }
   out.outputs = best_named_outputs(words, p, terms, *key, sets);
   if (!out.outputs.empty()) {
-    out.outputs = told_by_other_words(words, p, out, *key, words_said_after_head(words, tokens, from, end), sets);
+    out.outputs = told_by_other_words(words, p, out, *key, words_said_after(tokens, head, end), sets);
     return out;
   }
   if (auto primary = by_capability_name(p, sets.name_head(), *key)) {
@@ -501,7 +500,7 @@ NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std
   }
   // The words after the asked head tell apart the results a stand-in names alike ("at what
   // distance from A is the deflection greatest": the position of the largest deflection).
-  const std::vector<std::string> after_head = words_after_head(words, tokens, from, end);
+  const std::vector<std::string> after_head = asked_words_between(tokens, head, end);
   const auto by_results = [&](std::vector<std::string> with, std::size_t at, const std::vector<std::string>* results) {
     if (results)
       for (const std::string& result : *results) {

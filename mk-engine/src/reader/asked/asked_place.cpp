@@ -89,7 +89,12 @@ constexpr std::size_t kWordsToAskedPlace = 4;
 // The place said after the asked noun, if the noun is followed by a place opener, or after the
 // verb it asks with ("how far does it deflect at mid-length").
 Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
-  std::size_t i = head_end(words, tokens, from, end);
+  return asked_place_after_head(words, tokens, from, head_end(words, tokens, from, end), end);
+}
+
+Place asked_place_after_head(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from,
+                             std::size_t head, std::size_t end) {
+  std::size_t i = head;
   // "how much does it deflect": the head read may run past the verb
   for (std::size_t k = from; k < i && k < tokens.size(); ++k)
     if (tokens[k].kind == TokenKind::Word && in_word_list(tokens[k].lower, AUXILIARY_VERBS)) {
@@ -109,11 +114,13 @@ Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std
     read_place(&words, tokens, i + 1, end, place);
   if (!place.in_order.empty()) return place;
   // "the deflection halfway along": the middle said in one word needs no opener
-  for (std::size_t k = from; k < end && k < tokens.size(); ++k)
-    if (std::string w = fold_word(bare_lower(tokens[k])); tokens[k].kind == TokenKind::Word && words.points.middle.contains(w)) {
+  for (std::size_t k = from; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    if (std::string w = fold_word(bare_lower(tokens[k])); words.points.middle.contains(w)) {
       place.add(std::move(w), false);
       break;
     }
+  }
   return place;
 }
 

@@ -60,6 +60,9 @@ std::vector<std::string> closest_named(const ModelWords& words, const Procedure&
 std::size_t head_end(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end);
 // The place said after the asked noun, if the noun is followed by a place opener.
 Place asked_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end);
+// The same, where the head words end at `head` (head_end of the same words).
+Place asked_place_after_head(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from,
+                             std::size_t head, std::size_t end);
 // Outputs named equally, told apart by their symbol written whole, then by where the question
 // says the result is.
 std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p, std::vector<std::string> named,

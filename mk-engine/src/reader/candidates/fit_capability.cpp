@@ -314,7 +314,7 @@ void read_asked_element(FitState& s) {
 // when one is ("phase" of "phase angle", the phase lag), it may name one in words this reader
 // does not read, and the reading says which words it did not read so.
 void say_no_result_read(FitState& s) {
-  const NounPhrase asked = asked_phrase(s.subject.index.words, asked_clause(s));
+  const NounPhrase& asked = asked_clause_phrase(s);
   say_asked_unread(s.reading, s.subject.index.words, asked.head);
   WordSet result_words;
   for (const OutputSpec& o : s.subject.procedure.outputs) {

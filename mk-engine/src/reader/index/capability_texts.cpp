@@ -34,6 +34,20 @@ std::optional<std::size_t> place_of(const Procedure& p, const InputSpec* in) {
   return static_cast<std::size_t>(in - p.inputs.data());
 }
 
+WordSet quantity_words_of(const Procedure& p, const CapabilityTexts& texts) {
+  WordSet words;
+  const auto add_head = [&](const std::vector<std::string>& head) {
+    for (const std::string& w : head)
+      for (const std::string& part : hyphen_parts(w)) words.insert(part);
+  };
+  for (const OutputTexts& o : texts.outputs) add_head(o.head);
+  for (const InputSpec& in : p.inputs) {
+    add_head(texts.of(p, in).head);
+    add_symbol_pieces(words, in.symbol);
+  }
+  return words;
+}
+
 }  // namespace
 
 std::string named_noun(const Procedure& p, const std::vector<Token>& meaning) {
@@ -99,6 +113,7 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
     of.asked_words = texts.result_words;
     of.asked_words.insert(of.asked_own_words.begin(), of.asked_own_words.end());
   }
+  texts.quantity_words = quantity_words_of(p, texts);
   return texts;
 }
 

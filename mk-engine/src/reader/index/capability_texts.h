@@ -72,6 +72,9 @@ struct CapabilityTexts {
   // Each word of an output's meaning written before a number ("rotor 1"), bare and lower case,
   // with the number as written.
   std::vector<std::pair<std::string, std::string>> output_labels;
+  // The words by which it names its results and inputs: the head words of their meanings, cut at
+  // hyphens, and the pieces of its inputs' symbols.
+  WordSet quantity_words = {};
 
   const InputTexts& of(const Procedure& p, const InputSpec& in) const {
     return inputs[static_cast<std::size_t>(&in - p.inputs.data())];

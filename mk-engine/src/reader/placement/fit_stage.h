@@ -65,6 +65,10 @@ inline const WordSet& output_words(const FitState& s, const OutputSpec& out, boo
 
 // The words of the question that say what it asks of this capability.
 const std::vector<Token>& asked_clause(FitState& state);
+// The noun phrase that names what the asked clause asks for (asked_phrase of it).
+const NounPhrase& asked_clause_phrase(FitState& state);
+// Where in the asked clause the place of the asked result is said (asked_place_tokens of it).
+std::pair<std::size_t, std::size_t> asked_clause_place(FitState& state);
 
 // A number that labels a part in the asked clause ("the node from rotor 1") names the result
 // asked, so it is no stated value: taken out before the numbers are placed.

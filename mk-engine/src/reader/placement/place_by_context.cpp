@@ -301,7 +301,7 @@ namespace {
 std::vector<std::string> words_where_asked(FitState& s) {
   std::vector<std::string> out;
   const std::vector<Token>& clause = asked_clause(s);
-  for (auto [k, end] = asked_place_tokens(s.subject.index.words, clause);
+  for (auto [k, end] = asked_clause_place(s);
        k < end && clause[k].kind == TokenKind::Word && !in_word_list(bare_lower(clause[k]), PLACE_ENDS); ++k)
     out.push_back(bare_lower(clause[k]));
   return out;
@@ -312,7 +312,7 @@ std::vector<std::string> words_where_asked(FitState& s) {
 void place_numbers(FitState& s) {
   // "What life in hours can be expected at 95% reliability?": the words that ask for the result
   // stand before the value but do not describe it.
-  const NounPhrase asked_for = asked_phrase(s.subject.index.words, asked_clause(s));
+  const NounPhrase& asked_for = asked_clause_phrase(s);
   // "Second moment of area about the horizontal centroidal axis of a rectangle 80 mm wide", "cycles to
   // failure at ...": nor do the words of where it is asked
   const std::vector<std::string> asked_place = words_where_asked(s);
