@@ -105,7 +105,7 @@ std::string other_kind_named(FitState& s, const std::vector<std::string>& head) 
   const WordSet& own = output_words(s, *out, false);
   const ModelWords& words = s.subject.index.words;
   for (const std::vector<std::string>& name : s.subject.index.kind_names) {
-    if (!own.contains(name.back()) || std::ranges::search(said, name).empty()) continue;
+    if (!own.contains(name.back()) || std::search(said.begin(), said.end(), name.begin(), name.end()) == said.end()) continue;
     if (std::any_of(name.begin(), name.end() - 1, [&](const std::string& w) { return !has_word_form(words, own, w); }))
       return joined(name, " ");
   }
