@@ -621,6 +621,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "the node from the second rotor?",
        "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad","L":"1.2 m"})",
        "UNRECOGNIZED_FORMAT", "the result of 'second rotor'", kRefused},
+      // one buckling load is given, that of the first mode; "second moment" is no mode
+      {"A pin-ended steel column 3 m long, I = 8e6 mm^4, E = 200 GPa. What is the buckling load of the second mode?",
+       "euler_buckling", R"({"E":"200 GPa","I":"8e6 mm^4","L":"3 m","ends":"pinned-pinned"})", "UNRECOGNIZED_FORMAT",
+       "the result of the 'second mode', and this capability gives one value, not one for each mode", kRefused},
       // a ratio is measured against what stands after its stroke
       {"Two rotors, J1 = 3 kg m^2 and J2 = 9 kg m^2, shaft torsional stiffness 40 kN*m/rad: amplitude of rotor 2 "
        "relative to rotor 1?",

@@ -236,6 +236,29 @@ std::string other_label_asked(FitState& s, const OutputSpec& out) {
   return {};
 }
 
+// "the buckling load of the second mode" of a capability that gives one value, not one per mode:
+// the words of a mode after the first and a mode's noun. The words that ask it, or empty.
+std::string later_mode_asked(FitState& s) {
+  const VibrationWords& v = s.subject.index.words.vibration;
+  const Procedure& p = s.subject.procedure;
+  if (std::ranges::any_of(p.outputs, [&](const OutputSpec& o) {
+        return std::ranges::any_of(v.every_mode, [&](const std::string& part) { return o.meaning.find(part) != std::string::npos; });
+      }))
+    return {};
+  const auto later_mode = [&](const std::string& w) {
+    return std::any_of(v.mode_order.begin() + std::min<std::ptrdiff_t>(1, std::ssize(v.mode_order)), v.mode_order.end(),
+                       [&](const WordSet& order) { return order.contains(w); });
+  };
+  const std::vector<Token> clause = asking_words(s);
+  for (std::size_t k = 0; k + 1 < clause.size(); ++k) {
+    std::size_t noun = k + 1;
+    if (clause[noun].kind != TokenKind::Word && noun + 1 < clause.size()) ++noun;  // "second-mode"
+    if (later_mode(bare_lower(clause[k])) && v.mode_nouns.contains(bare_lower(clause[noun])))
+      return clause[k].text + " " + clause[noun].text;
+  }
+  return {};
+}
+
 }  // namespace
 
 
@@ -276,6 +299,11 @@ void check_asked_place(FitState& s) {
   if (const std::string part = other_label_asked(s, *out); !part.empty()) {
     s.reading.problems.push_back("the question asks for the result of '" + part + "', and " + out->symbol + " (" +
                                  out->meaning + ") is of another");
+    return;
+  }
+  if (const std::string mode = later_mode_asked(s); !mode.empty()) {
+    s.reading.problems.push_back("the question asks for the result of the '" + mode +
+                                 "', and this capability gives one value, not one for each mode");
     return;
   }
   if (const auto supposed = input_supposed_otherwise(s)) {

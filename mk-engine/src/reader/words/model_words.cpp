@@ -340,7 +340,8 @@ VibrationWords vibration_words(const json::Value* v) {
           texts(v, k::every_mode),
           texts(v, k::lowest_mode),
           rows_of_words(text_rows(v, k::mode_order)),
-          listed_words(v, k::last_mode)};
+          listed_words(v, k::last_mode),
+          listed_words(v, k::mode_nouns)};
 }
 
 std::vector<std::string> words_of(std::string_view text) {

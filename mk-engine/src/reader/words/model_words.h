@@ -191,6 +191,7 @@ struct VibrationWords {
   // words of the first, of the second, ...; and those of the last ("highest").
   std::vector<WordSet> mode_order;
   WordSet last_mode;
+  WordSet mode_nouns;  // "mode": "the second mode" asks for a mode above the lowest
 };
 
 // An input a question says is zero in words instead of a number ("no external pressure", "open to
