@@ -585,6 +585,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Cantilever 3 m long carrying 6 kN in total, distributed uniformly over its length; E 200 GPa, I 2e7 mm^4. "
        "Tip deflection?",
        "cantilever_udl", R"({"L":"3 m","E":"200 GPa","I":"2e7 mm^4"})", "NEEDS_INPUT", "it needs: w", kRefused},
+      // an axial force at a cantilever's free end is no transverse point load
+      {"A 2 m steel cantilever (E = 200 GPa, I = 5e6 mm^4) carries an axial compressive force of 10 kN at its free "
+       "end. What is the tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","E":"200 GPa","I":"5e6 mm^4"})", "NEEDS_INPUT",
+       "'axial compressive force of 10 kN': 'axial' is no word of the point load P", kRefused},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",
