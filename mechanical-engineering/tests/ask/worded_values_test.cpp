@@ -590,6 +590,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "end. What is the tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","E":"200 GPa","I":"5e6 mm^4"})", "NEEDS_INPUT",
        "'axial compressive force of 10 kN': 'axial' is no word of the point load P", kRefused},
+      // the normal stress on the planes of the largest shear is neither principal stress
+      {"A steel element has a plane stress state with sigma_x = 80 MPa, sigma_y = -40 MPa and tau_xy = 30 MPa. What "
+       "is the normal stress on the planes of maximum in-plane shear?",
+       "principal_stresses_2d", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"30 MPa"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result where tau_max_inplane_MPa (maximum in-plane shear stress", kRefused},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

@@ -259,6 +259,29 @@ std::string later_mode_asked(FitState& s) {
   return {};
 }
 
+// "the normal stress on the planes of maximum in-plane shear": a place named by another result of the
+// asked one's noun, by every word of its name but the noun ("maximum in-plane shear" of the "maximum
+// in-plane shear stress"), which the asked result's own name does not hold. That result, or none.
+const OutputSpec* result_whose_place_is_asked(const FitState& s, const OutputSpec& out, const std::vector<std::string>& place) {
+  const auto name_words = [](const OutputSpec& o) {
+    std::vector<std::string> words = index_words(o.meaning.substr(0, o.meaning.find_first_of("(,")));
+    std::erase_if(words, [](const std::string& w) { return w.find('-') != std::string::npos; });  // its pieces stay
+    return words;
+  };
+  const std::vector<std::string> own = name_words(out);
+  const auto holds = [](const std::vector<std::string>& words, const std::string& w) { return std::ranges::find(words, w) != words.end(); };
+  for (const OutputSpec& other : s.subject.procedure.outputs) {
+    if (&other == &out) continue;
+    std::vector<std::string> name = name_words(other);
+    if (name.size() < 3 || own.empty() || name.back() != own.back()) continue;
+    name.pop_back();
+    if (std::ranges::all_of(name, [&](const std::string& w) { return holds(place, w); }) &&
+        !std::ranges::all_of(name, [&](const std::string& w) { return holds(own, w); }))
+      return &other;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 
@@ -340,6 +363,11 @@ void check_asked_place(FitState& s) {
                                    out->symbol + " is at " + at->symbol + ", which the question gives no value");
       return;
     }
+  }
+  if (const OutputSpec* other = result_whose_place_is_asked(s, *out, place)) {
+    s.reading.problems.push_back("the question asks for the result where " + other->symbol + " (" + other->meaning +
+                                 ") acts, and " + out->symbol + " (" + out->meaning + ") is not given there");
+    return;
   }
   // "the stress on the least compressed face" of the maximum compressive stress
   const auto opposite_extreme = [&](const std::vector<std::string>& said, const std::vector<std::string>& own) {
