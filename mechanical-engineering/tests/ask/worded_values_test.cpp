@@ -595,6 +595,22 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "is the normal stress on the planes of maximum in-plane shear?",
        "principal_stresses_2d", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"30 MPa"})", "UNRECOGNIZED_FORMAT",
        "the question asks for the result where tau_max_inplane_MPa (maximum in-plane shear stress", kRefused},
+      // the line a section's result is asked about is its own, by the words the model has for it
+      {"A rectangular section 50 mm wide by 100 mm deep. Section modulus about the weak axis?",
+       "rectangular_section_properties", R"({"b":"50 mm","h":"100 mm"})", "UNRECOGNIZED_FORMAT",
+       "about 'the weak axis', and 'weak' is no word of Zx", kRefused},
+      {"A rectangular section 50 mm wide by 100 mm deep. Section modulus about the vertical axis?",
+       "rectangular_section_properties", R"({"b":"50 mm","h":"100 mm"})", "UNRECOGNIZED_FORMAT",
+       "about 'the vertical axis', and 'vertical' is no word of Zx", kRefused},
+      {"A rectangular section 50 mm wide by 100 mm deep. Second moment of area about its base?",
+       "rectangular_section_properties", R"({"b":"50 mm","h":"100 mm"})", "UNRECOGNIZED_FORMAT",
+       "about 'its base', and 'base' is no word of Ix", kRefused},
+      {"Rectangular section 60 mm wide and 120 mm deep: elastic section modulus about the centroidal x axis?",
+       "rectangular_section_properties", R"({"b":"60 mm","h":"120 mm"})", "SOLVED", "Zx", 0.000144},
+      {"I-beam: flange width 150 mm, overall depth 300 mm, flange thickness 12 mm, web thickness 8 mm. Second moment "
+       "about the x axis?",
+       "i_section_properties", R"({"b":"150 mm","h":"300 mm","tf":"12 mm","tw":"8 mm"})", "SOLVED", "Ix",
+       8.8709184e-05},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

@@ -241,8 +241,12 @@ std::string other_label_asked(FitState& s, const OutputSpec& out) {
 std::string later_mode_asked(FitState& s) {
   const VibrationWords& v = s.subject.index.words.vibration;
   const Procedure& p = s.subject.procedure;
+  // a capability that gives every mode, or takes the mode asked as an input, gives the later ones
   if (std::ranges::any_of(p.outputs, [&](const OutputSpec& o) {
         return std::ranges::any_of(v.every_mode, [&](const std::string& part) { return o.meaning.find(part) != std::string::npos; });
+      }) ||
+      std::ranges::any_of(p.inputs, [&](const InputSpec& in) {
+        return std::ranges::any_of(index_words(in.meaning), [&](const std::string& w) { return v.mode_nouns.contains(w); });
       }))
     return {};
   const auto later_mode = [&](const std::string& w) {
@@ -280,6 +284,59 @@ const OutputSpec* result_whose_place_is_asked(const FitState& s, const OutputSpe
       return &other;
   }
   return nullptr;
+}
+
+bool meaning_holds_word(const std::string& text, const std::string& word) {
+  const std::vector<std::string> words = index_words(text);
+  return std::ranges::find(words, word) != words.end();
+}
+
+// Whether the result's name says the line it is taken about ("about x", "about a diameter").
+bool named_about_a_line(const PlaneWords& plane, const OutputSpec& out) {
+  return std::ranges::any_of(tokenize(out.meaning), [&](const Token& t) { return plane.about.contains(t.lower); });
+}
+
+// "the section modulus about the vertical axis" of Zx (about x), of a capability whose results are
+// each about their own line: the words of the line asked, up to its noun ("axis"), when one of them
+// names the other line than the asked result's name ("vertical" of a result about x) or is no word
+// of the capability ("about the weak axis", "about its base"). Those words and that word, or none.
+std::optional<std::pair<std::string, std::string>> line_of_another(FitState& s, const OutputSpec& out) {
+  const PointWords& pw = s.subject.index.words.points;
+  const PlaneWords& plane = s.subject.index.words.plane;
+  const Procedure& p = s.subject.procedure;
+  if (!named_about_a_line(plane, out) ||
+      std::ranges::none_of(p.outputs, [&](const OutputSpec& o) { return &o != &out && named_about_a_line(plane, o); }))
+    return std::nullopt;
+  const std::vector<std::string> own = index_words(out.meaning);
+  const auto own_line = [&](const WordSet& line) {
+    return std::ranges::any_of(own, [&](const std::string& w) { return line.contains(w); });
+  };
+  const auto names_another_line = [&](const std::string& w) {
+    return std::ranges::any_of(pw.axis_lines, [&](const WordSet& line) { return line.contains(w) && !own_line(line); }) &&
+           std::ranges::any_of(pw.axis_lines, [&](const WordSet& line) { return own_line(line); });
+  };
+  const std::vector<Token> clause = asking_words(s);
+  const auto about = std::ranges::find_if(clause, [&](const Token& t) { return plane.about.contains(t.lower); });
+  std::string line, foreign;
+  for (auto t = about == clause.end() ? about : about + 1; t != clause.end() && t->kind == TokenKind::Word; ++t) {
+    const std::string w = fold_word(bare_lower(*t));
+    if (in_word_list(w, PLACE_ENDS) || in_word_list(w, COMPLEMENT_OPENERS)) break;
+    line += (line.empty() ? "" : " ") + t->text;
+    if (pw.generic.contains(w)) {  // the line's noun ends its words, or the result's own line after it ("major axis x")
+      const auto next = t + 1;
+      if (next != clause.end() && std::ranges::find(own, fold_word(bare_lower(*next))) != own.end() &&
+          std::ranges::any_of(pw.axis_lines, [&](const WordSet& l) { return l.contains(fold_word(bare_lower(*next))); }))
+        return std::nullopt;
+      break;
+    }
+    if (!foreign.empty() || is_stop_word(w) || std::ranges::find(own, w) != own.end()) continue;
+    const bool a_line = std::ranges::any_of(pw.axis_lines, [&](const WordSet& l) { return l.contains(w); });
+    const bool of_the_capability = s.subject.texts.own_and_largest_words.contains(w) ||
+                                   std::ranges::any_of(p.outputs, [&](const OutputSpec& o) { return meaning_holds_word(o.meaning, w); });
+    if (a_line ? names_another_line(w) : !of_the_capability) foreign = t->text;
+  }
+  if (foreign.empty()) return std::nullopt;
+  return std::pair{line, foreign};
 }
 
 }  // namespace
@@ -343,6 +400,11 @@ void check_asked_place(FitState& s) {
   if (const std::string condition = other_condition_asked(s, *out); !condition.empty()) {
     s.reading.problems.push_back("the question asks for the result " + condition + " and " + out->symbol + " is the " +
                                  out->meaning);
+    return;
+  }
+  if (const auto line = line_of_another(s, *out)) {
+    s.reading.problems.push_back("the question asks for the result about '" + line->first + "', and '" + line->second +
+                                 "' is no word of " + out->symbol + " (" + out->meaning + ")");
     return;
   }
   std::vector<std::string> place = asked_place_words(s.subject.index.words, asked_clause(s));

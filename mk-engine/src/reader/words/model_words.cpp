@@ -221,6 +221,7 @@ PointWords point_words(const json::Value* p) {
   for (const std::string& name : texts(p, k::labels)) out.labels.push_back(bits_of(bits, {name}));
   out.generic = listed_words(p, k::generic);
   out.heads = listed_words(p, k::heads);
+  for (const std::vector<std::string>& line : text_rows(p, k::axis_lines)) out.axis_lines.push_back(word_set(line));
   out.beside = listed_words(p, k::beside);
   const json::Value* lone = under(p, k::lone_support::group);
   out.lone_support = bits_of(bits, {text_at(lone, k::lone_support::side_name)});

@@ -90,6 +90,7 @@ struct PointWords {
   std::vector<unsigned> labels;  // the sides the labels A, B, ... name, in letter order
   WordSet generic;             // name a point without saying which ("end", "support")
   WordSet heads;               // end the name of a point ("end", "tip")
+  std::vector<WordSet> axis_lines;  // the lines a section's results are about, each by its words ("x", "horizontal")
   WordSet beside;              // place a value beside a point ("left" of "to the left of B", "short of")
   unsigned lone_support = 0;   // the side that is the one support of a member that has one
   std::string support;         // the generic word that names that support ("the support")
