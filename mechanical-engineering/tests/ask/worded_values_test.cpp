@@ -611,6 +611,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "about the x axis?",
        "i_section_properties", R"({"b":"150 mm","h":"300 mm","tf":"12 mm","tw":"8 mm"})", "SOLVED", "Ix",
        8.8709184e-05},
+      // a hub is a part of its own: its size is no shaft's diameter
+      {"A pulley with an 80 mm hub is keyed to a 0.5 m long shaft transmitting 1.5 kN*m, G = 80 GPa. What is the "
+       "maximum shear stress in the shaft?",
+       "solid_shaft_torsion", R"({"T":"1.5 kN*m","L":"0.5 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "'hub' is no word of the diameter d", kRefused},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

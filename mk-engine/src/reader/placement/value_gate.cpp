@@ -125,11 +125,21 @@ bool is_plain_count(const FitState& s, const InputSpec& in) {
   return is_number_input(in) && !measured_dimension(s.subject.model, in.kind) && !stated_unit(in);
 }
 
+// "an 80 mm hub" of a shaft's diameter: a part another fits into is a part of its own, unless the
+// capability is of a fit, whose reader of fitted parts judges it.
+bool receiving_part_of_no_fit(const FitState& s, const std::string& word) {
+  const FitWords& fits = s.subject.index.words.fits;
+  return fits.outside.contains(word) && std::ranges::none_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+           return input_words(s, in).contains(fits.interface);
+         });
+}
+
 bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in) {
   const ModelWords& words = s.subject.index.words;
   if (s.subject.texts.name_word_set.contains(word) || s.subject.texts.part_nouns.contains(word) ||
       s.asked.noun_words.contains(word))
     return true;
+  if (receiving_part_of_no_fit(s, word)) return false;
   if (words.neutral.contains(word) || words.verbs.contains(word) || is_times_sign(word) ||
       num::starts_with_number_word(word) || is_thread_name(words, word))
     return true;
