@@ -616,6 +616,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "maximum shear stress in the shaft?",
        "solid_shaft_torsion", R"({"T":"1.5 kN*m","L":"0.5 m","G":"80 GPa"})", "NEEDS_INPUT",
        "'hub' is no word of the diameter d", kRefused},
+      // two values with their units go to the two nouns before them, in the order the nouns are named
+      {"Mean and alternating stress components are 60 MPa and 150 MPa, in that order. Endurance limit 280 MPa, "
+       "yield strength 500 MPa. Soderberg factor of safety?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"150 MPa","sm":"60 MPa","Se":"280 MPa","Sy":"500 MPa"})", "SOLVED",
+       "n_fatigue", 1.52505446623},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

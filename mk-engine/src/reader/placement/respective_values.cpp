@@ -47,7 +47,8 @@ void pair_respectively(FitState& s) {
       const auto ax = s.placement.value_at.find(x.symbol), ay = s.placement.value_at.find(y.symbol);
       if (&x == &y || ax == s.placement.value_at.end() || ay == s.placement.value_at.end()) continue;
       const std::size_t a = ax->second, b = ay->second;
-      if (!(a >= 4 && b == a + 2 && t[a + 1].lower == "and")) continue;
+      const std::size_t joint = a + 1 + unit_or_percent_tokens_after(t, a);  // "60 MPa and 150 MPa"
+      if (!(a >= 4 && b == joint + 1 && t[joint].lower == "and")) continue;
       // the two nouns, joined by "and", within a few words before the first value
       for (std::size_t k = a; k-- > 0 && k + kRespectiveWords >= a;) {
         if (t[k].lower != "and" || k == 0 || k + 1 >= a) continue;
