@@ -621,6 +621,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "yield strength 500 MPa. Soderberg factor of safety?",
        "soderberg_fatigue_safety_factor", R"({"sa":"150 MPa","sm":"60 MPa","Se":"280 MPa","Sy":"500 MPa"})", "SOLVED",
        "n_fatigue", 1.52505446623},
+      // a twist per metre is a rate, not the whole twist
+      {"Angle of twist per metre of a 40 mm solid shaft carrying 600 N m, G 80 GPa, shaft 2.5 m long?",
+       "solid_shaft_torsion", R"({"T":"600 N*m","d":"40 mm","L":"2.5 m","G":"80 GPa"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result 'twist per metre', and twist_rad (angle of twist) is not given per anything",
+       kRefused},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

@@ -16,6 +16,7 @@
 #include "placement/segments.h"
 #include "text/utf8.h"
 #include "units/unit.h"
+#include "units/unit_names.h"
 #include "util/find.h"
 #include "util/join.h"
 #include "words/reader_words.h"
@@ -236,6 +237,24 @@ std::string other_label_asked(FitState& s, const OutputSpec& out) {
   return {};
 }
 
+// "the angle of twist per metre" of the whole twist: a result asked per a unit ("per" right after a
+// word of its name; "per bolt" shares a whole among parts), where its name says none. The words that
+// ask it so, or empty.
+std::string rate_asked(FitState& s, const OutputSpec& out) {
+  if (out.meaning.find('/') != std::string::npos) return {};
+  const std::vector<std::string> own = index_words(out.meaning);
+  const std::vector<Token> clause = asking_words(s);
+  const auto a_unit = [](const Token& t) {
+    return t.lower == UNIT_WORD || unit_symbol_named(t.lower) || parse_unit(t.text).ok();
+  };
+  for (std::size_t k = 1; k + 1 < clause.size(); ++k)
+    if (clause[k].lower == PER_WORD && clause[k + 1].kind == TokenKind::Word && a_unit(clause[k + 1]) &&
+        std::ranges::find(own, fold_word(bare_lower(clause[k - 1]))) != own.end() &&
+        std::ranges::find(own, PER_WORD) == own.end())
+      return clause[k - 1].text + " " + clause[k].text + " " + clause[k + 1].text;
+  return {};
+}
+
 // "the buckling load of the second mode" of a capability that gives one value, not one per mode:
 // the words of a mode after the first and a mode's noun. The words that ask it, or empty.
 std::string later_mode_asked(FitState& s) {
@@ -379,6 +398,11 @@ void check_asked_place(FitState& s) {
   if (const std::string part = other_label_asked(s, *out); !part.empty()) {
     s.reading.problems.push_back("the question asks for the result of '" + part + "', and " + out->symbol + " (" +
                                  out->meaning + ") is of another");
+    return;
+  }
+  if (const std::string rate = rate_asked(s, *out); !rate.empty()) {
+    s.reading.problems.push_back("the question asks for the result '" + rate + "', and " + out->symbol + " (" +
+                                 out->meaning + ") is not given per anything");
     return;
   }
   if (const std::string mode = later_mode_asked(s); !mode.empty()) {

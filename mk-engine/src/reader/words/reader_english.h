@@ -157,6 +157,10 @@ inline constexpr std::array<std::string_view, 110> STOP_WORDS = {
 // Words by which a meaning says what a quantity is not: "(Ix + Iy; not the torsion constant)".
 inline constexpr std::array<std::string_view, 2> DENIAL_WORDS = {"not", "nor"};
 
+// Asks a result per something ("twist per metre", "per unit length").
+inline constexpr std::string_view PER_WORD = "per";
+inline constexpr std::string_view UNIT_WORD = "unit";
+
 // Words that change what a question means (negations, exceptions: "without", "neglecting"): a
 // question that holds one is not answered as if it did not.
 inline constexpr std::array<std::string_view, 27> MEANING_CHANGING_WORDS = {
