@@ -626,6 +626,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "solid_shaft_torsion", R"({"T":"600 N*m","d":"40 mm","L":"2.5 m","G":"80 GPa"})", "UNRECOGNIZED_FORMAT",
        "the question asks for the result 'twist per metre', and twist_rad (angle of twist) is not given per anything",
        kRefused},
+      // a beam's overall length is the whole member's, not the span between its supports
+      {"Simply supported beam with an overall length of 6.4 m carries 10 kN/m; E = 200 GPa, I = 6e-5 m^4. Maximum "
+       "bending moment?",
+       "simply_supported_beam_udl", R"({"w":"10 kN/m","E":"200 GPa","I":"6e-5 m^4"})", "NEEDS_INPUT",
+       "'overall' is no word of the span L", kRefused},
+      {"A cantilever with an overall length of 2 m carries 5 kN at its free end; E = 200 GPa, I = 8e6 mm^4. Tip "
+       "deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e6 mm^4"})", "SOLVED",
+       "tip_deflection_mm", 8.33333333333},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

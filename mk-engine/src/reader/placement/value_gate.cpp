@@ -228,10 +228,27 @@ bool names_an_extreme_result(const FitState& s, const std::string& word) {
   });
 }
 
+// "an overall length of 6.4 m" of a beam's span: a whole said of a length is the whole member's,
+// which is the input only where the word it qualifies is of the input's own meaning ("the total
+// span", "the overall length" of a length).
+bool whole_of_another_length(const FitState& s, const WordPiece& piece, const InputSpec& in) {
+  if (!is_one_of(s.subject.index.value_terms.shared.whole, piece.word)) return false;
+  const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+  if (!dim || *dim != kLengthDimension) return false;
+  const std::size_t next = piece.token + 1;
+  const auto& tokens = s.subject.tokens;
+  if (next >= tokens.size() || tokens[next].kind != TokenKind::Word) return true;
+  const std::string noun = fold_word(bare_lower(tokens[next]));
+  const PointWords& points = s.subject.index.words.points;
+  const bool a_length = s.subject.index.words.sizing.contains(noun) || points.span_nouns.contains(noun);
+  return a_length && !is_one_of(index_words(in.meaning), noun);
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
-  if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own))
+  if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own) ||
+      whole_of_another_length(s, piece, in))
     return false;
   if (!has_word_form(s.subject.index.words, own, word) && names_an_extreme_result(s, word)) return false;
   if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
