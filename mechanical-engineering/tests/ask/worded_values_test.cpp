@@ -635,6 +635,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e6 mm^4"})", "SOLVED",
        "tip_deflection_mm", 8.33333333333},
+      // the hub's bore is no bore of a hollow shaft
+      {"Shaft diameter before assembly 100.08 mm, hub bore 100.00 mm, hub outside diameter 200 mm, E = 210 GPa. "
+       "Interface pressure of the shrink fit?",
+       "shrink_fit_pressure", R"({"ro":"100 mm","E":"210 GPa"})", "NEEDS_INPUT", "no value is read for delta, R", kRefused},
+      // an air receiver is a pressure vessel
+      {"Cylindrical air receiver with an inner radius of 750 mm and 12 mm plate, internal gauge pressure 1.6 MPa. "
+       "What is the longitudinal stress in the shell?",
+       "thin_walled_pressure_vessel", R"({"p":"1.6 MPa","r":"750 mm","t":"12 mm","shape":"cylinder"})", "SOLVED",
+       "longitudinal_MPa", 50.0},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

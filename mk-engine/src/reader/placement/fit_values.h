@@ -45,6 +45,8 @@ bool refuse_another_load(FitState& s, const InputSpec& in, std::size_t value);
 
 // The quantities an input of the procedure being read is, by its meaning or its kind.
 const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec& in);
+// The parts of the capability the input's meaning says it is of ("the hub" of the hub's outer radius).
+const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in);
 
 // The value `x` (in the unit `unit_text`) an input takes through a scale relation, and the note that
 // says so: "F0 = 600 N / 2 = 300 N: the question gives '600 N peak-to-peak'".

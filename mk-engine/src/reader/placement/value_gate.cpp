@@ -129,13 +129,24 @@ bool is_plain_count(const FitState& s, const InputSpec& in) {
 // capability is of a fit, whose reader of fitted parts judges it.
 bool receiving_part_of_no_fit(const FitState& s, const std::string& word) {
   const FitWords& fits = s.subject.index.words.fits;
-  return fits.outside.contains(word) && std::ranges::none_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
-           return input_words(s, in).contains(fits.interface);
-         });
+  return fits.outside.contains(word) &&
+         std::ranges::none_of(s.subject.procedure.inputs,
+                              [&](const InputSpec& in) { return input_words(s, in).contains(fits.interface); });
+}
+
+// "hub bore 100 mm" of the bore of a hollow shaft: a fitted part of the capability the input is not of.
+bool another_part_of_the_capability(const FitState& s, const std::string& word, const InputSpec* in) {
+  const FitWords& fits = s.subject.index.words.fits;
+  if (!in || !(fits.inside.contains(word) || fits.outside.contains(word)) ||
+      !s.subject.texts.part_nouns.contains(word) || input_words(s, *in).contains(word))
+    return false;
+  const std::vector<std::string>& own = parts_of(s, *in);
+  return !own.empty() && !has_folded(own, word);
 }
 
 bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in) {
   const ModelWords& words = s.subject.index.words;
+  if (another_part_of_the_capability(s, word, in)) return false;
   if (s.subject.texts.name_word_set.contains(word) || s.subject.texts.part_nouns.contains(word) ||
       s.asked.noun_words.contains(word))
     return true;
