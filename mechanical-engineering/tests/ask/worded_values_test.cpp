@@ -644,6 +644,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "What is the longitudinal stress in the shell?",
        "thin_walled_pressure_vessel", R"({"p":"1.6 MPa","r":"750 mm","t":"12 mm","shape":"cylinder"})", "SOLVED",
        "longitudinal_MPa", 50.0},
+      // a vessel's end flange is no part of its shell
+      {"A cylindrical vessel shell has a 10 mm wall and an end flange of 600 mm outer radius; internal pressure 2 MPa. "
+       "Hoop stress in the shell?",
+       "null", "{}", "OUT_OF_SCOPE", "'flange' is no word of the inner r", kRefused},
+      // an ultimate shear stress is a strength, which no torque gives
+      {"A 50 mm solid shaft 1 m long carries a torque of 1.5 kN*m, G = 80 GPa. What is the ultimate shear stress?",
+       "solid_shaft_torsion", R"({"T":"1.5 kN*m","d":"50 mm","L":"1 m","G":"80 GPa"})", "UNRECOGNIZED_FORMAT",
+       "the question asks about 'ultimate'", kRefused},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",
