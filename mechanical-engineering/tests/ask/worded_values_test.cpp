@@ -652,6 +652,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A 50 mm solid shaft 1 m long carries a torque of 1.5 kN*m, G = 80 GPa. What is the ultimate shear stress?",
        "solid_shaft_torsion", R"({"T":"1.5 kN*m","d":"50 mm","L":"1 m","G":"80 GPa"})", "UNRECOGNIZED_FORMAT",
        "the question asks about 'ultimate'", kRefused},
+      // a joist and a girder are beams
+      {"A simply supported joist 4 m long carries 5 kN/m; E = 11 GPa, I = 2e8 mm^4. Midspan deflection?",
+       "simply_supported_beam_udl", R"({"L":"4 m","w":"5 kN/m","E":"11 GPa","I":"2e8 mm^4"})", "SOLVED",
+       "max_deflection_mm", 7.57575757576},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",
