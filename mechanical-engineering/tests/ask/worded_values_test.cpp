@@ -656,6 +656,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A simply supported joist 4 m long carries 5 kN/m; E = 11 GPa, I = 2e8 mm^4. Midspan deflection?",
        "simply_supported_beam_udl", R"({"L":"4 m","w":"5 kN/m","E":"11 GPa","I":"2e8 mm^4"})", "SOLVED",
        "max_deflection_mm", 7.57575757576},
+      // "each cycle" counts cycles, not parts the value is shared among
+      {"A spring clip sees a maximum stress of 260 MPa and a minimum stress of 40 MPa each cycle. Corrected "
+       "endurance limit 200 MPa, ultimate strength 550 MPa. Goodman safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"110 MPa","sm":"150 MPa","Se":"200 MPa","Sut":"550 MPa"})",
+       "SOLVED", "n_fatigue", 1.21546961326},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

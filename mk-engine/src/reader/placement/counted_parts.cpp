@@ -287,6 +287,20 @@ void place_counted_lists(FitState& s) {
       if ((parts.count != 0) == counted && !s.placement.used[r]) place_repeated(s, r, parts);
 }
 
+namespace {
+
+// "40 MPa each cycle", "every cycle": the value is counted over the cycles of a load, not parts.
+bool counts_cycles(const FitState& s, std::size_t value, const CountedParts& parts) {
+  const std::vector<std::string>& cycling = s.subject.index.value_terms.extremes.cycling;
+  if (has_folded(cycling, parts.noun)) return true;
+  const auto& t = s.subject.tokens;
+  const std::size_t each = value + unit_tokens_after(t, value) + 1;
+  return parts.noun.empty() && each + 1 < t.size() && t[each].lower == parts.written &&
+         t[each + 1].kind == TokenKind::Word && has_folded(cycling, fold_word(bare_lower(t[each + 1])));
+}
+
+}  // namespace
+
 void combine_counted_values(FitState& s) {
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed_at(in.symbol);
@@ -302,6 +316,8 @@ void combine_counted_values(FitState& s) {
     if (!parts) continue;
     // Asked for each part ("torque for each bolt"), the part's value is the input's.
     if (!parts->noun.empty() && asks_for_each_part(s, parts->noun, r)) continue;
+    // "a minimum stress of 40 MPa each cycle": a cycle is no part the value is shared among
+    if (counts_cycles(s, r, *parts)) continue;
     // "Four bolts each preloaded to 15 kN ... tightening torque?": the capability is of one such part
     // (a bolt's torque), so the load on the part is the input's, and the answer is each part's.
     if (!parts->noun.empty() && parts->count >= 2 && s.subject.texts.name_word_set.contains(parts->noun) &&
