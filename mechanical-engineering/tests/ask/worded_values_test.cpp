@@ -661,6 +661,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "endurance limit 200 MPa, ultimate strength 550 MPa. Goodman safety factor?",
        "goodman_fatigue_safety_factor", R"({"sa":"110 MPa","sm":"150 MPa","Se":"200 MPa","Sut":"550 MPa"})",
        "SOLVED", "n_fatigue", 1.21546961326},
+      // a speed after a comma is a value of the capability's own speed, no condition of the value before
+      {"Solid steel disc, radius 250 mm, rho = 7850 kg/m^3, nu = 0.3, currently at 4000 rpm. What would the maximum "
+       "hoop stress be if the speed were doubled?",
+       "rotating_disk_stresses", R"({"rho":"7850 kg/m^3","nu":0.3,"ro":"250 mm"})", "NEEDS_INPUT",
+       "'currently' is no word of the angular speed omega", kRefused},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

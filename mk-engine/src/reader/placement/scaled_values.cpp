@@ -222,6 +222,16 @@ std::optional<Condition> condition_after(const std::vector<Token>& t, std::size_
   return closed ? std::optional(Condition{c, end}) : std::nullopt;
 }
 
+// "nu = 0.3, currently at 4000 rpm": a value of a quantity an input of the capability takes is that
+// input's, not a condition of the value before it.
+bool of_an_input_quantity(const FitState& s, std::size_t value) {
+  const std::optional<UnitReading> unit = read_unit_after(s.subject.tokens, value);
+  return unit && std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+           const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+           return dim && *dim == unit->unit.dim;
+         });
+}
+
 // The input placed from a value said at a condition no input takes is taken off: the capability
 // does not read the condition, and the value at it may not be the one it means.
 void refuse_values_at_conditions(FitState& s) {
@@ -231,7 +241,9 @@ void refuse_values_at_conditions(FitState& s) {
   each_number_placed(s, [&](const InputSpec& in, std::size_t value) {
     const std::optional<Condition> before = condition_before(t, value);
     const std::optional<Condition> condition = before ? before : condition_after(t, value);
-    if (!condition || std::ranges::find(placed_tokens, condition->value) != placed_tokens.end()) return;
+    if (!condition || std::ranges::find(placed_tokens, condition->value) != placed_tokens.end() ||
+        of_an_input_quantity(s, condition->value))
+      return;
     // "100 N at 0 degrees": a condition read into a list is read
     if (!before && condition->value < s.placement.used.size() && s.placement.used[condition->value]) return;
     const std::size_t from = before ? phrase_start(t, condition->value - 1) : phrase_start(t, value);
