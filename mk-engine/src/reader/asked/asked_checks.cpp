@@ -405,7 +405,7 @@ void check_asked_part(FitState& s, float rarity) {
   if (!doc) return;
   const WordSet& own = capability_own_words(s);
   // Inside the words that ask, a word in capitals is checked as any asked word is (check_asked_span).
-  const auto [verb, end] = find_question_verb(asked_clause(s));
+  const auto [verb, end] = asked_clause_verb(s);
   const std::size_t asked_from = s.asked.span.first + verb, asked_to = s.asked.span.first + end;
   for (std::size_t i = 0; i < s.asked.words.size(); ++i) {
     const Token& t = s.asked.words[i];

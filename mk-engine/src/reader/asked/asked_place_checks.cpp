@@ -108,11 +108,14 @@ bool at_an_input(const Procedure& p, const OutputTexts& texts) {
 
 // The words that ask, from the question verb to the end of its sentence: the asked clause may hold
 // the question's data too ("Part 1 (from A) is 300 mm long ... What is the stress in part 2?").
-std::vector<Token> asking_words(FitState& s) {
+// Read once per fit: every check of the asked place reads them.
+const std::vector<Token>& asking_words(FitState& s) {
+  if (s.asked.asking) return *s.asked.asking;
   const std::vector<Token>& clause = asked_clause(s);
-  const auto [from, end] = asked_span(clause);
+  const auto [verb, end] = asked_clause_verb(s);
+  const std::size_t from = question_verb_at(clause, verb) ? verb + 1 : verb;  // asked_span of the clause
   const auto at = [&](std::size_t i) { return clause.begin() + static_cast<std::ptrdiff_t>(std::min(i, clause.size())); };
-  return {at(from), at(std::max(from, end))};
+  return s.asked.asking.emplace(at(from), at(std::max(from, end)));
 }
 
 // The forms of the word right after a condition opener ("raise" of "when lifting the load"); none
@@ -141,7 +144,7 @@ std::string other_condition_asked(FitState& s, const OutputSpec& out) {
   const std::vector<std::string> own = condition_forms(words, tokenize(out.meaning));
   if (own.empty()) return {};
   const Procedure& p = s.subject.procedure;
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   if (const std::vector<std::string> asked = condition_forms(words, clause);
       !asked.empty() && std::ranges::none_of(asked, [&](const std::string& f) { return std::ranges::find(own, f) != own.end(); }))
     for (std::size_t i = 0; i + 1 < clause.size(); ++i)
@@ -168,7 +171,7 @@ std::string reference_asked(FitState& s, const OutputSpec& out) {
   // "amplitude of rotor 2 / rotor 1": a ratio is measured against the words after its stroke
   WordSet divisor;
   for (auto t = std::ranges::find(own, "/", &Token::text); t != own.end(); ++t) divisor.insert(fold_word(t->lower));
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   for (std::size_t i = 0; i < clause.size(); ++i)
     if (clause[i].kind == TokenKind::Word && in_word_list(clause[i].lower, REFERENCE_WORDS)) {
       std::vector<std::string> said;
@@ -190,7 +193,7 @@ constexpr std::size_t kWordsNamingAnInput = 2;
 // asked words suppose, with no value, of an input the question states otherwise. The supposed words
 // and the input's symbol, or none.
 std::optional<std::pair<std::string, std::string>> input_supposed_otherwise(FitState& s) {
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   std::size_t from = clause.size();
   for (std::size_t i = 0; i < clause.size() && from == clause.size(); ++i)
     if (clause[i].kind == TokenKind::Word && in_word_list(clause[i].lower, SUPPOSITION_OPENERS)) from = i;
@@ -221,7 +224,7 @@ std::string other_label_asked(FitState& s, const OutputSpec& out) {
       own_labels[fold_word(own[i].lower)].push_back(label);
   if (own_labels.empty()) return {};
   const SegmentWords& segments = s.subject.index.words.segments;
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   for (std::size_t k = 0; k + 1 < clause.size(); ++k) {
     const auto labelled = own_labels.find(fold_word(clause[k].lower));
     const auto ordered = own_labels.find(fold_word(clause[k + 1].lower));
@@ -249,7 +252,7 @@ std::string later_mode_asked(FitState& s) {
     return std::any_of(v.mode_order.begin() + std::min<std::ptrdiff_t>(1, std::ssize(v.mode_order)), v.mode_order.end(),
                        [&](const WordSet& order) { return order.contains(w); });
   };
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   for (std::size_t k = 0; k + 1 < clause.size(); ++k) {
     std::size_t noun = k + 1;
     if (clause[noun].kind != TokenKind::Word && noun + 1 < clause.size()) ++noun;  // "second-mode"

@@ -67,6 +67,8 @@ inline const WordSet& output_words(const FitState& s, const OutputSpec& out, boo
 const std::vector<Token>& asked_clause(FitState& state);
 // The noun phrase that names what the asked clause asks for (asked_phrase of it).
 const NounPhrase& asked_clause_phrase(FitState& state);
+// The question verb of the asked clause and the end of its sentence (find_question_verb of it).
+std::pair<std::size_t, std::size_t> asked_clause_verb(FitState& state);
 // Where in the asked clause the place of the asked result is said (asked_place_tokens of it).
 std::pair<std::size_t, std::size_t> asked_clause_place(FitState& state);
 
