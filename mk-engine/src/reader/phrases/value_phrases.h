@@ -41,6 +41,10 @@ struct ValuePhrases {
   // The token_pieces of each token, read once: the readers of shared wholes ask them of the same
   // words for every capability and value.
   std::vector<std::vector<std::string>> pieces;
+  // The folded word of each token (fold_word of its bare_lower), empty for a token that is no word,
+  // read once: the readers of shared wholes and turning points compare the model's folded runs of
+  // words with the same words for every capability.
+  std::vector<std::string> folded;
   // Whether each capability, by its key, reads these values (could_read_values, fit_stage.h):
   // every candidate asks it of the same siblings, so each is read once.
   mutable WordMap<bool> read_by;
@@ -48,6 +52,9 @@ struct ValuePhrases {
   // (member_ends): the same for every capability, read when the first fit asks them.
   mutable std::optional<std::vector<std::string>> said_words;
   mutable std::optional<std::optional<std::pair<int, int>>> said_ends;
+  // Whether the question writes one of the model's turning points ("top dead centre"), read when the
+  // first fit asks: a question that writes none has no value measured from one, whatever the capability.
+  mutable std::optional<bool> turning_point_said;
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }

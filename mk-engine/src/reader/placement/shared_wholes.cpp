@@ -34,6 +34,12 @@ const std::vector<std::string>& pieces_at(const FitState& s, std::size_t k, std:
   return own = token_pieces(s.subject.tokens[k]);
 }
 
+// The folded word of the question's token at `k` (a Word): as read once per question, else read now into `own`.
+const std::string& folded_at(const FitState& s, std::size_t k, std::string& own) {
+  if (k < s.subject.phrases.folded.size()) return s.subject.phrases.folded[k];
+  return own = fold_word(bare_lower(s.subject.tokens[k]));
+}
+
 // said_in of the question's token at `k`.
 bool said_at(const FitState& s, std::size_t k, const std::vector<std::string>& words) {
   if (s.subject.tokens[k].kind != TokenKind::Word) return false;
@@ -275,11 +281,12 @@ bool ends_own_clause(const Token& t) {
 }
 
 // How many tokens from `at` one of the phrases takes ("in all"); 0 when none is written there.
-std::size_t phrase_taken_at(const std::vector<Token>& t, std::size_t at, const std::vector<WordRun>& phrases) {
+std::size_t phrase_taken_at(const FitState& s, std::size_t at, const std::vector<WordRun>& phrases) {
+  const auto& t = s.subject.tokens;
+  std::string own;
   for (const WordRun& run : phrases) {
     std::size_t k = 0;
-    while (k < run.size() && at + k < t.size() && t[at + k].kind == TokenKind::Word &&
-           fold_word(bare_lower(t[at + k])) == run[k])
+    while (k < run.size() && at + k < t.size() && t[at + k].kind == TokenKind::Word && folded_at(s, at + k, own) == run[k])
       ++k;
     if (k == run.size()) return k;
   }
@@ -294,7 +301,7 @@ bool says_whole(const FitState& s, std::size_t first, std::size_t last, std::siz
   const auto& t = s.subject.tokens;
   for (std::size_t k = first; k <= last && k < t.size(); ++k) {
     if (k >= value && k <= end) continue;
-    if (said_at(s, k, words.whole) || phrase_taken_at(t, k, words.whole_phrases) != 0) return true;
+    if (said_at(s, k, words.whole) || phrase_taken_at(s, k, words.whole_phrases) != 0) return true;
     const bool participle = k > 0 && t[k - 1].kind == TokenKind::Word && t[k - 1].lower.ends_with("ed");
     if (said_at(s, k, words.together) && !participle) return true;
   }
@@ -473,7 +480,7 @@ bool said_of_the_whole(const FitState& s, std::size_t value) {
   const std::size_t after = value_end(s.subject.tokens, value);
   return (after < s.subject.tokens.size() && whole_word(s.subject.tokens[after])) ||
          (after + 1 < s.subject.tokens.size() &&
-          phrase_taken_at(s.subject.tokens, after + 1, shared.whole_phrases) != 0);
+          phrase_taken_at(s, after + 1, shared.whole_phrases) != 0);
 }
 
 namespace {
