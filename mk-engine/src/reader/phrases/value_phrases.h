@@ -55,6 +55,8 @@ struct ValuePhrases {
   // Whether the question writes one of the model's turning points ("top dead centre"), read when the
   // first fit asks: a question that writes none has no value measured from one, whatever the capability.
   mutable std::optional<bool> turning_point_said;
+  // The part of a member each token is said of (segment_scopes), read when the first fit asks.
+  mutable std::optional<std::vector<int>> segment_scopes;
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }

@@ -63,6 +63,10 @@ inline const WordSet& output_words(const FitState& s, const OutputSpec& out, boo
   return pieces ? texts.named_by : texts.words;
 }
 
+// The part of a member each token of the question is said of (segment_scopes, segments.h), read
+// once per question.
+const std::vector<int>& question_segment_scopes(const FitState& state);
+
 // The words of the question that say what it asks of this capability.
 const std::vector<Token>& asked_clause(FitState& state);
 // The noun phrase that names what the asked clause asks for (asked_phrase of it).

@@ -469,8 +469,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   }
   bool in_segments = false;
   for (int part : s.placement.input_segments) in_segments = in_segments || part != 0;
-  const std::vector<int> segments =
-      in_segments ? segment_scopes(s.subject.index.words.segments, t) : std::vector<int>(t.size(), 0);
+  const std::vector<int> no_segments(in_segments ? 0 : t.size(), 0);
+  const std::vector<int>& segments = in_segments ? question_segment_scopes(s) : no_segments;
   const std::vector<ContextBounds> bounds = context_bounds(s, positions);
   bool has_position = false;
   for (const InputSpec& in : s.subject.procedure.inputs) has_position = has_position || is_position_input(s, in);

@@ -109,7 +109,7 @@ bool sizes_the_member(FitState& s, std::size_t r, const UnitReading& unit) {
 }  // namespace
 
 void read_values_of_both_parts(FitState& s) {
-  const std::vector<int> scopes = segment_scopes(s.subject.index.words.segments, s.subject.tokens);
+  const std::vector<int>& scopes = question_segment_scopes(s);
   for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
     if (s.subject.tokens[r].kind != TokenKind::Number || s.placement.used[r] || scopes[r] != 0) continue;
     const auto unit = read_unit_after(s.subject.tokens, r);

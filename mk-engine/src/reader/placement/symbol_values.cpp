@@ -210,7 +210,7 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
   std::vector<const InputSpec*> inputs = numbered_inputs(s.subject.procedure, name);
   if (inputs.size() < 2) return false;
   const bool shared = times_written(s.subject.tokens, name) == 1 && says_shared(s.subject.tokens, i);
-  const int segment = segment_scopes(s.subject.index.words.segments, s.subject.tokens)[i];
+  const int segment = question_segment_scopes(s)[i];
   if (!shared && segment == 0) return read_apposed_value(s, inputs, i);
   if (!shared) {
     std::erase_if(inputs, [&](const InputSpec* in) {
