@@ -236,9 +236,9 @@ bool says_output_sense(const TurningSenses& senses, const Procedure* p, const Se
 // clockwise from +x" of a force), and by one whose output is measured in that sense; to any other
 // it is a word not read.
 void doubt_unread_senses(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
-                         std::vector<CandidateReading>& readings) {
+                         const ValuePhrases& phrases, std::vector<CandidateReading>& readings) {
   const TurningSenses& senses = index.value_terms.senses;
-  const std::vector<SenseWord> said = sense_words(senses, tokens);
+  const std::vector<SenseWord>& said = said_sense_words(senses, phrases, tokens);
   if (said.empty()) return;
   for (CandidateReading& r : readings) {
     const Procedure* p = index.procedure(model, r.key);
@@ -358,7 +358,7 @@ void doubt_unread_meaning(const Model& model, const QuestionIndex& index, const 
     for (CandidateReading& r : readings)
       r.problems.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
 
-  doubt_unread_senses(model, index, tokens, readings);
+  doubt_unread_senses(model, index, tokens, phrases, readings);
 
   if (!model.relations.empty())
     for (const CandidateReading& r : readings)

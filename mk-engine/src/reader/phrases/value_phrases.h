@@ -57,6 +57,8 @@ struct ValuePhrases {
   mutable std::optional<bool> turning_point_said;
   // The part of a member each token is said of (segment_scopes), read when the first fit asks.
   mutable std::optional<std::vector<int>> segment_scopes;
+  // The words of either turning sense the question writes (sense_words), read when first asked.
+  mutable std::optional<std::vector<SenseWord>> sense_words;
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }
