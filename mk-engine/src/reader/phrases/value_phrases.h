@@ -59,6 +59,9 @@ struct ValuePhrases {
   mutable std::optional<std::vector<int>> segment_scopes;
   // The words of either turning sense the question writes (sense_words), read when first asked.
   mutable std::optional<std::vector<SenseWord>> sense_words;
+  // Each run of words that puts something mid-span ("midspan", "the centre of the span"), in order,
+  // read when the first fit asks.
+  mutable std::optional<std::vector<std::pair<std::size_t, std::size_t>>> midspan_runs;
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }
