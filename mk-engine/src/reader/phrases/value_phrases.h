@@ -62,6 +62,8 @@ struct ValuePhrases {
   // Each run of words that puts something mid-span ("midspan", "the centre of the span"), in order,
   // read when the first fit asks.
   mutable std::optional<std::vector<std::pair<std::size_t, std::size_t>>> midspan_runs;
+  // Whether the question counts parts anywhere ("four bolts"), read when the first fit asks.
+  mutable std::optional<bool> counts_parts;
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }

@@ -90,6 +90,17 @@ std::optional<SharedWhole> counted_at(const FitState& s, std::size_t p) {
   return std::nullopt;
 }
 
+// Whether the question counts parts anywhere, read once per question: a question that counts none
+// shares no whole among parts and asks for none of them.
+bool counts_parts(const FitState& s) {
+  std::optional<bool>& counts = s.subject.phrases.counts_parts;
+  if (!counts) {
+    counts = false;
+    for (std::size_t p = 0; p < s.subject.tokens.size() && !*counts; ++p) counts = counted_at(s, p).has_value();
+  }
+  return *counts;
+}
+
 // The clause of the question that holds the token: between marks that end one.
 std::pair<std::size_t, std::size_t> clause_around(const std::vector<Token>& t, std::size_t at) {
   std::size_t first = at, last = at;
@@ -340,6 +351,7 @@ bool said_of_each(const FitState& s, std::size_t first, std::size_t last, std::s
 }  // namespace
 
 std::optional<SharedWhole> asked_part(const FitState& s) {
+  if (!counts_parts(s)) return std::nullopt;
   const auto& t = s.subject.tokens;
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to; ++p) {
@@ -541,9 +553,10 @@ bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t va
 }
 
 void mark_shared_counts(FitState& s) {
+  const bool counted = counts_parts(s);
   // "3 identical isolators ... the stiffness per isolator": the number of the parts a value is given
   // for each of
-  for (std::size_t p = 0; p < s.subject.tokens.size(); ++p) {
+  for (std::size_t p = 0; counted && p < s.subject.tokens.size(); ++p) {
     const auto parts = s.placement.used[p] ? std::nullopt : counted_at(s, p);
     if (!parts || !parts->count_token) continue;
     for (std::size_t k = 0; k + 1 < s.subject.tokens.size(); ++k)
@@ -555,6 +568,7 @@ void mark_shared_counts(FitState& s) {
   // "on 4 mounts, each with a stiffness of 50 kN/m": the parts a value is each one's
   for (std::size_t r = 0; r < s.subject.tokens.size(); ++r)
     if (const auto each = each_part(s, r); each && each->count_token) s.placement.used[*each->count_token] = true;
+  if (!counted) return;  // no whole is shared among parts the question does not count
   for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
     if (s.placement.used[r]) continue;
     const auto whole = shared_whole(s, r);
@@ -568,6 +582,7 @@ void mark_shared_counts(FitState& s) {
 }
 
 void divide_shared_wholes(FitState& s) {
+  if (!counts_parts(s)) return;  // no whole is shared among parts the question does not count
   std::optional<std::optional<SharedWhole>> asked;  // read for the first value that needs it
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed_at(in.symbol);
