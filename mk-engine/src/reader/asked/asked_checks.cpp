@@ -310,7 +310,7 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   const bool read = result_read(s);
-  const std::string own_shape = own_shape_letter(s.subject.procedure);
+  const std::string& own_shape = s.subject.texts.shape_letter;
   for (std::size_t i = verb; i < end && i < words.size(); ++i) {
     const Token& t = words[i];
     if (in_wanted_unit(i)) continue;
@@ -546,7 +546,7 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   }
   for (const InputTexts& in : s.subject.texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
   result.insert(s.subject.texts.keyword_words.begin(), s.subject.texts.keyword_words.end());
-  const std::string own_shape = own_shape_letter(p);
+  const std::string& own_shape = s.subject.texts.shape_letter;
   WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
   for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i)
     wanted_unit.insert(bare_lower(s.asked.words[i]));

@@ -81,6 +81,9 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
   texts.direction_words = direction_words_of(words, p);
   texts.own_words = read_capability_own_words(words, p);
   texts.name_hyphen_leads = hyphen_leads(tokenize(p.name));
+  texts.shape_letter = own_shape_letter(p);
+  if (const std::vector<std::string>* shape = own_section_shape(words, texts.name_word_set))
+    texts.section_shape = static_cast<std::size_t>(shape - words.section_shapes.data());
   for (const OutputSpec& o : p.outputs) {
     const std::vector<Token> meaning = tokenize(o.meaning);
     for (std::size_t i = 0; i + 1 < meaning.size(); ++i)

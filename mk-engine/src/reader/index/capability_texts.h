@@ -69,6 +69,10 @@ struct CapabilityTexts {
   // directions, topic and keywords (result_words, fit_stage.h).
   WordSet result_words;
   WordSet name_hyphen_leads;                 // hyphen_leads of its name's tokens (asked_words.h)
+  std::string shape_letter;                  // own_shape_letter (asked_words.h)
+  // The shape its name gives its section (own_section_shape, asked_words.h), by its place among the
+  // model words' section shapes; none when its name names no section.
+  std::optional<std::size_t> section_shape;
   // Each word of an output's meaning written before a number ("rotor 1"), bare and lower case,
   // with the number as written.
   std::vector<std::pair<std::string, std::string>> output_labels;
