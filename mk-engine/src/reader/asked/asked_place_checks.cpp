@@ -256,7 +256,7 @@ std::string later_mode_asked(FitState& s) {
   for (std::size_t k = 0; k + 1 < clause.size(); ++k) {
     std::size_t noun = k + 1;
     if (clause[noun].kind != TokenKind::Word && noun + 1 < clause.size()) ++noun;  // "second-mode"
-    if (later_mode(bare_lower(clause[k])) && v.mode_nouns.contains(bare_lower(clause[noun])))
+    if (v.mode_nouns.contains(bare_lower(clause[noun])) && later_mode(bare_lower(clause[k])))  // one set before several
       return clause[k].text + " " + clause[noun].text;
   }
   return {};
