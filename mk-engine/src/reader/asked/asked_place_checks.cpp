@@ -266,20 +266,18 @@ std::string later_mode_asked(FitState& s) {
 // asked one's noun, by every word of its name but the noun ("maximum in-plane shear" of the "maximum
 // in-plane shear stress"), which the asked result's own name does not hold. That result, or none.
 const OutputSpec* result_whose_place_is_asked(const FitState& s, const OutputSpec& out, const std::vector<std::string>& place) {
-  const auto name_words = [](const OutputSpec& o) {
-    std::vector<std::string> words = index_words(o.meaning.substr(0, o.meaning.find_first_of("(,")));
-    std::erase_if(words, [](const std::string& w) { return w.find('-') != std::string::npos; });  // its pieces stay
-    return words;
+  const auto name_words = [&](const OutputSpec& o) -> const std::vector<std::string>& {
+    return s.subject.texts.of(s.subject.procedure, o).name_words;
   };
-  const std::vector<std::string> own = name_words(out);
+  const std::vector<std::string>& own = name_words(out);
   const auto holds = [](const std::vector<std::string>& words, const std::string& w) { return std::ranges::find(words, w) != words.end(); };
   for (const OutputSpec& other : s.subject.procedure.outputs) {
     if (&other == &out) continue;
-    std::vector<std::string> name = name_words(other);
+    const std::vector<std::string>& name = name_words(other);
     if (name.size() < 3 || own.empty() || name.back() != own.back()) continue;
-    name.pop_back();
-    if (std::ranges::all_of(name, [&](const std::string& w) { return holds(place, w); }) &&
-        !std::ranges::all_of(name, [&](const std::string& w) { return holds(own, w); }))
+    const auto but_noun = std::ranges::subrange(name.begin(), name.end() - 1);
+    if (std::ranges::all_of(but_noun, [&](const std::string& w) { return holds(place, w); }) &&
+        !std::ranges::all_of(but_noun, [&](const std::string& w) { return holds(own, w); }))
       return &other;
   }
   return nullptr;
@@ -355,7 +353,7 @@ void check_asked_place(FitState& s) {
   // does not give: the answer would be at r's default (the bore), so the place asked must be it
   const MeasureWords& m = s.subject.index.words.measures;
   if (const InputSpec* at = unread_position(s, *out); at && !names_the_object(s, place)) {
-    const std::vector<std::string> default_words = index_words(at->meaning);
+    const std::vector<std::string>& default_words = s.subject.texts.of(s.subject.procedure, *at).meaning_words;
     const int asked_side = output_side(m, place);
     const bool at_default = asked_side != 0 ? asked_side == output_side(m, default_words)
                                             : std::ranges::any_of(place, [&](const std::string& w) {
@@ -380,7 +378,8 @@ void check_asked_place(FitState& s) {
                std::ranges::none_of(own, [&](const std::string& o) { return extreme_side(s, o) == side; });
     return false;
   };
-  if (opposite_extreme(place, index_words(out->meaning))) {
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, *out).meaning_words;
+  if (opposite_extreme(place, meaning)) {
     s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") + "', and " +
                                  out->symbol + " (" + out->meaning + ") is the other extreme");
     return;
@@ -393,8 +392,9 @@ void check_asked_place(FitState& s) {
   }
   // "the contact pressure at the outer edge" of a face with an outer and an inner size, asked of its
   // largest pressure, whose words put it on neither side
-  const std::vector<std::string> meaning = index_words(out->meaning);
-  const auto input_side = [&](const InputSpec& in) { return output_side(m, index_words(in.meaning)); };
+  const auto input_side = [&](const InputSpec& in) {
+    return output_side(m, s.subject.texts.of(s.subject.procedure, in).meaning_words);
+  };
   if (output_side(m, place) != 0 && output_side(m, meaning) == 0 &&
       std::ranges::any_of(meaning, [&](const std::string& w) { return extreme_side(s, w) != 0; }) &&
       std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) { return input_side(in) > 0; }) &&
@@ -414,7 +414,7 @@ void check_asked_place(FitState& s) {
   // support" is a support)
   if (!span_input(s)) {
     const bool at_a_point = std::ranges::any_of(place, [&](const std::string& w) { return pw.generic.contains(w); });
-    if (middle && !at_a_point && !holds_the_middle(pw, word_set(index_words(out->meaning))))
+    if (middle && !at_a_point && !holds_the_middle(pw, word_set(meaning)))
       s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +
                                    "', where this capability gives none");
     return;
@@ -422,7 +422,7 @@ void check_asked_place(FitState& s) {
   const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
   const std::string load = load_noun_in(s.subject.index.words, place);  // "the shear just right of the first load"
   if (!fraction && !middle && load.empty()) return;
-  WordSet own = word_set(index_words(out->meaning));
+  WordSet own = word_set(meaning);
   add_words_of_the_load_at_midspan(s, own, *out);
   if (!fraction && (!middle || holds_the_middle(pw, own)) && (load.empty() || own.contains(load))) return;
   s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +

@@ -37,6 +37,9 @@ struct OutputTexts {
   WordSet described = {};                  // described_words of its meaning without remarks
   WordSet place_held = {};                 // place_held_words (asked_output.h)
   std::vector<std::string> place = {};     // meaning_place (asked_output.h)
+  // The index words of its name, its meaning up to the first remark or comma, hyphenated words left
+  // out (their pieces stay): what names the result where another result's place is asked.
+  std::vector<std::string> name_words = {};
   // The words that say it when it is the asked result: its own words, its largest and its kind's
   // (asked_output_words, fit_stage.h); and those with the capability's result_words.
   WordSet asked_own_words = {};
