@@ -119,7 +119,8 @@ bool said_in(const ModelWords& words, const std::vector<std::string>& terms, std
 
 std::vector<std::string> closest_by_words(const ModelWords& words, const Procedure& p,
                                           const std::vector<std::string>& named, const std::vector<std::string>& terms,
-                                          bool plain_meaning) {
+                                          bool plain_meaning, OutputWordSets& sets) {
+  static const std::vector<std::string> kNoWords;
   const auto said = [&](const std::string& w) {
     return said_in(words, terms, w) || (plain_meaning && words.asked.unsaid_qualifiers.contains(w));
   };
@@ -127,11 +128,9 @@ std::vector<std::string> closest_by_words(const ModelWords& words, const Procedu
   std::pair<bool, std::size_t> fewest{false, 0};
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
-    const std::vector<Token> tokens = meaning_tokens(out ? out->meaning : std::string());
     std::pair<bool, std::size_t> beyond{false, 0};
-    for (const std::string& w : folded_head(tokens)) beyond.first = beyond.first || !said(w);
-    for (const std::string& w : index_words(meaning_without_remarks(out ? out->meaning : std::string())))
-      beyond.second += said(w) ? 0 : 1;
+    for (const std::string& w : out ? sets.head(*out) : kNoWords) beyond.first = beyond.first || !said(w);
+    for (const std::string& w : out ? sets.unremarked_words(*out) : kNoWords) beyond.second += said(w) ? 0 : 1;
     if (closest.empty() || beyond < fewest) {
       closest = {symbol};
       fewest = beyond;
@@ -145,10 +144,10 @@ std::vector<std::string> closest_by_words(const ModelWords& words, const Procedu
 
 
 std::vector<std::string> closest_named(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
-                                       const std::vector<std::string>& terms) {
-  const std::vector<std::string> closest = closest_by_words(words, p, named, terms, false);
+                                       const std::vector<std::string>& terms, OutputWordSets& sets) {
+  const std::vector<std::string> closest = closest_by_words(words, p, named, terms, false, sets);
   // "the section modulus" of an elastic and a plastic one: the name alone means the elastic
-  return closest.size() > 1 ? closest_by_words(words, p, closest, terms, true) : closest;
+  return closest.size() > 1 ? closest_by_words(words, p, closest, terms, true, sets) : closest;
 }
 
 // A point named by its letter ("at A", "end B") as a word of its own: upper case, so no folded
@@ -216,12 +215,14 @@ Place with_end_labels(const PointWords& points, Place place, const std::vector<s
 // radial stress).
 std::vector<std::string> on_the_side_said_as_closely(const ModelWords& words, const Procedure& p,
                                                      std::vector<std::string> named,
-                                                     const std::vector<std::string>& terms, const WordSet& said) {
-  const std::vector<std::string> closest = closest_named(words, p, named, terms);
+                                                     const std::vector<std::string>& terms, const WordSet& said,
+                                                     OutputWordSets& sets) {
+  const std::vector<std::string> closest = closest_named(words, p, named, terms, sets);
   if (closest.empty()) return named;
+  const WordSet no_words;
   const auto words_held = [&](const std::string& symbol) {
     const OutputSpec* out = find_output(p, symbol);
-    const WordSet meaning = out ? word_set(index_words(out->meaning)) : WordSet{};
+    const WordSet& meaning = out ? sets.meaning_words(*out) : no_words;
     WordSet held;
     for (const std::string& w : said)
       if (has_word_form(words, meaning, w)) held.insert(w);
@@ -270,7 +271,7 @@ std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p,
     WordSet said = place.words;
     said.insert(terms.begin(), terms.end());
     named = outside_unless_side_said(words.measures, p, std::move(named), said);
-    named = on_the_side_said_as_closely(words, p, std::move(named), terms, said);
+    named = on_the_side_said_as_closely(words, p, std::move(named), terms, said, sets);
   }
   named = narrowed_by_place(words, p, std::move(named), with_end_labels(words.points, place, terms), sets);
   return of_each_part_where_one_is_asked(words, p, std::move(named), place);

@@ -40,7 +40,7 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   const std::vector<std::string>& terms = found.terms;
   std::vector<std::string> named =
       told_apart(words, p, narrowed_by_direction(words, p, found.outputs, tokens, from, end), terms, found.place, sets);
-  if (named.size() > 1) named = closest_named(words, p, named, terms);
+  if (named.size() > 1) named = closest_named(words, p, named, terms, sets);
   if (named.size() > 1) named = narrowed_by_question(words, p, named, terms, question, sets);
   if (named.size() == 1) return named[0];
   // On a further tie, the main result when it is among them.
@@ -152,11 +152,11 @@ std::optional<std::string> leading_output(const QuestionIndex& index, const Proc
   if (several.size() == p.outputs.size() && names_capability) return std::nullopt;
   if (primary_named) return p.primary;
   if (names_capability) return std::nullopt;
-  const std::vector<std::string> closest = closest_named(words, p, several, terms);
+  const std::vector<std::string> closest = closest_named(words, p, several, terms, sets);
   if (closest.size() == 1) return closest.front();
   const auto head_of = [&](const std::string& symbol) {
     const OutputSpec* out = find_output(p, symbol);
-    return out ? folded_head(meaning_tokens(out->meaning)) : std::vector<std::string>{};
+    return out ? sets.head(*out) : std::vector<std::string>{};
   };
   const std::vector<std::string> first = head_of(closest.front());
   for (const std::string& symbol : closest)

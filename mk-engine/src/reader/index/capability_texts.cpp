@@ -105,6 +105,8 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
     texts.outputs.back().place_held = place_held_words(words, o);
     texts.outputs.back().name_words = index_words(o.meaning.substr(0, o.meaning.find_first_of("(,")));
     std::erase_if(texts.outputs.back().name_words, [](const std::string& w) { return w.find('-') != std::string::npos; });
+    texts.outputs.back().meaning_word_set = word_set(texts.outputs.back().meaning_words);
+    texts.outputs.back().unremarked_words = index_words(meaning_without_remarks(o.meaning));
     texts.outputs.back().place = meaning_place(o);
   }
   texts.name_head = capability_name_head(p);

@@ -40,6 +40,8 @@ struct OutputTexts {
   // The index words of its name, its meaning up to the first remark or comma, hyphenated words left
   // out (their pieces stay): what names the result where another result's place is asked.
   std::vector<std::string> name_words = {};
+  WordSet meaning_word_set = {};                  // its meaning_words as a set
+  std::vector<std::string> unremarked_words = {};  // the index words of its meaning_without_remarks
   // The words that say it when it is the asked result: its own words, its largest and its kind's
   // (asked_output_words, fit_stage.h); and those with the capability's result_words.
   WordSet asked_own_words = {};
