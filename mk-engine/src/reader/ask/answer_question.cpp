@@ -43,6 +43,7 @@
 #include "tokens/shortened_words.h"
 #include "tokens/spelled_values.h"
 #include "tokens/text_readers.h"
+#include "words/kept_readings.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -372,6 +373,7 @@ void doubt_unread_meaning(const Model& model, const QuestionIndex& index, const 
 // or an outcome saying why none is.
 json::Value read_by_words(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                           std::size_t start, std::size_t end) {
+  const QuestionBeingRead reading;  // the asked words of a run of its words are read once (kept_readings.h)
   UnitsReadOnce units(tokens);
   std::vector<DocScore> scores = score_documents(index, exact_word_terms(tokens, start, end));
   if (scores.empty())

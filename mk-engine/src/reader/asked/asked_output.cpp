@@ -11,6 +11,7 @@
 #include "placement/segments.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"
+#include "words/kept_readings.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 #include "asked/output_naming.h"
@@ -26,9 +27,7 @@ const std::vector<std::string>* abbreviation_of(const ModelWords& words, std::st
     if (a.written == written) return &a.words;
   return nullptr;
 }
-}  // namespace
-
-std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<Token>& tokens) {
+std::vector<std::string> read_asked_terms(const ModelWords& words, const std::vector<Token>& tokens) {
   std::vector<std::string> out;
   for (const std::string& a : asked_words(words, tokens)) {
     if (const std::vector<std::string>* full = abbreviation_of(words, a)) {  // "What is the FoS?"
@@ -43,6 +42,12 @@ std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<
       if (std::string p = fold_word(piece); is_asked_term(p)) out.push_back(std::move(p));
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<Token>& tokens) {
+  return kept_for_question<std::vector<std::string>>(&words, tokens, [&] { return read_asked_terms(words, tokens); });
 }
 
 
