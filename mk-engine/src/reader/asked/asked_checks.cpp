@@ -147,8 +147,10 @@ bool result_named_and_values_read(const FitState& s) {
 // Whether the word names the end an asked output is at ("right" of the reaction at B): a word of
 // where the result is, read as such.
 bool says_the_asked_end(const FitState& s, std::string_view word) {
+  const std::string label = end_label(s.subject.index.words.points, word);  // as names_the_end_of reads it
+  if (label.empty()) return false;
   for (const OutputSpec& o : s.subject.procedure.outputs)
-    if (is_asked_output(s, o) && names_the_end_of(s.subject.index.words, o, word)) return true;
+    if (is_asked_output(s, o) && s.subject.texts.of(s.subject.procedure, o).place_words.contains(label)) return true;
   return false;
 }
 

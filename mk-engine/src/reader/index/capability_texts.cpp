@@ -102,6 +102,7 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
                              index_words(meaning_without_default(o.meaning)), std::move(meaning), std::move(head),
                              std::move(noun), std::move(pieces)});
     texts.outputs.back().described = described_words(meaning_without_remarks(o.meaning), o.symbol);
+    texts.outputs.back().place_words = output_place_words(words, o);
     texts.outputs.back().place_held = place_held_words(words, o);
     texts.outputs.back().name_words = index_words(o.meaning.substr(0, o.meaning.find_first_of("(,")));
     std::erase_if(texts.outputs.back().name_words, [](const std::string& w) { return w.find('-') != std::string::npos; });

@@ -35,6 +35,7 @@ struct OutputTexts {
   std::string noun;                        // named_noun
   WordSet symbol_pieces;                   // add_symbol_pieces of its symbol
   WordSet described = {};                  // described_words of its meaning without remarks
+  WordSet place_words = {};                // output_place_words (asked_output.h)
   WordSet place_held = {};                 // place_held_words (asked_output.h)
   std::vector<std::string> place = {};     // meaning_place (asked_output.h)
   // The index words of its name, its meaning up to the first remark or comma, hyphenated words left
