@@ -253,9 +253,10 @@ void note_several_point_loads(FitState& s, const std::vector<LoadKind>& own) {
                                joined(at_points, "', '") + "'), and this capability takes one point load");
 }
 
-void note_denied_loads(FitState& s) {
+// `member`: whether the capability is a member's (is_member_capability).
+void note_denied_loads(FitState& s, bool member) {
   const std::vector<LoadKind> own = own_loads(s);
-  if (!is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) return note_borne_area_loads(s);
+  if (!member) return note_borne_area_loads(s);
   note_loads_at_another_end(s);
   note_several_point_loads(s, own);
   // a load per unit length its meaning says no more of may lie any way along the member, but a
@@ -490,10 +491,11 @@ bool is_single_member_capability(const Model& model, const QuestionIndex& index,
 }
 
 void note_denied_loads_and_span(FitState& s) {
-  note_denied_loads(s);
+  const bool member = is_member_capability(s.subject.model, s.subject.index, s.subject.procedure);
+  note_denied_loads(s, member);
   note_overhang(s);
   note_supports_at_positions(s);
-  if (is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) note_parts_of_member(s);
+  if (member) note_parts_of_member(s);
 }
 
 namespace {
