@@ -485,10 +485,29 @@ std::optional<std::vector<std::string>> named_right_after_what(const ModelWords&
 // in for ("the restraining moment develops": moment); else a word of the clause after the asked
 // words that stands in for a result ("what load does the prop carry": reaction), whose words then
 // say where the result is.
+namespace {
+
+// Where the head of the asked words ends, and the place said after it.
+struct HeadAndPlace {
+  std::size_t head;
+  Place place;
+};
+
+// The same asked words are read for every capability fitted: kept for the question.
+HeadAndPlace head_and_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
+  return kept_for_question<HeadAndPlace>(&words, tokens, {from, end}, [&] {
+    const std::size_t head = head_end(words, tokens, from, end);
+    return HeadAndPlace{head, asked_place_after_head(words, tokens, from, head, end)};
+  });
+}
+
+}  // namespace
+
 NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens, std::size_t from,
                    std::size_t end, const std::vector<std::string>& terms, OutputWordSets& sets) {
-  const std::size_t head = head_end(words, tokens, from, end);
-  NamedOutputs out{{}, terms, asked_place_after_head(words, tokens, from, head, end)};
+  HeadAndPlace read = head_and_place(words, tokens, from, end);
+  const std::size_t head = read.head;
+  NamedOutputs out{{}, terms, std::move(read.place)};
   const std::string* key = key_term(terms);
   if (!key) return out;
   if (auto named = named_right_after_what(words, p, tokens, from, end, sets)) {

@@ -13,6 +13,7 @@
 #include "placement/segments.h"
 #include "text/utf8.h"
 #include "util/join.h"
+#include "words/kept_readings.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -48,7 +49,9 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   return std::nullopt;
 }
 
-std::pair<std::size_t, std::size_t> asked_place_tokens(const ModelWords& words, const std::vector<Token>& tokens) {
+namespace {
+
+std::pair<std::size_t, std::size_t> read_asked_place_tokens(const ModelWords& words, const std::vector<Token>& tokens) {
   const auto [from, end] = asked_span(tokens);
   const std::size_t i = head_end(words, tokens, from, end);
   if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
@@ -56,9 +59,18 @@ std::pair<std::size_t, std::size_t> asked_place_tokens(const ModelWords& words, 
   return {0, 0};
 }
 
+}  // namespace
+
+std::pair<std::size_t, std::size_t> asked_place_tokens(const ModelWords& words, const std::vector<Token>& tokens) {
+  return kept_for_question<std::pair<std::size_t, std::size_t>>(&words, tokens,
+                                                                [&] { return read_asked_place_tokens(words, tokens); });
+}
+
 std::vector<std::string> asked_place_words(const ModelWords& words, const std::vector<Token>& tokens) {
-  const auto [from, end] = asked_span(tokens);
-  return asked_place(words, tokens, from, end).in_order;
+  return kept_for_question<std::vector<std::string>>(&words, tokens, [&] {
+    const auto [from, end] = asked_span(tokens);
+    return asked_place(words, tokens, from, end).in_order;
+  });
 }
 
 std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, const Procedure& p,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tokens/token.h"
@@ -69,14 +70,17 @@ inline bool same_run(const std::vector<Token>& a, const std::vector<Token>& b) {
   return true;
 }
 
-// `read()` of the run `tokens` with the model's `words`, kept for the question being read; read
-// afresh outside one. The reading must look at no more of a token than same_run compares.
+// `read()` of the run `tokens` (from `span.first` to `span.second`, where the reading takes a part of
+// it) with the model's `words`, kept for the question being read; read afresh outside one. The
+// reading must look at no more of a token than same_run compares.
 template <class Result, class Read>
-Result kept_for_question(const void* words, const std::vector<Token>& tokens, const Read& read) {
+Result kept_for_question(const void* words, const std::vector<Token>& tokens, std::pair<std::size_t, std::size_t> span,
+                         const Read& read) {
   if (!QuestionBeingRead::reading()) return read();
   struct Kept {
     const void* words;
     std::vector<Token> tokens;
+    std::pair<std::size_t, std::size_t> span;
     Result result;
   };
   thread_local std::vector<Kept> kept;
@@ -86,10 +90,16 @@ Result kept_for_question(const void* words, const std::vector<Token>& tokens, co
     kept_for = QuestionBeingRead::current();
   }
   for (const Kept& k : kept)
-    if (k.words == words && same_run(k.tokens, tokens)) return k.result;
+    if (k.words == words && k.span == span && same_run(k.tokens, tokens)) return k.result;
   Result result = read();
-  kept.push_back({words, tokens, result});
+  kept.push_back({words, tokens, span, result});
   return result;
+}
+
+// The same of the whole run.
+template <class Result, class Read>
+Result kept_for_question(const void* words, const std::vector<Token>& tokens, const Read& read) {
+  return kept_for_question<Result>(words, tokens, {0, tokens.size()}, read);
 }
 
 }  // namespace mk::ask
