@@ -219,6 +219,8 @@ void read_named_lists(FitState& s) {
   const auto& t = s.subject.tokens;
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i].kind != TokenKind::Word || s.placement.used[i]) continue;
+    // a word with no other name joined to it starts no run: most words are passed over here
+    if (const auto joint = joint_after(t, i + 1); !joint || t[joint->next].kind != TokenKind::Word) continue;
     const std::vector<std::size_t> names = name_run(t, i);
     if (names.size() < 2) continue;
     auto [noun, p] = shared_noun(t, names.back() + 1);
