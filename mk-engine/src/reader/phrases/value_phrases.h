@@ -64,6 +64,8 @@ struct ValuePhrases {
   mutable std::optional<std::vector<std::pair<std::size_t, std::size_t>>> midspan_runs;
   // Whether the question counts parts anywhere ("four bolts"), read when the first fit asks.
   mutable std::optional<bool> counts_parts;
+  // Whether each token writes a unit the model does not know, read when the first fit asks.
+  mutable std::optional<std::vector<bool>> unknown_units;
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }
