@@ -64,6 +64,9 @@ struct ValuePhrases {
   mutable std::optional<std::vector<std::pair<std::size_t, std::size_t>>> midspan_runs;
   // Whether the question counts parts anywhere ("four bolts"), read when the first fit asks.
   mutable std::optional<bool> counts_parts;
+  // Whether some word of the question gives a value to each of several parts ("each", "per"), read
+  // when the first fit asks.
+  mutable std::optional<bool> says_each;
   // Whether each token writes a unit the model does not know, read when the first fit asks.
   mutable std::optional<std::vector<bool>> unknown_units;
 

@@ -223,6 +223,20 @@ bool opens_another_thing(const FitState& s, std::size_t p) {
 // reaches back over "and" or "with" and the value before it while the words after them go on saying
 // what the parts have; "and a damper of 400 N*s/m" is another thing, and a word of the whole ("the
 // total stiffness") says the value is the parts' sum.
+// Whether a word of the question, as each_word_before or each_word_after reads it, gives a value
+// to each part, read once per question: most questions have none, and then no value is each part's
+// by a word.
+bool says_each(const FitState& s) {
+  std::optional<bool>& says = s.subject.phrases.says_each;
+  if (says) return *says;
+  const auto& t = s.subject.tokens;
+  const std::vector<std::string>& each = s.subject.index.value_terms.parallel.each;
+  says = false;
+  for (std::size_t k = 0; k < t.size() && !*says; ++k)
+    says = (t[k].kind == TokenKind::Word && has_folded(each, t[k].lower) && !within_a_unit(t, k)) || said_at(s, k, each);
+  return *says;
+}
+
 std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value) {
   const auto& t = s.subject.tokens;
   const ValueTerms& terms = s.subject.index.value_terms;
@@ -457,6 +471,7 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
                       "for each of " + text_of(t, counted->first, counted->last + 1)};
     return each;
   }
+  if (!says_each(s)) return std::nullopt;
   auto word = each_word_before(s, value);
   if (!word) word = each_word_after(s, end);
   if (!word) return std::nullopt;
