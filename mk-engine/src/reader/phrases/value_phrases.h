@@ -67,6 +67,9 @@ struct ValuePhrases {
   // Whether some word of the question gives a value to each of several parts ("each", "per"), read
   // when the first fit asks.
   mutable std::optional<bool> says_each;
+  // Whether the question states a zero in the model's words ("no external pressure"), read when the
+  // first fit asks.
+  mutable std::optional<bool> says_a_zero;
   // Whether each token writes a unit the model does not know, read when the first fit asks.
   mutable std::optional<std::vector<bool>> unknown_units;
 
