@@ -40,12 +40,32 @@ struct FitSubject {
   const std::vector<Token>& tokens;
   const ValuePhrases& phrases;   // the words bound to each stated value, read once per question
   const CapabilityTexts& texts;  // the words of the procedure's own texts
+  // The index's rows of the procedure's inputs, by input (input_quantities, input_loads,
+  // input_parts), found once per fit; none for a procedure the index does not hold.
+  const std::vector<std::vector<std::size_t>>* input_quantities = nullptr;
+  const std::vector<LoadKind>* input_loads = nullptr;
+  const std::vector<std::vector<std::string>>* input_parts = nullptr;
 };
+
+// The row of the table for the key, or none.
+template <class Row>
+const Row* row_of(const WordMap<Row>& table, const std::string& key) {
+  const auto it = table.find(key);
+  return it == table.end() ? nullptr : &it->second;
+}
 
 struct FitState {
   FitState(const QuestionIndex& index, const Model& model, const Procedure& procedure, const std::vector<Token>& tokens,
            const ValuePhrases& phrases, const CapabilityTexts& texts)
-      : subject{index, model, procedure, tokens, phrases, texts} {}
+      : subject{index,
+                model,
+                procedure,
+                tokens,
+                phrases,
+                texts,
+                row_of(index.input_quantities, procedure.key),
+                row_of(index.input_loads, procedure.key),
+                row_of(index.input_parts, procedure.key)} {}
 
   FitSubject subject;   // the question and the capability being read
   Placement placement;  // the placement stage's working state and result, the values placed (placement.h)

@@ -50,22 +50,22 @@ std::size_t input_index(const FitState& s, const InputSpec& in) {
 
 const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec& in) {
   static const std::vector<std::size_t> kNone;
-  const auto own = s.subject.index.input_quantities.find(s.subject.procedure.key);
+  const auto* own = s.subject.input_quantities;
   const std::size_t i = input_index(s, in);
-  return own != s.subject.index.input_quantities.end() && i < own->second.size() ? own->second[i] : kNone;
+  return own && i < own->size() ? (*own)[i] : kNone;
 }
 
 LoadKind load_of(const FitState& s, const InputSpec& in) {
-  const auto loads = s.subject.index.input_loads.find(s.subject.procedure.key);
+  const auto* loads = s.subject.input_loads;
   const std::size_t i = input_index(s, in);
-  return loads != s.subject.index.input_loads.end() && i < loads->second.size() ? loads->second[i] : LoadKind::Unsaid;
+  return loads && i < loads->size() ? (*loads)[i] : LoadKind::Unsaid;
 }
 
 const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in) {
   static const std::vector<std::string> kNone;
-  const auto parts = s.subject.index.input_parts.find(s.subject.procedure.key);
+  const auto* parts = s.subject.input_parts;
   const std::size_t i = input_index(s, in);
-  return parts != s.subject.index.input_parts.end() && i < parts->second.size() ? parts->second[i] : kNone;
+  return parts && i < parts->size() ? (*parts)[i] : kNone;
 }
 
 // "a hub (outer radius 75 mm) on a shaft (radius 40 mm)": a value said of one part of the capability
