@@ -12,6 +12,7 @@
 #include "placement/positions.h"
 #include "placement/tube_wall.h"
 #include "text/utf8.h"
+#include "tokens/text_readers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -73,6 +74,7 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
     texts.inputs.push_back({input_words(in), index_words(in.meaning), index_words(meaning_without_default(in.meaning)),
                             std::move(meaning), std::move(head)});
     texts.inputs.back().position = is_position_input(in);
+    if (const Dimension* dim = measured_dimension(model, in.kind)) texts.inputs.back().dimension = *dim;
   }
   texts.takes_directions = takes_directions(words.plane, p, texts.inputs);
   texts.lone_position = place_of(p, lone_position(words.points, p));

@@ -210,7 +210,7 @@ std::vector<AmplitudeAndMean> amplitude_and_mean_inputs(const FitState& s, const
   for (const InputSpec* a : free)
     for (const InputSpec* m : free) {
       if (a->kind != m->kind || !is_quantity(s, *a, words.amplitude) || !is_quantity(s, *m, words.mean)) continue;
-      const Dimension* own = measured_dimension(s.subject.model, a->kind);
+      const Dimension* own = dimension_of(s, *a);
       if (!own || !(*own == dim) || count_common_words(input_words(*a), input_words(*m)) == 0) continue;
       out.push_back({a, m});
     }
@@ -223,11 +223,11 @@ std::vector<const InputSpec*> amplitude_inputs(const FitState& s, const Dimensio
   const ExtremeWords& words = s.subject.index.value_terms.extremes;
   std::vector<const InputSpec*> out;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const Dimension* own = measured_dimension(s.subject.model, in.kind);
+    const Dimension* own = dimension_of(s, in);
     if (own && *own == dim && is_quantity(s, in, words.mean)) return {};
   }
   for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
-    const Dimension* own = measured_dimension(s.subject.model, in->kind);
+    const Dimension* own = dimension_of(s, *in);
     if (own && *own == dim && is_quantity(s, *in, words.amplitude)) out.push_back(in);
   }
   return out;

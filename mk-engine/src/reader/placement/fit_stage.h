@@ -87,6 +87,10 @@ inline const WordSet& output_words(const FitState& s, const OutputSpec& out, boo
 // once per question.
 const std::vector<int>& question_segment_scopes(const FitState& state);
 
+// The dimension an input's kind measures (measured_dimension, text_readers.h): of an input of the
+// procedure being read, as its texts hold it.
+const Dimension* dimension_of(const FitState& state, const InputSpec& in);
+
 // The words of the question that say what it asks of this capability.
 const std::vector<Token>& asked_clause(FitState& state);
 // The noun phrase that names what the asked clause asks for (asked_phrase of it).

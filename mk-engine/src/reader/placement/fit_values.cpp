@@ -4,6 +4,7 @@
 #include "placement/fit_values.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "num/number_text.h"
@@ -46,6 +47,15 @@ std::optional<InputValue> unitless_zero(const FitState& s, const Token& t, const
 
 std::size_t input_index(const FitState& s, const InputSpec& in) {
   return static_cast<std::size_t>(&in - s.subject.procedure.inputs.data());
+}
+
+const Dimension* dimension_of(const FitState& s, const InputSpec& in) {
+  const std::vector<InputSpec>& inputs = s.subject.procedure.inputs;
+  const std::less<const InputSpec*> before;
+  if (before(&in, inputs.data()) || !before(&in, inputs.data() + inputs.size()))  // another capability's
+    return measured_dimension(s.subject.model, in.kind);
+  const std::optional<Dimension>& dim = s.subject.texts.of(s.subject.procedure, in).dimension;
+  return dim ? &*dim : nullptr;
 }
 
 const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec& in) {
@@ -99,9 +109,9 @@ bool extreme_is_not(const FitState& s, int extreme, const InputSpec& in) {
   const ExtremeWords& words = s.subject.index.value_terms.extremes;
   const std::vector<std::size_t>& own = quantities_of(s, in);
   if (is_of(own, words.mean) || (extreme < 0 && is_of(own, words.amplitude))) return true;
-  const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+  const Dimension* dim = dimension_of(s, in);
   for (const InputSpec& other : s.subject.procedure.inputs) {
-    const Dimension* other_dim = measured_dimension(s.subject.model, other.kind);
+    const Dimension* other_dim = dimension_of(s, other);
     if (is_of(quantities_of(s, other), words.mean) && dim && other_dim && *dim == *other_dim) return true;
   }
   return false;

@@ -38,7 +38,7 @@ std::optional<PartPair> parts_measured(const FitState& s, const std::vector<Cont
   PartPair pair;
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const int part = s.placement.input_segments[input_index(s, in)];
-    const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+    const Dimension* dim = dimension_of(s, in);
     if (part == 0 || !is_number_input(in) || !dim || !(*dim == dimension) || !measures_one_of(in, nouns)) continue;
     const InputSpec*& slot = part == 1 ? pair.first : pair.second;
     if (slot) return std::nullopt;

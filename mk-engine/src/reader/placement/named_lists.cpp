@@ -111,7 +111,7 @@ std::vector<ListedValue> value_run_before(const FitState& s, std::size_t end, st
 // Whether the input takes the value by its unit: a unit of its kind's dimension, or none for a
 // plain input.
 bool takes_unit(const FitState& s, const InputSpec& in, const ListedValue& v) {
-  if (const Dimension* dim = measured_dimension(s.subject.model, in.kind)) return v.unit && v.unit->unit.dim == *dim;
+  if (const Dimension* dim = dimension_of(s, in)) return v.unit && v.unit->unit.dim == *dim;
   return !v.unit || is_dimensionless(v.unit->unit.dim);
 }
 
