@@ -534,20 +534,25 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
     }
 }
 
+WordSet complement_words(const CapabilityTexts& texts, const WordSet& own) {
+  WordSet result = own;
+  result.insert(texts.name_words.begin(), texts.name_words.end());
+  for (const OutputTexts& o : texts.outputs) result.insert(o.words.begin(), o.words.end());
+  for (const InputTexts& in : texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
+  result.insert(texts.keyword_words.begin(), texts.keyword_words.end());
+  return result;
+}
+
 void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   if (asked.complement.empty() || result_named_and_values_read(s)) return;
   // With the result read, a word of what it is of refuses only when it names another quantity:
   // "the tension in the left wire" is the tension in a cable, "of a steel bracket" the stress.
   const bool read = result_read(s);
-  const Procedure& p = s.subject.procedure;
-  WordSet result = capability_own_words(s);
-  result.insert(s.subject.texts.name_words.begin(), s.subject.texts.name_words.end());
-  for (const OutputSpec& o : p.outputs) {
-    const WordSet& words = output_words(s, o, false);
-    result.insert(words.begin(), words.end());
-  }
-  for (const InputTexts& in : s.subject.texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
-  result.insert(s.subject.texts.keyword_words.begin(), s.subject.texts.keyword_words.end());
+  // the capability's own words as its texts hold them, unless the question adds to them
+  const WordSet& own = capability_own_words(s);
+  const bool held = &own == &s.subject.texts.own_and_largest_words;
+  const WordSet added = held ? WordSet{} : complement_words(s.subject.texts, own);
+  const WordSet& result = held ? s.subject.texts.complement_words : added;
   const std::string& own_shape = s.subject.texts.shape_letter;
   WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
   for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i)

@@ -317,11 +317,7 @@ void read_asked_element(FitState& s) {
 void say_no_result_read(FitState& s) {
   const NounPhrase& asked = asked_clause_phrase(s);
   say_asked_unread(s.reading, s.subject.index.words, asked.head);
-  WordSet result_words;
-  for (const OutputSpec& o : s.subject.procedure.outputs) {
-    const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, o).plain_words;
-    result_words.insert(words.begin(), words.end());
-  }
+  const WordSet& result_words = s.subject.texts.output_plain_words;
   // A word counts when it is a result's word or its stem ("deflect" of "deflection").
   const auto of_a_result_word = [&](const std::string& f) {
     if (has_word_form(s.subject.index.words, result_words, f)) return true;

@@ -124,6 +124,8 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
     of.asked_words.insert(of.asked_own_words.begin(), of.asked_own_words.end());
   }
   texts.quantity_words = quantity_words_of(p, texts);
+  texts.complement_words = complement_words(texts, texts.own_and_largest_words);
+  for (const OutputTexts& o : texts.outputs) texts.output_plain_words.insert(o.plain_words.begin(), o.plain_words.end());
   return texts;
 }
 

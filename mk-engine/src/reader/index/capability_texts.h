@@ -72,6 +72,8 @@ struct CapabilityTexts {
   bool takes_directions = false;             // takes_directions (directed_values.h)
   WordSet own_words;                         // read_capability_own_words (fit_stage.h)
   WordSet own_and_largest_words;             // own_words with every output's largest
+  WordSet complement_words;    // complement_words of own_and_largest_words (asked_words.h)
+  WordSet output_plain_words;  // the plain_words of every output
   // The words that say any result of the capability: its name, the vibration it computes, its
   // directions, topic and keywords (result_words, fit_stage.h).
   WordSet result_words;
