@@ -43,6 +43,7 @@
 #include "tokens/shortened_words.h"
 #include "tokens/spelled_values.h"
 #include "tokens/text_readers.h"
+#include "words/kept_readings.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -236,9 +237,9 @@ bool says_output_sense(const TurningSenses& senses, const Procedure* p, const Se
 // clockwise from +x" of a force), and by one whose output is measured in that sense; to any other
 // it is a word not read.
 void doubt_unread_senses(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
-                         std::vector<CandidateReading>& readings) {
+                         const ValuePhrases& phrases, std::vector<CandidateReading>& readings) {
   const TurningSenses& senses = index.value_terms.senses;
-  const std::vector<SenseWord> said = sense_words(senses, tokens);
+  const std::vector<SenseWord>& said = said_sense_words(senses, phrases, tokens);
   if (said.empty()) return;
   for (CandidateReading& r : readings) {
     const Procedure* p = index.procedure(model, r.key);
@@ -358,7 +359,7 @@ void doubt_unread_meaning(const Model& model, const QuestionIndex& index, const 
     for (CandidateReading& r : readings)
       r.problems.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
 
-  doubt_unread_senses(model, index, tokens, readings);
+  doubt_unread_senses(model, index, tokens, phrases, readings);
 
   if (!model.relations.empty())
     for (const CandidateReading& r : readings)
@@ -372,6 +373,7 @@ void doubt_unread_meaning(const Model& model, const QuestionIndex& index, const 
 // or an outcome saying why none is.
 json::Value read_by_words(const Model& model, const QuestionIndex& index, const std::vector<Token>& tokens,
                           std::size_t start, std::size_t end) {
+  const QuestionBeingRead reading;  // the asked words of a run of its words are read once (kept_readings.h)
   UnitsReadOnce units(tokens);
   std::vector<DocScore> scores = score_documents(index, exact_word_terms(tokens, start, end));
   if (scores.empty())

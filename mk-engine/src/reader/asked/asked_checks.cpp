@@ -147,8 +147,10 @@ bool result_named_and_values_read(const FitState& s) {
 // Whether the word names the end an asked output is at ("right" of the reaction at B): a word of
 // where the result is, read as such.
 bool says_the_asked_end(const FitState& s, std::string_view word) {
+  const std::string label = end_label(s.subject.index.words.points, word);  // as names_the_end_of reads it
+  if (label.empty()) return false;
   for (const OutputSpec& o : s.subject.procedure.outputs)
-    if (is_asked_output(s, o) && names_the_end_of(s.subject.index.words, o, word)) return true;
+    if (is_asked_output(s, o) && s.subject.texts.of(s.subject.procedure, o).place_words.contains(label)) return true;
   return false;
 }
 
@@ -310,7 +312,7 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
   const bool descriptive_ok = result_named_and_values_read(s);
   const WordSet head = descriptive_ok ? asked_head_words(s) : WordSet{};
   const bool read = result_read(s);
-  const std::string own_shape = own_shape_letter(s.subject.procedure);
+  const std::string& own_shape = s.subject.texts.shape_letter;
   for (std::size_t i = verb; i < end && i < words.size(); ++i) {
     const Token& t = words[i];
     if (in_wanted_unit(i)) continue;
@@ -405,7 +407,7 @@ void check_asked_part(FitState& s, float rarity) {
   if (!doc) return;
   const WordSet& own = capability_own_words(s);
   // Inside the words that ask, a word in capitals is checked as any asked word is (check_asked_span).
-  const auto [verb, end] = find_question_verb(asked_clause(s));
+  const auto [verb, end] = asked_clause_verb(s);
   const std::size_t asked_from = s.asked.span.first + verb, asked_to = s.asked.span.first + end;
   for (std::size_t i = 0; i < s.asked.words.size(); ++i) {
     const Token& t = s.asked.words[i];
@@ -532,21 +534,26 @@ void check_asked_against_inputs(FitState& s, const AskedPhrase& asked, std::size
     }
 }
 
+WordSet complement_words(const CapabilityTexts& texts, const WordSet& own) {
+  WordSet result = own;
+  result.insert(texts.name_words.begin(), texts.name_words.end());
+  for (const OutputTexts& o : texts.outputs) result.insert(o.words.begin(), o.words.end());
+  for (const InputTexts& in : texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
+  result.insert(texts.keyword_words.begin(), texts.keyword_words.end());
+  return result;
+}
+
 void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   if (asked.complement.empty() || result_named_and_values_read(s)) return;
   // With the result read, a word of what it is of refuses only when it names another quantity:
   // "the tension in the left wire" is the tension in a cable, "of a steel bracket" the stress.
   const bool read = result_read(s);
-  const Procedure& p = s.subject.procedure;
-  WordSet result = capability_own_words(s);
-  result.insert(s.subject.texts.name_words.begin(), s.subject.texts.name_words.end());
-  for (const OutputSpec& o : p.outputs) {
-    const WordSet& words = output_words(s, o, false);
-    result.insert(words.begin(), words.end());
-  }
-  for (const InputTexts& in : s.subject.texts.inputs) result.insert(in.meaning_words.begin(), in.meaning_words.end());
-  result.insert(s.subject.texts.keyword_words.begin(), s.subject.texts.keyword_words.end());
-  const std::string own_shape = own_shape_letter(p);
+  // the capability's own words as its texts hold them, unless the question adds to them
+  const WordSet& own = capability_own_words(s);
+  const bool held = &own == &s.subject.texts.own_and_largest_words;
+  const WordSet added = held ? WordSet{} : complement_words(s.subject.texts, own);
+  const WordSet& result = held ? s.subject.texts.complement_words : added;
+  const std::string& own_shape = s.subject.texts.shape_letter;
   WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
   for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i)
     wanted_unit.insert(bare_lower(s.asked.words[i]));

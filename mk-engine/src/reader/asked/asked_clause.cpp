@@ -277,6 +277,8 @@ void ask_in(FitState& s, Span span) {
   s.asked.span = span;
   s.asked.phrase.reset();
   s.asked.place.reset();
+  s.asked.verb.reset();
+  s.asked.asking.reset();
 }
 
 const std::vector<Token>& asked_clause(FitState& s) {
@@ -287,6 +289,11 @@ const std::vector<Token>& asked_clause(FitState& s) {
 const NounPhrase& asked_clause_phrase(FitState& s) {
   if (!s.asked.phrase) s.asked.phrase = asked_phrase(s.subject.index.words, asked_clause(s));
   return *s.asked.phrase;
+}
+
+Span asked_clause_verb(FitState& s) {
+  if (!s.asked.verb) s.asked.verb = find_question_verb(asked_clause(s));
+  return *s.asked.verb;
 }
 
 Span asked_clause_place(FitState& s) {

@@ -67,6 +67,10 @@ struct AskedState {
   std::optional<std::vector<Token>> may_ask;  // the words the asked clause is looked for in, read once
   std::optional<NounPhrase> phrase;           // the clause's asked phrase (asked_phrase), read once
   std::optional<Span> place;                  // where the clause says the result is (asked_place_tokens), read once
+  std::optional<Span> verb;                   // the clause's question verb and sentence end (find_question_verb), read once
+  // The clause's words from its question verb to the end of that sentence, read once for the checks
+  // of the asked place (asked_place_checks.cpp).
+  std::optional<std::vector<Token>> asking;
   Span span;                                  // its place in `words`
   // The folded words of the noun phrase the question asks for, read before the numbers are placed
   // (place_numbers): they name the result, not a value they stand near ("the hoop stress in a

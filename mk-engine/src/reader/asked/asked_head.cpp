@@ -105,6 +105,8 @@ std::string other_kind_named(FitState& s, const std::vector<std::string>& head) 
   const WordSet& own = output_words(s, *out, false);
   const ModelWords& words = s.subject.index.words;
   for (const std::vector<std::string>& name : s.subject.index.kind_names) {
+    // a name whose last word the asked words do not say is not said: looked at before the sets
+    if (std::ranges::find(said, name.back()) == said.end()) continue;
     if (!own.contains(name.back()) || std::search(said.begin(), said.end(), name.begin(), name.end()) == said.end()) continue;
     if (std::any_of(name.begin(), name.end() - 1, [&](const std::string& w) { return !has_word_form(words, own, w); }))
       return joined(name, " ");

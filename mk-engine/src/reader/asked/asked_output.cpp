@@ -11,6 +11,7 @@
 #include "placement/segments.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"
+#include "words/kept_readings.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 #include "asked/output_naming.h"
@@ -26,9 +27,7 @@ const std::vector<std::string>* abbreviation_of(const ModelWords& words, std::st
     if (a.written == written) return &a.words;
   return nullptr;
 }
-}  // namespace
-
-std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<Token>& tokens) {
+std::vector<std::string> read_asked_terms(const ModelWords& words, const std::vector<Token>& tokens) {
   std::vector<std::string> out;
   for (const std::string& a : asked_words(words, tokens)) {
     if (const std::vector<std::string>* full = abbreviation_of(words, a)) {  // "What is the FoS?"
@@ -43,6 +42,12 @@ std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<
       if (std::string p = fold_word(piece); is_asked_term(p)) out.push_back(std::move(p));
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<Token>& tokens) {
+  return kept_for_question<std::vector<std::string>>(&words, tokens, [&] { return read_asked_terms(words, tokens); });
 }
 
 
@@ -119,7 +124,8 @@ bool said_in(const ModelWords& words, const std::vector<std::string>& terms, std
 
 std::vector<std::string> closest_by_words(const ModelWords& words, const Procedure& p,
                                           const std::vector<std::string>& named, const std::vector<std::string>& terms,
-                                          bool plain_meaning) {
+                                          bool plain_meaning, OutputWordSets& sets) {
+  static const std::vector<std::string> kNoWords;
   const auto said = [&](const std::string& w) {
     return said_in(words, terms, w) || (plain_meaning && words.asked.unsaid_qualifiers.contains(w));
   };
@@ -127,11 +133,9 @@ std::vector<std::string> closest_by_words(const ModelWords& words, const Procedu
   std::pair<bool, std::size_t> fewest{false, 0};
   for (const std::string& symbol : named) {
     const OutputSpec* out = find_output(p, symbol);
-    const std::vector<Token> tokens = meaning_tokens(out ? out->meaning : std::string());
     std::pair<bool, std::size_t> beyond{false, 0};
-    for (const std::string& w : folded_head(tokens)) beyond.first = beyond.first || !said(w);
-    for (const std::string& w : index_words(meaning_without_remarks(out ? out->meaning : std::string())))
-      beyond.second += said(w) ? 0 : 1;
+    for (const std::string& w : out ? sets.head(*out) : kNoWords) beyond.first = beyond.first || !said(w);
+    for (const std::string& w : out ? sets.unremarked_words(*out) : kNoWords) beyond.second += said(w) ? 0 : 1;
     if (closest.empty() || beyond < fewest) {
       closest = {symbol};
       fewest = beyond;
@@ -145,10 +149,10 @@ std::vector<std::string> closest_by_words(const ModelWords& words, const Procedu
 
 
 std::vector<std::string> closest_named(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
-                                       const std::vector<std::string>& terms) {
-  const std::vector<std::string> closest = closest_by_words(words, p, named, terms, false);
+                                       const std::vector<std::string>& terms, OutputWordSets& sets) {
+  const std::vector<std::string> closest = closest_by_words(words, p, named, terms, false, sets);
   // "the section modulus" of an elastic and a plastic one: the name alone means the elastic
-  return closest.size() > 1 ? closest_by_words(words, p, closest, terms, true) : closest;
+  return closest.size() > 1 ? closest_by_words(words, p, closest, terms, true, sets) : closest;
 }
 
 // A point named by its letter ("at A", "end B") as a word of its own: upper case, so no folded
@@ -216,12 +220,14 @@ Place with_end_labels(const PointWords& points, Place place, const std::vector<s
 // radial stress).
 std::vector<std::string> on_the_side_said_as_closely(const ModelWords& words, const Procedure& p,
                                                      std::vector<std::string> named,
-                                                     const std::vector<std::string>& terms, const WordSet& said) {
-  const std::vector<std::string> closest = closest_named(words, p, named, terms);
+                                                     const std::vector<std::string>& terms, const WordSet& said,
+                                                     OutputWordSets& sets) {
+  const std::vector<std::string> closest = closest_named(words, p, named, terms, sets);
   if (closest.empty()) return named;
+  const WordSet no_words;
   const auto words_held = [&](const std::string& symbol) {
     const OutputSpec* out = find_output(p, symbol);
-    const WordSet meaning = out ? word_set(index_words(out->meaning)) : WordSet{};
+    const WordSet& meaning = out ? sets.meaning_words(*out) : no_words;
     WordSet held;
     for (const std::string& w : said)
       if (has_word_form(words, meaning, w)) held.insert(w);
@@ -270,7 +276,7 @@ std::vector<std::string> told_apart(const ModelWords& words, const Procedure& p,
     WordSet said = place.words;
     said.insert(terms.begin(), terms.end());
     named = outside_unless_side_said(words.measures, p, std::move(named), said);
-    named = on_the_side_said_as_closely(words, p, std::move(named), terms, said);
+    named = on_the_side_said_as_closely(words, p, std::move(named), terms, said, sets);
   }
   named = narrowed_by_place(words, p, std::move(named), with_end_labels(words.points, place, terms), sets);
   return of_each_part_where_one_is_asked(words, p, std::move(named), place);
@@ -479,10 +485,29 @@ std::optional<std::vector<std::string>> named_right_after_what(const ModelWords&
 // in for ("the restraining moment develops": moment); else a word of the clause after the asked
 // words that stands in for a result ("what load does the prop carry": reaction), whose words then
 // say where the result is.
+namespace {
+
+// Where the head of the asked words ends, and the place said after it.
+struct HeadAndPlace {
+  std::size_t head;
+  Place place;
+};
+
+// The same asked words are read for every capability fitted: kept for the question.
+HeadAndPlace head_and_place(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end) {
+  return kept_for_question<HeadAndPlace>(&words, tokens, {from, end}, [&] {
+    const std::size_t head = head_end(words, tokens, from, end);
+    return HeadAndPlace{head, asked_place_after_head(words, tokens, from, head, end)};
+  });
+}
+
+}  // namespace
+
 NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std::vector<Token>& tokens, std::size_t from,
                    std::size_t end, const std::vector<std::string>& terms, OutputWordSets& sets) {
-  const std::size_t head = head_end(words, tokens, from, end);
-  NamedOutputs out{{}, terms, asked_place_after_head(words, tokens, from, head, end)};
+  HeadAndPlace read = head_and_place(words, tokens, from, end);
+  const std::size_t head = read.head;
+  NamedOutputs out{{}, terms, std::move(read.place)};
   const std::string* key = key_term(terms);
   if (!key) return out;
   if (auto named = named_right_after_what(words, p, tokens, from, end, sets)) {

@@ -13,6 +13,7 @@
 #include "placement/segments.h"
 #include "text/utf8.h"
 #include "util/join.h"
+#include "words/kept_readings.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -40,7 +41,7 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   const std::vector<std::string>& terms = found.terms;
   std::vector<std::string> named =
       told_apart(words, p, narrowed_by_direction(words, p, found.outputs, tokens, from, end), terms, found.place, sets);
-  if (named.size() > 1) named = closest_named(words, p, named, terms);
+  if (named.size() > 1) named = closest_named(words, p, named, terms, sets);
   if (named.size() > 1) named = narrowed_by_question(words, p, named, terms, question, sets);
   if (named.size() == 1) return named[0];
   // On a further tie, the main result when it is among them.
@@ -48,7 +49,9 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   return std::nullopt;
 }
 
-std::pair<std::size_t, std::size_t> asked_place_tokens(const ModelWords& words, const std::vector<Token>& tokens) {
+namespace {
+
+std::pair<std::size_t, std::size_t> read_asked_place_tokens(const ModelWords& words, const std::vector<Token>& tokens) {
   const auto [from, end] = asked_span(tokens);
   const std::size_t i = head_end(words, tokens, from, end);
   if (i < end && i < tokens.size() && tokens[i].kind == TokenKind::Word && in_word_list(tokens[i].lower, PLACE_OPENERS))
@@ -56,9 +59,18 @@ std::pair<std::size_t, std::size_t> asked_place_tokens(const ModelWords& words, 
   return {0, 0};
 }
 
+}  // namespace
+
+std::pair<std::size_t, std::size_t> asked_place_tokens(const ModelWords& words, const std::vector<Token>& tokens) {
+  return kept_for_question<std::pair<std::size_t, std::size_t>>(&words, tokens,
+                                                                [&] { return read_asked_place_tokens(words, tokens); });
+}
+
 std::vector<std::string> asked_place_words(const ModelWords& words, const std::vector<Token>& tokens) {
-  const auto [from, end] = asked_span(tokens);
-  return asked_place(words, tokens, from, end).in_order;
+  return kept_for_question<std::vector<std::string>>(&words, tokens, [&] {
+    const auto [from, end] = asked_span(tokens);
+    return asked_place(words, tokens, from, end).in_order;
+  });
 }
 
 std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, const Procedure& p,
@@ -152,11 +164,11 @@ std::optional<std::string> leading_output(const QuestionIndex& index, const Proc
   if (several.size() == p.outputs.size() && names_capability) return std::nullopt;
   if (primary_named) return p.primary;
   if (names_capability) return std::nullopt;
-  const std::vector<std::string> closest = closest_named(words, p, several, terms);
+  const std::vector<std::string> closest = closest_named(words, p, several, terms, sets);
   if (closest.size() == 1) return closest.front();
   const auto head_of = [&](const std::string& symbol) {
     const OutputSpec* out = find_output(p, symbol);
-    return out ? folded_head(meaning_tokens(out->meaning)) : std::vector<std::string>{};
+    return out ? sets.head(*out) : std::vector<std::string>{};
   };
   const std::vector<std::string> first = head_of(closest.front());
   for (const std::string& symbol : closest)

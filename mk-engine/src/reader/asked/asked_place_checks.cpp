@@ -109,11 +109,14 @@ bool at_an_input(const Procedure& p, const OutputTexts& texts) {
 
 // The words that ask, from the question verb to the end of its sentence: the asked clause may hold
 // the question's data too ("Part 1 (from A) is 300 mm long ... What is the stress in part 2?").
-std::vector<Token> asking_words(FitState& s) {
+// Read once per fit: every check of the asked place reads them.
+const std::vector<Token>& asking_words(FitState& s) {
+  if (s.asked.asking) return *s.asked.asking;
   const std::vector<Token>& clause = asked_clause(s);
-  const auto [from, end] = asked_span(clause);
+  const auto [verb, end] = asked_clause_verb(s);
+  const std::size_t from = question_verb_at(clause, verb) ? verb + 1 : verb;  // asked_span of the clause
   const auto at = [&](std::size_t i) { return clause.begin() + static_cast<std::ptrdiff_t>(std::min(i, clause.size())); };
-  return {at(from), at(std::max(from, end))};
+  return s.asked.asking.emplace(at(from), at(std::max(from, end)));
 }
 
 // The forms of the word right after a condition opener ("raise" of "when lifting the load"); none
@@ -142,7 +145,7 @@ std::string other_condition_asked(FitState& s, const OutputSpec& out) {
   const std::vector<std::string> own = condition_forms(words, tokenize(out.meaning));
   if (own.empty()) return {};
   const Procedure& p = s.subject.procedure;
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   if (const std::vector<std::string> asked = condition_forms(words, clause);
       !asked.empty() && std::ranges::none_of(asked, [&](const std::string& f) { return std::ranges::find(own, f) != own.end(); }))
     for (std::size_t i = 0; i + 1 < clause.size(); ++i)
@@ -169,7 +172,7 @@ std::string reference_asked(FitState& s, const OutputSpec& out) {
   // "amplitude of rotor 2 / rotor 1": a ratio is measured against the words after its stroke
   WordSet divisor;
   for (auto t = std::ranges::find(own, "/", &Token::text); t != own.end(); ++t) divisor.insert(fold_word(t->lower));
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   for (std::size_t i = 0; i < clause.size(); ++i)
     if (clause[i].kind == TokenKind::Word && in_word_list(clause[i].lower, REFERENCE_WORDS)) {
       std::vector<std::string> said;
@@ -191,7 +194,7 @@ constexpr std::size_t kWordsNamingAnInput = 2;
 // asked words suppose, with no value, of an input the question states otherwise. The supposed words
 // and the input's symbol, or none.
 std::optional<std::pair<std::string, std::string>> input_supposed_otherwise(FitState& s) {
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   std::size_t from = clause.size();
   for (std::size_t i = 0; i < clause.size() && from == clause.size(); ++i)
     if (clause[i].kind == TokenKind::Word && in_word_list(clause[i].lower, SUPPOSITION_OPENERS)) from = i;
@@ -222,7 +225,7 @@ std::string other_label_asked(FitState& s, const OutputSpec& out) {
       own_labels[fold_word(own[i].lower)].push_back(label);
   if (own_labels.empty()) return {};
   const SegmentWords& segments = s.subject.index.words.segments;
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   for (std::size_t k = 0; k + 1 < clause.size(); ++k) {
     const auto labelled = own_labels.find(fold_word(clause[k].lower));
     const auto ordered = own_labels.find(fold_word(clause[k + 1].lower));
@@ -272,11 +275,11 @@ std::string later_mode_asked(FitState& s) {
     return std::any_of(v.mode_order.begin() + std::min<std::ptrdiff_t>(1, std::ssize(v.mode_order)), v.mode_order.end(),
                        [&](const WordSet& order) { return order.contains(w); });
   };
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   for (std::size_t k = 0; k + 1 < clause.size(); ++k) {
     std::size_t noun = k + 1;
     if (clause[noun].kind != TokenKind::Word && noun + 1 < clause.size()) ++noun;  // "second-mode"
-    if (later_mode(bare_lower(clause[k])) && v.mode_nouns.contains(bare_lower(clause[noun])))
+    if (v.mode_nouns.contains(bare_lower(clause[noun])) && later_mode(bare_lower(clause[k])))  // one set before several
       return clause[k].text + " " + clause[noun].text;
   }
   return {};
@@ -286,20 +289,18 @@ std::string later_mode_asked(FitState& s) {
 // asked one's noun, by every word of its name but the noun ("maximum in-plane shear" of the "maximum
 // in-plane shear stress"), which the asked result's own name does not hold. That result, or none.
 const OutputSpec* result_whose_place_is_asked(const FitState& s, const OutputSpec& out, const std::vector<std::string>& place) {
-  const auto name_words = [](const OutputSpec& o) {
-    std::vector<std::string> words = index_words(o.meaning.substr(0, o.meaning.find_first_of("(,")));
-    std::erase_if(words, [](const std::string& w) { return w.find('-') != std::string::npos; });  // its pieces stay
-    return words;
+  const auto name_words = [&](const OutputSpec& o) -> const std::vector<std::string>& {
+    return s.subject.texts.of(s.subject.procedure, o).name_words;
   };
-  const std::vector<std::string> own = name_words(out);
+  const std::vector<std::string>& own = name_words(out);
   const auto holds = [](const std::vector<std::string>& words, const std::string& w) { return std::ranges::find(words, w) != words.end(); };
   for (const OutputSpec& other : s.subject.procedure.outputs) {
     if (&other == &out) continue;
-    std::vector<std::string> name = name_words(other);
+    const std::vector<std::string>& name = name_words(other);
     if (name.size() < 3 || own.empty() || name.back() != own.back()) continue;
-    name.pop_back();
-    if (std::ranges::all_of(name, [&](const std::string& w) { return holds(place, w); }) &&
-        !std::ranges::all_of(name, [&](const std::string& w) { return holds(own, w); }))
+    const auto but_noun = std::ranges::subrange(name.begin(), name.end() - 1);
+    if (std::ranges::all_of(but_noun, [&](const std::string& w) { return holds(place, w); }) &&
+        !std::ranges::all_of(but_noun, [&](const std::string& w) { return holds(own, w); }))
       return &other;
   }
   return nullptr;
@@ -438,7 +439,7 @@ void check_asked_place(FitState& s) {
   // does not give: the answer would be at r's default (the bore), so the place asked must be it
   const MeasureWords& m = s.subject.index.words.measures;
   if (const InputSpec* at = unread_position(s, *out); at && !names_the_object(s, place)) {
-    const std::vector<std::string> default_words = index_words(at->meaning);
+    const std::vector<std::string>& default_words = s.subject.texts.of(s.subject.procedure, *at).meaning_words;
     const int asked_side = output_side(m, place);
     const bool at_default = asked_side != 0 ? asked_side == output_side(m, default_words)
                                             : std::ranges::any_of(place, [&](const std::string& w) {
@@ -463,7 +464,8 @@ void check_asked_place(FitState& s) {
                std::ranges::none_of(own, [&](const std::string& o) { return extreme_side(s, o) == side; });
     return false;
   };
-  if (opposite_extreme(place, index_words(out->meaning))) {
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, *out).meaning_words;
+  if (opposite_extreme(place, meaning)) {
     s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") + "', and " +
                                  out->symbol + " (" + out->meaning + ") is the other extreme");
     return;
@@ -476,8 +478,9 @@ void check_asked_place(FitState& s) {
   }
   // "the contact pressure at the outer edge" of a face with an outer and an inner size, asked of its
   // largest pressure, whose words put it on neither side
-  const std::vector<std::string> meaning = index_words(out->meaning);
-  const auto input_side = [&](const InputSpec& in) { return output_side(m, index_words(in.meaning)); };
+  const auto input_side = [&](const InputSpec& in) {
+    return output_side(m, s.subject.texts.of(s.subject.procedure, in).meaning_words);
+  };
   if (output_side(m, place) != 0 && output_side(m, meaning) == 0 &&
       std::ranges::any_of(meaning, [&](const std::string& w) { return extreme_side(s, w) != 0; }) &&
       std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) { return input_side(in) > 0; }) &&
@@ -497,7 +500,7 @@ void check_asked_place(FitState& s) {
   // support" is a support)
   if (!span_input(s)) {
     const bool at_a_point = std::ranges::any_of(place, [&](const std::string& w) { return pw.generic.contains(w); });
-    if (middle && !at_a_point && !holds_the_middle(pw, word_set(index_words(out->meaning))))
+    if (middle && !at_a_point && !holds_the_middle(pw, word_set(meaning)))
       s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +
                                    "', where this capability gives none");
     return;
@@ -505,7 +508,7 @@ void check_asked_place(FitState& s) {
   const bool fraction = std::any_of(place.begin(), place.end(), [&](const std::string& w) { return pw.fractions.contains(w); });
   const std::string load = load_noun_in(s.subject.index.words, place);  // "the shear just right of the first load"
   if (!fraction && !middle && load.empty()) return;
-  WordSet own = word_set(index_words(out->meaning));
+  WordSet own = word_set(meaning);
   add_words_of_the_load_at_midspan(s, own, *out);
   if (!fraction && (!middle || holds_the_middle(pw, own)) && (load.empty() || own.contains(load))) return;
   s.reading.problems.push_back("the question asks for the result at '" + joined(place, " ") +

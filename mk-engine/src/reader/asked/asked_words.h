@@ -57,6 +57,9 @@ bool is_harmless_part(std::string_view part, const WordSet& own);
 WordSet written_shape_letters(const FitState& s);
 // The letter of a shape written before a hyphen ("i" of "I-beam", "t" of "T-section"), or empty.
 std::string shape_letter(std::string_view lower_word);
+// The words a thing the asked words say a result is of may be named by: the capability's own words
+// `own`, and those of its name, outputs, inputs' meanings and keywords.
+WordSet complement_words(const CapabilityTexts& texts, const WordSet& own);
 // The shape letter of a capability's name, lower-cased: a letter standing alone before a hyphen
 // and a word ("i" of "a symmetric I-section") or in brackets ("c" of "channel (C) section"), or empty. Read from the text, not its tokens: it
 // is asked of every candidate.

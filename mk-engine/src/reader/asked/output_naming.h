@@ -54,7 +54,7 @@ bool names_the_capability(const Procedure& p, std::string_view key);
 std::optional<std::string> by_sentence_words(const ModelWords& model_words, const Procedure& p,
                                              const std::vector<Token>& tokens);
 std::vector<std::string> closest_named(const ModelWords& words, const Procedure& p, const std::vector<std::string>& named,
-                                       const std::vector<std::string>& terms);
+                                       const std::vector<std::string>& terms, OutputWordSets& sets);
 // The position after the head words of the phrase read from `from` (the asked noun and its
 // qualifiers).
 std::size_t head_end(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, std::size_t end);
@@ -109,6 +109,9 @@ class OutputWordSets {
     described_.resize(p.outputs.size());
     place_held_.resize(p.outputs.size());
     places_.resize(p.outputs.size());
+    heads_.resize(p.outputs.size());
+    meaning_sets_.resize(p.outputs.size());
+    unremarked_.resize(p.outputs.size());
     nouns_.resize(p.outputs.size());
   }
   const WordSet& of(const OutputSpec& o) {
@@ -131,6 +134,27 @@ class OutputWordSets {
     std::optional<WordSet>& set = place_held_[position(o)];
     if (!set) set = place_held_words(words_, o);
     return *set;
+  }
+  // folded_head of the output's meaning_tokens.
+  const std::vector<std::string>& head(const OutputSpec& o) {
+    if (texts_) return texts_->of(p_, o).head;
+    std::optional<std::vector<std::string>>& head = heads_[position(o)];
+    if (!head) head = folded_head(meaning_tokens(o.meaning));
+    return *head;
+  }
+  // The index words of the output's meaning, as a set.
+  const WordSet& meaning_words(const OutputSpec& o) {
+    if (texts_) return texts_->of(p_, o).meaning_word_set;
+    std::optional<WordSet>& set = meaning_sets_[position(o)];
+    if (!set) set = word_set(index_words(o.meaning));
+    return *set;
+  }
+  // The index words of the output's meaning without its remarks.
+  const std::vector<std::string>& unremarked_words(const OutputSpec& o) {
+    if (texts_) return texts_->of(p_, o).unremarked_words;
+    std::optional<std::vector<std::string>>& words = unremarked_[position(o)];
+    if (!words) words = index_words(meaning_without_remarks(o.meaning));
+    return *words;
   }
   const std::vector<std::string>& place(const OutputSpec& o) {
     if (texts_) return texts_->of(p_, o).place;
@@ -169,8 +193,8 @@ class OutputWordSets {
   const ModelWords& words_;
   const Procedure& p_;
   const CapabilityTexts* texts_;
-  std::vector<std::optional<WordSet>> sets_, described_, place_held_;
-  std::vector<std::optional<std::vector<std::string>>> places_;
+  std::vector<std::optional<WordSet>> sets_, described_, place_held_, meaning_sets_;
+  std::vector<std::optional<std::vector<std::string>>> places_, heads_, unremarked_;
   std::optional<WordSet> object_;
   std::optional<std::vector<std::string>> name_head_;
   std::vector<std::optional<std::string>> nouns_;

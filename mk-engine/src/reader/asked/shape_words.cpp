@@ -113,9 +113,7 @@ std::string shape_said(const WordSet& words, const std::vector<std::string>& sha
 // A section of a shape its dimensions give: the capability's name gives it a shape by a letter or a
 // word, and it takes no outline of any shape (a polygon's vertices, a composite's rectangles).
 bool section_of_one_shape(const FitState& s) {
-  if (own_shape_letter(s.subject.procedure).empty() &&
-      !own_section_shape(s.subject.index.words, s.subject.texts.name_word_set))
-    return false;
+  if (s.subject.texts.shape_letter.empty() && !s.subject.texts.section_shape) return false;
   return std::ranges::none_of(s.subject.procedure.inputs,
                               [](const InputSpec& in) { return is_list_input(in) || in.type == "matrix"; });
 }
@@ -152,7 +150,7 @@ const std::vector<std::string>* own_section_shape(const ModelWords& words, const
 // letter of its own, or none but the same topic as the other (an I-beam cantilever is a beam). A
 // shape letter no capability gives ("Z-section") is no shape of a section of one shape.
 void check_shape_letter(FitState& s) {
-  const std::string own = own_shape_letter(s.subject.procedure);
+  const std::string& own = s.subject.texts.shape_letter;
   if (section_of_one_shape(s))
     if (const std::string written = unmodelled_shape_written(s); !written.empty()) return deny_shape(s, written);
   for (const std::string& lead : written_shape_letters(s)) {
@@ -170,7 +168,8 @@ void check_shape_letter(FitState& s) {
 // capability's section has ("an elliptical section"), whatever shape the capability's is.
 void check_section_shape(FitState& s, const WordSet& question_word_set) {
   const ModelWords& words = s.subject.index.words;
-  const std::vector<std::string>* own = own_section_shape(words, s.subject.texts.name_word_set);
+  const std::optional<std::size_t>& own_shape = s.subject.texts.section_shape;
+  const std::vector<std::string>* own = own_shape ? &words.section_shapes[*own_shape] : nullptr;
   if (!own) {
     if (section_of_one_shape(s))
       if (const std::string said = unmodelled_shape_said(s, question_word_set); !said.empty()) deny_shape(s, said);
@@ -183,7 +182,7 @@ void check_section_shape(FitState& s, const WordSet& question_word_set) {
 }
 
 bool names_own_shape(const FitState& s) {
-  const std::string own = own_shape_letter(s.subject.procedure);
+  const std::string& own = s.subject.texts.shape_letter;
   if (own.empty()) return false;
   return written_shape_letters(s).contains(own);
 }

@@ -53,10 +53,10 @@ bool is_member_load(const FitState& s, const InputSpec& in, LoadKind said) {
 // its meaning says no more of is Unsaid.
 std::vector<LoadKind> own_loads(const FitState& s) {
   std::vector<LoadKind> out;
-  const auto loads = s.subject.index.input_loads.find(s.subject.procedure.key);
-  if (loads == s.subject.index.input_loads.end()) return out;
-  for (std::size_t i = 0; i < s.subject.procedure.inputs.size() && i < loads->second.size(); ++i) {
-    const LoadKind k = loads->second[i];
+  const std::vector<LoadKind>* loads = s.subject.input_loads;
+  if (!loads) return out;
+  for (std::size_t i = 0; i < s.subject.procedure.inputs.size() && i < loads->size(); ++i) {
+    const LoadKind k = (*loads)[i];
     if (is_member_load(s, s.subject.procedure.inputs[i], k) && std::ranges::find(out, k) == out.end()) out.push_back(k);
   }
   return out;
@@ -74,10 +74,10 @@ std::string loads_text(const std::vector<LoadKind>& kinds) {
 // area ("3 kPa of live load").
 WordSet load_nouns(const FitState& s) {
   WordSet out;
-  const auto loads = s.subject.index.input_loads.find(s.subject.procedure.key);
-  if (loads == s.subject.index.input_loads.end()) return out;
-  for (std::size_t i = 0; i < s.subject.procedure.inputs.size() && i < loads->second.size(); ++i)
-    if (is_member_load(s, s.subject.procedure.inputs[i], loads->second[i]))
+  const std::vector<LoadKind>* loads = s.subject.input_loads;
+  if (!loads) return out;
+  for (std::size_t i = 0; i < s.subject.procedure.inputs.size() && i < loads->size(); ++i)
+    if (is_member_load(s, s.subject.procedure.inputs[i], (*loads)[i]))
       for (const std::string& w : s.subject.texts.of(s.subject.procedure, s.subject.procedure.inputs[i]).head)
         if (s.subject.index.words.loads.kind_said(w) == LoadKind::Unsaid) out.insert(w);
   return out;
@@ -253,9 +253,10 @@ void note_several_point_loads(FitState& s, const std::vector<LoadKind>& own) {
                                joined(at_points, "', '") + "'), and this capability takes one point load");
 }
 
-void note_denied_loads(FitState& s) {
+// `member`: whether the capability is a member's (is_member_capability).
+void note_denied_loads(FitState& s, bool member) {
   const std::vector<LoadKind> own = own_loads(s);
-  if (!is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) return note_borne_area_loads(s);
+  if (!member) return note_borne_area_loads(s);
   note_loads_at_another_end(s);
   note_several_point_loads(s, own);
   // a load per unit length its meaning says no more of may lie any way along the member, but a
@@ -490,10 +491,11 @@ bool is_single_member_capability(const Model& model, const QuestionIndex& index,
 }
 
 void note_denied_loads_and_span(FitState& s) {
-  note_denied_loads(s);
+  const bool member = is_member_capability(s.subject.model, s.subject.index, s.subject.procedure);
+  note_denied_loads(s, member);
   note_overhang(s);
   note_supports_at_positions(s);
-  if (is_member_capability(s.subject.model, s.subject.index, s.subject.procedure)) note_parts_of_member(s);
+  if (member) note_parts_of_member(s);
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include "tokens/spelled_values.h"
 #include "tokens/text_readers.h"
 #include "util/find.h"
+#include "words/kept_readings.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -316,11 +317,7 @@ void read_asked_element(FitState& s) {
 void say_no_result_read(FitState& s) {
   const NounPhrase& asked = asked_clause_phrase(s);
   say_asked_unread(s.reading, s.subject.index.words, asked.head);
-  WordSet result_words;
-  for (const OutputSpec& o : s.subject.procedure.outputs) {
-    const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, o).plain_words;
-    result_words.insert(words.begin(), words.end());
-  }
+  const WordSet& result_words = s.subject.texts.output_plain_words;
   // A word counts when it is a result's word or its stem ("deflect" of "deflection").
   const auto of_a_result_word = [&](const std::string& f) {
     if (has_word_form(s.subject.index.words, result_words, f)) return true;
@@ -350,9 +347,16 @@ bool names_a_stated_value(const FitState& s, std::size_t token) {
   });
 }
 
+// The quantities the asked clause names: the same words for most capabilities, kept for the question.
+std::vector<QuantityHit> quantities_asked(FitState& s) {
+  const ValueTerms& terms = s.subject.index.value_terms;
+  const std::vector<Token>& clause = asked_clause(s);
+  return kept_for_question<std::vector<QuantityHit>>(&terms, clause, [&] { return named_quantities(terms, clause); });
+}
+
 const InputSpec* asked_input(FitState& s) {
   if (s.reading.needs.empty()) return nullptr;  // every input given: none is asked
-  for (const QuantityHit& hit : named_quantities(s.subject.index.value_terms, asked_clause(s))) {
+  for (const QuantityHit& hit : quantities_asked(s)) {
     const std::string& symbol = s.subject.index.value_terms.quantities[hit.quantity].symbol;
     // "radius of gyration r = unknown", "if the torsional yield strength is 140 MPa": an input the
     // question states a value of, even one it could not read, is not asked

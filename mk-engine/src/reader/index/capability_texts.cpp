@@ -12,6 +12,7 @@
 #include "placement/positions.h"
 #include "placement/tube_wall.h"
 #include "text/utf8.h"
+#include "tokens/text_readers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -73,6 +74,7 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
     texts.inputs.push_back({input_words(in), index_words(in.meaning), index_words(meaning_without_default(in.meaning)),
                             std::move(meaning), std::move(head)});
     texts.inputs.back().position = is_position_input(in);
+    if (const Dimension* dim = measured_dimension(model, in.kind)) texts.inputs.back().dimension = *dim;
   }
   texts.takes_directions = takes_directions(words.plane, p, texts.inputs);
   texts.lone_position = place_of(p, lone_position(words.points, p));
@@ -81,6 +83,9 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
   texts.direction_words = direction_words_of(words, p);
   texts.own_words = read_capability_own_words(words, p);
   texts.name_hyphen_leads = hyphen_leads(tokenize(p.name));
+  texts.shape_letter = own_shape_letter(p);
+  if (const std::vector<std::string>* shape = own_section_shape(words, texts.name_word_set))
+    texts.section_shape = static_cast<std::size_t>(shape - words.section_shapes.data());
   for (const OutputSpec& o : p.outputs) {
     const std::vector<Token> meaning = tokenize(o.meaning);
     for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
@@ -99,7 +104,12 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
                              index_words(meaning_without_default(o.meaning)), std::move(meaning), std::move(head),
                              std::move(noun), std::move(pieces)});
     texts.outputs.back().described = described_words(meaning_without_remarks(o.meaning), o.symbol);
+    texts.outputs.back().place_words = output_place_words(words, o);
     texts.outputs.back().place_held = place_held_words(words, o);
+    texts.outputs.back().name_words = index_words(o.meaning.substr(0, o.meaning.find_first_of("(,")));
+    std::erase_if(texts.outputs.back().name_words, [](const std::string& w) { return w.find('-') != std::string::npos; });
+    texts.outputs.back().meaning_word_set = word_set(texts.outputs.back().meaning_words);
+    texts.outputs.back().unremarked_words = index_words(meaning_without_remarks(o.meaning));
     texts.outputs.back().place = meaning_place(o);
   }
   texts.name_head = capability_name_head(p);
@@ -114,6 +124,8 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
     of.asked_words.insert(of.asked_own_words.begin(), of.asked_own_words.end());
   }
   texts.quantity_words = quantity_words_of(p, texts);
+  texts.complement_words = complement_words(texts, texts.own_and_largest_words);
+  for (const OutputTexts& o : texts.outputs) texts.output_plain_words.insert(o.plain_words.begin(), o.plain_words.end());
   return texts;
 }
 

@@ -22,6 +22,7 @@ struct InputTexts {
   std::vector<Token> meaning;              // meaning_tokens
   std::vector<std::string> head;           // folded_head of those
   bool position = false;                   // is_position_input (positions.h)
+  std::optional<Dimension> dimension;      // measured_dimension of its kind (text_readers.h), copied
 };
 
 struct OutputTexts {
@@ -35,8 +36,14 @@ struct OutputTexts {
   std::string noun;                        // named_noun
   WordSet symbol_pieces;                   // add_symbol_pieces of its symbol
   WordSet described = {};                  // described_words of its meaning without remarks
+  WordSet place_words = {};                // output_place_words (asked_output.h)
   WordSet place_held = {};                 // place_held_words (asked_output.h)
   std::vector<std::string> place = {};     // meaning_place (asked_output.h)
+  // The index words of its name, its meaning up to the first remark or comma, hyphenated words left
+  // out (their pieces stay): what names the result where another result's place is asked.
+  std::vector<std::string> name_words = {};
+  WordSet meaning_word_set = {};                  // its meaning_words as a set
+  std::vector<std::string> unremarked_words = {};  // the index words of its meaning_without_remarks
   // The words that say it when it is the asked result: its own words, its largest and its kind's
   // (asked_output_words, fit_stage.h); and those with the capability's result_words.
   WordSet asked_own_words = {};
@@ -65,10 +72,16 @@ struct CapabilityTexts {
   bool takes_directions = false;             // takes_directions (directed_values.h)
   WordSet own_words;                         // read_capability_own_words (fit_stage.h)
   WordSet own_and_largest_words;             // own_words with every output's largest
+  WordSet complement_words;    // complement_words of own_and_largest_words (asked_words.h)
+  WordSet output_plain_words;  // the plain_words of every output
   // The words that say any result of the capability: its name, the vibration it computes, its
   // directions, topic and keywords (result_words, fit_stage.h).
   WordSet result_words;
   WordSet name_hyphen_leads;                 // hyphen_leads of its name's tokens (asked_words.h)
+  std::string shape_letter;                  // own_shape_letter (asked_words.h)
+  // The shape its name gives its section (own_section_shape, asked_words.h), by its place among the
+  // model words' section shapes; none when its name names no section.
+  std::optional<std::size_t> section_shape;
   // Each word of an output's meaning written before a number ("rotor 1"), bare and lower case,
   // with the number as written.
   std::vector<std::pair<std::string, std::string>> output_labels;

@@ -590,6 +590,8 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
   out.at.resize(tokens.size());
   out.pieces.reserve(tokens.size());
   for (const Token& t : tokens) out.pieces.push_back(t.kind == TokenKind::Word ? token_pieces(t) : std::vector<std::string>());
+  out.folded.reserve(tokens.size());
+  for (const Token& t : tokens) out.folded.push_back(t.kind == TokenKind::Word ? fold_word(bare_lower(t)) : std::string());
   for (const WordPiece& piece : word_pieces(tokens, 0, tokens.size())) out.said.insert(piece.word);
   std::vector<std::size_t> values;
   for (std::size_t i = 0; i < tokens.size(); ++i)

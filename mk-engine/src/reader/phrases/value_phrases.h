@@ -41,6 +41,10 @@ struct ValuePhrases {
   // The token_pieces of each token, read once: the readers of shared wholes ask them of the same
   // words for every capability and value.
   std::vector<std::vector<std::string>> pieces;
+  // The folded word of each token (fold_word of its bare_lower), empty for a token that is no word,
+  // read once: the readers of shared wholes and turning points compare the model's folded runs of
+  // words with the same words for every capability.
+  std::vector<std::string> folded;
   // Whether each capability, by its key, reads these values (could_read_values, fit_stage.h):
   // every candidate asks it of the same siblings, so each is read once.
   mutable WordMap<bool> read_by;
@@ -48,6 +52,26 @@ struct ValuePhrases {
   // (member_ends): the same for every capability, read when the first fit asks them.
   mutable std::optional<std::vector<std::string>> said_words;
   mutable std::optional<std::optional<std::pair<int, int>>> said_ends;
+  // Whether the question writes one of the model's turning points ("top dead centre"), read when the
+  // first fit asks: a question that writes none has no value measured from one, whatever the capability.
+  mutable std::optional<bool> turning_point_said;
+  // The part of a member each token is said of (segment_scopes), read when the first fit asks.
+  mutable std::optional<std::vector<int>> segment_scopes;
+  // The words of either turning sense the question writes (sense_words), read when first asked.
+  mutable std::optional<std::vector<SenseWord>> sense_words;
+  // Each run of words that puts something mid-span ("midspan", "the centre of the span"), in order,
+  // read when the first fit asks.
+  mutable std::optional<std::vector<std::pair<std::size_t, std::size_t>>> midspan_runs;
+  // Whether the question counts parts anywhere ("four bolts"), read when the first fit asks.
+  mutable std::optional<bool> counts_parts;
+  // Whether some word of the question gives a value to each of several parts ("each", "per"), read
+  // when the first fit asks.
+  mutable std::optional<bool> says_each;
+  // Whether the question states a zero in the model's words ("no external pressure"), read when the
+  // first fit asks.
+  mutable std::optional<bool> says_a_zero;
+  // Whether each token writes a unit the model does not know, read when the first fit asks.
+  mutable std::optional<std::vector<bool>> unknown_units;
 
   const ValuePhrase& of(std::size_t value) const;
   bool names_quantity(std::size_t value) const { return !of(value).quantities.empty(); }

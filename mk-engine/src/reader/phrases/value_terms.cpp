@@ -4,6 +4,7 @@
 
 #include "pack/model.h"
 #include "text/utf8.h"
+#include "words/kept_readings.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -273,7 +274,9 @@ void index_first_words(ValueTerms& terms) {
 
 }  // namespace
 
-std::vector<std::string> piece_words(std::string_view lower) {
+namespace {
+
+std::vector<std::string> read_piece_words(std::string_view lower) {
   std::vector<std::string> out;
   for (const Token& t : tokenize(lower)) {
     if (t.kind != TokenKind::Word) continue;
@@ -282,6 +285,14 @@ std::vector<std::string> piece_words(std::string_view lower) {
       for (std::string_view piece : split_pieces(dash, '_')) out.push_back(fold_word(piece));
   }
   return out;
+}
+
+}  // namespace
+
+// Every fit reads the pieces of the same asked words again: they are kept as a model text's are
+// (the lambda gives them a store of their own, apart from index_words').
+std::vector<std::string> piece_words(std::string_view lower) {
+  return kept_reading<std::vector<std::string>>(lower, [](std::string_view text) { return read_piece_words(text); });
 }
 
 std::vector<std::string> token_pieces(const Token& t) {

@@ -115,6 +115,12 @@ struct TurningSenses {
   std::vector<std::string> one, other;  // lower case, without hyphens or spaces ("counterclockwise")
 };
 
+// A word of one of the two senses written in the tokens from `first` to `last`.
+struct SenseWord {
+  bool other = false;  // of the second sense the model lists
+  std::size_t first = 0, last = 0;
+};
+
 struct ValueTerms {
   std::vector<NamedQuantity> quantities;
   // Phrases that hold a quantity's words but name none ("in the range of 1450 rpm").

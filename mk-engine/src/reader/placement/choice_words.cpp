@@ -91,7 +91,7 @@ void read_held_members(FitState& s) {
   if (h.unit.empty() || !speed_unit.ok()) return;
   const std::string zero = "0 " + h.unit;
   for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
-    const Dimension* dim = measured_dimension(s.subject.model, in->kind);
+    const Dimension* dim = dimension_of(s, *in);
     if (in->required || !dim || !(*dim == speed_unit->dim)) continue;
     std::vector<std::string> member;
     for (const std::string& w : index_words(meaning_without_default(in->meaning)))

@@ -91,8 +91,8 @@ std::optional<CountedParts> parts_after(const std::vector<Token>& t, std::size_t
   std::size_t p = value + span + 1;
   // "12 kN/m UDL on both spans": the value's own noun may stand before the parts it lies on
   const auto lies_on = [&](const Token& w) { return w.lower == "on" || w.lower == "over" || w.lower == "across"; };
-  for (std::size_t k = 0; k < kValueNounWords && p + 1 < t.size() && is_word(t[p]) && !is_stop_word(t[p].lower) &&
-                          t[p].lower != "each" && lies_on(t[p + 1]);
+  for (std::size_t k = 0; k < kValueNounWords && p + 1 < t.size() && is_word(t[p]) && lies_on(t[p + 1]) &&
+                          t[p].lower != "each" && !is_stop_word(t[p].lower);
        ++k)
     ++p;
   if (p >= t.size()) return std::nullopt;

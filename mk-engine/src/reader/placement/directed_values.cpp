@@ -293,7 +293,7 @@ bool place_as_components(FitState& s, const std::vector<Directed>& found) {
   const InputSpec* axis[2] = {nullptr, nullptr};
   for (const InputSpec& in : s.subject.procedure.inputs) {
     if (!is_number_input(in)) continue;
-    const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+    const Dimension* dim = dimension_of(s, in);
     if (!dim || !(*dim == d.unit.unit.dim)) continue;
     for (std::size_t i = 0; i < 2; ++i)
       if (holds_all(input_words(s, in), p.components[i])) axis[i] = axis[i] ? nullptr : &in;
@@ -337,7 +337,7 @@ const InputSpec* coordinate_input(const FitState& s, std::size_t axis, bool cent
   const InputSpec* found = nullptr;
   for (const InputSpec& in : s.subject.procedure.inputs) {
     if (!is_number_input(in)) continue;
-    const Dimension* own = measured_dimension(s.subject.model, in.kind);
+    const Dimension* own = dimension_of(s, in);
     const WordSet& words = input_words(s, in);
     if (!own || !(*own == dim) || !words.contains(p.coordinates[axis])) continue;
     if (holds_any(words, p.centre) != centre) continue;

@@ -34,7 +34,13 @@ struct ExtremePair {
   bool spanned = false;  // said as a span a quantity cycles over: "ranges from 100 N to 400 N"
 };
 
-bool folded_in(const Token& t, const std::vector<std::string>& words) { return names_one_of(t, words); }
+// Whether the question's token at `k` names one of the words (names_one_of), by its pieces as read
+// once per question.
+bool folded_in(const FitState& s, std::size_t k, const std::vector<std::string>& words) {
+  if (s.subject.tokens[k].kind != TokenKind::Word) return false;
+  if (k < s.subject.phrases.pieces.size()) return names_one_of(s.subject.phrases.pieces[k], words);
+  return names_one_of(s.subject.tokens[k], words);
+}
 
 bool free_number(const FitState& s, std::size_t p) {
   return p < s.subject.tokens.size() && s.subject.tokens[p].kind == TokenKind::Number && !s.placement.used[p];
@@ -50,8 +56,8 @@ double sign_after(const FitState& s, std::size_t p) {
   const std::size_t k = extreme_end(s, p) + 1;
   if (k >= s.subject.tokens.size()) return 0.0;
   const ExtremeWords& words = s.subject.index.value_terms.extremes;
-  if (folded_in(s.subject.tokens[k], words.negative)) return -1.0;
-  if (folded_in(s.subject.tokens[k], words.positive)) return 1.0;
+  if (folded_in(s, k, words.negative)) return -1.0;
+  if (folded_in(s, k, words.positive)) return 1.0;
   return 0.0;
 }
 
@@ -74,7 +80,7 @@ std::size_t clause_start(const std::vector<Token>& t, std::size_t at) {
 
 bool says_cycling(const FitState& s, std::size_t first, std::size_t last) {
   for (std::size_t p = first; p < last; ++p)
-    if (folded_in(s.subject.tokens[p], s.subject.index.value_terms.extremes.cycling)) return true;
+    if (folded_in(s, p, s.subject.index.value_terms.extremes.cycling)) return true;
   return false;
 }
 
@@ -85,7 +91,7 @@ std::size_t past_extreme_words(const FitState& s, std::size_t p) {
   const auto& t = s.subject.tokens;
   const ExtremeWords& words = s.subject.index.value_terms.extremes;
   for (std::size_t links = 0; ++p < t.size() && t[p].kind == TokenKind::Word; ++links) {
-    const bool link = folded_in(t[p], words.maximum) || folded_in(t[p], words.minimum) || t[p].lower == "a" ||
+    const bool link = folded_in(s, p, words.maximum) || folded_in(s, p, words.minimum) || t[p].lower == "a" ||
                       t[p].lower == "of" || t[p].lower == "the";
     if (!link || links == kMaxLinkWords) return t.size();
   }
@@ -100,7 +106,7 @@ std::optional<ExtremePair> spanned_extremes(const FitState& s, std::size_t k) {
   if (!free_number(s, a)) return std::nullopt;
   const Extreme first = extreme_at(s, a);
   std::size_t to = extreme_end(s, a) + 1 + (first.sign != 0.0 ? 1 : 0);
-  if (!between && to < t.size() && folded_in(t[to], s.subject.index.value_terms.extremes.onward)) ++to;  // "up to"
+  if (!between && to < t.size() && folded_in(s, to, s.subject.index.value_terms.extremes.onward)) ++to;  // "up to"
   if (to >= t.size() || t[to].lower != (between ? "and" : "to")) return std::nullopt;
   const std::size_t b = past_extreme_words(s, to);
   if (!free_number(s, b) || !says_cycling(s, clause_start(t, k), k)) return std::nullopt;
@@ -113,8 +119,8 @@ std::optional<ExtremePair> paired_names(const FitState& s, std::size_t k) {
   const auto& t = s.subject.tokens;
   const ExtremeWords& words = s.subject.index.value_terms.extremes;
   if (k + 2 >= t.size() || t[k + 1].lower != "and") return std::nullopt;
-  const bool high_first = folded_in(t[k], words.maximum) && folded_in(t[k + 2], words.minimum);
-  if (!high_first && !(folded_in(t[k], words.minimum) && folded_in(t[k + 2], words.maximum))) return std::nullopt;
+  const bool high_first = folded_in(s, k, words.maximum) && folded_in(s, k + 2, words.minimum);
+  if (!high_first && !(folded_in(s, k, words.minimum) && folded_in(s, k + 2, words.maximum))) return std::nullopt;
   std::size_t a = k + 3;
   while (a < t.size() && t[a].kind == TokenKind::Word) ++a;
   if (!free_number(s, a)) return std::nullopt;
@@ -162,8 +168,8 @@ std::optional<ExtremePair> named_extremes(const FitState& s) {
     if (!free_number(s, r)) continue;
     bool high = false, low = false;
     for (std::size_t p = phrase_start(s.subject.tokens, r); p < r; ++p) {
-      high = high || folded_in(s.subject.tokens[p], words.maximum);
-      low = low || folded_in(s.subject.tokens[p], words.minimum);
+      high = high || folded_in(s, p, words.maximum);
+      low = low || folded_in(s, p, words.minimum);
     }
     if (high != low) (high ? highs : lows).push_back(r);
   }
@@ -204,7 +210,7 @@ std::vector<AmplitudeAndMean> amplitude_and_mean_inputs(const FitState& s, const
   for (const InputSpec* a : free)
     for (const InputSpec* m : free) {
       if (a->kind != m->kind || !is_quantity(s, *a, words.amplitude) || !is_quantity(s, *m, words.mean)) continue;
-      const Dimension* own = measured_dimension(s.subject.model, a->kind);
+      const Dimension* own = dimension_of(s, *a);
       if (!own || !(*own == dim) || count_common_words(input_words(*a), input_words(*m)) == 0) continue;
       out.push_back({a, m});
     }
@@ -217,11 +223,11 @@ std::vector<const InputSpec*> amplitude_inputs(const FitState& s, const Dimensio
   const ExtremeWords& words = s.subject.index.value_terms.extremes;
   std::vector<const InputSpec*> out;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const Dimension* own = measured_dimension(s.subject.model, in.kind);
+    const Dimension* own = dimension_of(s, in);
     if (own && *own == dim && is_quantity(s, in, words.mean)) return {};
   }
   for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
-    const Dimension* own = measured_dimension(s.subject.model, in->kind);
+    const Dimension* own = dimension_of(s, *in);
     if (own && *own == dim && is_quantity(s, *in, words.amplitude)) out.push_back(in);
   }
   return out;

@@ -40,12 +40,32 @@ struct FitSubject {
   const std::vector<Token>& tokens;
   const ValuePhrases& phrases;   // the words bound to each stated value, read once per question
   const CapabilityTexts& texts;  // the words of the procedure's own texts
+  // The index's rows of the procedure's inputs, by input (input_quantities, input_loads,
+  // input_parts), found once per fit; none for a procedure the index does not hold.
+  const std::vector<std::vector<std::size_t>>* input_quantities = nullptr;
+  const std::vector<LoadKind>* input_loads = nullptr;
+  const std::vector<std::vector<std::string>>* input_parts = nullptr;
 };
+
+// The row of the table for the key, or none.
+template <class Row>
+const Row* row_of(const WordMap<Row>& table, const std::string& key) {
+  const auto it = table.find(key);
+  return it == table.end() ? nullptr : &it->second;
+}
 
 struct FitState {
   FitState(const QuestionIndex& index, const Model& model, const Procedure& procedure, const std::vector<Token>& tokens,
            const ValuePhrases& phrases, const CapabilityTexts& texts)
-      : subject{index, model, procedure, tokens, phrases, texts} {}
+      : subject{index,
+                model,
+                procedure,
+                tokens,
+                phrases,
+                texts,
+                row_of(index.input_quantities, procedure.key),
+                row_of(index.input_loads, procedure.key),
+                row_of(index.input_parts, procedure.key)} {}
 
   FitSubject subject;   // the question and the capability being read
   Placement placement;  // the placement stage's working state and result, the values placed (placement.h)
@@ -63,10 +83,20 @@ inline const WordSet& output_words(const FitState& s, const OutputSpec& out, boo
   return pieces ? texts.named_by : texts.words;
 }
 
+// The part of a member each token of the question is said of (segment_scopes, segments.h), read
+// once per question.
+const std::vector<int>& question_segment_scopes(const FitState& state);
+
+// The dimension an input's kind measures (measured_dimension, text_readers.h): of an input of the
+// procedure being read, as its texts hold it.
+const Dimension* dimension_of(const FitState& state, const InputSpec& in);
+
 // The words of the question that say what it asks of this capability.
 const std::vector<Token>& asked_clause(FitState& state);
 // The noun phrase that names what the asked clause asks for (asked_phrase of it).
 const NounPhrase& asked_clause_phrase(FitState& state);
+// The question verb of the asked clause and the end of its sentence (find_question_verb of it).
+std::pair<std::size_t, std::size_t> asked_clause_verb(FitState& state);
 // Where in the asked clause the place of the asked result is said (asked_place_tokens of it).
 std::pair<std::size_t, std::size_t> asked_clause_place(FitState& state);
 

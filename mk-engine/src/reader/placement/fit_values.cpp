@@ -4,6 +4,7 @@
 #include "placement/fit_values.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "num/number_text.h"
@@ -48,24 +49,33 @@ std::size_t input_index(const FitState& s, const InputSpec& in) {
   return static_cast<std::size_t>(&in - s.subject.procedure.inputs.data());
 }
 
+const Dimension* dimension_of(const FitState& s, const InputSpec& in) {
+  const std::vector<InputSpec>& inputs = s.subject.procedure.inputs;
+  const std::less<const InputSpec*> before;
+  if (before(&in, inputs.data()) || !before(&in, inputs.data() + inputs.size()))  // another capability's
+    return measured_dimension(s.subject.model, in.kind);
+  const std::optional<Dimension>& dim = s.subject.texts.of(s.subject.procedure, in).dimension;
+  return dim ? &*dim : nullptr;
+}
+
 const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec& in) {
   static const std::vector<std::size_t> kNone;
-  const auto own = s.subject.index.input_quantities.find(s.subject.procedure.key);
+  const auto* own = s.subject.input_quantities;
   const std::size_t i = input_index(s, in);
-  return own != s.subject.index.input_quantities.end() && i < own->second.size() ? own->second[i] : kNone;
+  return own && i < own->size() ? (*own)[i] : kNone;
 }
 
 LoadKind load_of(const FitState& s, const InputSpec& in) {
-  const auto loads = s.subject.index.input_loads.find(s.subject.procedure.key);
+  const auto* loads = s.subject.input_loads;
   const std::size_t i = input_index(s, in);
-  return loads != s.subject.index.input_loads.end() && i < loads->second.size() ? loads->second[i] : LoadKind::Unsaid;
+  return loads && i < loads->size() ? (*loads)[i] : LoadKind::Unsaid;
 }
 
 const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in) {
   static const std::vector<std::string> kNone;
-  const auto parts = s.subject.index.input_parts.find(s.subject.procedure.key);
+  const auto* parts = s.subject.input_parts;
   const std::size_t i = input_index(s, in);
-  return parts != s.subject.index.input_parts.end() && i < parts->second.size() ? parts->second[i] : kNone;
+  return parts && i < parts->size() ? (*parts)[i] : kNone;
 }
 
 // "a hub (outer radius 75 mm) on a shaft (radius 40 mm)": a value said of one part of the capability
@@ -99,9 +109,9 @@ bool extreme_is_not(const FitState& s, int extreme, const InputSpec& in) {
   const ExtremeWords& words = s.subject.index.value_terms.extremes;
   const std::vector<std::size_t>& own = quantities_of(s, in);
   if (is_of(own, words.mean) || (extreme < 0 && is_of(own, words.amplitude))) return true;
-  const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+  const Dimension* dim = dimension_of(s, in);
   for (const InputSpec& other : s.subject.procedure.inputs) {
-    const Dimension* other_dim = measured_dimension(s.subject.model, other.kind);
+    const Dimension* other_dim = dimension_of(s, other);
     if (is_of(quantities_of(s, other), words.mean) && dim && other_dim && *dim == *other_dim) return true;
   }
   return false;

@@ -227,7 +227,7 @@ std::optional<UnitReading> unit_written_after_the_next(const FitState& s, std::s
   }
   if (count >= 3) return unit;
   // "moments of inertia 3 and 5 kg m^2": the plural noun anywhere in the words bound to the run
-  for (std::size_t p = start; p > phrase_start(t, start); --p) {
+  for (std::size_t p = start, from = phrase_start(t, start); p > from; --p) {
     if (t[p - 1].kind != TokenKind::Word) continue;
     const std::string noun = bare_lower(t[p - 1]);
     if (fold_word(noun) != noun && noun.ends_with("s")) return unit;
@@ -248,7 +248,7 @@ void add_related_quantities(const FitState& s, std::size_t value, std::vector<Co
 // "The radius of the solid circular section is 25 mm": the size noun of a value's own phrase may
 // stand further back than its near words. The nearest one back to the phrase's start says it.
 SizeName size_named_in_phrase(const MeasureWords& measures, const std::vector<Token>& t, std::size_t at) {
-  for (std::size_t p = at; p > phrase_start(t, at); --p) {
+  for (std::size_t p = at, from = phrase_start(t, at); p > from; --p) {
     if (t[p - 1].kind != TokenKind::Word) continue;
     for (const std::string& piece : token_pieces(t[p - 1])) {
       if (measures.names_radius(piece)) return SizeName::Radius;
@@ -469,8 +469,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
   }
   bool in_segments = false;
   for (int part : s.placement.input_segments) in_segments = in_segments || part != 0;
-  const std::vector<int> segments =
-      in_segments ? segment_scopes(s.subject.index.words.segments, t) : std::vector<int>(t.size(), 0);
+  const std::vector<int> no_segments(in_segments ? 0 : t.size(), 0);
+  const std::vector<int>& segments = in_segments ? question_segment_scopes(s) : no_segments;
   const std::vector<ContextBounds> bounds = context_bounds(s, positions);
   bool has_position = false;
   for (const InputSpec& in : s.subject.procedure.inputs) has_position = has_position || is_position_input(s, in);

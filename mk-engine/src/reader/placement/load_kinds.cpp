@@ -147,7 +147,7 @@ void refuse_partial_loads(FitState& s) {
     const auto placed = s.placement.placed_at(in.symbol);
     if (!placed) continue;
     // a load per unit length, whatever its meaning says of how it lies ("intensity at the fixed end")
-    const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
+    const Dimension* dim = is_number_input(in) ? dimension_of(s, in) : nullptr;
     if (!dim || !(*dim == kForcePerLengthDimension) || input_load(loads, in) == LoadKind::Point) continue;
     const std::size_t value = placed->token;
     if (value >= s.subject.tokens.size() || s.subject.tokens[value].kind != TokenKind::Number) continue;

@@ -38,7 +38,7 @@ std::optional<PartPair> parts_measured(const FitState& s, const std::vector<Cont
   PartPair pair;
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const int part = s.placement.input_segments[input_index(s, in)];
-    const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+    const Dimension* dim = dimension_of(s, in);
     if (part == 0 || !is_number_input(in) || !dim || !(*dim == dimension) || !measures_one_of(in, nouns)) continue;
     const InputSpec*& slot = part == 1 ? pair.first : pair.second;
     if (slot) return std::nullopt;
@@ -109,7 +109,7 @@ bool sizes_the_member(FitState& s, std::size_t r, const UnitReading& unit) {
 }  // namespace
 
 void read_values_of_both_parts(FitState& s) {
-  const std::vector<int> scopes = segment_scopes(s.subject.index.words.segments, s.subject.tokens);
+  const std::vector<int>& scopes = question_segment_scopes(s);
   for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
     if (s.subject.tokens[r].kind != TokenKind::Number || s.placement.used[r] || scopes[r] != 0) continue;
     const auto unit = read_unit_after(s.subject.tokens, r);

@@ -52,6 +52,17 @@ std::optional<std::pair<std::size_t, std::size_t>> midspan_words(const PointWord
   return std::nullopt;
 }
 
+// Every run of the question's words that puts something mid-span, in order: read once per question.
+const std::vector<std::pair<std::size_t, std::size_t>>& midspan_runs(const FitState& s) {
+  auto& runs = s.subject.phrases.midspan_runs;
+  if (runs) return *runs;
+  const PointWords& pw = s.subject.index.words.points;
+  runs.emplace();
+  for (auto words = midspan_words(pw, s.subject.tokens); words; words = midspan_words(pw, s.subject.tokens, words->second))
+    runs->push_back(*words);
+  return *runs;
+}
+
 }  // namespace
 
 std::optional<std::size_t> midspan_at(const PointWords& points, const std::vector<Token>& tokens, std::size_t at) {
@@ -103,13 +114,11 @@ std::optional<MidspanSide> side_of_midspan(const FitState& s, std::pair<std::siz
 // which is then no position; "the deflection at midspan" asks a result there, and says nothing of
 // where the load is.
 std::optional<std::pair<std::size_t, std::size_t>> position_midspan_words(const FitState& s) {
-  const PointWords& pw = s.subject.index.words.points;
-  for (auto words = midspan_words(pw, s.subject.tokens); words;
-       words = midspan_words(pw, s.subject.tokens, words->second)) {
-    std::size_t before = words->first;
+  for (const std::pair<std::size_t, std::size_t>& words : midspan_runs(s)) {
+    std::size_t before = words.first;
     if (before > 0 && word_at(s.subject.tokens, before - 1) == "the") --before;
     if (before > 0 && in_word_list(word_at(s.subject.tokens, before - 1), FROM_WORDS)) return std::nullopt;
-    if (side_of_midspan(s, *words)) return std::nullopt;
+    if (side_of_midspan(s, words)) return std::nullopt;
     if (before > 1 && word_at(s.subject.tokens, before - 1) == "at" &&
         names_a_result(s, word_at(s.subject.tokens, before - 2)))
       continue;
@@ -160,10 +169,7 @@ void read_midspan_offset(FitState& s) {
   const auto from = position ? measured_from_sides(pw, *position) : std::nullopt;
   if (!from || !span_input(s) || s.placement.placed.contains(position->symbol)) return;
   // "1.5 m to the right of the centre": on a span, the centre a side is measured from is its middle
-  std::vector<std::pair<std::size_t, std::size_t>> middles;
-  for (auto words = midspan_words(pw, s.subject.tokens); words;
-       words = midspan_words(pw, s.subject.tokens, words->second))
-    middles.push_back(*words);
+  std::vector<std::pair<std::size_t, std::size_t>> middles = midspan_runs(s);
   for (std::size_t p = 0; p < s.subject.tokens.size(); ++p)
     if (pw.centre.contains(word_at(s.subject.tokens, p))) middles.emplace_back(p, p + 1);
   for (const auto& words : middles) {

@@ -111,7 +111,7 @@ std::vector<ListedValue> value_run_before(const FitState& s, std::size_t end, st
 // Whether the input takes the value by its unit: a unit of its kind's dimension, or none for a
 // plain input.
 bool takes_unit(const FitState& s, const InputSpec& in, const ListedValue& v) {
-  if (const Dimension* dim = measured_dimension(s.subject.model, in.kind)) return v.unit && v.unit->unit.dim == *dim;
+  if (const Dimension* dim = dimension_of(s, in)) return v.unit && v.unit->unit.dim == *dim;
   return !v.unit || is_dimensionless(v.unit->unit.dim);
 }
 
@@ -219,6 +219,8 @@ void read_named_lists(FitState& s) {
   const auto& t = s.subject.tokens;
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i].kind != TokenKind::Word || s.placement.used[i]) continue;
+    // a word with no other name joined to it starts no run: most words are passed over here
+    if (const auto joint = joint_after(t, i + 1); !joint || t[joint->next].kind != TokenKind::Word) continue;
     const std::vector<std::size_t> names = name_run(t, i);
     if (names.size() < 2) continue;
     auto [noun, p] = shared_noun(t, names.back() + 1);

@@ -102,7 +102,7 @@ bool fits_by_unit(const FitState& s, const FreeNumber& f, const InputSpec& in) {
     const int own = s.placement.input_segments[input_index(s, in)];
     if (own != 0 && own != f.segment) return false;
   }
-  if (const Dimension* dim = measured_dimension(s.subject.model, in.kind)) {
+  if (const Dimension* dim = dimension_of(s, in)) {
     if (!f.unit && !f.percent) return unitless_zero(s, s.subject.tokens[f.token], in).has_value();
     if (f.spread) return takes_spread_total(s.subject.index.words, in, *dim, f.unit->unit.dim);
     if (!f.unit || !(f.unit->unit.dim == *dim || counts_cycles_of(f.unit->unit.dim, *dim))) return false;

@@ -106,7 +106,7 @@ void mark_used(FitState& s, const StatedValue& q) {
 
 void place_by_relation(FitState& s, const QuantityRelation& r) {
   const InputSpec* target = free_input_of(s, r.to);
-  const Dimension* dim = target ? measured_dimension(s.subject.model, target->kind) : nullptr;
+  const Dimension* dim = target ? dimension_of(s, *target) : nullptr;
   if (!target || !dim || takes_quantity(s, r.from) || stated(s, r.to) || written_against(s, *target)) return;
   const auto from = stated(s, r.from);
   const auto with = stated(s, *r.with);
@@ -181,7 +181,7 @@ std::optional<StatedValue> unnamed_like(const FitState& s, const StatedValue& ot
 // takes r and neither frequency.
 void place_by_ratio(FitState& s, const QuantityRelation& r) {
   const InputSpec* target = free_input_of(s, r.to);
-  if (!target || measured_dimension(s.subject.model, target->kind) || written_against(s, *target)) return;
+  if (!target || dimension_of(s, *target) || written_against(s, *target)) return;
   if (takes_quantity(s, r.from) || takes_quantity(s, *r.with) || stated(s, r.to)) return;
   const auto with = stated(s, *r.with);
   if (!with) return;

@@ -209,7 +209,7 @@ std::vector<std::string> inputs_taking(const FitState& s, const Stated& v) {
   std::vector<std::string> symbols;
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const Dimension* dim = is_number_input(in) && !s.placement.placed.contains(in.symbol)
-                               ? measured_dimension(s.subject.model, in.kind)
+                               ? dimension_of(s, in)
                                : nullptr;
     if (dim && *dim == v.unit.unit.dim) symbols.push_back(in.symbol);
   }

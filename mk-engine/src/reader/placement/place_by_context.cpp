@@ -68,7 +68,7 @@ bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vecto
   if (!agreement(s, f.token, in).fits || !passes_gate(s, f, in)) return false;
   for (float x : row)
     if (x != 0.0f) return false;
-  if (measured_dimension(s.subject.model, in.kind)) return false;
+  if (dimension_of(s, in)) return false;
   if (in.type == "integer" && !is_integral(s.subject.tokens[f.token].number)) return false;
   if (!unit_is_plain(f) || !described_by_no_word(in)) return false;
   for (const OutputSpec& o : s.subject.procedure.outputs)
@@ -88,14 +88,14 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   const Token& t = s.subject.tokens[f.token];
   if (f.spread) s.placement.spread_totals.insert(in.symbol);  // divided by the span once every value is placed
   if (const QuantityRelation* relation = agreement(s, f.token, in).relation) {
-    const bool measured = measured_dimension(s.subject.model, in.kind) != nullptr;
+    const bool measured = dimension_of(s, in) != nullptr;
     const std::string unit = f.unit && measured ? f.unit->text : "";
     const ScaledValue v = relation->rule == RelationRule::Complement
                               ? complement_value(s, in, f.token, t.number, f.percent)
                               : scaled_value(s, in, f.token, *relation, t.number, unit);
     return measured ? InputValue::text(v.text) : InputValue::real(v.number);
   }
-  if (measured_dimension(s.subject.model, in.kind)) {
+  if (dimension_of(s, in)) {
     if (!f.unit) return *unitless_zero(s, t, in);
     const double factor = size_factor(s.subject.index.words.measures, f.size, in);
     // "1 m outside diameter" for an inner radius: the wall is taken off once every value is placed
@@ -114,7 +114,7 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
           in.symbol,
           Placement::SidedSize{side, said != f.context.end() ? said->word : "", t.text + " " + f.unit->text});
     }
-    if (const Dimension* dim = measured_dimension(s.subject.model, in.kind); counts_cycles_of(f.unit->unit.dim, *dim))
+    if (const Dimension* dim = dimension_of(s, in); counts_cycles_of(f.unit->unit.dim, *dim))
       return turns_of_cycles(s, in, t.text + " " + f.unit->text, t.number * f.unit->unit.scale);
     if (factor == 1.0) return InputValue::text(t.text + " " + f.unit->text);
     if (outer) return InputValue::text(num::format_significant(t.number * factor, 12) + " " + f.unit->text);

@@ -126,7 +126,7 @@ void place_stated_values(FitState& s) {
   s.placement.input_segments = input_segments(s.subject.index.words.segments, s.subject.procedure);
   for (const InputSpec& in : s.subject.procedure.inputs)
     s.placement.stated_units.push_back(
-        is_number_input(in) && !measured_dimension(s.subject.model, in.kind) ? stated_unit(in) : std::nullopt);
+        is_number_input(in) && !dimension_of(s, in) ? stated_unit(in) : std::nullopt);
   for (const PlacementStep& step : kPlacementSteps) step.run(s);
 }
 

@@ -330,7 +330,7 @@ void refuse_scaled_values(FitState& s) {
                            return std::ranges::find(named, w) != named.end();
                          }));
       // "at 30 % of the span": a share of a length is a place along it, not another length
-      const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+      const Dimension* dim = dimension_of(s, in);
       if (!of_it || (t[r + 1].text == "%" && dim && *dim == kLengthDimension)) continue;
       s.reading.problems.push_back("the question gives '" + text_of(t, r, end) + "', a multiple of the " +
                                    in.symbol + " it states, and does not say which of the two is meant");

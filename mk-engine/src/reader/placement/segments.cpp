@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "placement/fit_stage.h"
 #include "tokens/text_readers.h"
 #include "words/words.h"
 
@@ -92,6 +93,12 @@ PartNamed part_named_at(const SegmentWords& s, const std::vector<Token>& tokens,
   if (is_segment_noun(s, tokens[at]) && tokens[at + 1].space_before && !read_unit_after(tokens, at + 1))
     if (const int number = written_part_number(tokens[at + 1]); number != 0) return {number, 2};
   return {};
+}
+
+const std::vector<int>& question_segment_scopes(const FitState& s) {
+  std::optional<std::vector<int>>& scopes = s.subject.phrases.segment_scopes;
+  if (!scopes) scopes = segment_scopes(s.subject.index.words.segments, s.subject.tokens);
+  return *scopes;
 }
 
 }  // namespace mk::ask

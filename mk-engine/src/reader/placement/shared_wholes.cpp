@@ -34,6 +34,12 @@ const std::vector<std::string>& pieces_at(const FitState& s, std::size_t k, std:
   return own = token_pieces(s.subject.tokens[k]);
 }
 
+// The folded word of the question's token at `k` (a Word): as read once per question, else read now into `own`.
+const std::string& folded_at(const FitState& s, std::size_t k, std::string& own) {
+  if (k < s.subject.phrases.folded.size()) return s.subject.phrases.folded[k];
+  return own = fold_word(bare_lower(s.subject.tokens[k]));
+}
+
 // said_in of the question's token at `k`.
 bool said_at(const FitState& s, std::size_t k, const std::vector<std::string>& words) {
   if (s.subject.tokens[k].kind != TokenKind::Word) return false;
@@ -82,6 +88,17 @@ std::optional<SharedWhole> counted_at(const FitState& s, std::size_t p) {
     }
   }
   return std::nullopt;
+}
+
+// Whether the question counts parts anywhere, read once per question: a question that counts none
+// shares no whole among parts and asks for none of them.
+bool counts_parts(const FitState& s) {
+  std::optional<bool>& counts = s.subject.phrases.counts_parts;
+  if (!counts) {
+    counts = false;
+    for (std::size_t p = 0; p < s.subject.tokens.size() && !*counts; ++p) counts = counted_at(s, p).has_value();
+  }
+  return *counts;
 }
 
 // The clause of the question that holds the token: between marks that end one.
@@ -206,6 +223,20 @@ bool opens_another_thing(const FitState& s, std::size_t p) {
 // reaches back over "and" or "with" and the value before it while the words after them go on saying
 // what the parts have; "and a damper of 400 N*s/m" is another thing, and a word of the whole ("the
 // total stiffness") says the value is the parts' sum.
+// Whether a word of the question, as each_word_before or each_word_after reads it, gives a value
+// to each part, read once per question: most questions have none, and then no value is each part's
+// by a word.
+bool says_each(const FitState& s) {
+  std::optional<bool>& says = s.subject.phrases.says_each;
+  if (says) return *says;
+  const auto& t = s.subject.tokens;
+  const std::vector<std::string>& each = s.subject.index.value_terms.parallel.each;
+  says = false;
+  for (std::size_t k = 0; k < t.size() && !*says; ++k)
+    says = (t[k].kind == TokenKind::Word && has_folded(each, t[k].lower) && !within_a_unit(t, k)) || said_at(s, k, each);
+  return *says;
+}
+
 std::optional<std::size_t> each_word_before(const FitState& s, std::size_t value) {
   const auto& t = s.subject.tokens;
   const ValueTerms& terms = s.subject.index.value_terms;
@@ -275,11 +306,12 @@ bool ends_own_clause(const Token& t) {
 }
 
 // How many tokens from `at` one of the phrases takes ("in all"); 0 when none is written there.
-std::size_t phrase_taken_at(const std::vector<Token>& t, std::size_t at, const std::vector<WordRun>& phrases) {
+std::size_t phrase_taken_at(const FitState& s, std::size_t at, const std::vector<WordRun>& phrases) {
+  const auto& t = s.subject.tokens;
+  std::string own;
   for (const WordRun& run : phrases) {
     std::size_t k = 0;
-    while (k < run.size() && at + k < t.size() && t[at + k].kind == TokenKind::Word &&
-           fold_word(bare_lower(t[at + k])) == run[k])
+    while (k < run.size() && at + k < t.size() && t[at + k].kind == TokenKind::Word && folded_at(s, at + k, own) == run[k])
       ++k;
     if (k == run.size()) return k;
   }
@@ -294,7 +326,7 @@ bool says_whole(const FitState& s, std::size_t first, std::size_t last, std::siz
   const auto& t = s.subject.tokens;
   for (std::size_t k = first; k <= last && k < t.size(); ++k) {
     if (k >= value && k <= end) continue;
-    if (said_at(s, k, words.whole) || phrase_taken_at(t, k, words.whole_phrases) != 0) return true;
+    if (said_at(s, k, words.whole) || phrase_taken_at(s, k, words.whole_phrases) != 0) return true;
     const bool participle = k > 0 && t[k - 1].kind == TokenKind::Word && t[k - 1].lower.ends_with("ed");
     if (said_at(s, k, words.together) && !participle) return true;
   }
@@ -333,6 +365,7 @@ bool said_of_each(const FitState& s, std::size_t first, std::size_t last, std::s
 }  // namespace
 
 std::optional<SharedWhole> asked_part(const FitState& s) {
+  if (!counts_parts(s)) return std::nullopt;
   const auto& t = s.subject.tokens;
   const auto [from, to] = asking_words(t);
   for (std::size_t p = from; p < to; ++p) {
@@ -438,6 +471,7 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
                       "for each of " + text_of(t, counted->first, counted->last + 1)};
     return each;
   }
+  if (!says_each(s)) return std::nullopt;
   auto word = each_word_before(s, value);
   if (!word) word = each_word_after(s, end);
   if (!word) return std::nullopt;
@@ -473,7 +507,7 @@ bool said_of_the_whole(const FitState& s, std::size_t value) {
   const std::size_t after = value_end(s.subject.tokens, value);
   return (after < s.subject.tokens.size() && whole_word(s.subject.tokens[after])) ||
          (after + 1 < s.subject.tokens.size() &&
-          phrase_taken_at(s.subject.tokens, after + 1, shared.whole_phrases) != 0);
+          phrase_taken_at(s, after + 1, shared.whole_phrases) != 0);
 }
 
 namespace {
@@ -534,9 +568,10 @@ bool asks_for_each_part(const FitState& s, std::string_view noun, std::size_t va
 }
 
 void mark_shared_counts(FitState& s) {
+  const bool counted = counts_parts(s);
   // "3 identical isolators ... the stiffness per isolator": the number of the parts a value is given
   // for each of
-  for (std::size_t p = 0; p < s.subject.tokens.size(); ++p) {
+  for (std::size_t p = 0; counted && p < s.subject.tokens.size(); ++p) {
     const auto parts = s.placement.used[p] ? std::nullopt : counted_at(s, p);
     if (!parts || !parts->count_token) continue;
     for (std::size_t k = 0; k + 1 < s.subject.tokens.size(); ++k)
@@ -548,6 +583,7 @@ void mark_shared_counts(FitState& s) {
   // "on 4 mounts, each with a stiffness of 50 kN/m": the parts a value is each one's
   for (std::size_t r = 0; r < s.subject.tokens.size(); ++r)
     if (const auto each = each_part(s, r); each && each->count_token) s.placement.used[*each->count_token] = true;
+  if (!counted) return;  // no whole is shared among parts the question does not count
   for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
     if (s.placement.used[r]) continue;
     const auto whole = shared_whole(s, r);
@@ -561,6 +597,7 @@ void mark_shared_counts(FitState& s) {
 }
 
 void divide_shared_wholes(FitState& s) {
+  if (!counts_parts(s)) return;  // no whole is shared among parts the question does not count
   std::optional<std::optional<SharedWhole>> asked;  // read for the first value that needs it
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed_at(in.symbol);

@@ -201,7 +201,7 @@ bool only_a_list_takes(const FitState& s, const std::vector<const InputSpec*>& l
   });
   if (!listed) return false;
   for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed))
-    if (const Dimension* dim = measured_dimension(s.subject.model, in->kind); dim && *dim == unit.unit.dim)
+    if (const Dimension* dim = dimension_of(s, *in); dim && *dim == unit.unit.dim)
       return false;
   return true;
 }
@@ -441,7 +441,7 @@ bool counted_by_a_list_input(const FitState& s, const Token& noun) {
   if (!is_plural_noun(noun)) return false;
   const std::string folded = fold_word(bare_lower(noun));
   for (const InputSpec* in : free_list_inputs(s.subject.procedure.inputs, s.placement.placed))
-    if (in->type == "vector" && !measured_dimension(s.subject.model, in->kind) && input_words(*in).contains(folded))
+    if (in->type == "vector" && !dimension_of(s, *in) && input_words(*in).contains(folded))
       return true;
   return false;
 }

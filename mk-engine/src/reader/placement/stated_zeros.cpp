@@ -85,6 +85,9 @@ bool zero_of(const ModelWords& words, const ZeroSaid& said, const std::vector<To
 }  // namespace
 
 void read_stated_zeros(FitState& s) {
+  std::optional<bool>& says = s.subject.phrases.says_a_zero;
+  if (!says) says = !zeros_said(s.subject.index.words, s.subject.tokens).empty();
+  if (!*says) return;  // most questions state none, whatever the capability
   for (const ZeroSaid& said : zeros_said(s.subject.index.words, s.subject.tokens))
     for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
       if (!zero_of(s.subject.index.words, said, s.subject.tokens, phrase_words(meaning_without_default(in->meaning))))

@@ -82,7 +82,7 @@ std::optional<InputValue> number_against_symbol(FitState& s, const InputSpec& in
   auto u = read_unit_after(s.subject.tokens, v);
   if (!u) u = unit_for_run(s.subject.tokens, v);
   if (!u) u = unit_after_symbol_chain(s, v);
-  if (const Dimension* dim = measured_dimension(s.subject.model, in.kind)) {
+  if (const Dimension* dim = dimension_of(s, in)) {
     if (u && u->unit.dim == *dim) {
       for (std::size_t k = 1; k <= u->tokens; ++k) s.placement.used[v + k] = true;
       return InputValue::text(t.text + " " + u->text);
@@ -210,7 +210,7 @@ bool read_shared_value(FitState& s, const Token& name, std::size_t i) {
   std::vector<const InputSpec*> inputs = numbered_inputs(s.subject.procedure, name);
   if (inputs.size() < 2) return false;
   const bool shared = times_written(s.subject.tokens, name) == 1 && says_shared(s.subject.tokens, i);
-  const int segment = segment_scopes(s.subject.index.words.segments, s.subject.tokens)[i];
+  const int segment = question_segment_scopes(s)[i];
   if (!shared && segment == 0) return read_apposed_value(s, inputs, i);
   if (!shared) {
     std::erase_if(inputs, [&](const InputSpec* in) {
@@ -389,7 +389,7 @@ UnplacedValue another_inputs_value(const FitState& s, const Token& name, std::si
   }
   if (u.token) u.written = named_as(u.quoted, u.named);
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+    const Dimension* dim = dimension_of(s, in);
     if (is_number_input(in) && unit && dim && unit->unit.dim == *dim && !s.placement.placed.contains(in.symbol))
       u.could_be.push_back(in.symbol);
   }
@@ -457,7 +457,7 @@ const InputSpec* input_named_before_symbol(const FitState& s, std::size_t i) {
   std::size_t most = 0;
   bool tied = false;
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
+    const Dimension* dim = is_number_input(in) ? dimension_of(s, in) : nullptr;
     if (!dim || !(*dim == unit->unit.dim) || s.placement.placed.contains(in.symbol)) continue;
     if (written_against_own_symbol(s.subject.tokens, in)) continue;  // "C = 35 kN" later in the question
     const WordSet& words = input_words(s, in);
@@ -494,7 +494,7 @@ const InputSpec* input_of_usual_letter(const FitState& s, std::size_t i) {
   for (const Abbreviation& letter : s.subject.index.words.stated_symbols) {
     if (letter.written != s.subject.tokens[i].text) continue;
     for (const InputSpec& in : s.subject.procedure.inputs) {
-      const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
+      const Dimension* dim = is_number_input(in) ? dimension_of(s, in) : nullptr;
       const bool same_measure = unit ? dim && *dim == unit->unit.dim : is_number_input(in) && !dim;
       if (!same_measure || s.placement.placed.contains(in.symbol)) continue;
       if (written_against_own_symbol(s.subject.tokens, in)) continue;
@@ -520,7 +520,7 @@ bool sized_by_its_words(const FitState& s, const Token& name, std::size_t i) {
   const auto unit = read_unit_after(s.subject.tokens, i + 2);
   if (!unit) return false;
   return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
-    const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
+    const Dimension* dim = is_number_input(in) ? dimension_of(s, in) : nullptr;
     if (!dim || !(*dim == unit->unit.dim) || s.placement.placed.contains(in.symbol)) return false;
     const std::vector<std::string>& words = s.subject.texts.of(s.subject.procedure, in).plain_words;
     return std::ranges::any_of(m.symbol_sizes, [&](const std::string& size) {
@@ -555,7 +555,7 @@ std::optional<UnitReading> unit_after_symbol_chain(const FitState& s, std::size_
     if (auto unit = read_unit_after(t, p)) {
       // every symbol of the chain is of the unit's kind
       const bool same = std::ranges::all_of(named, [&](const InputSpec* n) {
-        const Dimension* dim = measured_dimension(s.subject.model, n->kind);
+        const Dimension* dim = dimension_of(s, *n);
         return dim && *dim == unit->unit.dim;
       });
       if (!same) return std::nullopt;

@@ -37,7 +37,7 @@ const InputSpec* nominal_diameter_input(const FitState& s) {
   const InputSpec* found = nullptr;
   for (const InputSpec* in : free_number_inputs(s.subject.procedure.inputs, s.placement.placed)) {
     const WordSet words = word_set(index_words(in->meaning));
-    if (!words.contains(s.subject.index.words.measures.diameter) || !measured_dimension(s.subject.model, in->kind))
+    if (!words.contains(s.subject.index.words.measures.diameter) || !dimension_of(s, *in))
       continue;
     if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return threads.inputs.contains(w); }))
       continue;

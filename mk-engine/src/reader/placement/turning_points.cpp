@@ -79,8 +79,10 @@ std::optional<MeasuredFrom> measured_from(const FitState& s, const TurningWords&
 void read_turning_points(FitState& s) {
   const TurningWords& turning = s.subject.index.words.turning;
   if (turning.points.empty()) return;
-  const std::vector<std::string> words = bare_words(s.subject.tokens);
-  if (!point_in(turning, words)) return;
+  const std::vector<std::string>& words = s.subject.phrases.folded;
+  std::optional<bool>& said = s.subject.phrases.turning_point_said;
+  if (!said) said = point_in(turning, words) != nullptr;
+  if (!*said) return;
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed_at(in.symbol);
     if (!placed) continue;

@@ -158,6 +158,12 @@ std::vector<SenseWord> sense_words(const TurningSenses& senses, const std::vecto
   return words;
 }
 
+const std::vector<SenseWord>& said_sense_words(const TurningSenses& senses, const ValuePhrases& phrases,
+                                               const std::vector<Token>& tokens) {
+  if (!phrases.sense_words) phrases.sense_words = sense_words(senses, tokens);
+  return *phrases.sense_words;
+}
+
 std::optional<bool> meaning_sense(const TurningSenses& senses, const std::string& meaning) {
   std::optional<bool> own;
   for (const SenseWord& w : sense_words(senses, tokenize(meaning))) {
@@ -175,7 +181,7 @@ bool has_turning_input(const TurningSenses& senses, const Procedure& procedure) 
 void read_turning_senses(FitState& s) {
   const TurningSenses& senses = s.subject.index.value_terms.senses;
   if (senses.one.empty() || senses.other.empty()) return;
-  const std::vector<SenseWord> words = sense_words(senses, s.subject.tokens);
+  const std::vector<SenseWord>& words = said_sense_words(senses, s.subject.phrases, s.subject.tokens);
   if (words.empty()) return;
   std::vector<std::pair<const InputSpec*, bool>> turned;  // each input with the sense said of it
   for (const SenseWord& word : words) {

@@ -13,12 +13,11 @@
 
 namespace mk::ask {
 
-// A word of one of the two senses written in the tokens from `first` to `last`.
-struct SenseWord {
-  bool other = false;  // of the second sense the model lists
-  std::size_t first = 0, last = 0;
-};
+// The words of either sense (SenseWord, value_terms.h) the tokens write.
 std::vector<SenseWord> sense_words(const TurningSenses& senses, const std::vector<Token>& tokens);
+// The same of the question whose phrases are `phrases`, read once per question.
+const std::vector<SenseWord>& said_sense_words(const TurningSenses& senses, const ValuePhrases& phrases,
+                                               const std::vector<Token>& tokens);
 
 // The sense a meaning says its quantity is measured positive in; none when it says none or both.
 std::optional<bool> meaning_sense(const TurningSenses& senses, const std::string& meaning);

@@ -34,6 +34,18 @@ bool holds_unknown_unit(const WordSet& unknown, std::string_view lower) {
   return false;
 }
 
+// holds_unknown_unit of the question's Word token at `k`, read for every token once per question.
+bool unknown_unit_at(const FitState& s, std::size_t k) {
+  std::optional<std::vector<bool>>& held = s.subject.phrases.unknown_units;
+  if (!held) {
+    held.emplace();
+    held->reserve(s.subject.tokens.size());
+    for (const Token& t : s.subject.tokens)
+      held->push_back(t.kind == TokenKind::Word && holds_unknown_unit(s.subject.index.words.unknown_units, t.lower));
+  }
+  return (*held)[k];
+}
+
 // The tokens after the number at `v` that write an unknown unit, or 0. A unit name that is also a
 // plain word ("in") is a unit only where no word of a sentence runs on after it ("20 in the
 // middle"); one that is no plain word ("10 kips at midspan") is a unit whatever follows.
@@ -41,10 +53,10 @@ std::size_t unknown_unit_span(const FitState& s, std::size_t v) {
   const auto& t = s.subject.tokens;
   if (v + 1 >= t.size() || t[v + 1].kind != TokenKind::Word) return 0;
   std::size_t end = v + 2;
-  bool unknown = holds_unknown_unit(s.subject.index.words.unknown_units, t[v + 1].lower);
+  bool unknown = unknown_unit_at(s, v + 1);
   while (end < t.size() && glues_unit(t[end]) && !(t[end].kind == TokenKind::Symbol && end + 1 == t.size())) {
     if (t[end].kind == TokenKind::Word)
-      unknown = unknown || holds_unknown_unit(s.subject.index.words.unknown_units, t[end].lower);
+      unknown = unknown || unknown_unit_at(s, end);
     ++end;
   }
   while (end > v + 2 && t[end - 1].kind == TokenKind::Symbol) --end;
@@ -90,7 +102,7 @@ void read_unknown_units(FitState& s) {
     if (t[p].kind != TokenKind::Word || t[p].lower != "in" || (p > 0 && t[p - 1].kind == TokenKind::Number)) continue;
     const Token& unit = t[p + 1];
     const bool closes = p + 2 == t.size() || t[p + 2].kind == TokenKind::Symbol;
-    if (unit.kind != TokenKind::Word || !closes || !holds_unknown_unit(s.subject.index.words.unknown_units, unit.lower))
+    if (unit.kind != TokenKind::Word || !closes || !unknown_unit_at(s, p + 1))
       continue;
     if (said.insert(unit.text).second) add_problem(s, "unknown unit: " + unit.text);
   }

@@ -123,7 +123,7 @@ void read_grouped_digits(FitState& s, std::size_t k) {
   const std::size_t end = k + 1 + (unit ? unit->tokens : 0);
   UnplacedValue value{"'" + text_of(s.subject.tokens, k, end) + "' could be one number or several", {}};
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
+    const Dimension* dim = is_number_input(in) ? dimension_of(s, in) : nullptr;
     if (unit && dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol))
       value.could_be.push_back(in.symbol);
   }
@@ -214,7 +214,7 @@ void read_unreadable_worded_values(FitState& s) {
     const std::size_t last = k + unit->tokens;
     UnplacedValue value{"'" + text_of(s.subject.tokens, *first, last + 1) + "' could not be read as a value", {}};
     for (const InputSpec& in : s.subject.procedure.inputs) {
-      const Dimension* dim = is_number_input(in) ? measured_dimension(s.subject.model, in.kind) : nullptr;
+      const Dimension* dim = is_number_input(in) ? dimension_of(s, in) : nullptr;
       if (dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol)) value.could_be.push_back(in.symbol);
     }
     for (std::size_t p = *first; p <= last; ++p) s.placement.used[p] = true;

@@ -31,7 +31,7 @@ void mark_unused_values(FitState& s) {
     if (!unit) continue;
     u.unused = std::ranges::none_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
       if (!is_number_input(in)) return false;
-      const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+      const Dimension* dim = dimension_of(s, in);
       return (dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol)) ||
              meaning_names_one_of(s.subject.index.value_terms, in, u.quantities);
     });

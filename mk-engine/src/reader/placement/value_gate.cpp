@@ -122,7 +122,7 @@ bool says_sense(const TurningSenses& senses, const std::string& word) {
 // A plain count ("number of active coils"): no reader shares it out among parts, so a word of a
 // whole ("12 total coils") says another count than its own.
 bool is_plain_count(const FitState& s, const InputSpec& in) {
-  return is_number_input(in) && !measured_dimension(s.subject.model, in.kind) && !stated_unit(in);
+  return is_number_input(in) && !dimension_of(s, in) && !stated_unit(in);
 }
 
 // "an 80 mm hub" of a shaft's diameter: a part another fits into is a part of its own, unless the
@@ -266,7 +266,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
       says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
   if (says_onward_or_sense(s.subject.index.value_terms, word)) return !qualifies_own_noun(s, piece, own);
-  if (const Dimension* dim = measured_dimension(s.subject.model, in.kind); dim && *dim == kLengthDimension &&
+  if (const Dimension* dim = dimension_of(s, in); dim && *dim == kLengthDimension &&
                                                                    s.subject.index.words.sizing.contains(word))
     return !round_size_of_another_measure(s.subject.index.words.measures, word, own);
   return shares_stem(own, word) || stands_for_input(s, word, in, own) ||

@@ -3,9 +3,13 @@
 // question: what a reading gives of each short text is kept, per thread, and copied out. The store
 // is emptied when full, so texts read from questions never make it grow without end.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "tokens/token.h"
 #include "words/word_set.h"
 
 namespace mk::ask {
@@ -24,6 +28,78 @@ Result kept_reading(std::string_view text, const Read& read) {
   if (kept.size() >= kKeptTexts) kept.clear();
   kept.emplace(std::string(text), result);
   return result;
+}
+
+// Every capability fitted to a question reads the asked words of the same runs of its words again
+// (its asked clause, each part of it). While a QuestionBeingRead lives on this thread, what such a
+// reading gives is kept with the run it was read from; the stores are emptied when the next
+// question is read, so a reading never outlives the question or the model words it was read with.
+class QuestionBeingRead {
+ public:
+  QuestionBeingRead() {
+    if (depth()++ == 0) ++question();
+  }
+  ~QuestionBeingRead() { --depth(); }
+  QuestionBeingRead(const QuestionBeingRead&) = delete;
+  QuestionBeingRead& operator=(const QuestionBeingRead&) = delete;
+
+  static bool reading() { return depth() > 0; }
+  static std::uint64_t current() { return question(); }
+
+ private:
+  static std::size_t& depth() {
+    thread_local std::size_t d = 0;
+    return d;
+  }
+  static std::uint64_t& question() {
+    thread_local std::uint64_t q = 0;
+    return q;
+  }
+};
+
+// The most runs of words one reading keeps for a question; past them the store starts again.
+inline constexpr std::size_t kKeptRuns = 32;
+
+// Whether two runs of tokens read alike: the same words, marks and spacing.
+inline bool same_run(const std::vector<Token>& a, const std::vector<Token>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].kind != b[i].kind || a[i].space_before != b[i].space_before || a[i].text != b[i].text ||
+        a[i].lower != b[i].lower)
+      return false;
+  return true;
+}
+
+// `read()` of the run `tokens` (from `span.first` to `span.second`, where the reading takes a part of
+// it) with the model's `words`, kept for the question being read; read afresh outside one. The
+// reading must look at no more of a token than same_run compares.
+template <class Result, class Read>
+Result kept_for_question(const void* words, const std::vector<Token>& tokens, std::pair<std::size_t, std::size_t> span,
+                         const Read& read) {
+  if (!QuestionBeingRead::reading()) return read();
+  struct Kept {
+    const void* words;
+    std::vector<Token> tokens;
+    std::pair<std::size_t, std::size_t> span;
+    Result result;
+  };
+  thread_local std::vector<Kept> kept;
+  thread_local std::uint64_t kept_for = 0;
+  if (kept_for != QuestionBeingRead::current() || kept.size() >= kKeptRuns) {
+    kept.clear();
+    kept_for = QuestionBeingRead::current();
+  }
+  for (const Kept& k : kept)
+    if (k.words == words && k.span == span && same_run(k.tokens, tokens)) return k.result;
+  Result result = read();
+  kept.push_back({words, tokens, span, result});
+  return result;
+}
+
+// The same of the whole run.
+template <class Result, class Read>
+Result kept_for_question(const void* words, const std::vector<Token>& tokens, const Read& read) {
+  return kept_for_question<Result>(words, tokens, {0, tokens.size()}, read);
 }
 
 }  // namespace mk::ask

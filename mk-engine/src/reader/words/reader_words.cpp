@@ -6,6 +6,7 @@
 #include "words/reader_english.h"
 #include "text/utf8.h"
 #include "util/join.h"
+#include "words/kept_readings.h"
 #include "words/words.h"
 
 namespace mk::ask {
@@ -257,7 +258,9 @@ bool question_verb_at(const std::vector<Token>& tokens, std::size_t i) {
   return !after_a_noun && !of_follows;
 }
 
-NounPhrase asked_phrase(const ModelWords& words, const std::vector<Token>& tokens) {
+namespace {
+
+NounPhrase read_asked_noun_phrase(const ModelWords& words, const std::vector<Token>& tokens) {
   if (tokens.empty()) return {};
   const auto [verb, end] = find_question_verb(tokens);
   std::size_t start;
@@ -268,6 +271,12 @@ NounPhrase asked_phrase(const ModelWords& words, const std::vector<Token>& token
     start = verb;
   }
   return read_noun_phrase(tokens, start, end, words.lead_fillers);
+}
+
+}  // namespace
+
+NounPhrase asked_phrase(const ModelWords& words, const std::vector<Token>& tokens) {
+  return kept_for_question<NounPhrase>(&words, tokens, [&] { return read_asked_noun_phrase(words, tokens); });
 }
 
 std::optional<AskedByVerb> asked_by_verb(const ModelWords& words, const std::vector<std::string>& head) {
