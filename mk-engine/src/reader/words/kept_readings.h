@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,11 @@ inline constexpr std::size_t kKeptTexts = 4096;
 inline constexpr std::size_t kLongestKeptText = 256;
 
 // `read(text)`, kept for the next call with the same short text. Each reading (each `Read`) keeps
-// its own store.
+// its own store, so `read` is a lambda: each lambda is a type of its own, where two functions of one
+// signature would share a store and give each other's readings.
 template <class Result, class Read>
 Result kept_reading(std::string_view text, const Read& read) {
+  static_assert(std::is_class_v<Read>, "pass the reading as a lambda, which keeps a store of its own");
   if (text.size() > kLongestKeptText) return read(text);
   thread_local WordMap<Result> kept;
   if (const auto it = kept.find(text); it != kept.end()) return it->second;

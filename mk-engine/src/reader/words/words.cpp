@@ -143,7 +143,7 @@ std::vector<std::string> read_index_words(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> index_words(std::string_view text) {
-  return kept_reading<std::vector<std::string>>(text, read_index_words);
+  return kept_reading<std::vector<std::string>>(text, [](std::string_view t) { return read_index_words(t); });
 }
 
 }  // namespace mk::ask
