@@ -298,9 +298,9 @@ const OutputSpec* result_whose_place_is_asked(const FitState& s, const OutputSpe
     if (&other == &out) continue;
     const std::vector<std::string>& name = name_words(other);
     if (name.size() < 3 || own.empty() || name.back() != own.back()) continue;
-    const auto but_noun = std::ranges::subrange(name.begin(), name.end() - 1);
-    if (std::ranges::all_of(but_noun, [&](const std::string& w) { return holds(place, w); }) &&
-        !std::ranges::all_of(but_noun, [&](const std::string& w) { return holds(own, w); }))
+    const auto noun = name.end() - 1;
+    if (std::all_of(name.begin(), noun, [&](const std::string& w) { return holds(place, w); }) &&
+        !std::all_of(name.begin(), noun, [&](const std::string& w) { return holds(own, w); }))
       return &other;
   }
   return nullptr;
