@@ -666,6 +666,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "hoop stress be if the speed were doubled?",
        "rotating_disk_stresses", R"({"rho":"7850 kg/m^3","nu":0.3,"ro":"250 mm"})", "NEEDS_INPUT",
        "'currently' is no word of the angular speed omega", kRefused},
+      // a refusal quotes no preposition as the asked result
+      {"Steel with an ultimate strength of 620 MPa and an endurance limit of 250 MPa, fraction f = 0.88. What fully "
+       "reversed fatigue strength does the S-N line give at 20000 cycles?",
+       "null", "{}", "OUT_OF_SCOPE", "was read as giving the asked result.", kRefused},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

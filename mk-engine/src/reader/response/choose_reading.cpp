@@ -6,6 +6,7 @@
 #include "documented/documented_match.h"
 #include "json/writer.h"
 #include "text/ascii.h"
+#include "text/utf8.h"
 #include "response/reader_response.h"
 #include "util/join.h"
 #include "words/reader_words.h"
@@ -156,9 +157,15 @@ std::vector<std::string> set_aside_reasons(const Model& model, const std::vector
   return out;
 }
 
+// Whether the asked words hold a word that names something ("at" alone names no result).
+bool names_something(std::string_view asked) {
+  const std::string lower = text::to_lower(asked);
+  return std::ranges::any_of(split_pieces(lower, ' '), [](std::string_view w) { return !w.empty() && !is_stop_word(w); });
+}
+
 json::Value not_answerable(const Model& model, const QuestionIndex& index, const CandidateReading& shown,
                            const std::vector<DocScore>& scores, const std::vector<const CandidateReading*>& set_aside = {}) {
-  std::string asked = "'" + shown.unread_asked + "'";
+  std::string asked = names_something(shown.unread_asked) ? "'" + shown.unread_asked + "'" : "result";
   if (!shown.unread_of.empty()) asked += " of '" + shown.unread_of + "'";
   const std::vector<std::string> values = stated_values(shown);
   const std::string read = values.empty() ? "" : " The values it states: " + joined(values, ", ") + ".";
