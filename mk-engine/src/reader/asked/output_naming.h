@@ -115,52 +115,32 @@ class OutputWordSets {
     nouns_.resize(p.outputs.size());
   }
   const WordSet& of(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).named_by;
-    std::optional<WordSet>& set = sets_[position(o)];
-    if (!set) set = output_words(words_, o, true);
-    return *set;
+    return held(o, &OutputTexts::named_by, sets_, [&] { return output_words(words_, o, true); });
   }
-
   // described_words of the output's meaning without remarks.
   const WordSet& described(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).described;
-    std::optional<WordSet>& set = described_[position(o)];
-    if (!set) set = described_words(meaning_without_remarks(o.meaning), o.symbol);
-    return *set;
+    return held(o, &OutputTexts::described, described_,
+                [&] { return described_words(meaning_without_remarks(o.meaning), o.symbol); });
   }
   // place_held_words and meaning_place of the output.
   const WordSet& place_held(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).place_held;
-    std::optional<WordSet>& set = place_held_[position(o)];
-    if (!set) set = place_held_words(words_, o);
-    return *set;
+    return held(o, &OutputTexts::place_held, place_held_, [&] { return place_held_words(words_, o); });
   }
   // folded_head of the output's meaning_tokens.
   const std::vector<std::string>& head(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).head;
-    std::optional<std::vector<std::string>>& head = heads_[position(o)];
-    if (!head) head = folded_head(meaning_tokens(o.meaning));
-    return *head;
+    return held(o, &OutputTexts::head, heads_, [&] { return folded_head(meaning_tokens(o.meaning)); });
   }
   // The index words of the output's meaning, as a set.
   const WordSet& meaning_words(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).meaning_word_set;
-    std::optional<WordSet>& set = meaning_sets_[position(o)];
-    if (!set) set = word_set(index_words(o.meaning));
-    return *set;
+    return held(o, &OutputTexts::meaning_word_set, meaning_sets_, [&] { return word_set(index_words(o.meaning)); });
   }
   // The index words of the output's meaning without its remarks.
   const std::vector<std::string>& unremarked_words(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).unremarked_words;
-    std::optional<std::vector<std::string>>& words = unremarked_[position(o)];
-    if (!words) words = index_words(meaning_without_remarks(o.meaning));
-    return *words;
+    return held(o, &OutputTexts::unremarked_words, unremarked_,
+                [&] { return index_words(meaning_without_remarks(o.meaning)); });
   }
   const std::vector<std::string>& place(const OutputSpec& o) {
-    if (texts_) return texts_->of(p_, o).place;
-    std::optional<std::vector<std::string>>& place = places_[position(o)];
-    if (!place) place = meaning_place(o);
-    return *place;
+    return held(o, &OutputTexts::place, places_, [&] { return meaning_place(o); });
   }
   const WordSet& object() {
     if (texts_) return texts_->object_words;
@@ -190,6 +170,15 @@ class OutputWordSets {
 
  private:
   std::size_t position(const OutputSpec& o) const { return static_cast<std::size_t>(&o - p_.outputs.data()); }
+  // The output's words as the index holds them, else read here once and kept in `kept`.
+  template <class Words, class Read>
+  const Words& held(const OutputSpec& o, Words OutputTexts::*in_index, std::vector<std::optional<Words>>& kept,
+                    const Read& read) {
+    if (texts_) return texts_->of(p_, o).*in_index;
+    std::optional<Words>& words = kept[position(o)];
+    if (!words) words = read();
+    return *words;
+  }
   const ModelWords& words_;
   const Procedure& p_;
   const CapabilityTexts* texts_;
