@@ -245,8 +245,8 @@ std::string other_label_asked(FitState& s, const OutputSpec& out) {
 // ask it so, or empty.
 std::string rate_asked(FitState& s, const OutputSpec& out) {
   if (out.meaning.find('/') != std::string::npos) return {};
-  const std::vector<std::string> own = index_words(out.meaning);
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<std::string>& own = s.subject.texts.of(s.subject.procedure, out).meaning_words;
+  const std::vector<Token>& clause = asking_words(s);
   const auto a_unit = [](const Token& t) {
     return t.lower == UNIT_WORD || unit_symbol_named(t.lower) || parse_unit(t.text).ok();
   };
@@ -268,7 +268,8 @@ std::string later_mode_asked(FitState& s) {
         return std::ranges::any_of(v.every_mode, [&](const std::string& part) { return o.meaning.find(part) != std::string::npos; });
       }) ||
       std::ranges::any_of(p.inputs, [&](const InputSpec& in) {
-        return std::ranges::any_of(index_words(in.meaning), [&](const std::string& w) { return v.mode_nouns.contains(w); });
+        return std::ranges::any_of(s.subject.texts.of(p, in).meaning_words,
+                                   [&](const std::string& w) { return v.mode_nouns.contains(w); });
       }))
     return {};
   const auto later_mode = [&](const std::string& w) {
@@ -306,14 +307,11 @@ const OutputSpec* result_whose_place_is_asked(const FitState& s, const OutputSpe
   return nullptr;
 }
 
-bool meaning_holds_word(const std::string& text, const std::string& word) {
-  const std::vector<std::string> words = index_words(text);
-  return std::ranges::find(words, word) != words.end();
-}
-
 // Whether the result's name says the line it is taken about ("about x", "about a diameter").
-bool named_about_a_line(const PlaneWords& plane, const OutputSpec& out) {
-  return std::ranges::any_of(tokenize(out.meaning), [&](const Token& t) { return plane.about.contains(t.lower); });
+bool named_about_a_line(const FitState& s, const OutputSpec& out) {
+  const PlaneWords& plane = s.subject.index.words.plane;
+  return std::ranges::any_of(s.subject.texts.of(s.subject.procedure, out).meaning,
+                             [&](const Token& t) { return plane.about.contains(t.lower); });
 }
 
 // "the section modulus about the vertical axis" of Zx (about x), of a capability whose results are
@@ -324,10 +322,10 @@ std::optional<std::pair<std::string, std::string>> line_of_another(FitState& s, 
   const PointWords& pw = s.subject.index.words.points;
   const PlaneWords& plane = s.subject.index.words.plane;
   const Procedure& p = s.subject.procedure;
-  if (!named_about_a_line(plane, out) ||
-      std::ranges::none_of(p.outputs, [&](const OutputSpec& o) { return &o != &out && named_about_a_line(plane, o); }))
+  if (!named_about_a_line(s, out) ||
+      std::ranges::none_of(p.outputs, [&](const OutputSpec& o) { return &o != &out && named_about_a_line(s, o); }))
     return std::nullopt;
-  const std::vector<std::string> own = index_words(out.meaning);
+  const std::vector<std::string>& own = s.subject.texts.of(p, out).meaning_words;
   const auto own_line = [&](const WordSet& line) {
     return std::ranges::any_of(own, [&](const std::string& w) { return line.contains(w); });
   };
@@ -335,7 +333,7 @@ std::optional<std::pair<std::string, std::string>> line_of_another(FitState& s, 
     return std::ranges::any_of(pw.axis_lines, [&](const WordSet& line) { return line.contains(w) && !own_line(line); }) &&
            std::ranges::any_of(pw.axis_lines, [&](const WordSet& line) { return own_line(line); });
   };
-  const std::vector<Token> clause = asking_words(s);
+  const std::vector<Token>& clause = asking_words(s);
   const auto about = std::ranges::find_if(clause, [&](const Token& t) { return plane.about.contains(t.lower); });
   std::string line, foreign;
   for (auto t = about == clause.end() ? about : about + 1; t != clause.end() && t->kind == TokenKind::Word; ++t) {
@@ -352,7 +350,9 @@ std::optional<std::pair<std::string, std::string>> line_of_another(FitState& s, 
     if (!foreign.empty() || is_stop_word(w) || std::ranges::find(own, w) != own.end()) continue;
     const bool a_line = std::ranges::any_of(pw.axis_lines, [&](const WordSet& l) { return l.contains(w); });
     const bool of_the_capability = s.subject.texts.own_and_largest_words.contains(w) ||
-                                   std::ranges::any_of(p.outputs, [&](const OutputSpec& o) { return meaning_holds_word(o.meaning, w); });
+                                   std::ranges::any_of(p.outputs, [&](const OutputSpec& o) {
+                                     return s.subject.texts.of(p, o).meaning_word_set.contains(w);
+                                   });
     if (a_line ? names_another_line(w) : !of_the_capability) foreign = t->text;
   }
   if (foreign.empty()) return std::nullopt;

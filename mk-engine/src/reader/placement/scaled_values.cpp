@@ -227,7 +227,7 @@ std::optional<Condition> condition_after(const std::vector<Token>& t, std::size_
 bool of_an_input_quantity(const FitState& s, std::size_t value) {
   const std::optional<UnitReading> unit = read_unit_after(s.subject.tokens, value);
   return unit && std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
-           const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+           const Dimension* dim = dimension_of(s, in);
            return dim && *dim == unit->unit.dim;
          });
 }

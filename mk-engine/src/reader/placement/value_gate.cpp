@@ -244,7 +244,7 @@ bool names_an_extreme_result(const FitState& s, const std::string& word) {
 // span", "the overall length" of a length).
 bool whole_of_another_length(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   if (!is_one_of(s.subject.index.value_terms.shared.whole, piece.word)) return false;
-  const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+  const Dimension* dim = dimension_of(s, in);
   if (!dim || *dim != kLengthDimension) return false;
   const std::size_t next = piece.token + 1;
   const auto& tokens = s.subject.tokens;
@@ -252,7 +252,7 @@ bool whole_of_another_length(const FitState& s, const WordPiece& piece, const In
   const std::string noun = fold_word(bare_lower(tokens[next]));
   const PointWords& points = s.subject.index.words.points;
   const bool a_length = s.subject.index.words.sizing.contains(noun) || points.span_nouns.contains(noun);
-  return a_length && !is_one_of(index_words(in.meaning), noun);
+  return a_length && !is_one_of(s.subject.texts.of(s.subject.procedure, in).meaning_words, noun);
 }
 
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {

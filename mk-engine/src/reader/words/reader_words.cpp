@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "words/reader_english.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "util/join.h"
 #include "words/kept_readings.h"
@@ -161,17 +162,20 @@ std::string meaning_without_remarks(std::string_view meaning) {
 std::string meaning_without_denials(std::string_view meaning) {
   std::string out;
   out.reserve(meaning.size());
-  const std::vector<Token> tokens = tokenize(meaning);
-  std::size_t copied = 0;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind != TokenKind::Word || !in_word_list(tokens[i].lower, DENIAL_WORDS)) continue;
-    const std::size_t from = meaning.find(tokens[i].text, copied);
-    std::size_t to = from;
-    while (to < meaning.size() && meaning[to] != ')' && meaning[to] != ';' && meaning[to] != ',') ++to;
-    out.append(meaning.substr(copied, from - copied));
-    copied = to;
+  for (std::size_t i = 0; i < meaning.size();) {
+    if (!text::is_ascii_letter(meaning[i])) {
+      out += meaning[i++];
+      continue;
+    }
+    std::size_t word_end = i;
+    while (word_end < meaning.size() && text::is_ascii_letter(meaning[word_end])) ++word_end;
+    if (!in_word_list(text::to_lower(meaning.substr(i, word_end - i)), DENIAL_WORDS)) {
+      out.append(meaning.substr(i, word_end - i));
+      i = word_end;
+      continue;
+    }
+    while (i < meaning.size() && meaning[i] != ')' && meaning[i] != ';' && meaning[i] != ',') ++i;  // the denial's words
   }
-  out.append(meaning.substr(std::min(copied, meaning.size())));
   return out;
 }
 
