@@ -670,6 +670,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Steel with an ultimate strength of 620 MPa and an endurance limit of 250 MPa, fraction f = 0.88. What fully "
        "reversed fatigue strength does the S-N line give at 20000 cycles?",
        "null", "{}", "OUT_OF_SCOPE", "was read as giving the asked result.", kRefused},
+      // a bolt's head diameter is no nominal diameter; a hub's outer diameter is no shaft's
+      {"Bolt head diameter 18 mm, nut factor 0.2, target preload 15 kN. Tightening torque?", "bolt_preload_torque",
+       R"({"K":0.2,"F":"15 kN"})", "NEEDS_INPUT", "'head' is no word of the nominal bolt diameter d", kRefused},
+      {"The coupling hub has an outer diameter of 80 mm and carries 600 N m torque; shaft length 1 m, G = 80 GPa. Max "
+       "shear stress in the shaft?",
+       "solid_shaft_torsion", R"({"T":"600 N*m","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT", "no value is read for d",
+       kRefused},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

@@ -377,6 +377,9 @@ std::string words_written(const std::vector<Token>& tokens, std::size_t first, s
 // of "a shaft (radius 30 mm)", "rotor" of "rotor 1 (J = 3 kg m^2)") or the owner a possessive names
 // ("the hub's outer radius"); the subject of its clause ("the shaft is solid with radius 30 mm");
 // the label its sentence is written under ("Shaft: solid, diameter 80 mm").
+// The most words a subject's noun stands in from the start of its phrase ("the coupling hub has").
+constexpr std::size_t kSubjectWords = 2;
+
 std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size_t start, std::size_t value) {
   std::vector<std::string> out;
   for (std::size_t p = value; p > start && out.empty(); --p) {
@@ -391,9 +394,13 @@ std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size
   std::size_t first = start;
   while (first < value && tokens[first].kind == TokenKind::Word && in_word_list(tokens[first].lower, ARTICLE_WORDS))
     ++first;
-  if (first + 1 < value && tokens[first].kind == TokenKind::Word && tokens[first + 1].kind == TokenKind::Word &&
-      in_word_list(tokens[first + 1].lower, SUBJECT_VERBS))
-    out.push_back(fold_word(bare_lower(tokens[first])));
+  // "the hub has", "the coupling hub has": the noun right before the verb, a word or two in
+  for (std::size_t noun = first; noun < first + kSubjectWords && noun + 1 < value && tokens[noun].kind == TokenKind::Word;
+       ++noun)
+    if (tokens[noun + 1].kind == TokenKind::Word && in_word_list(tokens[noun + 1].lower, SUBJECT_VERBS)) {
+      out.push_back(fold_word(bare_lower(tokens[noun])));
+      break;
+    }
   std::size_t sentence = start;
   while (sentence > 0 && !(tokens[sentence - 1].kind == TokenKind::Symbol &&
                            in_word_list(tokens[sentence - 1].text, SENTENCE_END_MARKS)))

@@ -71,6 +71,14 @@ LoadKind load_of(const FitState& s, const InputSpec& in) {
   return loads && i < loads->size() ? (*loads)[i] : LoadKind::Unsaid;
 }
 
+bool receiving_part_of_no_fit(const FitState& s, const std::string& word) {
+  const FitWords& fits = s.subject.index.words.fits;
+  return fits.outside.contains(word) && !s.subject.texts.name_word_set.contains(word) &&
+         !s.subject.texts.part_nouns.contains(word) &&
+         std::ranges::none_of(s.subject.procedure.inputs,
+                              [&](const InputSpec& in) { return input_words(s, in).contains(fits.interface); });
+}
+
 const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in) {
   static const std::vector<std::string> kNone;
   const auto* parts = s.subject.input_parts;
@@ -94,6 +102,16 @@ bool said_of_another_part(const FitState& s, const std::vector<std::string>& sub
                        [&](const std::string& p) { return s.subject.phrases.subjects.contains(p); });
   }
   return false;
+}
+
+// "the coupling hub has an outer diameter of 80 mm" of a shaft's diameter: a round size said of a part
+// another fits into is that part's.
+bool size_of_a_receiving_part(const FitState& s, const std::vector<std::string>& subjects, const InputSpec& in) {
+  const MeasureWords& m = s.subject.index.words.measures;
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning_words;
+  if (std::ranges::none_of(meaning, [&](const std::string& w) { return m.names_diameter(w) || m.names_radius(w); }))
+    return false;
+  return std::ranges::any_of(subjects, [&](const std::string& subject) { return receiving_part_of_no_fit(s, subject); });
 }
 
 bool is_of(const std::vector<std::size_t>& quantities, std::optional<std::size_t> q) {
@@ -131,7 +149,8 @@ bool not_named_as_input(const FitState& s, const ValuePhrase& phrase, std::size_
 
 PhraseAgreement agreement(const FitState& s, std::size_t value, const InputSpec& in) {
   const ValuePhrase& phrase = s.subject.phrases.of(value);
-  if (said_of_another_part(s, phrase.subjects, in) || extreme_is_not(s, phrase.extreme, in) ||
+  if (said_of_another_part(s, phrase.subjects, in) || size_of_a_receiving_part(s, phrase.subjects, in) ||
+      extreme_is_not(s, phrase.extreme, in) ||
       not_named_as_input(s, phrase, value, in))
     return {false, nullptr};
   if (phrase.quantities.empty() && phrase.load == LoadKind::Unsaid) return {};

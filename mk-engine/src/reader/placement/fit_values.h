@@ -45,6 +45,10 @@ bool refuse_another_load(FitState& s, const InputSpec& in, std::size_t value);
 
 // The quantities an input of the procedure being read is, by its meaning or its kind.
 const std::vector<std::size_t>& quantities_of(const FitState& s, const InputSpec& in);
+// "an 80 mm hub" of a shaft's diameter: a part another fits into is a part of its own, unless the
+// capability names it or is of a fit, whose reader of fitted parts judges it.
+bool receiving_part_of_no_fit(const FitState& s, const std::string& word);
+
 // The parts of the capability the input's meaning says it is of ("the hub" of the hub's outer radius).
 const std::vector<std::string>& parts_of(const FitState& s, const InputSpec& in);
 

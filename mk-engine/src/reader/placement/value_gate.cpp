@@ -125,15 +125,6 @@ bool is_plain_count(const FitState& s, const InputSpec& in) {
   return is_number_input(in) && !dimension_of(s, in) && !stated_unit(in);
 }
 
-// "an 80 mm hub" of a shaft's diameter: a part another fits into is a part of its own, unless the
-// capability is of a fit, whose reader of fitted parts judges it.
-bool receiving_part_of_no_fit(const FitState& s, const std::string& word) {
-  const FitWords& fits = s.subject.index.words.fits;
-  return fits.outside.contains(word) &&
-         std::ranges::none_of(s.subject.procedure.inputs,
-                              [&](const InputSpec& in) { return input_words(s, in).contains(fits.interface); });
-}
-
 // "hub bore 100 mm" of the bore of a hollow shaft: a fitted part of the capability the input is not of.
 bool another_part_of_the_capability(const FitState& s, const std::string& word, const InputSpec* in) {
   const FitWords& fits = s.subject.index.words.fits;
@@ -172,11 +163,13 @@ bool says_nothing_of_quantity(const FitState& s, const std::string& word, const 
 // "max", "minor": a word of an extreme, or one the model names alike with one.
 bool names_an_extreme(const FitState& s, const std::string& word) { return extreme_side(s, word) != 0; }
 
-// "root diameter 10.1 mm", "minor diameter 10.1 mm": a word of a point or of an extreme right before
-// a size's noun names another size of the part than the input's, not where the value is.
+// "root diameter 10.1 mm", "minor diameter 10.1 mm", "head diameter 18 mm": a word of a point, of an
+// end or of an extreme right before a size's noun names another size of the part than the input's,
+// not where the value is.
 bool names_a_size_at_a_point(const FitState& s, const WordPiece& piece, const WordSet& own) {
   const ModelWords& words = s.subject.index.words;
-  if (!(words.points.sides.contains(piece.word) || names_an_extreme(s, piece.word)) ||
+  if (!(words.points.sides.contains(piece.word) || words.ends.nouns.contains(piece.word) ||
+        names_an_extreme(s, piece.word)) ||
       has_word_form(words, own, piece.word))
     return false;
   std::size_t next = piece.token + 1;
