@@ -681,6 +681,35 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",
        kRefused},
+      // every value read and the result named, what it is asked of is still the capability's: a part it
+      // has no word of, or a part another fits into, is refused; its own parts and a section's member pass
+      {"A flange coupling on a 50 mm shaft transmits 2 kN m; shaft 1 m long, G = 80 GPa. What is the shear "
+       "stress in the coupling bolts?",
+       "solid_shaft_torsion", R"({"T":"2 kN*m","d":"50 mm","L":"1 m","G":"80 GPa"})", "UNRECOGNIZED_FORMAT",
+       "a result of 'coupling', which this capability does not name", kRefused},
+      {"A 45 mm solid shaft, 1.2 m long, G = 80 GPa, transmits 900 N m through a keyed pulley. Shear stress in the "
+       "key?",
+       "solid_shaft_torsion", R"({"T":"900 N*m","d":"45 mm","L":"1.2 m","G":"80 GPa"})", "UNRECOGNIZED_FORMAT",
+       "a result of 'key'", kRefused},
+      {"Torque 1.5 kN m on a solid 55 mm shaft 0.9 m long, G = 79 GPa. What is the shear stress in the hub of the "
+       "gear?",
+       "solid_shaft_torsion", R"({"T":"1.5 kN*m","d":"55 mm","L":"0.9 m","G":"79 GPa"})", "UNRECOGNIZED_FORMAT",
+       "a result of 'hub'", kRefused},
+      {"A 50 mm solid shaft 1 m long transmits 2 kN m, G = 80 GPa. What is the shear stress in the gear teeth?",
+       "solid_shaft_torsion", R"({"T":"2 kN*m","d":"50 mm","L":"1 m","G":"80 GPa"})", "UNRECOGNIZED_FORMAT",
+       "a result of 'gear'", kRefused},
+      {"A thin cylinder of 800 mm inside diameter with a 12 mm wall holds 1.5 MPa. What is the tensile stress in the "
+       "cover bolts?",
+       "thin_walled_pressure_vessel", R"({"p":"1.5 MPa","r":"400 mm","t":"12 mm","shape":"cylinder"})",
+       "UNRECOGNIZED_FORMAT", "a result of 'cover'", kRefused},
+      {"A boiler drum of 1.5 m diameter and 20 mm wall holds steam at 1.2 MPa. What is the hoop stress in the drum "
+       "wall?",
+       "thin_walled_pressure_vessel", R"({"p":"1.2 MPa","r":"0.75 m","t":"20 mm","shape":"cylinder"})", "SOLVED",
+       "hoop_MPa", 45.0},
+      {"A 50 mm solid steel shaft 1 m long transmits 2 kN m, G = 80 GPa. What is the shear stress at the critical "
+       "point of the shaft?",
+       "solid_shaft_torsion", R"({"T":"2 kN*m","d":"50 mm","L":"1 m","G":"80 GPa"})", "SOLVED", "tau_max_MPa",
+       81.4873308631},
       // a word after the value's unit, before the colon that opens the question, is the value's own
       {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.6 bar vacuum: membrane stress?",
        "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","shape":"sphere"})", "NEEDS_INPUT",

@@ -19,7 +19,7 @@ constexpr const char* kFitModel = R"~({
   "ratio": {"unit": "1", "dim": []}
  },
  "relations": [],
- "terms": {"words": {"same": [["max", "maximum"]], "neutral": ["steel"]}},
+ "terms": {"words": {"same": [["max", "maximum"]], "neutral": ["steel", "bracket"]}},
  "procedures": [
   {"key": "cantilever_point_load", "name": "Cantilever with a point load", "primary": "tip_deflection_mm", "native": true,
    "inputs": [
@@ -327,7 +327,8 @@ TEST(SecondStage, StatedValuesAreNotAskedWords) {
 }
 
 // Questions as engineers type them: the asked clause after the values, a result asked by its
-// symbol or with "max", and words about the object when the result is named and every value read.
+// symbol or with "max", and words about the object the model lists as saying nothing, when the result
+// is named and every value read; a part the model has no word of is no object of the capability.
 TEST(SecondStage, TypedQuestionsAreComplete) {
   const char* complete[][2] = {
       {"cantilever_point_load", "L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: deflection of the free end?"},
@@ -342,6 +343,7 @@ TEST(SecondStage, TypedQuestionsAreComplete) {
     const CandidateReading r = fit(key, q);
     EXPECT_TRUE(r.complete()) << ::testing::PrintToString(r.problems) << ::testing::PrintToString(r.needs);
   }
+  EXPECT_FALSE(fit("shaft", "What is the maximum shear stress of the key with d = 40 mm, L = 2 m?").complete());
   EXPECT_EQ(fit("cantilever_point_load", "L = 2 m: deflection of the free end?").target, "tip_deflection_mm");
   // A remark in parentheses is no part of a result's name; a symbol's pieces are its words.
   CandidateReading r = fit("cantilever_point_load", "L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: tip slope?");

@@ -6,12 +6,14 @@
 
 #include "words/reader_english.h"
 #include "asked/asked_output.h"
+#include "num/spelled_number.h"
 #include "asked/directions.h"
 #include "asked/wanted_unit.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
 #include "placement/midspan.h"
 #include "placement/positions.h"
+#include "placement/fit_values.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/find.h"
@@ -543,8 +545,103 @@ WordSet complement_words(const CapabilityTexts& texts, const WordSet& own) {
   return result;
 }
 
+namespace {
+
+// Whether the word says nothing of which part a result is of: one the model lists as saying nothing
+// of which quantity is meant ("steel", "bolt"), or a word of an end, a point, a shape or a count.
+bool says_no_part(const FitState& s, const std::string& word) {
+  const ModelWords& words = s.subject.index.words;
+  const EndWords& ends = words.ends;
+  return words.neutral.contains(word) || words.verbs.contains(word) ||
+         is_choice_word(s.subject.procedure, word) ||
+         ends.conditions.contains(word) || ends.members.contains(word) || ends.nouns.contains(word) ||
+         ends.described_members.contains(word) || ends.before_member.contains(word) ||
+         ends.both_after.contains(word) || words.points.side_of(word) != 0 || words.points.generic.contains(word) ||
+         words.points.heads.contains(word) || words.points.middle.contains(word) ||
+         std::ranges::any_of(words.section_shapes, [&](const std::vector<std::string>& shape) { return has_folded(shape, word); }) ||
+         words.same.contains(word) || num::starts_with_number_word(word);
+}
+
+// "segment 2", "the thinner portion": a word of one of the parts a capability gives results by, which
+// the reader of segments reads.
+bool names_own_segment(const FitState& s, const std::string& word) {
+  const SegmentWords& segments = s.subject.index.words.segments;
+  if (!(segments.nouns.contains(word) || segments.first.contains(word) || segments.second.contains(word) ||
+        segments.sizes.contains(word)))
+    return false;
+  return std::ranges::any_of(s.subject.texts.outputs, [&](const OutputTexts& o) {
+    return std::ranges::any_of(o.meaning_words, [&](const std::string& w) {
+      return w == segments.meaning_noun || segments.nouns.contains(w);
+    });
+  });
+}
+
+// "Ix of an I beam", "the area of a round bar": a section's results are a part's or a member's.
+bool member_of_section(const FitState& s, const std::string& word) {
+  const WordSet& name = s.subject.texts.name_word_set;
+  return std::ranges::any_of(s.subject.index.words.section_nouns, [&](const std::string& w) { return name.contains(w); }) &&
+         std::ranges::any_of(s.subject.index.value_terms.part_sizes,
+                             [&](const PartSizes& sizes) { return has_folded(sizes.nouns, word); });
+}
+
+// Whether the word is one of a quantity's, by the model's names and phrases of its quantities.
+bool word_of_a_quantity(const FitState& s, const std::string& word) {
+  const ModelWords& words = s.subject.index.words;
+  if (has_word_form(words, s.subject.index.quantity_words, word) || has_word_form(words, capability_quantity_words(s), word))
+    return true;
+  return std::ranges::any_of(s.subject.index.value_terms.quantities, [&](const NamedQuantity& q) {
+    return std::ranges::any_of(q.phrases, [&](const WordRun& run) { return has_folded(run, word); });
+  });
+}
+
+// With the result named and every value read, what it is asked of must still be the capability's:
+// "the shear stress in the coupling bolts" is no shaft's, nor "the stress in the key".
+void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const WordSet& wanted_unit) {
+  const auto doc = document_of(s.subject.index, s.subject.procedure.key);
+  const WordSet& result = s.subject.texts.complement_words;
+  const CapabilityTexts& texts = s.subject.texts;
+  // a question that says "removed", "without" is refused by the check of such words, on its own words
+  if (std::ranges::any_of(s.asked.words, [](const Token& t) { return in_word_list(t.lower, MEANING_CHANGING_WORDS); }))
+    return;
+  for (const std::string& word : asked.complement) {
+    if (wanted_unit.contains(word) || s.subject.index.words.unknown_units.contains(word)) continue;
+    if (!texts.shape_letter.empty() && shape_letter(word) == texts.shape_letter) continue;
+    for (const std::string& part : hyphen_parts(word)) {
+      // a reference ("relative to") is read by a check of its own
+      if (part.size() <= 1 || is_stop_word(part) || is_list_noun(part) || in_word_list(part, MEASURED_FROM_WORDS))
+        continue;
+      const std::string folded = fold_word(part);
+      const std::vector<std::string> forms = asked_forms(s.subject.index.words, part);
+      if (has_word_form(s.subject.index.words, result, part) ||
+          std::ranges::any_of(forms, [&](const std::string& f) { return result.contains(f); }) ||
+          texts.part_nouns.contains(folded) || texts.name_word_set.contains(folded) ||
+          (doc && doc_has_word_form(s.subject.index, *doc, folded)))
+        continue;
+      // A part another fits into, of a capability of no fit ("the hub"), or a part it has no word of ("the
+      // key"), is refused; a quantity's word ("moment of inertia") is the asked result's checks' to read.
+      const bool another_part = receiving_part_of_no_fit(s, folded);
+      if (!another_part && (word_of_a_quantity(s, folded) || says_no_part(s, folded) || member_of_section(s, folded) ||
+                            names_own_segment(s, folded)))
+        continue;
+      s.reading.problems.push_back("the question asks about a result of '" + part +
+                                   "', which this capability does not name");
+      say_asked_unread(s.reading, s.subject.index.words, asked.head);
+      s.reading.unread_of = joined(asked.complement, " ");
+      return;
+    }
+  }
+}
+}  // namespace
+
 void check_asked_complement(FitState& s, const AskedPhrase& asked) {
-  if (asked.complement.empty() || result_named_and_values_read(s)) return;
+  if (asked.complement.empty()) return;
+  WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
+  for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i)
+    wanted_unit.insert(bare_lower(s.asked.words[i]));
+  if (result_named_and_values_read(s)) {
+    if (s.reading.problems.empty()) check_fully_read_complement(s, asked, wanted_unit);
+    return;
+  }
   // With the result read, a word of what it is of refuses only when it names another quantity:
   // "the tension in the left wire" is the tension in a cable, "of a steel bracket" the stress.
   const bool read = result_read(s);
@@ -554,9 +651,6 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
   const WordSet added = held ? WordSet{} : complement_words(s.subject.texts, own);
   const WordSet& result = held ? s.subject.texts.complement_words : added;
   const std::string& own_shape = s.subject.texts.shape_letter;
-  WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
-  for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i)
-    wanted_unit.insert(bare_lower(s.asked.words[i]));
   bool any_word = false, any_own = false;
   for (const std::string& word : asked.complement) {
     if (wanted_unit.contains(word)) continue;
