@@ -771,6 +771,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "m^4.",
        "cantilever_point_load", R"({"L":"2.5 m","P":"6 kN","E":"200 GPa","I":"4e-6 m^4"})", "NEEDS_INPUT",
        "the question asks for the result at '0.5 m from the wall', where this capability gives none", kRefused},
+      // ... after a point's noun ("at a point", "at a section"), after a verb that asks, or in a question of no verb
+      {"A 2 m cantilever carries 3 kN at its free end; E = 200 GPa, I = 5e6 mm^4. How much does it deflect at a "
+       "point 0.8 m from the wall?",
+       "cantilever_point_load", R"({"L":"2 m","P":"3 kN","E":"200 GPa","I":"5e6 mm^4"})", "NEEDS_INPUT",
+       "the question asks for the result at '0.8 m from the wall', where this capability gives none", kRefused},
+      {"A 3 m cantilever with 2 kN at the tip, E = 200 GPa, I = 4e6 mm^4. Deflection at a section 1 m from the fixed "
+       "end?",
+       "cantilever_point_load", R"({"L":"3 m","P":"2 kN","E":"200 GPa","I":"4e6 mm^4"})", "NEEDS_INPUT",
+       "the question asks for the result at '1 m from the fixed end', where this capability gives none", kRefused},
+      {"A cantilever 2 m long, E = 200 GPa, I = 8e-6 m^4. How much does it deflect under a 5 kN load at a point 1.5 m "
+       "from the wall?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4","a":"1.5 m"})", "SOLVED",
+       "deflection_at_load_mm", 3.515625},
       // asked with a verb, or with the middle in one word and no "at", the place is the same
       {"Cantilever 3 m long under 5 kN/m uniform load, E = 200 GPa, I = 2e7 mm^4. How far does it deflect at "
        "mid-length?",

@@ -297,19 +297,41 @@ PointRelation point_relation(const PointWords& pw, const QuestionPoint& q, const
 
 namespace {
 
+// "Deflection at a section 1 m from the wall?": the question of no verb the value stands in, from its
+// start to its question mark, when no value comes before it there; else an empty span.
+std::pair<std::size_t, std::size_t> question_of_no_verb(const std::vector<Token>& t, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !is_sentence_end(t[start - 1])) --start;
+  for (std::size_t k = start; k < at; ++k)
+    if (t[k].kind == TokenKind::Number) return {0, 0};
+  std::size_t end = at;
+  while (end < t.size() && !is_sentence_end(t[end])) ++end;
+  if (end == t.size() || t[end].text != "?") return {0, 0};
+  return {start, end};
+}
+
 // "What is the bending moment 0.5 m from the wall?": a distance along the span from a point, written
 // right after the noun (or its "at") a question verb before it asks for, is where the result is
 // asked, not where a load is.
 bool places_the_asked_result(const FitState& s, const InputSpec& in, std::size_t at, bool from_a_point) {
   const std::vector<Token>& t = s.subject.tokens;
   if (!from_a_point || in.kind != s.subject.index.words.points.span_kind || at < 2) return false;
-  const auto [verb, end] = find_question_verb(t);
-  if (!question_verb_at(t, verb) || verb >= at || at >= end) return false;
+  auto [verb, end] = find_question_verb(t);
+  if (!question_verb_at(t, verb)) std::tie(verb, end) = question_of_no_verb(t, at);
+  if (verb >= at || at >= end) return false;
   for (std::size_t k = verb; k < at; ++k)
     if (is_sentence_end(t[k])) return false;
+  // "the moment at 0.5 m from the wall", "deflect at a point 0.8 m from the wall", "at a section 1 m from"
+  const ModelWords& words = s.subject.index.words;
   std::size_t before = at - 1;
+  while (before > verb && t[before].kind == TokenKind::Word &&
+         (words.points.generic.contains(fold_word(t[before].lower)) || words.segments.nouns.contains(t[before].lower) ||
+          in_word_list(t[before].lower, ARTICLE_WORDS)))
+    --before;
   if (t[before].lower == "at") --before;
-  return t[before].kind == TokenKind::Word && s.asked.noun_words.contains(fold_word(bare_lower(t[before])));
+  if (t[before].kind != TokenKind::Word) return false;
+  const std::string word = fold_word(bare_lower(t[before]));
+  return s.asked.noun_words.contains(word) || s.subject.index.words.asked.stand_ins.contains(word);
 }
 
 }  // namespace
