@@ -677,6 +677,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "shear stress in the shaft?",
        "solid_shaft_torsion", R"({"T":"600 N*m","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT", "no value is read for d",
        kRefused},
+      // a part that "measures" a value names it, as a gauge that reads one does: a hex head's size is no
+      // nominal diameter
+      {"A tightening torque of 180 N m is applied to a bolt whose hex head measures 24 mm; nut factor 0.2. What "
+       "preload does it produce?",
+       "bolt_preload_torque", R"({"K":0.2,"T":"180 N*m"})", "NEEDS_INPUT", "'hex' is no word of the nominal bolt diameter d",
+       kRefused},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",
