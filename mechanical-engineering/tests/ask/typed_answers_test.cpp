@@ -867,6 +867,32 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
   }
 }
 
+// A value that could not be placed is no mention of another input: the words of a strength kept off
+// the ultimate strength are not the yield strength's, and a tension named in a stated sentence before
+// the question is not the asked quantity. A remark the value closes is quoted from its opening.
+TEST(TypedAnswers, AnUnplacedValuesWordsNameNoOtherInput) {
+  const struct {
+    const char* question;
+    const char* says;
+    const char* never_says;
+  } rows[] = {
+      {"Goodman: sa = 90 MPa, sm = 70 MPa, Se = 210 MPa and the ultimate shear strength is 420 MPa. Factor of "
+       "safety?",
+       "'shear' is no word of the ultimate tensile strength Sut", "the optional input Sy"},
+      {"A rope is wrapped 180 degrees round a bollard, mu = 0.3. The pull it gives (tight side less slack side) is "
+       "500 N. What is the tight-side tension?",
+       "'(tight side less slack side) is 500 N': 'less' is no word", "the asked quantity is the input"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), "NEEDS_INPUT");
+    const std::string message = response_field(r, "message");
+    EXPECT_NE(message.find(row.says), std::string::npos) << message;
+    EXPECT_EQ(message.find(row.never_says), std::string::npos) << message;
+  }
+}
+
 // A number written in a unit the program does not read is stated: the refusal quotes it with its
 // unit as written and says the unit is unknown, never that the value has no unit or is missing.
 TEST(TypedAnswers, AValueInAnUnknownUnitIsQuotedWithItsUnit) {

@@ -80,10 +80,15 @@ void take_inputs(FitState& s, const WordSet& question_word_set, float rarity, co
   // position measured from that end
   const bool ends_said = question_ends.has_value();
   // A word of an input the question gives ("shaft" of the shaft's stiffness), or its symbol ("Sc" of
-  // "cycles at Sc"), is said of that input.
+  // "cycles at Sc"), is said of that input; so is a word of one whose value could not be placed
+  // ("strength" of "ultimate shear strength 400 MPa", kept off the ultimate strength).
+  const auto could_take_unplaced = [&](const InputSpec& in) {
+    return std::ranges::any_of(s.reading.unplaced, [&](const UnplacedValue& u) { return std::ranges::find(u.could_be, in.symbol) != u.could_be.end(); });
+  };
   std::vector<const InputSpec*> given;
   for (const InputSpec& in : s.subject.procedure.inputs)
-    if (s.placement.placed.contains(in.symbol)) given.push_back(&in);
+    if (s.placement.placed.contains(in.symbol) || s.placement.refused.contains(in.symbol) || could_take_unplaced(in))
+      given.push_back(&in);
   std::vector<std::size_t> written_at;  // "3 kN at 40 degrees" gives Fx and Fy: one value written
   for (const InputSpec& in : s.subject.procedure.inputs) {
     if (auto it = s.placement.placed.find(in.symbol); it != s.placement.placed.end()) {
@@ -356,7 +361,11 @@ std::vector<QuantityHit> quantities_asked(FitState& s) {
 
 const InputSpec* asked_input(FitState& s) {
   if (s.reading.needs.empty()) return nullptr;  // every input given: none is asked
+  // "The net pull (tight side minus slack side) is 600 N. What is the tight-side tension?": what the
+  // sentences before the question verb name is stated, not asked
+  const std::size_t verb = asked_clause_verb(s).first;
   for (const QuantityHit& hit : quantities_asked(s)) {
+    if (hit.first < verb) continue;
     const std::string& symbol = s.subject.index.value_terms.quantities[hit.quantity].symbol;
     // "radius of gyration r = unknown", "if the torsional yield strength is 140 MPa": an input the
     // question states a value of, even one it could not read, is not asked

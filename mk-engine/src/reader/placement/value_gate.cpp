@@ -357,6 +357,18 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
   const auto opens_remark = [&](std::size_t p) {
     return s.subject.tokens[p].kind == TokenKind::Symbol && s.subject.tokens[p].text == "(";
   };
+  // "(tight side less slack side) is 500 N": a remark the quote closes is quoted from its opening
+  constexpr std::size_t kLongestRemark = 8;
+  for (std::size_t p = first; p < value; ++p) {
+    if (opens_remark(p)) break;
+    if (s.subject.tokens[p].kind != TokenKind::Symbol || s.subject.tokens[p].text != ")") continue;
+    for (std::size_t q = first; q > 0 && first - q < kLongestRemark; --q)
+      if (opens_remark(q - 1)) {
+        first = q - 1;
+        break;
+      }
+    break;
+  }
   bool opened = false;
   for (std::size_t p = value + 1; p <= last && p < s.subject.tokens.size(); ++p) opened = opened || opens_remark(p);
   if (opened && last + 1 < s.subject.tokens.size() && s.subject.tokens[last + 1].kind == TokenKind::Symbol &&
