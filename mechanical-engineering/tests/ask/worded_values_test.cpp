@@ -683,6 +683,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "preload does it produce?",
        "bolt_preload_torque", R"({"K":0.2,"T":"180 N*m"})", "NEEDS_INPUT", "'hex' is no word of the nominal bolt diameter d",
        kRefused},
+      // a screw that raises a load ends the words of the value before the verb
+      {"A power screw with a 30 mm mean diameter, 6 mm lead, friction coefficient 0.15 raises an axial load of 10 "
+       "kN. Torque to raise?",
+       "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.15})", "SOLVED", "T_raise", 32.3582955467},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",
