@@ -687,6 +687,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A power screw with a 30 mm mean diameter, 6 mm lead, friction coefficient 0.15 raises an axial load of 10 "
        "kN. Torque to raise?",
        "power_screw_torque", R"({"F":"10 kN","dm":"30 mm","l":"6 mm","f":0.15})", "SOLVED", "T_raise", 32.3582955467},
+      // a hub's length or width is no radius of it
+      {"Interference fit: radial interference 0.025 mm on a 40 mm interface radius, solid shaft, E = 200 GPa; the hub "
+       "is 60 mm wide. Contact pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"40 mm","E":"200 GPa"})", "NEEDS_INPUT",
+       "'wide' is no word of the outer radius of the hub ro", kRefused},
+      {"Interference fit: radial interference 0.025 mm on a 40 mm interface radius, solid shaft, E = 200 GPa; the hub "
+       "is 60 mm in outer radius. Contact pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"40 mm","ro":"60 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
+       34.7222222222},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

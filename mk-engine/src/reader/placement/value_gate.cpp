@@ -222,6 +222,19 @@ bool round_size_of_another_measure(const MeasureWords& m, const std::string& wor
   return !std::ranges::any_of(own, [&](const std::string& w) { return m.names_diameter(w) || m.names_radius(w); });
 }
 
+// "the hub is 50 mm long" for the hub's outer radius: a measure word of a length, a width or a depth
+// ("long", "wide") said of a round part's size names another measure than its diameter or radius.
+bool another_measure_of_round_size(const MeasureWords& m, const std::string& word, const WordSet& own) {
+  const auto nouns = m.nouns_of.find(word);
+  if (nouns == m.nouns_of.end() || m.names_diameter(word) || m.names_radius(word)) return false;
+  const auto round_or_side = [&](const std::string& noun) {
+    return noun == m.diameter || noun == m.radius || m.outer.contains(noun) || m.inner.contains(noun);
+  };
+  if (std::ranges::any_of(nouns->second, round_or_side)) return false;
+  return std::ranges::any_of(own, [&](const std::string& w) { return m.names_diameter(w) || m.names_radius(w); }) &&
+         std::ranges::none_of(nouns->second, [&](const std::string& noun) { return own.contains(noun); });
+}
+
 // "the maximum in-plane shear stress is 50 MPa" of a plane stress: an extreme the input's meaning does
 // not say, said of a result of the capability that is that extreme, names the result, not the input.
 bool names_an_extreme_result(const FitState& s, const std::string& word) {
@@ -261,7 +274,8 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   if (says_onward_or_sense(s.subject.index.value_terms, word)) return !qualifies_own_noun(s, piece, own);
   if (const Dimension* dim = dimension_of(s, in); dim && *dim == kLengthDimension &&
                                                                    s.subject.index.words.sizing.contains(word))
-    return !round_size_of_another_measure(s.subject.index.words.measures, word, own);
+    return !round_size_of_another_measure(s.subject.index.words.measures, word, own) &&
+           !another_measure_of_round_size(s.subject.index.words.measures, word, own);
   return shares_stem(own, word) || stands_for_input(s, word, in, own) ||
          written_for_input(s, s.subject.tokens[piece.token], in, own) || abbreviates_own_words(s, word, own);
 }
