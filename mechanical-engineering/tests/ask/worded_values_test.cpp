@@ -696,6 +696,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "is 60 mm in outer radius. Contact pressure?",
        "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"40 mm","ro":"60 mm","E":"200 GPa"})", "SOLVED", "p_MPa",
        34.7222222222},
+      // a load a part or a point bears that the capability does not name is no load of its own: a shaft's
+      // or a bearing's load is no belt tension; a cantilever's end load is its point load
+      {"A flat belt: the pull on the driving shaft is given as a shaft load of 2.5 kN; belt 0.4 kg/m at 15 m/s, "
+       "mu = 0.35, wrap 165 degrees. Power transmitted in kW?",
+       "belt_drive_power", R"({"m":"0.4 kg/m","v":"15 m/s","mu":0.35,"theta":"165 deg"})", "NEEDS_INPUT",
+       "'shaft' is no word of the allowable tight-side tension T1", kRefused},
+      {"Flat belt, 0.3 kg/m at 18 m/s, mu 0.3, wrap 160 deg; the belt pulls on the motor shaft with 2.2 kN (the "
+       "bearing load). Power in kW?",
+       "belt_drive_power", R"({"m":"0.3 kg/m","v":"18 m/s","mu":0.3,"theta":"160 deg"})", "NEEDS_INPUT",
+       "'bearing' is no word of the allowable tight-side tension T1", kRefused},
+      {"A 2 m cantilever carries an end load of 5 kN; E = 200 GPa, I = 8e-6 m^4. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED",
+       "tip_deflection_mm", 8.33333333333},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

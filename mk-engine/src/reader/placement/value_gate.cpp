@@ -261,11 +261,42 @@ bool whole_of_another_length(const FitState& s, const WordPiece& piece, const In
   return a_length && !is_one_of(s.subject.texts.of(s.subject.procedure, in).meaning_words, noun);
 }
 
+// "shaft load 3 kN" of a belt's tension: a part's noun right before a noun of a force ("load") names
+// the load that part bears, another than the input's unless the part is the input's or the capability's.
+bool load_of_another_part(const FitState& s, const WordPiece& piece, const WordSet& own) {
+  const ModelWords& words = s.subject.index.words;
+  const auto names_a_force = [&](const Token& t) {
+    const std::string noun = fold_word(bare_lower(t));
+    return std::ranges::any_of(words.asked.kind_nouns, [&](const auto& kind) { return has_folded(kind.second, noun); });
+  };
+  // "shaft load", "shaft bearing load": the force's noun ends the compound the part's noun opens
+  constexpr std::size_t kLongestCompound = 3;
+  bool of_a_force = false;
+  for (std::size_t next = piece.token + 1;
+       next < s.subject.tokens.size() && next <= piece.token + kLongestCompound &&
+       s.subject.tokens[next].kind == TokenKind::Word && !is_stop_word(s.subject.tokens[next].lower) &&
+       !in_word_list(s.subject.tokens[next].lower, CONNECTOR_WORDS);
+       ++next)
+    if (names_a_force(s.subject.tokens[next])) {
+      of_a_force = true;
+      break;
+    }
+  if (!of_a_force) return false;
+  // a part, or a point no text of the capability names ("bearing load" of a belt's tension)
+  const std::string& word = piece.word;
+  const bool a_part = words.fits.inside.contains(word) || words.fits.outside.contains(word) ||
+                      std::ranges::any_of(s.subject.index.value_terms.part_sizes,
+                                          [&](const PartSizes& sizes) { return has_folded(sizes.nouns, word); }) ||
+                      (words.points.generic.contains(word) && !s.subject.texts.complement_words.contains(word));
+  return a_part && !has_word_form(words, own, word) && !s.subject.texts.name_word_set.contains(word) &&
+         !s.subject.texts.part_nouns.contains(word);
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
   if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own) ||
-      whole_of_another_length(s, piece, in))
+      whole_of_another_length(s, piece, in) || load_of_another_part(s, piece, own))
     return false;
   if (!has_word_form(s.subject.index.words, own, word) && names_an_extreme_result(s, word)) return false;
   if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
