@@ -856,6 +856,8 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       // the shaft's largest shear stress is at its surface: none is given halfway in
       {"Solid shaft 40 mm diameter, torque 800 N m, 2 m long, G = 80 GPa: shear stress at mid-radius?",
        "the question asks for the result at 'mid radius', where this capability gives none", "SOLVED"},
+      {"Hollow shaft D = 90 mm, d = 60 mm, T = 5 kN m, L = 1 m, G = 80 GPa: shear stress at mid-wall?",
+       "the question asks for the result at 'mid wall', where this capability gives none", "SOLVED"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
