@@ -709,6 +709,17 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A 2 m cantilever carries an end load of 5 kN; E = 200 GPa, I = 8e-6 m^4. Tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED",
        "tip_deflection_mm", 8.33333333333},
+      // the line a value is taken about is its own: a column buckles about its weak axis, so a strong-axis
+      // second moment is no least one; a beam's second moment may be about either
+      {"A pin-ended column 3 m long, E = 200 GPa, I = 9e6 mm^4 about the major axis. Euler critical load?",
+       "euler_buckling", R"({"E":"200 GPa","L":"3 m","ends":"pinned-pinned"})", "NEEDS_INPUT",
+       "'major' is no word of the least second moment of area I", kRefused},
+      {"A pin-ended column 3 m long, E = 200 GPa, I = 4e6 mm^4 about the weak axis. Euler critical load?",
+       "euler_buckling", R"({"E":"200 GPa","I":"4e6 mm^4","L":"3 m","ends":"pinned-pinned"})", "SOLVED", "P_cr",
+       877298.168986},
+      {"Cantilever 2 m, P = 5 kN at the tip, E = 200 GPa, I = 8e-6 m^4 about the major axis. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED",
+       "tip_deflection_mm", 8.33333333333},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

@@ -152,6 +152,17 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       for (WordPiece& piece : word_pieces(tokens, after + 1, close))
         if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   }
+  // "I = 2.5e7 mm^4 about the strong axis": the line a value is taken about, right after it, is its own
+  constexpr std::size_t kLongestLine = 4;
+  if (after < tokens.size() && tokens[after].kind == TokenKind::Word && words.plane.about.contains(tokens[after].lower))
+    for (std::size_t end = after + 1; end < tokens.size() && end <= after + kLongestLine &&
+                                      tokens[end].kind == TokenKind::Word;
+         ++end)
+      if (words.points.generic.contains(fold_word(bare_lower(tokens[end])))) {
+        for (WordPiece& piece : word_pieces(tokens, after + 1, end + 1))
+          if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+        break;
+      }
   // "inside at 2.4 MPa and outside at 0.4 MPa (both absolute)": a remark later in the sentence that
   // says it of all the values is this one's too
   for (std::size_t open = after; open + 2 < tokens.size() && !is_sentence_end(tokens[open]); ++open) {

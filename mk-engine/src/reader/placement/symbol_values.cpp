@@ -633,12 +633,12 @@ void read_symbol_values(FitState& s) {
       refuse_unread_value(s, *in, i, *written);
       continue;
     }
-    // "static load rating C0 = 25 kN": a symbol of no input, named by words the input does not have
-    if (named_before)
-      if (const WordPiece* word = word_not_of_input(s, v, *in, i)) {
-        refuse_unknown_word(s, *in, i, v, *word);
-        continue;
-      }
+    // "static load rating C0 = 25 kN": a symbol of no input, named by words the input does not have;
+    // "I = 2.5e7 mm^4 about the strong axis": words after the value the input does not have
+    if (const WordPiece* word = named_before ? word_not_of_input(s, v, *in, i) : line_not_of_input(s, v, *in)) {
+      refuse_unknown_word(s, *in, i, v, *word);
+      continue;
+    }
     auto value = value_against_symbol(s, *in, v);
     if (!value) continue;
     const PhraseAgreement agreed = agreement(s, v, *in);

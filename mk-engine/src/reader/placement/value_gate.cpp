@@ -261,6 +261,13 @@ bool whole_of_another_length(const FitState& s, const WordPiece& piece, const In
   return a_length && !is_one_of(s.subject.texts.of(s.subject.procedure, in).meaning_words, noun);
 }
 
+// "about the strong axis" of the least second moment of area: an extreme the input's meaning says the
+// opposite of.
+bool opposite_extreme(const FitState& s, const std::string& word, const WordSet& own) {
+  const int side = extreme_side(s, word);
+  return side != 0 && std::ranges::any_of(own, [&](const std::string& w) { return extreme_side(s, w) == -side; });
+}
+
 // "shaft load 3 kN" of a belt's tension: a part's noun right before a noun of a force ("load") names
 // the load that part bears, another than the input's unless the part is the input's or the capability's.
 bool load_of_another_part(const FitState& s, const WordPiece& piece, const WordSet& own) {
@@ -299,6 +306,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
       whole_of_another_length(s, piece, in) || load_of_another_part(s, piece, own))
     return false;
   if (!has_word_form(s.subject.index.words, own, word) && names_an_extreme_result(s, word)) return false;
+  if (opposite_extreme(s, word, own)) return false;
   if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
       says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
@@ -377,6 +385,17 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
     found = word ? static_cast<std::int16_t>(word - own.data()) : kGatePasses;
   }
   return found == kGatePasses ? nullptr : &own[static_cast<std::size_t>(found)];
+}
+
+const WordPiece* line_not_of_input(const FitState& s, std::size_t value, const InputSpec& in) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const std::size_t about = value + unit_tokens_after(t, value) + 1;
+  if (about >= t.size() || t[about].kind != TokenKind::Word || !s.subject.index.words.plane.about.contains(t[about].lower))
+    return nullptr;
+  const ValuePhrase& phrase = s.subject.phrases.of(value);
+  for (const WordPiece& piece : phrase.own)
+    if (piece.token > about && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
+  return nullptr;
 }
 
 const WordPiece* word_not_of_quantity(const FitState& s, std::size_t value) {

@@ -18,6 +18,10 @@ namespace mk::ask {
 const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
                                    std::optional<std::size_t> label = std::nullopt);
 
+// The first word of the line a value is taken about, right after it, that is no word of the input
+// ("I = 2.5e7 mm^4 about the strong axis" of the least second moment of area), or none.
+const WordPiece* line_not_of_input(const FitState& s, std::size_t value, const InputSpec& in);
+
 // The first word of a phrase that names a quantity ("shear yield strength 210 MPa") that is no word of
 // that quantity and says something of which quantity the value is ("shear"), or none.
 const WordPiece* word_not_of_quantity(const FitState& s, std::size_t value);
