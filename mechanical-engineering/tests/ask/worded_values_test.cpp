@@ -720,6 +720,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Cantilever 2 m, P = 5 kN at the tip, E = 200 GPa, I = 8e-6 m^4 about the major axis. Tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED",
        "tip_deflection_mm", 8.33333333333},
+      // a count per hour or per day is a rate, not the count
+      {"S-N line: Sut = 900 MPa, Se = 420 MPa, f = 0.8. The bracket sees 4000 cycles per day for 100 days. Fatigue "
+       "strength for that life?",
+       "sn_fatigue_strength", R"({"Sut":"900 MPa","Se":"420 MPa","f":0.8})", "NEEDS_INPUT",
+       "'4000 cycles per day': 'day' is no word of the number of cycles N", kRefused},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

@@ -6,6 +6,8 @@
 #include "phrases/phrase_words.h"
 #include "phrases/value_phrases.h"
 #include "tokens/text_readers.h"
+#include "units/unit.h"
+#include "units/unit_names.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -177,9 +179,13 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   const auto [end, closes] = phrase_end(tokens, value);
   if (!closes) return out;
   for (WordPiece& piece : word_pieces(tokens, value + unit_or_percent_tokens_after(tokens, value) + 1, end)) {
-    if (is_verb_of(words, tokens[piece.token])) break;
+    if (is_verb_of(words, tokens[piece.token])) return out;
     if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   }
+  // "25000 cycles per hour": a rate's unit after the words is the value's own
+  if (end + 1 < tokens.size() && tokens[end].lower == PER_WORD && tokens[end + 1].kind == TokenKind::Word &&
+      (unit_symbol_named(tokens[end + 1].lower) || parse_unit(tokens[end + 1].text).ok()))
+    for (WordPiece& piece : word_pieces(tokens, end + 1, end + 2)) out.push_back(std::move(piece));
   return out;
 }
 
