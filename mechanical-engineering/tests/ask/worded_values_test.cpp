@@ -725,6 +725,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "strength for that life?",
        "sn_fatigue_strength", R"({"Sut":"900 MPa","Se":"420 MPa","f":0.8})", "NEEDS_INPUT",
        "'4000 cycles per day': 'day' is no word of the number of cycles N", kRefused},
+      // digits grouped by a comma are a value stated, quoted, never dropped
+      {"For Sut = 800 MPa, Se = 360 MPa and f = 0.86, what fatigue strength goes with a life of 50,000 cycles?",
+       "sn_fatigue_strength", R"({"Sut":"800 MPa","Se":"360 MPa","f":0.86})", "NEEDS_INPUT",
+       "50,000' could be 50000 or 50.000", kRefused},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

@@ -182,7 +182,8 @@ void read_unreadable_named_values(FitState& s) {
     // stands for a value, whatever follows
     const auto unit = read_unit_after(t, k + span - 1);
     if (unit) span += unit->tokens;
-    if (!unit && !after_equals(t, k) && !ends_its_clause(t, k + span)) continue;
+    // "a life of 50,000 cycles": digits grouped by a comma are a value written, whatever follows
+    if (!unit && !after_equals(t, k) && !ends_its_clause(t, k + span) && !malformed_number(t[k])) continue;
     const std::size_t first = name_start(s, k);
     const std::vector<const InputSpec*> named = inputs_named(s, first, k);
     // "torque 3.5.1 kN*m" of a capability with no torque among its inputs: digits written as a value
