@@ -729,6 +729,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"For Sut = 800 MPa, Se = 360 MPa and f = 0.86, what fatigue strength goes with a life of 50,000 cycles?",
        "sn_fatigue_strength", R"({"Sut":"800 MPa","Se":"360 MPa","f":0.86})", "NEEDS_INPUT",
        "50,000' could be 50000 or 50.000", kRefused},
+      // what a value was measured on is said of it: a specimen's endurance limit is no corrected one
+      {"Goodman safety factor with sa = 100 MPa, sm = 80 MPa, Sut = 760 MPa and an endurance limit of 380 MPa "
+       "measured on polished rotating-beam specimens.",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"80 MPa","Sut":"760 MPa"})", "NEEDS_INPUT",
+       "'polished' is no word of the fully corrected endurance limit Se", kRefused},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

@@ -220,6 +220,26 @@ bool said_after(const PhraseForms& forms, const std::vector<Token>& tokens, std:
          (t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS));
 }
 
+// "380 MPa measured on polished specimens": the words of what a value was measured on, right after its
+// unit, are its own, unless they name a quantity a relation reads ("measured on the diameter").
+std::vector<WordPiece> measured_on(const PhraseForms& forms, const std::vector<Token>& tokens, std::size_t value,
+                                   const std::vector<bool>& in_phrase) {
+  std::size_t p = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  if (p + 2 >= tokens.size() || tokens[p].kind != TokenKind::Word ||
+      !has_folded(forms.fillers, fold_word(bare_lower(tokens[p]))) || !has_folded(forms.inverting, tokens[p + 1].lower))
+    return {};
+  constexpr std::size_t kLongestMeasuredOn = 5;
+  std::size_t end = p + 2;
+  while (end < tokens.size() && end < p + 2 + kLongestMeasuredOn && tokens[end].kind == TokenKind::Word &&
+         !ends_words_after(tokens[end]) && !in_phrase[end])
+    ++end;
+  if (end < tokens.size() && in_phrase[end]) return {};
+  std::vector<WordPiece> out;
+  for (WordPiece& piece : word_pieces(tokens, p + 2, end))
+    if (!is_stop_word(piece.word)) out.push_back(std::move(piece));
+  return out;
+}
+
 // Whether the value is written right after "=" ("mu = 0.3").
 bool written_after_equals(const std::vector<Token>& tokens, std::size_t value) {
   return value > 0 && tokens[value - 1].kind == TokenKind::Symbol && tokens[value - 1].text == "=";
@@ -613,6 +633,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     out.at[v].part_size = part_size(terms, measures, tokens, v);
     out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
     out.at[v].own = own_words(words, quantity_words, tokens, v);
+    for (WordPiece& piece : measured_on(terms.forms, tokens, v, in_phrase)) out.at[v].own.push_back(std::move(piece));
   }
   const std::vector<LoadKind> loads = token_loads(words.loads, tokens);
   for (std::size_t v = 0; v < tokens.size(); ++v)
