@@ -871,7 +871,8 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
 
 // A value that could not be placed is no mention of another input: the words of a strength kept off
 // the ultimate strength are not the yield strength's, and a tension named in a stated sentence before
-// the question is not the asked quantity. A remark the value closes is quoted from its opening.
+// the question is not the asked quantity. A remark the value closes is quoted from its opening, and
+// every value left unread is counted.
 TEST(TypedAnswers, AnUnplacedValuesWordsNameNoOtherInput) {
   const struct {
     const char* question;
@@ -884,6 +885,10 @@ TEST(TypedAnswers, AnUnplacedValuesWordsNameNoOtherInput) {
       {"A rope is wrapped 180 degrees round a bollard, mu = 0.3. The pull it gives (tight side less slack side) is "
        "500 N. What is the tight-side tension?",
        "'(tight side less slack side) is 500 N': 'less' is no word", "the asked quantity is the input"},
+      // a list gathered from several angles leaves every one of them unread, and says how many
+      {"Three forces act at a point: 100 N at 30 degrees, 200 N at 150 degrees and 150 N at 250 degrees, angles taken "
+       "clockwise from the x axis. Resultant magnitude?",
+       "3 stated value(s) could not be placed ('250 degrees' and 2 more value(s) of theta", "1 stated value(s)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

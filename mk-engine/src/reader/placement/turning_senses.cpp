@@ -126,10 +126,16 @@ void refuse_loose_word(FitState& s, const SenseWord& word) {
     const std::string measured = in.symbol + " is " + sense_name(senses, *own) + " positive";
     if (const auto placed = s.placement.placed_at(in.symbol)) {
       const std::size_t at = placed->token;
+      // "20 degrees and 110 degrees": a list gathered from several values leaves each of them unread
+      const json::Array* list = placed->value.as_json() ? placed->value.as_json()->as_array() : nullptr;
+      const std::size_t others = list && list->size() > 1 ? list->size() - 1 : 0;
+      const std::string more = others == 0 ? "" : " and " + std::to_string(others) + " more value(s)";
       leave_empty(s, in,
-                  "'" + text_of(s.subject.tokens, at, last_of_value(s.subject.tokens, at) + 1) +
-                      "' of " + in.symbol + ": the reader does not tie the word '" + written + "' to it, and " +
-                      measured + ", so its sign is not read");
+                  "'" + text_of(s.subject.tokens, at, last_of_value(s.subject.tokens, at) + 1) + "'" + more +
+                      " of " + in.symbol + ": the reader does not tie the word '" + written + "' to " +
+                      (others == 0 ? "it" : "them") + ", and " + measured + ", so " +
+                      (others == 0 ? "its sign is" : "their signs are") + " not read");
+      s.reading.unread += others;
       continue;
     }
     const std::string why = "the reader does not tie the word '" + written + "' to a value of " + in.symbol +
