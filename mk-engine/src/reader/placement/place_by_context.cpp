@@ -429,14 +429,24 @@ void place_numbers(FitState& s) {
         else u.token = f.token, u.quantities = phrase.quantities;
       }
     }
+    bool word_quoted = false;
     for (std::size_t c : a.columns_left)
       if (fits_by_unit(s, f, *inputs[c]) && !counts_another_thing(s, f, *inputs[c])) {
         u.could_be.push_back(inputs[c]->symbol);
         if (phrase.quantities.empty())
           if (std::optional<std::string> why = another_load(s, f.token, *inputs[c])) u.written = std::move(*why);
-        if (!fits_but_gate(s, f, *inputs[c]) || passes_gate(s, f, *inputs[c]) || u.could_be.size() != 1) continue;
+        if (!fits_but_gate(s, f, *inputs[c])) continue;
+        // "total height 150 mm" of a flange thickness or an overall depth: a word is said not to be
+        // an input's only while no other input the value could be takes every word of it
+        if (passes_gate(s, f, *inputs[c])) {
+          if (word_quoted) u.written = "'" + quoted_with_own_words(s, f.token, span) + "'";
+          word_quoted = false;
+          continue;
+        }
+        if (u.could_be.size() != 1) continue;
         const WordPiece* word = word_not_of_input(s, f.token, *inputs[c]);
         u.written = word_not_read(s, f.token, span, *word, *inputs[c]);
+        word_quoted = true;
       }
     s.reading.unplaced.push_back(std::move(u));
   }

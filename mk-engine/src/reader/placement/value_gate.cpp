@@ -258,7 +258,9 @@ bool whole_of_another_length(const FitState& s, const WordPiece& piece, const In
   const std::string noun = fold_word(bare_lower(tokens[next]));
   const PointWords& points = s.subject.index.words.points;
   const bool a_length = s.subject.index.words.sizing.contains(noun) || points.span_nouns.contains(noun);
-  return a_length && !is_one_of(s.subject.texts.of(s.subject.procedure, in).meaning_words, noun);
+  // "total height" of an overall depth: a noun that stands for the meaning's is its own
+  return a_length && !is_one_of(s.subject.texts.of(s.subject.procedure, in).meaning_words, noun) &&
+         !stands_for_input(s, noun, in, input_words(s, in));
 }
 
 // "about the strong axis" of the least second moment of area: an extreme the input's meaning says the
