@@ -734,6 +734,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "measured on polished rotating-beam specimens.",
        "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"80 MPa","Sut":"760 MPa"})", "NEEDS_INPUT",
        "'polished' is no word of the fully corrected endurance limit Se", kRefused},
+      // a flywheel is a disk: its outside diameter is twice the disk's outer radius
+      {"A solid flywheel of 600 mm outside diameter spins at 2500 rpm; steel, density 7800 kg/m^3, Poisson's ratio "
+       "0.29. Peak hoop stress?",
+       "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"2500 rpm","nu":0.29,"ro":"300 mm"})", "SOLVED",
+       "hoop_max_MPa", 19.7870146985},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",
