@@ -739,6 +739,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "0.29. Peak hoop stress?",
        "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"2500 rpm","nu":0.29,"ro":"300 mm"})", "SOLVED",
        "hoop_max_MPa", 19.7870146985},
+      // "I need", "we need" ask, in the question's last sentence
+      {"We need the Ix of a rectangular section b = 120 mm, h = 240 mm.", "rectangular_section_properties",
+       R"({"b":"120 mm","h":"240 mm"})", "SOLVED", "Ix", 0.00013824},
+      {"A shaft must transmit 20 kW at 1000 rpm with an allowable shear stress of 50 MPa; I need the minimum "
+       "diameter.",
+       "shaft_power_transmission", R"({"P":"20 kW","n":"1000 rpm","tau_allow":"50 MPa"})", "SOLVED", "d_min_mm",
+       26.8947282914},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

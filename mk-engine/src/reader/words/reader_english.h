@@ -112,6 +112,10 @@ inline constexpr std::array<std::string_view, 14> QUESTION_VERBS = {
     "how",     "what",    "find",    "give",     "which",    "state",     "obtain",
     "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine"};
 
+// "I need Ix for ...", "we want the deflection": verbs that ask only right after the one who asks.
+inline constexpr std::array<std::string_view, 3> REQUEST_VERBS = {"need", "want", "require"};
+inline constexpr std::array<std::string_view, 2> ASKING_PERSONS = {"i", "we"};
+
 // Question verbs that are nouns too ("the stress state", "state of stress"): a verb only where a
 // clause opens, not after a noun or before "of".
 inline constexpr std::array<std::string_view, 1> NOUN_VERBS = {"state"};

@@ -249,10 +249,24 @@ bool joins_a_clause(const std::vector<Token>& tokens, std::size_t i) {
 
 }  // namespace
 
+namespace {
+
+// "I need Ix for a rectangular section b = 100 mm": a request verb right after the one who asks, in
+// the question's last sentence; "we want 15% transmissibility. Static deflection?" asks in the next.
+bool asks_in_last_sentence(const std::vector<Token>& tokens, std::size_t i) {
+  if (i == 0 || !in_word_list(tokens[i - 1].lower, ASKING_PERSONS)) return false;
+  for (std::size_t p = i + 1; p + 1 < tokens.size(); ++p)
+    if (is_sentence_end(tokens[p])) return false;
+  return true;
+}
+
+}  // namespace
+
 bool question_verb_at(const std::vector<Token>& tokens, std::size_t i) {
   if (i >= tokens.size() || tokens[i].kind != TokenKind::Word) return false;
   std::string_view w = tokens[i].lower;
   if (w.ends_with("'s")) w.remove_suffix(2);  // "what's"
+  if (in_word_list(w, REQUEST_VERBS)) return asks_in_last_sentence(tokens, i);
   if (!is_question_verb(w) || joins_a_clause(tokens, i)) return false;
   if (i > 0 && tokens[i - 1].lower == "to" && in_word_list(w, PURPOSE_VERBS)) return false;
   if (!in_word_list(w, NOUN_VERBS)) return true;
