@@ -746,6 +746,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "diameter.",
        "shaft_power_transmission", R"({"P":"20 kW","n":"1000 rpm","tau_allow":"50 MPa"})", "SOLVED", "d_min_mm",
        26.8947282914},
+      // "we want" ends the words of a value after it as any verb does
+      {"A 200 kg pump runs at 1500 rpm and we want 10% transmissibility from undamped mounts. What static deflection "
+       "do the mounts need?",
+       "vibration_isolator_design", R"({"m":"200 kg","omega":"1500 rpm","TR":0.1})", "SOLVED", "static_deflection_mm",
+       4.37193409649},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",
