@@ -751,6 +751,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "do the mounts need?",
        "vibration_isolator_design", R"({"m":"200 kg","omega":"1500 rpm","TR":0.1})", "SOLVED", "static_deflection_mm",
        4.37193409649},
+      // a curve "passing through" a point ends the words before its value
+      {"Welded detail, single-slope S-N line with m = 3 passing through 80 MPa at 2e6 cycles: 100 MPa for 3e5 cycles "
+       "and 60 MPa for 2e6 cycles. Miner damage?",
+       "miner_damage_sn_curve", R"({"ranges":[100.0,60.0],"counts":[300000.0,2000000.0],"Sc":80.0,"m":3.0,"Nc":2000000.0})",
+       "SOLVED", "damage", 0.71484375},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",
