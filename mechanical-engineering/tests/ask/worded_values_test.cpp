@@ -756,6 +756,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "and 60 MPa for 2e6 cycles. Miner damage?",
        "miner_damage_sn_curve", R"({"ranges":[100.0,60.0],"counts":[300000.0,2000000.0],"Sc":80.0,"m":3.0,"Nc":2000000.0})",
        "SOLVED", "damage", 0.71484375},
+      // a participle that only reports a value links its subject to it: a breakaway torque is no tightening one
+      {"Breakaway torque measured at 60 N m on a 10 mm bolt, nut factor 0.2. What preload was in it?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"10 mm"})", "NEEDS_INPUT",
+       "'Breakaway' is no word of the tightening torque T", kRefused},
+      {"Tightening torque measured at 60 N m on a 10 mm bolt, nut factor 0.2. What preload?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"10 mm","T":"60 N*m"})", "SOLVED", "F", 30000.0},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

@@ -52,6 +52,14 @@ bool links_subject_to_value(const std::vector<Token>& tokens, std::size_t verb) 
   return next == "as" || (next == "to" && verb + 2 < tokens.size() && tokens[verb + 2].lower == "be");
 }
 
+// "loosening torque measured at 85 N m", "the factor taken as 0.2": a participle that only reports a
+// value, right before its "at" or "as" and the value, links its subject to it.
+bool reports_subjects_value(const std::vector<std::string>& fillers, const std::vector<Token>& tokens,
+                            std::size_t verb, std::size_t value) {
+  return verb + 2 == value && has_folded(fillers, fold_word(bare_lower(tokens[verb]))) &&
+         (tokens[verb + 1].lower == "at" || tokens[verb + 1].lower == "as");
+}
+
 // "Line shaft: 15 kW at 1450 rpm", "Soderberg line - alternating 120 MPa": words before a colon or a
 // label's dash that name no quantity title what the question is about, not the value after them.
 // Where they name one ("Proof stress: 300 MPa") they are the value's.
@@ -70,7 +78,8 @@ std::size_t past_title(const WordSet& quantity_words, const std::vector<Token>& 
 // vacuum of 60 kPa"), and none when a question verb stands before it (the words between ask); words
 // written right after the value before it are that value's ("a beam 6 m long with a load of 10 kN",
 // "8 mm pitch lifts 20 kN"); words after its unit stop at a verb ("2 m length carries a torque").
-std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantity_words, const std::vector<Token>& tokens,
+std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantity_words,
+                                 const std::vector<std::string>& fillers, const std::vector<Token>& tokens,
                                  std::size_t value) {
   std::size_t from = past_title(quantity_words, tokens, phrase_start(tokens, value), value);
   // "its shear yield strength, 180 MPa": a value set apart by a comma alone right after the words
@@ -112,6 +121,7 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
     }
     if (is_reading_verb(words, t)) continue;  // "the vacuum gauge reads 80 kPa": its subject names it
     if (is_verb_of(words, t) && links_subject_to_value(tokens, p - 1)) continue;
+    if (reports_subjects_value(fillers, tokens, p - 1, value)) continue;
     if (is_verb_of(words, t) || opens_own_clause(t)) {
       from = p;
       break;

@@ -26,8 +26,10 @@ bool is_label_dash(const Token& t);
 bool leads_to_value(const Token& t);
 
 // The words of a value's own phrase (ValuePhrase::own), folded, each with its token.
-// `quantity_words` are the words by which the model names quantities.
-std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantity_words, const std::vector<Token>& tokens,
+// `quantity_words` are the words by which the model names quantities; `fillers` the participles that
+// only report a value ("measured", "taken").
+std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantity_words,
+                                 const std::vector<std::string>& fillers, const std::vector<Token>& tokens,
                                  std::size_t value);
 
 }  // namespace mk::ask

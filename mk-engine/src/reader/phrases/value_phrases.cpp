@@ -632,7 +632,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     for (const std::string& subject : out.at[v].subjects) out.subjects.insert(subject);
     out.at[v].part_size = part_size(terms, measures, tokens, v);
     out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
-    out.at[v].own = own_words(words, quantity_words, tokens, v);
+    out.at[v].own = own_words(words, quantity_words, terms.forms.fillers, tokens, v);
     for (WordPiece& piece : measured_on(terms.forms, tokens, v, in_phrase)) out.at[v].own.push_back(std::move(piece));
   }
   const std::vector<LoadKind> loads = token_loads(words.loads, tokens);
@@ -646,7 +646,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (tokens[i].kind == TokenKind::List) {
       values.insert(std::upper_bound(values.begin(), values.end(), i), i);
-      out.at[i].own = own_words(words, quantity_words, tokens, i);
+      out.at[i].own = own_words(words, quantity_words, terms.forms.fillers, tokens, i);
     }
   for (const QuantityHit& hit : hits) {
     const auto after = std::upper_bound(values.begin(), values.end(), hit.last);
