@@ -762,6 +762,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "'Breakaway' is no word of the tightening torque T", kRefused},
       {"Tightening torque measured at 60 N m on a 10 mm bolt, nut factor 0.2. What preload?", "bolt_preload_torque",
        R"({"K":0.2,"d":"10 mm","T":"60 N*m"})", "SOLVED", "F", 30000.0},
+      // a half span is no span
+      {"Simply supported beam, 4 m half-span, carrying 6 kN/m uniformly; E = 200 GPa, I = 4e-5 m^4. Largest "
+       "deflection?",
+       "simply_supported_beam_udl", R"({"w":"6 kN/m","E":"200 GPa","I":"4e-5 m^4"})", "NEEDS_INPUT",
+       "no value is read for L", kRefused},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

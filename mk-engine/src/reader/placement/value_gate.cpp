@@ -301,9 +301,24 @@ bool load_of_another_part(const FitState& s, const WordPiece& piece, const WordS
          !s.subject.texts.part_nouns.contains(word);
 }
 
+// "half-span 2.5 m" of the span: a part's word right before a word of the input's names that part of it.
+bool part_of_own_quantity(const FitState& s, const WordPiece& piece, const WordSet& own) {
+  const ModelWords& words = s.subject.index.words;
+  // "deflection at quarter span of a beam, 6 m span": a part the question asks the result at is the asked one's
+  if (!words.loads.part.contains(piece.word) || has_word_form(words, own, piece.word) ||
+      s.asked.noun_words.contains(piece.word))
+    return false;
+  const std::vector<WordPiece> after = word_pieces(s.subject.tokens, piece.token, piece.token + 2);
+  const auto next = std::ranges::find_if(after, [&](const WordPiece& p) {
+    return p.token > piece.token || (p.token == piece.token && p.word != piece.word);
+  });
+  return next != after.end() && has_word_form(words, own, next->word);
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
+  if (part_of_own_quantity(s, piece, own)) return false;
   if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own) ||
       whole_of_another_length(s, piece, in) || load_of_another_part(s, piece, own))
     return false;
