@@ -767,6 +767,36 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "deflection?",
        "simply_supported_beam_udl", R"({"w":"6 kN/m","E":"200 GPa","I":"4e-5 m^4"})", "NEEDS_INPUT",
        "no value is read for L", kRefused},
+      // results told apart by their parts' names are not told apart by a size word
+      {"An 18-tooth pinion drives a 45-tooth gear, module 4 mm, 20 degree pressure angle. Pitch diameter of the "
+       "smaller gear?",
+       "spur_gear_contact_ratio", R"({"N1":18,"N2":45,"m":"4 mm","phi":"20 deg"})", "UNRECOGNIZED_FORMAT",
+       "not by 'smaller'", kRefused},
+      // the asked sentence's words tell alike results apart before the rest of the question's do
+      {"A propped cantilever, fixed at one end and propped at the other, is 5 m long with a uniform load of 12 kN/m; "
+       "E = 200 GPa, I = 1e8 mm^4. What reaction does the prop take?",
+       "propped_cantilever_udl", R"({"L":"5 m","w":"12 kN/m","E":"200 GPa","I":"1e8 mm^4"})", "SOLVED", "RB", 22500.0},
+      {"A shaft is fixed at both ends A and B; a torque of 3 kN m acts 0.5 m from A and 1.0 m from B; d1 = d2 = 50 mm, "
+       "G = 80 GPa. What reaction torque does end B carry?",
+       "statically_indeterminate_shaft",
+       R"({"T0":"3 kN*m","a":"0.5 m","b":"1.0 m","d1":"50 mm","d2":"50 mm","G":"80 GPa"})", "SOLVED", "TB", 1000.0},
+      // "spans" after a bracket is the verb of the member before it, not several spans
+      {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
+       "Fixing moment at end B?",
+       "fixed_fixed_beam_point_load", R"({"L":"6 m","P":"30 kN","a":"3 m","E":"200 GPa","I":"8e-5 m^4"})", "SOLVED",
+       "MB", 22500.0},
+      // words that say nothing of which quantity a value is: a material's kind, a clutch run dry, a cable rising
+      {"A ductile alloy with a yield strength of 300 MPa sees sigma_x = 120 MPa, sigma_y = -40 MPa, tau_xy = 30 MPa. "
+       "Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"Sy":"300 MPa","sx":"120 MPa","sy":"-40 MPa","txy":"30 MPa"})", "SOLVED",
+       "n_von_mises", 1.95698421915},
+      {"A dry clutch with 2 pairs of friction surfaces, outer diameter 300 mm, inner diameter 200 mm, friction "
+       "coefficient 0.3, axial force 4 kN. Torque by uniform wear?",
+       "disc_clutch_torque",
+       R"({"F":"4 kN","f":0.3,"D":"300 mm","d":"200 mm","model":"uniform wear","pairs":2})", "SOLVED", "T", 300.0},
+      {"A 3 kN weight hangs from two cables; the left one rises at 40 degrees above the horizontal and the right one "
+       "at 60 degrees. Tension in the left cable?",
+       "two_cable_equilibrium", R"({"W":"3 kN","alpha":"40 deg","beta":"60 deg"})", "SOLVED", "T1", 1523.13991783},
       // a head of water is no radius: the form is left without one
       {"A thin-walled pipe of 400 mm mean diameter and 6 mm wall carries water at a head of 50 m. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT", "'head' is no word",

@@ -594,6 +594,17 @@ bool word_of_a_quantity(const FitState& s, const std::string& word) {
   });
 }
 
+// "the smaller gear" of a capability whose results are a pinion's and a gear's: the results are told
+// apart by their parts' names, not by size, so a size word before a part's noun names none of them.
+bool size_of_a_part_untold(const FitState& s, const std::vector<std::string>& complement, std::size_t k) {
+  const SegmentWords& segments = s.subject.index.words.segments;
+  if (k + 1 >= complement.size() || !segments.sizes.contains(complement[k]) || names_own_segment(s, complement[k]))
+    return false;
+  const std::string part = fold_word(complement[k + 1]);
+  const auto of_part = [&](const OutputTexts& o) { return o.words.contains(part); };
+  return std::ranges::any_of(s.subject.texts.outputs, of_part) && !std::ranges::all_of(s.subject.texts.outputs, of_part);
+}
+
 // With the result named and every value read, what it is asked of must still be the capability's:
 // "the shear stress in the coupling bolts" is no shaft's, nor "the stress in the key".
 void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const WordSet& wanted_unit) {
@@ -603,7 +614,16 @@ void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const Wo
   // a question that says "removed", "without" is refused by the check of such words, on its own words
   if (std::ranges::any_of(s.asked.words, [](const Token& t) { return in_word_list(t.lower, MEANING_CHANGING_WORDS); }))
     return;
-  for (const std::string& word : asked.complement) {
+  for (std::size_t k = 0; k < asked.complement.size(); ++k) {
+    const std::string& word = asked.complement[k];
+    if (size_of_a_part_untold(s, asked.complement, k)) {
+      s.reading.problems.push_back("the question asks about the '" + word + " " + asked.complement[k + 1] +
+                                   "', and this capability tells its results apart by their parts' names, not by '" +
+                                   word + "'");
+      say_asked_unread(s.reading, s.subject.index.words, asked.head);
+      s.reading.unread_of = joined(asked.complement, " ");
+      return;
+    }
     if (wanted_unit.contains(word) || s.subject.index.words.unknown_units.contains(word)) continue;
     if (!texts.shape_letter.empty() && shape_letter(word) == texts.shape_letter) continue;
     for (const std::string& part : hyphen_parts(word)) {

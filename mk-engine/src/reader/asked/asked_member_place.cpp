@@ -153,7 +153,8 @@ bool support_untold(const FitState& s, const std::vector<Token>& clause, std::si
       return false;
   for (const std::string& w : telling)
     if (points.side_of(w) == 0 && text::count_chars(w) > 1) return false;
-  // the asked sentence up to the end of the place it asks at; a label is a capital letter, not "a"
+  // the asked sentence up to its end ("what torque does end B carry") or the end of the place it asks
+  // at; a label is a capital letter, not "a"
   std::size_t from = std::min(place_end, clause.size());
   while (from > 0 && !is_sentence_end(clause[from - 1]) && clause[from - 1].text != ":") --from;
   const auto names_one = [&](const Token& t) {
@@ -206,7 +207,7 @@ void check_asked_member_place(FitState& s) {
   const auto no_part_said = [&] {
     if (s.asked.outputs.size() >= 2 && std::ranges::find(s.asked.outputs, *asked) != s.asked.outputs.end() &&
         (each_of_another_part(words.segments, s.subject.procedure, s.asked.outputs) ||
-         (!asked_in_plural(words, t) && support_untold(s, t, place.second))))
+         (!asked_in_plural(words, t) && support_untold(s, t, std::max(place.second, find_question_verb(t).second)))))
       s.reading.problems.push_back(several_results_not_told(s.asked.outputs));
   };
   std::size_t i = place.first;

@@ -19,6 +19,47 @@
 
 namespace mk::ask {
 
+namespace {
+
+// "What torque does end B carry?": the one result whose meaning has the point's capital letter the
+// asked words name, where each other result's has another.
+std::optional<std::string> told_by_point_label(const Procedure& p, const std::vector<std::string>& named,
+                                               const std::vector<Token>& asked) {
+  std::optional<std::string> found;
+  for (std::size_t i = 0; i < asked.size(); ++i) {
+    const Token& t = asked[i];
+    if (t.kind != TokenKind::Word || t.text.size() != 1 || t.text[0] < 'A' || t.text[0] > 'Z') continue;
+    if (i == 0 || is_sentence_end(asked[i - 1]) || asked[i - 1].text == ":") continue;  // "A cantilever ..."
+    for (const std::string& symbol : named) {
+      const OutputSpec* out = find_output(p, symbol);
+      if (!out) return std::nullopt;
+      const std::vector<Token> meaning = tokenize(out->meaning);
+      if (std::ranges::none_of(meaning, [&](const Token& m) { return m.text == t.text; })) continue;
+      if (found && *found != symbol) return std::nullopt;
+      found = symbol;
+    }
+  }
+  return found;
+}
+
+// "fixed at one end ... What reaction does the prop take?": the words of the asked sentence tell
+// alike results apart before the rest of the question's words do.
+std::vector<std::string> narrowed_by_asked_words_first(const ModelWords& words, const Procedure& p,
+                                                       const std::vector<std::string>& named,
+                                                       const std::vector<std::string>& terms,
+                                                       const std::vector<Token>& clause,
+                                                       const std::vector<Token>& question, OutputWordSets& sets) {
+  const auto [from, end] = asked_span(clause);
+  const std::vector<Token> asked(clause.begin() + static_cast<std::ptrdiff_t>(std::min(from, clause.size())),
+                                 clause.begin() + static_cast<std::ptrdiff_t>(std::min(end, clause.size())));
+  if (std::vector<std::string> told = narrowed_by_question(words, p, named, terms, asked, sets); told.size() == 1)
+    return told;
+  if (std::optional<std::string> labelled = told_by_point_label(p, named, asked)) return {*labelled};
+  return narrowed_by_question(words, p, named, terms, question, sets);
+}
+
+}  // namespace
+
 std::optional<std::string> find_asked_output(const QuestionIndex& index, const Procedure& p,
                                              const std::vector<Token>& tokens) {
   return find_asked_output(index, p, tokens, tokens);
@@ -42,7 +83,9 @@ std::optional<std::string> find_asked_output(const QuestionIndex& index, const P
   std::vector<std::string> named =
       told_apart(words, p, narrowed_by_direction(words, p, found.outputs, tokens, from, end), terms, found.place, sets);
   if (named.size() > 1) named = closest_named(words, p, named, terms, sets);
-  if (named.size() > 1) named = narrowed_by_question(words, p, named, terms, question, sets);
+  // "fixed at one end ... what reaction does the prop take?": the asked clause's own words tell the
+  // results apart before the rest of the question's do
+  if (named.size() > 1) named = narrowed_by_asked_words_first(words, p, named, terms, tokens, question, sets);
   if (named.size() == 1) return named[0];
   // On a further tie, the main result when it is among them.
   if (std::find(named.begin(), named.end(), p.primary) != named.end()) return p.primary;
@@ -185,7 +228,8 @@ std::optional<std::string> told_by_question(const QuestionIndex& index, const Pr
   // load ("a point load at midspan"): the asked words tell it (find_asked_output)
   if (asks_support_moment(words, tokens)) return std::nullopt;
   OutputWordSets sets(index, p);
-  const std::vector<std::string> one = narrowed_by_question(words, p, parts[0], asked_terms(words, tokens), question, sets);
+  const std::vector<std::string> one =
+      narrowed_by_asked_words_first(words, p, parts[0], asked_terms(words, tokens), tokens, question, sets);
   if (one.size() == 1) return one[0];
   return std::nullopt;
 }

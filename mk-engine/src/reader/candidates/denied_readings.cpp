@@ -437,9 +437,10 @@ void note_supports_at_positions(FitState& s) {
 }
 
 // "spans" of "with spans of 4 m", "the spans", ", spans 5 m and 4 m": a plural after no word but an
-// article, a connector or a count, not the verb of "a beam spans 6 m".
+// article, a connector or a count, not the verb of "a beam spans 6 m" or "a beam (built in) spans 5 m".
 bool is_plural_of_a_noun(const std::vector<Token>& t, std::size_t at) {
   if (!is_plural_noun(t[at])) return false;
+  if (at > 0 && t[at - 1].text == ")") return false;
   if (at == 0 || t[at - 1].kind != TokenKind::Word) return true;
   const std::string& before = t[at - 1].lower;
   return in_word_list(before, ARTICLE_WORDS) || in_word_list(before, CONNECTOR_WORDS) || count_word_value(before) >= 2;
