@@ -780,6 +780,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "G = 80 GPa. What reaction torque does end B carry?",
        "statically_indeterminate_shaft",
        R"({"T0":"3 kN*m","a":"0.5 m","b":"1.0 m","d1":"50 mm","d2":"50 mm","G":"80 GPa"})", "SOLVED", "TB", 1000.0},
+      // a word of where a result is ("the deflection under the load") does not ask for that result
+      {"A simply supported beam 5 m long has a 12 kN load 1.5 m from A; E = 200 GPa, I = 6e-5 m^4. What load does "
+       "support B carry?",
+       "simply_supported_beam_point_load", R"({"L":"5 m","P":"12 kN","a":"1.5 m","E":"200 GPa","I":"6e-5 m^4"})",
+       "SOLVED", "RB", 3600.0},
+      // a disc lined on both faces has two pairs of friction surfaces, which the form does not say
+      {"A clutch disc of 280 mm outer and 140 mm inner diameter, mu = 0.25, clamped by 2.5 kN, both faces lined. "
+       "Torque by uniform wear?",
+       "disc_clutch_torque", R"({"F":"2.5 kN","f":0.25,"D":"280 mm","d":"140 mm","model":"uniform wear"})",
+       "UNRECOGNIZED_FORMAT", "'both faces lined' is not read", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

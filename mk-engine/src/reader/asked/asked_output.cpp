@@ -515,6 +515,14 @@ NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std
     return out;
   }
   out.outputs = best_named_outputs(words, p, terms, *key, sets);
+  // "what load does support B carry": a word of where a result is ("the deflection under the load")
+  // does not ask for it; the words after the asked ones may still stand in for one
+  const bool verb_after = head < end && head < tokens.size() && in_word_list(tokens[head].lower, AUXILIARY_VERBS);
+  const bool by_place_only = verb_after && !out.outputs.empty() && std::ranges::all_of(out.outputs, [&](const std::string& symbol) {
+    const OutputSpec* o = find_output(p, symbol);
+    return o && sets.names_by_its_place_only(*o, *key);
+  });
+  if (by_place_only) out.outputs.clear();
   if (!out.outputs.empty()) {
     out.outputs = told_by_other_words(words, p, out, *key, words_said_after(tokens, head, end), sets);
     return out;

@@ -154,6 +154,13 @@ class OutputWordSets {
   }
   bool names_capability(std::string_view key) { return names_the_capability(name_head(), key); }
 
+  // Whether the key names the output only by a piece of its symbol that is a word of the place its
+  // meaning names ("load" of deflection_at_load_mm, the deflection under the load).
+  bool names_by_its_place_only(const OutputSpec& o, std::string_view key) {
+    if (!names(o, key)) return false;
+    const std::string& noun = texts_ ? texts_->of(p_, o).noun : named_noun(p_, meaning_tokens(o.meaning));
+    return !(!noun.empty() && is_quantity_word(noun, key)) && std::ranges::find(place(o), key) != place(o).end();
+  }
   // Whether the key names the output: its noun or a piece of its symbol.
   bool names(const OutputSpec& o, std::string_view key) {
     if (texts_) {
