@@ -1336,7 +1336,7 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Sy = 280 MPa at 20 degC; the part operates at 450 degC with sx = 90 MPa, sy = 30 MPa, txy = 40 MPa. Tresca "
        "safety factor at the operating temperature?",
        "Sy", "'Sy = 280 MPa at 20 degC', a value of the Sy said at '20 degC'"},
-      // a multiple of a value is another value of its quantity: which of the two is meant is not said
+      // a multiple of a value is another value of its quantity, which the reader does not work out
       {"Air receiver: design pressure 0.8 MPa, proof test at 1.3 times the design pressure; cylinder r = 400 mm, "
        "t = 6 mm. Hoop stress at proof test?",
        "p", "'1.3 times the design pressure', a multiple of the p it states"},

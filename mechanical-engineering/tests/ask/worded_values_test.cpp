@@ -790,6 +790,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Torque by uniform wear?",
        "disc_clutch_torque", R"({"F":"2.5 kN","f":0.25,"D":"280 mm","d":"140 mm","model":"uniform wear"})",
        "UNRECOGNIZED_FORMAT", "'both faces lined' is not read", kRefused},
+      // "how much does the bolt stretch" asks what the verb stands in for, of the bolt: not the preload
+      {"An M12 bolt is tightened to 80 N m with a nut factor of 0.2 on its 12 mm diameter. How much does the bolt "
+       "stretch?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"80 N*m"})", "UNRECOGNIZED_FORMAT",
+       "'elongation' of 'the bolt' is not read as one result", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

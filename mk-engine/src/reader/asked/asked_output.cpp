@@ -487,6 +487,23 @@ std::optional<std::vector<std::string>> named_right_after_what(const ModelWords&
 // say where the result is.
 namespace {
 
+// "how much does the bolt stretch": the words between the auxiliary and the verb that asks, which
+// name what the asked result is of.
+WordSet subject_of_asking_verb(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from,
+                               std::size_t head) {
+  std::vector<std::string> head_words;
+  for (std::size_t i = from; i < std::min(head, tokens.size()); ++i)
+    if (tokens[i].kind == TokenKind::Word) head_words.push_back(tokens[i].lower);
+  WordSet subject;
+  // "is" opens a noun ("what is the deflection halfway along"); "does" a verb at the end
+  static constexpr std::array<std::string_view, 3> kDo = {"do", "does", "did"};
+  if (std::ranges::none_of(head_words, [](const std::string& w) { return in_word_list(w, kDo); })) return subject;
+  if (const std::optional<AskedByVerb> by_verb = asked_by_verb(words, head_words))
+    for (const Token& t : tokenize(by_verb->of))
+      if (t.kind == TokenKind::Word) subject.insert(fold_word(bare_lower(t)));
+  return subject;
+}
+
 // Where the head of the asked words ends, and the place said after it.
 struct HeadAndPlace {
   std::size_t head;
@@ -560,8 +577,10 @@ NamedOutputs name_outputs(const ModelWords& words, const Procedure& p, const std
   };
   const std::size_t k = static_cast<std::size_t>(key - terms.data());
   if (by_stand_in(terms, k, *key) || by_results(terms, k, measure_nouns_of(words, *key))) return out;
+  // "how much does the bolt stretch": the words before the verb say what it is of, not what is asked
+  const WordSet subject = subject_of_asking_verb(words, tokens, from, head);
   for (std::size_t i = k; i-- > 0;) {
-    if (text::count_chars(terms[i]) < 2) continue;
+    if (text::count_chars(terms[i]) < 2 || subject.contains(terms[i])) continue;
     if (std::vector<std::string> named = best_named_outputs(words, p, terms, terms[i], sets); !named.empty()) {
       out.outputs = std::move(named);
       return out;

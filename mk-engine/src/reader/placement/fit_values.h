@@ -181,7 +181,7 @@ void place_numbers(FitState& s);
 void pair_respectively(FitState& s);
 
 // "a test at 1.5 times the design pressure": the input placed from the value a multiple is said of is
-// taken off, as the question does not say which of the two is meant.
+// taken off, as the reader does not work out the multiple the result may be asked at.
 void refuse_scaled_values(FitState& s);
 
 // +1 for a word of a maximum or the larger of two ("larger"), -1 for a minimum or the smaller ("least"),

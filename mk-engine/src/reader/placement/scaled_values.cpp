@@ -333,7 +333,7 @@ void refuse_scaled_values(FitState& s) {
       const Dimension* dim = dimension_of(s, in);
       if (!of_it || (t[r + 1].text == "%" && dim && *dim == kLengthDimension)) continue;
       s.reading.problems.push_back("the question gives '" + text_of(t, r, end) + "', a multiple of the " +
-                                   in.symbol + " it states, and does not say which of the two is meant");
+                                   in.symbol + " it states, which this reader does not work out");
       s.placement.refuse(in.symbol);
     }
   }
