@@ -795,6 +795,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "stretch?",
        "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"80 N*m"})", "UNRECOGNIZED_FORMAT",
        "'elongation' of 'the bolt' is not read as one result", kRefused},
+      // a load said per side, a mass let go: wordings that change the result, which no capability reads
+      {"Single-plate clutch: 240 mm outside and 120 mm inside diameter, friction coefficient 0.35, clamping load per "
+       "side 3 kN. Torque capacity, uniform wear?",
+       "disc_clutch_torque", R"({"F":"3 kN","f":0.35,"D":"240 mm","d":"120 mm","model":"uniform wear"})",
+       "UNRECOGNIZED_FORMAT", "the wording 'per side' is not read", kRefused},
+      {"A 20 kg block hangs on a spring of stiffness 8 kN/m. When released from rest with the spring unstretched, how "
+       "far does it drop?",
+       "sdof_natural_frequency", R"({"m":"20 kg","k":"8 kN/m"})", "UNRECOGNIZED_FORMAT",
+       "the wording 'when released' is not read", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",
