@@ -804,6 +804,24 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "far does it drop?",
        "sdof_natural_frequency", R"({"m":"20 kg","k":"8 kN/m"})", "UNRECOGNIZED_FORMAT",
        "the wording 'when released' is not read", kRefused},
+      // a word the model says stands for an input's word passes in what the result is asked of
+      {"What is the largest bending moment in a simply supported girder spanning 9 m with a UDL of 8 kN/m? "
+       "E = 200 GPa, I = 2e-4 m^4.",
+       "simply_supported_beam_udl", R"({"L":"9 m","w":"8 kN/m","E":"200 GPa","I":"2e-4 m^4"})", "SOLVED", "M_max",
+       81000.0},
+      // a corrected endurance limit is the endurance limit the S-N line takes; an uncorrected one is not
+      {"Sut = 1000 MPa, corrected endurance limit 420 MPa, f = 0.78. How many cycles at a stress amplitude of 500 MPa?",
+       "sn_fatigue_life", R"({"Sut":"1000 MPa","Se":"420 MPa","f":0.78,"sa":"500 MPa"})", "SOLVED", "N",
+       142904.262307},
+      {"Sut = 1000 MPa, uncorrected endurance limit 420 MPa, f = 0.78. How many cycles at a stress amplitude of "
+       "500 MPa?",
+       "sn_fatigue_life", R"({"Sut":"1000 MPa","f":0.78,"sa":"500 MPa"})", "NEEDS_INPUT",
+       "'uncorrected' is no word of the endurance limit Se", kRefused},
+      // a value said for both parts, of an input whose meaning is of both parts, is the input's own
+      {"Shrink fit: hub outer radius 60 mm, interface radius 30 mm, radial interference 0.02 mm, E = 210 GPa for both "
+       "parts. Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"30 mm","ro":"60 mm","E":"210 GPa"})", "SOLVED", "p_MPa",
+       52.5},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

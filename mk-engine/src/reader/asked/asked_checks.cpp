@@ -605,6 +605,16 @@ bool size_of_a_part_untold(const FitState& s, const std::vector<std::string>& co
   return std::ranges::any_of(s.subject.texts.outputs, of_part) && !std::ranges::all_of(s.subject.texts.outputs, of_part);
 }
 
+// "a beam spanning 7 m": a word the model says stands for a word of one of the capability's inputs.
+bool stands_for_an_input(const FitState& s, const std::string& word) {
+  for (const std::vector<std::string>& row : s.subject.index.words.stand_for) {
+    if (std::find(row.begin() + 2, row.end(), word) == row.end()) continue;
+    for (const InputSpec& in : s.subject.procedure.inputs)
+      if (in.kind == row[0] && has_folded(s.subject.texts.of(s.subject.procedure, in).meaning_words, row[1])) return true;
+  }
+  return false;
+}
+
 // With the result named and every value read, what it is asked of must still be the capability's:
 // "the shear stress in the coupling bolts" is no shaft's, nor "the stress in the key".
 void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const WordSet& wanted_unit) {
@@ -641,7 +651,7 @@ void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const Wo
       // key"), is refused; a quantity's word ("moment of inertia") is the asked result's checks' to read.
       const bool another_part = receiving_part_of_no_fit(s, folded);
       if (!another_part && (word_of_a_quantity(s, folded) || says_no_part(s, folded) || member_of_section(s, folded) ||
-                            names_own_segment(s, folded)))
+                            names_own_segment(s, folded) || stands_for_an_input(s, folded)))
         continue;
       s.reading.problems.push_back("the question asks about a result of '" + part +
                                    "', which this capability does not name");

@@ -299,6 +299,18 @@ bool counts_cycles(const FitState& s, std::size_t value, const CountedParts& par
          t[each + 1].kind == TokenKind::Word && has_folded(cycling, fold_word(bare_lower(t[each + 1])));
 }
 
+// Whether every word of the parts a value is said for is a word of the input's meaning.
+bool said_by_the_meaning(const InputSpec& in, const std::string& written) {
+  const std::vector<std::string> meaning = index_words(in.meaning);
+  bool any = false;
+  for (const Token& t : tokenize(written)) {
+    if (t.kind != TokenKind::Word || is_stop_word(t.lower)) continue;
+    if (!has_folded(meaning, fold_word(bare_lower(t)))) return false;
+    any = true;
+  }
+  return any;
+}
+
 }  // namespace
 
 void combine_counted_values(FitState& s) {
@@ -318,6 +330,8 @@ void combine_counted_values(FitState& s) {
     if (!parts->noun.empty() && asks_for_each_part(s, parts->noun, r)) continue;
     // "a minimum stress of 40 MPa each cycle": a cycle is no part the value is shared among
     if (counts_cycles(s, r, *parts)) continue;
+    // "E = 200 GPa for both parts" of "Young's modulus (both parts)": the input's own words say so
+    if (said_by_the_meaning(in, parts->written)) continue;
     // "Four bolts each preloaded to 15 kN ... tightening torque?": the capability is of one such part
     // (a bolt's torque), so the load on the part is the input's, and the answer is each part's.
     if (!parts->noun.empty() && parts->count >= 2 && s.subject.texts.name_word_set.contains(parts->noun) &&
