@@ -833,6 +833,9 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       {"Rope wrapped 2 full turns around a post, friction coefficient 0.25, holding force 100 N. Maximum load it can "
        "hold?",
        "the question asks for the maximum load, and", "load it"},
+      // words after "what" that go on to the asked noun name it, though elsewhere they state a zero
+      {"Sut = 900 MPa, Se = 380 MPa, f = 0.8: what fully reversed fatigue strength does it have at 2e5 cycles?",
+       "the question asks about 'fully'", "does not say which quantity it asks for"},
       // a word before the result's noun that names another quantity of it
       {"Solid shaft T = 1 kN*m, d = 40 mm, L = 1 m, G = 80 GPa: what is the permissible shear stress?",
        "the asked 'permissible' is not a word of this capability", "does not name a result"},

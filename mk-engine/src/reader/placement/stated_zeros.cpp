@@ -126,8 +126,15 @@ WordSet stated_zero_words(const ModelWords& words, const std::vector<Token>& tok
 }
 
 std::vector<Token> with_stated_zeros_blanked(const ModelWords& words, std::vector<Token> tokens) {
-  for (const ZeroSaid& z : zeros_said(words, tokens))
-    for (std::size_t p = z.first; p < z.first + z.count; ++p) blank_as_comma(tokens[p]);
+  for (const ZeroSaid& z : zeros_said(words, tokens)) {
+    // "what fully reversed fatigue strength": words right after the asking word that go on to a
+    // noun name the asked result, not a zero
+    const std::size_t after = z.first + z.count;
+    if (z.first > 0 && (tokens[z.first - 1].lower == "what" || tokens[z.first - 1].lower == "which") &&
+        after < tokens.size() && tokens[after].kind == TokenKind::Word)
+      continue;
+    for (std::size_t p = z.first; p < after; ++p) blank_as_comma(tokens[p]);
+  }
   return tokens;
 }
 
