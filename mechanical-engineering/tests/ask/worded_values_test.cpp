@@ -822,6 +822,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "parts. Interface pressure?",
        "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"30 mm","ro":"60 mm","E":"210 GPa"})", "SOLVED", "p_MPa",
        52.5},
+      // a multiple of the value written right after it ("125% of the 1.2 MPa design pressure") leaves the form
+      // without the value it is of
+      {"A thin cylinder, inner radius 450 mm and wall 9 mm, is proof tested at 125% of the 1.2 MPa design pressure. "
+       "Hoop stress during the test?",
+       "thin_walled_pressure_vessel", R"({"r":"450 mm","t":"9 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'125% of the 1.2 MPa design pressure', a multiple of the p it states", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -325,14 +325,25 @@ void refuse_scaled_values(FitState& s) {
       // by its name ("Sy = 300 MPa ... 20 % of its yield strength")
       const std::vector<WordPiece>& own = s.subject.phrases.of(placed->token).own;
       const std::vector<std::string>& named = s.subject.texts.of(s.subject.procedure, in).meaning_words;
-      const bool of_it = std::ranges::any_of(own, [&](const WordPiece& w) { return multiplied.contains(w.word); }) ||
+      // "110 % of the 1.6 MPa working pressure": the multiple is of the value written right after it
+      std::size_t first = *from;
+      while (first < t.size() && t[first].kind == TokenKind::Word && in_word_list(t[first].lower, ARTICLE_WORDS)) ++first;
+      const bool of_it = first == placed->token ||
+                         std::ranges::any_of(own, [&](const WordPiece& w) { return multiplied.contains(w.word); }) ||
                          (!multiplied.empty() && std::ranges::all_of(multiplied, [&](const std::string& w) {
                            return std::ranges::find(named, w) != named.end();
                          }));
       // "at 30 % of the span": a share of a length is a place along it, not another length
       const Dimension* dim = dimension_of(s, in);
       if (!of_it || (t[r + 1].text == "%" && dim && *dim == kLengthDimension)) continue;
-      s.reading.problems.push_back("the question gives '" + text_of(t, r, end) + "', a multiple of the " +
+      // the quote goes on over the value a multiple is of and the words that name it
+      std::size_t quote_end = end;
+      if (first == placed->token) {
+        quote_end = first + 1 + unit_tokens_after(t, first);
+        while (quote_end < t.size() && t[quote_end].kind == TokenKind::Word && !ends_value_words(t[quote_end]))
+          ++quote_end;
+      }
+      s.reading.problems.push_back("the question gives '" + text_of(t, r, quote_end) + "', a multiple of the " +
                                    in.symbol + " it states, which this reader does not work out");
       s.placement.refuse(in.symbol);
     }
