@@ -828,6 +828,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Hoop stress during the test?",
        "thin_walled_pressure_vessel", R"({"r":"450 mm","t":"9 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "'125% of the 1.2 MPa design pressure', a multiple of the p it states", kRefused},
+      // the subject of a verb that holds the result ("does the key see") is what the result is asked of;
+      // the subject of one that applies it ("does the operator apply") is not
+      {"A 55 mm solid shaft 1.2 m long carries 2.5 kN m through a keyed hub; G = 79 GPa. What shear stress does the "
+       "key see?",
+       "solid_shaft_torsion", R"({"T":"2.5 kN*m","d":"55 mm","L":"1.2 m","G":"79 GPa"})", "UNRECOGNIZED_FORMAT",
+       "a result of 'key'", kRefused},
+      {"A power screw of 28 mm mean diameter and 5 mm lead, friction coefficient 0.1, raises 6 kN. What torque does "
+       "the operator apply?",
+       "power_screw_torque", R"({"F":"6 kN","dm":"28 mm","l":"5 mm","f":0.1})", "SOLVED", "T_raise", 13.2499624722},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

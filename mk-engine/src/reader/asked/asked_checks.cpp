@@ -663,8 +663,38 @@ void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const Wo
 }
 }  // namespace
 
+namespace {
+
+// "What shear stress does the key see?": the subject between the auxiliary after the asked noun and
+// a verb that closes the question and says its subject holds the result ("see", "carry"), which
+// names what the result is asked of.
+std::vector<std::string> subject_of_closing_verb(FitState& s) {
+  const std::vector<Token>& t = asked_clause(s);
+  const auto [verb, end] = find_question_verb(t);
+  static constexpr std::array<std::string_view, 3> kDo = {"do", "does", "did"};
+  std::size_t aux = verb + 1;
+  while (aux < end && aux < t.size() && !(t[aux].kind == TokenKind::Word && in_word_list(t[aux].lower, kDo))) ++aux;
+  if (aux >= end || aux >= t.size() || aux == verb + 1 || end > t.size() || end < aux + 3) return {};
+  if (!s.subject.index.words.asked.receiving_verbs.contains(fold_word(bare_lower(t[end - 1])))) return {};
+  std::vector<std::string> subject;
+  for (std::size_t i = aux + 1; i + 1 < end && i + 1 < t.size(); ++i) {
+    if (t[i].kind != TokenKind::Word) return {};  // a value or a mark: no plain subject
+    const std::string w = bare_lower(t[i]);
+    if (!in_word_list(w, ARTICLE_WORDS)) subject.push_back(w);
+  }
+  return subject;
+}
+
+}  // namespace
+
 void check_asked_complement(FitState& s, const AskedPhrase& asked) {
-  if (asked.complement.empty()) return;
+  if (asked.complement.empty()) {
+    AskedPhrase of_subject = asked;
+    of_subject.complement = subject_of_closing_verb(s);
+    if (!of_subject.complement.empty() && result_named_and_values_read(s) && s.reading.problems.empty())
+      check_fully_read_complement(s, of_subject, WordSet{});
+    return;
+  }
   WordSet wanted_unit;  // "power in kW": the unit the result is wanted in is no word of what it is of
   for (auto [i, end] = wanted_unit_tokens(s.asked.words); i < end; ++i)
     wanted_unit.insert(bare_lower(s.asked.words[i]));

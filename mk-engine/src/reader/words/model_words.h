@@ -247,6 +247,9 @@ struct AskedWords {
   // What a result's plain name means unless the question says otherwise: "the section modulus" is
   // the elastic one, not the plastic.
   WordSet unsaid_qualifiers;
+  // Verbs that close a question whose subject is what the asked result is of ("what shear stress
+  // does the key see"), unlike one that applies it ("what torque does the operator apply").
+  WordSet receiving_verbs;
   WordMap<std::vector<std::string>> symbol_quantities;  // a letter's name ("tau") and the quantity's words
   // Words that say the opposite of each other ("compressive", "tensile"): a result whose words say
   // one is not the result asked with the other ("the largest compressive stress" is no "largest
