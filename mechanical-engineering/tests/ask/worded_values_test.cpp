@@ -837,6 +837,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A power screw of 28 mm mean diameter and 5 mm lead, friction coefficient 0.1, raises 6 kN. What torque does "
        "the operator apply?",
        "power_screw_torque", R"({"F":"6 kN","dm":"28 mm","l":"5 mm","f":0.1})", "SOLVED", "T_raise", 13.2499624722},
+      // the asked noun ends before a verb after it; "I" after an auxiliary is the one asking, not an I-section
+      {"Plane stress: sigma_x = 80 MPa, sigma_y = 20 MPa, tau_xy = -25 MPa. Turning the axes 30 degrees "
+       "counterclockwise, what normal stress acts along the new x' axis?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"20 MPa","txy":"-25 MPa","theta":"30 deg"})", "SOLVED",
+       "sx_t_MPa", 43.3493649054},
+      {"Sut = 750 MPa, Se = 300 MPa, f = 0.85. What fatigue strength can I count on at 100000 cycles?",
+       "sn_fatigue_strength", R"({"Sut":"750 MPa","Se":"300 MPa","f":0.85,"N":100000.0})", "SOLVED", "Sf_MPa",
+       385.692238599},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -162,6 +162,8 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   for (std::size_t i = 0; i < asked.head.size(); ++i) {
     const std::string& word = asked.head[i];
     const std::string f = fold_word(word);
+    // "what normal stress acts along the new x' axis": the asked noun ends before a verb after it
+    if (i > 0 && s.subject.index.words.verbs.contains(f)) break;
     if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
     if (result_read && (asked_symbols.contains(f) || is_unit_word(word))) continue;
     if (i + 1 < asked.head.size() && names_support_of(s.subject.index.words.support, word, asked.head[i + 1])) continue;

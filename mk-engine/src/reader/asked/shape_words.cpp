@@ -56,10 +56,12 @@ WordSet hyphen_leads(const std::vector<Token>& tokens) {
 namespace {
 
 // Whether the word at `i` is a capital letter written alone before a noun ("I beam", "T section"),
-// the shape letter a hyphen would join to it; "A beam" is an article's.
+// the shape letter a hyphen would join to it; "A beam" is an article's, and "I" after an auxiliary
+// ("can I count on") the asking person's.
 bool letter_before_noun(const ModelWords& words, const std::vector<Token>& t, std::size_t i) {
+  const bool person = i > 0 && in_word_list(t[i].lower, ASKING_PERSONS) && in_word_list(t[i - 1].lower, AUXILIARY_VERBS);
   return t[i].kind == TokenKind::Word && t[i].text.size() == 1 && t[i].text[0] >= 'A' && t[i].text[0] <= 'Z' &&
-         !in_word_list(t[i].lower, ARTICLE_WORDS) && i + 1 < t.size() &&
+         !in_word_list(t[i].lower, ARTICLE_WORDS) && !person && i + 1 < t.size() &&
          t[i + 1].kind == TokenKind::Word && !is_stop_word(t[i + 1].lower) && !words.verbs.contains(t[i + 1].lower);
 }
 }  // namespace
