@@ -845,6 +845,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Sut = 750 MPa, Se = 300 MPa, f = 0.85. What fatigue strength can I count on at 100000 cycles?",
        "sn_fatigue_strength", R"({"Sut":"750 MPa","Se":"300 MPa","f":0.85,"N":100000.0})", "SOLVED", "Sf_MPa",
        385.692238599},
+      // a point's letter after "at" says where the member is held, not which quantity a value is
+      {"A beam built in at A and propped at B spans 5 m and carries 12 kN at 3 m from A; E = 200 GPa, I = 6e-5 m^4. "
+       "What force does the prop take?",
+       "propped_cantilever_point_load", R"({"L":"5 m","P":"12 kN","a":"3 m","E":"200 GPa","I":"6e-5 m^4"})",
+       "SOLVED", "RB", 5184.0},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

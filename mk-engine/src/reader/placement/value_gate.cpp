@@ -315,9 +315,20 @@ bool part_of_own_quantity(const FitState& s, const WordPiece& piece, const WordS
   return next != after.end() && has_word_form(words, own, next->word);
 }
 
+// "a beam fixed at A and propped at B spans 6 m": a point's capital letter after the word that
+// places it names where the member is held, not which quantity the value is.
+bool point_label_placed(const FitState& s, const WordPiece& piece) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const Token& letter = t[piece.token];
+  if (letter.text.size() != 1 || letter.text[0] < 'A' || letter.text[0] > 'Z' || piece.token == 0) return false;
+  const std::string& before = t[piece.token - 1].lower;
+  return before == "at" || s.subject.index.words.points.generic.contains(before);
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
+  if (point_label_placed(s, piece)) return true;
   if (part_of_own_quantity(s, piece, own)) return false;
   if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own) ||
       whole_of_another_length(s, piece, in) || load_of_another_part(s, piece, own))
