@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "json/writer.h"
@@ -804,15 +805,30 @@ TEST(TypedAnswers, OneModeOfAListLeadsTheAnswer) {
       << response_field(r, "message");
 }
 
+// A question, a text its refusal's message says and one it never says.
+struct RefusalText {
+  const char* question;
+  const char* says;
+  const char* never_says;
+};
+
+// Each question is refused with the outcome, and its message says the one text and never the other.
+void expect_refusals_say(const std::string& outcome, std::span<const RefusalText> rows) {
+  for (const RefusalText& row : rows) {
+    SCOPED_TRACE(row.question);
+    const Value r = me::answer_question(row.question);
+    EXPECT_EQ(response_field(r, "outcome"), outcome);
+    const std::string message = response_field(r, "message");
+    EXPECT_NE(message.find(row.says), std::string::npos) << message;
+    EXPECT_EQ(message.find(row.never_says), std::string::npos) << message;
+  }
+}
+
 // A refusal says only what the reading holds: the words of what is asked that it did not read as
 // one result, quoted; a word of an input said to be one; that no result is named only when no
 // asked word is a word of a result.
 TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
-  const struct {
-    const char* question;
-    const char* says;
-    const char* never_says;
-  } rows[] = {
+  const RefusalText rows[] = {
       {"Cantilever L = 2 m, P = 5 kN, E = 200 GPa, I = 8e-6 m^4: what is the colour?",
        "the question does not name a result this capability gives", "the asked 'colour'"},
       // a word that names another quantity than the result read still refuses it: a plastic modulus
@@ -862,14 +878,7 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       {"Hollow shaft D = 90 mm, d = 60 mm, T = 5 kN m, L = 1 m, G = 80 GPa: shear stress at mid-wall?",
        "the question asks for the result at 'mid wall', where this capability gives none", "SOLVED"},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.question);
-    const Value r = me::answer_question(row.question);
-    EXPECT_EQ(response_field(r, "outcome"), "UNRECOGNIZED_FORMAT");
-    const std::string message = response_field(r, "message");
-    EXPECT_NE(message.find(row.says), std::string::npos) << message;
-    EXPECT_EQ(message.find(row.never_says), std::string::npos) << message;
-  }
+  expect_refusals_say("UNRECOGNIZED_FORMAT", rows);
 }
 
 // A value that could not be placed is no mention of another input: the words of a strength kept off
@@ -877,11 +886,7 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
 // the question is not the asked quantity. A remark the value closes is quoted from its opening, and
 // every value left unread is counted.
 TEST(TypedAnswers, AnUnplacedValuesWordsNameNoOtherInput) {
-  const struct {
-    const char* question;
-    const char* says;
-    const char* never_says;
-  } rows[] = {
+  const RefusalText rows[] = {
       {"Goodman: sa = 90 MPa, sm = 70 MPa, Se = 210 MPa and the ultimate shear strength is 420 MPa. Factor of "
        "safety?",
        "'shear' is no word of the ultimate tensile strength Sut", "the optional input Sy"},
@@ -897,14 +902,7 @@ TEST(TypedAnswers, AnUnplacedValuesWordsNameNoOtherInput) {
        "clockwise from the x axis. Resultant magnitude?",
        "3 stated value(s) could not be placed ('250 degrees' and 2 more value(s) of theta", "1 stated value(s)"},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.question);
-    const Value r = me::answer_question(row.question);
-    EXPECT_EQ(response_field(r, "outcome"), "NEEDS_INPUT");
-    const std::string message = response_field(r, "message");
-    EXPECT_NE(message.find(row.says), std::string::npos) << message;
-    EXPECT_EQ(message.find(row.never_says), std::string::npos) << message;
-  }
+  expect_refusals_say("NEEDS_INPUT", rows);
 }
 
 // A number written in a unit the program does not read is stated: the refusal quotes it with its

@@ -13,6 +13,7 @@
 #include "placement/member_ends.h"
 #include "placement/midspan.h"
 #include "placement/positions.h"
+#include "placement/value_gate.h"
 #include "placement/fit_values.h"
 #include "text/utf8.h"
 #include "units/unit.h"
@@ -607,12 +608,8 @@ bool size_of_a_part_untold(const FitState& s, const std::vector<std::string>& co
 
 // "a beam spanning 7 m": a word the model says stands for a word of one of the capability's inputs.
 bool stands_for_an_input(const FitState& s, const std::string& word) {
-  for (const std::vector<std::string>& row : s.subject.index.words.stand_for) {
-    if (std::find(row.begin() + 2, row.end(), word) == row.end()) continue;
-    for (const InputSpec& in : s.subject.procedure.inputs)
-      if (in.kind == row[0] && has_folded(s.subject.texts.of(s.subject.procedure, in).meaning_words, row[1])) return true;
-  }
-  return false;
+  return std::ranges::any_of(s.subject.procedure.inputs,
+                             [&](const InputSpec& in) { return stands_for_input(s, word, in, input_words(s, in)); });
 }
 
 // With the result named and every value read, what it is asked of must still be the capability's:
@@ -661,9 +658,6 @@ void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const Wo
     }
   }
 }
-}  // namespace
-
-namespace {
 
 // "What shear stress does the key see?": the subject between the auxiliary after the asked noun and
 // a verb that closes the question and says its subject holds the result ("see", "carry"), which
@@ -671,9 +665,8 @@ namespace {
 std::vector<std::string> subject_of_closing_verb(FitState& s) {
   const std::vector<Token>& t = asked_clause(s);
   const auto [verb, end] = find_question_verb(t);
-  static constexpr std::array<std::string_view, 3> kDo = {"do", "does", "did"};
   std::size_t aux = verb + 1;
-  while (aux < end && aux < t.size() && !(t[aux].kind == TokenKind::Word && in_word_list(t[aux].lower, kDo))) ++aux;
+  while (aux < end && aux < t.size() && !(t[aux].kind == TokenKind::Word && in_word_list(t[aux].lower, DO_VERBS))) ++aux;
   if (aux >= end || aux >= t.size() || aux == verb + 1 || end > t.size() || end < aux + 3) return {};
   if (!s.subject.index.words.asked.receiving_verbs.contains(fold_word(bare_lower(t[end - 1])))) return {};
   std::vector<std::string> subject;

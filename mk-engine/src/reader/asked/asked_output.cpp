@@ -496,8 +496,7 @@ WordSet subject_of_asking_verb(const ModelWords& words, const std::vector<Token>
     if (tokens[i].kind == TokenKind::Word) head_words.push_back(tokens[i].lower);
   WordSet subject;
   // "is" opens a noun ("what is the deflection halfway along"); "does" a verb at the end
-  static constexpr std::array<std::string_view, 3> kDo = {"do", "does", "did"};
-  if (std::ranges::none_of(head_words, [](const std::string& w) { return in_word_list(w, kDo); })) return subject;
+  if (std::ranges::none_of(head_words, [](const std::string& w) { return in_word_list(w, DO_VERBS); })) return subject;
   if (const std::optional<AskedByVerb> by_verb = asked_by_verb(words, head_words))
     for (const Token& t : tokenize(by_verb->of))
       if (t.kind == TokenKind::Word) subject.insert(fold_word(bare_lower(t)));

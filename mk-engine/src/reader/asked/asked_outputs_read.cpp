@@ -24,7 +24,7 @@ namespace {
 // "What torque does end B carry?": the one result whose meaning has the point's capital letter the
 // asked words name, where each other result's has another.
 std::optional<std::string> told_by_point_label(const Procedure& p, const std::vector<std::string>& named,
-                                               const std::vector<Token>& asked) {
+                                               const std::vector<Token>& asked, OutputWordSets& sets) {
   std::optional<std::string> found;
   for (std::size_t i = 0; i < asked.size(); ++i) {
     const Token& t = asked[i];
@@ -33,8 +33,7 @@ std::optional<std::string> told_by_point_label(const Procedure& p, const std::ve
     for (const std::string& symbol : named) {
       const OutputSpec* out = find_output(p, symbol);
       if (!out) return std::nullopt;
-      const std::vector<Token> meaning = tokenize(out->meaning);
-      if (std::ranges::none_of(meaning, [&](const Token& m) { return m.text == t.text; })) continue;
+      if (std::ranges::none_of(sets.meaning(*out), [&](const Token& m) { return m.text == t.text; })) continue;
       if (found && *found != symbol) return std::nullopt;
       found = symbol;
     }
@@ -54,7 +53,7 @@ std::vector<std::string> narrowed_by_asked_words_first(const ModelWords& words, 
                                  clause.begin() + static_cast<std::ptrdiff_t>(std::min(end, clause.size())));
   if (std::vector<std::string> told = narrowed_by_question(words, p, named, terms, asked, sets); told.size() == 1)
     return told;
-  if (std::optional<std::string> labelled = told_by_point_label(p, named, asked)) return {*labelled};
+  if (std::optional<std::string> labelled = told_by_point_label(p, named, asked, sets)) return {*labelled};
   return narrowed_by_question(words, p, named, terms, question, sets);
 }
 

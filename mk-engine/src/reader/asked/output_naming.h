@@ -113,6 +113,7 @@ class OutputWordSets {
     meaning_sets_.resize(p.outputs.size());
     unremarked_.resize(p.outputs.size());
     nouns_.resize(p.outputs.size());
+    meanings_.resize(p.outputs.size());
   }
   const WordSet& of(const OutputSpec& o) {
     return held(o, &OutputTexts::named_by, sets_, [&] { return output_words(words_, o, true); });
@@ -128,7 +129,7 @@ class OutputWordSets {
   }
   // folded_head of the output's meaning_tokens.
   const std::vector<std::string>& head(const OutputSpec& o) {
-    return held(o, &OutputTexts::head, heads_, [&] { return folded_head(meaning_tokens(o.meaning)); });
+    return held(o, &OutputTexts::head, heads_, [&] { return folded_head(meaning(o)); });
   }
   // The index words of the output's meaning, as a set.
   const WordSet& meaning_words(const OutputSpec& o) {
@@ -157,26 +158,27 @@ class OutputWordSets {
   // Whether the key names the output only by a piece of its symbol that is a word of the place its
   // meaning names ("load" of deflection_at_load_mm, the deflection under the load).
   bool names_by_its_place_only(const OutputSpec& o, std::string_view key) {
-    if (!names(o, key)) return false;
-    const std::string& noun = texts_ ? texts_->of(p_, o).noun : named_noun(p_, meaning_tokens(o.meaning));
-    return !(!noun.empty() && is_quantity_word(noun, key)) && std::ranges::find(place(o), key) != place(o).end();
+    return names(o, key) && !named_by_noun(o, key) && std::ranges::find(place(o), key) != place(o).end();
   }
   // Whether the key names the output: its noun or a piece of its symbol.
   bool names(const OutputSpec& o, std::string_view key) {
-    if (texts_) {
-      const OutputTexts& texts = texts_->of(p_, o);
-      return (!texts.noun.empty() && is_quantity_word(texts.noun, key)) || texts.symbol_pieces.contains(key);
-    }
-    std::optional<std::string>& noun = nouns_[position(o)];
-    if (!noun) noun = named_noun(p_, meaning_tokens(o.meaning));
-    if (!noun->empty() && is_quantity_word(*noun, key)) return true;
+    if (named_by_noun(o, key)) return true;
+    if (texts_) return texts_->of(p_, o).symbol_pieces.contains(key);
     WordSet pieces;
     add_symbol_pieces(pieces, o.symbol);
     return pieces.contains(key);
   }
+  // The tokens of the output's meaning.
+  const std::vector<Token>& meaning(const OutputSpec& o) {
+    return held(o, &OutputTexts::meaning, meanings_, [&] { return meaning_tokens(o.meaning); });
+  }
 
  private:
   std::size_t position(const OutputSpec& o) const { return static_cast<std::size_t>(&o - p_.outputs.data()); }
+  bool named_by_noun(const OutputSpec& o, std::string_view key) {
+    const std::string& noun = held(o, &OutputTexts::noun, nouns_, [&] { return named_noun(p_, meaning(o)); });
+    return !noun.empty() && is_quantity_word(noun, key);
+  }
   // The output's words as the index holds them, else read here once and kept in `kept`.
   template <class Words, class Read>
   const Words& held(const OutputSpec& o, Words OutputTexts::*in_index, std::vector<std::optional<Words>>& kept,
@@ -194,6 +196,7 @@ class OutputWordSets {
   std::optional<WordSet> object_;
   std::optional<std::vector<std::string>> name_head_;
   std::vector<std::optional<std::string>> nouns_;
+  std::vector<std::optional<std::vector<Token>>> meanings_;
 };
 
 // A point named by its letter ("at A", "end B") as a word of its own: upper case, so no folded

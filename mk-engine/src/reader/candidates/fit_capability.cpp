@@ -83,7 +83,8 @@ void take_inputs(FitState& s, const WordSet& question_word_set, float rarity, co
   // "cycles at Sc"), is said of that input; so is a word of one whose value could not be placed
   // ("strength" of "ultimate shear strength 400 MPa", kept off the ultimate strength).
   const auto could_take_unplaced = [&](const InputSpec& in) {
-    return std::ranges::any_of(s.reading.unplaced, [&](const UnplacedValue& u) { return std::ranges::find(u.could_be, in.symbol) != u.could_be.end(); });
+    return std::ranges::any_of(s.reading.unplaced,
+                               [&](const UnplacedValue& u) { return std::ranges::find(u.could_be, in.symbol) != u.could_be.end(); });
   };
   std::vector<const InputSpec*> given;
   for (const InputSpec& in : s.subject.procedure.inputs)

@@ -74,14 +74,16 @@ bool in_phrases_of(const ValueTerms& terms, const std::vector<std::size_t>& quan
   return false;
 }
 
-// A word the model says may stand for a word of the input's meaning ("spring" of a stiffness), or
-// a word of a phrase of the quantity the input is ("fully reversed" of an amplitude).
+}  // namespace
+
 bool stands_for_input(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
   for (const std::vector<std::string>& row : s.subject.index.words.stand_for)
     if (row[0] == in.kind && own.contains(row[1]) && std::find(row.begin() + 2, row.end(), word) != row.end())
       return true;
   return in_phrases_of(s.subject.index.value_terms, quantities_of(s, in), word);
 }
+
+namespace {
 
 // "σx of 90 MPa", "μ 0.1": a symbol or a letter written for the input.
 bool written_for_input(const FitState& s, const Token& t, const InputSpec& in, const WordSet& own) {

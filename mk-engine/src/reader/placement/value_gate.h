@@ -13,6 +13,11 @@
 
 namespace mk::ask {
 
+// A word the model says may stand for a word of the input's meaning ("spring" of a stiffness), or
+// a word of a phrase of the quantity the input is ("fully reversed" of an amplitude); `own` is
+// input_words of the input.
+bool stands_for_input(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own);
+
 // The first word of the value's own phrase that is no word of the input, or none; the word at the
 // token `label` (a symbol written as the value's label) aside.
 const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,

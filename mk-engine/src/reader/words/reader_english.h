@@ -120,6 +120,9 @@ inline constexpr std::array<std::string_view, 2> ASKING_PERSONS = {"i", "we"};
 // clause opens, not after a noun or before "of".
 inline constexpr std::array<std::string_view, 1> NOUN_VERBS = {"state"};
 
+// The forms of "do", which open a question whose verb comes at its end ("what does the key see").
+inline constexpr std::array<std::string_view, 3> DO_VERBS = {"do", "does", "did"};
+
 // The verbs that ask with another ("what force does the prop carry", "how much does it extend").
 inline constexpr std::array<std::string_view, 14> AUXILIARY_VERBS = {
     "is", "are", "was", "were", "does", "do", "did", "will", "would", "should", "must", "can", "could", "has"};

@@ -247,10 +247,6 @@ bool joins_a_clause(const std::vector<Token>& tokens, std::size_t i) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // "I need Ix for a rectangular section b = 100 mm": a request verb right after the one who asks, in
 // the question's last sentence; "we want 15% transmissibility. Static deflection?" asks in the next.
 bool asks_in_last_sentence(const std::vector<Token>& tokens, std::size_t i) {
