@@ -850,6 +850,17 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "What force does the prop take?",
        "propped_cantilever_point_load", R"({"L":"5 m","P":"12 kN","a":"3 m","E":"200 GPa","I":"6e-5 m^4"})",
        "SOLVED", "RB", 5184.0},
+      // the other side of the body than the input's ("the outside is atmospheric, 0.1 MPa" of an internal
+      // pressure) is no word of it, also where a clause the value restates says it; a word that halves
+      // the value before it ("half its rated pressure") takes that value off
+      {"A gas cylinder, inner radius 300 mm, wall 8 mm, holds gas at 1.2 MPa absolute; the outside is atmospheric, "
+       "0.1 MPa. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"300 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'atmospheric' is no word of the internal gauge pressure p", kRefused},
+      {"A vessel rated at 20 bar is run at half its rated pressure; cylinder, inner radius 500 mm, wall 10 mm. Hoop "
+       "stress?",
+       "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'half its rated pressure', a multiple of the p it states", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

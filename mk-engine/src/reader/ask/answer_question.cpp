@@ -56,8 +56,13 @@ std::string multiplying_word_unread(const std::vector<Token>& tokens, const Valu
   for (std::size_t v = 0; v < tokens.size() && v < phrases.at.size(); ++v)
     if (tokens[v].kind == TokenKind::Number && phrases.names_quantity(v))
       for (std::size_t k = phrases.of(v).first; k <= phrases.of(v).last && k < tokens.size(); ++k) in_phrase[k] = true;
+  // "at half its rated pressure": "half" before the possessive of what it halves multiplies it
+  const auto halves = [&](std::size_t i) {
+    return tokens[i].lower == "half" && i + 1 < tokens.size() && in_word_list(tokens[i + 1].lower, POSSESSIVE_WORDS);
+  };
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && !in_phrase[i] && in_word_list(bare_lower(tokens[i]), MULTIPLYING_WORDS))
+    if (tokens[i].kind == TokenKind::Word && !in_phrase[i] &&
+        (in_word_list(bare_lower(tokens[i]), MULTIPLYING_WORDS) || halves(i)))
       return tokens[i].text;
   return {};
 }

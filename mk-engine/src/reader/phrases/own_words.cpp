@@ -93,8 +93,13 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
         break;
       }
     const bool in_aside = named > 0 && is_mark_token(tokens[named - 1], "(");
+    // "the outside is atmospheric, 0.1 MPa": what a clause says its subject is, the value restates
+    const bool restated = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(named),
+                                      tokens.begin() + static_cast<std::ptrdiff_t>(value - 1), [](const Token& t) {
+                                        return t.kind == TokenKind::Word && in_word_list(t.lower, COPULAS);
+                                      });
     if ((named == 0 || !ends_a_value(tokens, named - 1)) &&
-        (in_aside || names_a_quantity(quantity_words, tokens, named, value - 1)))
+        (in_aside || restated || names_a_quantity(quantity_words, tokens, named, value - 1)))
       from = named;
     // "all I know of it is its shear yield strength, 180 MPa": the name starts after the verb
     for (std::size_t p = from; p + 1 < value; ++p)

@@ -17,10 +17,14 @@
 namespace mk::ask {
 namespace {
 
-// "1.5 times", "1.5x", "20 % of": a number that multiplies what the words after it name, and where
-// those words start; none otherwise.
+// "1.5 times", "1.5x", "20 % of", "half its": a number or a multiplying word that multiplies what the
+// words after it name, and where those words start; none otherwise.
 std::optional<std::size_t> multiplied_from(const std::vector<Token>& t, std::size_t r) {
-  if (t[r].kind != TokenKind::Number || r + 2 >= t.size()) return std::nullopt;
+  if (r + 2 >= t.size()) return std::nullopt;
+  if (t[r].kind == TokenKind::Word && (in_word_list(t[r].lower, MULTIPLYING_WORDS) || t[r].lower == "half") &&
+      in_word_list(t[r + 1].lower, POSSESSIVE_WORDS) && t[r + 2].kind == TokenKind::Word)
+    return r + 2;
+  if (t[r].kind != TokenKind::Number) return std::nullopt;
   const bool times = !read_unit_after(t, r) && t[r + 1].kind == TokenKind::Word &&
                      (t[r + 1].lower == "times" || t[r + 1].lower == "x");
   const bool percent_of = t[r + 1].text == "%" && t[r + 2].lower == "of";

@@ -254,9 +254,13 @@ inline constexpr std::array<std::string_view, 3> SIZE_JOINTS = {"x", "\u00d7", "
 
 // ---- Arithmetic.
 
+// The possessives a multiplying word may stand before ("half its rated pressure").
+inline constexpr std::array<std::string_view, 2> POSSESSIVE_WORDS = {"its", "their"};
+
 // Words that multiply a quantity ("tightened to twice its share", "if the pressure is doubled"):
 // read only as words of a quantity's own phrase ("double amplitude 400 N"). "Half" is left out: it
-// is as often a number written in words ("one and a half turns").
+// is as often a number written in words ("one and a half turns"), and multiplies only before a
+// possessive.
 inline constexpr std::array<std::string_view, 10> MULTIPLYING_WORDS = {
     "twice", "thrice", "double", "doubled", "doubles", "triple", "tripled", "treble", "quadruple", "halved"};
 
