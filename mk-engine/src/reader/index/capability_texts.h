@@ -22,7 +22,7 @@ struct InputTexts {
   std::vector<Token> meaning;              // meaning_tokens
   std::vector<std::string> head;           // folded_head of those
   bool position = false;                   // is_position_input (positions.h)
-  std::optional<Dimension> dimension;      // measured_dimension of its kind (text_readers.h), copied
+  std::optional<Dimension> dimension = {};  // measured_dimension of its kind (text_readers.h), copied
 };
 
 struct OutputTexts {
