@@ -84,7 +84,7 @@ EXPECTED = {
     'terms.role_default_tags': 16,
     'terms.sign': 7,
     'terms.unsupported': 81,
-    'terms.quantities': 33,
+    'terms.quantities': 35,
     'terms.value_relations': 17,
     'procedures': 90,
     'inputs': 411,

@@ -668,8 +668,18 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "'currently' is no word of the angular speed omega", kRefused},
       // a refusal quotes no preposition as the asked result
       {"Steel with an ultimate strength of 620 MPa and an endurance limit of 250 MPa, fraction f = 0.88. What fully "
+       "reversed stress does the S-N line allow at 20000 cycles?",
+       "null", "{}", "OUT_OF_SCOPE", "was read as giving the asked 'fully reversed stress'.", kRefused},
+      // the name between "what" and "does" is the asked one, not the cycles' value
+      {"Steel with an ultimate strength of 620 MPa and an endurance limit of 250 MPa, fraction f = 0.88. What fully "
        "reversed fatigue strength does the S-N line give at 20000 cycles?",
-       "null", "{}", "OUT_OF_SCOPE", "was read as giving the asked result.", kRefused},
+       "sn_fatigue_strength", R"({"Sut":"620 MPa","Se":"250 MPa","f":0.88,"N":20000})", "SOLVED", "Sf_MPa",
+       388.943431701},
+      // a fatigue strength at some cycles is neither the endurance limit nor the yield strength
+      {"sa = 110 MPa, sm = 70 MPa, Sut = 600 MPa; the S-N curve gives a fatigue strength of 280 MPa at 10^5 cycles. "
+       "What is the Goodman safety factor for infinite life?",
+       "goodman_fatigue_safety_factor", R"({"sa":"110 MPa","sm":"70 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
+       "'fatigue strength of 280 MPa' is the fatigue strength", kRefused},
       // a bolt's head diameter is no nominal diameter; a hub's outer diameter is no shaft's
       {"Bolt head diameter 18 mm, nut factor 0.2, target preload 15 kN. Tightening torque?", "bolt_preload_torque",
        R"({"K":0.2,"F":"15 kN"})", "NEEDS_INPUT", "'head' is no word of the nominal bolt diameter d", kRefused},
@@ -861,6 +871,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "stress?",
        "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "'half its rated pressure', a multiple of the p it states", kRefused},
+      // a list of sizes is of what its first words name: the key's length is not the shaft's
+      {"A shaft transmits 400 N*m through a key 10 mm wide, 8 mm high and 50 mm long; G = 80 GPa. "
+       "What is the maximum shear stress in the shaft?",
+       "solid_shaft_torsion", R"({"T":"400 N*m","G":"80 GPa"})", "NEEDS_INPUT",
+       "'key 10 mm wide, 8 mm high and 50 mm long'", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -72,7 +72,25 @@ std::size_t past_title(const WordSet& quantity_words, const std::vector<Token>& 
   return mark + 1;
 }
 
+bool is_size_word(const ModelWords& words, const Token& t) {
+  return t.kind == TokenKind::Word && words.sizing.contains(fold_word(bare_lower(t)));
+}
+
 }  // namespace
+
+std::size_t size_listed_before(const ModelWords& words, const std::vector<Token>& tokens, std::size_t value) {
+  const std::size_t after = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  if (after >= tokens.size() || !is_size_word(words, tokens[after])) return value;
+  std::size_t p = value;
+  while (p > 0 && (is_mark_token(tokens[p - 1], ",") || tokens[p - 1].lower == "and")) --p;
+  if (p == value || p < 3 || !is_size_word(words, tokens[p - 1])) return value;
+  constexpr std::size_t kLongestUnit = 4;
+  for (std::size_t q = p - 2; q + kLongestUnit + 2 > p; --q) {
+    if (tokens[q].kind == TokenKind::Number) return q + unit_or_percent_tokens_after(tokens, q) + 2 == p ? q : value;
+    if (q == 0) break;
+  }
+  return value;
+}
 
 // The words of a value's own phrase: those before it after the last verb ("a thin cylinder ... holds a
 // vacuum of 60 kPa"), and none when a question verb stands before it (the words between ask); words

@@ -32,4 +32,9 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
                                  const std::vector<std::string>& fillers, const std::vector<Token>& tokens,
                                  std::size_t value);
 
+// "a key 10 mm wide, 8 mm high and 50 mm long": the value before this one in a list of sizes, each
+// a value and its size word, joined by commas and "and"; `value` itself when there is none. What
+// the list's first words name, every size of it is of.
+std::size_t size_listed_before(const ModelWords& words, const std::vector<Token>& tokens, std::size_t value);
+
 }  // namespace mk::ask

@@ -160,8 +160,25 @@ bool states_by_copula(const std::vector<Token>& tokens, std::size_t p, std::size
 // ("What is the polar moment of inertia of a 50 mm shaft?", "What are the area and ..."), or the one a question opens with
 // ("Steady-state amplitude of m = 10 kg, ...") unless the value follows the name at once
 // ("Modulus of rigidity 80 GPa, ...", "Shear modulus G = 80 GPa").
+// "What fatigue strength does the S-N line give at 20000 cycles?": a name after "what" or "which",
+// right before the auxiliary verb of a question whose verb comes at its end, is the asked one.
+bool asked_before_auxiliary(const std::vector<Token>& tokens, const QuantityHit& hit) {
+  const std::size_t after = hit.last + 1;
+  if (after >= tokens.size() || tokens[after].kind != TokenKind::Word ||
+      !in_word_list(tokens[after].lower, AUXILIARY_VERBS))
+    return false;
+  for (std::size_t p = hit.first; p > 0; --p) {
+    const Token& t = tokens[p - 1];
+    if (t.kind != TokenKind::Word) return false;
+    if (t.lower == "what" || t.lower == "which") return true;
+    if (in_word_list(t.lower, CONNECTOR_WORDS)) return false;
+  }
+  return false;
+}
+
 bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit,
                         std::optional<std::size_t> next_value, const WordSet& symbols) {
+  if (asked_before_auxiliary(tokens, hit)) return true;
   const auto [verb, end] = find_question_verb(tokens);
   const bool by_verb = question_verb_at(tokens, verb);
   if (by_verb && (hit.first <= verb || hit.first >= end)) return false;
@@ -634,6 +651,10 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
     out.at[v].own = own_words(words, quantity_words, terms.forms.fillers, tokens, v);
     for (WordPiece& piece : measured_on(terms.forms, tokens, v, in_phrase)) out.at[v].own.push_back(std::move(piece));
+    const std::size_t listed = size_listed_before(words, tokens, v);
+    if (listed != v)
+      for (const WordPiece& piece : out.at[listed].own)
+        if (piece.token < listed) out.at[v].own.push_back(piece);
   }
   const std::vector<LoadKind> loads = token_loads(words.loads, tokens);
   for (std::size_t v = 0; v < tokens.size(); ++v)
