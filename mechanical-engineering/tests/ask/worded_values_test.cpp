@@ -421,7 +421,7 @@ TEST(WordedValues, AnAngleSaidInTheOtherSenseTurnsItsSign) {
   });
 }
 
-TEST(WordedValues, AnAngleTurnedToTheOtherSenseSaysSo) {
+TEST(WordedValues, AValueTurnedOrConvertedSaysSo) {
   const struct {
     const char* question;
     const char* notes;
@@ -431,6 +431,10 @@ TEST(WordedValues, AnAngleTurnedToTheOtherSenseSaysSo) {
        R"(["theta = -25 deg: the question gives '25 degrees clockwise', and theta is counterclockwise positive"])"},
       {"plane stress sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, theta = 30 deg (clockwise). sigma x'?",
        R"(["theta = -30 deg: the question gives '30 deg (clockwise)', and theta is counterclockwise positive"])"},
+      // a value converted by its words: the quote closes the parenthesis it opens
+      {"Fully reversed loading with a stress range of 700 MPa (peak to peak). Sut = 700 MPa, Se = 300 MPa, f = 0.85. "
+       "How many cycles until failure?",
+       R"(["sa = 700 MPa / 2 = 350 MPa: the question gives 'range of 700 MPa (peak to peak)'"])"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
@@ -876,6 +880,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "What is the maximum shear stress in the shaft?",
        "solid_shaft_torsion", R"({"T":"400 N*m","G":"80 GPa"})", "NEEDS_INPUT",
        "'key 10 mm wide, 8 mm high and 50 mm long'", kRefused},
+      // the input's own side says where it acts, not which result the value is; nothing outside is zero
+      {"Thick cylinder: inner radius 60 mm, outer radius 100 mm, 80 MPa inside, nothing outside. What is the hoop "
+       "stress at the outer surface?",
+       "thick_walled_cylinder", R"({"pi":"80 MPa","po":"0 Pa","a":"60 mm","b":"100 mm"})", "SOLVED", "st_outer_MPa",
+       90.0},
+      // the kind of belt says nothing of which tension a value is
+      {"Flat belt with a slack-side tension of 350 N, mu = 0.25 and a wrap angle of 165 deg. What is the tight-side "
+       "tension when it is about to slip?",
+       "belt_friction_capstan", R"({"T2":"350 N","mu":0.25,"theta":"165 deg"})", "SOLVED", "T1", 719.014461543},
+      {"Steel with Sut = 800 MPa and Se = 340 MPa, fatigue strength fraction f = 0.86. Under a fully reversed "
+       "amplitude of 450 MPa, how many cycles until failure?",
+       "sn_fatigue_life", R"({"Sut":"800 MPa","Se":"340 MPa","f":0.86,"sa":"450 MPa"})", "SOLVED", "N",
+       64115.1066528},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

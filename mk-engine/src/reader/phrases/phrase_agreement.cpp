@@ -22,14 +22,16 @@ namespace mk::ask {
 
 std::string quoted_value(const std::vector<Token>& tokens, const ValuePhrase& phrase, std::size_t value,
                          std::size_t span) {
-  auto written = [&](std::size_t from, std::size_t to) { return text_of(tokens, from, to + 1); };
+  // "1.1 MPa (absolute)", "range of 700 MPa (peak to peak)": a parenthesis the quote opens, it closes
+  auto written = [&](std::size_t from, std::size_t to) {
+    int open = 0;
+    for (std::size_t p = from; p <= to; ++p) open += tokens[p].text == "(" ? 1 : tokens[p].text == ")" ? -1 : 0;
+    const bool closes = open > 0 && to + 1 < tokens.size() && tokens[to + 1].text == ")";
+    return text_of(tokens, from, to + (closes ? 2 : 1));
+  };
   const std::size_t value_end = value + span;
   if (phrase.quantities.empty()) return written(value, value_end);
-  if (phrase.first > value) {
-    // "1.1 MPa (absolute)": the parenthesis the words close
-    const bool closes = phrase.last + 1 < tokens.size() && tokens[phrase.last + 1].text == ")";
-    return written(value, phrase.last + (closes ? 1 : 0));
-  }
+  if (phrase.first > value) return written(value, phrase.last);
   if (phrase.last > value) return written(phrase.first, phrase.last);
   return written(phrase.first, value_end);
 }

@@ -63,6 +63,12 @@ WordSet nouns_of_other_values(const std::vector<Token>& tokens, std::size_t valu
   return out;
 }
 
+// Whether the word names the side of a body that the input's own words name.
+bool said_of_own_side(const MeasureWords& m, const WordSet& own, const std::string& word) {
+  const int side = m.side_named(word);
+  return side != 0 && std::ranges::any_of(own, [&](const std::string& w) { return m.side_named(w) == side; });
+}
+
 // A lone number left with a lone required input that no word describes.
 bool lone_leftover_fits(const FitState& s, const FreeNumber& f, const std::vector<float>& row, const InputSpec& in) {
   if (!agreement(s, f.token, in).fits || !passes_gate(s, f, in)) return false;
@@ -367,6 +373,7 @@ void place_numbers(FitState& s) {
   const WordSet zero_words =
       s.placement.said_zero.empty() ? WordSet{} : stated_zero_words(s.subject.index.words, s.subject.tokens);
   std::vector<std::size_t> describes_a_result;
+  const MeasureWords& measures = s.subject.index.words.measures;
   for (const auto& [r, c] : a.pairs) {
     const float own =
         context_score(numbers[r].context, scored_words(s, numbers[r], *inputs[c], *words[c]), s.subject.index.idf);
@@ -387,6 +394,8 @@ void place_numbers(FitState& s) {
       if (headed_by_input_noun(s, numbers[r], *words[c], result))
         std::erase_if(telling,
                       [&](const ContextWord& w) { return names_a_point(s.subject.index.words.points, w.word); });
+      // "80 MPa inside" of the internal pressure: the input's own side says where it acts
+      std::erase_if(telling, [&](const ContextWord& w) { return said_of_own_side(measures, *words[c], w.word); });
       if (own < context_score(telling, result, s.subject.index.idf)) {
         add_problem(s, "the words before " + s.subject.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);

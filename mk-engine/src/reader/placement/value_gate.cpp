@@ -203,26 +203,15 @@ bool inner_for_outer(const MeasureWords& m, const std::string& word, const WordS
   return m.inner.contains(word) && any_of(m.outer) && !any_of(m.inner) && !any_of(m.hollow);
 }
 
-// The side of a body a word names, by itself or by the nouns the model says it stands for: 1 the
-// outer ("outside", "external"), -1 the inner ("internal"), 0 neither.
-int side_named(const MeasureWords& m, const std::string& word) {
-  const auto names = [&](const WordSet& side) {
-    if (side.contains(word)) return true;
-    const auto nouns = m.nouns_of.find(word);
-    return nouns != m.nouns_of.end() && std::ranges::any_of(nouns->second, [&](const std::string& n) { return side.contains(n); });
-  };
-  return names(m.outer) ? 1 : names(m.inner) ? -1 : 0;
-}
-
 // "the outside is atmospheric, 0.1 MPa" of an internal pressure: a side of the body that the input's
 // own words say the other of. A size is left to the readers of sides and walls, which convert it.
 bool other_side_than_own(const FitState& s, const InputSpec& in, const std::string& word, const WordSet& own) {
   const MeasureWords& m = s.subject.index.words.measures;
   const Dimension* dim = dimension_of(s, in);
-  const int side = side_named(m, word);
+  const int side = m.side_named(word);
   if (side == 0 || (dim && *dim == kLengthDimension)) return false;
-  return std::ranges::any_of(own, [&](const std::string& w) { return side_named(m, w) == -side; }) &&
-         std::ranges::none_of(own, [&](const std::string& w) { return side_named(m, w) == side; });
+  return std::ranges::any_of(own, [&](const std::string& w) { return m.side_named(w) == -side; }) &&
+         std::ranges::none_of(own, [&](const std::string& w) { return m.side_named(w) == side; });
 }
 
 // "back to 20 MPa", "counter clockwise": a word that says where a cycle goes on to or part of the

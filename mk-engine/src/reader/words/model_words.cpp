@@ -514,6 +514,15 @@ unsigned PointWords::opposite_of(unsigned sides) const {
 bool MeasureWords::names_diameter(std::string_view word) const { return names_noun(*this, word, diameter); }
 bool MeasureWords::names_radius(std::string_view word) const { return names_noun(*this, word, radius); }
 
+int MeasureWords::side_named(const std::string& word) const {
+  const auto names = [&](const WordSet& side) {
+    if (side.contains(word)) return true;
+    const auto found = nouns_of.find(word);
+    return found != nouns_of.end() && std::ranges::any_of(found->second, [&](const std::string& n) { return side.contains(n); });
+  };
+  return names(outer) ? 1 : names(inner) ? -1 : 0;
+}
+
 std::string token_word(const Token& t) { return t.kind == TokenKind::Word ? fold_word(bare_lower(t)) : t.lower; }
 
 // Every word of every text under a part of the model's words, folded.

@@ -68,6 +68,9 @@ struct MeasureWords {
 
   bool names_diameter(std::string_view word) const;  // the diameter noun, or a measure word standing for it
   bool names_radius(std::string_view word) const;
+  // The side of a body a word names, by itself or by the nouns it stands for: 1 the outer ("outside",
+  // "external"), -1 the inner ("internal"), 0 neither.
+  int side_named(const std::string& word) const;
 };
 
 // A size written as a thread's name ("M12", "M10x1.5"): the prefix, the number after it in its unit
