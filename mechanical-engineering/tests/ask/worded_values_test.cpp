@@ -893,6 +893,29 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "amplitude of 450 MPa, how many cycles until failure?",
        "sn_fatigue_life", R"({"Sut":"800 MPa","Se":"340 MPa","f":0.86,"sa":"450 MPa"})", "SOLVED", "N",
        64115.1066528},
+      // a clear span is the span; a symbol and its value in a bracket are named after the bracket
+      {"Built-in beam, 5 m clear span, 10 kN/m along its whole length (E 210 GPa, I 6e-5 m^4). Moment at midspan?",
+       "fixed_fixed_beam_udl", R"({"L":"5 m","w":"10 kN/m","E":"210 GPa","I":"6e-5 m^4"})", "SOLVED", "M_mid",
+       10416.6666667},
+      // the words that name a section, a clutch's facings, a thrust collar: each is the input's own
+      {"Unequal angle with a 120 mm vertical leg and an 80 mm horizontal leg, 12 mm thick. Least radius of gyration?",
+       "angle_section_properties", R"({"b":"80 mm","h":"120 mm","t":"12 mm"})", "SOLVED", "r_min", 0.0172952076626},
+      {"Single-plate clutch, 2 friction pairs, facings 250 mm OD and 150 mm ID, mu = 0.25, clamping force 5 kN. "
+       "Torque capacity under uniform pressure?",
+       "disc_clutch_torque",
+       R"({"F":"5 kN","f":0.25,"D":"250 mm","d":"150 mm","model":"uniform pressure","pairs":2})", "SOLVED", "T",
+       255.208333333},
+      {"Square-thread jack: mean diameter 30 mm, lead 5 mm, thread friction 0.12, plus a thrust collar of 40 mm mean "
+       "diameter with friction 0.1. Torque to raise 20 kN?",
+       "power_screw_torque", R"({"F":"20 kN","dm":"30 mm","l":"5 mm","f":0.12,"dc":"40 mm"})", "NEEDS_INPUT",
+       "no value is read for fc", kRefused},
+      // no mean bending is a mean bending moment of zero
+      {"Shaft 50 mm diameter: alternating bending moment 600 N*m, steady torque 400 N*m, no mean bending, Kf = 1.8, "
+       "Kfs = 1.5, Se = 220 MPa, Sut = 700 MPa. DE-Goodman safety factor?",
+       "shaft_fatigue_safety_factor",
+       R"({"d":"50 mm","Ma":"600 N*m","Mm":"0 N*m","Ta":"0 N*m","Tm":"400 N*m","Kf":1.8,"Kfs":1.5,"Se":"220 MPa",)"
+       R"("Sut":"700 MPa"})",
+       "SOLVED", "n_fatigue", 2.17147074737},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -22,7 +22,7 @@ TEST(FoldWord, Table) {
 }
 
 TEST(StopWords, TableAndSelectionAgree) {
-  EXPECT_EQ(STOP_WORDS.size(), 111u);
+  EXPECT_EQ(STOP_WORDS.size(), 112u);
   for (std::string_view w : STOP_WORDS) EXPECT_TRUE(is_stop_word(w)) << w;
   for (const char* w : {"", "beam", "The", "whatss", "valu", "values", "thes", "considers"})
     EXPECT_FALSE(is_stop_word(w)) << w;

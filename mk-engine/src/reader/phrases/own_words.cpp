@@ -132,6 +132,13 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
     if (!is_mark_token(tokens[open], "(") || open + 2 == from) break;  // words only, at least one
     from = phrase_start(tokens, open);
   }
+  // "12 kN/m over its full length (E 200 GPa, ...)": a value inside an aside is named after its bracket
+  for (std::size_t p = value; p > from; --p)
+    if (is_mark_token(tokens[p - 1], ")")) break;
+    else if (is_mark_token(tokens[p - 1], "(")) {
+      from = p;
+      break;
+    }
   // "the rms torque on a 40 mm solid shaft": a value between an article and its noun is that noun's
   if (value > 0 && tokens[value - 1].kind == TokenKind::Word && in_word_list(tokens[value - 1].lower, ARTICLE_WORDS))
     from = value;

@@ -70,9 +70,13 @@ std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::si
                                        std::size_t first, std::size_t last) {
   std::vector<ContextWord> out;
   std::size_t taken = 0;
+  // "12 kN/m over its full length (E 200 GPa)": the bracket a value stands in opens its words
+  int closed = 0;
   for (std::size_t p = std::min(at, tokens.size()); p > first && taken < kWordsBefore; --p) {
     const Token& t = tokens[p - 1];
     if (stops_context(t) || (p == at && opens_phrase(t))) break;
+    if (t.kind == TokenKind::Symbol && t.text == ")") ++closed;
+    if (t.kind == TokenKind::Symbol && t.text == "(" && closed-- == 0) break;
     if (t.kind != TokenKind::Word) continue;
     ++taken;
     append_word(out, t, taken <= kNearWordsBefore ? kNearBeforeWeight : kFarBeforeWeight);

@@ -148,7 +148,7 @@ inline constexpr std::array<FillerPhrase, 19> FILLER_PHRASES = {{
 }};
 
 // Words that carry no meaning for a search; tested with is_stop_word.
-inline constexpr std::array<std::string_view, 111> STOP_WORDS = {
+inline constexpr std::array<std::string_view, 112> STOP_WORDS = {
     "a",     "an",     "the",     "of",        "in",        "on",      "at",       "to",     "for",      "and",
     "or",    "is",     "are",     "was",       "were",      "be",      "been",     "by",     "with",     "from",
     "as",    "that",   "this",    "these",     "those",     "it",      "its",      "what",   "which",    "who",
@@ -160,7 +160,7 @@ inline constexpr std::array<std::string_view, 111> STOP_WORDS = {
     "after", "before", "over",    "under",     "between",   "through", "during",   "out",    "up",       "down",
     "off",   "not",    "no",      "only",      "also",      "very",    "just",     "please", "evaluate", "obtain",
     "get",   "whats",  "what's",  "let",       "suppose",   "assume",  "consider", "value",  "result",   "answer",
-    "until"};
+    "until", "plus"};
 
 // Words by which a meaning says what a quantity is not: "(Ix + Iy; not the torsion constant)".
 inline constexpr std::array<std::string_view, 2> DENIAL_WORDS = {"not", "nor"};
