@@ -916,6 +916,20 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        R"({"d":"50 mm","Ma":"600 N*m","Mm":"0 N*m","Ta":"0 N*m","Tm":"400 N*m","Kf":1.8,"Kfs":1.5,"Se":"220 MPa",)"
        R"("Sut":"700 MPa"})",
        "SOLVED", "n_fatigue", 2.17147074737},
+      // a lone participle after a comma is said of the asked result before it
+      {"Helical spring: wire 5 mm, mean coil diameter 40 mm, axial load 300 N. Max shear stress in the wire, "
+       "Wahl-corrected?",
+       "wahl_factor", R"({"d":"5 mm","D":"40 mm","F":"300 N"})", "SOLVED", "tau_MPa", 289.447364618},
+      // the wrap round a pulley is the angle of wrap
+      {"A V-belt in a 40 deg groove, mu = 0.25, wrapped 150 deg round the pulley; the slack side holds 150 N. "
+       "Tight-side tension at the point of slipping?",
+       "belt_friction_capstan", R"({"T2":"150 N","mu":0.25,"theta":"150 deg","beta":"40 deg"})", "SOLVED", "T1",
+       1016.64248877},
+      // a sphere is no shaft's section; a pressure on the outside is neither a modulus nor an internal pressure
+      {"Hollow spherical float, inner radius 250 mm and 4 mm wall, moored where the water presses 0.5 MPa on its "
+       "outside. Wall stress?",
+       "thin_walled_pressure_vessel", R"({"r":"250 mm","t":"4 mm","shape":"sphere"})", "NEEDS_INPUT",
+       "no value is read for p", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -20,7 +20,6 @@
 namespace mk::ask {
 namespace {
 
-inline constexpr Dimension kPressureDimension = mechanical_dimension(1, -1, -2);
 
 std::string load_kind_text(LoadKind kind) {
   switch (kind) {

@@ -194,6 +194,14 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       for (WordPiece& piece : word_pieces(tokens, after + 1, close))
         if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   }
+  // "0.5 MPa on its outside": the side of the body a value acts on, right after it, is its own
+  if (after + 1 < tokens.size() && (tokens[after].lower == "on" || tokens[after].lower == "at")) {
+    std::size_t side = after + 1;
+    if (in_word_list(tokens[side].lower, ARTICLE_WORDS) || in_word_list(tokens[side].lower, POSSESSIVE_WORDS)) ++side;
+    if (side < tokens.size() && tokens[side].kind == TokenKind::Word &&
+        words.measures.side_named(fold_word(bare_lower(tokens[side]))) != 0)
+      for (WordPiece& piece : word_pieces(tokens, side, side + 1)) out.push_back(std::move(piece));
+  }
   // "I = 2.5e7 mm^4 about the strong axis": the line a value is taken about, right after it, is its own
   constexpr std::size_t kLongestLine = 4;
   if (after < tokens.size() && tokens[after].kind == TokenKind::Word && words.plane.about.contains(tokens[after].lower))

@@ -205,13 +205,16 @@ bool inner_for_outer(const MeasureWords& m, const std::string& word, const WordS
 
 // "the outside is atmospheric, 0.1 MPa" of an internal pressure: a side of the body that the input's
 // own words say the other of. A size is left to the readers of sides and walls, which convert it.
+// "the water presses 0.5 MPa on its outside" of a Young's modulus: a side said of a value per area
+// whose input names no side is a pressure on that side, not the input.
 bool other_side_than_own(const FitState& s, const InputSpec& in, const std::string& word, const WordSet& own) {
   const MeasureWords& m = s.subject.index.words.measures;
   const Dimension* dim = dimension_of(s, in);
   const int side = m.side_named(word);
   if (side == 0 || (dim && *dim == kLengthDimension)) return false;
-  return std::ranges::any_of(own, [&](const std::string& w) { return m.side_named(w) == -side; }) &&
-         std::ranges::none_of(own, [&](const std::string& w) { return m.side_named(w) == side; });
+  if (std::ranges::any_of(own, [&](const std::string& w) { return m.side_named(w) == side; })) return false;
+  return (dim && *dim == kPressureDimension) ||
+         std::ranges::any_of(own, [&](const std::string& w) { return m.side_named(w) == -side; });
 }
 
 // "back to 20 MPa", "counter clockwise": a word that says where a cycle goes on to or part of the

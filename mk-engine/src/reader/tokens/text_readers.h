@@ -38,6 +38,7 @@ constexpr Dimension mechanical_dimension(std::int64_t mass, std::int64_t length,
 inline constexpr Dimension kLengthDimension = mechanical_dimension(0, 1, 0);
 inline constexpr Dimension kForceDimension = mechanical_dimension(1, 1, -2);
 inline constexpr Dimension kForcePerLengthDimension = mechanical_dimension(1, 0, -2);
+inline constexpr Dimension kPressureDimension = mechanical_dimension(1, -1, -2);
 inline constexpr Dimension kMomentDimension = mechanical_dimension(1, 2, -2);
 
 // The dimension of a quantity of this kind: nullptr for an unknown or a dimensionless kind.

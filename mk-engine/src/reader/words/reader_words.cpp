@@ -133,14 +133,24 @@ std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) 
     while (q > 0 && !(tokens[q - 1].text == "?" && q >= 2 && tokens[q - 2].kind == TokenKind::Word)) --q;
   if (q == 0 || tokens[q - 1].text != "?") return std::nullopt;
   std::size_t c = q - 1;
-  while (c > 0) {
-    if (tokens[c - 1].kind == TokenKind::Word) {
-      --c;
-    } else if (const std::size_t open = remark_opening(tokens, c - 1); open != c - 1) {
-      c = open;  // "by the maximum shear stress (Tresca) theory": a remark in words is of the clause
-    } else {
-      break;
+  const auto clause_start = [&] {
+    while (c > 0) {
+      if (tokens[c - 1].kind == TokenKind::Word) {
+        --c;
+      } else if (const std::size_t open = remark_opening(tokens, c - 1); open != c - 1) {
+        c = open;  // "by the maximum shear stress (Tresca) theory": a remark in words is of the clause
+      } else {
+        break;
+      }
     }
+  };
+  clause_start();
+  // "Max shear stress in the wire, Wahl-corrected?": a lone participle after a comma is said of the
+  // clause before it
+  if (c + 2 == q && c >= 2 && tokens[c - 1].text == "," && tokens[c].lower.ends_with("ed") &&
+      tokens[c - 2].kind == TokenKind::Word) {
+    c -= 1;
+    clause_start();
   }
   if (c == 0 || c == q - 1 || tokens[c - 1].kind != TokenKind::Symbol) return std::nullopt;
   if (!in_word_list(tokens[c - 1].text, CLAUSE_MARKS) && !is_arrow_end(tokens, c - 1)) return std::nullopt;
