@@ -893,10 +893,6 @@ TEST(TypedAnswers, AnUnplacedValuesWordsNameNoOtherInput) {
       {"A rope is wrapped 180 degrees round a bollard, mu = 0.3. The pull it gives (tight side less slack side) is "
        "500 N. What is the tight-side tension?",
        "'(tight side less slack side) is 500 N': 'less' is no word", "the asked quantity is the input"},
-      // a word is said to be no word of an input only while no other input the value could be has it
-      {"T-section with a 140 x 18 mm flange over a 12 mm thick stem, total height 160 mm. Where is the centroid above "
-       "the bottom of the stem?",
-       "'total height 160 mm'", "is no word of the flange thickness"},
       // a list gathered from several angles leaves every one of them unread, and says how many
       {"Three forces act at a point: 100 N at 30 degrees, 200 N at 150 degrees and 150 N at 250 degrees, angles taken "
        "clockwise from the x axis. Resultant magnitude?",

@@ -435,6 +435,10 @@ TEST(WordedValues, AValueTurnedOrConvertedSaysSo) {
       {"Fully reversed loading with a stress range of 700 MPa (peak to peak). Sut = 700 MPa, Se = 300 MPa, f = 0.85. "
        "How many cycles until failure?",
        R"(["sa = 700 MPa / 2 = 350 MPa: the question gives 'range of 700 MPa (peak to peak)'"])"},
+      // a pair of sizes names each measure as its input takes it
+      {"T-section with a 140 x 18 mm flange over a 12 mm thick stem, total height 160 mm. Where is the centroid above "
+       "the bottom of the stem?",
+       R"(["bf = 140 mm and tf = 18 mm: '140 x 18 mm' is the width by the thickness"])"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);
@@ -930,6 +934,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "outside. Wall stress?",
        "thin_walled_pressure_vessel", R"({"r":"250 mm","t":"4 mm","shape":"sphere"})", "NEEDS_INPUT",
        "no value is read for p", kRefused},
+      // the second size across a flange is its thickness; a total height is the overall depth
+      {"T-section with a 140 x 18 mm flange over a 12 mm thick stem, total height 160 mm. Where is the centroid above "
+       "the bottom of the stem?",
+       "t_section_properties", R"({"bf":"140 mm","tf":"18 mm","h":"160 mm","tw":"12 mm"})", "SOLVED", "y_bar",
+       0.118727272727},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

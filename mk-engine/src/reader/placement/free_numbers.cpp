@@ -395,6 +395,24 @@ void read_size_pair(const FitState& s, std::size_t r, FreeNumber& f) {
 }
 }  // namespace
 
+namespace {
+
+// The measure a size of a pair was placed as: the one its place in the pair says, unless the input's
+// meaning names another ("150 x 20 mm" of a flange is the width by the thickness).
+std::string measure_placed(const FitState& s, const InputSpec& in, const std::string& by_order) {
+  const MeasureWords& m = s.subject.index.words.measures;
+  std::string named;
+  for (const Token& t : s.subject.texts.of(s.subject.procedure, in).meaning) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string w = fold_word(bare_lower(t));
+    if (w == by_order) return by_order;
+    if (named.empty() && m.nouns.contains(w)) named = w;
+  }
+  return named.empty() ? by_order : named;
+}
+
+}  // namespace
+
 // "Read b = 50 mm and h = 100 mm: '50 x 100 mm' is width by depth": the note for a size pair placed.
 void note_size_pair(FitState& s, const std::vector<FreeNumber>& numbers, const PairAssignment& a,
                     const std::vector<const InputSpec*>& inputs) {
@@ -412,7 +430,8 @@ void note_size_pair(FitState& s, const std::vector<FreeNumber>& numbers, const P
   s.reading.notes.push_back(placed[0].second->symbol + " = " + t[first].text + " " + (own ? own->text : unit) + " and " +
                             placed[1].second->symbol + " = " + t[second].text + " " + unit + ": '" +
                             text_of(t, first, second + 1 + read_unit_after(t, second)->tokens) + "' is the " +
-                            order[0] + " by the " + order[1]);
+                            measure_placed(s, *placed[0].second, order[0]) + " by the " +
+                            measure_placed(s, *placed[1].second, order[1]));
 }
 namespace {
 

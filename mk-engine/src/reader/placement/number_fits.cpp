@@ -167,7 +167,7 @@ bool names_another_measure(const FitState& s, const FreeNumber& f, const InputSp
 }
 
 // "web 300 mm x 10 mm" is no web thickness of 300 mm: a size whose place in a pair says one measure
-// goes to no input whose meaning names only another.
+// goes to no input whose meaning names only another, but the second may be a thickness.
 bool pair_size_of_another_measure(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (f.pair_measure.empty()) return false;
   const MeasureWords& m = s.subject.index.words.measures;
@@ -176,6 +176,8 @@ bool pair_size_of_another_measure(const FitState& s, const FreeNumber& f, const 
     if (t.kind != TokenKind::Word) continue;
     const std::string w = fold_word(bare_lower(t));
     if (w == f.pair_measure) return false;
+    // "a 150 mm x 20 mm flange": the second size across a flat part is its thickness
+    if (f.size_pair == 2 && m.wall.contains(w)) return false;
     names_a_measure = names_a_measure || m.nouns.contains(w);
   }
   return names_a_measure;

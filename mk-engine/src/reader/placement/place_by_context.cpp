@@ -21,6 +21,7 @@
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
 #include "placement/free_numbers.h"
+#include "placement/value_gate.h"
 #include "placement/load_kinds.h"
 #include "placement/member_ends.h"
 #include "placement/midspan.h"
@@ -140,6 +141,11 @@ InputValue number_value(FitState& s, const FreeNumber& f, const InputSpec& in) {
   return InputValue::real(t.number);
 }
 
+bool measures_size(const FitState& s, const std::string& word) {
+  const MeasureWords& m = s.subject.index.words.measures;
+  return m.nouns.contains(word) || m.nouns_of.contains(word);
+}
+
 // Whether a number, by its unit, could be the value of an output at all.
 // The words a number's pair with an input is scored with: the input's, and for a size given as the
 // other size of a round part (a diameter for a radius) that size's noun too.
@@ -153,10 +159,14 @@ WordSet scored_words(const FitState& s, const FreeNumber& f, const InputSpec& in
         sided.insert(w.word);
     return sided;
   }
-  if (size_factor(measures, f.size, in) == 1.0) return words;
-  WordSet either_size = words;
-  either_size.insert(f.size == SizeName::Diameter ? measures.diameter : measures.radius);
-  return either_size;
+  // "total height 160 mm" of an overall depth: a size word that stands for one of the input's scores for it
+  WordSet scored = words;
+  for (const ContextWord& w : f.context)
+    if (!words.contains(w.word) && measures_size(s, w.word) && stands_for_input(s, w.word, in, words))
+      scored.insert(w.word);
+  if (size_factor(measures, f.size, in) != 1.0)
+    scored.insert(f.size == SizeName::Diameter ? measures.diameter : measures.radius);
+  return scored;
 }
 
 bool could_be_output(const FitState& s, const FreeNumber& f, const OutputSpec& out) {
