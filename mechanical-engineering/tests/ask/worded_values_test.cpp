@@ -939,6 +939,33 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "the bottom of the stem?",
        "t_section_properties", R"({"bf":"140 mm","tf":"18 mm","h":"160 mm","tw":"12 mm"})", "SOLVED", "y_bar",
        0.118727272727},
+      // "as" right before a value links the name before it: a true fracture strength is no ultimate strength
+      {"Machined bar, 25 mm diameter, rotating bending; the mill certificate gives its true fracture strength as "
+       "1050 MPa. Marin endurance limit?",
+       "marin_endurance_limit", R"({"surface":"machined","load":"bending","d":"25 mm"})", "NEEDS_INPUT",
+       "'true fracture strength as 1050 MPa': 'true' is no word of the ultimate tensile strength Sut", kRefused},
+      {"Goodman: sa = 120 MPa, sm = 90 MPa; the supplier quotes the ultimate tensile strength as 650 MPa and the "
+       "endurance limit as 270 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"120 MPa","sm":"90 MPa","Se":"270 MPa","Sut":"650 MPa"})",
+       "SOLVED", "n_fatigue", 1.71554252199},
+      // a word right before a symbol, or a remark in brackets after its value, qualifies it
+      {"Plane stress sx = 90 MPa, txy = 35 MPa, shear Sy = 170 MPa. Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"90 MPa","txy":"35 MPa"})", "NEEDS_INPUT",
+       "'shear Sy = 170 MPa': 'shear' is no word of the yield strength Sy", kRefused},
+      {"Plane stress sx = 90 MPa, txy = 35 MPa, Sy = 170 MPa (shear). Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"90 MPa","txy":"35 MPa"})", "NEEDS_INPUT",
+       "'Sy = 170 MPa (shear)': 'shear' is no word of the yield strength Sy", kRefused},
+      {"Lewis: Wt = 2 kN, face width 30 mm, module 4 mm, y = 0.11 (circular-pitch basis). Bending stress?",
+       "lewis_gear_bending_stress", R"({"Wt":"2 kN","F":"30 mm","m":"4 mm"})", "NEEDS_INPUT",
+       "'circular-pitch' is no word of the Lewis form factor Y", kRefused},
+      // a load said to act along an axis is the input's only where its meaning acts along that axis
+      {"Cantilever 1.2 m long, E = 200 GPa, I = 4e-6 m^4, carrying a 3 kN horizontal force at its free end. Tip "
+       "deflection?",
+       "cantilever_point_load", R"({"L":"1.2 m","E":"200 GPa","I":"4e-6 m^4"})", "NEEDS_INPUT",
+       "'horizontal' is no word of the point load P", kRefused},
+      {"A ring hangs from two cables at 35 deg and 50 deg above the horizontal and is pulled by a 300 N horizontal "
+       "force. Tension in the left cable?",
+       "two_cable_equilibrium", "{}", "NEEDS_INPUT", "'horizontal' is no word of the weight held W", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

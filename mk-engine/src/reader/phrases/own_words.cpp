@@ -152,6 +152,10 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
     if (is_reading_verb(words, t)) continue;  // "the vacuum gauge reads 80 kPa": its subject names it
     if (is_verb_of(words, t) && links_subject_to_value(tokens, p - 1)) continue;
     if (reports_subjects_value(fillers, tokens, p - 1, value)) continue;
+    // "the report gives its true fracture strength as 980 MPa": "as" right before the value links the
+    // name before it to the value
+    if (p == value && t.lower == "as" && p >= 2 && tokens[p - 2].kind == TokenKind::Word && !is_verb_of(words, tokens[p - 2]))
+      continue;
     if (is_verb_of(words, t) || opens_own_clause(t)) {
       from = p;
       break;

@@ -634,8 +634,8 @@ void read_symbol_values(FitState& s) {
       continue;
     }
     // "static load rating C0 = 25 kN": a symbol of no input, named by words the input does not have;
-    // "I = 2.5e7 mm^4 about the strong axis": words after the value the input does not have
-    if (const WordPiece* word = named_before ? word_not_of_input(s, v, *in, i) : line_not_of_input(s, v, *in)) {
+    // "I = 2.5e7 mm^4 about the strong axis", "shear Sy = 180 MPa": words that qualify it the input does not have
+    if (const WordPiece* word = named_before ? word_not_of_input(s, v, *in, i) : qualifier_not_of_symbol(s, i, v, *in)) {
       refuse_unknown_word(s, *in, i, v, *word);
       continue;
     }

@@ -1,6 +1,7 @@
 #include "placement/value_gate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "num/spelled_number.h"
@@ -9,6 +10,9 @@
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"
+#include "tokens/token.h"
+#include "units/unit.h"
+#include "units/unit_names.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -341,10 +345,53 @@ bool point_label_placed(const FitState& s, const WordPiece& piece) {
   return before == "at" || s.subject.index.words.points.generic.contains(before);
 }
 
+// The axis, as a point's side ("horizontal", "vertical"), that the words of a meaning say a load acts
+// along: by the axis's own word or by a sense along it ("downward" is vertical); 0 for none.
+unsigned axis_of_meaning(const FitState& s, const InputSpec& in) {
+  const ModelWords& words = s.subject.index.words;
+  std::vector<std::string> meaning;
+  for (const Token& t : tokenize(in.meaning))  // with its remarks: "point load (downward)"
+    if (t.kind == TokenKind::Word) meaning.push_back(fold_word(bare_lower(t)));
+  unsigned axis = 0;
+  for (const std::string& w : meaning) axis |= words.points.side_of(w) & words.points.axes;
+  // a sense at 0 or 180 degrees is along the first coordinate's line ("x"), at 90 or 270 along the second's
+  const auto axis_of_line = [&](std::size_t coordinate) {
+    unsigned sides = 0;
+    if (coordinate < words.plane.coordinates.size())
+      for (const WordSet& line : words.points.axis_lines)
+        if (line.contains(words.plane.coordinates[coordinate]))
+          for (const std::string& w : line) sides |= words.points.side_of(w) & words.points.axes;
+    return sides;
+  };
+  constexpr double kQuarterTurn = 90.0, kHalfTurn = 180.0;
+  for (const PlaneSense& sense : words.plane.senses)
+    for (const std::vector<std::string>& said : sense.said)
+      if (!said.empty() && std::search(meaning.begin(), meaning.end(), said.begin(), said.end()) != meaning.end())
+        axis |= axis_of_line(std::fmod(sense.degrees, kHalfTurn) == kQuarterTurn ? 1 : 0);
+  return axis;
+}
+
+// "a 400 N horizontal force" of a weight or of a load acting downward: an axis said right before a
+// load's noun is the way the value acts, which the input's meaning must say.
+bool acts_along_another_axis(const FitState& s, const WordPiece& piece, const InputSpec& in) {
+  const ModelWords& words = s.subject.index.words;
+  const unsigned axis = words.points.side_of(piece.word) & words.points.axes;
+  const std::size_t next = piece.token + 1;
+  if (axis == 0 || next >= s.subject.tokens.size() || s.subject.tokens[next].kind != TokenKind::Word ||
+      !words.plane.fillers.contains(fold_word(bare_lower(s.subject.tokens[next]))))
+    return false;
+  // "x component of the force": a component along a line, which the readers of directions judge
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning_words;
+  for (const WordSet& line : words.points.axis_lines)
+    if (std::ranges::any_of(meaning, [&](const std::string& w) { return line.contains(w); })) return false;
+  return (axis_of_meaning(s, in) & axis) == 0;
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
   if (point_label_placed(s, piece)) return true;
+  if (acts_along_another_axis(s, piece, in)) return false;
   if (part_of_own_quantity(s, piece, own)) return false;
   if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own) ||
       whole_of_another_length(s, piece, in) || load_of_another_part(s, piece, own))
@@ -431,14 +478,20 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
   return found == kGatePasses ? nullptr : &own[static_cast<std::size_t>(found)];
 }
 
-const WordPiece* line_not_of_input(const FitState& s, std::size_t value, const InputSpec& in) {
+const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, std::size_t value, const InputSpec& in) {
   const std::vector<Token>& t = s.subject.tokens;
-  const std::size_t about = value + unit_tokens_after(t, value) + 1;
-  if (about >= t.size() || t[about].kind != TokenKind::Word || !s.subject.index.words.plane.about.contains(t[about].lower))
-    return nullptr;
+  const std::size_t after = value + unit_tokens_after(t, value) + 1;
+  const bool about = after < t.size() && t[after].kind == TokenKind::Word && s.subject.index.words.plane.about.contains(t[after].lower);
+  const bool remark = after < t.size() && t[after].kind == TokenKind::Symbol && t[after].text == "(";
+  const auto qualifies = [&](const WordPiece& piece) {
+    if (piece.token + 1 == symbol) return true;  // "shear Sy = 180 MPa"
+    if (about) return piece.token > after;       // "I = 2.5e7 mm^4 about the strong axis"
+    // "Sy = 180 MPa (shear)": a remark in words, not the unit it is written in ("(all MPa)")
+    return remark && piece.token > after && !unit_symbol_named(t[piece.token].lower).has_value() && !parse_unit(t[piece.token].text).ok();
+  };
   const ValuePhrase& phrase = s.subject.phrases.of(value);
   for (const WordPiece& piece : phrase.own)
-    if (piece.token > about && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
+    if (qualifies(piece) && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
   return nullptr;
 }
 

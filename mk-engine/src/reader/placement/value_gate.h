@@ -23,9 +23,11 @@ bool stands_for_input(const FitState& s, const std::string& word, const InputSpe
 const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
                                    std::optional<std::size_t> label = std::nullopt);
 
-// The first word of the line a value is taken about, right after it, that is no word of the input
-// ("I = 2.5e7 mm^4 about the strong axis" of the least second moment of area), or none.
-const WordPiece* line_not_of_input(const FitState& s, std::size_t value, const InputSpec& in);
+// The first word that qualifies a value written against the input's symbol at `symbol` and is no
+// word of the input, or none: the word right before the symbol ("shear Sy = 180 MPa"), a remark in
+// brackets right after the value ("Sy = 180 MPa (shear)"), or the line it is taken about ("I =
+// 2.5e7 mm^4 about the strong axis" of the least second moment of area).
+const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, std::size_t value, const InputSpec& in);
 
 // The first word of a phrase that names a quantity ("shear yield strength 210 MPa") that is no word of
 // that quantity and says something of which quantity the value is ("shear"), or none.
