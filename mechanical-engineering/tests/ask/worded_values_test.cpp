@@ -966,6 +966,22 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A ring hangs from two cables at 35 deg and 50 deg above the horizontal and is pulled by a 300 N horizontal "
        "force. Tension in the left cable?",
        "two_cable_equilibrium", "{}", "NEEDS_INPUT", "'horizontal' is no word of the weight held W", kRefused},
+      // the name that opens the asking sentence, with where it is asked after it, is the asked result
+      {"Sut 760 MPa, endurance limit 320 MPa, f = 0.9. Fatigue strength at 30 000 cycles?",
+       "sn_fatigue_strength", R"({"Sut":"760 MPa","Se":"320 MPa","f":0.9,"N":30000})", "SOLVED", "Sf_MPa",
+       470.564311188},
+      // "do I need" closes a question a question word opens
+      {"What shaft diameter do I need to transmit 30 kW at 960 rpm with an allowable shear stress of 40 MPa?",
+       "shaft_power_transmission", R"({"P":"30 kW","n":"960 rpm","tau_allow":"40 MPa"})", "SOLVED", "d_min_mm",
+       33.6184103642},
+      {"Valve spring: 4 mm wire, 30 mm mean coil diameter, 7 active coils, G = 79 GPa. Deflection under 300 N?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"30 mm","Na":7,"G":"79 GPa","F":"300 N"})", "SOLVED",
+       "deflection_mm", 22.4287974684},
+      // results told apart by their parts' names: a part named by none of them is refused, not the shaft's
+      {"Pulley shrunk onto a solid steel shaft: interface radius 30 mm, pulley outer radius 60 mm, radial "
+       "interference 0.02 mm, E 200 GPa. Hoop stress in the pulley?",
+       "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"30 mm","ro":"60 mm","E":"200 GPa"})", "UNRECOGNIZED_FORMAT",
+       "a result of 'pulley', and this capability tells its results apart by their parts' names", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

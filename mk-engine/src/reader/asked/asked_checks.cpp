@@ -612,6 +612,27 @@ bool stands_for_an_input(const FitState& s, const std::string& word) {
                              [&](const InputSpec& in) { return stands_for_input(s, word, in, input_words(s, in)); });
 }
 
+// "Hoop stress in the gear?" of a hub on a shaft: the asked results are told apart by the capability's
+// part nouns ("hub", "shaft"), and the word names a part none of them is of. `lone_noun`: the word is
+// the only one the complement says something with.
+bool another_part_than_the_asked(const FitState& s, const std::string& folded, bool lone_noun) {
+  const CapabilityTexts& texts = s.subject.texts;
+  const std::vector<OutputSpec>& outputs = s.subject.procedure.outputs;
+  const auto has = [&](std::size_t o, const std::string& w) { return texts.outputs[o].words.contains(w); };
+  bool told_by_part = false;
+  for (std::size_t o = 0; o < outputs.size() && o < texts.outputs.size(); ++o) {
+    if (!is_asked_output(s, outputs[o])) continue;
+    if (has(o, folded)) return false;
+    for (const std::string& part : texts.part_nouns)
+      if (has(o, part))
+        for (std::size_t other = 0; other < texts.outputs.size(); ++other)
+          told_by_part = told_by_part || !has(other, part);
+  }
+  // a word of a quantity's name ("gear" of "gear ratio") names a part when it stands alone
+  return told_by_part && !says_no_part(s, folded) && (lone_noun || !word_of_a_quantity(s, folded)) &&
+         !names_own_segment(s, folded) && !member_of_section(s, folded) && !stands_for_an_input(s, folded);
+}
+
 // With the result named and every value read, what it is asked of must still be the capability's:
 // "the shear stress in the coupling bolts" is no shaft's, nor "the stress in the key".
 void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const WordSet& wanted_unit) {
@@ -621,6 +642,7 @@ void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const Wo
   // a question that says "removed", "without" is refused by the check of such words, on its own words
   if (std::ranges::any_of(s.asked.words, [](const Token& t) { return in_word_list(t.lower, MEANING_CHANGING_WORDS); }))
     return;
+  const bool lone_noun = std::ranges::count_if(asked.complement, [](const std::string& w) { return !is_stop_word(w); }) == 1;
   for (std::size_t k = 0; k < asked.complement.size(); ++k) {
     const std::string& word = asked.complement[k];
     if (size_of_a_part_untold(s, asked.complement, k)) {
@@ -639,6 +661,13 @@ void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const Wo
         continue;
       const std::string folded = fold_word(part);
       const std::vector<std::string> forms = asked_forms(s.subject.index.words, part);
+      if (!has_word_form(s.subject.index.words, result, part) && another_part_than_the_asked(s, folded, lone_noun)) {
+        s.reading.problems.push_back("the question asks about a result of '" + part +
+                                     "', and this capability tells its results apart by their parts' names");
+        say_asked_unread(s.reading, s.subject.index.words, asked.head);
+        s.reading.unread_of = joined(asked.complement, " ");
+        return;
+      }
       if (has_word_form(s.subject.index.words, result, part) ||
           std::ranges::any_of(forms, [&](const std::string& f) { return result.contains(f); }) ||
           texts.part_nouns.contains(folded) || texts.name_word_set.contains(folded) ||

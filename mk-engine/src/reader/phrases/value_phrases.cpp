@@ -179,6 +179,15 @@ bool asked_before_auxiliary(const std::vector<Token>& tokens, const QuantityHit&
 bool names_asked_result(const std::vector<Token>& tokens, const QuantityHit& hit,
                         std::optional<std::size_t> next_value, const WordSet& symbols) {
   if (asked_before_auxiliary(tokens, hit)) return true;
+  // "... f = 0.86. Fatigue strength at 200 000 cycles?": the name that opens the sentence that asks,
+  // with where it is asked after it (not "Natural frequency 8 Hz, ...: transmissibility?")
+  const bool place_follows = hit.last + 1 < tokens.size() && in_word_list(tokens[hit.last + 1].lower, PLACE_OPENERS);
+  if (place_follows && (hit.first == 0 || is_sentence_end(tokens[hit.first - 1])))
+    for (std::size_t p = hit.last + 1; p < tokens.size(); ++p)
+      if (is_sentence_end(tokens[p])) {
+        if (tokens[p].text == "?") return true;
+        break;
+      }
   const auto [verb, end] = find_question_verb(tokens);
   const bool by_verb = question_verb_at(tokens, verb);
   if (by_verb && (hit.first <= verb || hit.first >= end)) return false;

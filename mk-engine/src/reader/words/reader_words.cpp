@@ -272,7 +272,12 @@ bool question_verb_at(const std::vector<Token>& tokens, std::size_t i) {
   if (i >= tokens.size() || tokens[i].kind != TokenKind::Word) return false;
   std::string_view w = tokens[i].lower;
   if (w.ends_with("'s")) w.remove_suffix(2);  // "what's"
-  if (in_word_list(w, REQUEST_VERBS)) return asks_in_last_sentence(tokens, i);
+  if (in_word_list(w, REQUEST_VERBS)) {
+    // "What shaft diameter do I need ...?": the verb a question word's question closes with
+    const bool inverted = i >= 2 && in_word_list(tokens[i - 1].lower, ASKING_PERSONS) &&
+                          in_word_list(tokens[i - 2].lower, AUXILIARY_VERBS);
+    return !inverted && asks_in_last_sentence(tokens, i);
+  }
   if (!is_question_verb(w) || joins_a_clause(tokens, i)) return false;
   if (i > 0 && tokens[i - 1].lower == "to" && in_word_list(w, PURPOSE_VERBS)) return false;
   if (!in_word_list(w, NOUN_VERBS)) return true;
