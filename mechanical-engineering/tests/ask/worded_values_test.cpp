@@ -982,6 +982,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "interference 0.02 mm, E 200 GPa. Hoop stress in the pulley?",
        "shrink_fit_pressure", R"({"delta":"0.02 mm","R":"30 mm","ro":"60 mm","E":"200 GPa"})", "UNRECOGNIZED_FORMAT",
        "a result of 'pulley', and this capability tells its results apart by their parts' names", kRefused},
+      // a result measured from a numbered part is asked from that part, by its number
+      {"Two rotors, J1 = 3 kg*m^2 and J2 = 9 kg*m^2, on a shaft of stiffness 40 kN*m/rad, 1.2 m long. Distance of the "
+       "node from the heavier rotor?",
+       "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad","L":"1.2 m"})",
+       "UNRECOGNIZED_FORMAT", "the result measured 'from the heavier rotor', and node_from_rotor1", kRefused},
+      {"Two rotors, J1 = 3 kg*m^2 and J2 = 9 kg*m^2, on a shaft of stiffness 40 kN*m/rad, 1.2 m long. Distance of the "
+       "node from the first rotor?",
+       "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad","L":"1.2 m"})",
+       "SOLVED", "node_from_rotor1", 0.9},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

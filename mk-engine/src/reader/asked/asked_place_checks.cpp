@@ -240,6 +240,30 @@ std::string other_label_asked(FitState& s, const OutputSpec& out) {
   return {};
 }
 
+// "the node from the heavier rotor" of the distance of the node from rotor 1: a result measured from a
+// numbered part, asked from words that do not number it so ("rotor 1", "the first rotor"). The words
+// after "from", or empty.
+std::string other_reference_asked(FitState& s, const OutputSpec& out) {
+  const std::vector<Token> own = tokenize(out.meaning);
+  int label = 0;
+  for (std::size_t i = 0; i + 2 < own.size() && label == 0; ++i)
+    if (in_word_list(own[i].lower, MEASURED_FROM_WORDS) && own[i + 1].kind == TokenKind::Word)
+      label = written_part_number(own[i + 2]);
+  if (label == 0) return {};
+  const SegmentWords& segments = s.subject.index.words.segments;
+  const std::vector<Token>& clause = asking_words(s);
+  for (std::size_t i = 0; i < clause.size(); ++i) {
+    if (clause[i].kind != TokenKind::Word || !in_word_list(clause[i].lower, MEASURED_FROM_WORDS)) continue;
+    std::vector<std::string> said;
+    for (std::size_t k = i; k < clause.size() && !is_sentence_end(clause[k]) && clause[k].text != ","; ++k) {
+      if (written_part_number(clause[k]) == label || side_number(segments, clause[k]) == label) return {};
+      said.push_back(clause[k].text);
+    }
+    return said.size() > 1 ? joined(said, " ") : std::string();
+  }
+  return {};
+}
+
 // "the angle of twist per metre" of the whole twist: a result asked per a unit ("per" right after a
 // word of its name; "per bolt" shares a whole among parts), where its name says none. The words that
 // ask it so, or empty.
@@ -399,6 +423,11 @@ void check_asked_place(FitState& s) {
   if (const std::string part = other_label_asked(s, *out); !part.empty()) {
     s.reading.problems.push_back("the question asks for the result of '" + part + "', and " + out->symbol + " (" +
                                  out->meaning + ") is of another");
+    return;
+  }
+  if (const std::string from = other_reference_asked(s, *out); !from.empty()) {
+    s.reading.problems.push_back("the question asks for the result measured '" + from + "', and " + out->symbol + " (" +
+                                 out->meaning + ") is measured from another");
     return;
   }
   if (const std::string rate = rate_asked(s, *out); !rate.empty()) {
