@@ -991,6 +991,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "node from the first rotor?",
        "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad","L":"1.2 m"})",
        "SOLVED", "node_from_rotor1", 0.9},
+      // a side or a point right before a size's noun asks another size than the pitch diameter
+      {"A 24-tooth pinion meshes with a 72-tooth gear, module 4 mm, pressure angle 20 deg. Outside diameter of the "
+       "driven gear?",
+       "spur_gear_contact_ratio", R"({"N1":24,"N2":72,"m":"4 mm","phi":"20 deg"})", "UNRECOGNIZED_FORMAT",
+       "the asked 'outside diameter' is another size than the asked result's", kRefused},
+      {"A 24-tooth pinion meshes with a 72-tooth gear, module 4 mm, pressure angle 20 deg. Root diameter of the gear?",
+       "spur_gear_contact_ratio", R"({"N1":24,"N2":72,"m":"4 mm","phi":"20 deg"})", "UNRECOGNIZED_FORMAT",
+       "the asked 'root diameter' is another size than the asked result's", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -135,6 +135,18 @@ AskedSymbols asked_symbols_of(const FitState& s) {
   return symbols;
 }
 
+// "the outside diameter of the gear" of its pitch diameter: a side, a hollow or a point of a part
+// ("outside", "bore", "tip", "root") right before a round size's noun names another size than the
+// asked result's, whose words do not hold it.
+bool another_size_asked(const FitState& s, const std::string& word, const std::string& next, const WordSet& own) {
+  const ModelWords& words = s.subject.index.words;
+  const MeasureWords& m = words.measures;
+  if (!m.names_diameter(next) && !m.names_radius(next)) return false;
+  if (!own.contains(next) || has_word_form(words, own, word)) return false;
+  return m.side_named(word) != 0 || m.hollow.contains(word) || words.points.heads.contains(word) ||
+         words.loads.part.contains(word);
+}
+
 }  // namespace
 
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
@@ -184,6 +196,11 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
       bool harmless = true;
       for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
       if (harmless) continue;
+    }
+    if (i + 1 < asked.head.size() && another_size_asked(s, f, fold_word(asked.head[i + 1]), own)) {
+      s.reading.problems.push_back("the asked '" + word + " " + asked.head[i + 1] +
+                                   "' is another size than the asked result's");
+      return;
     }
     // A word that names no quantity ("the mount stiffness") says how the result is asked, not which.
     if (!names_another_quantity(s, f)) continue;
