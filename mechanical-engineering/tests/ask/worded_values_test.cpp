@@ -999,6 +999,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A 24-tooth pinion meshes with a 72-tooth gear, module 4 mm, pressure angle 20 deg. Root diameter of the gear?",
        "spur_gear_contact_ratio", R"({"N1":24,"N2":72,"m":"4 mm","phi":"20 deg"})", "UNRECOGNIZED_FORMAT",
        "the asked 'root diameter' is another size than the asked result's", kRefused},
+      // a torque to undo a bolt is no tightening torque; a nut factor for dry threads is not one for paste
+      {"M20 bolt, K = 0.2, preload 60 kN. Torque to undo it?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"20 mm","F":"60 kN"})", "UNRECOGNIZED_FORMAT",
+       "the wording 'to undo' is not read by this reader", kRefused},
+      {"Tightening torque for a 30 kN preload on an M16 bolt? K = 0.2 is for dry threads, but ours go in with moly "
+       "paste.",
+       "bolt_preload_torque", R"({"K":0.2,"d":"16 mm","F":"30 kN"})", "UNRECOGNIZED_FORMAT",
+       "the wording 'moly paste' is not read by this reader", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",
