@@ -1007,6 +1007,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "paste.",
        "bolt_preload_torque", R"({"K":0.2,"d":"16 mm","F":"30 kN"})", "UNRECOGNIZED_FORMAT",
        "the wording 'moly paste' is not read by this reader", kRefused},
+      // "the torsional one" is no number one: the value after it is the torsional endurance limit
+      {"Fully reversed bending amplitude 400 MPa; Sut = 760 MPa, f = 0.9. The only endurance limit we have is the "
+       "torsional one, 190 MPa. Cycles to failure?",
+       "sn_fatigue_life", R"({"Sut":"760 MPa","f":0.9,"sa":"400 MPa"})", "NEEDS_INPUT",
+       "'torsional' is no word of the endurance limit Se", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -34,12 +34,22 @@ bool holds_number_words(const std::vector<Token>& tokens) {
   });
 }
 
+// "the torsional one", "a bigger one": "one" after an article, or an article and a word, stands for
+// a noun said before it, not for a number.
+bool stands_for_a_noun(const std::vector<Token>& tokens, std::size_t at, std::size_t words) {
+  const auto article = [&](std::size_t p) { return in_word_list(tokens[p].lower, ARTICLE_WORDS); };
+  if (words != 1 || tokens[at].lower != ONE_END_WORD || at == 0) return false;
+  return article(at - 1) || (at >= 2 && tokens[at - 1].kind == TokenKind::Word && article(at - 2));
+}
+
 std::optional<num::WordedNumber> number_in_words_at(const std::vector<Token>& tokens, std::size_t at) {
   if (!may_start_number(tokens[at])) return std::nullopt;
   std::vector<std::string_view> words;
   for (std::size_t k = at; k < tokens.size() && tokens[k].kind == TokenKind::Word && words.size() < kMaxNumberWords; ++k)
     words.push_back(tokens[k].text);
-  return num::read_worded_number(words);
+  std::optional<num::WordedNumber> number = num::read_worded_number(words);
+  if (number && stands_for_a_noun(tokens, at, number->words)) return std::nullopt;
+  return number;
 }
 
 // "percent" or "per cent" at `at`: how many tokens it takes, or 0.
