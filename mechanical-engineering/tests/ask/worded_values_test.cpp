@@ -1012,6 +1012,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "torsional one, 190 MPa. Cycles to failure?",
        "sn_fatigue_life", R"({"Sut":"760 MPa","f":0.9,"sa":"400 MPa"})", "NEEDS_INPUT",
        "'torsional' is no word of the endurance limit Se", kRefused},
+      // one end held as the words say, the other named in words no end condition has: refused, never both fixed
+      {"A steel beam is built into a wall at one end and tied down at the other; 5 m span, 12 kN/m along its length, "
+       "E = 205 GPa, I = 6.8e-5 m^4. What is the largest deflection?",
+       "null", "{}", "OUT_OF_SCOPE",
+       "the question says how one end of the member is held, and not in words this reader knows how the other is",
+       kRefused},
+      {"A steel beam is built into a wall at one end and rests on a post at the other; 5 m span, 12 kN/m along its "
+       "length, E = 205 GPa, I = 6.8e-5 m^4. What is the largest deflection?",
+       "propped_cantilever_udl", R"({"L":"5 m","w":"12 kN/m","E":"205 GPa","I":"6.8e-5 m^4"})", "SOLVED",
+       "max_deflection_mm", 2.91398221261},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -466,7 +466,7 @@ void check_told_apart(SecondStage& a) {
   check_distinguishing_words(a.fit, said, a.question_ends);
 }
 
-void check_ends_said(SecondStage& a) { check_member_ends(a.fit, a.question_ends); }
+void check_ends_said(SecondStage& a) { check_member_ends(a.fit, a.question_ends, a.said_words); }
 
 void read_asked_words(SecondStage& a) { a.asked_phrase = read_asked_phrase(a.fit); }
 void check_free_end(SecondStage& a) { check_free_end_asked(a.fit, a.asked_phrase.head); }

@@ -150,7 +150,7 @@ void check_distinguishing_words(FitState& state, const WordSet& question_word_se
 // "a fixed-fixed beam" read by a capability whose name says a cantilever: the question holds the
 // member's ends otherwise than the capability's name does. Not for a capability whose ends are a
 // choice it takes.
-void check_member_ends(FitState& state, const std::optional<EndPair>& said);
+void check_member_ends(FitState& state, const std::optional<EndPair>& said, const std::vector<std::string>& words);
 AskedPhrase read_asked_phrase(FitState& state);
 void check_asked_against_inputs(FitState& state, const AskedPhrase& asked, std::size_t common);
 void check_asked_head(FitState& state, const AskedPhrase& asked);

@@ -141,6 +141,15 @@ std::optional<EndPair> held_at_one_end(const EndWords& e, const std::vector<std:
   return pair;
 }
 
+// "fixed at one end and tied down at the other": one end's condition said, and the other end named
+// ("the other") with none this reader knows.
+bool other_end_unread(const EndWords& e, const std::vector<std::string>& w) {
+  if (conditions_said(e, w).size() != 1 || !named_pairs(e, w).empty()) return false;
+  return std::ranges::any_of(w, [](const std::string& word) {
+    return word != ONE_END_WORD && in_word_list(word, OTHER_END_WORDS);
+  });
+}
+
 }  // namespace
 
 std::optional<EndPair> member_ends(const EndWords& e, const std::vector<std::string>& words) {
@@ -222,7 +231,7 @@ void check_ends_of_a_sibling(FitState& s, const EndPair& said) {
 
 }  // namespace
 
-void check_member_ends(FitState& s, const std::optional<EndPair>& said) {
+void check_member_ends(FitState& s, const std::optional<EndPair>& said, const std::vector<std::string>& words) {
   const std::optional<EndPair> named = s.subject.index.ends_of(s.subject.procedure.key);
   if (!named) {
     if (said) check_ends_of_a_sibling(s, *said);
@@ -230,6 +239,12 @@ void check_member_ends(FitState& s, const std::optional<EndPair>& said) {
   }
   const EndWords& e = s.subject.index.words.ends;
   const EndPair& own = *named;
+  if (!said && other_end_unread(e, words)) {
+    s.reading.problems.push_back("the question says how one end of the member is held, and not in words this "
+                                 "reader knows how the other is");
+    s.reading.denied.push_back(s.reading.problems.back());
+    return;
+  }
   if (!said || *said == own) return;
   s.reading.problems.push_back("the question holds the member's ends " + ends_text(e, *said) + ", and this capability's are " +
                                ends_text(e, own));
