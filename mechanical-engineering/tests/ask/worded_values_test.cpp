@@ -1022,6 +1022,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "length, E = 205 GPa, I = 6.8e-5 m^4. What is the largest deflection?",
        "propped_cantilever_udl", R"({"L":"5 m","w":"12 kN/m","E":"205 GPa","I":"6.8e-5 m^4"})", "SOLVED",
        "max_deflection_mm", 2.91398221261},
+      // "how many hours" counts a unit, and asks one result: the life at the reliability said
+      {"Ball bearing, C = 28 kN, equivalent load 3.5 kN, 1500 rpm. How many hours can I expect at 95% reliability?",
+       "bearing_life_reliability", R"({"C":"28 kN","F":"3.5 kN","n":"1500 rpm","R":0.95,"kind":"ball"})", "SOLVED",
+       "L_hours", 3521.74226015},
+      // a unit of another quantity than the result's is no way to ask for it
+      {"Ball bearing, C = 28 kN, equivalent load 3.5 kN, 1500 rpm. How long, in hours, at 95% reliability?",
+       "bearing_life_reliability", R"({"C":"28 kN","F":"3.5 kN","n":"1500 rpm","R":0.95,"kind":"ball"})",
+       "UNRECOGNIZED_FORMAT", "a unit of another quantity than L10_rev", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

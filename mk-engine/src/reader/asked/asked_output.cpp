@@ -1,4 +1,5 @@
 #include "asked/asked_output.h"
+#include "units/unit_names.h"
 
 #include <algorithm>
 #include <array>
@@ -292,8 +293,12 @@ std::pair<std::size_t, std::size_t> asked_span(const std::vector<Token>& tokens)
 // it names.
 bool asked_in_plural(const ModelWords& model_words, const std::vector<Token>& tokens) {
   const std::vector<std::string> words = asked_words(model_words, tokens);
-  for (auto it = words.rbegin(); it != words.rend(); ++it)
-    if (text::count_chars(*it) >= 2) return fold_word(*it) != *it;
+  for (auto it = words.rbegin(); it != words.rend(); ++it) {
+    if (text::count_chars(*it) < 2) continue;
+    // "how many hours": a unit counted is plural whatever is asked
+    if (unit_symbol_named(*it).has_value()) return false;
+    return fold_word(*it) != *it;
+  }
   return false;
 }
 

@@ -129,9 +129,17 @@ void check_wanted_unit(FitState& s) {
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
   if (!out) return;
-  if (const auto units = wanted_unit_not_given(*out, s.asked.words))
+  if (const auto units = wanted_unit_not_given(*out, s.asked.words)) {
     s.reading.problems.push_back("the question wants the result in " + units->first + ", and this capability gives " +
                                  out->symbol + " in " + units->second);
+    return;
+  }
+  // "How long, in hours, ..." of a life in revolutions: a unit of another quantity than the result's
+  const auto wanted = wanted_unit(s.asked.words);
+  const auto given = given_unit(*out);
+  if (wanted && given && !(wanted->unit.dim == Dimension{}) && !(wanted->unit.dim == given->second.dim))
+    s.reading.problems.push_back("the question wants the result in " + wanted->text + ", a unit of another quantity than " +
+                                 out->symbol + " (" + out->meaning + ")");
 }
 
 }  // namespace mk::ask
