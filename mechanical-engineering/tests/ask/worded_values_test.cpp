@@ -1030,6 +1030,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Ball bearing, C = 28 kN, equivalent load 3.5 kN, 1500 rpm. How long, in hours, at 95% reliability?",
        "bearing_life_reliability", R"({"C":"28 kN","F":"3.5 kN","n":"1500 rpm","R":0.95,"kind":"ball"})",
        "UNRECOGNIZED_FORMAT", "a unit of another quantity than L10_rev", kRefused},
+      // a result asked at a support its meaning does not name, or at one where it names the span, is refused
+      {"Propped cantilever, fixed at A and simply supported at B, 6 m span, 10 kN/m; E = 200 GPa, I = 8e-5 m^4. "
+       "Bending moment at the prop?",
+       "propped_cantilever_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result at 'the prop', and M_span", kRefused},
+      {"Propped cantilever, fixed at A and simply supported at B, 6 m span, 10 kN/m; E = 200 GPa, I = 8e-5 m^4. "
+       "Bending moment at support B?",
+       "propped_cantilever_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result at 'support B', and MA (hogging moment at A) is at another place", kRefused},
+      {"Propped cantilever, fixed at A and simply supported at B, 6 m span, 10 kN/m; E = 200 GPa, I = 8e-5 m^4. "
+       "Deflection at B?",
+       "propped_cantilever_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result at 'B', and max_deflection_mm", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -414,6 +414,45 @@ void check_free_end_asked(FitState& s, const std::vector<std::string>& asked_hea
   s.reading.denied.push_back(s.reading.problems.back());
 }
 
+// The words of where the result is asked, as the question writes them ("support B").
+std::string asked_place_text(FitState& s) {
+  const std::vector<Token>& clause = asked_clause(s);
+  const auto [k, end] = asked_clause_place(s);
+  return text_of(clause, std::min(k, clause.size()), std::min(end, clause.size()));
+}
+
+// "the bending moment at the prop" of the largest moment in the span, "at support B" of the moment at
+// A: the asked place names an end or a support by its point word or letter, and the result's meaning
+// names another, or none. A word of how an end is held ("simply", "wall") is left to the checks of
+// the member's ends.
+bool at_another_point(const FitState& s, const std::vector<std::string>& place, const OutputSpec& out) {
+  const PointWords& pw = s.subject.index.words.points;
+  const EndWords& ends = s.subject.index.words.ends;
+  const auto side = [&](const std::string& w) {
+    if (pw.generic.contains(w) || pw.beside.contains(w) || ends.conditions.contains(w) || ends.nouns.contains(w))
+      return 0u;
+    return pw.side_of(w) & ~pw.axes;
+  };
+  unsigned asked = 0, own = 0;
+  for (const std::string& w : place) asked |= side(w);
+  // "at support B": the point's letter, which the place's words leave out
+  const std::vector<Token>& clause = asked_clause(const_cast<FitState&>(s));
+  for (auto [k, end] = asked_clause_place(const_cast<FitState&>(s)); k < end && k < clause.size(); ++k)
+    if (clause[k].text.size() == 1 && clause[k].text[0] >= 'A' && clause[k].text[0] <= 'Z') asked |= side(clause[k].lower);
+  if (asked == 0) return false;
+  bool in_the_span = false;
+  for (const Token& t : tokenize(out.meaning)) {
+    if (t.kind != TokenKind::Word) continue;
+    const bool letter = t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z';
+    const std::string w = letter ? t.lower : fold_word(bare_lower(t));
+    if (letter || !is_stop_word(w)) own |= side(w);
+    in_the_span = in_the_span || pw.span_nouns.contains(w) || extreme_side(s, w) != 0;
+  }
+  if ((asked & own) != 0) return false;
+  // a result that names no point is at one only where its words hold neither the span nor an extreme
+  return own != 0 || in_the_span;
+}
+
 void check_asked_place(FitState& s) {
   const PointWords& pw = s.subject.index.words.points;
   // several results named alike ("the deflection") are answered by the one the answer leads with
@@ -463,6 +502,11 @@ void check_asked_place(FitState& s) {
   }
   std::vector<std::string> place = asked_place_words(s.subject.index.words, asked_clause(s));
   std::erase_if(place, [](const std::string& w) { return w.empty(); });  // where a stop word stood
+  if (at_another_point(s, place, *out)) {
+    s.reading.problems.push_back("the question asks for the result at '" + asked_place_text(s) + "', and " + out->symbol +
+                                 " (" + out->meaning + ") is at another place");
+    return;
+  }
   if (place.empty()) return;
   // "the radial stress at the outer surface" or "at mid-wall" of a result at r, which the question
   // does not give: the answer would be at r's default (the bore), so the place asked must be it
