@@ -1043,6 +1043,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Deflection at B?",
        "propped_cantilever_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "UNRECOGNIZED_FORMAT",
        "the question asks for the result at 'B', and max_deflection_mm", kRefused},
+      // a modulus said of one part is not the modulus of both parts
+      {"Steel hub on an aluminium shaft: E = 207 GPa (hub), interface radius 30 mm, hub outer radius 60 mm, radial "
+       "interference 0.025 mm. Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"30 mm","ro":"60 mm"})", "NEEDS_INPUT",
+       "'E = 207 GPa (hub)': 'hub' is no word of the Young's modulus", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -387,6 +387,13 @@ bool acts_along_another_axis(const FitState& s, const WordPiece& piece, const In
   return (axis_of_meaning(s, in) & axis) == 0;
 }
 
+// "E = 205 GPa (hub)" of a modulus of both parts: a value said of one of the capability's parts is no
+// value of an input its meaning says is of both.
+bool one_part_of_both(const FitState& s, const std::string& word, const InputSpec& in) {
+  if (!s.subject.texts.part_nouns.contains(word)) return false;
+  return std::ranges::any_of(tokenize(in.meaning), [](const Token& t) { return t.lower == BOTH_WORDS.front(); });
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
@@ -398,6 +405,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
     return false;
   if (!has_word_form(s.subject.index.words, own, word) && names_an_extreme_result(s, word)) return false;
   if (opposite_extreme(s, word, own) || other_side_than_own(s, in, word, own)) return false;
+  if (one_part_of_both(s, word, in)) return false;
   if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
       says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
