@@ -1048,6 +1048,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "interference 0.025 mm. Interface pressure?",
        "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"30 mm","ro":"60 mm"})", "NEEDS_INPUT",
        "'E = 207 GPa (hub)': 'hub' is no word of the Young's modulus", kRefused},
+      // a speed said to turn the opposite way is one whose sign this reader does not work out
+      {"Planetary set: 30-tooth sun, 90-tooth ring. The ring runs at 400 rpm and the sun at 1200 rpm in the opposite "
+       "direction. Carrier speed?",
+       "planetary_gear_train", R"({"Ns":30,"Nr":90,"ws":"1200 rpm","wr":"400 rpm"})", "UNRECOGNIZED_FORMAT",
+       "the wording 'opposite direction' is not read by this reader", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",
