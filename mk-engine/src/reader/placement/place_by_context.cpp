@@ -405,7 +405,8 @@ void place_numbers(FitState& s) {
         std::erase_if(telling,
                       [&](const ContextWord& w) { return names_a_point(s.subject.index.words.points, w.word); });
       // "80 MPa inside" of the internal pressure: the input's own side says where it acts
-      std::erase_if(telling, [&](const ContextWord& w) { return said_of_own_side(measures, *words[c], w.word); });
+      const WordSet& input_own = *words[c];
+      std::erase_if(telling, [&](const ContextWord& w) { return said_of_own_side(measures, input_own, w.word); });
       if (own < context_score(telling, result, s.subject.index.idf)) {
         add_problem(s, "the words before " + s.subject.tokens[numbers[r].token].text + " describe a result, not " +
                            inputs[c]->symbol);
