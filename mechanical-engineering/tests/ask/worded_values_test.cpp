@@ -1053,6 +1053,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "direction. Carrier speed?",
        "planetary_gear_train", R"({"Ns":30,"Nr":90,"ws":"1200 rpm","wr":"400 rpm"})", "UNRECOGNIZED_FORMAT",
        "the wording 'opposite direction' is not read by this reader", kRefused},
+      // "10 mm from equilibrium" measures the value from there; it states no zero displacement
+      {"m = 5 kg, c = 30 N*s/m, k = 4000 N/m. The mass is pulled 12 mm from equilibrium and let go from rest. "
+       "Displacement at t = 0.04 s?",
+       "sdof_free_response", R"({"m":"5 kg","c":"30 N*s/m","k":"4000 N/m","v0":"0 m/s","t":"0.04 s"})", "NEEDS_INPUT",
+       "no value is read for x0", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "phrases/value_phrases.h"
 #include "placement/context_words.h"
 #include "tokens/text_readers.h"
 #include "words/reader_words.h"
@@ -59,7 +60,9 @@ std::vector<ZeroSaid> zeros_said(const ModelWords& words, const std::vector<Toke
   std::vector<ZeroSaid> out;
   for (std::size_t i = 0; i < t.size(); ++i)
     if (const auto said = zero_said_at(words, t, i)) {
-      out.push_back(*said);
+      // "pulled 10 mm from equilibrium": the place a value is measured from, right after it, is no zero
+      const bool measures_a_value = i > 0 && t[i].lower == "from" && ends_a_value(t, i - 1);
+      if (!measures_a_value) out.push_back(*said);
       i += said->count - 1;
     }
   return out;
