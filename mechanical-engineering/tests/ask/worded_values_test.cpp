@@ -1058,6 +1058,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Displacement at t = 0.04 s?",
        "sdof_free_response", R"({"m":"5 kg","c":"30 N*s/m","k":"4000 N/m","v0":"0 m/s","t":"0.04 s"})", "NEEDS_INPUT",
        "no value is read for x0", kRefused},
+      // an end named by how it is held, asked of a result at the other end
+      {"Cantilever 2.5 m long, 4 kN at the free end, E 200 GPa, I 6e-6 m^4. Bending moment at the free end?",
+       "cantilever_point_load", R"({"L":"2.5 m","P":"4 kN","E":"200 GPa","I":"6e-6 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result at 'the free end', and M_fixed", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

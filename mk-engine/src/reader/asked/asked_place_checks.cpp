@@ -439,7 +439,6 @@ bool at_another_point(const FitState& s, const std::vector<std::string>& place, 
   const std::vector<Token>& clause = asked_clause(const_cast<FitState&>(s));
   for (auto [k, end] = asked_clause_place(const_cast<FitState&>(s)); k < end && k < clause.size(); ++k)
     if (clause[k].text.size() == 1 && clause[k].text[0] >= 'A' && clause[k].text[0] <= 'Z') asked |= side(clause[k].lower);
-  if (asked == 0) return false;
   bool in_the_span = false;
   for (const Token& t : tokenize(out.meaning)) {
     if (t.kind != TokenKind::Word) continue;
@@ -448,7 +447,17 @@ bool at_another_point(const FitState& s, const std::vector<std::string>& place, 
     if (letter || !is_stop_word(w)) own |= side(w);
     in_the_span = in_the_span || pw.span_nouns.contains(w) || extreme_side(s, w) != 0;
   }
-  if ((asked & own) != 0) return false;
+  // "at the free end" of the moment at the fixed end: an end named by how it is held, against the end
+  // the result's meaning names so
+  const auto held_end = [&](const std::vector<std::string>& words) {
+    unsigned held = 0;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+      if (ends.conditions.contains(words[i]) && ends.nouns.contains(words[i + 1])) held |= pw.side_of(words[i]) & ~pw.axes;
+    return held;
+  };
+  const unsigned asked_held = held_end(place), own_held = held_end(s.subject.texts.of(s.subject.procedure, out).meaning_words);
+  if (asked_held != 0 && own_held != 0 && (asked_held & own_held) == 0) return true;
+  if (asked == 0 || (asked & own) != 0) return false;
   // a result that names no point is at one only where its words hold neither the span nor an extreme
   return own != 0 || in_the_span;
 }
