@@ -1062,6 +1062,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Cantilever 2.5 m long, 4 kN at the free end, E 200 GPa, I 6e-6 m^4. Bending moment at the free end?",
        "cantilever_point_load", R"({"L":"2.5 m","P":"4 kN","E":"200 GPa","I":"6e-6 m^4"})", "UNRECOGNIZED_FORMAT",
        "the question asks for the result at 'the free end', and M_fixed", kRefused},
+      // a load its own clause says acts along the member's axis is no transverse point load
+      {"Cantilever arm 1.6 m long, E = 200 GPa, I = 6e-6 m^4. A 3 kN force pushes along the arm's own axis at the "
+       "free end. Tip deflection?",
+       "cantilever_point_load", R"({"E":"200 GPa","I":"6e-6 m^4"})", "NEEDS_INPUT",
+       "'axis' is no word of the point load P", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

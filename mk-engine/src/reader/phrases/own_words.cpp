@@ -1,4 +1,5 @@
 // The words of a value's own phrase, which the gate holds against the input it is placed on.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,26 @@ std::size_t past_title(const WordSet& quantity_words, const std::vector<Token>& 
     if (is_mark_token(tokens[p], ":") || is_label_dash(tokens[p])) mark = p;
   if (mark == value || names_a_quantity(quantity_words, tokens, from, mark)) return from;
   return mark + 1;
+}
+
+// A direction phrase ("along the axis") said from `from` to the end of its clause, with up to
+// kWordsBetween words in place of its middle ("along the bracket's own axis"): its last word's token and
+// the first of the direction's own words, in order.
+bool direction_said_after(const ModelWords& words, const std::vector<Token>& tokens, std::size_t from, WordPiece& out) {
+  constexpr std::size_t kLongestClause = 10, kWordsBetween = 4;
+  for (std::size_t p = from; p < tokens.size() && p < from + kLongestClause && tokens[p].kind == TokenKind::Word; ++p)
+    for (const DirectionWords& direction : words.directions) {
+      if (direction.held.empty()) continue;
+      for (const std::vector<std::string>& phrase : direction.said) {
+        if (phrase.size() < 2 || tokens[p].lower != phrase.front()) continue;
+        for (std::size_t q = p + 1; q < tokens.size() && q <= p + kWordsBetween + 1 && tokens[q].kind == TokenKind::Word; ++q)
+          if (tokens[q].lower == phrase.back()) {
+            out = WordPiece{*std::ranges::min_element(direction.held), q};
+            return true;
+          }
+      }
+    }
+  return false;
 }
 
 bool is_size_word(const ModelWords& words, const Token& t) {
@@ -206,6 +227,12 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
         words.measures.side_named(fold_word(bare_lower(tokens[side]))) != 0)
       for (WordPiece& piece : word_pieces(tokens, side, side + 1)) out.push_back(std::move(piece));
   }
+  // "a 4 kN force pushes along the bracket's own axis": the way a load's own clause says it acts, a
+  // phrase of the model's directions with words between its first and its last, is the value's own,
+  // as the direction's word
+  if (after < tokens.size() && tokens[after].kind == TokenKind::Word &&
+      words.plane.fillers.contains(fold_word(bare_lower(tokens[after]))))
+    if (WordPiece direction; direction_said_after(words, tokens, after + 1, direction)) out.push_back(std::move(direction));
   // "I = 2.5e7 mm^4 about the strong axis": the line a value is taken about, right after it, is its own
   constexpr std::size_t kLongestLine = 4;
   if (after < tokens.size() && tokens[after].kind == TokenKind::Word && words.plane.about.contains(tokens[after].lower))
