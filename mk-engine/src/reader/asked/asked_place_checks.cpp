@@ -425,7 +425,7 @@ std::string asked_place_text(FitState& s) {
 // A: the asked place names an end or a support by its point word or letter, and the result's meaning
 // names another, or none. A word of how an end is held ("simply", "wall") is left to the checks of
 // the member's ends.
-bool at_another_point(const FitState& s, const std::vector<std::string>& place, const OutputSpec& out) {
+bool at_another_point(FitState& s, const std::vector<std::string>& place, const OutputSpec& out) {
   const PointWords& pw = s.subject.index.words.points;
   const EndWords& ends = s.subject.index.words.ends;
   const auto side = [&](const std::string& w) {
@@ -436,13 +436,13 @@ bool at_another_point(const FitState& s, const std::vector<std::string>& place, 
   unsigned asked = 0, own = 0;
   for (const std::string& w : place) asked |= side(w);
   // "at support B": the point's letter, which the place's words leave out
-  const std::vector<Token>& clause = asked_clause(const_cast<FitState&>(s));
-  for (auto [k, end] = asked_clause_place(const_cast<FitState&>(s)); k < end && k < clause.size(); ++k)
-    if (clause[k].text.size() == 1 && clause[k].text[0] >= 'A' && clause[k].text[0] <= 'Z') asked |= side(clause[k].lower);
+  const std::vector<Token>& clause = asked_clause(s);
+  for (auto [k, end] = asked_clause_place(s); k < end && k < clause.size(); ++k)
+    if (is_label(clause[k])) asked |= side(clause[k].lower);
   bool in_the_span = false;
   for (const Token& t : tokenize(out.meaning)) {
     if (t.kind != TokenKind::Word) continue;
-    const bool letter = t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z';
+    const bool letter = is_label(t);
     const std::string w = letter ? t.lower : fold_word(bare_lower(t));
     if (letter || !is_stop_word(w)) own |= side(w);
     in_the_span = in_the_span || pw.span_nouns.contains(w) || extreme_side(s, w) != 0;

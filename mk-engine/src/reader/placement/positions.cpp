@@ -19,11 +19,12 @@
 #include "words/words.h"
 
 namespace mk::ask {
+
+bool is_label(const Token& t) { return t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z'; }
+
 namespace {
 
 constexpr std::size_t kMaxPointWords = 4;
-
-bool is_label(const Token& t) { return t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z'; }
 
 // The words naming a point, folded, articles left out; a capital letter is a label.
 std::vector<std::string> point_words(const std::vector<Token>& t, std::size_t from, std::size_t to) {

@@ -59,6 +59,9 @@ void read_positions(FitState& s);
 // the point names no side; none when the input is no position.
 std::optional<unsigned> measured_from_sides(const PointWords& points, const InputSpec& input);
 
+// Whether the token is a point's capital letter written alone ("B" of "support B").
+bool is_label(const Token& t);
+
 // Whether the word names a point of a member: a side, an end or support, its middle.
 bool names_a_point(const PointWords& points, std::string_view word);
 

@@ -7,6 +7,7 @@
 #include "num/spelled_number.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
+#include "placement/positions.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"
@@ -340,7 +341,7 @@ bool part_of_own_quantity(const FitState& s, const WordPiece& piece, const WordS
 bool point_label_placed(const FitState& s, const WordPiece& piece) {
   const std::vector<Token>& t = s.subject.tokens;
   const Token& letter = t[piece.token];
-  if (letter.text.size() != 1 || letter.text[0] < 'A' || letter.text[0] > 'Z' || piece.token == 0) return false;
+  if (!is_label(letter) || piece.token == 0) return false;
   const std::string& before = t[piece.token - 1].lower;
   return before == "at" || s.subject.index.words.points.generic.contains(before);
 }
