@@ -1005,7 +1005,7 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "the wording 'to undo' is not read by this reader", kRefused},
       {"Tightening torque for a 30 kN preload on an M16 bolt? K = 0.2 is for dry threads, but ours go in with moly "
        "paste.",
-       "bolt_preload_torque", R"({"K":0.2,"d":"16 mm","F":"30 kN"})", "UNRECOGNIZED_FORMAT",
+       "bolt_preload_torque", R"({"d":"16 mm","F":"30 kN"})", "NEEDS_INPUT",
        "the wording 'moly paste' is not read by this reader", kRefused},
       // "the torsional one" is no number one: the value after it is the torsional endurance limit
       {"Fully reversed bending amplitude 400 MPa; Sut = 760 MPa, f = 0.9. The only endurance limit we have is the "
@@ -1034,7 +1034,7 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Propped cantilever, fixed at A and simply supported at B, 6 m span, 10 kN/m; E = 200 GPa, I = 8e-5 m^4. "
        "Bending moment at the prop?",
        "propped_cantilever_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "UNRECOGNIZED_FORMAT",
-       "the question asks for the result at 'the prop', and M_span", kRefused},
+       "the question asks for the result at 'the prop', and MA (hogging moment at A) is at another place", kRefused},
       {"Propped cantilever, fixed at A and simply supported at B, 6 m span, 10 kN/m; E = 200 GPa, I = 8e-5 m^4. "
        "Bending moment at support B?",
        "propped_cantilever_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "UNRECOGNIZED_FORMAT",
@@ -1067,6 +1067,80 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "free end. Tip deflection?",
        "cantilever_point_load", R"({"E":"200 GPa","I":"6e-6 m^4"})", "NEEDS_INPUT",
        "'axis' is no word of the point load P", kRefused},
+      // words right after a value name it ("300 mm outer radius"), not the result asked: the hoop stress
+      // asked alone, or at the hole, is the largest one, at the bore
+      {"Rotating disc, 300 mm outer radius, steel rho 7850 kg/m^3, nu 0.3, at 6000 rpm, with a 20 mm radius hole. "
+       "Hoop stress?",
+       "rotating_disk_stresses", R"({"rho":"7850 kg/m^3","omega":"6000 rpm","nu":0.3,"ro":"300 mm","ri":"20 mm"})",
+       "SOLVED", "hoop_max_MPa", 230.321825714},
+      {"Rotating disc, 300 mm outer radius, steel rho 7850 kg/m^3, nu 0.3, at 6000 rpm, with a 20 mm radius hole. "
+       "Hoop stress at the hole?",
+       "rotating_disk_stresses", R"({"rho":"7850 kg/m^3","omega":"6000 rpm","nu":0.3,"ro":"300 mm","ri":"20 mm"})",
+       "SOLVED", "hoop_max_MPa", 230.321825714},
+      // a closing clause that asks for a quantity the capability lacks is not passed over for the
+      // opening words ("fixed at A" of the reaction at A)
+      {"Propped cantilever fixed at A, propped at B, 5 m, 8 kN/m, E 200 GPa, I 5e-5 m^4. Slope at the prop?",
+       "propped_cantilever_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks about 'slope', which this capability does not mention", kRefused},
+      // a result at the load, the span or an extreme is not asked at a support or an end
+      {"Cantilever 2 m long with a 5 kN load at the tip, E 200 GPa, I 6e-6 m^4. Deflection at the fixed end?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"6e-6 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result at 'the fixed end', and deflection_at_load_mm", kRefused},
+      {"Cantilever 2 m long with a 5 kN load at the tip, E 200 GPa, I 6e-6 m^4. Deflection at the wall?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"6e-6 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result at 'the wall', and tip_deflection_mm", kRefused},
+      {"Cantilever 2 m long with a 5 kN load at the tip, E 200 GPa, I 6e-6 m^4. Deflection at the support?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"6e-6 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result at 'the support', and tip_deflection_mm", kRefused},
+      {"Simply supported beam 6 m span, 10 kN/m, E 200 GPa, I 8e-5 m^4. Bending moment at the supports?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result at 'the supports', and M_max", kRefused},
+      {"Propped cantilever 5 m, 20 kN at 2 m from the wall, E 200 GPa, I 5e-5 m^4. Deflection at the prop?",
+       "propped_cantilever_point_load", R"({"L":"5 m","P":"20 kN","a":"2 m","E":"200 GPa","I":"5e-5 m^4"})",
+       "UNRECOGNIZED_FORMAT", "the question asks for the result at 'the prop', and deflection_at_load_mm", kRefused},
+      // ... while a result its meaning puts there still answers
+      {"Simply supported beam 6 m span, 10 kN/m, E 200 GPa, I 8e-5 m^4. Shear force at the supports?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e-5 m^4"})", "SOLVED", "V_max",
+       30000.0},
+      {"Propped cantilever 5 m, 20 kN at 2 m from the wall, E 200 GPa, I 5e-5 m^4. Moment at the wall?",
+       "propped_cantilever_point_load", R"({"L":"5 m","P":"20 kN","a":"2 m","E":"200 GPa","I":"5e-5 m^4"})", "SOLVED",
+       "MA", 19200.0},
+      // a value given for conditions the question then sets apart is not used
+      {"M12 bolt, nut factor 0.18 measured with oiled threads, preload 25 kN; ours are dry. Tightening torque?",
+       "bolt_preload_torque", R"({"d":"12 mm","F":"25 kN"})", "NEEDS_INPUT",
+       "the question gives K = 0.18 'measured with oiled threads' and then says 'ours are dry'", kRefused},
+      {"M16 bolt, preload 40 kN; the nut factor of 0.15 is for lubricated threads but we assemble them dry. "
+       "Tightening torque?",
+       "bolt_preload_torque", R"({"d":"16 mm","F":"40 kN"})", "NEEDS_INPUT",
+       "the question gives K = 0.15 'for lubricated threads' and then says 'but we assemble them dry'", kRefused},
+      {"Belt on a pulley, slack side 300 N, mu = 0.35 measured dry, but the belt runs wet; wrap 170 deg. Tight side "
+       "tension?",
+       "belt_friction_capstan", R"({"T2":"300 N","theta":"170 deg"})", "NEEDS_INPUT",
+       "a value given for other conditions than the question's is not used", kRefused},
+      // ... and one given for the question's own conditions is
+      {"M16 bolt, preload 40 kN, nut factor 0.2 for dry threads. Tightening torque?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"16 mm","F":"40 kN"})", "SOLVED", "T", 128.0},
+      // a load said to act upward is not a load whose meaning says it acts downward
+      {"Cantilever 2 m, a 3 kN upward force at the tip, E = 200 GPa, I = 6e-6 m^4. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","E":"200 GPa","I":"6e-6 m^4"})", "NEEDS_INPUT",
+       "'3 kN upward force': 'upward' is no word of the point load P", kRefused},
+      {"Simply supported beam 5 m span, 1.8 kN/m acting upward, E = 200 GPa, I = 2.2e-6 m^4. Midspan deflection?",
+       "simply_supported_beam_udl", R"({"L":"5 m","E":"200 GPa","I":"2.2e-6 m^4"})", "NEEDS_INPUT",
+       "'1.8 kN/m acting upward': 'upward' is no word of the uniform load", kRefused},
+      {"Simply supported beam 5 m span, 1.8 kN/m acting downward, E = 200 GPa, I = 2.2e-6 m^4. Midspan deflection?",
+       "simply_supported_beam_udl", R"({"L":"5 m","w":"1.8 kN/m","E":"200 GPa","I":"2.2e-6 m^4"})", "SOLVED",
+       "max_deflection_mm", 33.2919034091},
+      // a later clause of the sentence shares the load its own clause lays on the bearings
+      {"A shaft puts 8 kN of radial load on two identical deep-groove ball bearings, so they share it equally; each "
+       "has C = 20 kN. 1200 rpm. Life of each bearing in hours at 90% reliability?",
+       "bearing_life_reliability", R"({"C":"20 kN","F":"4 kN","n":"1200 rpm","R":0.9,"kind":"ball"})", "SOLVED",
+       "L_hours", 1724.56277469},
+      // a factor for another temperature than the one the part runs at
+      {"Machined steel shaft, 40 mm, in rotating bending, Sut = 600 MPa, 99% reliability. The temperature factor "
+       "kd = 0.90 we have is for 300 degC, but this shaft runs at 450 degC. Marin-corrected endurance limit?",
+       "marin_endurance_limit", R"({"Sut":"600 MPa","surface":"machined","load":"bending","d":"40 mm","R":0.99})",
+       "NEEDS_INPUT", "the question gives kd = 0.90 'for 300 degC' and then says 'but this shaft runs at 450 degC'",
+       kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

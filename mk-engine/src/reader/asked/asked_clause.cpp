@@ -118,6 +118,17 @@ std::vector<Token> with_part_labels(const FitState& s) {
   return words;
 }
 
+// Whether the words of a clause before its first connector ("at", "of", ...) end in a word by which
+// the model names a quantity: the clause then asks for a result, even one this capability lacks.
+bool head_names_a_quantity(const QuestionIndex& index, const std::vector<Token>& words, Span clause) {
+  std::size_t end = clause.first;
+  while (end < clause.second && words[end].kind == TokenKind::Word && !in_word_list(bare_lower(words[end]), CONNECTOR_WORDS))
+    ++end;
+  if (end == clause.first) return false;
+  const std::vector<std::string> pieces = hyphen_parts(bare_lower(words[end - 1]));
+  return !pieces.empty() && index.quantity_words.contains(fold_word(pieces.back()));
+}
+
 // "Lowest natural frequency of a spring-mass chain: masses ..., fixed-free?": with no question
 // verb, a final clause that names no result only closes the question; the opening clause, when it
 // names one, says what is asked. `asked` is find_question_verb of the words.
@@ -126,6 +137,7 @@ std::optional<Span> opening_clause_before_bare_end(const QuestionIndex& index, c
   const auto [verb, end] = asked;
   if (verb == 0 || question_verb_at(words, verb)) return std::nullopt;
   if (!names_no_output(index, p, tokens_between(words, {verb, end}))) return std::nullopt;
+  if (head_names_a_quantity(index, words, {verb, end})) return std::nullopt;  // "Slope at the prop?"
   std::size_t stop = 0;
   while (stop < words.size() && !ends_clause(words, stop)) ++stop;
   if (stop >= verb) return std::nullopt;

@@ -652,7 +652,8 @@ WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& que
       continue;
     }
     if (t.kind == TokenKind::Word) {
-      if (run.empty() && t.lower == "from" && right_after_a_value(i)) measured_from = true;
+      // "a 300 mm outer radius, ...": words right after a value name it ("from": where it is measured)
+      if (run.empty() && right_after_a_value(i)) measured_from = true;
       if (const std::vector<std::string>* full = abbreviated_words(words, t))  // "by MSS"
         for (const std::string& w : *full) run.push_back(fold_word(w));
       for (std::string_view piece : split_pieces(t.lower, '-')) {

@@ -421,6 +421,14 @@ std::string asked_place_text(FitState& s) {
   return text_of(clause, std::min(k, clause.size()), std::min(end, clause.size()));
 }
 
+// Whether the asked place follows "at" ("the deflection at the wall"), not "of" ("the buckling load of
+// a pinned-end strut").
+bool place_after_at(FitState& s) {
+  const std::vector<Token>& clause = asked_clause(s);
+  const std::size_t k = asked_clause_place(s).first;
+  return k > 0 && k <= clause.size() && clause[k - 1].lower == "at";
+}
+
 // "the bending moment at the prop" of the largest moment in the span, "at support B" of the moment at
 // A: the asked place names an end or a support by its point word or letter, and the result's meaning
 // names another, or none. A word of how an end is held ("simply", "wall") is left to the checks of
@@ -449,17 +457,36 @@ bool at_another_point(FitState& s, const std::vector<std::string>& place, const 
   }
   // "at the free end" of the moment at the fixed end: an end named by how it is held, against the end
   // the result's meaning names so
+  // ("the wall": an end's noun that says how it is held, of a member with ends)
+  const bool has_ends = s.subject.index.ends_of(s.subject.procedure.key).has_value();
   const auto held_end = [&](const std::vector<std::string>& words) {
     unsigned held = 0;
-    for (std::size_t i = 0; i + 1 < words.size(); ++i)
-      if (ends.conditions.contains(words[i]) && ends.nouns.contains(words[i + 1])) held |= pw.side_of(words[i]) & ~pw.axes;
+    for (std::size_t i = 0; has_ends && i < words.size(); ++i) {
+      if (i + 1 < words.size() && ends.conditions.contains(words[i]) && ends.nouns.contains(words[i + 1]))
+        held |= pw.side_of(words[i]) & ~pw.axes;
+      if (ends.nouns.contains(words[i]) && !ends.conditions.contains(words[i])) held |= pw.side_of(words[i]) & ~pw.axes;
+    }
     return held;
   };
-  const unsigned asked_held = held_end(place), own_held = held_end(s.subject.texts.of(s.subject.procedure, out).meaning_words);
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, out).meaning_words;
+  const unsigned asked_held = held_end(place), own_held = held_end(meaning);
+  // "the deflection under the load" is where the load is, never at a support or end
+  in_the_span = in_the_span || !load_noun_in(s.subject.index.words, meaning_place(out)).empty();
   if (asked_held != 0 && own_held != 0 && (asked_held & own_held) == 0) return true;
-  if (asked == 0 || (asked & own) != 0) return false;
+  // "the deflection at the support" of the deflection of the free end: a free end is no support
+  const unsigned free_side =
+      ends.unheld > 0 ? pw.side_of(ends.condition_names[static_cast<std::size_t>(ends.unheld - 1)]) & ~pw.axes : 0u;
+  if ((own_held & free_side) != 0 && std::ranges::find(place, pw.support) != place.end()) return true;
   // a result that names no point is at one only where its words hold neither the span nor an extreme
-  return own != 0 || in_the_span;
+  if (asked != 0) return (asked & own) == 0 && (own != 0 || in_the_span);
+  // "the deflection at the fixed end", "the moment at the supports": an end or a support named by
+  // how it is held or by its noun alone, of a result whose meaning names no end but the span, an
+  // extreme or the load
+  if (!has_ends || own != 0 || own_held != 0 || !place_after_at(s)) return false;
+  const bool names_an_end = asked_held != 0 || std::ranges::any_of(place, [&](const std::string& w) {
+    return ends.nouns.contains(w) && pw.heads.contains(w) && std::ranges::find(meaning, w) == meaning.end();
+  });
+  return names_an_end && in_the_span;
 }
 
 void check_asked_place(FitState& s) {

@@ -508,7 +508,7 @@ using SecondStageStep = FitStep<SecondStage>;
 // against the others does not matter to what they read, it still decides whose reason is given
 // first.
 // clang-format off
-constexpr std::array<SecondStageStep, 27> kSecondStageSteps = {{
+constexpr std::array<SecondStageStep, 28> kSecondStageSteps = {{
   {note_values_read, "note_values_read", "placement.placed, placement.refused, reading.unread", "subject.phrases.read_by",
    "whether the first stage alone read the values, as could_read_values asks it of a sibling: before read_said_choices places anything more"},
   {read_said_choices, "read_said_choices", "placement.placed, said_words", "placement.placed, reading.problems, reading.notes",
@@ -523,6 +523,9 @@ constexpr std::array<SecondStageStep, 27> kSecondStageSteps = {{
    "reads what is placed, so before take_stated_inputs moves it into the reading, which then lists the companion refused among the needs"},
   {on_fit<check_thread_starts>, "check_thread_starts", "placement.value_at", "placement.placed, placement.refused, placement.used, reading.problems",
    "takes the lead off what is placed: before take_stated_inputs, so the lead is needed rather than given"},
+  {on_fit<check_values_for_other_conditions>, "check_values_for_other_conditions", "placement.value_at, placement.placed",
+   "placement.placed, placement.refused, reading.problems",
+   "takes a value given for other conditions off what is placed: before take_stated_inputs, so its input is needed rather than given"},
   {on_fit<note_denied_loads_and_span>, "note_denied_loads_and_span", "placement.value_at, placement.used", "reading.denied",
    "reads only what the first stage placed, which no step here changes but for the starts check_thread_starts marks used; its place among these does not matter"},
   {take_stated_inputs, "take_stated_inputs", "placement.placed, placement.value_at, placement.refused, reading.target, asked.outputs, question_word_set, rarity, question_ends",

@@ -231,8 +231,13 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   // phrase of the model's directions with words between its first and its last, is the value's own,
   // as the direction's word
   if (after < tokens.size() && tokens[after].kind == TokenKind::Word &&
-      words.plane.fillers.contains(fold_word(bare_lower(tokens[after]))))
+      words.plane.fillers.contains(fold_word(bare_lower(tokens[after])))) {
     if (WordPiece direction; direction_said_after(words, tokens, after + 1, direction)) out.push_back(std::move(direction));
+    // "1.8 kN/m acting upward": a sense in one word right after
+    if (after + 1 < tokens.size() && tokens[after + 1].kind == TokenKind::Word &&
+        one_word_sense(words, fold_word(bare_lower(tokens[after + 1]))).has_value())
+      for (WordPiece& piece : word_pieces(tokens, after + 1, after + 2)) out.push_back(std::move(piece));
+  }
   // "I = 2.5e7 mm^4 about the strong axis": the line a value is taken about, right after it, is its own
   constexpr std::size_t kLongestLine = 4;
   if (after < tokens.size() && tokens[after].kind == TokenKind::Word && words.plane.about.contains(tokens[after].lower))

@@ -138,6 +138,9 @@ void check_asked_member_place(FitState& state);
 // "pitch 8 mm, double start": the lead of a thread of several starts is not the pitch the question
 // gives; a value its own words do not name the lead is taken off the lead, and the reading says why.
 void check_thread_starts(FitState& state);
+// "nut factor 0.18 measured with oiled threads ...; ours are dry": a value given for conditions the
+// question then sets apart is not used, and the input is still needed.
+void check_values_for_other_conditions(FitState& state);
 // "Reaction in N?" of a result given only in kN: the answer would not be in the unit asked.
 void check_wanted_unit(FitState& state);
 

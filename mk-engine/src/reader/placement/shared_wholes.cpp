@@ -24,8 +24,8 @@ namespace {
 
 // Words between "each" and the noun of the parts it names: "each of the 8 bolts".
 constexpr std::size_t kMaxEachWords = 5;
-// Tokens a counted group of parts may take: "four identical M12 bolts".
-constexpr std::size_t kMaxPartWords = 3;
+// Words a counted group of parts may take after its count: "two identical deep-groove ball bearings".
+constexpr std::size_t kMaxPartWords = 4;
 constexpr double kMaxParts = 1000.0;
 
 // The token_pieces of the question's word at `k`: as read once per question, else read now into `own`.
@@ -136,6 +136,10 @@ std::optional<SharedWhole> shared_whole(const FitState& s, std::size_t value) {
     whole = whole || said_at(s, k, words.equally) || said_at(s, k, words.whole);
     each = each || said_at(s, k, words.per_part);
   }
+  // "8 kN of radial load on two bearings ..., so they share it equally": a later clause of the
+  // sentence may share the value among the parts its own clause lays it on
+  for (std::size_t k = last + 1; k < t.size() && !is_sentence_end(t[k]) && !shares; ++k)
+    if (said_at(s, k, words.words) && k + 2 < t.size() && said_at(s, k + 2, words.equally)) shares = whole = true;
   // "on four bolts", "among 3 springs" right after the value, with no word that shares
   const bool laid_on = parts->first > end && parts->first >= 1 && said_at(s, parts->first - 1, words.between) &&
                        parts->first <= end + 2;

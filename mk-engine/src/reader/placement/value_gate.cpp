@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "num/spelled_number.h"
 #include "placement/counted_parts.h"
@@ -388,6 +389,20 @@ bool acts_along_another_axis(const FitState& s, const WordPiece& piece, const In
   return (axis_of_meaning(s, in) & axis) == 0;
 }
 
+// "a 3 kN upward force", "1.8 kN/m acting upward" of a load whose meaning says it acts downward: a
+// load said to act the opposite way is not the input's.
+bool acts_the_opposite_way(const FitState& s, const std::string& word, const InputSpec& in) {
+  const ModelWords& words = s.subject.index.words;
+  const std::optional<double> said = one_word_sense(words, word);
+  if (!said) return false;
+  constexpr double kHalfTurn = 180.0, kTurn = 360.0;
+  for (const Token& t : tokenize(in.meaning))  // with its remarks: "point load (downward)"
+    if (t.kind == TokenKind::Word)
+      if (const std::optional<double> own = one_word_sense(words, fold_word(bare_lower(t))))
+        return std::fmod(*said - *own + kTurn, kTurn) == kHalfTurn;
+  return false;
+}
+
 // "E = 205 GPa (hub)" of a modulus of both parts: a value said of one of the capability's parts is no
 // value of an input its meaning says is of both.
 bool one_part_of_both(const FitState& s, const std::string& word, const InputSpec& in) {
@@ -399,7 +414,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
   if (point_label_placed(s, piece)) return true;
-  if (acts_along_another_axis(s, piece, in)) return false;
+  if (acts_along_another_axis(s, piece, in) || acts_the_opposite_way(s, word, in)) return false;
   if (part_of_own_quantity(s, piece, own)) return false;
   if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own) ||
       whole_of_another_length(s, piece, in) || load_of_another_part(s, piece, own))

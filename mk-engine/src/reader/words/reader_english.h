@@ -80,6 +80,11 @@ inline constexpr std::array<std::string_view, 3> MEASURED_FROM_WORDS = {"relativ
 // Words that open another clause of a sentence: "twelve bolts and a clamping force of 60 kN".
 inline constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"and", "but", "while", "whereas"};
 
+// Words that set what follows against what was said before: "K = 0.2 for dry threads, but ours are
+// oiled".
+inline constexpr std::array<std::string_view, 7> CONTRAST_WORDS = {"but",    "however", "whereas", "yet",
+                                                                   "though", "although", "ours"};
+
 // Words that end the phrase a count is said in.
 inline constexpr std::array<std::string_view, 5> CLAUSE_WORDS = {"and", "or", "but", "while", "whereas"};
 

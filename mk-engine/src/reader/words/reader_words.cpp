@@ -242,6 +242,13 @@ bool is_arrow_end(const std::vector<Token>& tokens, std::size_t i) {
          tokens[i - 1].text == "-";
 }
 
+std::optional<double> one_word_sense(const ModelWords& words, const std::string& word) {
+  for (const PlaneSense& sense : words.plane.senses)
+    for (const std::vector<std::string>& said : sense.said)
+      if (said.size() == 1 && fold_word(said.front()) == word) return sense.degrees;
+  return std::nullopt;
+}
+
 bool is_sentence_end(const Token& t) {
   return t.kind == TokenKind::Symbol && in_word_list(t.text, SENTENCE_END_MARKS);
 }

@@ -60,6 +60,9 @@ std::vector<std::string> folded_head(const std::vector<Token>& tokens);
 // sentence end).
 // Whether the token ends a sentence (".", "?", "!", ";").
 bool is_sentence_end(const Token& token);
+// The direction, in degrees, of the plane sense a folded word says alone ("upward": 90); none for
+// other words.
+std::optional<double> one_word_sense(const ModelWords& words, const std::string& word);
 // Whether the token puts what comes before it at a place: "at", or "@" as typed.
 inline bool is_at(const Token& token) { return token.lower == "at" || token.text == "@"; }
 // Whether the token at `i` ends an arrow ("->", which "=>" and "→" are read as) that leads from a question's data to

@@ -1,0 +1,84 @@
+// "nut factor 0.18 measured with oiled threads ...; ours are dry", "E = 200 GPa for steel, but the
+// shaft is aluminium": a value the question gives for conditions it names right after it, and then
+// sets apart with a word of contrast, is a value for other conditions than the question's own. It
+// is not used: the input is still needed, and the reading quotes both.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "words/reader_english.h"
+#include "placement/fit_stage.h"
+#include "tokens/text_readers.h"
+#include "words/reader_words.h"
+#include "words/words.h"
+
+namespace mk::ask {
+namespace {
+
+// The words that open what a value is given for: "for", or a word of how it was found ("measured").
+bool opens_conditions(const FitState& s, const Token& t) {
+  if (t.kind != TokenKind::Word) return false;
+  const std::vector<std::string>& found = s.subject.index.value_terms.forms.fillers;
+  return t.lower == "for" || std::ranges::find(found, fold_word(t.lower)) != found.end();
+}
+
+bool ends_clause(const Token& t) {
+  if (t.kind == TokenKind::Word) return in_word_list(t.lower, CONTRAST_WORDS);
+  return t.kind != TokenKind::Number;
+}
+
+// The conditions said right after the value at `value` and its unit ("measured with oiled threads",
+// "is for lubricated threads"), as the tokens [first, end): words alone, up to the clause's end.
+std::optional<std::pair<std::size_t, std::size_t>> conditions_after(const FitState& s, std::size_t value) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::size_t p = value + unit_or_percent_tokens_after(t, value) + 1;
+  // "kd = 0.90 we have is for 300 degC"
+  if (p + 1 < t.size() && in_word_list(t[p].lower, ASKING_PERSONS) && t[p + 1].kind == TokenKind::Word) p += 2;
+  while (p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, COPULAS)) ++p;
+  if (p >= t.size() || !opens_conditions(s, t[p])) return std::nullopt;
+  const std::size_t first = p;
+  while (p < t.size() && (t[p].kind == TokenKind::Number || (t[p].kind == TokenKind::Word && !ends_clause(t[p])))) ++p;
+  if (p == first + 1 || (p < t.size() && !ends_clause(t[p]))) return std::nullopt;  // "for" alone
+  return std::pair{first, p};
+}
+
+// The clause after the conditions that opens with a word of contrast ("but we assemble them dry",
+// "ours are dry"), in the same sentence or the next, as its text; empty when there is none.
+std::string contrast_after(const std::vector<Token>& t, std::size_t from) {
+  std::size_t sentences = 0;
+  for (std::size_t p = from; p < t.size(); ++p) {
+    if (is_sentence_end(t[p]) && ++sentences > 1) break;
+    if (t[p].kind != TokenKind::Word || !in_word_list(t[p].lower, CONTRAST_WORDS)) continue;
+    std::size_t end = p + 1;
+    while (end < t.size() && !is_sentence_end(t[end]) && t[end].text != "," && t[end].text != ";") ++end;
+    return text_of(t, p, end);
+  }
+  return {};
+}
+
+}  // namespace
+
+void check_values_for_other_conditions(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::vector<std::pair<std::size_t, std::string>> in_order;  // by where each value is written
+  for (const auto& [symbol, value] : s.placement.value_at) in_order.emplace_back(value, symbol);
+  std::ranges::sort(in_order);
+  std::vector<std::string> refused;
+  for (const auto& [value, symbol] : in_order) {
+    if (value >= t.size() || !s.placement.placed.contains(symbol)) continue;
+    const auto conditions = conditions_after(s, value);
+    if (!conditions) continue;
+    const std::string contrast = contrast_after(t, conditions->second);
+    if (contrast.empty()) continue;
+    const std::size_t written_end = value + unit_or_percent_tokens_after(t, value) + 1;
+    s.reading.problems.push_back("the question gives " + symbol + " = " + text_of(t, value, written_end) + " '" +
+                                 text_of(t, conditions->first, conditions->second) + "' and then says '" + contrast +
+                                 "': a value given for other conditions than the question's is not used");
+    refused.push_back(symbol);
+  }
+  for (const std::string& symbol : refused) s.placement.refuse(symbol);
+}
+
+}  // namespace mk::ask
