@@ -1141,6 +1141,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "marin_endurance_limit", R"({"Sut":"600 MPa","surface":"machined","load":"bending","d":"40 mm","R":0.99})",
        "NEEDS_INPUT", "the question gives kd = 0.90 'for 300 degC' and then says 'but this shaft runs at 450 degC'",
        kRefused},
+      // an endurance limit is a quantity of its own, never the ultimate strength the Marin factors need,
+      // also when a comma sets it apart from its name
+      {"Machined 25 mm shaft in rotating bending. The datasheet only gives the steel's rotating-beam endurance "
+       "limit, 310 MPa. What does the Marin equation give for the corrected endurance limit?",
+       "marin_endurance_limit", R"({"surface":"machined","load":"bending","d":"25 mm"})", "NEEDS_INPUT",
+       "'endurance limit, 310 MPa' is the endurance limit Se", kRefused},
+      {"Machined 25 mm shaft in rotating bending; endurance limit 310 MPa. Corrected endurance limit?",
+       "marin_endurance_limit", R"({"surface":"machined","load":"bending","d":"25 mm"})", "NEEDS_INPUT",
+       "'endurance limit 310 MPa' is the endurance limit Se", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -699,6 +699,11 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     else if (!labels && next && phrase_start(tokens, *next) <= hit.first && !sizes_a_noun(tokens, hit, *next) &&
              !named_between(in_phrase, hit.last, *next))
       owner = *next;
+    // "the steel's rotating-beam endurance limit, 310 MPa": a value set apart by a comma alone names
+    // the quantity its own words hold
+    if (!owner && next && hit.last + 2 == *next && tokens[hit.last + 1].text == "," &&
+        std::ranges::any_of(out.at[*next].own, [&](const WordPiece& piece) { return piece.token == hit.last; }))
+      owner = *next;
     if (!owner || (terms.quantities[hit.quantity].plain && has_unit_of_measure(tokens, *owner))) continue;
     if (measured_otherwise(terms.quantities[hit.quantity], tokens, *owner)) {
       for (const WordPiece& piece : word_pieces(tokens, hit.first, hit.last + 1))
