@@ -1150,6 +1150,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Machined 25 mm shaft in rotating bending; endurance limit 310 MPa. Corrected endurance limit?",
        "marin_endurance_limit", R"({"surface":"machined","load":"bending","d":"25 mm"})", "NEEDS_INPUT",
        "'endurance limit 310 MPa' is the endurance limit Se", kRefused},
+      // the middle of three supports is the second value of a list given at each support
+      {"Two-span continuous beam over three supports, spans 4 m and 6 m, 10 kN/m on both spans. Reaction at the "
+       "middle support?",
+       "continuous_beam_three_moment", R"({"spans":[4.0,6.0],"w":[10.0,10.0]})", "SOLVED", "",
+       64.5833333333},
+      {"Continuous beam, spans 4 m and 6 m, w = 10 and 10 kN/m. Moment at the interior support?",
+       "continuous_beam_three_moment", R"({"spans":[4.0,6.0],"w":[10.0,10.0]})", "SOLVED", "",
+       -35.0},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -300,8 +300,13 @@ void take_wanted_unit(FitState& s) {
 void read_asked_element(FitState& s) {
   const VibrationWords& v = s.subject.index.words.vibration;
   const OutputSpec* out = s.reading.target ? find_output(s.subject.procedure, *s.reading.target) : nullptr;
+  if (!out) return;
+  if (const std::optional<int> support = support_asked_of_list(s, *out)) {
+    s.reading.element = *support;
+    return;
+  }
   const auto lists_every_mode = [&](const std::string& part) { return out->meaning.find(part) != std::string::npos; };
-  if (!out || std::none_of(v.every_mode.begin(), v.every_mode.end(), lists_every_mode)) return;
+  if (std::none_of(v.every_mode.begin(), v.every_mode.end(), lists_every_mode)) return;
   for (const Token& t : asked_clause(s)) {
     if (t.kind != TokenKind::Word) continue;
     const std::string w = bare_lower(t);
