@@ -24,7 +24,7 @@ bool opens_conditions(const FitState& s, const Token& t) {
   return t.lower == "for" || std::ranges::find(found, fold_word(t.lower)) != found.end();
 }
 
-bool ends_clause(const Token& t) {
+bool ends_the_conditions(const Token& t) {
   if (t.kind == TokenKind::Word) return in_word_list(t.lower, CONTRAST_WORDS);
   return t.kind != TokenKind::Number;
 }
@@ -39,8 +39,8 @@ std::optional<std::pair<std::size_t, std::size_t>> conditions_after(const FitSta
   while (p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, COPULAS)) ++p;
   if (p >= t.size() || !opens_conditions(s, t[p])) return std::nullopt;
   const std::size_t first = p;
-  while (p < t.size() && (t[p].kind == TokenKind::Number || (t[p].kind == TokenKind::Word && !ends_clause(t[p])))) ++p;
-  if (p == first + 1 || (p < t.size() && !ends_clause(t[p]))) return std::nullopt;  // "for" alone
+  while (p < t.size() && (t[p].kind == TokenKind::Number || (t[p].kind == TokenKind::Word && !ends_the_conditions(t[p])))) ++p;
+  if (p == first + 1 || (p < t.size() && !ends_the_conditions(t[p]))) return std::nullopt;  // "for" alone
   return std::pair{first, p};
 }
 
