@@ -83,7 +83,7 @@ EXPECTED = {
     'terms.refine': 46,
     'terms.role_default_tags': 16,
     'terms.sign': 7,
-    'terms.unsupported': 104,
+    'terms.unsupported': 114,
     'terms.quantities': 36,
     'terms.value_relations': 17,
     'procedures': 90,

@@ -1158,6 +1158,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Continuous beam, spans 4 m and 6 m, w = 10 and 10 kN/m. Moment at the interior support?",
        "continuous_beam_three_moment", R"({"spans":[4.0,6.0],"w":[10.0,10.0]})", "SOLVED", "",
        -35.0},
+      // both sides of a plate working is two friction pairs, and coils counted in total are not the
+      // active ones: wordings this reader does not read, never a silent default
+      {"Disc clutch, friction lining 250 mm OD and 150 mm ID, both sides of the plate working, 4 kN clamp, mu 0.3, "
+       "uniform wear. Torque capacity?",
+       "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"D":"250 mm","d":"150 mm","model":"uniform wear"})",
+       "UNRECOGNIZED_FORMAT", "the wording 'both sides of the plate' is not read by this reader", kRefused},
+      {"Helical spring, 5 mm wire, 40 mm mean diameter, 8 coils in total with squared and ground ends, G 79 GPa, "
+       "200 N. Deflection?",
+       "helical_compression_spring", R"({"d":"5 mm","D":"40 mm","Na":8,"G":"79 GPa","F":"200 N"})",
+       "UNRECOGNIZED_FORMAT", "the wording 'coils in total' is not read by this reader", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",
