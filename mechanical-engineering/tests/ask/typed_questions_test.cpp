@@ -217,9 +217,11 @@ const std::vector<Typed>& table() {
        "stress?",
        "combined_axial_and_bending_stress", R"({"b":"100 mm","h":"200 mm","N":"50 kN","Mx":"10 kN*m","My":"4 kN*m"})",
        "SOLVED"},
+      // the gauges are read in microstrain: strains written as fractions are not taken as microstrain
       {"rectangular strain rosette, ea = 500e-6, eb = 300e-6, ec = -100e-6, E = 200 GPa, nu = 0.3: principal strains?",
-       "strain_rosette", R"({"ea":500e-6,"eb":300e-6,"ec":-100e-6,"E":"200 GPa","nu":0.3,"layout":"rectangular"})",
-       "SOLVED"},
+       "strain_rosette", R"({"E":"200 GPa","nu":0.3,"layout":"rectangular"})", "NEEDS_INPUT"},
+      {"rectangular strain rosette, ea = 500, eb = 300, ec = -100 microstrain, E = 200 GPa, nu = 0.3: principal strains?",
+       "strain_rosette", R"({"ea":500,"eb":300,"ec":-100,"E":"200 GPa","nu":0.3,"layout":"rectangular"})", "SOLVED"},
       {"3D principal stresses: sx=60 MPa, sy=-20 MPa, sz=10 MPa, txy=30 MPa, tyz=0 MPa, tzx=15 MPa",
        "principal_stresses_3d",
        R"({"sx":"60 MPa","sy":"-20 MPa","sz":"10 MPa","txy":"30 MPa","tyz":"0 MPa","tzx":"15 MPa"})", "SOLVED", kOpen},

@@ -1168,6 +1168,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "200 N. Deflection?",
        "helical_compression_spring", R"({"d":"5 mm","D":"40 mm","Na":8,"G":"79 GPa","F":"200 N"})",
        "UNRECOGNIZED_FORMAT", "the wording 'coils in total' is not read by this reader", kRefused},
+      // a strain written as a fraction is no count of microstrain
+      {"Strain rosette, rectangular, ea = 600e-6, eb = 300e-6, ec = -200e-6, E = 200 GPa, nu = 0.3. Largest principal "
+       "stress?",
+       "strain_rosette", R"({"E":"200 GPa","nu":0.3,"layout":"rectangular"})", "NEEDS_INPUT",
+       "ea is given in microstrain, and the question writes 600e-6 with no unit", kRefused},
+      {"Rectangular rosette reads 600, 300 and -200 microstrain; E = 200 GPa, nu = 0.3. Largest principal stress?",
+       "strain_rosette", R"({"ea":600,"eb":300,"ec":-200,"E":"200 GPa","nu":0.3,"layout":"rectangular"})", "SOLVED",
+       "s1_MPa", 120.575251383},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

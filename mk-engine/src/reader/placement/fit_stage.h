@@ -141,6 +141,9 @@ void check_thread_starts(FitState& state);
 // "nut factor 0.18 measured with oiled threads ...; ours are dry": a value given for conditions the
 // question then sets apart is not used, and the input is still needed.
 void check_values_for_other_conditions(FitState& state);
+// "ea = 600e-6" of a strain taken in microstrain: a plain number below one given to an input whose
+// meaning names the word its numbers count is not used, and the input is still needed.
+void check_values_in_unit_words(FitState& state);
 // "the reaction at the middle support" of a list of one value at each support: the place of the
 // support asked in that list, counted from 1 (kLastElement for the last); none when the question
 // asks no one support, or one the list does not tell.
