@@ -1176,6 +1176,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Rectangular rosette reads 600, 300 and -200 microstrain; E = 200 GPa, nu = 0.3. Largest principal stress?",
        "strain_rosette", R"({"ea":600,"eb":300,"ec":-200,"E":"200 GPa","nu":0.3,"layout":"rectangular"})", "SOLVED",
        "s1_MPa", 120.575251383},
+      // a point's word right before a strength, of a capability at no point, names another strength
+      {"sx = 90 MPa, sy = 20 MPa, txy = 35 MPa; bearing strength of the plate 400 MPa. Tresca safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"90 MPa","sy":"20 MPa","txy":"35 MPa"})", "NEEDS_INPUT",
+       "'bearing' is no word of the yield strength Sy", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -143,6 +143,25 @@ bool another_part_of_the_capability(const FitState& s, const std::string& word, 
   return !own.empty() && !has_folded(own, word);
 }
 
+// "bearing strength of the plate 400 MPa" of a capability none of whose inputs and results is at a
+// point: a point's word right before the input's own noun then says nothing of where the value is,
+// and names another quantity.
+bool qualifies_with_a_point_it_lacks(const FitState& s, const WordPiece& piece, const WordSet& own) {
+  const PointWords& pw = s.subject.index.words.points;
+  const std::vector<Token>& t = s.subject.tokens;
+  if (!pw.generic.contains(piece.word) || piece.token + 1 >= t.size() || t[piece.token + 1].kind != TokenKind::Word ||
+      !own.contains(fold_word(bare_lower(t[piece.token + 1]))))
+    return false;
+  const auto names_a_point = [&](const std::vector<std::string>& meaning) {
+    return std::ranges::any_of(meaning, [&](const std::string& w) {
+      return pw.generic.contains(w) || pw.heads.contains(w) || pw.side_of(w) != 0;
+    });
+  };
+  const CapabilityTexts& texts = s.subject.texts;
+  return std::ranges::none_of(texts.inputs, [&](const InputTexts& in) { return names_a_point(in.meaning_words); }) &&
+         std::ranges::none_of(texts.outputs, [&](const OutputTexts& out) { return names_a_point(out.meaning_words); });
+}
+
 bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in) {
   const ModelWords& words = s.subject.index.words;
   if (another_part_of_the_capability(s, word, in)) return false;
@@ -414,7 +433,9 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
   if (point_label_placed(s, piece)) return true;
-  if (acts_along_another_axis(s, piece, in) || acts_the_opposite_way(s, word, in)) return false;
+  if (acts_along_another_axis(s, piece, in) || acts_the_opposite_way(s, word, in) ||
+      qualifies_with_a_point_it_lacks(s, piece, own))
+    return false;
   if (part_of_own_quantity(s, piece, own)) return false;
   if (names_a_size_at_a_point(s, piece, own) || inner_for_outer(s.subject.index.words.measures, word, own) ||
       whole_of_another_length(s, piece, in) || load_of_another_part(s, piece, own))
