@@ -843,7 +843,7 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       // one name of several results the question does not tell apart leads with none of them, and the
       // answer would lead with another result (the hoop stress): refused
       {"Thin cylinder p = 2 MPa, r = 500 mm, t = 10 mm: what is its maximum shear stress?",
-       "the question names several results (tau_inplane_MPa, tau_abs_MPa) and does not say which it asks for",
+       "the question names several results (tau_inplane_MPa, tau_abs_MPa), and this reader does not tell which one it asks for",
        "does not name a result"},
       // a pronoun ends the asked noun: the reason quotes "the maximum load", not "the maximum load it"
       {"Rope wrapped 2 full turns around a post, friction coefficient 0.25, holding force 100 N. Maximum load it can "
@@ -1182,7 +1182,7 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {shaft + "Maximum shear stress in the middle part?", "the asked 'middle part': 'middle' names no part"},
       // one name of the results of both parts tells neither: the first part's is not the largest
       {shaft + "Maximum shear stress?",
-       "the question names several results (tau1_MPa, tau2_MPa) and does not say which it asks for"},
+       "the question names several results (tau1_MPa, tau2_MPa), and this reader does not tell which one it asks for"},
       {bar + "What is the stress in the third part?", "the asked 'third part': 'third' names no part"},
       {bar + "Stress in segment 3?", "the asked 'segment 3': '3' names no part"},
       {bar + "Reaction at the far end?", "the asked 'far end': 'far' names no end"},
@@ -1196,10 +1196,10 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       // the point the load is measured from is not where the reaction is asked
       {"Simply supported beam of 5 m with a 12 kN load 1.5 m from the left end, E 200 GPa, I 4e-5 m^4. Reaction at "
        "the support?",
-       "the question names several results (RA, RB) and does not say which it asks for"},
+       "the question names several results (RA, RB), and this reader does not tell which one it asks for"},
       {"Simply supported beam of 5 m with a 12 kN load 1.5 m from the left end (E 200 GPa, I 4e-5 m^4): reaction at "
        "the support farther from the load?",
-       "the question names several results (RA, RB) and does not say which it asks for"},
+       "the question names several results (RA, RB), and this reader does not tell which one it asks for"},
       // the sea's pressure on a submarine's hull is from outside: no internal pressure
       {"A submarine hull, thin cylinder of inner radius 3 m, shell 30 mm, at a depth where the water pressure is 2 MPa. "
        "Hoop stress?",

@@ -1180,6 +1180,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"sx = 90 MPa, sy = 20 MPa, txy = 35 MPa; bearing strength of the plate 400 MPa. Tresca safety factor?",
        "yield_criteria_safety_factor", R"({"sx":"90 MPa","sy":"20 MPa","txy":"35 MPa"})", "NEEDS_INPUT",
        "'bearing' is no word of the yield strength Sy", kRefused},
+      // "Johnson/Euler": a slash between two words is no arithmetic asked; Le/r = 66.7 is below the
+      // transition, so the Johnson parabola gives (300 - 300^2 / (4 pi^2 200000) x 66.7^2) MPa x 600 mm^2
+      {"Stocky steel strut 0.8 m long, pinned at both ends, least radius of gyration 12 mm, area 600 mm^2, "
+       "Sy = 300 MPa, E = 200 GPa. Critical load by the Johnson/Euler check?",
+       "johnson_column", R"({"Sy":"300 MPa","E":"200 GPa","L":"0.8 m","r":"12 mm","ends":"pinned-pinned","A":"600 mm^2"})",
+       "SOLVED", "P_cr_kN", 149.603644907},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -323,6 +323,11 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
     // a value given, not the result.
     if (t.kind == TokenKind::Number && i > verb) break;
     if (t.kind == TokenKind::Symbol) {
+      // "the Johnson/Euler check": a slash between two words is an "or", no arithmetic
+      const auto word_at = [&](std::size_t k) {
+        return k < words.size() && words[k].kind == TokenKind::Word && text::count_chars(words[k].text) >= kWordChars;
+      };
+      if (t.text == "/" && i > 0 && word_at(i - 1) && word_at(i + 1)) continue;
       if (t.text.find_first_of(OPERATOR_CHARACTERS) != std::string::npos) {
         asks_about(s, t.text);
         return true;

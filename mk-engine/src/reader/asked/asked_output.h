@@ -108,7 +108,7 @@ std::vector<std::string> outside_unless_side_said(const MeasureWords& measures, 
 std::vector<std::string> on_the_side_said(const MeasureWords& measures, const Procedure& procedure,
                                           std::vector<std::string> named, const WordSet& said);
 
-// "the question names several results (tau1_MPa, tau2_MPa) and does not say which it asks for"
+// "the question names several results (tau1_MPa, tau2_MPa), and this reader does not tell which one it asks for"
 std::string several_results_not_told(const std::vector<std::string>& outputs);
 // The part of a member an output's meaning names ("in part 2"), or 0.
 int part_of_output(const SegmentWords& segments, const OutputSpec& out);

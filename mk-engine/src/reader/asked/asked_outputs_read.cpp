@@ -160,7 +160,7 @@ std::vector<std::string> find_asked_outputs(const QuestionIndex& index, const Pr
 }
 
 std::string several_results_not_told(const std::vector<std::string>& outputs) {
-  return "the question names several results (" + joined(outputs, ", ") + ") and does not say which it asks for";
+  return "the question names several results (" + joined(outputs, ", ") + "), and this reader does not tell which one it asks for";
 }
 
 int part_of_output(const SegmentWords& segments, const OutputSpec& out) {
