@@ -1186,6 +1186,18 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Sy = 300 MPa, E = 200 GPa. Critical load by the Johnson/Euler check?",
        "johnson_column", R"({"Sy":"300 MPa","E":"200 GPa","L":"0.8 m","r":"12 mm","ends":"pinned-pinned","A":"600 mm^2"})",
        "SOLVED", "P_cr_kN", 149.603644907},
+      // loads listed in pairs share the point their positions are all measured from: RA = (30 x 2 + 20 x 5) / 8
+      {"Simply supported beam, 8 m span, with 30 kN at 2 m and 20 kN at 5 m, both distances measured from the "
+       "right-hand support. Reaction at the left-hand support?",
+       "simply_supported_beam_point_loads", R"({"L":"8 m","x":[6.0,3.0],"P":[30.0,20.0]})", "SOLVED", "RA", 20.0},
+      // a bound is no value of an input that is no bound
+      {"Flat belt, tight side 1.6 kN, 0.4 kg/m, rated for speeds up to 30 m/s, mu 0.3, 170 deg wrap. Power?",
+       "belt_drive_power", R"({"T1":"1.6 kN","m":"0.4 kg/m","mu":0.3,"theta":"170 deg"})", "NEEDS_INPUT",
+       "the question gives 'up to 30 m/s', a bound, not the belt speed v", kRefused},
+      // a word of another result of the capability ("critical damping") names that result's quantity
+      {"A 20 kg mass on a 30 kN/m spring; critical damping coefficient 1550 N*s/m. Damping ratio?",
+       "damped_sdof_parameters", R"({"m":"20 kg","k":"30 kN/m"})", "NEEDS_INPUT",
+       "'critical' is no word of the viscous damping coefficient c", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -1,7 +1,9 @@
-// "nut factor 0.18 measured with oiled threads ...; ours are dry", "E = 200 GPa for steel, but the
-// shaft is aluminium": a value the question gives for conditions it names right after it, and then
-// sets apart with a word of contrast, is a value for other conditions than the question's own. It
-// is not used: the input is still needed, and the reading quotes both.
+// Values given for another case than the question's own, which are not used: the input is still
+// needed, and the reading quotes them.
+// - "nut factor 0.18 measured with oiled threads ...; ours are dry", "E = 200 GPa for steel, but the
+//   shaft is aluminium": a value for conditions named right after it, which the question then sets
+//   apart with a word of contrast.
+// - "rated for speeds up to 30 m/s", "at most 40 MPa": a bound, of an input that is no bound itself.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -9,8 +11,10 @@
 #include <vector>
 
 #include "words/reader_english.h"
+#include "placement/counted_parts.h"
 #include "placement/fit_stage.h"
 #include "tokens/text_readers.h"
+#include "util/find.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -58,6 +62,34 @@ std::string contrast_after(const std::vector<Token>& t, std::size_t from) {
   return {};
 }
 
+// "rated for speeds up to 30 m/s": the words right before the value make it a bound, as the tokens
+// [first, value); none for other values.
+std::optional<std::size_t> bound_before(const FitState& s, std::size_t value) {
+  const std::vector<Token>& t = s.subject.tokens;
+  if (value < 2) return std::nullopt;
+  for (const auto& lead : BOUND_LEADS)
+    if (t[value - 2].lower == lead[0] && t[value - 1].lower == lead[1])
+      return value >= 3 && t[value - 3].lower == "no" ? value - 3 : value - 2;  // "no more than"
+  // "speeds up to 30 m/s", not "a load that varies up to 9 kN/m" or "from 100 MPa up to 300 MPa"
+  if (value < 3 || t[value - 2].lower != "up" || t[value - 1].lower != "to" || !is_plural_noun(t[value - 3]))
+    return std::nullopt;
+  const std::string before = fold_word(bare_lower(t[value - 3]));
+  const std::vector<std::string>& varying = s.subject.index.value_terms.extremes.cycling;
+  if (std::ranges::find(varying, before) != varying.end() || std::ranges::find(varying, t[value - 3].lower) != varying.end())
+    return std::nullopt;
+  return value - 2;
+  return std::nullopt;
+}
+
+// Whether the input's meaning makes it a bound itself ("allowable tight-side tension").
+bool is_a_bound(const FitState& s, const InputSpec& in) {
+  const ModelWords& words = s.subject.index.words;
+  const std::vector<std::string>& maximum = s.subject.index.value_terms.extremes.maximum;
+  return std::ranges::any_of(s.subject.texts.of(s.subject.procedure, in).meaning_words, [&](const std::string& w) {
+    return words.asked.other_quantities.contains(w) || std::ranges::find(maximum, w) != maximum.end();
+  });
+}
+
 }  // namespace
 
 void check_values_for_other_conditions(FitState& s) {
@@ -68,6 +100,16 @@ void check_values_for_other_conditions(FitState& s) {
   std::vector<std::string> refused;
   for (const auto& [value, symbol] : in_order) {
     if (value >= t.size() || !s.placement.placed.contains(symbol)) continue;
+    if (const auto bound = bound_before(s, value)) {
+      const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
+      if (in && !is_a_bound(s, *in)) {
+        const std::size_t written_end = value + unit_or_percent_tokens_after(t, value) + 1;
+        s.reading.problems.push_back("the question gives '" + text_of(t, *bound, written_end) + "', a bound, not the " +
+                                     meaning_without_default(in->meaning) + " " + symbol);
+        refused.push_back(symbol);
+        continue;
+      }
+    }
     const auto conditions = conditions_after(s, value);
     if (!conditions) continue;
     const std::string contrast = contrast_after(t, conditions->second);

@@ -228,15 +228,24 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
                                             std::size_t span) {
   std::size_t p = at + span + 1;
   // "30 deg and 45 deg with the vertical": values written together share the point after them.
+  // "40 kN at 1.5 m and 25 kN at 4 m, both measured from ...": so do the places of loads listed in pairs
   for (int hop = 0; hop < 3 && p + 1 < t.size(); ++hop) {
     if (!((t[p].lower == "and" || t[p].text == ",") && t[p + 1].kind == TokenKind::Number)) break;
     p += 2 + unit_tokens_after(t, p + 1);
+    if (p + 1 < t.size() && t[p].lower == "at" && t[p + 1].kind == TokenKind::Number) p += 2 + unit_tokens_after(t, p + 1);
   }
   // "7 m, both measured from the right support": the values before share the point
   if (p + 1 < t.size() && t[p].text == "," && t[p + 1].kind == TokenKind::Word &&
       (in_word_list(t[p + 1].lower, ALL_OF_WORDS) || in_word_list(t[p + 1].lower, MEASURE_SKIP)))
     ++p;
-  if (p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, ALL_OF_WORDS)) ++p;
+  if (p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, ALL_OF_WORDS)) {
+    ++p;
+    // "both distances measured from": the noun of what all of them are
+    const auto measures = [&](std::size_t k) {
+      return k < t.size() && (in_word_list(t[k].lower, MEASURE_SKIP) || in_word_list(t[k].lower, FROM_WORDS));
+    };
+    if (p < t.size() && t[p].kind == TokenKind::Word && !measures(p) && measures(p + 1)) ++p;
+  }
   for (int skip = 0; skip < 2 && p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, MEASURE_SKIP);
        ++skip)
     ++p;

@@ -169,6 +169,11 @@ bool says_nothing_of_word(const FitState& s, const std::string& word, const Inpu
       s.asked.noun_words.contains(word))
     return true;
   if (receiving_part_of_no_fit(s, word)) return false;
+  // "critical damping coefficient 1550 N*s/m" of the damping coefficient, where a result is the critical
+  // damping: a word the model takes as saying nothing names here another quantity of the capability
+  if (in && words.neutral.contains(word) && !input_words(s, *in).contains(word) &&
+      std::ranges::any_of(s.subject.texts.outputs, [&](const OutputTexts& out) { return has_folded(out.head, word); }))
+    return false;
   if (words.neutral.contains(word) || words.verbs.contains(word) || is_times_sign(word) ||
       num::starts_with_number_word(word) || is_thread_name(words, word))
     return true;

@@ -85,6 +85,10 @@ inline constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"and", "but",
 inline constexpr std::array<std::string_view, 7> CONTRAST_WORDS = {"but",    "however", "whereas", "yet",
                                                                    "though", "although", "ours"};
 
+// Words right before a value that make it a bound, not the value: "at most 40 MPa".
+inline constexpr std::array<std::array<std::string_view, 2>, 3> BOUND_LEADS = {
+    {{"at", "most"}, {"more", "than"}, {"not", "exceeding"}}};
+
 // Words that end the phrase a count is said in.
 inline constexpr std::array<std::string_view, 5> CLAUSE_WORDS = {"and", "or", "but", "while", "whereas"};
 
