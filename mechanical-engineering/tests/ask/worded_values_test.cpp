@@ -1198,6 +1198,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A 20 kg mass on a 30 kN/m spring; critical damping coefficient 1550 N*s/m. Damping ratio?",
        "damped_sdof_parameters", R"({"m":"20 kg","k":"30 kN/m"})", "NEEDS_INPUT",
        "'critical' is no word of the viscous damping coefficient c", kRefused},
+      // a beam's loads act downward, so its reactions are vertical: RA = P b^2 (3a + b) / L^3 with a = 5 m, b = 3 m
+      {"Beam fully fixed at both ends, 8 m span, with a 36 kN load 5 m from the left end A; E = 210 GPa, "
+       "I = 1.6e-4 m^4. What vertical reaction does end A take?",
+       "fixed_fixed_beam_point_load", R"({"L":"8 m","P":"36 kN","a":"5 m","E":"210 GPa","I":"1.6e-4 m^4"})", "SOLVED",
+       "RA", 11390.625},
+      {"Beam fully fixed at both ends, 8 m span, with a 36 kN load 5 m from the left end A; E = 210 GPa, "
+       "I = 1.6e-4 m^4. Horizontal reaction at A?",
+       "fixed_fixed_beam_point_load", R"({"L":"8 m","P":"36 kN","a":"5 m","E":"210 GPa","I":"1.6e-4 m^4"})",
+       "UNRECOGNIZED_FORMAT", "the question asks about 'horizontal', which this capability does not mention", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",
@@ -3555,8 +3564,7 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "propped_cantilever_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "SOLVED", "RB", 15000.0},
       {"Cantilever 4 m long with a uniform 5 kN/m, but the free end now rests on a roller at the same level. E 200 "
        "GPa, I 4e-5 m^4. What is the vertical reaction at the built-in end?",
-       "propped_cantilever_udl", R"({"L":"4 m","w":"5 kN/m","E":"200 GPa","I":"4e-5 m^4"})", "UNRECOGNIZED_FORMAT",
-       "'vertical'", kRefused},
+       "propped_cantilever_udl", R"({"L":"4 m","w":"5 kN/m","E":"200 GPa","I":"4e-5 m^4"})", "SOLVED", "RA", 12500.0},
       // a value written again in brackets in another unit is one value: T2 e^(mu theta), theta = pi
       {"Rope wrapped half a turn (180 degrees) around a fixed drum, friction coefficient 0.3, slack-side tension 200 "
        "N. Tension on the tight side needed to make it slip?",

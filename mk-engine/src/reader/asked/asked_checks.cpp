@@ -345,6 +345,7 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
       const std::string written = without_apostrophes(piece);
       const std::string p = fold_word(written);
       if (is_stop_word(p) || text::count_chars(p) < 2 || own.contains(p) || own.contains(written)) continue;
+      if (read && names_the_axis_of_its_loads(s, p)) continue;  // "the vertical reaction" of a beam
       const bool root_of_a_place =
           p == ROOT_WORD && !(i > 0 && in_word_list(bare_lower(words[i - 1]), ROOT_POWERS));
       const bool arithmetic = in_word_list(p, ARITHMETIC_WORDS) && !root_of_a_place;

@@ -9,6 +9,7 @@
 #include "asked/directions.h"
 #include "asked/wanted_unit.h"
 #include "placement/fit_stage.h"
+#include "placement/value_gate.h"
 #include "placement/member_ends.h"
 #include "placement/positions.h"
 #include "text/utf8.h"
@@ -180,6 +181,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     if (result_read && (asked_symbols.contains(f) || is_unit_word(word))) continue;
     if (i + 1 < asked.head.size() && names_support_of(s.subject.index.words.support, word, asked.head[i + 1])) continue;
     if (says_the_asked_end(s, fold_word(split_pieces(word, '-').front()))) continue;  // "right-hand"
+    if (result_read && names_the_axis_of_its_loads(s, f)) continue;   // "the vertical reaction"
     if (result_read && abbreviates_asked_words(s, own, f)) continue;  // "FS" of a factor of safety
     if (text::count_chars(f) < kWordChars) {
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");

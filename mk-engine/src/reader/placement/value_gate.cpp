@@ -371,32 +371,6 @@ bool point_label_placed(const FitState& s, const WordPiece& piece) {
   return before == "at" || s.subject.index.words.points.generic.contains(before);
 }
 
-// The axis, as a point's side ("horizontal", "vertical"), that the words of a meaning say a load acts
-// along: by the axis's own word or by a sense along it ("downward" is vertical); 0 for none.
-unsigned axis_of_meaning(const FitState& s, const InputSpec& in) {
-  const ModelWords& words = s.subject.index.words;
-  std::vector<std::string> meaning;
-  for (const Token& t : tokenize(in.meaning))  // with its remarks: "point load (downward)"
-    if (t.kind == TokenKind::Word) meaning.push_back(fold_word(bare_lower(t)));
-  unsigned axis = 0;
-  for (const std::string& w : meaning) axis |= words.points.side_of(w) & words.points.axes;
-  // a sense at 0 or 180 degrees is along the first coordinate's line ("x"), at 90 or 270 along the second's
-  const auto axis_of_line = [&](std::size_t coordinate) {
-    unsigned sides = 0;
-    if (coordinate < words.plane.coordinates.size())
-      for (const WordSet& line : words.points.axis_lines)
-        if (line.contains(words.plane.coordinates[coordinate]))
-          for (const std::string& w : line) sides |= words.points.side_of(w) & words.points.axes;
-    return sides;
-  };
-  constexpr double kQuarterTurn = 90.0, kHalfTurn = 180.0;
-  for (const PlaneSense& sense : words.plane.senses)
-    for (const std::vector<std::string>& said : sense.said)
-      if (!said.empty() && std::search(meaning.begin(), meaning.end(), said.begin(), said.end()) != meaning.end())
-        axis |= axis_of_line(std::fmod(sense.degrees, kHalfTurn) == kQuarterTurn ? 1 : 0);
-  return axis;
-}
-
 // "a 400 N horizontal force" of a weight or of a load acting downward: an axis said right before a
 // load's noun is the way the value acts, which the input's meaning must say.
 bool acts_along_another_axis(const FitState& s, const WordPiece& piece, const InputSpec& in) {
@@ -601,6 +575,40 @@ std::string word_not_read(const FitState& s, std::size_t value, std::size_t span
 std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,
                           const InputSpec& in) {
   return word_not_read(s, value, span, word, input_named(in));
+}
+
+// The axis, as a point's side ("horizontal", "vertical"), that the words of a meaning say a load acts
+// along: by the axis's own word or by a sense along it ("downward" is vertical); 0 for none.
+unsigned axis_of_meaning(const FitState& s, const InputSpec& in) {
+  const ModelWords& words = s.subject.index.words;
+  std::vector<std::string> meaning;
+  for (const Token& t : tokenize(in.meaning))  // with its remarks: "point load (downward)"
+    if (t.kind == TokenKind::Word) meaning.push_back(fold_word(bare_lower(t)));
+  unsigned axis = 0;
+  for (const std::string& w : meaning) axis |= words.points.side_of(w) & words.points.axes;
+  // a sense at 0 or 180 degrees is along the first coordinate's line ("x"), at 90 or 270 along the second's
+  const auto axis_of_line = [&](std::size_t coordinate) {
+    unsigned sides = 0;
+    if (coordinate < words.plane.coordinates.size())
+      for (const WordSet& line : words.points.axis_lines)
+        if (line.contains(words.plane.coordinates[coordinate]))
+          for (const std::string& w : line) sides |= words.points.side_of(w) & words.points.axes;
+    return sides;
+  };
+  constexpr double kQuarterTurn = 90.0, kHalfTurn = 180.0;
+  for (const PlaneSense& sense : words.plane.senses)
+    for (const std::vector<std::string>& said : sense.said)
+      if (!said.empty() && std::search(meaning.begin(), meaning.end(), said.begin(), said.end()) != meaning.end())
+        axis |= axis_of_line(std::fmod(sense.degrees, kHalfTurn) == kQuarterTurn ? 1 : 0);
+  return axis;
+}
+
+bool names_the_axis_of_its_loads(const FitState& s, std::string_view word) {
+  const PointWords& pw = s.subject.index.words.points;
+  const unsigned axis = pw.side_of(word) & pw.axes;
+  return axis != 0 && std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+    return (axis_of_meaning(s, in) & axis) != 0;
+  });
 }
 
 }  // namespace mk::ask

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "placement/fit_stage.h"
 
@@ -28,6 +29,13 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
 // brackets right after the value ("Sy = 180 MPa (shear)"), or the line it is taken about ("I =
 // 2.5e7 mm^4 about the strong axis" of the least second moment of area).
 const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, std::size_t value, const InputSpec& in);
+
+// The axis, as a point's side ("horizontal", "vertical"), that the words of an input's meaning say a
+// load acts along: by the axis's own word or by a sense along it ("downward" is vertical); 0 for none.
+unsigned axis_of_meaning(const FitState& s, const InputSpec& in);
+// "the vertical reaction" of a beam whose loads act downward: the word names the axis the
+// capability's loads act along, and so that of its reactions.
+bool names_the_axis_of_its_loads(const FitState& s, std::string_view word);
 
 // The first word of a phrase that names a quantity ("shear yield strength 210 MPa") that is no word of
 // that quantity and says something of which quantity the value is ("shear"), or none.
