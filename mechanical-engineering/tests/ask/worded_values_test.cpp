@@ -1207,6 +1207,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "I = 1.6e-4 m^4. Horizontal reaction at A?",
        "fixed_fixed_beam_point_load", R"({"L":"8 m","P":"36 kN","a":"5 m","E":"210 GPa","I":"1.6e-4 m^4"})",
        "UNRECOGNIZED_FORMAT", "the question asks about 'horizontal', which this capability does not mention", kRefused},
+      // a chain, a rope or a sling is named alike with a cable: T2 = W cos(alpha) / sin(alpha + beta)
+      {"A 4.5 kN engine block hangs from a hook held by two chains, the left one at 55 deg above the horizontal and "
+       "the right one at 35 deg. Tension in the right-hand chain?",
+       "two_cable_equilibrium", R"({"W":"4.5 kN","alpha":"55 deg","beta":"35 deg"})", "SOLVED", "T2", 2581.09396358},
+      // an arbor hole is the central hole of a saw blade
+      {"Circular saw blade as a flat steel disc: outer radius 300 mm, arbor hole radius 25 mm, density 7850 kg/m^3, "
+       "Poisson's ratio 0.28, running at 3600 rpm. Largest radial stress in it?",
+       "rotating_disk_stresses", R"({"rho":"7850 kg/m^3","omega":"3600 rpm","nu":0.28,"ro":"300 mm","ri":"25 mm"})",
+       "SOLVED", "radial_max_MPa", 34.592435402},
+      // "uniform EI" is what the capability assumes, not another thing asked about
+      {"Continuous beam over three supports with spans of 5 m and 7 m; w = 12 and 8 kN/m, uniform EI. Reaction at the "
+       "middle support?",
+       "continuous_beam_three_moment", R"({"spans":[5.0,7.0],"w":[12.0,8.0]})", "SOLVED", "", 73.1571428571},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -411,6 +411,14 @@ bool is_asked_output(const FitState& s, const OutputSpec& out) {
   return std::find(s.asked.outputs.begin(), s.asked.outputs.end(), out.symbol) != s.asked.outputs.end();
 }
 
+// "constant EI" of a capability that assumes "constant EI along the beam": a word in capitals its
+// assumptions write is no other thing the question asks about.
+bool assumed(const Procedure& p, std::string_view written) {
+  return std::ranges::any_of(p.assumptions, [&](const std::string& a) {
+    return std::ranges::any_of(tokenize(a), [&](const Token& t) { return t.text == written; });
+  });
+}
+
 void check_asked_part(FitState& s, float rarity) {
   const auto doc = document_of(s.subject.index, s.subject.procedure.key);
   if (!doc) return;
@@ -424,7 +432,7 @@ void check_asked_part(FitState& s, float rarity) {
     if (result_read(s) && i >= asked_from && i < asked_to) continue;
     const std::string w = fold_word(t.lower);
     if (s.subject.index.idf.contains(w) && !doc_has_word_form(s.subject.index, *doc, w) &&
-        !abbreviates_own_words(s.subject.index, *doc, w)) {
+        !abbreviates_own_words(s.subject.index, *doc, w) && !assumed(s.subject.procedure, t.text)) {
       asks_about(s, t.lower);
       return;
     }
