@@ -1117,9 +1117,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "tension?",
        "belt_friction_capstan", R"({"T2":"300 N","theta":"170 deg"})", "NEEDS_INPUT",
        "a value given for other conditions than the question's is not used", kRefused},
-      // ... and one given for the question's own conditions is
+      // ... and one given for the question's own conditions is, also before a "but" that only asks
       {"M16 bolt, preload 40 kN, nut factor 0.2 for dry threads. Tightening torque?", "bolt_preload_torque",
        R"({"K":0.2,"d":"16 mm","F":"40 kN"})", "SOLVED", "T", 128.0},
+      {"K = 0.2 for zinc-plated bolts, but what torque gives a 30 kN preload on an M16?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"16 mm","F":"30 kN"})", "SOLVED", "T", 96.0},
       // a load said to act upward is not a load whose meaning says it acts downward
       {"Cantilever 2 m, a 3 kN upward force at the tip, E = 200 GPa, I = 6e-6 m^4. Tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","E":"200 GPa","I":"6e-6 m^4"})", "NEEDS_INPUT",

@@ -57,6 +57,9 @@ std::string contrast_after(const std::vector<Token>& t, std::size_t from) {
     if (t[p].kind != TokenKind::Word || !in_word_list(t[p].lower, CONTRAST_WORDS)) continue;
     std::size_t end = p + 1;
     while (end < t.size() && !is_sentence_end(t[end]) && t[end].text != "," && t[end].text != ";") ++end;
+    // "..., but what torque gives ...?": a clause that asks sets nothing apart
+    for (std::size_t k = p + 1; k < end; ++k)
+      if (question_verb_at(t, k)) return {};
     return text_of(t, p, end);
   }
   return {};
