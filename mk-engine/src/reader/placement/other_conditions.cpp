@@ -97,11 +97,8 @@ bool is_a_bound(const FitState& s, const InputSpec& in) {
 
 void check_values_for_other_conditions(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
-  std::vector<std::pair<std::size_t, std::string>> in_order;  // by where each value is written
-  for (const auto& [symbol, value] : s.placement.value_at) in_order.emplace_back(value, symbol);
-  std::ranges::sort(in_order);
   std::vector<std::string> refused;
-  for (const auto& [value, symbol] : in_order) {
+  for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
     if (value >= t.size() || !s.placement.placed.contains(symbol)) continue;
     if (const auto bound = bound_before(s, value)) {
       const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);

@@ -3,6 +3,7 @@
 // placed on the capability's inputs. The placement steps (placement_steps.cpp) write it; the
 // second stage reads it, places the choices written in words, refuses an input a companion lacks
 // or a lead the starts change, and moves what is placed into the reading (fit_capability.cpp).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -73,6 +74,13 @@ struct Placement {
     const auto at = value_at.find(symbol);
     if (value == placed.end() || at == value_at.end()) return std::nullopt;
     return PlacedAt{value->second, at->second};
+  }
+  // Each input placed at one token, with that token, in the order the question writes them.
+  std::vector<std::pair<std::size_t, std::string>> placed_in_written_order() const {
+    std::vector<std::pair<std::size_t, std::string>> out;
+    for (const auto& [symbol, token] : value_at) out.emplace_back(token, symbol);
+    std::ranges::sort(out);
+    return out;
   }
   // The input's value is taken off, as the question's words do not give it.
   void unplace(const std::string& symbol) {

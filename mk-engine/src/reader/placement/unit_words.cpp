@@ -32,10 +32,7 @@ std::string unit_word_of(const InputSpec& in) {
 
 void check_values_in_unit_words(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
-  std::vector<std::pair<std::size_t, std::string>> in_order;  // by where each value is written
-  for (const auto& [symbol, value] : s.placement.value_at) in_order.emplace_back(value, symbol);
-  std::ranges::sort(in_order);
-  for (const auto& [value, symbol] : in_order) {
+  for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
     const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
     if (!in || value >= t.size() || t[value].kind != TokenKind::Number) continue;
     const std::string word = unit_word_of(*in);
