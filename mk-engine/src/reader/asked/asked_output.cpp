@@ -1,5 +1,4 @@
 #include "asked/asked_output.h"
-#include "units/unit_names.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include "placement/segments.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"
+#include "units/unit_names.h"
 #include "words/kept_readings.h"
 #include "words/reader_words.h"
 #include "words/words.h"
@@ -626,12 +626,13 @@ namespace {
 WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& question) {
   WordSet out;
   std::vector<std::string> run;
-  // "a 12 kN load 1.5 m from the left end": the point a value is measured from is that value's
-  bool measured_from = false;
+  // "a 12 kN load 1.5 m from the left end", "a 300 mm outer radius": words right after a value are
+  // that value's
+  bool after_a_value = false;
   const auto end_run = [&](bool labels_a_value) {
-    if (!labels_a_value && !measured_from) out.insert(run.begin(), run.end());
+    if (!labels_a_value && !after_a_value) out.insert(run.begin(), run.end());
     run.clear();
-    measured_from = false;
+    after_a_value = false;
   };
   const auto right_after_a_value = [&](std::size_t i) {
     for (std::size_t k = i; k-- > 0 && i - k <= 3;)
@@ -652,8 +653,7 @@ WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& que
       continue;
     }
     if (t.kind == TokenKind::Word) {
-      // "a 300 mm outer radius, ...": words right after a value name it ("from": where it is measured)
-      if (run.empty() && right_after_a_value(i)) measured_from = true;
+      if (run.empty() && right_after_a_value(i)) after_a_value = true;
       if (const std::vector<std::string>* full = abbreviated_words(words, t))  // "by MSS"
         for (const std::string& w : *full) run.push_back(fold_word(w));
       for (std::string_view piece : split_pieces(t.lower, '-')) {

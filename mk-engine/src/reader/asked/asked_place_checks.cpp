@@ -426,13 +426,36 @@ std::string asked_place_text(FitState& s) {
 bool place_after_at(FitState& s) {
   const std::vector<Token>& clause = asked_clause(s);
   const std::size_t k = asked_clause_place(s).first;
-  return k > 0 && k <= clause.size() && clause[k - 1].lower == "at";
+  return k > 0 && k <= clause.size() && is_at(clause[k - 1]);
+}
+
+// The ends the words name by how they are held, as point sides: a condition and an end's noun ("the
+// fixed end"), or an end's noun that says it alone ("the wall"). None of a capability with no member ends.
+unsigned held_ends(const FitState& s, const std::vector<std::string>& words) {
+  if (!s.subject.index.ends_of(s.subject.procedure.key)) return 0;
+  const PointWords& pw = s.subject.index.words.points;
+  const EndWords& ends = s.subject.index.words.ends;
+  unsigned held = 0;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i + 1 < words.size() && ends.conditions.contains(words[i]) && ends.nouns.contains(words[i + 1]))
+      held |= pw.side_of(words[i]) & ~pw.axes;
+    if (ends.nouns.contains(words[i]) && !ends.conditions.contains(words[i])) held |= pw.side_of(words[i]) & ~pw.axes;
+  }
+  return held;
+}
+
+// The side of the end held by nothing ("free"), 0 where the model names none.
+unsigned free_end_side(const FitState& s) {
+  const PointWords& pw = s.subject.index.words.points;
+  const EndWords& ends = s.subject.index.words.ends;
+  if (ends.unheld <= 0) return 0;
+  return pw.side_of(ends.condition_names[static_cast<std::size_t>(ends.unheld - 1)]) & ~pw.axes;
 }
 
 // "the bending moment at the prop" of the largest moment in the span, "at support B" of the moment at
-// A: the asked place names an end or a support by its point word or letter, and the result's meaning
-// names another, or none. A word of how an end is held ("simply", "wall") is left to the checks of
-// the member's ends.
+// A, "the deflection at the fixed end" of the deflection under the load: the asked place names an end
+// or a support, by its point word or letter, by how it is held or by its noun alone, and the result's
+// meaning names another end, or none but the span, an extreme or the load.
 bool at_another_point(FitState& s, const std::vector<std::string>& place, const OutputSpec& out) {
   const PointWords& pw = s.subject.index.words.points;
   const EndWords& ends = s.subject.index.words.ends;
@@ -447,8 +470,10 @@ bool at_another_point(FitState& s, const std::vector<std::string>& place, const 
   const std::vector<Token>& clause = asked_clause(s);
   for (auto [k, end] = asked_clause_place(s); k < end && k < clause.size(); ++k)
     if (is_label(clause[k])) asked |= side(clause[k].lower);
-  bool in_the_span = false;
-  for (const Token& t : tokenize(out.meaning)) {
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, out).meaning_words;
+  // "the deflection under the load" is where the load is, never at a support or an end
+  bool in_the_span = !load_noun_in(s.subject.index.words, meaning_place(out)).empty();
+  for (const Token& t : tokenize(out.meaning)) {  // with its remarks: "maximum bending moment (midspan)"
     if (t.kind != TokenKind::Word) continue;
     const bool letter = is_label(t);
     const std::string w = letter ? t.lower : fold_word(bare_lower(t));
@@ -456,37 +481,19 @@ bool at_another_point(FitState& s, const std::vector<std::string>& place, const 
     in_the_span = in_the_span || pw.span_nouns.contains(w) || extreme_side(s, w) != 0;
   }
   // "at the free end" of the moment at the fixed end: an end named by how it is held, against the end
-  // the result's meaning names so
-  // ("the wall": an end's noun that says how it is held, of a member with ends)
-  const bool has_ends = s.subject.index.ends_of(s.subject.procedure.key).has_value();
-  const auto held_end = [&](const std::vector<std::string>& words) {
-    unsigned held = 0;
-    for (std::size_t i = 0; has_ends && i < words.size(); ++i) {
-      if (i + 1 < words.size() && ends.conditions.contains(words[i]) && ends.nouns.contains(words[i + 1]))
-        held |= pw.side_of(words[i]) & ~pw.axes;
-      if (ends.nouns.contains(words[i]) && !ends.conditions.contains(words[i])) held |= pw.side_of(words[i]) & ~pw.axes;
-    }
-    return held;
-  };
-  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, out).meaning_words;
-  const unsigned asked_held = held_end(place), own_held = held_end(meaning);
-  // "the deflection under the load" is where the load is, never at a support or end
-  in_the_span = in_the_span || !load_noun_in(s.subject.index.words, meaning_place(out)).empty();
+  // the result's meaning names so; a free end is no support
+  const unsigned asked_held = held_ends(s, place), own_held = held_ends(s, meaning);
   if (asked_held != 0 && own_held != 0 && (asked_held & own_held) == 0) return true;
-  // "the deflection at the support" of the deflection of the free end: a free end is no support
-  const unsigned free_side =
-      ends.unheld > 0 ? pw.side_of(ends.condition_names[static_cast<std::size_t>(ends.unheld - 1)]) & ~pw.axes : 0u;
-  if ((own_held & free_side) != 0 && std::ranges::find(place, pw.support) != place.end()) return true;
-  // a result that names no point is at one only where its words hold neither the span nor an extreme
+  if ((own_held & free_end_side(s)) != 0 && std::ranges::find(place, pw.support) != place.end()) return true;
   if (asked != 0) return (asked & own) == 0 && (own != 0 || in_the_span);
-  // "the deflection at the fixed end", "the moment at the supports": an end or a support named by
-  // how it is held or by its noun alone, of a result whose meaning names no end but the span, an
-  // extreme or the load
-  if (!has_ends || own != 0 || own_held != 0 || !place_after_at(s)) return false;
-  const bool names_an_end = asked_held != 0 || std::ranges::any_of(place, [&](const std::string& w) {
-    return ends.nouns.contains(w) && pw.heads.contains(w) && std::ranges::find(meaning, w) == meaning.end();
-  });
-  return names_an_end && in_the_span;
+  // "the moment at the supports", "the deflection at the fixed end": a support or an end of a member
+  // named by its noun or by how it is held, of a result whose meaning names no end
+  if (!s.subject.index.ends_of(s.subject.procedure.key) || own != 0 || own_held != 0 || !place_after_at(s) ||
+      !in_the_span)
+    return false;
+  return asked_held != 0 || std::ranges::any_of(place, [&](const std::string& w) {
+           return ends.nouns.contains(w) && pw.heads.contains(w) && std::ranges::find(meaning, w) == meaning.end();
+         });
 }
 
 void check_asked_place(FitState& s) {

@@ -1,6 +1,5 @@
 // "Reaction at the middle support?" of a beam whose results list one value at each support, end
-// supports first and last: the asked support's place in that list, told by an ordinal ("the second
-// support"), by the last word ("the last support") or, for an odd number of supports, by the middle.
+// supports first and last: the middle one's place in that list, for an odd number of supports.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -8,7 +7,6 @@
 
 #include "words/reader_english.h"
 #include "asked/asked_clause.h"
-#include "candidates/reading.h"
 #include "placement/fit_stage.h"
 #include "util/find.h"
 #include "words/reader_words.h"
@@ -42,23 +40,15 @@ std::optional<std::size_t> supports_of_spans(const FitState& s) {
 }  // namespace
 
 std::optional<int> support_asked_of_list(FitState& s, const OutputSpec& out) {
-  const ModelWords& words = s.subject.index.words;
-  const PointWords& pw = words.points;
+  const PointWords& pw = s.subject.index.words.points;
   if (!given_at_each_support(pw, out)) return std::nullopt;
   const std::vector<Token>& clause = asked_clause(s);
   const auto [from, end] = asked_clause_place(s);
-  std::optional<int> asked;
-  for (std::size_t k = from; k < end && k < clause.size(); ++k) {
-    if (clause[k].kind != TokenKind::Word) continue;
-    const std::string w = fold_word(bare_lower(clause[k]));
-    if (words.vibration.last_mode.contains(w)) asked = kLastElement;
-    for (std::size_t n = 0; n < words.vibration.mode_order.size(); ++n)
-      if (words.vibration.mode_order[n].contains(w)) asked = static_cast<int>(n + 1);
-    if (pw.centre.contains(w))
+  for (std::size_t k = from; k < end && k < clause.size(); ++k)
+    if (clause[k].kind == TokenKind::Word && pw.centre.contains(fold_word(bare_lower(clause[k]))))
       if (const std::optional<std::size_t> supports = supports_of_spans(s); supports && *supports % 2 == 1)
-        asked = static_cast<int>(*supports / 2 + 1);
-  }
-  return asked;
+        return static_cast<int>(*supports / 2 + 1);
+  return std::nullopt;
 }
 
 }  // namespace mk::ask

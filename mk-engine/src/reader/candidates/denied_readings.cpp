@@ -20,7 +20,6 @@
 namespace mk::ask {
 namespace {
 
-
 std::string load_kind_text(LoadKind kind) {
   switch (kind) {
     case LoadKind::Point: return "a point load";

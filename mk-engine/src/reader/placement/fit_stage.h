@@ -145,8 +145,8 @@ void check_values_for_other_conditions(FitState& state);
 // meaning names the word its numbers count is not used, and the input is still needed.
 void check_values_in_unit_words(FitState& state);
 // "the reaction at the middle support" of a list of one value at each support: the place of the
-// support asked in that list, counted from 1 (kLastElement for the last); none when the question
-// asks no one support, or one the list does not tell.
+// middle support in that list, counted from 1; none when the question asks no middle one, or the
+// supports are even in number.
 std::optional<int> support_asked_of_list(FitState& state, const OutputSpec& out);
 // "Reaction in N?" of a result given only in kN: the answer would not be in the unit asked.
 void check_wanted_unit(FitState& state);

@@ -393,9 +393,6 @@ void read_size_pair(const FitState& s, std::size_t r, FreeNumber& f) {
   f.pair_measure = order[static_cast<std::size_t>(f.size_pair - 1)];
   f.context.push_back({f.pair_measure, 1.0f});
 }
-}  // namespace
-
-namespace {
 
 // The measure a size of a pair was placed as: the one its place in the pair says, unless the input's
 // meaning names another ("150 x 20 mm" of a flange is the width by the thickness).

@@ -21,7 +21,6 @@
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
 #include "placement/free_numbers.h"
-#include "placement/value_gate.h"
 #include "placement/load_kinds.h"
 #include "placement/member_ends.h"
 #include "placement/midspan.h"

@@ -232,7 +232,7 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
   for (int hop = 0; hop < 3 && p + 1 < t.size(); ++hop) {
     if (!((t[p].lower == "and" || t[p].text == ",") && t[p + 1].kind == TokenKind::Number)) break;
     p += 2 + unit_tokens_after(t, p + 1);
-    if (p + 1 < t.size() && t[p].lower == "at" && t[p + 1].kind == TokenKind::Number) p += 2 + unit_tokens_after(t, p + 1);
+    if (p + 1 < t.size() && is_at(t[p]) && t[p + 1].kind == TokenKind::Number) p += 2 + unit_tokens_after(t, p + 1);
   }
   // "7 m, both measured from the right support": the values before share the point
   if (p + 1 < t.size() && t[p].text == "," && t[p + 1].kind == TokenKind::Word &&

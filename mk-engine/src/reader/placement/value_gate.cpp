@@ -21,6 +21,14 @@
 namespace mk::ask {
 namespace {
 
+// The folded words of an input's meaning with its remarks: "point load (downward)".
+std::vector<std::string> words_of_whole_meaning(const InputSpec& in) {
+  std::vector<std::string> words;
+  for (const Token& t : tokenize(in.meaning))
+    if (t.kind == TokenKind::Word) words.push_back(fold_word(bare_lower(t)));
+  return words;
+}
+
 // The words of the quantity the phrase names were judged against the input already (agreement).
 bool names_the_quantity(const ValuePhrase& phrase, std::size_t token) {
   return !phrase.quantities.empty() && token >= phrase.first && token <= phrase.last;
@@ -394,10 +402,8 @@ bool acts_the_opposite_way(const FitState& s, const std::string& word, const Inp
   const std::optional<double> said = one_word_sense(words, word);
   if (!said) return false;
   constexpr double kHalfTurn = 180.0, kTurn = 360.0;
-  for (const Token& t : tokenize(in.meaning))  // with its remarks: "point load (downward)"
-    if (t.kind == TokenKind::Word)
-      if (const std::optional<double> own = one_word_sense(words, fold_word(bare_lower(t))))
-        return std::fmod(*said - *own + kTurn, kTurn) == kHalfTurn;
+  for (const std::string& w : words_of_whole_meaning(in))
+    if (const std::optional<double> own = one_word_sense(words, w)) return std::fmod(*said - *own + kTurn, kTurn) == kHalfTurn;
   return false;
 }
 
@@ -581,9 +587,7 @@ std::string word_not_read(const FitState& s, std::size_t value, std::size_t span
 // along: by the axis's own word or by a sense along it ("downward" is vertical); 0 for none.
 unsigned axis_of_meaning(const FitState& s, const InputSpec& in) {
   const ModelWords& words = s.subject.index.words;
-  std::vector<std::string> meaning;
-  for (const Token& t : tokenize(in.meaning))  // with its remarks: "point load (downward)"
-    if (t.kind == TokenKind::Word) meaning.push_back(fold_word(bare_lower(t)));
+  const std::vector<std::string> meaning = words_of_whole_meaning(in);
   unsigned axis = 0;
   for (const std::string& w : meaning) axis |= words.points.side_of(w) & words.points.axes;
   // a sense at 0 or 180 degrees is along the first coordinate's line ("x"), at 90 or 270 along the second's
