@@ -1222,6 +1222,21 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Continuous beam over three supports with spans of 5 m and 7 m; w = 12 and 8 kN/m, uniform EI. Reaction at the "
        "middle support?",
        "continuous_beam_three_moment", R"({"spans":[5.0,7.0],"w":[12.0,8.0]})", "SOLVED", "", 73.1571428571},
+      // a point's word names an end too: the tip of a cantilever is not its fixed end
+      {"Cantilever 3 m, 6 kN/m, E 200 GPa, I 1e-5 m^4. Bending moment at the tip?", "cantilever_udl",
+       R"({"L":"3 m","w":"6 kN/m","E":"200 GPa","I":"1e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the result at 'the tip', and M_fixed (hogging moment at the fixed end) is at another place",
+       kRefused},
+      // a load that pulls along the member is no transverse load
+      {"Cantilever 2 m long, 3 kN pulling along its length at the tip, E 200 GPa, I 6e-6 m^4. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","E":"200 GPa","I":"6e-6 m^4"})", "NEEDS_INPUT",
+       "'3 kN pulling along its length'", kRefused},
+      // a second moment taken about another axis than the one the load bends the member about
+      {"Cantilever 2 m with a 4 kN load at its tip, E 200 GPa, I 6e-6 m^4 about the weak axis, but the load acts "
+       "about the strong axis. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"4 kN","E":"200 GPa"})", "NEEDS_INPUT",
+       "the question gives I = 6e-6 m^4 'about the weak axis' and then says 'but the load acts about the strong axis'",
+       kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

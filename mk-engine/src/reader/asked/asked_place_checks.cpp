@@ -466,6 +466,7 @@ bool at_another_point(FitState& s, const std::vector<std::string>& place, const 
   };
   unsigned asked = 0, own = 0;
   for (const std::string& w : place) asked |= side(w);
+  const unsigned asked_by_word = asked;  // a letter names the end the question's own words call so
   // "at support B": the point's letter, which the place's words leave out
   const std::vector<Token>& clause = asked_clause(s);
   for (auto [k, end] = asked_clause_place(s); k < end && k < clause.size(); ++k)
@@ -482,8 +483,10 @@ bool at_another_point(FitState& s, const std::vector<std::string>& place, const 
   }
   // "at the free end" of the moment at the fixed end: an end named by how it is held, against the end
   // the result's meaning names so; a free end is no support
+  // ("the moment at the tip" of the moment at the fixed end: the point's word names an end too)
   const unsigned asked_held = held_ends(s, place), own_held = held_ends(s, meaning);
-  if (asked_held != 0 && own_held != 0 && (asked_held & own_held) == 0) return true;
+  const unsigned asked_end = asked_held | asked_by_word;
+  if (asked_end != 0 && own_held != 0 && (asked_end & own_held) == 0) return true;
   if ((own_held & free_end_side(s)) != 0 && std::ranges::find(place, pw.support) != place.end()) return true;
   if (asked != 0) return (asked & own) == 0 && (own != 0 || in_the_span);
   // "the moment at the supports", "the deflection at the fixed end": a support or an end of a member

@@ -21,11 +21,14 @@
 namespace mk::ask {
 namespace {
 
-// The words that open what a value is given for: "for", or a word of how it was found ("measured").
+// The words that open what a value is given for: "for", a word of how it was found ("measured"), or of
+// the line it is taken about ("about").
 bool opens_conditions(const FitState& s, const Token& t) {
   if (t.kind != TokenKind::Word) return false;
   const std::vector<std::string>& found = s.subject.index.value_terms.forms.fillers;
-  return t.lower == "for" || std::ranges::find(found, fold_word(t.lower)) != found.end();
+  // "I = 6e-6 m^4 about the weak axis, but the load bends it about the strong one": the line it is taken about
+  return t.lower == "for" || s.subject.index.words.plane.about.contains(t.lower) ||
+         std::ranges::find(found, fold_word(t.lower)) != found.end();
 }
 
 bool ends_the_conditions(const Token& t) {
