@@ -1237,6 +1237,54 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "cantilever_point_load", R"({"L":"2 m","P":"4 kN","E":"200 GPa"})", "NEEDS_INPUT",
        "the question gives I = 6e-6 m^4 'about the weak axis' and then says 'but the load acts about the strong axis'",
        kRefused},
+      // a clause on the value's subject is said of it: the torque at which something slipped is no
+      // working torque, while a clause of a verb that says nothing leaves the torque the input's
+      {"Solid 50 mm shaft, 1.2 m long, G = 80 GPa; the torque at which the coupling slipped on the test rig was 1.8 "
+       "kN*m. Shear stress at the working torque?",
+       "solid_shaft_torsion", R"({"d":"50 mm","L":"1.2 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "'coupling' is no word of the applied torque T", kRefused},
+      {"Solid 50 mm shaft, 1.2 m long, G = 80 GPa; the torque that it transmits is 1.8 kN*m. Maximum shear stress?",
+       "solid_shaft_torsion", R"({"T":"1.8 kN*m","d":"50 mm","L":"1.2 m","G":"80 GPa"})", "SOLVED", "", 73.3385977767},
+      // what a copula after the value says it is names the value
+      {"sx = 120 MPa, sy = 30 MPa, txy = 45 MPa. 200 MPa is the shear yield strength of the plate. Von Mises safety "
+       "factor?",
+       "yield_criteria_safety_factor", R"({"sx":"120 MPa","sy":"30 MPa","txy":"45 MPa"})", "NEEDS_INPUT",
+       "'200 MPa is the shear yield strength of the plate': 'shear' is no word of the yield strength Sy", kRefused},
+      {"sx = 100 MPa, sy = 20 MPa, txy = 30 MPa. 250 MPa is the yield strength of the steel. Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"Sy":"250 MPa","sx":"100 MPa","sy":"20 MPa","txy":"30 MPa"})", "SOLVED",
+       "", 2.37289498937},
+      {"Fully reversed stress amplitude 300 MPa, Sut 900 MPa, f 0.85; the 200 MPa value I have is the endurance limit "
+       "in torsion. Life in cycles?",
+       "sn_fatigue_life", R"({"Sut":"900 MPa","f":0.85,"sa":"300 MPa"})", "NEEDS_INPUT",
+       "'torsion' is no word of the endurance limit Se", kRefused},
+      // a bracket that holds the value alone is named by the words before it, unless they say it in words
+      {"Ground 25 mm shaft in bending. Ultimate shear strength (450 MPa) is our only figure. Marin endurance limit?",
+       "marin_endurance_limit", R"({"surface":"ground","load":"bending","d":"25 mm"})", "NEEDS_INPUT",
+       "'Ultimate shear strength (450 MPa)': 'shear' is no word of the ultimate tensile strength Sut", kRefused},
+      {"Rope over a post, half-wrap (180 deg), mu 0.3, 200 N on the slack side. Tight-side tension at slip?",
+       "belt_friction_capstan", R"({"T2":"200 N","mu":0.3,"theta":"180 deg"})", "SOLVED", "", 513.266479042},
+      // a value narrowed to one part is not the whole's
+      {"Simply supported beam 5 m, 8 kN/m, E 200 GPa, I 6e-5 m^4 for the timber web only. Midspan deflection?",
+       "simply_supported_beam_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa"})", "NEEDS_INPUT",
+       "the question gives I = 6e-5 m^4 'for the timber web only', which is not the second moment of area of the "
+       "section I of the whole",
+       kRefused},
+      // a force per part the question counts is not the whole clamp force
+      {"Clutch, 250 mm OD, 150 mm ID, mu 0.25, 800 N per spring, eight springs, uniform wear. Torque?",
+       "disc_clutch_torque", R"({"f":0.25,"D":"250 mm","d":"150 mm","model":"uniform wear"})", "NEEDS_INPUT",
+       "the question gives 800 N for each of eight springs, and F is not read as made up of them", kRefused},
+      // a coefficient given for dry surfaces is not that of surfaces the question puts in oil or grease
+      {"Single-plate clutch running in an oil bath, 200 mm OD, 100 mm ID, clamp 2.5 kN, uniform wear, mu = 0.3 for "
+       "dry linings. Torque?",
+       "disc_clutch_torque", R"({"F":"2.5 kN","D":"200 mm","d":"100 mm","model":"uniform wear"})", "NEEDS_INPUT",
+       "the question gives f = 0.3 for 'dry' and says 'oil' of its own", kRefused},
+      {"Oil-cooled clutch, 200 mm OD, 100 mm ID, clamp 2.5 kN, uniform wear, mu = 0.1 for oiled plates. Torque?",
+       "disc_clutch_torque", R"({"F":"2.5 kN","f":0.1,"D":"200 mm","d":"100 mm","model":"uniform wear"})", "SOLVED",
+       "", 18.75},
+      {"M16 bolt preloaded to 40 kN; K = 0.2 is for dry threads. The threads are greased before assembly. Tightening "
+       "torque?",
+       "bolt_preload_torque", R"({"d":"16 mm","F":"40 kN"})", "NEEDS_INPUT",
+       "the question gives K = 0.2 for 'dry' and says 'greased' of its own", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -1,9 +1,12 @@
 // The words of a value's own phrase, which the gate holds against the input it is placed on.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "words/reader_english.h"
+#include "num/spelled_number.h"
 #include "phrases/phrase_words.h"
 #include "phrases/value_phrases.h"
 #include "tokens/text_readers.h"
@@ -93,6 +96,52 @@ bool direction_said_after(const ModelWords& words, const std::vector<Token>& tok
   return false;
 }
 
+// "the torque at which it first yielded in the test was 2.4 kN*m": a clause on the value's subject,
+// complete before the copula that links the subject to the value, is said of that subject, and its
+// words are the value's. Where the clause ends in a quantity's noun ("the torque at which the stress
+// is 100 MPa") the copula is the clause's and the value that quantity's. The token the clause starts
+// at (its preposition first), or `value` when there is none.
+std::size_t clause_on_subject(const WordSet& quantity_words, const std::vector<Token>& tokens, std::size_t value) {
+  if (value < 4 || !in_word_list(tokens[value - 1].lower, COPULAS)) return value;
+  for (std::size_t p = value - 1; p-- > 1;) {
+    if (tokens[p].kind != TokenKind::Word) return value;
+    if (!in_word_list(tokens[p].lower, RELATIVE_PRONOUNS)) continue;
+    if (p + 2 >= value || names_a_quantity(quantity_words, tokens, value - 2, value - 1)) return value;
+    const std::size_t start = in_word_list(tokens[p - 1].lower, PLACE_OPENERS) ? p - 1 : p;
+    if (start == 0 || !names_a_quantity(quantity_words, tokens, start - 1, start)) return value;
+    return start;
+  }
+  return value;
+}
+
+// "145 MPa is the shear yield strength of the steel", "the 160 MPa figure we have is the torsional
+// endurance limit", "180 MPa, is the ...": what a copula right after the value (past a few words that
+// name no verb) says it is, from its article to the end of the clause, as the tokens [first, end).
+std::optional<std::pair<std::size_t, std::size_t>> predicate_after(const ModelWords& words, const std::vector<Token>& tokens,
+                                                                   std::size_t after) {
+  constexpr std::size_t kWordsBefore = 4;
+  std::size_t p = after;
+  // "the endurance limit we have, 180 MPa, is the ...": a value set apart by commas goes straight on
+  const bool set_apart = p < tokens.size() && (is_mark_token(tokens[p], ",") || is_mark_token(tokens[p], ")"));
+  if (set_apart) ++p;
+  // "we have": the one who asks, and their verb, say nothing of the value
+  const auto of_asker = [&](std::size_t q) {
+    return in_word_list(tokens[q].lower, ASKING_PERSONS) || (q > after && in_word_list(tokens[q - 1].lower, ASKING_PERSONS));
+  };
+  while (!set_apart && p < tokens.size() && p < after + kWordsBefore && tokens[p].kind == TokenKind::Word &&
+         !in_word_list(tokens[p].lower, COPULAS) && !is_question_verb(tokens[p].lower) &&
+         (of_asker(p) || (!is_verb_of(words, tokens[p]) && !in_word_list(tokens[p].lower, CONNECTOR_WORDS))))
+    ++p;
+  if (p + 2 >= tokens.size() || !in_word_list(tokens[p].lower, COPULAS) ||
+      !(in_word_list(tokens[p + 1].lower, ARTICLE_WORDS) || in_word_list(tokens[p + 1].lower, POSSESSIVE_WORDS)))
+    return std::nullopt;
+  const std::size_t first = p + 2;
+  std::size_t end = first;
+  while (end < tokens.size() && tokens[end].kind == TokenKind::Word && !in_word_list(tokens[end].lower, CLAUSE_WORDS)) ++end;
+  if (end == first) return std::nullopt;
+  return std::pair{first, end};
+}
+
 bool is_size_word(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.sizing.contains(fold_word(bare_lower(t)));
 }
@@ -153,8 +202,20 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
     if (!is_mark_token(tokens[open], "(") || open + 2 == from) break;  // words only, at least one
     from = phrase_start(tokens, open);
   }
+  // "Ultimate shear strength (400 MPa) is all we have": a bracket that holds the value alone is named
+  // by the words before it, unless they say a number in words that it restates ("half-wrap (180 deg)")
+  const std::size_t after_unit = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  bool bracketed_alone = value >= 2 && is_mark_token(tokens[value - 1], "(") && after_unit < tokens.size() &&
+                         is_mark_token(tokens[after_unit], ")");
+  if (bracketed_alone) {
+    const std::size_t named = past_title(quantity_words, tokens, phrase_start(tokens, value - 1), value - 1);
+    for (const WordPiece& piece : word_pieces(tokens, named, value - 1))
+      bracketed_alone = bracketed_alone && !num::starts_with_number_word(piece.word) &&
+                        piece.word != HALF_WORD;
+    if (bracketed_alone) from = named;
+  }
   // "12 kN/m over its full length (E 200 GPa, ...)": a value inside an aside is named after its bracket
-  for (std::size_t p = value; p > from; --p)
+  for (std::size_t p = value; p > from && !bracketed_alone; --p)
     if (is_mark_token(tokens[p - 1], ")")) break;
     else if (is_mark_token(tokens[p - 1], "(")) {
       from = p;
@@ -164,7 +225,9 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   if (value > 0 && tokens[value - 1].kind == TokenKind::Word && in_word_list(tokens[value - 1].lower, ARTICLE_WORDS))
     from = value;
   const bool after_value = from > 0 && ends_a_value(tokens, from - 1);
+  const std::size_t subject_clause = clause_on_subject(quantity_words, tokens, value);
   for (std::size_t p = value; p > from; --p) {
+    if (p > subject_clause) continue;
     const Token& t = tokens[p - 1];
     if (t.kind == TokenKind::Word && is_question_verb(t.lower)) {
       from = value;
@@ -260,6 +323,9 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
         if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
     break;
   }
+  if (const auto predicate = predicate_after(words, tokens, after))
+    for (WordPiece& piece : word_pieces(tokens, predicate->first, predicate->second))
+      if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   const auto [end, closes] = phrase_end(tokens, value);
   if (!closes) return out;
   for (WordPiece& piece : word_pieces(tokens, value + unit_or_percent_tokens_after(tokens, value) + 1, end)) {

@@ -84,8 +84,26 @@ std::optional<CountedParts> count_before(const std::vector<Token>& t, std::size_
   return parts;
 }
 
+// "clamp 3 kN per spring, six springs": a value per one of the parts the question counts elsewhere.
+std::optional<CountedParts> per_counted_part(const std::vector<Token>& t, std::size_t per) {
+  if (per + 1 >= t.size() || t[per].lower != PER_WORD || !is_word(t[per + 1])) return std::nullopt;
+  const std::string noun = fold_word(t[per + 1].lower);
+  for (std::size_t c = 0; c + 1 < t.size(); ++c) {
+    if (!is_plural_noun(t[c + 1]) || fold_word(t[c + 1].lower) != noun) continue;
+    CountedParts parts{count_word_value(t[c].lower), std::nullopt, noun, ""};
+    if (t[c].kind == TokenKind::Number && is_count_number(t, c)) {
+      parts.count = static_cast<std::size_t>(t[c].number);
+      parts.count_token = c;
+    }
+    if (parts.count < 2) continue;
+    parts.written = "for each of " + t[c].lower + " " + t[c + 1].text;
+    return parts;
+  }
+  return std::nullopt;
+}
+
 // The parts written after the value ("10 kN/m on both spans", "12 kN/m on every span",
-// "5 m each").
+// "5 m each", "3 kN per spring" of six springs).
 std::optional<CountedParts> parts_after(const std::vector<Token>& t, std::size_t value, std::size_t span) {
   constexpr std::size_t kValueNounWords = 2;
   std::size_t p = value + span + 1;
@@ -97,6 +115,7 @@ std::optional<CountedParts> parts_after(const std::vector<Token>& t, std::size_t
     ++p;
   if (p >= t.size()) return std::nullopt;
   if (t[p].lower == "each") return CountedParts{0, std::nullopt, "", "each"};
+  if (auto per = per_counted_part(t, p)) return per;
   if (!in_word_list(t[p].lower, OVER_WORDS) || p + 2 >= t.size()) return std::nullopt;
   const std::string& which = t[p + 1].lower;
   std::size_t noun = p + 2, count = 0;

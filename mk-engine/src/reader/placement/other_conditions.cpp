@@ -84,7 +84,70 @@ std::optional<std::size_t> bound_before(const FitState& s, std::size_t value) {
   if (std::ranges::find(varying, before) != varying.end() || std::ranges::find(varying, t[value - 3].lower) != varying.end())
     return std::nullopt;
   return value - 2;
-  return std::nullopt;
+}
+
+// "I = 8e-5 m^4 for the steel part only": conditions that close on "only" narrow the value to what
+// they name, which is no value of an input whose meaning does not name it.
+bool narrowed_to_another_part(const FitState& s, std::pair<std::size_t, std::size_t> conditions, const InputSpec& in) {
+  const std::vector<Token>& t = s.subject.tokens;
+  if (conditions.second - conditions.first < 3 || !in_word_list(t[conditions.second - 1].lower, ONLY_WORDS)) return false;
+  const WordSet& own = input_words(s, in);
+  for (std::size_t p = conditions.first + 1; p + 1 < conditions.second; ++p)
+    if (t[p].kind == TokenKind::Word && !is_stop_word(t[p].lower) && !own.contains(fold_word(bare_lower(t[p]))))
+      return true;
+  return false;
+}
+
+// The states of rubbing surfaces ("dry", "oiled") said in the tokens [first, end): for each of the
+// model's states, the first word that says it, or none.
+void add_surface_states(const FitState& s, std::size_t first, std::size_t end, std::vector<std::string>& said) {
+  const std::vector<WordSet>& states = s.subject.index.words.surface_states;
+  said.resize(states.size());
+  for (const WordPiece& piece : word_pieces(s.subject.tokens, first, end))
+    for (std::size_t k = 0; k < states.size(); ++k)
+      if (said[k].empty() && states[k].contains(piece.word)) said[k] = piece.word;
+}
+
+// The tokens a stated number is said with: its own words and those right after it, to the end of its
+// clause ("0.35 we have is the dry value", "0.3 dry (0.2 when wet)").
+std::vector<std::pair<std::size_t, std::size_t>> spans_said_with(const FitState& s, std::size_t value) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  for (const WordPiece& piece : s.subject.phrases.of(value).own) spans.emplace_back(piece.token, piece.token + 1);
+  const std::size_t tail = value + unit_or_percent_tokens_after(t, value) + 1;
+  std::size_t end = tail;
+  while (end < t.size() && t[end].kind == TokenKind::Word) ++end;
+  spans.emplace_back(tail, end);
+  return spans;
+}
+
+struct SurfaceStates {
+  std::string value_said, question_says;  // "dry", "oil"
+};
+
+// "The mu = 0.35 we have is the dry value. Torque capacity running in oil?": a number given for one
+// state of the rubbing surfaces, where the question's own words, outside every value's, put them in
+// another and never in that one.
+std::optional<SurfaceStates> given_for_another_surface_state(const FitState& s, std::size_t value) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::vector<std::string> own, questions;
+  for (const auto& [first, end] : spans_said_with(s, value)) add_surface_states(s, first, end, own);
+  const auto state = std::ranges::find_if(own, [](const std::string& w) { return !w.empty(); });
+  if (state == own.end()) return std::nullopt;
+  std::vector<bool> of_a_value(t.size(), false);
+  for (std::size_t v = 0; v < t.size(); ++v)
+    if (is_stated_number(t, v))
+      for (const auto& [first, end] : spans_said_with(s, v))
+        std::fill(of_a_value.begin() + static_cast<std::ptrdiff_t>(first), of_a_value.begin() + static_cast<std::ptrdiff_t>(end), true);
+  for (std::size_t p = 0; p < t.size(); ++p)
+    if (!of_a_value[p]) add_surface_states(s, p, p + 1, questions);
+  std::string other;
+  for (std::size_t k = 0; k < own.size(); ++k) {
+    if (!own[k].empty() && !questions[k].empty()) return std::nullopt;
+    if (other.empty()) other = questions[k];
+  }
+  if (other.empty()) return std::nullopt;
+  return SurfaceStates{*state, other};
 }
 
 // Whether the input's meaning makes it a bound itself ("allowable tight-side tension").
@@ -98,32 +161,51 @@ bool is_a_bound(const FitState& s, const InputSpec& in) {
 
 }  // namespace
 
-void check_values_for_other_conditions(FitState& s) {
+namespace {
+
+// Why the value at `value`, placed on `in`, is given for another case than the question's own; empty
+// when it is not.
+std::string given_for_another_case(const FitState& s, std::size_t value, const InputSpec& in) {
   const std::vector<Token>& t = s.subject.tokens;
+  const std::size_t written_end = value + unit_or_percent_tokens_after(t, value) + 1;
+  const std::string written = text_of(t, value, written_end);
+  const std::string& symbol = in.symbol;
+  if (const auto bound = bound_before(s, value); bound && !is_a_bound(s, in))
+    return "the question gives '" + text_of(t, *bound, written_end) + "', a bound, not the " +
+           meaning_without_default(in.meaning) + " " + symbol;
+  if (const auto conditions = conditions_after(s, value)) {
+    const std::string said = text_of(t, conditions->first, conditions->second);
+    if (narrowed_to_another_part(s, *conditions, in))
+      return "the question gives " + symbol + " = " + written + " '" + said + "', which is not the " +
+             meaning_without_default(in.meaning) + " " + symbol + " of the whole";
+    if (const std::string contrast = contrast_after(t, conditions->second); !contrast.empty())
+      return "the question gives " + symbol + " = " + written + " '" + said + "' and then says '" + contrast +
+             "': a value given for other conditions than the question's is not used";
+  }
+  if (const Dimension* dim = dimension_of(s, in); !dim || is_dimensionless(*dim))
+    if (const auto states = given_for_another_surface_state(s, value))
+      return "the question gives " + symbol + " = " + written + " for '" + states->value_said + "' and says '" +
+             states->question_says + "' of its own: a value given for other conditions than the question's is not used";
+  return {};
+}
+
+}  // namespace
+
+void check_values_for_other_conditions(FitState& s) {
   std::vector<std::string> refused;
   for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
-    if (value >= t.size() || !s.placement.placed.contains(symbol)) continue;
-    if (const auto bound = bound_before(s, value)) {
-      const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
-      if (in && !is_a_bound(s, *in)) {
-        const std::size_t written_end = value + unit_or_percent_tokens_after(t, value) + 1;
-        s.reading.problems.push_back("the question gives '" + text_of(t, *bound, written_end) + "', a bound, not the " +
-                                     meaning_without_default(in->meaning) + " " + symbol);
-        refused.push_back(symbol);
-        continue;
-      }
+    const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
+    if (value >= s.subject.tokens.size() || !in || !s.placement.placed.contains(symbol)) continue;
+    if (std::string why = given_for_another_case(s, value, *in); !why.empty()) {
+      s.reading.problems.push_back(std::move(why));
+      refused.push_back(symbol);
     }
-    const auto conditions = conditions_after(s, value);
-    if (!conditions) continue;
-    const std::string contrast = contrast_after(t, conditions->second);
-    if (contrast.empty()) continue;
-    const std::size_t written_end = value + unit_or_percent_tokens_after(t, value) + 1;
-    s.reading.problems.push_back("the question gives " + symbol + " = " + text_of(t, value, written_end) + " '" +
-                                 text_of(t, conditions->first, conditions->second) + "' and then says '" + contrast +
-                                 "': a value given for other conditions than the question's is not used");
-    refused.push_back(symbol);
   }
-  for (const std::string& symbol : refused) s.placement.refuse(symbol);
+  for (const std::string& symbol : refused) {
+    s.placement.refuse(symbol);
+    // no note says how a value that is not used was read
+    std::erase_if(s.reading.notes, [&](const std::string& note) { return note.starts_with(symbol + " = "); });
+  }
 }
 
 }  // namespace mk::ask

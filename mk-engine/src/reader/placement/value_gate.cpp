@@ -560,7 +560,8 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
       }
     break;
   }
-  bool opened = false;
+  // "Ultimate shear strength (400 MPa) is all we have": the bracket round the value closes with it
+  bool opened = value > first && opens_remark(value - 1);
   for (std::size_t p = value + 1; p <= last && p < s.subject.tokens.size(); ++p) opened = opened || opens_remark(p);
   if (opened && last + 1 < s.subject.tokens.size() && s.subject.tokens[last + 1].kind == TokenKind::Symbol &&
       s.subject.tokens[last + 1].text == ")")

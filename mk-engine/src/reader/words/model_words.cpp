@@ -538,13 +538,13 @@ void add_all_words(WordSet& out, const json::Value* part) {
 }
 
 // The parts of the model's words whose words place a value by where it is or what it is of.
-constexpr std::array<std::string_view, 15> kPlacingParts = {
+constexpr std::array<std::string_view, 16> kPlacingParts = {
     word_keys::points::group.name,         word_keys::member_ends::group.name,    word_keys::at_supports::group.name,
     word_keys::segments::group.name,       word_keys::loads::group.name,          word_keys::object_kinds.name,
     word_keys::fitted_parts::group.name,   word_keys::held_members::group.name,   word_keys::choice_nouns.name,
     word_keys::section_shapes.name,        word_keys::turning_points::group.name, word_keys::thread_starts::group.name,
     word_keys::turns_of_an_angle::group.name, word_keys::plane_directions::group.name,
-    word_keys::vibration::group.name};
+    word_keys::vibration::group.name,      word_keys::surface_states.name};
 
 ModelWords read_model_words(const json::Value& terms) {
   const json::Value* words = terms.find("words");
@@ -598,6 +598,11 @@ ModelWords read_model_words(const json::Value& terms) {
   for (const std::string& object : texts(words, word_keys::unmodelled_objects))
     if (std::vector<std::string> w = phrase_words(object); !w.empty()) out.unmodelled_objects.push_back(std::move(w));
   out.section_shapes = text_rows(words, word_keys::section_shapes);
+  for (const std::vector<std::string>& state : text_rows(words, word_keys::surface_states)) {
+    WordSet folded;
+    for (const std::string& word : state) folded.insert(fold_word(word));
+    out.surface_states.push_back(std::move(folded));
+  }
   for (const std::string& word : texts(words, word_keys::section_nouns)) out.section_nouns.insert(fold_word(word));
   out.support = support_words(under(words, word_keys::at_supports::group));
   out.segments = segment_words(under(words, word_keys::segments::group));

@@ -384,6 +384,9 @@ struct ModelWords {
   // The shapes of a section, each by its words ("circular", "square"): a question that names one
   // shape is not read by a capability whose name gives its section another.
   std::vector<std::vector<std::string>> section_shapes;
+  // The states of rubbing surfaces, each by its folded words ("dry"; "oiled", "wet"): a value given
+  // for one is not of surfaces the question puts in another.
+  std::vector<WordSet> surface_states;
   // The nouns of a section ("section", "shaft"): a capability's name gives its section a shape only
   // where it names one ("Mohr's circle" is no section).
   WordSet section_nouns;

@@ -197,6 +197,17 @@ inline constexpr std::array<std::string_view, 13> VALUE_LINKS = {
 // not asks, links the name of its value to it.
 inline constexpr std::array<std::string_view, 4> COPULAS = {"is", "are", "was", "were"};
 
+// "half-wrap (180 deg)": a word that says a part of a whole, a number in words.
+inline constexpr std::string_view HALF_WORD = "half";
+
+// "I = 8e-5 m^4 for the steel part only": the words that close conditions which narrow a value to
+// what they name.
+inline constexpr std::array<std::string_view, 2> ONLY_WORDS = {"only", "alone"};
+
+// "the torque at which it first yielded was 2.4 kN*m": the words that open a clause said of the
+// noun before them (a preposition may stand first).
+inline constexpr std::array<std::string_view, 3> RELATIVE_PRONOUNS = {"which", "that", "whom"};
+
 // The verbs right after the subject a sentence says a value of ("the shaft has a diameter of 40 mm").
 inline constexpr std::array<std::string_view, 5> SUBJECT_VERBS = {"is", "are", "has", "have", "was"};
 
