@@ -1285,6 +1285,25 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "torque?",
        "bolt_preload_torque", R"({"d":"16 mm","F":"40 kN"})", "NEEDS_INPUT",
        "the question gives K = 0.2 for 'dry' and says 'greased' of its own", kRefused},
+      // one of several loads or pressures is not the input made up of them; the form keeps it empty
+      {"Deep-groove ball bearing, C = 28 kN, radial load 3.5 kN and axial load 1.2 kN, 1800 rpm, 90% reliability. "
+       "L10 life in hours?",
+       "bearing_life_reliability", R"({"C":"28 kN","n":"1800 rpm","R":0.9,"kind":"ball"})", "NEEDS_INPUT",
+       "the question gives 3.5 kN and also 1.2 kN, and F (the equivalent radial load) is not read as made up of them",
+       kRefused},
+      {"Deep-groove ball bearing, C = 28 kN, radial load 3.5 kN, 1800 rpm, 90% reliability. L10 life in hours?",
+       "bearing_life_reliability", R"({"C":"28 kN","F":"3.5 kN","n":"1800 rpm","R":0.9,"kind":"ball"})", "SOLVED",
+       "", 4740.74074074},
+      {"A thin cylinder of 400 mm inner radius and 8 mm wall holds 3 MPa inside and stands in a tank pressurised to 1 "
+       "MPa. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "p (the internal gauge pressure) is not read as made up of them", kRefused},
+      // a value said at a temperature the question then sets apart
+      {"sx 80 MPa, sy 10 MPa, txy 25 MPa; Sy = 280 MPa at room temperature, but the bracket works at 450 degC. Von "
+       "Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"80 MPa","sy":"10 MPa","txy":"25 MPa"})", "NEEDS_INPUT",
+       "the question gives Sy = 280 MPa 'at room temperature' and then says 'but the bracket works at 450 degC'",
+       kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

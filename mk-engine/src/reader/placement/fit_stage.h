@@ -144,6 +144,9 @@ void check_values_for_other_conditions(FitState& state);
 // "ea = 600e-6" of a strain taken in microstrain: a plain number below one given to an input whose
 // meaning names the word its numbers count is not used, and the input is still needed.
 void check_values_in_unit_words(FitState& state);
+// An input made up of several values of its kind ("equivalent radial load"), given one of them while
+// another of its kind stands unplaced: the input is still needed.
+void check_combined_inputs(FitState& state);
 // "the reaction at the middle support" of a list of one value at each support: the place of the
 // middle support in that list, counted from 1; none when the question asks no middle one, or the
 // supports are even in number.

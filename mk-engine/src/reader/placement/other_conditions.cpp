@@ -31,23 +31,37 @@ bool opens_conditions(const FitState& s, const Token& t) {
          std::ranges::find(found, fold_word(t.lower)) != found.end();
 }
 
+// Whether a word of [first, end) names a point, a side or an end of a member ("the tip", "end A").
+bool names_a_place(const FitState& s, std::size_t first, std::size_t end) {
+  const ModelWords& words = s.subject.index.words;
+  for (const WordPiece& piece : word_pieces(s.subject.tokens, first, end))
+    if (words.points.generic.contains(piece.word) || words.points.sides.contains(piece.word) ||
+        words.ends.nouns.contains(piece.word))
+      return true;
+  return false;
+}
+
 bool ends_the_conditions(const Token& t) {
   if (t.kind == TokenKind::Word) return in_word_list(t.lower, CONTRAST_WORDS);
   return t.kind != TokenKind::Number;
 }
 
 // The conditions said right after the value at `value` and its unit ("measured with oiled threads",
-// "is for lubricated threads"), as the tokens [first, end): words alone, up to the clause's end.
+// "is for lubricated threads", "at room temperature"), as the tokens [first, end): words alone, up to
+// the clause's end.
 std::optional<std::pair<std::size_t, std::size_t>> conditions_after(const FitState& s, std::size_t value) {
   const std::vector<Token>& t = s.subject.tokens;
   std::size_t p = value + unit_or_percent_tokens_after(t, value) + 1;
   // "kd = 0.90 we have is for 300 degC"
   if (p + 1 < t.size() && in_word_list(t[p].lower, ASKING_PERSONS) && t[p + 1].kind == TokenKind::Word) p += 2;
   while (p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, COPULAS)) ++p;
-  if (p >= t.size() || !opens_conditions(s, t[p])) return std::nullopt;
+  const bool at = p + 1 < t.size() && t[p].lower == "at" && t[p + 1].kind == TokenKind::Word;
+  if (p >= t.size() || !(at || opens_conditions(s, t[p]))) return std::nullopt;
   const std::size_t first = p;
   while (p < t.size() && (t[p].kind == TokenKind::Number || (t[p].kind == TokenKind::Word && !ends_the_conditions(t[p])))) ++p;
   if (p == first + 1 || (p < t.size() && !ends_the_conditions(t[p]))) return std::nullopt;  // "for" alone
+  // "Sy = 250 MPa at room temperature, but ...": "at" opens conditions, not a place on the member
+  if (at && names_a_place(s, first + 1, p)) return std::nullopt;
   return std::pair{first, p};
 }
 

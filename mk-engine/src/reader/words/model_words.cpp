@@ -584,6 +584,7 @@ ModelWords read_model_words(const json::Value& terms) {
   for (const std::string& word : texts(words, word_keys::neutral)) out.neutral.insert(fold_word(word));
   for (const std::string& word : texts(words, word_keys::verbs)) out.verbs.insert(fold_word(word));
   for (const std::string& word : texts(words, word_keys::reading_verbs)) out.reading_verbs.insert(fold_word(word));
+  for (const std::string& word : texts(words, word_keys::combined_meanings)) out.combined_meanings.insert(fold_word(word));
   for (const std::string& word : texts(words, word_keys::combining_words)) out.combining_words.insert(fold_word(word));
   for (std::string_view part : kPlacingParts) add_all_words(out.placing, words ? words->find(part) : nullptr);
   // "interface pressure" is the pressure between fitted parts, which a fit's own name says: of any

@@ -364,6 +364,8 @@ struct ModelWords {
   // Verbs by which what a value is of says it ("the vacuum gauge reads 80 kPa"), folded: the words
   // before one are the value's own.
   WordSet reading_verbs;
+  // In an input's meaning, make it one value made up of several of its kind ("equivalent").
+  WordSet combined_meanings;
   // Words that name several quantities combined when "of" or "between" follows them ("the average
   // of the tight and slack side tensions"), folded.
   WordSet combining_words;
