@@ -1304,6 +1304,27 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "yield_criteria_safety_factor", R"({"sx":"80 MPa","sy":"10 MPa","txy":"25 MPa"})", "NEEDS_INPUT",
        "the question gives Sy = 280 MPa 'at room temperature' and then says 'but the bracket works at 450 degC'",
        kRefused},
+      // plain wordings read by the model's words: a whole size after its measure word, a beam on two
+      // supports, an outside free of pressure, a con-rod, a four-bar's frame
+      {"T-section: flange 140 mm wide and 16 mm thick, 200 mm deep overall, web 10 mm thick. Centroid height from the "
+       "bottom?",
+       "t_section_properties", R"({"bf":"140 mm","tf":"16 mm","h":"200 mm","tw":"10 mm"})", "SOLVED", "",
+       0.146901960784},
+      {"Timber lintel on two supports 3.6 m apart with a 12 kN point load 1.2 m from the left support; E = 11 GPa, I = "
+       "9e-5 m^4. Maximum bending moment?",
+       "simply_supported_beam_point_load", R"({"L":"3.6 m","P":"12 kN","a":"1.2 m","E":"11 GPa","I":"9e-5 m^4"})",
+       "SOLVED", "", 9600.0},
+      {"Thick cylinder: bore radius 40 mm, outer radius 80 mm, 120 MPa at the bore, outside free. Hoop stress at the "
+       "bore?",
+       "thick_walled_cylinder", R"({"pi":"120 MPa","po":"0 Pa","a":"40 mm","b":"80 mm"})", "SOLVED", "", 200.0},
+      {"Engine slider-crank: crank radius 60 mm, con-rod 240 mm, 2400 rpm, crank at 45 deg. Piston velocity?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"2400 rpm"})", "SOLVED", "",
+       -12.5780358483},
+      {"Four-bar: crank 50 mm, coupler 150 mm, rocker 110 mm, frame 120 mm; crank at 60 deg, open assembly. "
+       "Transmission angle?",
+       "four_bar_linkage_position",
+       R"({"a":"50 mm","b":"150 mm","c":"110 mm","d":"120 mm","theta2":"60 deg","branch":"open"})", "SOLVED", "",
+       44.0954287137},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -660,8 +660,12 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
     out.at[v].own = own_words(words, quantity_words, terms.forms.fillers, tokens, v);
     for (WordPiece& piece : measured_on(terms.forms, tokens, v, in_phrase)) out.at[v].own.push_back(std::move(piece));
+    // "flange 140 mm wide and 16 mm thick, 200 mm deep overall": a size said of the whole is not the part's
+    const bool of_the_whole = std::ranges::any_of(out.at[v].own, [&](const WordPiece& piece) {
+      return std::ranges::find(terms.shared.whole, piece.word) != terms.shared.whole.end();
+    });
     const std::size_t listed = size_listed_before(words, tokens, v);
-    if (listed != v)
+    if (listed != v && !of_the_whole)
       for (const WordPiece& piece : out.at[listed].own)
         if (piece.token < listed) out.at[v].own.push_back(piece);
   }

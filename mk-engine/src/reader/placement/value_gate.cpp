@@ -306,14 +306,27 @@ bool whole_of_another_length(const FitState& s, const WordPiece& piece, const In
   if (!is_one_of(s.subject.index.value_terms.shared.whole, piece.word)) return false;
   const Dimension* dim = dimension_of(s, in);
   if (!dim || *dim != kLengthDimension) return false;
-  const std::size_t next = piece.token + 1;
   const auto& tokens = s.subject.tokens;
-  if (next >= tokens.size() || tokens[next].kind != TokenKind::Word) return true;
-  const std::string noun = fold_word(bare_lower(tokens[next]));
+  // "total height", and "180 mm deep overall": the whole word's length is named after it, or when it
+  // closes the phrase, right before it
+  std::size_t named = piece.token + 1;
+  if (named >= tokens.size() || tokens[named].kind != TokenKind::Word) {
+    if (piece.token == 0) return true;
+    named = piece.token - 1;
+  }
+  if (tokens[named].kind != TokenKind::Word) return true;
+  const std::string noun = fold_word(bare_lower(tokens[named]));
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning_words;
+  // "deep" of an overall depth: a measure word whose own noun is one of the meaning's is its own ("long"
+  // names a length, which is no span)
+  const auto measured = s.subject.index.words.measures.nouns_of.find(noun);
+  if (measured != s.subject.index.words.measures.nouns_of.end() && !measured->second.empty() &&
+      is_one_of(meaning, measured->second.front()))
+    return false;
   const PointWords& points = s.subject.index.words.points;
   const bool a_length = s.subject.index.words.sizing.contains(noun) || points.span_nouns.contains(noun);
   // "total height" of an overall depth: a noun that stands for the meaning's is its own
-  return a_length && !is_one_of(s.subject.texts.of(s.subject.procedure, in).meaning_words, noun) &&
+  return a_length && !is_one_of(meaning, noun) &&
          !stands_for_input(s, noun, in, input_words(s, in));
 }
 
