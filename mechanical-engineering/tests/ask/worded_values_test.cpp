@@ -1325,6 +1325,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "four_bar_linkage_position",
        R"({"a":"50 mm","b":"150 mm","c":"110 mm","d":"120 mm","theta2":"60 deg","branch":"open"})", "SOLVED", "",
        44.0954287137},
+      // "allowed" names an allowable quantity; a "what" after a copula in a statement asks nothing
+      {"Flat belt with 2.5 kN allowed on the tight side, 0.4 kg/m, 20 m/s, mu 0.25, 170 deg wrap on the small pulley. "
+       "Power it can transmit?",
+       "belt_drive_power", R"({"T1":"2.5 kN","m":"0.4 kg/m","v":"20 m/s","mu":0.25,"theta":"170 deg"})", "SOLVED", "",
+       24510.4430444},
+      {"Steel cantilever 1.5 m long with 2 kN at its free end; I = 4e-6 m^4, and the E of 200 GPa from the handbook is "
+       "the room-temperature value, which is what the beam sees. Tip deflection?",
+       "cantilever_point_load", R"({"L":"1.5 m","P":"2 kN","E":"200 GPa","I":"4e-6 m^4"})", "SOLVED", "", 2.8125},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

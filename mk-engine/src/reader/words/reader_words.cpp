@@ -255,10 +255,13 @@ bool is_sentence_end(const Token& t) {
 
 namespace {
 
-// "a 1 kg mass, which is free.", "4 screws which together must clamp it with 16 kN;": a "which"
-// inside a sentence that asks nothing joins a clause to a noun.
+// "a 1 kg mass, which is free.", "4 screws which together must clamp it with 16 kN;", "the 20 degC
+// value, which is what the arm sees": a "which", or a "what" right after a copula, inside a sentence
+// that asks nothing joins a clause to a noun.
 bool joins_a_clause(const std::vector<Token>& tokens, std::size_t i) {
-  if (tokens[i].lower != "which" || i == 0 || is_sentence_end(tokens[i - 1])) return false;
+  if (i == 0 || is_sentence_end(tokens[i - 1])) return false;
+  const bool relative_what = tokens[i].lower == "what" && in_word_list(tokens[i - 1].lower, COPULAS);
+  if (tokens[i].lower != "which" && !relative_what) return false;
   for (std::size_t k = i + 1; k < tokens.size(); ++k)
     if (is_sentence_end(tokens[k])) return tokens[k].text != "?";
   return true;
