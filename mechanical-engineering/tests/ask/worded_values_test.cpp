@@ -1333,6 +1333,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Steel cantilever 1.5 m long with 2 kN at its free end; I = 4e-6 m^4, and the E of 200 GPa from the handbook is "
        "the room-temperature value, which is what the beam sees. Tip deflection?",
        "cantilever_point_load", R"({"L":"1.5 m","P":"2 kN","E":"200 GPa","I":"4e-6 m^4"})", "SOLVED", "", 2.8125},
+      // a value said to be above another is a difference from it; "as the ..." after a value names it
+      {"Thick cylinder, bore radius 40 mm, outer radius 70 mm. The bore runs 30 MPa above the 10 MPa acting outside. "
+       "Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"po":"10 MPa","a":"40 mm","b":"70 mm"})", "NEEDS_INPUT",
+       "the question gives '30 MPa above the 10 MPa', a difference from another value", kRefused},
+      {"Goodman: sa = 100 MPa, sm = 80 MPa, Sut = 700 MPa; the S-N chart gives 500 MPa as the fatigue strength at 1000 "
+       "cycles. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"80 MPa","Sut":"700 MPa"})", "NEEDS_INPUT",
+       "'500 MPa as the fatigue strength", kRefused},
+      {"Goodman: sa = 100 MPa, sm = 80 MPa, Sut = 700 MPa; the lab gives 280 MPa as the corrected endurance limit. "
+       "Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"80 MPa","Se":"280 MPa","Sut":"700 MPa"})", "SOLVED",
+       "", 2.12121212121},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

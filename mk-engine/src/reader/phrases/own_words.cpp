@@ -115,8 +115,9 @@ std::size_t clause_on_subject(const WordSet& quantity_words, const std::vector<T
 }
 
 // "145 MPa is the shear yield strength of the steel", "the 160 MPa figure we have is the torsional
-// endurance limit", "180 MPa, is the ...": what a copula right after the value (past a few words that
-// name no verb) says it is, from its article to the end of the clause, as the tokens [first, end).
+// endurance limit", "180 MPa, is the ...", "540 MPa as the fatigue strength": what a copula right after
+// the value (past a few words that name no verb), or "as", says it is, from its article to the end of
+// the clause, as the tokens [first, end).
 std::optional<std::pair<std::size_t, std::size_t>> predicate_after(const ModelWords& words, const std::vector<Token>& tokens,
                                                                    std::size_t after) {
   constexpr std::size_t kWordsBefore = 4;
@@ -132,7 +133,9 @@ std::optional<std::pair<std::size_t, std::size_t>> predicate_after(const ModelWo
          !in_word_list(tokens[p].lower, COPULAS) && !is_question_verb(tokens[p].lower) &&
          (of_asker(p) || (!is_verb_of(words, tokens[p]) && !in_word_list(tokens[p].lower, CONNECTOR_WORDS))))
     ++p;
-  if (p + 2 >= tokens.size() || !in_word_list(tokens[p].lower, COPULAS) ||
+  // "gives 540 MPa as the fatigue strength at 1000 cycles": "as" right after the value names it too
+  const bool named_as = p == after && p < tokens.size() && tokens[p].lower == "as";
+  if (p + 2 >= tokens.size() || !(in_word_list(tokens[p].lower, COPULAS) || named_as) ||
       !(in_word_list(tokens[p + 1].lower, ARTICLE_WORDS) || in_word_list(tokens[p + 1].lower, POSSESSIVE_WORDS)))
     return std::nullopt;
   const std::size_t first = p + 2;

@@ -694,13 +694,20 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     // names the value before it
     if (next && hit.last < *next && own_measure_after(measures, tokens, *next) && !after_previous) continue;
     std::optional<std::size_t> owner;
-    const bool labels = next && labels_next(tokens, in_phrase, hit, *next) &&
+    // "540 MPa as the fatigue strength at 1000 cycles", "145 MPa is the shear yield strength": a
+    // quantity the words after a value say it is names that value
+    if (after != values.begin())
+      if (const std::size_t before = *std::prev(after); std::ranges::any_of(out.at[before].own, [&](const WordPiece& piece) {
+            return piece.token == hit.first && piece.token > before;
+          }))
+        owner = before;
+    const bool labels = !owner && next && labels_next(tokens, in_phrase, hit, *next) &&
                         !(after_previous && own_measure_after(measures, tokens, *next));
-    if (labels && !sizes_a_noun(tokens, hit, *next))
+    if (!owner && labels && !sizes_a_noun(tokens, hit, *next))
       owner = *next;
-    else if (!labels && after_previous)
+    else if (!owner && !labels && after_previous)
       owner = *std::prev(after);
-    else if (!labels && next && phrase_start(tokens, *next) <= hit.first && !sizes_a_noun(tokens, hit, *next) &&
+    else if (!owner && !labels && next && phrase_start(tokens, *next) <= hit.first && !sizes_a_noun(tokens, hit, *next) &&
              !named_between(in_phrase, hit.last, *next))
       owner = *next;
     // "the steel's rotating-beam endurance limit, 310 MPa": a value set apart by a comma alone names

@@ -164,6 +164,24 @@ std::optional<SurfaceStates> given_for_another_surface_state(const FitState& s, 
   return SurfaceStates{*state, other};
 }
 
+// "The bore runs 25 MPa above the 15 MPa that acts on the outside": a value followed by a word that
+// makes it a difference from another value of its kind, as the tokens [value, end) that say so; none
+// for other values.
+std::optional<std::size_t> difference_from_another(const FitState& s, std::size_t value) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const auto own = read_unit_after(t, value);
+  if (!own) return std::nullopt;
+  std::size_t p = value + own->tokens + 1;
+  if (p < t.size() && in_word_list(t[p].lower, DIFFERENCE_WORDS)) ++p;
+  else if (p + 1 < t.size() && in_word_list(t[p].lower, COMPARATIVE_WORDS) && t[p + 1].lower == "than") p += 2;
+  else return std::nullopt;
+  if (p < t.size() && in_word_list(t[p].lower, ARTICLE_WORDS)) ++p;
+  if (p >= t.size() || t[p].kind != TokenKind::Number) return std::nullopt;
+  const auto other = read_unit_after(t, p);
+  if (!other || !(other->unit.dim == own->unit.dim)) return std::nullopt;
+  return p + other->tokens + 1;
+}
+
 // Whether the input's meaning makes it a bound itself ("allowable tight-side tension").
 bool is_a_bound(const FitState& s, const InputSpec& in) {
   const ModelWords& words = s.subject.index.words;
@@ -184,6 +202,9 @@ std::string given_for_another_case(const FitState& s, std::size_t value, const I
   const std::size_t written_end = value + unit_or_percent_tokens_after(t, value) + 1;
   const std::string written = text_of(t, value, written_end);
   const std::string& symbol = in.symbol;
+  if (const auto end = difference_from_another(s, value))
+    return "the question gives '" + text_of(t, value, *end) + "', a difference from another value, which this reader "
+           "does not add up";
   if (const auto bound = bound_before(s, value); bound && !is_a_bound(s, in))
     return "the question gives '" + text_of(t, *bound, written_end) + "', a bound, not the " +
            meaning_without_default(in.meaning) + " " + symbol;

@@ -200,6 +200,11 @@ inline constexpr std::array<std::string_view, 4> COPULAS = {"is", "are", "was", 
 // "half-wrap (180 deg)": a word that says a part of a whole, a number in words.
 inline constexpr std::string_view HALF_WORD = "half";
 
+// "25 MPa above the 15 MPa on the outside", "10 kN more than the other": words after a value that
+// make it a difference from the value after them (a comparative before "than").
+inline constexpr std::array<std::string_view, 2> DIFFERENCE_WORDS = {"above", "below"};
+inline constexpr std::array<std::string_view, 3> COMPARATIVE_WORDS = {"higher", "more", "less"};
+
 // "I = 8e-5 m^4 for the steel part only": the words that close conditions which narrow a value to
 // what they name.
 inline constexpr std::array<std::string_view, 2> ONLY_WORDS = {"only", "alone"};
