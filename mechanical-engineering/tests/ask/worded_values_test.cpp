@@ -1346,6 +1346,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Safety factor?",
        "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"80 MPa","Se":"280 MPa","Sut":"700 MPa"})", "SOLVED",
        "", 2.12121212121},
+      // a remark inside the asked noun restates it: the slider's acceleration, not its position
+      {"Slider-crank: crank radius 50 mm, connecting rod 200 mm, 3000 rpm, crank at 30 deg from top dead centre. Slider "
+       "(piston) acceleration?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})", "SOLVED", "a",
+       -4910.19372122},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

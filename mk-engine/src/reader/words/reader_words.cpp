@@ -68,23 +68,35 @@ std::string remark_without_default(std::string_view remark) {
 
 }  // namespace
 
-NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop) {
-  static const WordSet kNoWords;
-  return read_noun_phrase(tokens, start, stop, kNoWords);
-}
 
 bool is_lead_filler(const ModelWords& words, std::string_view word) {
   return in_word_list(word, LEAD_FILLER_WORDS) || words.lead_fillers.contains(word);
 }
 
-NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop,
-                            const WordSet& lead_fillers) {
+namespace {
+
+// `in_question`: the words are a question's, whose head may hold a remark ("Slider (piston)
+// acceleration"); a capability's own texts keep theirs out of the head.
+NounPhrase noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop,
+                       const WordSet& lead_fillers, bool in_question) {
   NounPhrase np;
   const std::size_t limit = std::min(stop, tokens.size());
   std::size_t p = start;
   while (p < limit) {
     const Token& t = tokens[p];
     if (t.kind != TokenKind::Word) {
+      // "Slider (piston) acceleration": a remark of words inside the head restates it, and the head
+      // goes on after it
+      if (in_question && !np.head.empty() && t.text == "(") {
+        constexpr std::size_t kLongestRemark = 3;
+        std::size_t close = p + 1;
+        while (close < limit && close <= p + kLongestRemark && tokens[close].kind == TokenKind::Word) ++close;
+        if (close > p + 1 && close + 1 < limit && tokens[close].text == ")" && tokens[close + 1].kind == TokenKind::Word &&
+            !in_word_list(tokens[close + 1].lower, CONNECTOR_WORDS)) {
+          p = close + 1;
+          continue;
+        }
+      }
       if (!np.head.empty()) break;
       if (t.kind == TokenKind::Number || t.text == "'" || t.text == "%") {
         ++p;
@@ -113,6 +125,18 @@ NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start,
     np.complement.push_back(std::move(w));
   }
   return np;
+}
+
+}  // namespace
+
+NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop,
+                            const WordSet& lead_fillers) {
+  return noun_phrase(tokens, start, stop, lead_fillers, true);
+}
+
+NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop) {
+  static const WordSet kNoWords;
+  return noun_phrase(tokens, start, stop, kNoWords, false);
 }
 
 // Where a remark of words in parentheses that closes at `close` opens: its "(", or `close` when
