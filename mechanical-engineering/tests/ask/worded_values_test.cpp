@@ -1351,6 +1351,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "(piston) acceleration?",
        "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})", "SOLVED", "a",
        -4910.19372122},
+      // the noun the question gives a force to, asked under, is the load's place
+      {"Jib crane arm, cantilever 2.5 m long; the 4 kN hoist hangs 0.5 m in from the free end. E = 200 GPa, I = 5e-6 "
+       "m^4. Deflection under the hoist?",
+       "cantilever_point_load", R"({"L":"2.5 m","P":"4 kN","E":"200 GPa","I":"5e-6 m^4","a":"2 m"})", "SOLVED",
+       "deflection_at_load_mm", 10.6666666667},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -37,6 +37,44 @@ namespace {
 
 // A token that stands for a value in the question as words.
 Token blank_number() { return Token{"", "", std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Number}; }
+
+// The noun by which the model names a load of one force ("load"), or empty.
+std::string force_noun(const FitState& s) {
+  for (const auto& [kind, nouns] : s.subject.index.words.asked.kind_nouns)
+    if (const Dimension* dim = measured_dimension(s.subject.model, kind);
+        dim && *dim == kForceDimension && !nouns.empty())
+      return nouns.front();
+  return {};
+}
+
+// Whether the question gives a force right before the noun at `noun` ("the 5 kN block").
+bool force_before(const std::vector<Token>& t, const std::string& noun) {
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number) continue;
+    const auto unit = read_unit_after(t, v);
+    const std::size_t after = v + (unit ? unit->tokens : 0) + 1;
+    if (unit && unit->unit.dim == kForceDimension && after < t.size() && t[after].kind == TokenKind::Word &&
+        fold_word(bare_lower(t[after])) == noun)
+      return true;
+  }
+  return false;
+}
+
+// "the 5 kN block hangs 0.8 m in from the free end ... Deflection under the block?": the noun the
+// question gives a force to, asked under, is the load's place, and the asked words name it so.
+void name_the_load_asked_under(FitState& s) {
+  std::vector<Token>& asked = s.asked.words;
+  for (std::size_t k = 0; k + 1 < asked.size(); ++k) {
+    if (asked[k].kind != TokenKind::Word || !in_word_list(asked[k].lower, UNDER_WORDS)) continue;
+    const std::size_t noun = in_word_list(asked[k + 1].lower, ARTICLE_WORDS) ? k + 2 : k + 1;
+    if (noun >= asked.size() || asked[noun].kind != TokenKind::Word) continue;
+    if (!force_before(s.subject.tokens, fold_word(bare_lower(asked[noun])))) continue;
+    const std::string load = force_noun(s);
+    if (load.empty()) return;
+    asked[noun].text = asked[noun].lower = load;
+  }
+}
+
 }  // namespace
 
 
@@ -56,6 +94,7 @@ void blank_stated_values(FitState& s) {
   // "(give answer in microstrain)": the words of a remark on the unit wanted ask for nothing
   if (const auto remark = unit_remark_at_end(s.asked.words))
     for (std::size_t k = remark->open + 1; k < remark->unit_at; ++k) blank_as_comma(s.asked.words[k]);
+  name_the_load_asked_under(s);
 }
 
 }  // namespace mk::ask

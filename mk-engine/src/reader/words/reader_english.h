@@ -205,6 +205,9 @@ inline constexpr std::string_view HALF_WORD = "half";
 inline constexpr std::array<std::string_view, 2> DIFFERENCE_WORDS = {"above", "below"};
 inline constexpr std::array<std::string_view, 3> COMPARATIVE_WORDS = {"higher", "more", "less"};
 
+// "Deflection under the block?": the words that ask for a result where a load acts.
+inline constexpr std::array<std::string_view, 2> UNDER_WORDS = {"under", "beneath"};
+
 // "I = 8e-5 m^4 for the steel part only": the words that close conditions which narrow a value to
 // what they name.
 inline constexpr std::array<std::string_view, 2> ONLY_WORDS = {"only", "alone"};
