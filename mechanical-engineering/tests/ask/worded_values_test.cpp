@@ -1356,6 +1356,21 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "m^4. Deflection under the hoist?",
        "cantilever_point_load", R"({"L":"2.5 m","P":"4 kN","E":"200 GPa","I":"5e-6 m^4","a":"2 m"})", "SOLVED",
        "deflection_at_load_mm", 10.6666666667},
+      // the line the question says its member bends about is the asked result's, where the asking
+      // words take none
+      {"Timber joist 50 mm wide by 150 mm deep, laid so it bends about its minor axis. Elastic section modulus for "
+       "that axis?",
+       "rectangular_section_properties", R"({"b":"50 mm","h":"150 mm"})", "UNRECOGNIZED_FORMAT",
+       "'minor' is no word of Zx", kRefused},
+      // the model's words for an eccentricity off the centroid and for a moving mass
+      {"Pin-ended column 3 m long carrying 200 kN placed 15 mm off the centroid. A = 6000 mm^2, I = 2.5e-5 m^4, c = "
+       "100 mm, E = 200 GPa. Maximum compressive stress by the secant formula?",
+       "secant_column",
+       R"({"P":"200 kN","e":"15 mm","L":"3 m","A":"6000 mm^2","I":"2.5e-5 m^4","c":"100 mm","E":"200 GPa"})",
+       "SOLVED", "", 45.8943525518},
+      {"Test rig on mounts: 60 kg moving mass, 200 kN/m total stiffness, damping coefficient 500 N*s/m. Damped "
+       "natural frequency in Hz?",
+       "damped_sdof_parameters", R"({"m":"60 kg","c":"500 N*s/m","k":"200 kN/m"})", "SOLVED", "", 9.16485447894},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -357,8 +357,20 @@ std::optional<std::pair<std::string, std::string>> line_of_another(FitState& s, 
     return std::ranges::any_of(pw.axis_lines, [&](const WordSet& line) { return line.contains(w) && !own_line(line); }) &&
            std::ranges::any_of(pw.axis_lines, [&](const WordSet& line) { return own_line(line); });
   };
-  const std::vector<Token>& clause = asking_words(s);
-  const auto about = std::ranges::find_if(clause, [&](const Token& t) { return plane.about.contains(t.lower); });
+  const auto is_about = [&](const Token& t) { return plane.about.contains(t.lower); };
+  // "laid so it bends about its minor axis. Section modulus for that axis?": where the asking words
+  // take no line, one the question says its member is taken about is the asked one's, unless it is a
+  // stated value's ("I = 2e-5 m^4 about the strong axis")
+  const std::vector<Token>& asked = asking_words(s);
+  const std::vector<Token>& t_all = s.subject.tokens;
+  const auto said_about = [&] {
+    for (std::size_t k = 1; k < t_all.size(); ++k)
+      if (is_about(t_all[k]) && !ends_a_value(t_all, k - 1)) return t_all.begin() + static_cast<std::ptrdiff_t>(k);
+    return t_all.end();
+  };
+  const bool asked_about = std::ranges::any_of(asked, is_about);
+  const std::vector<Token>& clause = asked_about ? asked : t_all;
+  const auto about = asked_about ? std::ranges::find_if(clause, is_about) : said_about();
   std::string line, foreign;
   for (auto t = about == clause.end() ? about : about + 1; t != clause.end() && t->kind == TokenKind::Word; ++t) {
     const std::string w = fold_word(bare_lower(*t));
