@@ -145,6 +145,21 @@ std::optional<std::pair<std::size_t, std::size_t>> predicate_after(const ModelWo
   return std::pair{first, end};
 }
 
+// "Ultimate shear strength (400 MPa) is all we have": where a bracket holds the value alone, the words
+// before it name it, from the token returned; none where the bracket holds more, or where those words
+// say a number that the value restates ("half-wrap (180 deg)").
+std::optional<std::size_t> named_before_bracket(const WordSet& quantity_words, const std::vector<Token>& tokens,
+                                                std::size_t value) {
+  const std::size_t after_unit = value + unit_or_percent_tokens_after(tokens, value) + 1;
+  if (value < 2 || !is_mark_token(tokens[value - 1], "(") || after_unit >= tokens.size() ||
+      !is_mark_token(tokens[after_unit], ")"))
+    return std::nullopt;
+  const std::size_t named = past_title(quantity_words, tokens, phrase_start(tokens, value - 1), value - 1);
+  for (const WordPiece& piece : word_pieces(tokens, named, value - 1))
+    if (num::starts_with_number_word(piece.word) || piece.word == HALF_WORD) return std::nullopt;
+  return named;
+}
+
 bool is_size_word(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.sizing.contains(fold_word(bare_lower(t)));
 }
@@ -205,20 +220,10 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
     if (!is_mark_token(tokens[open], "(") || open + 2 == from) break;  // words only, at least one
     from = phrase_start(tokens, open);
   }
-  // "Ultimate shear strength (400 MPa) is all we have": a bracket that holds the value alone is named
-  // by the words before it, unless they say a number in words that it restates ("half-wrap (180 deg)")
-  const std::size_t after_unit = value + unit_or_percent_tokens_after(tokens, value) + 1;
-  bool bracketed_alone = value >= 2 && is_mark_token(tokens[value - 1], "(") && after_unit < tokens.size() &&
-                         is_mark_token(tokens[after_unit], ")");
-  if (bracketed_alone) {
-    const std::size_t named = past_title(quantity_words, tokens, phrase_start(tokens, value - 1), value - 1);
-    for (const WordPiece& piece : word_pieces(tokens, named, value - 1))
-      bracketed_alone = bracketed_alone && !num::starts_with_number_word(piece.word) &&
-                        piece.word != HALF_WORD;
-    if (bracketed_alone) from = named;
-  }
+  const std::optional<std::size_t> before_bracket = named_before_bracket(quantity_words, tokens, value);
+  if (before_bracket) from = *before_bracket;
   // "12 kN/m over its full length (E 200 GPa, ...)": a value inside an aside is named after its bracket
-  for (std::size_t p = value; p > from && !bracketed_alone; --p)
+  for (std::size_t p = value; p > from && !before_bracket; --p)
     if (is_mark_token(tokens[p - 1], ")")) break;
     else if (is_mark_token(tokens[p - 1], "(")) {
       from = p;
