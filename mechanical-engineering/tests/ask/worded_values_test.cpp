@@ -1371,6 +1371,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Test rig on mounts: 60 kg moving mass, 200 kN/m total stiffness, damping coefficient 500 N*s/m. Damped "
        "natural frequency in Hz?",
        "damped_sdof_parameters", R"({"m":"60 kg","c":"500 N*s/m","k":"200 kN/m"})", "SOLVED", "", 9.16485447894},
+      // an object no capability computes, named only as where a statement's values are, is not asked
+      // about; named in the sentence that asks, it still is
+      {"Near the weld toe the strain survey gives sx = 90 MPa, sy = -30 MPa and txy = 40 MPa. Maximum in-plane shear "
+       "stress there?",
+       "principal_stresses_2d", R"({"sx":"90 MPa","sy":"-30 MPa","txy":"40 MPa"})", "SOLVED", "", 72.1110255093},
+      {"Plates joined by a weld: sx = 100 MPa, txy = 40 MPa. Maximum shear stress at the weld?", "null", "{}",
+       "OUT_OF_SCOPE", "it asks about 'weld', which no capability of this model computes", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -196,6 +196,33 @@ void write_quoted_list(std::string& out, const std::vector<std::string>& texts) 
   json::write_items(out, '[', ']', ", ", texts, [&](const std::string& t) { write_quoted(out, t); });
 }
 
+// Whether the sentence holding the token at `at` asks: it closes with a question mark.
+bool sentence_asks(const std::vector<Token>& tokens, std::size_t at) {
+  for (std::size_t p = at; p < tokens.size(); ++p)
+    if (is_sentence_end(tokens[p])) return tokens[p].text == "?";
+  return true;
+}
+
+// "At the weld toe the gauge analysis gives sx = 110 MPa ...": an object no capability computes,
+// named only as the place of a statement's values ("at", "near" it), is no object the question asks
+// about; its words are taken out of those the question is judged by.
+std::vector<Token> without_objects_as_places(const ModelWords& words, const std::vector<Token>& tokens) {
+  std::vector<Token> out = tokens;
+  for (std::size_t i = 1; i < tokens.size(); ++i) {
+    std::size_t before = i - 1;
+    if (in_word_list(tokens[before].lower, ARTICLE_WORDS) && before > 0) --before;
+    if (!in_word_list(tokens[before].lower, PLACE_WORDS) || sentence_asks(tokens, i)) continue;
+    for (const std::vector<std::string>& object : words.unmodelled_objects) {
+      std::size_t k = 0;
+      while (k < object.size() && i + k < tokens.size() && tokens[i + k].lower == object[k]) ++k;
+      if (k != object.size()) continue;
+      for (std::size_t j = i; j < i + k; ++j) out[j] = Token{",", ",", 0.0, true, TokenKind::Symbol};
+      break;
+    }
+  }
+  return out;
+}
+
 void write_trace(const std::vector<CandidateReading>& readings) {
   const char* flag = std::getenv("MK_ASK_DEBUG");
   if (!flag || std::string_view(flag) != "1") return;
@@ -395,7 +422,7 @@ json::Value read_by_words(const Model& model, const QuestionIndex& index, const 
   const bool asks = question_verb_at(tokens, find_question_verb(tokens).first) ||
                    std::ranges::any_of(tokens, [](const Token& t) { return t.kind == TokenKind::Symbol && t.text == "?"; });
   return choose_reading(model, index, std::move(candidates.readings), candidates.scores, candidates.question_problems,
-                        question_words(tokens), further, asks);
+                        question_words(without_objects_as_places(index.words, tokens)), further, asks);
 }
 
 }  // namespace

@@ -208,6 +208,9 @@ inline constexpr std::array<std::string_view, 3> COMPARATIVE_WORDS = {"higher", 
 // "Deflection under the block?": the words that ask for a result where a load acts.
 inline constexpr std::array<std::string_view, 2> UNDER_WORDS = {"under", "beneath"};
 
+// "At the weld toe ...": the words that name where a statement's values are.
+inline constexpr std::array<std::string_view, 3> PLACE_WORDS = {"at", "near", "beside"};
+
 // "I = 8e-5 m^4 for the steel part only": the words that close conditions which narrow a value to
 // what they name.
 inline constexpr std::array<std::string_view, 2> ONLY_WORDS = {"only", "alone"};
