@@ -1378,6 +1378,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "principal_stresses_2d", R"({"sx":"90 MPa","sy":"-30 MPa","txy":"40 MPa"})", "SOLVED", "", 72.1110255093},
       {"Plates joined by a weld: sx = 100 MPa, txy = 40 MPa. Maximum shear stress at the weld?", "null", "{}",
        "OUT_OF_SCOPE", "it asks about 'weld', which no capability of this model computes", kRefused},
+      // a bore or an outside open to the air holds no pressure
+      {"Thick-walled tube, inner radius 25 mm, outer radius 75 mm; 30 MPa acts on the outer surface, the bore open to "
+       "air. Hoop stress at the outer surface?",
+       "thick_walled_cylinder", R"({"pi":"0 Pa","po":"30 MPa","a":"25 mm","b":"75 mm"})", "SOLVED", "", -37.5},
+      {"Thick cylinder, bore radius 30 mm, outer radius 60 mm, 40 MPa inside, outside open to air. Hoop stress at the "
+       "bore?",
+       "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"30 mm","b":"60 mm"})", "SOLVED", "", 66.6666666667},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",
