@@ -281,11 +281,16 @@ namespace {
 
 // "a 1 kg mass, which is free.", "4 screws which together must clamp it with 16 kN;", "the 20 degC
 // value, which is what the arm sees": a "which", or a "what" right after a copula, inside a sentence
-// that asks nothing joins a clause to a noun.
+// that asks nothing joins a clause to a noun; so does a "which" after a noun's preposition anywhere.
 bool joins_a_clause(const std::vector<Token>& tokens, std::size_t i) {
   if (i == 0 || is_sentence_end(tokens[i - 1])) return false;
   const bool relative_what = tokens[i].lower == "what" && in_word_list(tokens[i - 1].lower, COPULAS);
   if (tokens[i].lower != "which" && !relative_what) return false;
+  // "What is the load at which a strut buckles?": a "which" after a noun's preposition is said of the
+  // noun, in a question as in a statement
+  if (tokens[i].lower == "which" && i >= 2 && in_word_list(tokens[i - 1].lower, PLACE_OPENERS) &&
+      tokens[i - 2].kind == TokenKind::Word && !in_word_list(tokens[i - 2].lower, CONNECTOR_WORDS))
+    return true;
   for (std::size_t k = i + 1; k < tokens.size(); ++k)
     if (is_sentence_end(tokens[k])) return tokens[k].text != "?";
   return true;
