@@ -1389,6 +1389,9 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"What is the load at which a 2.5 m strut, pinned at both ends, buckles, when E = 70 GPa and I = 1.2e-6 m^4?",
        "euler_buckling", R"({"E":"70 GPa","I":"1.2e-6 m^4","L":"2.5 m","ends":"pinned-pinned"})", "SOLVED", "P_cr",
        132647.483151},
+      // a verb the model lets stand for the wrap says the value is the angle of wrap, not a groove angle
+      {"Belt wrapped 200 deg round a drum, mu = 0.25, slack side held with 300 N. Tight-side tension at slip?",
+       "belt_friction_capstan", R"({"T2":"300 N","mu":0.25,"theta":"200 deg"})", "SOLVED", "", 717.983867874},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

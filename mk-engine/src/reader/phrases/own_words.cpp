@@ -35,6 +35,16 @@ bool is_verb_of(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.verbs.contains(fold_word(bare_lower(t)));
 }
 
+// "Belt wrapped 180 deg": a verb the model lists as standing for a word of a quantity ("wrapped" of
+// the wrap) says what the value after it is.
+bool is_standing_verb(const ModelWords& words, const Token& t) {
+  if (!is_verb_of(words, t)) return false;
+  const std::string folded = fold_word(bare_lower(t));
+  return std::ranges::any_of(words.stand_for, [&](const std::vector<std::string>& row) {
+    return row.size() > 2 && std::find(row.begin() + 2, row.end(), folded) != row.end();
+  });
+}
+
 bool is_reading_verb(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.reading_verbs.contains(fold_word(bare_lower(t)));
 }
@@ -242,6 +252,11 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       break;
     }
     if (is_reading_verb(words, t)) continue;  // "the vacuum gauge reads 80 kPa": its subject names it
+    // "Belt wrapped 180 deg": the verb is the value's own word, and the words before it its subject's
+    if (p == value && is_standing_verb(words, t) && !(p >= 2 && ends_a_value(tokens, p - 2))) {
+      from = p - 1;
+      break;
+    }
     if (is_verb_of(words, t) && links_subject_to_value(tokens, p - 1)) continue;
     if (reports_subjects_value(fillers, tokens, p - 1, value)) continue;
     // "the report gives its true fracture strength as 980 MPa": "as" right before the value links the

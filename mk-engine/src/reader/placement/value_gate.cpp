@@ -427,6 +427,16 @@ bool one_part_of_both(const FitState& s, const std::string& word, const InputSpe
   return std::ranges::any_of(tokenize(in.meaning), [](const Token& t) { return t.lower == BOTH_WORDS.front(); });
 }
 
+// "Belt wrapped 180 deg round a drum" of a V-belt's groove angle: a verb that stands for a word of
+// another input's meaning ("wrapped" of the angle of wrap), and not of this one's, says the value is
+// that input's.
+bool verb_of_another_input(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
+  if (!s.subject.index.words.verbs.contains(word) || stands_for_input(s, word, in, own)) return false;
+  return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& other) {
+    return &other != &in && stands_for_input(s, word, other, input_words(s, other));
+  });
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
@@ -441,6 +451,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   if (!has_word_form(s.subject.index.words, own, word) && names_an_extreme_result(s, word)) return false;
   if (opposite_extreme(s, word, own) || other_side_than_own(s, in, word, own)) return false;
   if (one_part_of_both(s, word, in)) return false;
+  if (!has_word_form(s.subject.index.words, own, word) && verb_of_another_input(s, word, in, own)) return false;
   if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
       says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
