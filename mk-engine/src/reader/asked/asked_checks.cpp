@@ -647,15 +647,6 @@ bool another_part_than_the_asked(const FitState& s, const std::string& folded, b
          !names_own_segment(s, folded) && !member_of_section(s, folded) && !stands_for_an_input(s, folded);
 }
 
-namespace {
-
-// "running in oil": the state of the rubbing surfaces says under what conditions, not of what thing.
-bool says_surface_state(const ModelWords& words, const std::string& word) {
-  const std::string folded = fold_word(word);
-  return std::ranges::any_of(words.surface_states, [&](const WordSet& state) { return state.contains(folded); });
-}
-
-}  // namespace
 
 // With the result named and every value read, what it is asked of must still be the capability's:
 // "the shear stress in the coupling bolts" is no shaft's, nor "the stress in the key".
@@ -765,7 +756,8 @@ void check_asked_complement(FitState& s, const AskedPhrase& asked) {
       continue;
     }
     for (const std::string& part : hyphen_parts(word)) {
-      if (is_stop_word(part) || is_list_noun(part) || says_surface_state(s.subject.index.words, part)) continue;
+      // "running in oil": the state of the rubbing surfaces says under what conditions, not of what thing
+      if (is_stop_word(part) || is_list_noun(part) || s.subject.index.words.surface_state_of(fold_word(part))) continue;
       if (s.subject.index.words.unknown_units.contains(word)) break;  // "in psi": the unit wanted, read as unknown
       any_word = any_word || part.size() > 1;  // a lone letter names an axis or a point, not a thing
       // "about the pivot": a word may stand in for one of the capability's ("point")

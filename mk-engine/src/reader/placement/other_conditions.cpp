@@ -1,9 +1,13 @@
 // Values given for another case than the question's own, which are not used: the input is still
 // needed, and the reading quotes them.
 // - "nut factor 0.18 measured with oiled threads ...; ours are dry", "E = 200 GPa for steel, but the
-//   shaft is aluminium": a value for conditions named right after it, which the question then sets
-//   apart with a word of contrast.
+//   shaft is aluminium", "Sy = 250 MPa at room temperature, but ...": a value for conditions named
+//   right after it, which the question then sets apart with a word of contrast.
+// - "I = 8e-5 m^4 for the steel part only": a value narrowed to a part the input is not of.
 // - "rated for speeds up to 30 m/s", "at most 40 MPa": a bound, of an input that is no bound itself.
+// - "25 MPa above the 15 MPa outside": a difference from another value of its kind.
+// - "the mu = 0.35 we have is the dry value ... running in oil": a coefficient for one state of the
+//   rubbing surfaces where the question puts its own in another.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -115,11 +119,10 @@ bool narrowed_to_another_part(const FitState& s, std::pair<std::size_t, std::siz
 // The states of rubbing surfaces ("dry", "oiled") said in the tokens [first, end): for each of the
 // model's states, the first word that says it, or none.
 void add_surface_states(const FitState& s, std::size_t first, std::size_t end, std::vector<std::string>& said) {
-  const std::vector<WordSet>& states = s.subject.index.words.surface_states;
-  said.resize(states.size());
+  const ModelWords& words = s.subject.index.words;
+  said.resize(words.surface_states.size());
   for (const WordPiece& piece : word_pieces(s.subject.tokens, first, end))
-    for (std::size_t k = 0; k < states.size(); ++k)
-      if (said[k].empty() && states[k].contains(piece.word)) said[k] = piece.word;
+    if (const auto state = words.surface_state_of(piece.word); state && said[*state].empty()) said[*state] = piece.word;
 }
 
 // The tokens a stated number is said with: its own words and those right after it, to the end of its
@@ -190,10 +193,6 @@ bool is_a_bound(const FitState& s, const InputSpec& in) {
     return words.asked.other_quantities.contains(w) || std::ranges::find(maximum, w) != maximum.end();
   });
 }
-
-}  // namespace
-
-namespace {
 
 // Why the value at `value`, placed on `in`, is given for another case than the question's own; empty
 // when it is not.

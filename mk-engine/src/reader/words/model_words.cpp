@@ -141,6 +141,12 @@ LoadKind LoadWords::kind_said(std::string_view folded_word) const {
   return LoadKind::Unsaid;
 }
 
+std::optional<std::size_t> ModelWords::surface_state_of(std::string_view folded_word) const {
+  for (std::size_t k = 0; k < surface_states.size(); ++k)
+    if (surface_states[k].contains(folded_word)) return k;
+  return std::nullopt;
+}
+
 namespace {
 
 MeasureWords measure_words(const json::Value* m) {

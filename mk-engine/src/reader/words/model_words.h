@@ -4,6 +4,7 @@
 // a value is a diameter, or a point a position is measured from, is used); which words say so is
 // the model's. A model that brings no words gets a reader that reads values by symbol, unit and
 // the words of its capabilities' own texts only.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -389,6 +390,9 @@ struct ModelWords {
   // The states of rubbing surfaces, each by its folded words ("dry"; "oiled", "wet"): a value given
   // for one is not of surfaces the question puts in another.
   std::vector<WordSet> surface_states;
+  // The state of rubbing surfaces a folded word says ("oiled"), as its place in surface_states; none
+  // for a word that says none.
+  std::optional<std::size_t> surface_state_of(std::string_view folded_word) const;
   // The nouns of a section ("section", "shaft"): a capability's name gives its section a shape only
   // where it names one ("Mohr's circle" is no section).
   WordSet section_nouns;
