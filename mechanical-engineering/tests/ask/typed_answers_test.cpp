@@ -892,7 +892,7 @@ TEST(TypedAnswers, AnUnplacedValuesWordsNameNoOtherInput) {
        "'shear' is no word of the ultimate tensile strength Sut", "the optional input Sy"},
       {"A rope is wrapped 180 degrees round a bollard, mu = 0.3. The pull it gives (tight side less slack side) is "
        "500 N. What is the tight-side tension?",
-       "'(tight side less slack side) is 500 N': 'less' is no word", "the asked quantity is the input"},
+       "'(tight side less slack side) is 500 N': 'tight' is no word", "the asked quantity is the input"},
       // a list gathered from several angles leaves every one of them unread, and says how many
       {"Three forces act at a point: 100 N at 30 degrees, 200 N at 150 degrees and 150 N at 250 degrees, angles taken "
        "clockwise from the x axis. Resultant magnitude?",

@@ -1392,6 +1392,20 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       // a verb the model lets stand for the wrap says the value is the angle of wrap, not a groove angle
       {"Belt wrapped 200 deg round a drum, mu = 0.25, slack side held with 300 N. Tight-side tension at slip?",
        "belt_friction_capstan", R"({"T2":"300 N","mu":0.25,"theta":"200 deg"})", "SOLVED", "", 717.983867874},
+      // the asked result's words say nothing of a value only in the sentence that asks: "shear" of
+      // the maximum-shear-stress theory does not let a shear yield strength pass as Sy
+      {"Torsion tests put the alloy's shear yield strength at 150 MPa. Plane stress: sx = 100 MPa, sy = -20 MPa, txy "
+       "= 0. Safety factor by the maximum shear stress theory?",
+       "yield_criteria_safety_factor", R"({"sx":"100 MPa","sy":"-20 MPa","txy":"0 Pa"})", "NEEDS_INPUT",
+       "'shear' is no word of the yield strength Sy", kRefused},
+      {"Thick tube, inner radius 20 mm, outer radius 50 mm; 25 MPa is the pressure on the outer surface, the bore open "
+       "to air. Hoop stress at the inner surface?",
+       "thick_walled_cylinder", R"({"pi":"0 Pa","po":"25 MPa","a":"20 mm","b":"50 mm"})", "SOLVED", "",
+       -59.5238095238},
+      // an end support of a list of one reaction at each support, by the side of its end
+      {"Continuous beam over three supports, spans 5 m and 3 m, 8 kN/m on both spans, constant EI. Reaction at the "
+       "right-hand support?",
+       "continuous_beam_three_moment", R"({"spans":[5.0,3.0],"w":[8.0,8.0]})", "SOLVED", "", 5.66666666667},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -1,5 +1,6 @@
-// "Reaction at the middle support?" of a beam whose results list one value at each support, end
-// supports first and last: the middle one's place in that list, for an odd number of supports.
+// "Reaction at the middle support?", "... at the left end support?" of a beam whose results list one
+// value at each support, end supports first and last: the asked one's place in that list (the middle
+// one for an odd number of supports).
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "words/reader_english.h"
 #include "asked/asked_clause.h"
+#include "phrases/value_terms.h"
 #include "placement/fit_stage.h"
 #include "util/find.h"
 #include "words/reader_words.h"
@@ -42,13 +44,27 @@ std::optional<std::size_t> supports_of_spans(const FitState& s) {
 std::optional<int> support_asked_of_list(FitState& s, const OutputSpec& out) {
   const PointWords& pw = s.subject.index.words.points;
   if (!given_at_each_support(pw, out)) return std::nullopt;
+  const std::optional<std::size_t> supports = supports_of_spans(s);
+  if (!supports) return std::nullopt;
   const std::vector<Token>& clause = asked_clause(s);
   const auto [from, end] = asked_clause_place(s);
-  for (std::size_t k = from; k < end && k < clause.size(); ++k)
-    if (clause[k].kind == TokenKind::Word && pw.centre.contains(fold_word(bare_lower(clause[k]))))
-      if (const std::optional<std::size_t> supports = supports_of_spans(s); supports && *supports % 2 == 1)
-        return static_cast<int>(*supports / 2 + 1);
-  return std::nullopt;
+  // "the left end support", "the right-hand support": an end support by the side of its end, the
+  // first label's ("A") first in the list
+  const unsigned first_end = pw.labels.empty() ? 0 : pw.labels.front();
+  bool names_a_support = false;
+  std::optional<int> end_asked;
+  for (std::size_t k = from; k < end && k < clause.size(); ++k) {
+    if (clause[k].kind != TokenKind::Word) continue;
+    for (const std::string& w : token_pieces(clause[k])) {
+      if (pw.centre.contains(w) && *supports % 2 == 1) return static_cast<int>(*supports / 2 + 1);
+      names_a_support = names_a_support || pw.generic.contains(w);
+      const unsigned side = pw.side_of(w);
+      if (first_end != 0 && (side & first_end) != 0 && (side & pw.opposite_of(first_end)) == 0) end_asked = 1;
+      if (first_end != 0 && (side & pw.opposite_of(first_end)) != 0 && (side & first_end) == 0)
+        end_asked = static_cast<int>(*supports);
+    }
+  }
+  return names_a_support ? end_asked : std::nullopt;
 }
 
 }  // namespace mk::ask

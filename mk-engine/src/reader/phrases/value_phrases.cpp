@@ -628,8 +628,28 @@ bool says_cycling_span(const ValueTerms& terms, const std::vector<Token>& tokens
          names_one_of(tokens[hit.first], terms.extremes.cycling);
 }
 
-}  // namespace
 
+// The tokens [first, end) of the sentence holding the question verb, or else of the last that closes
+// with "?"; all of them where no sentence asks.
+std::pair<std::size_t, std::size_t> asking_sentence(const std::vector<Token>& tokens) {
+  const auto [verb, verb_end] = find_question_verb(tokens);
+  std::size_t first = 0, end = tokens.size();
+  if (question_verb_at(tokens, verb)) {
+    first = verb;
+    end = verb_end;
+  } else {
+    const auto mark = std::ranges::find_if(tokens.rbegin(), tokens.rend(), [](const Token& t) {
+      return t.kind == TokenKind::Symbol && t.text == "?";
+    });
+    if (mark == tokens.rend()) return {0, tokens.size()};
+    end = static_cast<std::size_t>(tokens.rend() - mark) - 1;
+    first = end;
+  }
+  while (first > 0 && !is_sentence_end(tokens[first - 1])) --first;
+  return {first, end};
+}
+
+}  // namespace
 
 const ValuePhrase& ValuePhrases::of(std::size_t value) const {
   static const ValuePhrase kNone;
@@ -641,6 +661,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
   const MeasureWords& measures = words.measures;
   ValuePhrases out;
   out.at.resize(tokens.size());
+  out.asking_sentence = asking_sentence(tokens);
   out.pieces.reserve(tokens.size());
   for (const Token& t : tokens) out.pieces.push_back(t.kind == TokenKind::Word ? token_pieces(t) : std::vector<std::string>());
   out.folded.reserve(tokens.size());

@@ -36,6 +36,12 @@ struct ValuePhrase {
 
 struct ValuePhrases {
   std::vector<ValuePhrase> at;  // one per token; a value's phrase at the value's token
+  // The tokens [first, end) of the sentence that asks (the whole question where none does): the words
+  // of the asked result say nothing of a value there only.
+  std::pair<std::size_t, std::size_t> asking_sentence{0, static_cast<std::size_t>(-1)};
+  bool in_asking_sentence(std::size_t token) const {
+    return token >= asking_sentence.first && token < asking_sentence.second;
+  }
   WordSet said;                 // every folded word piece of the question
   WordSet subjects;             // every noun some value is said of
   // The token_pieces of each token, read once: the readers of shared wholes ask them of the same

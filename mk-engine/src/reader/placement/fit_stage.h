@@ -147,9 +147,9 @@ void check_values_in_unit_words(FitState& state);
 // An input made up of several values of its kind ("equivalent radial load"), given one of them while
 // another of its kind stands unplaced: the input is still needed.
 void check_combined_inputs(FitState& state);
-// "the reaction at the middle support" of a list of one value at each support: the place of the
-// middle support in that list, counted from 1; none when the question asks no middle one, or the
-// supports are even in number.
+// "the reaction at the middle support", "at the left end support" of a list of one value at each
+// support: the place of the asked support in that list, counted from 1; none when the question asks
+// no middle or end support, or a middle one of supports even in number.
 std::optional<int> support_asked_of_list(FitState& state, const OutputSpec& out);
 // "Reaction in N?" of a result given only in kN: the answer would not be in the unit asked.
 void check_wanted_unit(FitState& state);

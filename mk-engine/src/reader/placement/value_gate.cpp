@@ -170,11 +170,13 @@ bool qualifies_with_a_point_it_lacks(const FitState& s, const WordPiece& piece, 
          std::ranges::none_of(texts.outputs, [&](const OutputTexts& out) { return names_a_point(out.meaning_words); });
 }
 
-bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in) {
+// `asked_nouns`: whether the words of the asked result say nothing of the value ("the hoop stress in a
+// cylinder of 500 mm radius").
+bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in, bool asked_nouns = true) {
   const ModelWords& words = s.subject.index.words;
   if (another_part_of_the_capability(s, word, in)) return false;
   if (s.subject.texts.name_word_set.contains(word) || s.subject.texts.part_nouns.contains(word) ||
-      s.asked.noun_words.contains(word))
+      (asked_nouns && s.asked.noun_words.contains(word)))
     return true;
   if (receiving_part_of_no_fit(s, word)) return false;
   // "critical damping coefficient 1550 N*s/m" of the damping coefficient, where a result is the critical
@@ -193,11 +195,12 @@ bool says_nothing_of_word(const FitState& s, const std::string& word, const Inpu
 
 // A word the model names alike with one that says nothing ("cylindrical" of the shape "cylinder",
 // "piston" of the slider) says nothing either; "contact" of "interface" names a quantity still.
-bool says_nothing_of_quantity(const FitState& s, const std::string& word, const InputSpec* in) {
-  if (says_nothing_of_word(s, word, in)) return true;
+bool says_nothing_of_quantity(const FitState& s, const std::string& word, const InputSpec* in, bool asked_nouns = true) {
+  if (says_nothing_of_word(s, word, in, asked_nouns)) return true;
   const auto same = s.subject.index.words.same.find(word);
-  return same != s.subject.index.words.same.end() &&
-         std::ranges::any_of(same->second, [&](const std::string& w) { return says_nothing_of_word(s, w, in); });
+  return same != s.subject.index.words.same.end() && std::ranges::any_of(same->second, [&](const std::string& w) {
+           return says_nothing_of_word(s, w, in, asked_nouns);
+         });
 }
 
 // "max", "minor": a word of an extreme, or one the model names alike with one.
@@ -452,7 +455,12 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   if (opposite_extreme(s, word, own) || other_side_than_own(s, in, word, own)) return false;
   if (one_part_of_both(s, word, in)) return false;
   if (!has_word_form(s.subject.index.words, own, word) && verb_of_another_input(s, word, in, own)) return false;
-  if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in) ||
+  // "burst pressure 12 MPa. Hoop stress at burst?": a word the asked words share says what is asked,
+  // unless, in another sentence than the one that asks, it names a kind of quantity ("tests put its
+  // shear yield strength at 180 MPa. ... maximum-shear-stress theory?")
+  const bool asked_nouns = s.subject.phrases.in_asking_sentence(piece.token) ||
+                           !s.subject.index.quantity_words.contains(word);
+  if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in, asked_nouns) ||
       says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
   if (says_onward_or_sense(s.subject.index.value_terms, word)) return !qualifies_own_noun(s, piece, own);
