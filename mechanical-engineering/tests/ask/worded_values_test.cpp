@@ -1406,6 +1406,43 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Continuous beam over three supports, spans 5 m and 3 m, 8 kN/m on both spans, constant EI. Reaction at the "
        "right-hand support?",
        "continuous_beam_three_moment", R"({"spans":[5.0,3.0],"w":[8.0,8.0]})", "SOLVED", "", 5.66666666667},
+      // "needed" after the asked noun closes it: the question still asks for the torque to raise
+      {"Square-thread screw jack: mean diameter 32 mm, lead 6 mm, friction 0.12, no collar friction. Torque needed "
+       "to raise 15 kN?",
+       "power_screw_torque", R"({"F":"15 kN","dm":"32 mm","l":"6 mm","f":0.12,"fc":0.0})", "SOLVED", "T_raise",
+       43.4350253326},
+      // a place asked by a noun the question names nowhere else says nothing of where on the member it is
+      {"Cantilever 1.5 m long, 4 kN point load at the free end, E = 200 GPa, I = 5e-6 m^4. Deflection under the "
+       "pulley?",
+       "cantilever_point_load", R"({"L":"1.5 m","P":"4 kN","E":"200 GPa","I":"5e-6 m^4"})", "UNRECOGNIZED_FORMAT",
+       "names no pulley anywhere else", kRefused},
+      {"Simply supported shaft 1.2 m between bearings, 3 kN at midspan, E = 200 GPa, I = 2e-7 m^4. Deflection at the "
+       "gear?",
+       "simply_supported_beam_point_load", R"({"L":"1.2 m","P":"3 kN","a":"0.6 m","E":"200 GPa","I":"2e-7 m^4"})",
+       "UNRECOGNIZED_FORMAT", "names no gear anywhere else", kRefused},
+      {"Simply supported shaft 1.2 m between bearings, 3 kN from a gear at midspan, E = 200 GPa, I = 2e-7 m^4. "
+       "Deflection at the gear?",
+       "simply_supported_beam_point_load", R"({"L":"1.2 m","P":"3 kN","a":"0.6 m","E":"200 GPa","I":"2e-7 m^4"})",
+       "SOLVED", "deflection_at_load_mm", 2.7},
+      // "by" between two sizes parts their words: each size's axis is its own
+      {"Short column 500 mm along y by 300 mm along x, axial compression 900 kN, Mx = 60 kN*m, My = 30 kN*m. Largest "
+       "compressive stress?",
+       "combined_axial_and_bending_stress", R"({"b":"300 mm","h":"500 mm","N":"-900 kN","Mx":"60 kN*m","My":"30 kN*m"})",
+       "SOLVED", "sigma_min_MPa", -14.8},
+      // an interior support counted from the first end, or by the end it is next to
+      {"Continuous beam, spans 4 m, 5 m and 6 m, 10 kN/m on every span, constant EI. Moment over the first interior "
+       "support?",
+       "continuous_beam_three_moment", R"({"spans":[4.0,5.0,6.0],"w":[10.0,10.0,10.0]})", "SOLVED", "",
+       -16.5296495957},
+      {"Continuous beam, spans 4 m, 5 m and 6 m, 10 kN/m on every span, constant EI. Moment at the right interior "
+       "support?",
+       "continuous_beam_three_moment", R"({"spans":[4.0,5.0,6.0],"w":[10.0,10.0,10.0]})", "SOLVED", "",
+       -34.9932614555},
+      // a second state joined to a chosen one, which the input does not offer, leaves the choice off
+      {"Rotating shaft, Sut = 700 MPa, 30 mm diameter, bending; its surface is machined and then shot-peened. "
+       "Corrected endurance limit?",
+       "marin_endurance_limit", R"({"Sut":"700 MPa","load":"bending","d":"30 mm"})", "NEEDS_INPUT",
+       "the question says 'machined and then shot-peened', and 'shot-peened' is no choice of surface", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -511,6 +511,69 @@ bool at_another_point(FitState& s, const std::vector<std::string>& place, const 
          });
 }
 
+namespace {
+
+// How many of the tokens are the folded word.
+std::size_t count_word(const std::vector<Token>& tokens, const std::string& word) {
+  return static_cast<std::size_t>(std::ranges::count_if(tokens, [&](const Token& t) {
+    return t.kind == TokenKind::Word && fold_word(bare_lower(t)) == word;
+  }));
+}
+
+// Whether the model knows the word as a place on a member or a body: a point, an end, a side, a
+// span's middle or fraction, an extreme, a load.
+bool is_model_place_word(FitState& s, const std::string& w) {
+  const ModelWords& words = s.subject.index.words;
+  const PointWords& pw = words.points;
+  const EndWords& ends = words.ends;
+  const MeasureWords& m = words.measures;
+  return pw.side_of(w) != 0 || pw.generic.contains(w) || pw.heads.contains(w) || pw.beside.contains(w) ||
+         pw.span_nouns.contains(w) || pw.middle.contains(w) || pw.centre.contains(w) || pw.centre_of.contains(w) ||
+         pw.fractions.contains(w) || ends.nouns.contains(w) || ends.conditions.contains(w) ||
+         output_side(m, std::vector<std::string>{w}) != 0 || m.hollow.contains(w) || extreme_side(s, w) != 0 ||
+         !load_noun_in(words, {w}).empty();
+}
+
+// Whether the word is one the capability's own texts hold: its name, parts, inputs or results.
+bool is_capability_word(FitState& s, const std::string& w) {
+  const CapabilityTexts& texts = s.subject.texts;
+  return texts.own_and_largest_words.contains(w) || texts.name_word_set.contains(w) || texts.part_nouns.contains(w) ||
+         texts.object_words.contains(w) ||
+         std::ranges::any_of(texts.outputs, [&](const OutputTexts& o) { return o.meaning_word_set.contains(w); }) ||
+         std::ranges::any_of(texts.inputs, [&](const InputTexts& in) {
+           return std::ranges::find(in.meaning_words, w) != in.meaning_words.end();
+         });
+}
+
+}  // namespace
+
+// "the deflection under the pulley" of a member whose statement names no pulley: the noun of the
+// asked place, when it is no place word of the model, no word of the capability, and no word of the
+// question outside the words that ask; it says nowhere the member has. That noun, or empty.
+std::string place_named_nowhere(FitState& s, const std::vector<std::string>& place) {
+  if (place.empty() || (!s.subject.index.ends_of(s.subject.procedure.key) && !span_input(s))) return {};
+  // only a short place of words right after "at" or "under" ("under the idler pulley")
+  constexpr std::size_t kLongestPlace = 3;
+  const std::vector<Token>& clause = asked_clause(s);
+  const auto [from, to] = asked_clause_place(s);
+  if (from == 0 || from >= to || to > clause.size() || to - from > kLongestPlace + 1) return {};
+  if (!is_at(clause[from - 1]) && !in_word_list(clause[from - 1].lower, UNDER_WORDS)) return {};
+  for (std::size_t k = from; k < to; ++k)
+    if (clause[k].kind != TokenKind::Word) return {};
+  const std::string& noun = place.back();
+  if (noun != fold_word(bare_lower(clause[to - 1])) || noun.size() < 3 ||
+      !std::ranges::all_of(noun, [](char c) { return c >= 'a' && c <= 'z'; }))
+    return {};
+  const MeasureWords& m = s.subject.index.words.measures;
+  if (unit_symbol_named(noun) || m.nouns.contains(noun) || m.nouns_of.contains(noun)) return {};
+  // "at the critical location": a word that says nothing of where leaves the place to the result
+  const WordSet& neutral = s.subject.index.words.neutral;
+  if (std::ranges::any_of(place, [&](const std::string& w) { return neutral.contains(w); })) return {};
+  if (is_stop_word(noun) || is_model_place_word(s, noun) || is_capability_word(s, noun)) return {};
+  if (count_word(s.subject.tokens, noun) > count_word(asking_words(s), noun)) return {};
+  return noun;
+}
+
 void check_asked_place(FitState& s) {
   const PointWords& pw = s.subject.index.words.points;
   // several results named alike ("the deflection") are answered by the one the answer leads with
@@ -566,6 +629,11 @@ void check_asked_place(FitState& s) {
     return;
   }
   if (place.empty()) return;
+  if (const std::string nowhere = place_named_nowhere(s, place); !nowhere.empty()) {
+    s.reading.problems.push_back("the question asks for the result at '" + asked_place_text(s) +
+                                 "', and names no " + nowhere + " anywhere else, so it does not say where that is");
+    return;
+  }
   // "the radial stress at the outer surface" or "at mid-wall" of a result at r, which the question
   // does not give: the answer would be at r's default (the bore), so the place asked must be it
   const MeasureWords& m = s.subject.index.words.measures;

@@ -1,6 +1,6 @@
-// "Reaction at the middle support?", "... at the left end support?" of a beam whose results list one
-// value at each support, end supports first and last: the asked one's place in that list (the middle
-// one for an odd number of supports).
+// "Reaction at the middle support?", "... at the left end support?", "moment over the first interior
+// support" of a beam whose results list one value at each support, end supports first and last: the
+// asked one's place in that list.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -51,20 +51,31 @@ std::optional<int> support_asked_of_list(FitState& s, const OutputSpec& out) {
   // "the left end support", "the right-hand support": an end support by the side of its end, the
   // first label's ("A") first in the list
   const unsigned first_end = pw.labels.empty() ? 0 : pw.labels.front();
-  bool names_a_support = false;
+  bool names_a_support = false, interior = false;
   std::optional<int> end_asked;
+  std::optional<std::size_t> ordinal;  // "the first interior support": 0
+  const std::vector<WordSet>& order = s.subject.index.words.vibration.mode_order;
   for (std::size_t k = from; k < end && k < clause.size(); ++k) {
     if (clause[k].kind != TokenKind::Word) continue;
     for (const std::string& w : token_pieces(clause[k])) {
-      if (pw.centre.contains(w) && *supports % 2 == 1) return static_cast<int>(*supports / 2 + 1);
+      interior = interior || pw.centre.contains(w);
       names_a_support = names_a_support || pw.generic.contains(w);
+      for (std::size_t n = 0; n < order.size() && !ordinal; ++n)
+        if (order[n].contains(w)) ordinal = n;
       const unsigned side = pw.side_of(w);
       if (first_end != 0 && (side & first_end) != 0 && (side & pw.opposite_of(first_end)) == 0) end_asked = 1;
       if (first_end != 0 && (side & pw.opposite_of(first_end)) != 0 && (side & first_end) == 0)
         end_asked = static_cast<int>(*supports);
     }
   }
-  return names_a_support ? end_asked : std::nullopt;
+  if (!interior) return names_a_support ? end_asked : std::nullopt;
+  // an interior support: counted from the first end ("the first interior support"), the one next to
+  // the end a side names ("the right interior support"), or the middle one of an odd number
+  const int interior_supports = static_cast<int>(*supports) - 2;
+  if (ordinal) return static_cast<int>(*ordinal) < interior_supports ? std::optional(static_cast<int>(*ordinal) + 2) : std::nullopt;
+  if (end_asked) return *end_asked == 1 ? 2 : static_cast<int>(*supports) - 1;
+  if (*supports % 2 == 1) return static_cast<int>(*supports / 2 + 1);
+  return std::nullopt;
 }
 
 }  // namespace mk::ask

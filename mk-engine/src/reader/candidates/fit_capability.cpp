@@ -49,8 +49,14 @@ void read_choices(FitState& s, const std::vector<std::string>& words, const std:
         written = &choice;
         ++count;
       }
-    if (count == 1)
+    if (count == 1) {
+      if (const auto joined = state_joined_to_choice(s.subject.tokens, *in, *written)) {
+        s.reading.problems.push_back("the question says '" + joined->said + "', and '" + joined->state +
+                                     "' is no choice of " + in->symbol);
+        continue;
+      }
       s.placement.placed.insert_or_assign(in->symbol, InputValue::text(*written));
+    }
     else if (count > 1)
       s.reading.problems.push_back("several values of " + in->symbol + " are written");
     else if (auto said = choice_said_otherwise(s.subject.index.words, *in, words))

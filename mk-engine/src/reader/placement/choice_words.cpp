@@ -7,6 +7,8 @@
 
 #include "placement/context_words.h"
 #include "placement/member_ends.h"
+#include "text/utf8.h"
+#include "words/reader_english.h"
 #include "tokens/text_readers.h"
 #include "units/unit.h"
 #include "words/reader_words.h"
@@ -44,6 +46,28 @@ bool held_near(const HeldWords& h, const std::vector<Token>& t, std::size_t i) {
 }
 
 }  // namespace
+
+std::optional<JoinedState> state_joined_to_choice(const std::vector<Token>& tokens, const InputSpec& input,
+                                                  std::string_view choice) {
+  const auto spelled = [](std::string_view text) {
+    std::string out = text::to_lower(text);
+    std::ranges::replace(out, ' ', '-');
+    return out;
+  };
+  const std::string written = spelled(choice);
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word || tokens[i].lower != written) continue;
+    std::size_t k = i + 1;
+    while (k < tokens.size() && in_word_list(tokens[k].lower, STATE_JOINTS)) ++k;
+    if (k == i + 1 || k >= tokens.size() || tokens[k].kind != TokenKind::Word) continue;
+    // a participle that says another state ("shot-peened"), unless the input offers it
+    const std::string& next = tokens[k].lower;
+    if (!next.ends_with("ed") || std::ranges::any_of(input.choices, [&](const std::string& c) { return spelled(c) == next; }))
+      continue;
+    return JoinedState{text_of(tokens, i, k + 1), tokens[k].text};
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, const InputSpec& input, const std::vector<std::string>& words) {
   const std::string* found = nullptr;

@@ -14,6 +14,15 @@ namespace mk::ask {
 // The one choice of `input` the question's words (question_words) say in other words, or none.
 std::optional<std::string> choice_said_otherwise(const ModelWords& model_words, const InputSpec& input, const std::vector<std::string>& words);
 
+// "machined and then shot-peened": a state said right after the choice, joined to it by "and" or
+// "then", that is no choice of the input; the choice alone is not what the words say. The words from
+// the choice to that state and the state, as written, or none.
+struct JoinedState {
+  std::string said, state;
+};
+std::optional<JoinedState> state_joined_to_choice(const std::vector<Token>& tokens, const InputSpec& input,
+                                                  std::string_view choice);
+
 // "a 0/45/90 rosette": numbers joined by slashes that a choice's meaning writes in brackets
 // ("rectangular (0/45/90)") name that choice, and are taken so that no reader places them.
 void take_numbers_naming_choices(FitState& s);

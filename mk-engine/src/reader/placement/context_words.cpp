@@ -66,6 +66,17 @@ bool ends_value_words(const Token& t) {
   return (t.kind == TokenKind::Symbol && in_word_list(t.text, VALUE_END_MARKS)) || t.lower == "and";
 }
 
+namespace {
+
+// "250 mm along x by 400 mm along y": a joint of two sizes right before a number parts the words of
+// the size before it from those of the size after it.
+bool joins_sizes_at(const std::vector<Token>& tokens, std::size_t p) {
+  return p + 1 < tokens.size() && tokens[p].kind == TokenKind::Word && in_word_list(tokens[p].lower, SIZE_JOINTS) &&
+         tokens[p + 1].kind == TokenKind::Number;
+}
+
+}  // namespace
+
 std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::size_t at, std::size_t span,
                                        std::size_t first, std::size_t last) {
   std::vector<ContextWord> out;
@@ -74,7 +85,7 @@ std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::si
   int closed = 0;
   for (std::size_t p = std::min(at, tokens.size()); p > first && taken < kWordsBefore; --p) {
     const Token& t = tokens[p - 1];
-    if (stops_context(t) || (p == at && opens_phrase(t))) break;
+    if (stops_context(t) || (p == at && opens_phrase(t)) || joins_sizes_at(tokens, p - 1)) break;
     if (t.kind == TokenKind::Symbol && t.text == ")") ++closed;
     if (t.kind == TokenKind::Symbol && t.text == "(" && closed-- == 0) break;
     if (t.kind != TokenKind::Word) continue;
@@ -84,7 +95,7 @@ std::vector<ContextWord> context_words(const std::vector<Token>& tokens, std::si
   taken = 0;
   for (std::size_t p = at + span + 1; p < std::min(tokens.size(), last) && taken < kWordsAfter; ++p) {
     const Token& t = tokens[p];
-    if (stops_context(t) || opens_next_value(t)) break;
+    if (stops_context(t) || opens_next_value(t) || joins_sizes_at(tokens, p)) break;
     if (t.kind != TokenKind::Word) continue;
     ++taken;
     append_word(out, t, taken == 1 ? kFirstAfterWeight : kLaterAfterWeight);

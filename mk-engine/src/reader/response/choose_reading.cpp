@@ -311,14 +311,15 @@ void set_aside_unused_values(const Model& model, CandidateReading& top) {
 namespace {
 
 // Whether the reading's result is the quantity the shown reading could not read ("elongation").
-bool gives_the_asked(const Model& model, const CandidateReading& reading, const CandidateReading& shown) {
+bool gives_the_asked(const Model& model, const ModelWords& words, const CandidateReading& reading,
+                     const CandidateReading& shown) {
   const std::vector<std::string> asked = index_words(shown.unread_asked);
   const Procedure* p = find_procedure(model.procedures, reading.key);
   const OutputSpec* target = p && reading.target ? find_output(*p, *reading.target) : nullptr;
   if (asked.empty() || !target) return false;
-  // every word asked: "shear modulus" is no "section modulus"
-  const std::vector<std::string> named = index_words(target->meaning);
-  return std::ranges::all_of(asked, [&](const std::string& w) { return std::ranges::find(named, w) != named.end(); });
+  // every word asked, in one of its forms ("max" of "maximum"): "shear modulus" is no "section modulus"
+  const WordSet named = word_set(index_words(target->meaning));
+  return std::ranges::all_of(asked, [&](const std::string& w) { return has_word_form(words, named, w); });
 }
 
 // A reading whose name gives more methods than the question names is denied beside a close reading
@@ -374,9 +375,9 @@ json::Value choose_reading(const Model& model, const QuestionIndex& index, std::
     // a capability that gives the asked result, read among values it could not place, was set aside
     std::vector<const CandidateReading*> set_aside;
     for (const CandidateReading& r : readings)
-      if (r.target && !r.unread_asked.empty() && gives_the_asked(model, r, shown)) set_aside.push_back(&r);
+      if (r.target && !r.unread_asked.empty() && gives_the_asked(model, index.words, r, shown)) set_aside.push_back(&r);
     for (const CandidateReading& r : further)
-      if (gives_the_asked(model, r, shown)) set_aside.push_back(&r);
+      if (gives_the_asked(model, index.words, r, shown)) set_aside.push_back(&r);
     if (asks_what_none_gives(readings, shown)) return not_answerable(model, index, shown, scores, set_aside);
     if (const CandidateReading* asking = asks_an_input_none_gives(model, readings))
       return not_answerable(model, index, *asking, scores);

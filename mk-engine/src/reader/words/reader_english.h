@@ -38,6 +38,13 @@ inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
     "these",    "would",     "value",     "exact",       "total",        "values", "needed", "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 
+// Words that join a second state of a part to a first ("machined and then shot-peened").
+inline constexpr std::array<std::string_view, 2> STATE_JOINTS = {"and", "then"};
+
+// Of them, those that say a result is wanted, closing the noun phrase after its head ("torque
+// needed to raise the load").
+inline constexpr std::array<std::string_view, 2> NEED_PARTICIPLES = {"needed", "required"};
+
 // Of them, the one that says a whole where it stands in a stated value's phrase ("12 total coils"):
 // a word of the value's own, which the gate judges.
 inline constexpr std::string_view WHOLE_FILLER_WORD = "total";
@@ -111,7 +118,7 @@ inline constexpr std::array<std::string_view, 14> PLACE_ENDS = {"with",   "given
 // the outer surface", "about x", "to lower the load", "by the maximum normal stress theory",
 // "from the back of the vertical leg", "for the top fibre", "under the load", "with the
 // direct-shear factor".
-inline constexpr std::array<std::string_view, 11> PLACE_OPENERS = {"at", "on",   "in",  "of",    "about", "to",
+inline constexpr std::array<std::string_view, 12> PLACE_OPENERS = {"at", "on",   "in",  "of",    "about", "to", "over",
                                                                    "by", "from", "for", "under", "with"};
 
 // ---- Asking and requesting.

@@ -110,6 +110,8 @@ NounPhrase noun_phrase(const std::vector<Token>& tokens, std::size_t start, std:
       continue;
     }
     if (!np.head.empty() && in_word_list(w, CONNECTOR_WORDS)) break;
+    // "Torque needed to raise it": a participle of need after the head closes it, as a connector does
+    if (!np.head.empty() && in_word_list(w, NEED_PARTICIPLES)) break;
     np.head.push_back(std::move(w));
     ++p;
     if (np.head.size() == kMaxHeadWords) break;
