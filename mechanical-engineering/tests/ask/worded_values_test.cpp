@@ -1443,6 +1443,18 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Corrected endurance limit?",
        "marin_endurance_limit", R"({"Sut":"700 MPa","load":"bending","d":"30 mm"})", "NEEDS_INPUT",
        "the question says 'machined and then shot-peened', and 'shot-peened' is no choice of surface", kRefused},
+      // a question does not state the result it asks for: the pull on the spanner is no preload
+      {"A fitter pulls 250 N on a spanner to tighten an M12 bolt; nut factor 0.2. Resulting preload?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for F (the preload), so 250 N is not read as F", kRefused},
+      // a bracket that closes the words naming a value is theirs: the gate reads every word of it
+      {"Grey iron bracket: modulus of rupture (flexural strength) 420 MPa, compressive strength 820 MPa; principal "
+       "stresses 60 MPa and -150 MPa. Safety factor by the maximum normal stress theory?",
+       "brittle_failure_mohr", R"({"sA":"60 MPa","sB":"-150 MPa","Suc":"820 MPa"})", "NEEDS_INPUT",
+       "'modulus' is no word of the ultimate tensile strength Sut", kRefused},
+      {"Plane stress sx = 90 MPa, sy = 10 MPa, txy = 30 MPa; yield strength (shear) 300 MPa. Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"90 MPa","sy":"10 MPa","txy":"30 MPa"})", "NEEDS_INPUT",
+       "'shear' is no word of the yield strength Sy", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -222,9 +222,10 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       if (tokens[p].kind == TokenKind::Word && in_word_list(tokens[p].lower, COPULAS)) from = p + 1;
   }
   // "rotating beam (uncorrected) endurance limit 300 MPa": a parenthesis inside the words that name
-  // the value is theirs
+  // the value is theirs; so is one that closes them ("modulus of rupture (flexural strength) 380 MPa")
   constexpr std::size_t kLongestAside = 6;
-  while (from > 1 && from < value && is_mark_token(tokens[from - 1], ")") && tokens[from].kind == TokenKind::Word) {
+  while (from > 1 && from <= value && is_mark_token(tokens[from - 1], ")") &&
+         (from == value || tokens[from].kind == TokenKind::Word)) {
     std::size_t open = from - 2;
     while (open > 0 && from - open <= kLongestAside && tokens[open].kind == TokenKind::Word) --open;
     if (!is_mark_token(tokens[open], "(") || open + 2 == from) break;  // words only, at least one

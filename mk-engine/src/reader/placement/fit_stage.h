@@ -147,6 +147,9 @@ void check_values_in_unit_words(FitState& state);
 // An input made up of several values of its kind ("equivalent radial load"), given one of them while
 // another of its kind stands unplaced: the input is still needed.
 void check_combined_inputs(FitState& state);
+// A value placed on the input that is also the asked result: the question does not state what it
+// asks for, so the value is not used.
+void check_asked_result_stated(FitState& state);
 // "the reaction at the middle support", "at the left end support" of a list of one value at each
 // support: the place of the asked support in that list, counted from 1; none when the question asks
 // no middle or end support, or a middle one of supports even in number.
