@@ -1455,6 +1455,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Plane stress sx = 90 MPa, sy = 10 MPa, txy = 30 MPa; yield strength (shear) 300 MPa. Von Mises safety factor?",
        "yield_criteria_safety_factor", R"({"sx":"90 MPa","sy":"10 MPa","txy":"30 MPa"})", "NEEDS_INPUT",
        "'shear' is no word of the yield strength Sy", kRefused},
+      // where a copula says a value comes from, a contrast after it sets the value apart
+      {"Lewis bending check: tangential load 2.5 kN, face width 40 mm, module 4 mm. Y = 0.30 is from the 20 deg "
+       "full-depth table, but these gears have 25 deg stub teeth. Bending stress?",
+       "lewis_gear_bending_stress", R"({"Wt":"2.5 kN","F":"40 mm","m":"4 mm"})", "NEEDS_INPUT",
+       "a value given for other conditions than the question's is not used", kRefused},
+      // a symbol before a value names it, but a remark after the value that the symbol does not say is gated
+      {"Goodman: stress amplitude 70 MPa, mean stress 50 MPa, Se 200 MPa (rotating beam, unmodified), Sut 600 MPa. "
+       "Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"70 MPa","sm":"50 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
+       "'unmodified' is no word of", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -381,9 +381,11 @@ bool spans_as_no_position(const FitState& s, const FreeNumber& f, const InputSpe
 }  // namespace
 
 // Whether every word of the number's own phrase is a word of the input: a symbol written right
-// before it ("Ma 150 N m", "ri 40 mm") says what it is, whatever its other words.
+// before it ("Ma 150 N m", "ri 40 mm") says what it is, whatever its other words, but for a
+// qualifier of the value that it does not say ("Se 200 MPa (rotating beam)").
 bool passes_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  return f.after_symbol || f.sized_label || word_not_of_input(s, f.token, in) == nullptr;
+  if (f.after_symbol) return qualifier_not_of_symbol(s, f.token - 1, f.token, in) == nullptr;
+  return f.sized_label || word_not_of_input(s, f.token, in) == nullptr;
 }
 
 // Whether the number could be the input's value but for the gate.

@@ -58,9 +58,12 @@ std::optional<std::pair<std::size_t, std::size_t>> conditions_after(const FitSta
   std::size_t p = value + unit_or_percent_tokens_after(t, value) + 1;
   // "kd = 0.90 we have is for 300 degC"
   if (p + 1 < t.size() && in_word_list(t[p].lower, ASKING_PERSONS) && t[p + 1].kind == TokenKind::Word) p += 2;
+  const std::size_t before_copula = p;
   while (p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, COPULAS)) ++p;
   const bool at = p + 1 < t.size() && t[p].lower == "at" && t[p + 1].kind == TokenKind::Word;
-  if (p >= t.size() || !(at || opens_conditions(s, t[p]))) return std::nullopt;
+  // "Y = 0.32 is from the 20 deg full-depth table": where a copula says where the value comes from
+  const bool source = p > before_copula && p < t.size() && t[p].lower == "from";
+  if (p >= t.size() || !(at || source || opens_conditions(s, t[p]))) return std::nullopt;
   const std::size_t first = p;
   while (p < t.size() && (t[p].kind == TokenKind::Number || (t[p].kind == TokenKind::Word && !ends_the_conditions(t[p])))) ++p;
   if (p == first + 1 || (p < t.size() && !ends_the_conditions(t[p]))) return std::nullopt;  // "for" alone
