@@ -1465,6 +1465,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Safety factor?",
        "goodman_fatigue_safety_factor", R"({"sa":"70 MPa","sm":"50 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
        "'unmodified' is no word of", kRefused},
+      // "of which 2 are inactive": what the copula says of the counted part is the value's own
+      {"Spring: wire 3 mm, mean coil 24 mm, G 79 GPa, 10 coils of which 2 are inactive, 100 N. Deflection?",
+       "helical_compression_spring", R"({"d":"3 mm","D":"24 mm","G":"79 GPa","F":"100 N"})", "NEEDS_INPUT",
+       "'inactive' is no word of the number of active coils Na", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -127,9 +127,10 @@ std::size_t clause_on_subject(const WordSet& quantity_words, const std::vector<T
 // "145 MPa is the shear yield strength of the steel", "the 160 MPa figure we have is the torsional
 // endurance limit", "180 MPa, is the ...", "540 MPa as the fatigue strength": what a copula right after
 // the value (past a few words that name no verb), or "as", says it is, from its article to the end of
-// the clause, as the tokens [first, end).
+// the clause, as the tokens [first, end). After "which" ("10 coils, of which 2 are inactive") the
+// copula needs no article: what it says of the part counted is the value's.
 std::optional<std::pair<std::size_t, std::size_t>> predicate_after(const ModelWords& words, const std::vector<Token>& tokens,
-                                                                   std::size_t after) {
+                                                                   std::size_t after, bool after_which) {
   constexpr std::size_t kWordsBefore = 4;
   std::size_t p = after;
   // "the endurance limit we have, 180 MPa, is the ...": a value set apart by commas goes straight on
@@ -145,10 +146,11 @@ std::optional<std::pair<std::size_t, std::size_t>> predicate_after(const ModelWo
     ++p;
   // "gives 540 MPa as the fatigue strength at 1000 cycles": "as" right after the value names it too
   const bool named_as = p == after && p < tokens.size() && tokens[p].lower == "as";
-  if (p + 2 >= tokens.size() || !(in_word_list(tokens[p].lower, COPULAS) || named_as) ||
-      !(in_word_list(tokens[p + 1].lower, ARTICLE_WORDS) || in_word_list(tokens[p + 1].lower, POSSESSIVE_WORDS)))
-    return std::nullopt;
-  const std::size_t first = p + 2;
+  if (p + 1 >= tokens.size() || !(in_word_list(tokens[p].lower, COPULAS) || named_as)) return std::nullopt;
+  const bool article = p + 2 < tokens.size() && (in_word_list(tokens[p + 1].lower, ARTICLE_WORDS) ||
+                                                 in_word_list(tokens[p + 1].lower, POSSESSIVE_WORDS));
+  if (!article && !(after_which && p == after && !named_as)) return std::nullopt;
+  const std::size_t first = article ? p + 2 : p + 1;
   std::size_t end = first;
   while (end < tokens.size() && tokens[end].kind == TokenKind::Word && !in_word_list(tokens[end].lower, CLAUSE_WORDS)) ++end;
   if (end == first) return std::nullopt;
@@ -347,7 +349,8 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
         if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
     break;
   }
-  if (const auto predicate = predicate_after(words, tokens, after))
+  const bool after_which = value > 0 && tokens[value - 1].lower == "which";
+  if (const auto predicate = predicate_after(words, tokens, after, after_which))
     for (WordPiece& piece : word_pieces(tokens, predicate->first, predicate->second))
       if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   const auto [end, closes] = phrase_end(tokens, value);
