@@ -1469,6 +1469,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Spring: wire 3 mm, mean coil 24 mm, G 79 GPa, 10 coils of which 2 are inactive, 100 N. Deflection?",
        "helical_compression_spring", R"({"d":"3 mm","D":"24 mm","G":"79 GPa","F":"100 N"})", "NEEDS_INPUT",
        "'inactive' is no word of the number of active coils Na", kRefused},
+      // where a value was read ("in our table") stands between it and the copula that gives its conditions
+      {"M10 cap bolts preloaded to 20 kN. The nut factor 0.2 in our table is for plain dry steel, but these are "
+       "zinc-plated and waxed. Tightening torque?",
+       "bolt_preload_torque", R"({"d":"10 mm","F":"20 kN"})", "NEEDS_INPUT",
+       "a value given for other conditions than the question's is not used", kRefused},
+      {"M12 cap bolts preloaded to 30 kN, nut factor 0.2. Tightening torque?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"12 mm","F":"30 kN"})", "SOLVED", "T", 72.0},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

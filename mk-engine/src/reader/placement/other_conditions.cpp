@@ -58,6 +58,15 @@ std::optional<std::pair<std::size_t, std::size_t>> conditions_after(const FitSta
   std::size_t p = value + unit_or_percent_tokens_after(t, value) + 1;
   // "kd = 0.90 we have is for 300 degC"
   if (p + 1 < t.size() && in_word_list(t[p].lower, ASKING_PERSONS) && t[p + 1].kind == TokenKind::Word) p += 2;
+  // "the nut factor 0.2 in our table is for plain dry steel": where the value was read, before its copula
+  if (p < t.size() && (t[p].lower == "in" || t[p].lower == "from")) {
+    constexpr std::size_t kSourceWords = 3;
+    std::size_t q = p + 1;
+    while (q < t.size() && q <= p + kSourceWords && t[q].kind == TokenKind::Word && !in_word_list(t[q].lower, COPULAS) &&
+           !in_word_list(t[q].lower, CONNECTOR_WORDS))
+      ++q;
+    if (q > p + 1 && q < t.size() && in_word_list(t[q].lower, COPULAS)) p = q;
+  }
   const std::size_t before_copula = p;
   while (p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, COPULAS)) ++p;
   const bool at = p + 1 < t.size() && t[p].lower == "at" && t[p + 1].kind == TokenKind::Word;
