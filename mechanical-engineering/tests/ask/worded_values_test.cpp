@@ -1476,6 +1476,29 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "a value given for other conditions than the question's is not used", kRefused},
       {"M12 cap bolts preloaded to 30 kN, nut factor 0.2. Tightening torque?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm","F":"30 kN"})", "SOLVED", "T", 72.0},
+      // a pressure on a tube is no Young's modulus of a fit, nor an inner radius its interference
+      {"Thick pipe, 25 mm inner and 50 mm outer radius, vented to atmosphere inside, loaded by 30 MPa hydraulic "
+       "pressure on the outside. Radial stress at r = 35 mm?",
+       "thick_walled_cylinder", R"({"pi":"0 Pa","po":"30 MPa","a":"25 mm","b":"50 mm","r":"35 mm"})", "SOLVED",
+       "sr_MPa", -19.5918367347},
+      // "at r = ..." says where the result is asked: at r, not at the bore
+      {"Thick cylinder: a = 50 mm, b = 100 mm, pi = 40 MPa, po = 0. Hoop stress at r = 75 mm?",
+       "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"50 mm","b":"100 mm","r":"75 mm"})", "SOLVED",
+       "st_MPa", 37.037037037},
+      // a prop carrying the member's end is the propped cantilever
+      {"Beam built into a wall at A and carried on a prop at B, 6 m apart; a 30 kN load acts 2 m in from the prop "
+       "end. E = 200 GPa, I = 8e-5 m^4. How much load does the prop take?",
+       "propped_cantilever_point_load", R"({"L":"6 m","P":"30 kN","a":"4 m","E":"200 GPa","I":"8e-5 m^4"})",
+       "SOLVED", "RB", 15555.5555556},
+      {"Marin: 25 mm shaft in rotating bending, Sut 650 MPa. Finish: ground, then chrome plated. Corrected "
+       "endurance limit?",
+       "marin_endurance_limit", R"({"Sut":"650 MPa","load":"bending","d":"25 mm"})", "NEEDS_INPUT",
+       "'chrome plated' is no choice of surface", kRefused},
+      // a value of a quantity the question then says is unknown where it asks is not used
+      {"Plate of S275 (Sy = 275 MPa in the parent metal). In the heat-affected zone the stresses are sx = 150 MPa, sy "
+       "= 30 MPa, txy = 50 MPa; the yield strength there is unknown. Von Mises safety factor at that point?",
+       "yield_criteria_safety_factor", R"({"sx":"150 MPa","sy":"30 MPa","txy":"50 MPa"})", "NEEDS_INPUT",
+       "says 'the yield strength there is unknown'", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -481,6 +481,22 @@ bool check_contradicting_words(FitState& s, const WordSet& question_word_set, co
 }  // namespace
 
 
+namespace {
+
+// "a prop at B" of a propped cantilever: the question says the noun a participle of the name is made
+// from ("propped": prop, "hinged": hinge), where both name the same point of a member.
+bool says_the_stem_of(const PointWords& points, const WordSet& question_word_set, const std::string& participle) {
+  const unsigned side = points.side_of(participle);
+  if (side == 0 || !participle.ends_with("ed") || participle.size() < 5) return false;
+  const auto said = [&](const std::string& stem) { return question_word_set.contains(stem) && points.side_of(stem) == side; };
+  const std::string stem = participle.substr(0, participle.size() - 2);
+  if (said(stem) || said(stem + "e")) return true;
+  // a doubled last consonant ("propped": prop)
+  return stem.size() >= 3 && stem.back() == stem[stem.size() - 2] && said(stem.substr(0, stem.size() - 1));
+}
+
+}  // namespace
+
 void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
                                 const std::optional<EndPair>& ends) {
   check_shape_letter(s);
@@ -510,7 +526,7 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
     bool said = said_by_shape_letter(s, other_texts) || (own_ends_said && other_ends && other_ends != ends);
     for (const std::string& w : differing)
       said = said || has_word_form(s.subject.index.words, question_word_set, w) ||
-             said_by_abbreviation(s.subject.index.words, question_word_set, w);
+             said_by_abbreviation(s.subject.index.words, question_word_set, w) || says_the_stem_of(s.subject.index.words.points, question_word_set, w);
     if (said) continue;
     // A sibling that could not read the values stated ("vertices" for a composite of rectangles)
     // could not read the question: this capability need not be told from it.

@@ -28,6 +28,7 @@
 #include "placement/value_gate.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
+#include "util/find.h"
 #include "tokens/text_readers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
@@ -75,6 +76,16 @@ void name_the_load_asked_under(FitState& s) {
   }
 }
 
+// "Hoop stress at r = 110 mm?": the symbol of the input a value is written against, right after "at",
+// says where the result is asked ("hoop stress at r"), and stays among the asked words.
+void keep_symbol_asked_at(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  for (std::size_t k = 1; k + 1 < t.size(); ++k)
+    if (is_at(t[k - 1]) && t[k].kind == TokenKind::Word && t[k + 1].text == "=" &&
+        find_by(s.subject.procedure.inputs, &InputSpec::symbol, t[k].text) != nullptr)
+      s.asked.words[k] = t[k];
+}
+
 }  // namespace
 
 
@@ -95,6 +106,7 @@ void blank_stated_values(FitState& s) {
   if (const auto remark = unit_remark_at_end(s.asked.words))
     for (std::size_t k = remark->open + 1; k < remark->unit_at; ++k) blank_as_comma(s.asked.words[k]);
   name_the_load_asked_under(s);
+  keep_symbol_asked_at(s);
 }
 
 }  // namespace mk::ask

@@ -58,13 +58,20 @@ std::optional<JoinedState> state_joined_to_choice(const std::vector<Token>& toke
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word || tokens[i].lower != written) continue;
     std::size_t k = i + 1;
-    while (k < tokens.size() && in_word_list(tokens[k].lower, STATE_JOINTS)) ++k;
-    if (k == i + 1 || k >= tokens.size() || tokens[k].kind != TokenKind::Word) continue;
-    // a participle that says another state ("shot-peened"), unless the input offers it
-    const std::string& next = tokens[k].lower;
-    if (!next.ends_with("ed") || std::ranges::any_of(input.choices, [&](const std::string& c) { return spelled(c) == next; }))
-      continue;
-    return JoinedState{text_of(tokens, i, k + 1), tokens[k].text};
+    bool joined = false;  // "and", "then" or ", then": a comma alone lists other things
+    while (k < tokens.size() && (in_word_list(tokens[k].lower, STATE_JOINTS) || tokens[k].text == ",")) {
+      joined = joined || tokens[k].kind == TokenKind::Word;
+      ++k;
+    }
+    // a participle that says another state ("shot-peened", "electroless-nickel plated"), one word
+    // before it at most, unless the input offers it
+    constexpr std::size_t kWordsBeforeState = 1;
+    for (std::size_t p = k; joined && p < tokens.size() && p <= k + kWordsBeforeState && tokens[p].kind == TokenKind::Word; ++p) {
+      const std::string& next = tokens[p].lower;
+      if (!next.ends_with("ed")) continue;
+      if (std::ranges::any_of(input.choices, [&](const std::string& c) { return spelled(c) == next; })) break;
+      return JoinedState{text_of(tokens, i, p + 1), text_of(tokens, k, p + 1)};
+    }
   }
   return std::nullopt;
 }

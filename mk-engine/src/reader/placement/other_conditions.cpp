@@ -8,6 +8,8 @@
 // - "25 MPa above the 15 MPa outside": a difference from another value of its kind.
 // - "the mu = 0.35 we have is the dry value ... running in oil": a coefficient for one state of the
 //   rubbing surfaces where the question puts its own in another.
+// - "Sy = 355 MPa in the parent plate ... the HAZ yield strength is unknown": a value of a quantity
+//   the question then says is not known.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -206,6 +208,25 @@ bool is_a_bound(const FitState& s, const InputSpec& in) {
   });
 }
 
+// "the HAZ yield strength is unknown": a clause that says the input's quantity, by every head word of
+// its meaning, is not known, as its text; empty when the question says no such thing. The value
+// placed is then one of another case.
+std::string said_unknown(const FitState& s, const InputSpec& in) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
+  if (head.empty()) return {};
+  constexpr std::size_t kWordsOfName = 5;
+  for (std::size_t k = 1; k + 1 < t.size(); ++k) {
+    if (!in_word_list(t[k].lower, COPULAS) || !in_word_list(t[k + 1].lower, UNKNOWN_WORDS)) continue;
+    std::size_t from = k;
+    while (from > 0 && k - from < kWordsOfName && t[from - 1].kind == TokenKind::Word) --from;
+    WordSet named;
+    for (const WordPiece& piece : word_pieces(t, from, k)) named.insert(piece.word);
+    if (std::ranges::all_of(head, [&](const std::string& w) { return named.contains(w); })) return text_of(t, from, k + 2);
+  }
+  return {};
+}
+
 // Why the value at `value`, placed on `in`, is given for another case than the question's own; empty
 // when it is not.
 std::string given_for_another_case(const FitState& s, std::size_t value, const InputSpec& in) {
@@ -228,6 +249,9 @@ std::string given_for_another_case(const FitState& s, std::size_t value, const I
       return "the question gives " + symbol + " = " + written + " '" + said + "' and then says '" + contrast +
              "': a value given for other conditions than the question's is not used";
   }
+  if (const std::string unknown = said_unknown(s, in); !unknown.empty())
+    return "the question gives " + symbol + " = " + written + " and says '" + unknown +
+           "': a value given for other conditions than the question's is not used";
   if (const Dimension* dim = dimension_of(s, in); !dim || is_dimensionless(*dim))
     if (const auto states = given_for_another_surface_state(s, value))
       return "the question gives " + symbol + " = " + written + " for '" + states->value_said + "' and says '" +

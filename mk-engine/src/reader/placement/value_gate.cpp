@@ -1,5 +1,7 @@
 #include "placement/value_gate.h"
 
+#include "asked/wanted_unit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -172,9 +174,24 @@ bool qualifies_with_a_point_it_lacks(const FitState& s, const WordPiece& piece, 
 
 // `asked_nouns`: whether the words of the asked result say nothing of the value ("the hoop stress in a
 // cylinder of 500 mm radius").
+// "40 MPa hydraulic pressure" of the Young's modulus of a fit whose name says "interface pressure":
+// a word of the capability's name that is the noun of one of its results of the input's dimension
+// names that result, not the input.
+bool names_a_result_of_its_kind(const FitState& s, const std::string& word, const InputSpec& in) {
+  if (!s.subject.texts.name_word_set.contains(word) || input_words(s, in).contains(word)) return false;
+  const Dimension* dim = dimension_of(s, in);
+  if (!dim || is_dimensionless(*dim)) return false;
+  const Procedure& p = s.subject.procedure;
+  return std::ranges::any_of(p.outputs, [&](const OutputSpec& out) {
+    const std::vector<std::string>& head = s.subject.texts.of(p, out).head;
+    return !head.empty() && head.back() == word && output_dimension(s.subject.model, out) == *dim;
+  });
+}
+
 bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in, bool asked_nouns = true) {
   const ModelWords& words = s.subject.index.words;
   if (another_part_of_the_capability(s, word, in)) return false;
+  if (in && names_a_result_of_its_kind(s, word, *in)) return false;
   if (s.subject.texts.name_word_set.contains(word) || s.subject.texts.part_nouns.contains(word) ||
       (asked_nouns && s.asked.noun_words.contains(word)))
     return true;
@@ -440,9 +457,27 @@ bool verb_of_another_input(const FitState& s, const std::string& word, const Inp
   });
 }
 
+// "30 mm inner" of a radial interference: a side of a body said of a length whose words name no size
+// of a body (no diameter, radius, width ...) and no side, where another input of the capability is
+// the size on that side ("bore radius"): the value is that size.
+bool side_of_no_size(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
+  const MeasureWords& m = s.subject.index.words.measures;
+  const Dimension* dim = dimension_of(s, in);
+  const int side = m.side_named(word);
+  if (side == 0 || !dim || *dim != kLengthDimension) return false;
+  const auto names_a_size = [&](const std::string& w) {
+    return m.nouns.contains(w) || m.nouns_of.contains(w) || m.side_named(w) != 0 || m.hollow.contains(w);
+  };
+  if (std::ranges::any_of(own, names_a_size)) return false;
+  return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& other) {
+    return &other != &in && std::ranges::any_of(input_words(s, other), [&](const std::string& w) { return m.side_named(w) == side; });
+  });
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
+  if (side_of_no_size(s, word, in, own)) return false;
   if (point_label_placed(s, piece)) return true;
   if (acts_along_another_axis(s, piece, in) || acts_the_opposite_way(s, word, in) ||
       qualifies_with_a_point_it_lacks(s, piece, own))

@@ -38,6 +38,9 @@ inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
     "these",    "would",     "value",     "exact",       "total",        "values", "needed", "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 
+// Words that say a quantity is not known ("the yield strength there is unknown").
+inline constexpr std::array<std::string_view, 2> UNKNOWN_WORDS = {"unknown", "unavailable"};
+
 // Words that join a second state of a part to a first ("machined and then shot-peened").
 inline constexpr std::array<std::string_view, 2> STATE_JOINTS = {"and", "then"};
 
