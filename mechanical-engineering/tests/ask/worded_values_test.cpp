@@ -1499,6 +1499,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "= 30 MPa, txy = 50 MPa; the yield strength there is unknown. Von Mises safety factor at that point?",
        "yield_criteria_safety_factor", R"({"sx":"150 MPa","sy":"30 MPa","txy":"50 MPa"})", "NEEDS_INPUT",
        "says 'the yield strength there is unknown'", kRefused},
+      {"A 250 kg compressor on rubber mounts of 150 kN/m measured statically; the mounts' dynamic stiffness is not "
+       "known. Natural frequency?",
+       "sdof_natural_frequency", R"({"m":"250 kg"})", "NEEDS_INPUT", "stiffness is not known': a value given for other",
+       kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

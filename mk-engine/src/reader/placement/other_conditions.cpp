@@ -217,12 +217,24 @@ std::string said_unknown(const FitState& s, const InputSpec& in) {
   if (head.empty()) return {};
   constexpr std::size_t kWordsOfName = 5;
   for (std::size_t k = 1; k + 1 < t.size(); ++k) {
-    if (!in_word_list(t[k].lower, COPULAS) || !in_word_list(t[k + 1].lower, UNKNOWN_WORDS)) continue;
+    if (!in_word_list(t[k].lower, COPULAS)) continue;
+    // "is unknown", "is not known"
+    const bool unknown = in_word_list(t[k + 1].lower, UNKNOWN_WORDS);
+    const bool not_known = k + 2 < t.size() && in_word_list(t[k + 1].lower, DENIAL_WORDS) &&
+                           in_word_list(t[k + 2].lower, KNOWN_WORDS);
+    if (!unknown && !not_known) continue;
+    const std::size_t said_end = k + (unknown ? 2 : 3);
     std::size_t from = k;
     while (from > 0 && k - from < kWordsOfName && t[from - 1].kind == TokenKind::Word) --from;
     WordSet named;
     for (const WordPiece& piece : word_pieces(t, from, k)) named.insert(piece.word);
-    if (std::ranges::all_of(head, [&](const std::string& w) { return named.contains(w); })) return text_of(t, from, k + 2);
+    // the head's noun, and every word before it but the object's own ("spring" of a spring stiffness)
+    const CapabilityTexts& texts = s.subject.texts;
+    const auto said = [&](const std::string& w) {
+      return named.contains(w) ||
+             (w != head.back() && (texts.part_nouns.contains(w) || texts.name_word_set.contains(w)));
+    };
+    if (std::ranges::all_of(head, said)) return text_of(t, from, said_end);
   }
   return {};
 }

@@ -40,6 +40,8 @@ inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
 
 // Words that say a quantity is not known ("the yield strength there is unknown").
 inline constexpr std::array<std::string_view, 2> UNKNOWN_WORDS = {"unknown", "unavailable"};
+// ... after a denial ("is not known").
+inline constexpr std::array<std::string_view, 2> KNOWN_WORDS = {"known", "available"};
 
 // Words that join a second state of a part to a first ("machined and then shot-peened").
 inline constexpr std::array<std::string_view, 2> STATE_JOINTS = {"and", "then"};
