@@ -1503,6 +1503,9 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "known. Natural frequency?",
        "sdof_natural_frequency", R"({"m":"250 kg"})", "NEEDS_INPUT", "stiffness is not known': a value given for other",
        kRefused},
+      // a result asked "with" a factor its meaning does not name is not the one taken with another
+      {"Spring: d = 4 mm, D = 36 mm, Na = 10, G = 79 GPa, F = 250 N. Shear stress with Wahl correction?",
+       "wahl_factor", R"({"d":"4 mm","D":"36 mm","F":"250 N"})", "NEEDS_INPUT", "", kRefused},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

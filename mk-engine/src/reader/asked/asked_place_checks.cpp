@@ -547,6 +547,20 @@ bool is_capability_word(FitState& s, const std::string& w) {
 
 }  // namespace
 
+// "the shear stress with Wahl correction" of the shear stress with the direct-shear factor: a result
+// its meaning says is taken "with" something, asked "with" a word its meaning does not hold. That
+// word, or empty.
+std::string other_factor_asked(FitState& s, const OutputSpec& out, const std::vector<std::string>& place) {
+  const std::vector<Token>& clause = asked_clause(s);
+  const std::size_t from = asked_clause_place(s).first;
+  if (from == 0 || from > clause.size() || clause[from - 1].lower != "with") return {};
+  const OutputTexts& texts = s.subject.texts.of(s.subject.procedure, out);
+  if (std::ranges::none_of(texts.meaning, [](const Token& t) { return t.lower == "with"; })) return {};
+  for (const std::string& w : place)
+    if (!is_stop_word(w) && !has_word_form(s.subject.index.words, texts.meaning_word_set, w)) return w;
+  return {};
+}
+
 // "the deflection under the pulley" of a member whose statement names no pulley: the noun of the
 // asked place, when it is no place word of the model, no word of the capability, and no word of the
 // question outside the words that ask; it says nowhere the member has. That noun, or empty.
@@ -629,6 +643,11 @@ void check_asked_place(FitState& s) {
     return;
   }
   if (place.empty()) return;
+  if (const std::string other = other_factor_asked(s, *out, place); !other.empty()) {
+    s.reading.problems.push_back("the question asks for the result with '" + asked_place_text(s) + "', and " +
+                                 out->symbol + " is the " + out->meaning + " ('" + other + "' is no word of it)");
+    return;
+  }
   if (const std::string nowhere = place_named_nowhere(s, place); !nowhere.empty()) {
     s.reading.problems.push_back("the question asks for the result at '" + asked_place_text(s) +
                                  "', and names no " + nowhere + " anywhere else, so it does not say where that is");
