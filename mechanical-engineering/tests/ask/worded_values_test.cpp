@@ -1506,6 +1506,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       // a result asked "with" a factor its meaning does not name is not the one taken with another
       {"Spring: d = 4 mm, D = 36 mm, Na = 10, G = 79 GPa, F = 250 N. Shear stress with Wahl correction?",
        "wahl_factor", R"({"d":"4 mm","D":"36 mm","F":"250 N"})", "NEEDS_INPUT", "", kRefused},
+      // "against yielding" says which factor of safety is asked
+      {"Goodman: sa = 90 MPa, sm = 120 MPa, Se = 210 MPa, Sut = 620 MPa, Sy = 420 MPa. Factor of safety against "
+       "yielding?",
+       "goodman_fatigue_safety_factor", R"({"sa":"90 MPa","sm":"120 MPa","Se":"210 MPa","Sut":"620 MPa","Sy":"420 MPa"})",
+       "SOLVED", "n_yield", 2.0},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -123,7 +123,7 @@ inline constexpr std::array<std::string_view, 14> PLACE_ENDS = {"with",   "given
 // the outer surface", "about x", "to lower the load", "by the maximum normal stress theory",
 // "from the back of the vertical leg", "for the top fibre", "under the load", "with the
 // direct-shear factor".
-inline constexpr std::array<std::string_view, 12> PLACE_OPENERS = {"at", "on",   "in",  "of",    "about", "to", "over",
+inline constexpr std::array<std::string_view, 13> PLACE_OPENERS = {"at", "on",   "in",  "of",    "about", "to", "over", "against",
                                                                    "by", "from", "for", "under", "with"};
 
 // ---- Asking and requesting.
