@@ -526,7 +526,8 @@ void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
     bool said = said_by_shape_letter(s, other_texts) || (own_ends_said && other_ends && other_ends != ends);
     for (const std::string& w : differing)
       said = said || has_word_form(s.subject.index.words, question_word_set, w) ||
-             said_by_abbreviation(s.subject.index.words, question_word_set, w) || says_the_stem_of(s.subject.index.words.points, question_word_set, w);
+             said_by_abbreviation(s.subject.index.words, question_word_set, w) ||
+             says_the_stem_of(s.subject.index.words.points, question_word_set, w);
     if (said) continue;
     // A sibling that could not read the values stated ("vertices" for a composite of rectangles)
     // could not read the question: this capability need not be told from it.

@@ -54,6 +54,7 @@ std::optional<int> support_asked_of_list(FitState& s, const OutputSpec& out) {
   bool names_a_support = false, interior = false;
   std::optional<int> end_asked;
   std::optional<std::size_t> ordinal;  // "the first interior support": 0
+  // the model's words of first, second, ... ("first", "2nd"), as it lists them to pick a mode
   const std::vector<WordSet>& order = s.subject.index.words.vibration.mode_order;
   for (std::size_t k = from; k < end && k < clause.size(); ++k) {
     if (clause[k].kind != TokenKind::Word) continue;
@@ -72,7 +73,8 @@ std::optional<int> support_asked_of_list(FitState& s, const OutputSpec& out) {
   // an interior support: counted from the first end ("the first interior support"), the one next to
   // the end a side names ("the right interior support"), or the middle one of an odd number
   const int interior_supports = static_cast<int>(*supports) - 2;
-  if (ordinal) return static_cast<int>(*ordinal) < interior_supports ? std::optional(static_cast<int>(*ordinal) + 2) : std::nullopt;
+  if (ordinal)
+    return static_cast<int>(*ordinal) < interior_supports ? std::optional(static_cast<int>(*ordinal) + 2) : std::nullopt;
   if (end_asked) return *end_asked == 1 ? 2 : static_cast<int>(*supports) - 1;
   if (*supports % 2 == 1) return static_cast<int>(*supports / 2 + 1);
   return std::nullopt;

@@ -56,11 +56,11 @@ void read_choices(FitState& s, const std::vector<std::string>& words, const std:
         continue;
       }
       s.placement.placed.insert_or_assign(in->symbol, InputValue::text(*written));
-    }
-    else if (count > 1)
+    } else if (count > 1) {
       s.reading.problems.push_back("several values of " + in->symbol + " are written");
-    else if (auto said = choice_said_otherwise(s.subject.index.words, *in, words))
+    } else if (auto said = choice_said_otherwise(s.subject.index.words, *in, words)) {
       s.placement.placed.insert_or_assign(in->symbol, InputValue::text(*said));
+    }
   }
   read_held_members(s);
   read_undamped(s);

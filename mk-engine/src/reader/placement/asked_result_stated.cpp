@@ -13,13 +13,15 @@ namespace mk::ask {
 
 void check_asked_result_stated(FitState& s) {
   for (const InputSpec& in : s.subject.procedure.inputs) {
-    const bool asked = s.reading.target == in.symbol || std::ranges::find(s.asked.outputs, in.symbol) != s.asked.outputs.end();
+    const bool asked =
+        s.reading.target == in.symbol || std::ranges::find(s.asked.outputs, in.symbol) != s.asked.outputs.end();
     const auto at = s.placement.value_at.find(in.symbol);
     if (!asked || at == s.placement.value_at.end() || !s.placement.placed.contains(in.symbol)) continue;
     const std::size_t value = at->second;
     if (value >= s.subject.tokens.size() || s.subject.tokens[value].kind != TokenKind::Number) continue;
-    s.reading.problems.push_back("the question asks for " + in.symbol + " (the " + std::string(text::trim(meaning_without_remarks(in.meaning))) +
-                                 "), so " + value_as_written(s.subject.tokens, value) + " is not read as " + in.symbol);
+    const std::string meaning(text::trim(meaning_without_remarks(in.meaning)));
+    s.reading.problems.push_back("the question asks for " + in.symbol + " (the " + meaning + "), so " +
+                                 value_as_written(s.subject.tokens, value) + " is not read as " + in.symbol);
     s.placement.placed.erase(in.symbol);
     s.placement.used[value] = false;
   }

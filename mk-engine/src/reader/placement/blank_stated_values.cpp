@@ -28,8 +28,8 @@
 #include "placement/value_gate.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
-#include "util/find.h"
 #include "tokens/text_readers.h"
+#include "util/find.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 

@@ -8,9 +8,9 @@
 #include "placement/context_words.h"
 #include "placement/member_ends.h"
 #include "text/utf8.h"
-#include "words/reader_english.h"
 #include "tokens/text_readers.h"
 #include "units/unit.h"
+#include "words/reader_english.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 

@@ -150,9 +150,10 @@ void check_combined_inputs(FitState& state);
 // A value placed on the input that is also the asked result: the question does not state what it
 // asks for, so the value is not used.
 void check_asked_result_stated(FitState& state);
-// "the reaction at the middle support", "at the left end support" of a list of one value at each
-// support: the place of the asked support in that list, counted from 1; none when the question asks
-// no middle or end support, or a middle one of supports even in number.
+// "the reaction at the middle support", "at the left end support", "over the first interior support"
+// of a list of one value at each support: the place of the asked support in that list, counted from
+// 1; none when the question asks no such support, or one that the list's supports do not single out
+// ("the interior support" of an even number of them).
 std::optional<int> support_asked_of_list(FitState& state, const OutputSpec& out);
 // "Reaction in N?" of a result given only in kN: the answer would not be in the unit asked.
 void check_wanted_unit(FitState& state);

@@ -216,6 +216,14 @@ std::string said_unknown(const FitState& s, const InputSpec& in) {
   const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
   if (head.empty()) return {};
   constexpr std::size_t kWordsOfName = 5;
+  // the head's noun, and every word before it but the object's own ("spring" of a spring stiffness)
+  const CapabilityTexts& texts = s.subject.texts;
+  const auto said_in = [&](const WordSet& named) {
+    return std::ranges::all_of(head, [&](const std::string& w) {
+      return named.contains(w) ||
+             (w != head.back() && (texts.part_nouns.contains(w) || texts.name_word_set.contains(w)));
+    });
+  };
   for (std::size_t k = 1; k + 1 < t.size(); ++k) {
     if (!in_word_list(t[k].lower, COPULAS)) continue;
     // "is unknown", "is not known"
@@ -228,13 +236,7 @@ std::string said_unknown(const FitState& s, const InputSpec& in) {
     while (from > 0 && k - from < kWordsOfName && t[from - 1].kind == TokenKind::Word) --from;
     WordSet named;
     for (const WordPiece& piece : word_pieces(t, from, k)) named.insert(piece.word);
-    // the head's noun, and every word before it but the object's own ("spring" of a spring stiffness)
-    const CapabilityTexts& texts = s.subject.texts;
-    const auto said = [&](const std::string& w) {
-      return named.contains(w) ||
-             (w != head.back() && (texts.part_nouns.contains(w) || texts.name_word_set.contains(w)));
-    };
-    if (std::ranges::all_of(head, said)) return text_of(t, from, said_end);
+    if (said_in(named)) return text_of(t, from, said_end);
   }
   return {};
 }

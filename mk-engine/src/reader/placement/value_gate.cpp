@@ -1,12 +1,11 @@
 #include "placement/value_gate.h"
 
-#include "asked/wanted_unit.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
+#include "asked/wanted_unit.h"
 #include "num/spelled_number.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
@@ -172,8 +171,6 @@ bool qualifies_with_a_point_it_lacks(const FitState& s, const WordPiece& piece, 
          std::ranges::none_of(texts.outputs, [&](const OutputTexts& out) { return names_a_point(out.meaning_words); });
 }
 
-// `asked_nouns`: whether the words of the asked result say nothing of the value ("the hoop stress in a
-// cylinder of 500 mm radius").
 // "40 MPa hydraulic pressure" of the Young's modulus of a fit whose name says "interface pressure":
 // a word of the capability's name that is the noun of one of its results of the input's dimension
 // names that result, not the input.
@@ -188,6 +185,8 @@ bool names_a_result_of_its_kind(const FitState& s, const std::string& word, cons
   });
 }
 
+// `asked_nouns`: whether the words of the asked result say nothing of the value ("the hoop stress in a
+// cylinder of 500 mm radius").
 bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in, bool asked_nouns = true) {
   const ModelWords& words = s.subject.index.words;
   if (another_part_of_the_capability(s, word, in)) return false;

@@ -38,14 +38,6 @@ inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
     "these",    "would",     "value",     "exact",       "total",        "values", "needed", "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 
-// Words that say a quantity is not known ("the yield strength there is unknown").
-inline constexpr std::array<std::string_view, 2> UNKNOWN_WORDS = {"unknown", "unavailable"};
-// ... after a denial ("is not known").
-inline constexpr std::array<std::string_view, 2> KNOWN_WORDS = {"known", "available"};
-
-// Words that join a second state of a part to a first ("machined and then shot-peened").
-inline constexpr std::array<std::string_view, 2> STATE_JOINTS = {"and", "then"};
-
 // Of them, those that say a result is wanted, closing the noun phrase after its head ("torque
 // needed to raise the load").
 inline constexpr std::array<std::string_view, 2> NEED_PARTICIPLES = {"needed", "required"};
@@ -122,9 +114,10 @@ inline constexpr std::array<std::string_view, 14> PLACE_ENDS = {"with",   "given
 // The words that open where a result is, or which of its kind it is, after its noun: "at A", "on
 // the outer surface", "about x", "to lower the load", "by the maximum normal stress theory",
 // "from the back of the vertical leg", "for the top fibre", "under the load", "with the
-// direct-shear factor".
-inline constexpr std::array<std::string_view, 13> PLACE_OPENERS = {"at", "on",   "in",  "of",    "about", "to", "over", "against",
-                                                                   "by", "from", "for", "under", "with"};
+// direct-shear factor", "over the first interior support", "against yielding".
+inline constexpr std::array<std::string_view, 13> PLACE_OPENERS = {"at",   "on",   "in",    "of",   "about",
+                                                                   "to",   "over", "by",    "from", "for",
+                                                                   "under", "with", "against"};
 
 // ---- Asking and requesting.
 
@@ -222,6 +215,14 @@ inline constexpr std::array<std::string_view, 2> UNDER_WORDS = {"under", "beneat
 
 // "At the weld toe ...": the words that name where a statement's values are.
 inline constexpr std::array<std::string_view, 3> PLACE_WORDS = {"at", "near", "beside"};
+
+// Words that say a quantity is not known ("the yield strength there is unknown").
+inline constexpr std::array<std::string_view, 2> UNKNOWN_WORDS = {"unknown", "unavailable"};
+// ... after a denial ("is not known").
+inline constexpr std::array<std::string_view, 2> KNOWN_WORDS = {"known", "available"};
+
+// Words that join a second state of a part to a first ("machined and then shot-peened").
+inline constexpr std::array<std::string_view, 2> STATE_JOINTS = {"and", "then"};
 
 // "I = 8e-5 m^4 for the steel part only": the words that close conditions which narrow a value to
 // what they name.
