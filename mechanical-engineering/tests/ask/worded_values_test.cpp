@@ -4059,4 +4059,96 @@ TEST(WordedValues, RangesAreReadWithTheirCycles) {
   });
 }
 
+// The asked words name a result; a word of them the capability does not know may say another one.
+TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNamesAlike) {
+  expect_answered({
+      // the in-plane and the absolute maximum shear stress are both "max shear stress"
+      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
+       "True max shear stress?",
+       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
+       "UNRECOGNIZED_FORMAT",
+       "the asked 'true' is no word of this capability, and the other asked words name tau_max_inplane_MPa", kRefused},
+      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
+       "Overall max shear stress?",
+       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
+       "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
+      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
+       "3D max shear stress?",
+       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
+       "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
+      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
+       "Max shear stress (3D)?",
+       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
+       "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
+      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
+       "Max shear stress (true)?",
+       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
+       "UNRECOGNIZED_FORMAT", "the asked 'true'", kRefused},
+      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
+       "Max shear stress in 3D?",
+       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})", "UNRECOGNIZED_FORMAT", "", kRefused},
+      // ... and the words that tell them apart still do
+      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
+       "Absolute max shear stress?",
+       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})", "SOLVED", "tau_abs_max_MPa", 25.0},
+      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
+       "Max shear stress (absolute)?",
+       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})", "SOLVED", "tau_abs_max_MPa", 25.0},
+      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
+       "In-plane max shear stress?",
+       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})", "SOLVED", "tau_max_inplane_MPa", 0.0},
+      // the free end's and the load's deflection, the hoop and the longitudinal stress, the natural frequency in
+      // rad/s and in Hz, the fatigue and the yield factor of safety
+      {"Cantilever 2 m, 5 kN at 1.5 m from the wall, E = 200 GPa, I = 8e-6 m^4. "
+       "Permanent deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","a":"1.5 m","E":"200 GPa","I":"8e-6 m^4"})",
+       "UNRECOGNIZED_FORMAT", "the asked 'permanent'", kRefused},
+      {"Cantilever 2 m, 5 kN at 1.5 m from the wall, E = 200 GPa, I = 8e-6 m^4. "
+       "Expected tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","a":"1.5 m","E":"200 GPa","I":"8e-6 m^4"})",
+       "SOLVED", "tip_deflection_mm", 5.2734375},
+      {"Thin cylinder, r = 500 mm, t = 10 mm, p = 2 MPa. "
+       "Secondary stress in the shell?",
+       "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"10 mm","p":"2 MPa","shape":"cylinder"})",
+       "UNRECOGNIZED_FORMAT", "the asked 'secondary'", kRefused},
+      {"Thin cylinder, r = 500 mm, t = 10 mm, p = 2 MPa. "
+       "Resulting hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"10 mm","p":"2 MPa","shape":"cylinder"})",
+       "SOLVED", "hoop_MPa", 100.0},
+      {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.5 MPa: "
+       "membrane stress?",
+       "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","p":"0.5 MPa","shape":"sphere"})",
+       "SOLVED", "hoop_MPa", 25.0},
+      {"m = 10 kg on a spring k = 4 kN/m. "
+       "True natural frequency?",
+       "sdof_natural_frequency", R"({"m":"10 kg","k":"4 kN/m"})", "UNRECOGNIZED_FORMAT", "the asked 'true'", kRefused},
+      {"m = 10 kg on a spring k = 4 kN/m. "
+       "Natural frequency (Hz)?",
+       "sdof_natural_frequency", R"({"m":"10 kg","k":"4 kN/m"})", "SOLVED", "f_n", 3.183098861837907},
+      {"Goodman: Sa = 80 MPa, Sm = 60 MPa, Se = 200 MPa, Sut = 600 MPa, Sy = 450 MPa. "
+       "Overall factor of safety?",
+       "goodman_fatigue_safety_factor",
+       R"({"sa":"80 MPa","sm":"60 MPa","Se":"200 MPa","Sut":"600 MPa","Sy":"450 MPa"})",
+       "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
+      {"Goodman: Sa = 80 MPa, Sm = 60 MPa, Se = 200 MPa, Sut = 600 MPa, Sy = 450 MPa. "
+       "Actual factor of safety?",
+       "goodman_fatigue_safety_factor",
+       R"({"sa":"80 MPa","sm":"60 MPa","Se":"200 MPa","Sut":"600 MPa","Sy":"450 MPa"})",
+       "SOLVED", "n_fatigue", 2.0},
+      // a participle of the capability's own word is its word
+      {"sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, axes rotated 30 deg counter clockwise, "
+       "transformed normal stress?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":"30 deg"})",
+       "SOLVED", "sx_t_MPa", 71.65063509461098},
+      // the unit wanted after a comma is said of the asked words before it
+      {"Thick cylinder a = 50 mm, b = 100 mm, pi = 80 MPa, po = 0. "
+       "Hoop stress at the outside, MPa?",
+       "thick_walled_cylinder", R"({"a":"50 mm","b":"100 mm","pi":"80 MPa","po":"0 MPa"})",
+       "SOLVED", "st_outer_MPa", 53.333333333333336},
+      {"Cantilever 2 m, 5 kN at 1.5 m from the wall, E = 200 GPa, I = 8e-6 m^4. "
+       "Deflection under the load, mm?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","a":"1.5 m","E":"200 GPa","I":"8e-6 m^4"})",
+       "SOLVED", "deflection_at_load_mm", 3.515625},
+  });
+}
 }  // namespace worded_values_test

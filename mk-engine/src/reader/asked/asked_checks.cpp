@@ -278,7 +278,8 @@ WordSet asked_head_words(FitState& s) {
   return head;
 }
 
-// Whether the word is an abbreviation of two or more words of the capability's document.
+}  // namespace
+
 bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::string_view word) {
   for (const Abbreviation& a : index.words.abbreviations) {
     if (a.written != word) continue;
@@ -289,6 +290,7 @@ bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::str
   }
   return false;
 }
+namespace {
 
 // The abbreviation of the word the question writes ("ss" of "simply"), if any.
 std::optional<std::string_view> abbreviation_said(const ModelWords& model_words, const WordSet& question_word_set,
@@ -543,6 +545,7 @@ AskedPhrase read_asked_phrase(FitState& s) {
   const NounPhrase& np = asked_clause_phrase(s);
   asked.head = np.head;
   asked.complement = np.complement;
+  asked.remark = np.remark;
   asked.complement_is_place = in_word_list(np.opener, PLACE_COMPLEMENT_OPENERS);
   if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
   for (const std::string& w : asked.head) add_distinctive_word(asked.words, w);
@@ -577,10 +580,6 @@ WordSet complement_words(const CapabilityTexts& texts, const WordSet& own) {
   return result;
 }
 
-namespace {
-
-// Whether the word says nothing of which part a result is of: one the model lists as saying nothing
-// of which quantity is meant ("steel", "bolt"), or a word of an end, a point, a shape or a count.
 bool says_no_part(const FitState& s, const std::string& word) {
   const ModelWords& words = s.subject.index.words;
   const EndWords& ends = words.ends;
@@ -593,6 +592,7 @@ bool says_no_part(const FitState& s, const std::string& word) {
          std::ranges::any_of(words.section_shapes, [&](const std::vector<std::string>& shape) { return has_folded(shape, word); }) ||
          words.same.contains(word) || num::starts_with_number_word(word);
 }
+namespace {
 
 // "segment 2", "the thinner portion": a word of one of the parts a capability gives results by, which
 // the reader of segments reads.
@@ -703,7 +703,8 @@ void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const Wo
       if (has_word_form(s.subject.index.words, result, part) ||
           std::ranges::any_of(forms, [&](const std::string& f) { return result.contains(f); }) ||
           texts.part_nouns.contains(folded) || texts.name_word_set.contains(folded) ||
-          (doc && doc_has_word_form(s.subject.index, *doc, folded)))
+          (doc && (doc_has_word_form(s.subject.index, *doc, folded) ||
+                   abbreviates_own_words(s.subject.index, *doc, folded))))
         continue;
       // A part another fits into, of a capability of no fit ("the hub"), or a part it has no word of ("the
       // key"), is refused; a quantity's word ("moment of inertia") is the asked result's checks' to read.

@@ -2,11 +2,13 @@
 // rather than a result, or a largest value the result is not.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "words/reader_english.h"
 #include "asked/asked_output.h"
 #include "asked/asked_words.h"
 #include "asked/directions.h"
+#include "asked/output_naming.h"
 #include "asked/wanted_unit.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
@@ -40,6 +42,100 @@ std::string largest_not_given(const FitState& s, const AskedPhrase& asked) {
     if (is_asked_output(s, o)) read += (read.empty() ? "" : ", ") + o.symbol + " (" + o.meaning + ")";
   return "the question asks for the " + joined(asked.head, " ") + ", and this capability does not say that " + read +
          " is the largest";
+}
+
+// Whether the document holds the word as a participle of one of its words ("transformed" of
+// "transformation", "clamping" of "clamp").
+bool doc_has_participle_of(const QuestionIndex& index, std::size_t doc, std::string_view word) {
+  constexpr std::size_t kShortestStem = 4;
+  for (std::string_view ending : {"ed", "ing"}) {
+    if (!word.ends_with(ending) || word.size() < ending.size() + kShortestStem) continue;
+    const std::string stem(word.substr(0, word.size() - ending.size()));
+    for (std::string_view tail : {"", "e", "ation", "ion"})
+      if (doc_has_word(index, doc, stem + std::string(tail))) return true;
+  }
+  return false;
+}
+
+// Whether a word of the question's grammar ("does", "much", "along") or a word standing in for a
+// result's ("far" for a distance).
+bool asks_by_grammar(const ModelWords& words, std::string_view word) {
+  return in_word_list(word, LEAD_FILLER_WORDS) || in_word_list(word, CONNECTOR_WORDS) ||
+         in_word_list(word, AUXILIARY_VERBS) || in_word_list(word, PLACE_OPENERS) ||
+         in_word_list(word, NAMES_AFTER_OPENERS) || stand_ins_of(words, word) != nullptr;
+}
+
+// Whether the model lists the word as one that stands for a kind of quantity ("tensile" for a
+// stress): a word the model knows, which tells no result of that kind from another.
+bool stands_for_a_kind(const ModelWords& words, std::string_view word) {
+  return std::ranges::any_of(words.stand_for, [&](const std::vector<std::string>& kind) {
+    return kind.size() > 1 && std::find(kind.begin() + 1, kind.end(), word) != kind.end();
+  });
+}
+
+// Whether some part of the word is no word of the capability's document, of the question's grammar,
+// or one the model lists as saying nothing of which result is meant.
+bool unknown_to_capability(const FitState& s, std::string_view word) {
+  const auto doc = document_of(s.subject.index, s.subject.procedure.key);
+  for (std::string_view piece : split_pieces(word, '-')) {
+    if (asks_by_grammar(s.subject.index.words, piece)) continue;  // before folding: "does" is no plural
+    const std::string part = fold_word(piece);
+    if (is_stop_word(part) || text::count_chars(part) < 2 || says_no_part(s, part) ||
+        stands_for_a_kind(s.subject.index.words, piece))
+      continue;
+    if (doc && (doc_has_word_form(s.subject.index, *doc, part) || doc_has_participle_of(s.subject.index, *doc, part) ||
+                abbreviates_own_words(s.subject.index, *doc, part)))
+      continue;
+    return true;
+  }
+  return false;
+}
+
+// The results the asked words name alike, where they name more than one: the outputs asked at once,
+// or the target with each other result of its noun that every word the target is asked by says as
+// well ("max shear stress" of the in-plane and the absolute maximum shear stress).
+std::vector<const OutputSpec*> results_said_alike(FitState& s, const AskedPhrase& asked) {
+  const Procedure& p = s.subject.procedure;
+  std::vector<const OutputSpec*> alike;
+  for (const OutputSpec& o : p.outputs)
+    if (is_asked_output(s, o)) alike.push_back(&o);
+  if (!s.reading.target || alike.size() != 1) return alike.size() >= 2 ? alike : std::vector<const OutputSpec*>{};
+  const ModelWords& words = s.subject.index.words;
+  const OutputTexts& target = s.subject.texts.of(p, *alike.front());
+  std::vector<std::string> said;
+  for (const std::string& w : asked.head)
+    for (const std::string& part : hyphen_parts(w))
+      if (!is_stop_word(part) && is_own_word(words, target.asked_own_words, part)) said.push_back(part);
+  if (std::ranges::find(said, target.noun) == said.end()) return {};
+  for (const OutputSpec& o : p.outputs) {
+    const OutputTexts& other = s.subject.texts.of(p, o);
+    if (&o == alike.front() || std::ranges::find(other.head, target.noun) == other.head.end()) continue;
+    if (std::ranges::all_of(said, [&](const std::string& f) { return is_own_word(words, other.asked_own_words, f); }))
+      alike.push_back(&o);
+  }
+  return alike.size() >= 2 ? alike : std::vector<const OutputSpec*>{};
+}
+
+// A result's meaning without its remarks and what follows a comma: "hoop stress" of "hoop
+// (circumferential) stress, MPa".
+std::string short_meaning(std::string_view meaning) {
+  const std::string bare = meaning_without_remarks(meaning);
+  const std::string before_comma = bare.substr(0, bare.find(','));
+  std::string out;
+  for (std::string_view w : split_pieces(before_comma, ' ')) out += (out.empty() ? "" : " ") + std::string(w);
+  return out;
+}
+
+// "the true max shear stress": a word unknown to the capability, where the other asked words name
+// several results alike, may be what tells them apart, or ask for another quantity.
+std::optional<std::string> unknown_word_among_alike(FitState& s, const AskedPhrase& asked, const std::string& word) {
+  if (!unknown_to_capability(s, word)) return std::nullopt;
+  const std::vector<const OutputSpec*> alike = results_said_alike(s, asked);
+  if (alike.empty()) return std::nullopt;
+  std::vector<std::string> named;
+  for (const OutputSpec* o : alike) named.push_back(o->symbol + " (" + short_meaning(o->meaning) + ")");
+  return "the asked '" + word + "' is no word of this capability, and the other asked words name " +
+         joined(named, ", ") + " alike, so they do not say which is asked";
 }
 
 struct InputAsked {
@@ -164,6 +260,14 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     s.reading.input_asked = std::move(in.words);
     return;
   }
+  // "(Hz)" says the unit the result is wanted in; "(3D)" may say which result is meant
+  for (const std::string& written : asked.remark) {
+    if (is_unit_word(written)) continue;
+    if (auto refused = unknown_word_among_alike(s, asked, text::to_lower(written))) {
+      s.reading.problems.push_back(std::move(*refused));
+      return;
+    }
+  }
   // The asked output's words: the target's, or those of every output asked for at once.
   const WordSet& own = asked_result_own_words(s);
   // An output asked by its own symbol ("Zx", "RB") is named, not written as a symbol of nothing;
@@ -183,7 +287,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     if (says_the_asked_end(s, fold_word(split_pieces(word, '-').front()))) continue;  // "right-hand"
     if (result_read && names_the_axis_of_its_loads(s, f)) continue;   // "the vertical reaction"
     if (result_read && abbreviates_asked_words(s, own, f)) continue;  // "FS" of a factor of safety
-    if (text::count_chars(f) < kWordChars) {
+    if (text::count_chars(f) < kWordChars && !text::is_ascii_digit(f.front())) {  // "3D" is a word
       s.reading.problems.push_back("the asked quantity is written as the symbol '" + word + "'");
       return;
     }
@@ -204,8 +308,16 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
                                    "' is another size than the asked result's");
       return;
     }
-    // A word that names no quantity ("the mount stiffness") says how the result is asked, not which.
-    if (!names_another_quantity(s, f)) continue;
+    // A word that names no quantity ("the mount stiffness") says how the result is asked, not which;
+    // unless another result shares every word the target is asked by, and the word, unknown to the
+    // capability, may be what tells them apart ("the true max shear stress").
+    if (!names_another_quantity(s, f)) {
+      if (auto refused = unknown_word_among_alike(s, asked, word)) {
+        s.reading.problems.push_back(std::move(*refused));
+        return;
+      }
+      continue;
+    }
     // "the largest compressive stress": a word of one sign that the asked result holds tells it
     // from the result of the other sign, whose words the rest of the head may share.
     if (holds_a_sign_of(s.subject.index.words, asked.head, own)) continue;

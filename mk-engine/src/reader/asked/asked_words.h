@@ -43,6 +43,11 @@ bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view w
 // ("the wrench torque", "the tooth root", "the restraining moment") describes the result or the
 // object, and is no reason to refuse a result read.
 bool names_another_quantity(FitState& s, std::string_view word);
+// Whether the word is an abbreviation of two or more words of the capability's document.
+bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::string_view word);
+// Whether the word says nothing of which part a result is of: one the model lists as saying nothing
+// of which quantity is meant ("steel", "bolt"), or a word of an end, a point, a shape or a count.
+bool says_no_part(const FitState& s, const std::string& word);
 // Whether the word is a word of one of the capability's choices ("ball" of a ball or roller
 // bearing): a value the question gives, not a word of what it asks.
 bool is_choice_word(const Procedure& p, std::string_view word);

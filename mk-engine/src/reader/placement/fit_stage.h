@@ -118,6 +118,7 @@ bool is_asked_output(const FitState& state, const OutputSpec& out);
 // The second stage's checks of what the question asks for.
 struct AskedPhrase {
   std::vector<std::string> head, complement;
+  std::vector<std::string> remark;  // the words, as written, of a remark in brackets closing the head
   WordSet words;
   bool complement_is_place = false;  // "in the left span": where the result is asked, not what it is of
 };

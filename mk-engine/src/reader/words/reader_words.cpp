@@ -7,6 +7,7 @@
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "util/join.h"
+#include "tokens/text_readers.h"
 #include "words/kept_readings.h"
 #include "words/words.h"
 
@@ -75,6 +76,35 @@ bool is_lead_filler(const ModelWords& words, std::string_view word) {
 
 namespace {
 
+// "3D", "2D": a count of dimensions written on its letter, which the tokens read as a number and a
+// word, is one word of what a question asks.
+std::optional<std::string> dimensions_word_at(const std::vector<Token>& tokens, std::size_t p) {
+  if (p + 1 >= tokens.size() || tokens[p].kind != TokenKind::Number || tokens[p + 1].kind != TokenKind::Word)
+    return std::nullopt;
+  if ((tokens[p].text != "2" && tokens[p].text != "3") || tokens[p + 1].space_before || tokens[p + 1].lower != "d")
+    return std::nullopt;
+  return tokens[p].text + "d";
+}
+
+// The words of a remark in brackets opening at `open`, of at most `longest` words: where it
+// closes, or `open` when the brackets hold anything else.
+std::size_t remark_close(const std::vector<Token>& tokens, std::size_t open, std::size_t limit, std::size_t longest,
+                         std::vector<std::string>* words) {
+  std::size_t k = open + 1;
+  for (std::size_t n = 0; n < longest && k < limit; ++n) {
+    if (auto glued = dimensions_word_at(tokens, k); glued && k + 1 < limit) {
+      if (words) words->push_back(*glued);
+      k += 2;
+    } else if (tokens[k].kind == TokenKind::Word) {
+      if (words) words->push_back(tokens[k].text);
+      ++k;
+    } else {
+      break;
+    }
+  }
+  return k > open + 1 && k < limit && tokens[k].text == ")" ? k : open;
+}
+
 // `in_question`: the words are a question's, whose head may hold a remark ("Slider (piston)
 // acceleration"); a capability's own texts keep theirs out of the head.
 NounPhrase noun_phrase(const std::vector<Token>& tokens, std::size_t start, std::size_t stop,
@@ -84,19 +114,28 @@ NounPhrase noun_phrase(const std::vector<Token>& tokens, std::size_t start, std:
   std::size_t p = start;
   while (p < limit) {
     const Token& t = tokens[p];
+    if (auto glued = in_question ? dimensions_word_at(tokens, p) : std::nullopt; glued && p + 1 < limit) {
+      np.head.push_back(std::move(*glued));  // "3D max shear stress"
+      p += 2;
+      if (np.head.size() == kMaxHeadWords) break;
+      continue;
+    }
     if (t.kind != TokenKind::Word) {
       // "Slider (piston) acceleration": a remark of words inside the head restates it, and the head
       // goes on after it
       if (in_question && !np.head.empty() && t.text == "(") {
         constexpr std::size_t kLongestRemark = 3;
-        std::size_t close = p + 1;
-        while (close < limit && close <= p + kLongestRemark && tokens[close].kind == TokenKind::Word) ++close;
-        if (close > p + 1 && close + 1 < limit && tokens[close].text == ")" && tokens[close + 1].kind == TokenKind::Word &&
+        std::vector<std::string> remark;
+        const std::size_t close = remark_close(tokens, p, limit, kLongestRemark, &remark);
+        if (close != p && close + 1 < limit && tokens[close + 1].kind == TokenKind::Word &&
             !in_word_list(tokens[close + 1].lower, CONNECTOR_WORDS)) {
           p = close + 1;
           continue;
         }
+        // "Max shear stress (3D)?": a remark that closes the head may say which result is meant
+        if (close != p) np.remark = std::move(remark);
       }
+
       if (!np.head.empty()) break;
       if (t.kind == TokenKind::Number || t.text == "'" || t.text == "%") {
         ++p;
@@ -120,6 +159,11 @@ NounPhrase noun_phrase(const std::vector<Token>& tokens, std::size_t start, std:
   np.opener = tokens[p].lower;
   for (++p; p < limit && np.complement.size() < kMaxComplementWords; ++p) {
     const Token& t = tokens[p];
+    if (auto glued = in_question ? dimensions_word_at(tokens, p) : std::nullopt; glued && p + 1 < limit) {
+      np.complement.push_back(std::move(*glued));  // "in 3D"
+      ++p;
+      continue;
+    }
     if (t.kind != TokenKind::Word) break;
     std::string w = bare_lower(t);
     if (in_word_list(w, COMPLEMENT_FILLER_WORDS)) continue;
@@ -146,11 +190,23 @@ NounPhrase read_noun_phrase(const std::vector<Token>& tokens, std::size_t start,
 std::size_t remark_opening(const std::vector<Token>& tokens, std::size_t close) {
   if (tokens[close].text != ")") return close;
   std::size_t i = close;
-  while (i > 0 && tokens[i - 1].kind == TokenKind::Word) --i;
+  while (i > 0 && (tokens[i - 1].kind == TokenKind::Word || dimensions_word_at(tokens, i - 1))) --i;
   return i > 0 && i < close && tokens[i - 1].text == "(" ? i - 1 : close;
 }
 
 // The clause of words just before a final "?", after a mark: its first token, or none.
+namespace {
+
+// Whether the tokens from `from` up to `to` are a unit alone, or "in" and a unit.
+bool only_a_unit(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
+  if (from < to && tokens[from].lower == "in") ++from;
+  if (from >= to) return false;
+  const std::optional<UnitReading> unit = read_unit_after(tokens, from - 1);
+  return unit && from + unit->tokens == to;
+}
+
+}  // namespace
+
 std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) {
   std::size_t q = tokens.size();
   while (q > 0 && tokens[q - 1].kind == TokenKind::Symbol && tokens[q - 1].text != "?") --q;
@@ -163,6 +219,8 @@ std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) 
     while (c > 0) {
       if (tokens[c - 1].kind == TokenKind::Word) {
         --c;
+      } else if (dimensions_word_at(tokens, c - 1)) {
+        --c;  // "3D max shear stress?"
       } else if (const std::size_t open = remark_opening(tokens, c - 1); open != c - 1) {
         c = open;  // "by the maximum shear stress (Tresca) theory": a remark in words is of the clause
       } else {
@@ -175,6 +233,12 @@ std::optional<std::size_t> final_asked_clause(const std::vector<Token>& tokens) 
   // clause before it
   if (c + 2 == q && c >= 2 && tokens[c - 1].text == "," && tokens[c].lower.ends_with("ed") &&
       tokens[c - 2].kind == TokenKind::Word) {
+    c -= 1;
+    clause_start();
+  }
+  // "Hoop stress at the outside, MPa?", "..., in mm?": the unit wanted after a comma is said of
+  // the clause before it
+  if (c >= 2 && tokens[c - 1].text == "," && tokens[c - 2].kind == TokenKind::Word && only_a_unit(tokens, c, q - 1)) {
     c -= 1;
     clause_start();
   }
@@ -337,7 +401,8 @@ NounPhrase read_asked_noun_phrase(const ModelWords& words, const std::vector<Tok
   if (question_verb_at(tokens, verb)) {
     start = verb + 1;
   } else {
-    if (tokens[verb].kind != TokenKind::Word || in_word_list(tokens[verb].lower, STATEMENT_OPENERS)) return {};
+    const bool opens_with_word = tokens[verb].kind == TokenKind::Word || dimensions_word_at(tokens, verb);
+    if (!opens_with_word || in_word_list(tokens[verb].lower, STATEMENT_OPENERS)) return {};
     start = verb;
   }
   return read_noun_phrase(tokens, start, end, words.lead_fillers);

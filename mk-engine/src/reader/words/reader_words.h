@@ -27,6 +27,7 @@ struct NounPhrase {
   std::vector<std::string> head;        // at most 8 words naming the quantity
   std::vector<std::string> complement;  // at most 6 words after "of", "in", "for", ...
   std::string opener;                   // the word the complement opens with, lower case
+  std::vector<std::string> remark;      // the words, as written, of a remark in brackets closing the head: "(3D)"
 };
 
 // The noun phrase read from `start` up to, not including, min(stop, token count), passing over the
