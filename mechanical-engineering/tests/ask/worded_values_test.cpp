@@ -4149,6 +4149,25 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
        "Deflection under the load, mm?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","a":"1.5 m","E":"200 GPa","I":"8e-6 m^4"})",
        "SOLVED", "deflection_at_load_mm", 3.515625},
+      // a word before the asked noun that no capability knows may ask for another kind of result
+      {"Simply supported beam 6 m, 10 kN/m UDL, E = 200 GPa, I = 8e7 mm^4. Creep deflection?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e7 mm^4"})",
+       "UNRECOGNIZED_FORMAT", "the asked 'creep' is a word of none of this program's capabilities", kRefused},
+      {"Simply supported beam 6 m, 10 kN/m UDL, E = 200 GPa, I = 8e7 mm^4. Factored moment?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e7 mm^4"})",
+       "UNRECOGNIZED_FORMAT", "the asked 'factored'", kRefused},
+      // ... while the words that say how it was found, a quantity's other name, or one quantity in two
+      // units, do not
+      {"Cantilever 2 m, 5 kN at the free end, E = 200 GPa, I = 8e-6 m^4. Calculated tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED",
+       "tip_deflection_mm", 8.333333333333334},
+      {"Euler column, pinned both ends, L = 3 m, E = 200 GPa, I = 2e-6 m^4. Crippling load?", "euler_buckling",
+       R"({"L":"3 m","E":"200 GPa","I":"2e-6 m^4","ends":"pinned-pinned"})", "SOLVED", "P_cr", 438649.0844928},
+      {"Solid steel shaft d = 40 mm, T = 1 kN*m, L = 1 m, G = 80 GPa. Angular twist?", "solid_shaft_torsion",
+       R"({"d":"40 mm","T":"1 kN*m","L":"1 m","G":"80 GPa"})", "SOLVED", "twist_rad", 0.04973591971621729},
+      {"Solid steel shaft d = 40 mm, T = 1 kN*m, L = 1 m, G = 80 GPa. Angle of twist, degrees?",
+       "solid_shaft_torsion", R"({"d":"40 mm","T":"1 kN*m","L":"1 m","G":"80 GPa"})", "SOLVED", "twist_deg",
+       2.8496582899397587},
   });
 }
 }  // namespace worded_values_test

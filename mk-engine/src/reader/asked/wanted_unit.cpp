@@ -14,7 +14,8 @@ struct WantedUnit {
 };
 
 // "in Hz", "in rpm": "in" that follows no number (it would be that number's inch) and a unit
-// after it that no number follows; or "(Hz)", "[MPa]", a unit alone in brackets after a word.
+// after it that no number follows; or "(Hz)", "[MPa]", a unit alone in brackets after a word; or
+// ", rpm", a unit alone after a comma that closes the words.
 std::optional<WantedUnit> wanted_unit(const std::vector<Token>& words) {
   for (std::size_t p = 0; p < words.size(); ++p) {
     if (p > 0 && words[p - 1].kind == TokenKind::Word)
@@ -22,11 +23,14 @@ std::optional<WantedUnit> wanted_unit(const std::vector<Token>& words) {
         if (auto parsed = parse_unit(*unit); parsed.ok()) return WantedUnit{*unit, *parsed, p, p + 1};
     const bool in = words[p].kind == TokenKind::Word && words[p].lower == "in";
     const bool bracket = words[p].text == "(" && p > 0 && words[p - 1].kind == TokenKind::Word;
-    if (!in && !bracket) continue;
+    const bool comma = words[p].text == "," && p > 0 && words[p - 1].kind == TokenKind::Word;
+    if (!in && !bracket && !comma) continue;
     if (p > 0 && words[p - 1].kind == TokenKind::Number) continue;
     const auto u = read_unit_after(words, p);
     if (!u) continue;
     std::size_t after = p + u->tokens + 1;
+    // "Second whirling speed, rpm?": a unit alone after a comma, closing the words
+    if (comma && after < words.size() && words[after].kind != TokenKind::Symbol) continue;
     if (bracket && (after >= words.size() || words[after].text != ")")) continue;
     if (after < words.size() && words[after].kind == TokenKind::Number) continue;
     if (bracket && after + 1 < words.size() && words[after + 1].kind == TokenKind::Number) continue;

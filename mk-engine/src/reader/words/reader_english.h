@@ -32,11 +32,12 @@ inline constexpr std::array<std::string_view, 60> CONNECTOR_WORDS = {
 
 // Words passed over before the first head word of a noun phrase; a model may add its own
 // (is_lead_filler).
-inline constexpr std::array<std::string_view, 29> LEAD_FILLER_WORDS = {
-    "a",        "is",        "an",        "be",          "are",          "was",    "the",    "its",
-    "new",      "were",      "this",      "that",        "will",         "much",   "many",   "their",
-    "these",    "would",     "value",     "exact",       "total",        "values", "needed", "required",
-    "expected", "resulting", "numerical", "approximate", "corresponding"};
+inline constexpr std::array<std::string_view, 33> LEAD_FILLER_WORDS = {
+    "a",        "is",        "an",        "be",          "are",           "was",        "the",      "its",
+    "new",      "were",      "this",      "that",        "will",          "much",       "many",     "their",
+    "these",    "would",     "value",     "exact",       "total",         "values",     "needed",   "required",
+    "expected", "resulting", "numerical", "approximate", "corresponding", "calculated", "computed", "estimated",
+    "predicted"};
 
 // Of them, those that say a result is wanted, closing the noun phrase after its head ("torque
 // needed to raise the load").
