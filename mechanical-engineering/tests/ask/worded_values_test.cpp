@@ -1511,6 +1511,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "yielding?",
        "goodman_fatigue_safety_factor", R"({"sa":"90 MPa","sm":"120 MPa","Se":"210 MPa","Sut":"620 MPa","Sy":"420 MPa"})",
        "SOLVED", "n_yield", 2.0},
+      // a dead coil is no active one, whatever a crank's dead centre is
+      {"Compression spring, wire 4 mm, mean diameter 32 mm, 10 coils of which 2 are dead coils, G = 80 GPa, "
+       "F = 200 N. Deflection?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"32 mm","G":"80 GPa","F":"200 N"})", "NEEDS_INPUT",
+       "'dead' is no word of the number of active coils Na", kRefused},
+      {"Helical spring with 10 active turns, d = 4 mm, D = 32 mm, G = 79 GPa, F = 150 N. Spring rate?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"32 mm","Na":10,"G":"79 GPa","F":"150 N"})", "SOLVED", "k",
+       7714.84375},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

@@ -185,6 +185,14 @@ bool names_a_result_of_its_kind(const FitState& s, const std::string& word, cons
   });
 }
 
+// Whether the word is one of those a turning part's points are written with ("dead" of "top dead
+// centre").
+bool names_a_turning_point(const TurningWords& turning, const std::string& word) {
+  return std::ranges::any_of(turning.points, [&](const TurningPoint& point) {
+    return std::ranges::any_of(point.words, [&](const std::vector<std::string>& written) { return has_folded(written, word); });
+  });
+}
+
 // `asked_nouns`: whether the words of the asked result say nothing of the value ("the hoop stress in a
 // cylinder of 500 mm radius").
 bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in, bool asked_nouns = true) {
@@ -204,10 +212,14 @@ bool says_nothing_of_word(const FitState& s, const std::string& word, const Inpu
       num::starts_with_number_word(word) || is_thread_name(words, word))
     return true;
   const ValueTerms& terms = s.subject.index.value_terms;
-  if (words.placing.contains(word) || says_extreme(terms.extremes, word) || names_a_choice(s.subject.procedure, word))
+  // "2 dead coils": a word of a turning part's dead centre says nothing of a plain count
+  const bool placed_by_its_words =
+      words.placing.contains(word) && !(in && is_plain_count(s, *in) && names_a_turning_point(words.turning, word));
+  if (placed_by_its_words || says_extreme(terms.extremes, word) || names_a_choice(s.subject.procedure, word))
     return true;
   return !(in && is_plain_count(s, *in)) && says_sharing(terms.shared, word);
 }
+
 
 // A word the model names alike with one that says nothing ("cylindrical" of the shape "cylinder",
 // "piston" of the slider) says nothing either; "contact" of "interface" names a quantity still.
