@@ -1519,6 +1519,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Helical spring with 10 active turns, d = 4 mm, D = 32 mm, G = 79 GPa, F = 150 N. Spring rate?",
        "helical_compression_spring", R"({"d":"4 mm","D":"32 mm","Na":10,"G":"79 GPa","F":"150 N"})", "SOLVED", "k",
        7714.84375},
+      // open ends are no closed ones, said in the asked words or before them
+      {"Thick cylinder a = 40 mm, b = 80 mm, pi = 100 MPa, po = 0, open ends. Axial stress?",
+       "thick_walled_cylinder", R"({"a":"40 mm","b":"80 mm","pi":"100 MPa","po":"0 MPa"})", "UNRECOGNIZED_FORMAT",
+       "the question says 'open', and sz_closed_MPa is the axial stress with closed ends", kRefused},
+      {"Thick cylinder a = 40 mm, b = 80 mm, pi = 100 MPa, po = 0. Axial stress (open ends)?",
+       "thick_walled_cylinder", R"({"a":"40 mm","b":"80 mm","pi":"100 MPa","po":"0 MPa"})", "UNRECOGNIZED_FORMAT",
+       "the question says 'open'", kRefused},
+      {"Thick cylinder a = 40 mm, b = 80 mm, pi = 100 MPa, po = 0, ends closed. Axial stress?",
+       "thick_walled_cylinder", R"({"a":"40 mm","b":"80 mm","pi":"100 MPa","po":"0 MPa"})", "SOLVED",
+       "sz_closed_MPa", 33.333333333333336},
       // "spans" after a bracket is the verb of the member before it, not several spans
       {"A built-in beam (fixed at both ends) spans 6 m with a central point load of 30 kN; E = 200 GPa, I = 8e-5 m^4. "
        "Fixing moment at end B?",

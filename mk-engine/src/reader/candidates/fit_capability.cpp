@@ -460,11 +460,45 @@ void end_at_asked_input(SecondStage& a) {
   a.ended = true;
 }
 
+// The folded words of the condition a result's meaning gives it after "with" ("closed ends" of
+// "axial stress with closed ends").
+WordSet condition_words(const std::vector<Token>& meaning) {
+  WordSet out;
+  bool after_with = false;
+  for (const Token& t : meaning) {
+    if (t.kind != TokenKind::Word) continue;
+    if (after_with) out.insert(fold_word(t.lower));
+    after_with = after_with || t.lower == "with";
+  }
+  return out;
+}
+
+// "open ends" of the axial stress with closed ends: a word of the question whose opposite is a word
+// of the target's condition, and not the word itself, asks for the result under another condition.
+void check_opposite_condition(FitState& s, const WordSet& question_word_set) {
+  const OutputSpec* out = find_output(s.subject.procedure, *s.reading.target);
+  if (!out) return;
+  const WordSet condition = condition_words(s.subject.texts.of(s.subject.procedure, *out).meaning);
+  const auto& opposites = s.subject.index.words.asked.opposites;
+  for (const std::string& said : question_word_set) {
+    const auto it = opposites.find(said);
+    if (it == opposites.end() || condition.contains(said)) continue;
+    for (const std::string& opposite : it->second)
+      if (condition.contains(opposite)) {
+        s.reading.problems.push_back("the question says '" + said + "', and " + out->symbol + " is the " +
+                                     out->meaning);
+        return;
+      }
+  }
+}
+
 void check_result_read(SecondStage& a) {
-  if (a.fit.reading.target)
+  if (a.fit.reading.target) {
     check_target_qualifiers(a.fit, a.question_word_set);
-  else if (a.fit.asked.outputs.size() < 2)
+    check_opposite_condition(a.fit, a.question_word_set);
+  } else if (a.fit.asked.outputs.size() < 2) {
     say_no_result_read(a.fit);
+  }
 }
 
 void check_rare_asked_part(SecondStage& a) { check_asked_part(a.fit, a.rarity); }
