@@ -4077,115 +4077,106 @@ TEST(WordedValues, RangesAreReadWithTheirCycles) {
   });
 }
 
+// One stated problem asked in several ways: each row's question is the statement and its asked words.
+struct AskedOfOneProblem {
+  const char* asked;
+  const char* outcome;
+  const char* output;  // an answer: the output checked; a refusal: words of its message
+  double value;
+};
+
+void expect_asked_of(const std::string& statement, const char* capability, const char* inputs,
+                     const std::vector<AskedOfOneProblem>& asks) {
+  std::vector<std::string> questions;
+  questions.reserve(asks.size());
+  for (const AskedOfOneProblem& a : asks) questions.push_back(statement + a.asked);
+  std::vector<me::test::AnsweredRow> rows;
+  for (std::size_t i = 0; i < asks.size(); ++i)
+    rows.push_back({questions[i].c_str(), capability, inputs, asks[i].outcome, asks[i].output, asks[i].value});
+  expect_answered(rows);
+}
+
 // The asked words name a result; a word of them the capability does not know may say another one.
 TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNamesAlike) {
+  // the in-plane and the absolute maximum shear stress are both "max shear stress", and only the
+  // words that tell them apart pick one
+  expect_asked_of("Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. ", "principal_stresses_2d",
+                  R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
+                  {
+                      {"True max shear stress?", "UNRECOGNIZED_FORMAT",
+                       "the asked 'true' is no word of this capability, and the other asked words name "
+                       "tau_max_inplane_MPa",
+                       kRefused},
+                      {"Overall max shear stress?", "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
+                      {"3D max shear stress?", "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
+                      {"Max shear stress (3D)?", "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
+                      {"Max shear stress (true)?", "UNRECOGNIZED_FORMAT", "the asked 'true'", kRefused},
+                      {"Max shear stress in 3D?", "UNRECOGNIZED_FORMAT", "", kRefused},
+                      {"Absolute max shear stress?", "SOLVED", "tau_abs_max_MPa", 25.0},
+                      {"Max shear stress (absolute)?", "SOLVED", "tau_abs_max_MPa", 25.0},
+                      {"In-plane max shear stress?", "SOLVED", "tau_max_inplane_MPa", 0.0},
+                  });
+  // the free end's and the load's deflection
+  expect_asked_of("Cantilever 2 m, 5 kN at 1.5 m from the wall, E = 200 GPa, I = 8e-6 m^4. ", "cantilever_point_load",
+                  R"({"L":"2 m","P":"5 kN","a":"1.5 m","E":"200 GPa","I":"8e-6 m^4"})",
+                  {
+                      {"Permanent deflection?", "UNRECOGNIZED_FORMAT", "the asked 'permanent'", kRefused},
+                      {"Expected tip deflection?", "SOLVED", "tip_deflection_mm", 5.2734375},
+                      // the unit wanted after a comma is said of the asked words before it
+                      {"Deflection under the load, mm?", "SOLVED", "deflection_at_load_mm", 3.515625},
+                  });
+  // the hoop and the longitudinal stress
+  expect_asked_of("Thin cylinder, r = 500 mm, t = 10 mm, p = 2 MPa. ", "thin_walled_pressure_vessel",
+                  R"({"r":"500 mm","t":"10 mm","p":"2 MPa","shape":"cylinder"})",
+                  {
+                      {"Secondary stress in the shell?", "UNRECOGNIZED_FORMAT", "the asked 'secondary'", kRefused},
+                      {"Resulting hoop stress?", "SOLVED", "hoop_MPa", 100.0},
+                  });
+  // the natural frequency in rad/s and in Hz
+  expect_asked_of("m = 10 kg on a spring k = 4 kN/m. ", "sdof_natural_frequency", R"({"m":"10 kg","k":"4 kN/m"})",
+                  {
+                      {"True natural frequency?", "UNRECOGNIZED_FORMAT", "the asked 'true'", kRefused},
+                      {"Natural frequency (Hz)?", "SOLVED", "f_n", 3.183098861837907},
+                  });
+  // the fatigue and the yield factor of safety
+  expect_asked_of("Goodman: Sa = 80 MPa, Sm = 60 MPa, Se = 200 MPa, Sut = 600 MPa, Sy = 450 MPa. ",
+                  "goodman_fatigue_safety_factor",
+                  R"({"sa":"80 MPa","sm":"60 MPa","Se":"200 MPa","Sut":"600 MPa","Sy":"450 MPa"})",
+                  {
+                      {"Overall factor of safety?", "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
+                      {"Actual factor of safety?", "SOLVED", "n_fatigue", 2.0},
+                  });
+  // a word before the asked noun that no capability knows may ask for another kind of result
+  expect_asked_of("Simply supported beam 6 m, 10 kN/m UDL, E = 200 GPa, I = 8e7 mm^4. ", "simply_supported_beam_udl",
+                  R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e7 mm^4"})",
+                  {
+                      {"Creep deflection?", "UNRECOGNIZED_FORMAT",
+                       "the asked 'creep' is a word of none of this program's capabilities", kRefused},
+                      {"Factored moment?", "UNRECOGNIZED_FORMAT", "the asked 'factored'", kRefused},
+                  });
+  // ... while the words that say how it was found, a quantity's other name, a participle of the
+  // capability's own word, or one quantity in two units, do not
+  expect_asked_of("Solid steel shaft d = 40 mm, T = 1 kN*m, L = 1 m, G = 80 GPa. ", "solid_shaft_torsion",
+                  R"({"d":"40 mm","T":"1 kN*m","L":"1 m","G":"80 GPa"})",
+                  {
+                      {"Angular twist?", "SOLVED", "twist_rad", 0.04973591971621729},
+                      {"Angle of twist, degrees?", "SOLVED", "twist_deg", 2.8496582899397587},
+                  });
   expect_answered({
-      // the in-plane and the absolute maximum shear stress are both "max shear stress"
-      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
-       "True max shear stress?",
-       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
-       "UNRECOGNIZED_FORMAT",
-       "the asked 'true' is no word of this capability, and the other asked words name tau_max_inplane_MPa", kRefused},
-      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
-       "Overall max shear stress?",
-       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
-       "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
-      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
-       "3D max shear stress?",
-       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
-       "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
-      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
-       "Max shear stress (3D)?",
-       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
-       "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
-      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
-       "Max shear stress (true)?",
-       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})",
-       "UNRECOGNIZED_FORMAT", "the asked 'true'", kRefused},
-      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
-       "Max shear stress in 3D?",
-       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})", "UNRECOGNIZED_FORMAT", "", kRefused},
-      // ... and the words that tell them apart still do
-      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
-       "Absolute max shear stress?",
-       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})", "SOLVED", "tau_abs_max_MPa", 25.0},
-      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
-       "Max shear stress (absolute)?",
-       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})", "SOLVED", "tau_abs_max_MPa", 25.0},
-      {"Plane stress: sx = 50 MPa, sy = 50 MPa, txy = 0. "
-       "In-plane max shear stress?",
-       "principal_stresses_2d", R"({"sx":"50 MPa","sy":"50 MPa","txy":"0 MPa"})", "SOLVED", "tau_max_inplane_MPa", 0.0},
-      // the free end's and the load's deflection, the hoop and the longitudinal stress, the natural frequency in
-      // rad/s and in Hz, the fatigue and the yield factor of safety
-      {"Cantilever 2 m, 5 kN at 1.5 m from the wall, E = 200 GPa, I = 8e-6 m^4. "
-       "Permanent deflection?",
-       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","a":"1.5 m","E":"200 GPa","I":"8e-6 m^4"})",
-       "UNRECOGNIZED_FORMAT", "the asked 'permanent'", kRefused},
-      {"Cantilever 2 m, 5 kN at 1.5 m from the wall, E = 200 GPa, I = 8e-6 m^4. "
-       "Expected tip deflection?",
-       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","a":"1.5 m","E":"200 GPa","I":"8e-6 m^4"})",
-       "SOLVED", "tip_deflection_mm", 5.2734375},
-      {"Thin cylinder, r = 500 mm, t = 10 mm, p = 2 MPa. "
-       "Secondary stress in the shell?",
-       "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"10 mm","p":"2 MPa","shape":"cylinder"})",
-       "UNRECOGNIZED_FORMAT", "the asked 'secondary'", kRefused},
-      {"Thin cylinder, r = 500 mm, t = 10 mm, p = 2 MPa. "
-       "Resulting hoop stress?",
-       "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"10 mm","p":"2 MPa","shape":"cylinder"})",
-       "SOLVED", "hoop_MPa", 100.0},
-      {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.5 MPa: "
-       "membrane stress?",
-       "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","p":"0.5 MPa","shape":"sphere"})",
-       "SOLVED", "hoop_MPa", 25.0},
-      {"m = 10 kg on a spring k = 4 kN/m. "
-       "True natural frequency?",
-       "sdof_natural_frequency", R"({"m":"10 kg","k":"4 kN/m"})", "UNRECOGNIZED_FORMAT", "the asked 'true'", kRefused},
-      {"m = 10 kg on a spring k = 4 kN/m. "
-       "Natural frequency (Hz)?",
-       "sdof_natural_frequency", R"({"m":"10 kg","k":"4 kN/m"})", "SOLVED", "f_n", 3.183098861837907},
-      {"Goodman: Sa = 80 MPa, Sm = 60 MPa, Se = 200 MPa, Sut = 600 MPa, Sy = 450 MPa. "
-       "Overall factor of safety?",
-       "goodman_fatigue_safety_factor",
-       R"({"sa":"80 MPa","sm":"60 MPa","Se":"200 MPa","Sut":"600 MPa","Sy":"450 MPa"})",
-       "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
-      {"Goodman: Sa = 80 MPa, Sm = 60 MPa, Se = 200 MPa, Sut = 600 MPa, Sy = 450 MPa. "
-       "Actual factor of safety?",
-       "goodman_fatigue_safety_factor",
-       R"({"sa":"80 MPa","sm":"60 MPa","Se":"200 MPa","Sut":"600 MPa","Sy":"450 MPa"})",
-       "SOLVED", "n_fatigue", 2.0},
-      // a participle of the capability's own word is its word
-      {"sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, axes rotated 30 deg counter clockwise, "
-       "transformed normal stress?",
-       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":"30 deg"})",
-       "SOLVED", "sx_t_MPa", 71.65063509461098},
-      // the unit wanted after a comma is said of the asked words before it
-      {"Thick cylinder a = 50 mm, b = 100 mm, pi = 80 MPa, po = 0. "
-       "Hoop stress at the outside, MPa?",
-       "thick_walled_cylinder", R"({"a":"50 mm","b":"100 mm","pi":"80 MPa","po":"0 MPa"})",
-       "SOLVED", "st_outer_MPa", 53.333333333333336},
-      {"Cantilever 2 m, 5 kN at 1.5 m from the wall, E = 200 GPa, I = 8e-6 m^4. "
-       "Deflection under the load, mm?",
-       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","a":"1.5 m","E":"200 GPa","I":"8e-6 m^4"})",
-       "SOLVED", "deflection_at_load_mm", 3.515625},
-      // a word before the asked noun that no capability knows may ask for another kind of result
-      {"Simply supported beam 6 m, 10 kN/m UDL, E = 200 GPa, I = 8e7 mm^4. Creep deflection?",
-       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e7 mm^4"})",
-       "UNRECOGNIZED_FORMAT", "the asked 'creep' is a word of none of this program's capabilities", kRefused},
-      {"Simply supported beam 6 m, 10 kN/m UDL, E = 200 GPa, I = 8e7 mm^4. Factored moment?",
-       "simply_supported_beam_udl", R"({"L":"6 m","w":"10 kN/m","E":"200 GPa","I":"8e7 mm^4"})",
-       "UNRECOGNIZED_FORMAT", "the asked 'factored'", kRefused},
-      // ... while the words that say how it was found, a quantity's other name, or one quantity in two
-      // units, do not
+      {"Spherical shell, inner radius 800 mm, wall 8 mm, internal pressure 0.5 MPa: membrane stress?",
+       "thin_walled_pressure_vessel", R"({"r":"800 mm","t":"8 mm","p":"0.5 MPa","shape":"sphere"})", "SOLVED",
+       "hoop_MPa", 25.0},
+      {"sx = 80 MPa, sy = -40 MPa, txy = 25 MPa, axes rotated 30 deg counter clockwise, transformed normal stress?",
+       "plane_stress_transformation", R"({"sx":"80 MPa","sy":"-40 MPa","txy":"25 MPa","theta":"30 deg"})", "SOLVED",
+       "sx_t_MPa", 71.65063509461097},
+      {"Thick cylinder a = 50 mm, b = 100 mm, pi = 80 MPa, po = 0. Hoop stress at the outside, MPa?",
+       "thick_walled_cylinder", R"({"a":"50 mm","b":"100 mm","pi":"80 MPa","po":"0 MPa"})", "SOLVED",
+       "st_outer_MPa", 53.333333333333336},
       {"Cantilever 2 m, 5 kN at the free end, E = 200 GPa, I = 8e-6 m^4. Calculated tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED",
        "tip_deflection_mm", 8.333333333333334},
       {"Euler column, pinned both ends, L = 3 m, E = 200 GPa, I = 2e-6 m^4. Crippling load?", "euler_buckling",
        R"({"L":"3 m","E":"200 GPa","I":"2e-6 m^4","ends":"pinned-pinned"})", "SOLVED", "P_cr", 438649.0844928},
-      {"Solid steel shaft d = 40 mm, T = 1 kN*m, L = 1 m, G = 80 GPa. Angular twist?", "solid_shaft_torsion",
-       R"({"d":"40 mm","T":"1 kN*m","L":"1 m","G":"80 GPa"})", "SOLVED", "twist_rad", 0.04973591971621729},
-      {"Solid steel shaft d = 40 mm, T = 1 kN*m, L = 1 m, G = 80 GPa. Angle of twist, degrees?",
-       "solid_shaft_torsion", R"({"d":"40 mm","T":"1 kN*m","L":"1 m","G":"80 GPa"})", "SOLVED", "twist_deg",
-       2.8496582899397587},
   });
 }
 }  // namespace worded_values_test
