@@ -47,11 +47,14 @@ bool written_in_capitals(std::string_view text) {
   return chars >= 2 && letter;
 }
 
+}  // namespace
+
 std::optional<std::size_t> document_of(const QuestionIndex& index, std::string_view key) {
   const IndexDoc* doc = find_by(index.docs, &IndexDoc::key, key);
   if (doc == nullptr) return std::nullopt;
   return static_cast<std::size_t>(doc - index.docs.data());
 }
+namespace {
 
 void asks_about(FitState& s, std::string_view what) {
   s.reading.problems.push_back("the question asks about '" + std::string(what) +

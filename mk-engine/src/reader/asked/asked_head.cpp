@@ -2,13 +2,12 @@
 // rather than a result, or a largest value the result is not.
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "words/reader_english.h"
 #include "asked/asked_output.h"
 #include "asked/asked_words.h"
 #include "asked/directions.h"
-#include "asked/output_naming.h"
+#include "asked/unknown_asked_words.h"
 #include "asked/wanted_unit.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
@@ -42,162 +41,6 @@ std::string largest_not_given(const FitState& s, const AskedPhrase& asked) {
     if (is_asked_output(s, o)) read += (read.empty() ? "" : ", ") + o.symbol + " (" + o.meaning + ")";
   return "the question asks for the " + joined(asked.head, " ") + ", and this capability does not say that " + read +
          " is the largest";
-}
-
-// Whether the document holds the word as a participle of one of its words ("transformed" of
-// "transformation", "clamping" of "clamp").
-bool doc_has_participle_of(const QuestionIndex& index, std::size_t doc, std::string_view word) {
-  constexpr std::size_t kShortestStem = 4;
-  for (std::string_view ending : {"ed", "ing"}) {
-    if (!word.ends_with(ending) || word.size() < ending.size() + kShortestStem) continue;
-    const std::string stem(word.substr(0, word.size() - ending.size()));
-    for (std::string_view tail : {"", "e", "ation", "ion"})
-      if (doc_has_word(index, doc, stem + std::string(tail))) return true;
-  }
-  return false;
-}
-
-// Whether a word of the question's grammar ("does", "much", "along") or a word standing in for a
-// result's ("far" for a distance).
-bool asks_by_grammar(const ModelWords& words, std::string_view word) {
-  return in_word_list(word, LEAD_FILLER_WORDS) || in_word_list(word, CONNECTOR_WORDS) ||
-         in_word_list(word, AUXILIARY_VERBS) || in_word_list(word, PLACE_OPENERS) ||
-         in_word_list(word, NAMES_AFTER_OPENERS) || stand_ins_of(words, word) != nullptr;
-}
-
-// Whether the model lists the word as one that stands for a kind of quantity ("tensile" for a
-// stress): a word the model knows, which tells no result of that kind from another.
-bool stands_for_a_kind(const ModelWords& words, std::string_view word) {
-  return std::ranges::any_of(words.stand_for, [&](const std::vector<std::string>& kind) {
-    return kind.size() > 1 && std::find(kind.begin() + 1, kind.end(), word) != kind.end();
-  });
-}
-
-// Whether some part of the word is no word of the capability's document, of the question's grammar,
-// or one the model lists as saying nothing of which result is meant.
-bool unknown_to_capability(const FitState& s, std::string_view word) {
-  const auto doc = document_of(s.subject.index, s.subject.procedure.key);
-  for (std::string_view piece : split_pieces(word, '-')) {
-    if (asks_by_grammar(s.subject.index.words, piece)) continue;  // before folding: "does" is no plural
-    const std::string part = fold_word(piece);
-    if (is_stop_word(part) || text::count_chars(part) < 2 || says_no_part(s, part) ||
-        stands_for_a_kind(s.subject.index.words, piece))
-      continue;
-    if (doc && (doc_has_word_form(s.subject.index, *doc, part) || doc_has_participle_of(s.subject.index, *doc, part) ||
-                abbreviates_own_words(s.subject.index, *doc, part)))
-      continue;
-    return true;
-  }
-  return false;
-}
-
-// Whether the word is one of the model's: an abbreviation or a measure word it lists.
-bool listed_by_the_model(const ModelWords& words, std::string_view word) {
-  return words.measures.nouns_of.contains(word) ||
-         std::ranges::any_of(words.abbreviations, [&](const Abbreviation& a) { return a.written == word; });
-}
-
-// Whether a part of the word, of no grammar and no list of the model, is a word of no capability's
-// document: "creep", "long-term", "hysteretic".
-bool unknown_to_every_capability(const FitState& s, std::string_view word) {
-  const ModelWords& words = s.subject.index.words;
-  for (std::string_view piece : split_pieces(word, '-')) {
-    if (asks_by_grammar(words, piece) || listed_by_the_model(words, piece)) continue;
-    const std::string part = fold_word(piece);
-    if (is_stop_word(part) || text::count_chars(part) < 2 || says_no_part(s, part) || stands_for_a_kind(words, piece) ||
-        listed_by_the_model(words, part))
-      continue;
-    if (!s.subject.index.idf.contains(part)) return true;
-  }
-  return false;
-}
-
-// A result's meaning up to a comma, without the remarks in brackets after a space: "hoop stress" of
-// "hoop (circumferential) stress, MPa"; a formula's brackets stay ("8FD/(pi d^3)").
-std::string short_meaning(std::string_view meaning) {
-  meaning = meaning.substr(0, meaning.find(','));
-  std::string out;
-  int remark_depth = 0;
-  for (std::size_t i = 0; i < meaning.size(); ++i) {
-    const char c = meaning[i];
-    if (c == '(' && (remark_depth > 0 || (i > 0 && meaning[i - 1] == ' '))) ++remark_depth;
-    else if (c == ')' && remark_depth > 0) --remark_depth;
-    else if (remark_depth == 0 && !(c == ' ' && (out.empty() || out.back() == ' '))) out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
-// A meaning without a unit it closes with: "angle of twist" of "angle of twist in degrees".
-std::string meaning_without_unit(std::string meaning) {
-  const std::size_t in = meaning.rfind(" in ");
-  if (in == std::string::npos) return meaning;
-  const std::string unit = meaning.substr(in + 4);
-  if (unit.find(' ') == std::string::npos && (unit == "degrees" || parse_unit(unit).ok())) meaning.resize(in);
-  return meaning;
-}
-
-// Whether two results are one quantity given in two units (an angle in radians and in degrees).
-bool same_result_in_another_unit(const OutputSpec& a, const OutputSpec& b) {
-  return meaning_without_unit(short_meaning(a.meaning)) == meaning_without_unit(short_meaning(b.meaning));
-}
-
-// The results the asked words name alike, where they name more than one: the outputs asked at once,
-// or the target with each other result of its noun that every word the target is asked by says as
-// well ("max shear stress" of the in-plane and the absolute maximum shear stress).
-std::vector<const OutputSpec*> results_said_alike(FitState& s, const AskedPhrase& asked) {
-  const Procedure& p = s.subject.procedure;
-  std::vector<const OutputSpec*> alike;
-  for (const OutputSpec& o : p.outputs)
-    if (is_asked_output(s, o) && (alike.empty() || !same_result_in_another_unit(*alike.front(), o))) alike.push_back(&o);
-  if (!s.reading.target || alike.size() != 1) return alike.size() >= 2 ? alike : std::vector<const OutputSpec*>{};
-  const ModelWords& words = s.subject.index.words;
-  const OutputTexts& target = s.subject.texts.of(p, *alike.front());
-  std::vector<std::string> said;
-  for (const std::string& w : asked.head)
-    for (const std::string& part : hyphen_parts(w))
-      if (!is_stop_word(part) && is_own_word(words, target.asked_own_words, part)) said.push_back(part);
-  if (std::ranges::find(said, target.noun) == said.end()) return {};
-  for (const OutputSpec& o : p.outputs) {
-    const OutputTexts& other = s.subject.texts.of(p, o);
-    if (&o == alike.front() || std::ranges::find(other.head, target.noun) == other.head.end()) continue;
-    if (same_result_in_another_unit(*alike.front(), o)) continue;  // "angle of twist in degrees"
-    if (std::ranges::all_of(said, [&](const std::string& f) { return is_own_word(words, other.asked_own_words, f); }))
-      alike.push_back(&o);
-  }
-  return alike.size() >= 2 ? alike : std::vector<const OutputSpec*>{};
-}
-
-
-// Whether the head's word at `i` stands before the noun the asked result is named by.
-bool before_the_asked_noun(const FitState& s, const AskedPhrase& asked, std::size_t i) {
-  if (!s.reading.target) return false;
-  const OutputSpec* target = find_output(s.subject.procedure, *s.reading.target);
-  if (!target) return false;
-  const std::string& noun = s.subject.texts.of(s.subject.procedure, *target).noun;
-  for (std::size_t k = i + 1; k < asked.head.size(); ++k)
-    if (fold_word(asked.head[k]) == noun) return true;
-  return false;
-}
-
-// The asked results, each with its short meaning: "tau_max_MPa (maximum shear stress)".
-std::string asked_results_named(const FitState& s) {
-  std::vector<std::string> named;
-  for (const OutputSpec& o : s.subject.procedure.outputs)
-    if (is_asked_output(s, o)) named.push_back(o.symbol + " (" + short_meaning(o.meaning) + ")");
-  return joined(named, ", ");
-}
-
-// "the true max shear stress": a word unknown to the capability, where the other asked words name
-// several results alike, may be what tells them apart, or ask for another quantity.
-std::optional<std::string> unknown_word_among_alike(FitState& s, const AskedPhrase& asked, const std::string& word) {
-  if (!unknown_to_capability(s, word)) return std::nullopt;
-  const std::vector<const OutputSpec*> alike = results_said_alike(s, asked);
-  if (alike.empty()) return std::nullopt;
-  std::vector<std::string> named;
-  for (const OutputSpec* o : alike) named.push_back(o->symbol + " (" + short_meaning(o->meaning) + ")");
-  return "the asked '" + word + "' is no word of this capability, and the other asked words name " +
-         joined(named, ", ") + " alike, so they do not say which is asked";
 }
 
 struct InputAsked {
@@ -378,11 +221,8 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
         s.reading.problems.push_back(std::move(*refused));
         return;
       }
-      // "Creep deflection": a word before the asked noun that no capability knows may ask for a
-      // result of another kind than the one its noun names
-      if (before_the_asked_noun(s, asked, i) && unknown_to_capability(s, word) && unknown_to_every_capability(s, word)) {
-        s.reading.problems.push_back("the asked '" + word + "' is a word of none of this program's capabilities, so "
-                                     "the question may ask for another result than " + asked_results_named(s));
+      if (auto refused = word_no_capability_knows(s, asked, i)) {  // "creep deflection"
+        s.reading.problems.push_back(std::move(*refused));
         return;
       }
       continue;

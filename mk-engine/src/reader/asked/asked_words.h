@@ -2,6 +2,7 @@
 // The words of the asked result and of the capability that the checks of what a question asks
 // share (asked_checks.cpp and the files of its single checks).
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ bool is_own_word(const ModelWords& words, const WordSet& own, std::string_view w
 // ("the wrench torque", "the tooth root", "the restraining moment") describes the result or the
 // object, and is no reason to refuse a result read.
 bool names_another_quantity(FitState& s, std::string_view word);
+// The index of the capability's document in the question index, if it has one.
+std::optional<std::size_t> document_of(const QuestionIndex& index, std::string_view key);
 // Whether the word is an abbreviation of two or more words of the capability's document.
 bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::string_view word);
 // Whether the word says nothing of which part a result is of: one the model lists as saying nothing
