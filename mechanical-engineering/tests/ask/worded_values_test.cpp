@@ -4175,6 +4175,10 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
       {"Cantilever 2 m, 5 kN at the free end, E = 200 GPa, I = 8e-6 m^4. Calculated tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED",
        "tip_deflection_mm", 8.333333333333334},
+      // a unit alone after a comma is the one the result is wanted in, said of the asked words before it
+      {"Ball bearing C = 30 kN, equivalent load 4 kN, 1000 rpm, 90% reliability. L10 life, hours?",
+       "bearing_life_reliability", R"({"C":"30 kN","F":"4 kN","n":"1000 rpm","R":0.9,"kind":"ball"})", "SOLVED",
+       "L10_hours", 7031.25},
       {"Euler column, pinned both ends, L = 3 m, E = 200 GPa, I = 2e-6 m^4. Crippling load?", "euler_buckling",
        R"({"L":"3 m","E":"200 GPa","I":"2e-6 m^4","ends":"pinned-pinned"})", "SOLVED", "P_cr", 438649.0844928},
   });

@@ -8,6 +8,7 @@
 #include "asked/asked_output.h"
 #include "placement/fit_stage.h"
 #include "placement/stated_zeros.h"
+#include "tokens/text_readers.h"
 #include "asked/wanted_unit.h"
 #include "words/reader_words.h"
 #include "words/words.h"
@@ -284,8 +285,27 @@ const std::vector<Token>& words_that_may_ask(FitState& s) {
 }  // namespace
 
 
+namespace {
+
+// "L10 life, hours?": a unit alone after a comma that closes the clause is the unit the result is
+// wanted in, read as "L10 life in hours?" (one token for one, so the clause keeps its places).
+void read_closing_unit_as_wanted(std::vector<Token>& clause) {
+  std::size_t end = clause.size();
+  while (end > 0 && clause[end - 1].kind == TokenKind::Symbol && clause[end - 1].text != ",") --end;
+  for (std::size_t comma = end; comma-- > 1;) {
+    if (clause[comma].text != ",") continue;
+    if (clause[comma - 1].kind != TokenKind::Word) return;
+    const std::optional<UnitReading> unit = read_unit_after(clause, comma);
+    if (unit && comma + 1 + unit->tokens == end) clause[comma] = Token{"in", "in", clause[comma].number, true, TokenKind::Word};
+    return;
+  }
+}
+
+}  // namespace
+
 void ask_in(FitState& s, Span span) {
   s.asked.clause = tokens_between(words_that_may_ask(s), span);
+  read_closing_unit_as_wanted(*s.asked.clause);
   s.asked.span = span;
   s.asked.phrase.reset();
   s.asked.place.reset();
