@@ -290,11 +290,13 @@ namespace {
 // "L10 life, hours?": a unit alone after a comma that closes the clause is the unit the result is
 // wanted in, read as "L10 life in hours?" (one token for one, so the clause keeps its places).
 void read_closing_unit_as_wanted(std::vector<Token>& clause) {
+  constexpr std::size_t kLongestUnit = 7;  // tokens, as the unit reader reads them
   std::size_t end = clause.size();
   while (end > 0 && clause[end - 1].kind == TokenKind::Symbol && clause[end - 1].text != ",") --end;
-  for (std::size_t comma = end; comma-- > 1;) {
+  for (std::size_t comma = end; comma-- > 1 && end - comma <= kLongestUnit + 1;) {
+    if (clause[comma].kind == TokenKind::Number) return;
     if (clause[comma].text != ",") continue;
-    if (clause[comma - 1].kind != TokenKind::Word) return;
+    if (clause[comma - 1].kind != TokenKind::Word || comma + 1 >= end) return;
     const std::optional<UnitReading> unit = read_unit_after(clause, comma);
     if (unit && comma + 1 + unit->tokens == end) clause[comma] = Token{"in", "in", clause[comma].number, true, TokenKind::Word};
     return;
