@@ -4175,6 +4175,12 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
       {"Cantilever 2 m, 5 kN at the free end, E = 200 GPa, I = 8e-6 m^4. Calculated tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED",
        "tip_deflection_mm", 8.333333333333334},
+      // a letter before a hyphen names the axis, as it does alone
+      {"Brass block, E = 110 GPa, nu = 0.34, under sx = -60 MPa, sy = 90 MPa, sz = 40 MPa, no shear. Strain in the "
+       "z-direction?",
+       "generalized_hookes_law",
+       R"({"sx":"-60 MPa","sy":"90 MPa","sz":"40 MPa","txy":"0 MPa","tyz":"0 MPa","tzx":"0 MPa","E":"110 GPa","nu":0.34})",
+       "SOLVED", "ez", 270.90909090909093},
       // a unit alone after a comma is the one the result is wanted in, said of the asked words before it
       {"Ball bearing C = 30 kN, equivalent load 4 kN, 1000 rpm, 90% reliability. L10 life, hours?",
        "bearing_life_reliability", R"({"C":"30 kN","F":"4 kN","n":"1000 rpm","R":0.9,"kind":"ball"})", "SOLVED",

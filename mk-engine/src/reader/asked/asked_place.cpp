@@ -59,7 +59,15 @@ void read_place(const ModelWords* words, const std::vector<Token>& tokens, std::
       continue;
     }
     const std::string lower = bare_lower(t);
-    for (std::string_view piece : split_pieces(lower, '-')) {
+    const std::vector<std::string_view> pieces = split_pieces(lower, '-');
+    for (std::string_view piece : pieces) {
+      // "the z-direction": a letter before a hyphen names a point or an axis, as "the z direction" does
+      if (pieces.size() > 1 && piece == pieces.front())
+        if (auto letter = point_letter(Token{std::string(piece), std::string(piece), 0.0, true, TokenKind::Word})) {
+          place.words.insert(std::move(*letter));
+          gap = true;
+          continue;
+        }
       std::string w = fold_word(piece);
       if (is_stop_word(w)) {
         gap = true;
