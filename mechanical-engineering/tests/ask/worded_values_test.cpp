@@ -1503,6 +1503,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "known. Natural frequency?",
        "sdof_natural_frequency", R"({"m":"250 kg"})", "NEEDS_INPUT", "stiffness is not known': a value given for other",
        kRefused},
+      // the quantity said unknown by the words after the "of" of its name, or by its noun alone
+      {"Disc brake, one pair of faces, 180 mm outer and 90 mm inner diameter, clamp force 3 kN, uniform wear; mu = "
+       "0.4 when the pads were new; they are now oily and their friction is unknown. Torque capacity?",
+       "disc_clutch_torque", R"({"F":"3 kN","D":"180 mm","d":"90 mm","model":"uniform wear","pairs":1})",
+       "NEEDS_INPUT", "it needs: f", kRefused},
+      {"Nylon cantilever 0.3 m long, I = 1e-8 m^4, 50 N at the tip; E = 2.5 GPa is the short-term modulus, and the "
+       "long-term creep modulus is not known. Tip deflection after a year?",
+       "cantilever_point_load", R"({"L":"0.3 m","P":"50 N","I":"1e-8 m^4"})", "NEEDS_INPUT", "it needs: E", kRefused},
       // a result asked "with" a factor its meaning does not name is not the one taken with another
       {"Spring: d = 4 mm, D = 36 mm, Na = 10, G = 79 GPa, F = 250 N. Shear stress with Wahl correction?",
        "wahl_factor", R"({"d":"4 mm","D":"36 mm","F":"250 N"})", "NEEDS_INPUT", "", kRefused},

@@ -208,9 +208,18 @@ bool is_a_bound(const FitState& s, const InputSpec& in) {
   });
 }
 
+// Whether no other input of the capability is named by the noun ("modulus" of E beside no G).
+bool noun_of_no_other_input(const FitState& s, const InputSpec& in, const std::string& noun) {
+  return std::ranges::none_of(s.subject.procedure.inputs, [&](const InputSpec& other) {
+    const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, other).head;
+    return &other != &in && !head.empty() && head.back() == noun;
+  });
+}
+
 // "the HAZ yield strength is unknown": a clause that says the input's quantity, by every head word of
-// its meaning, is not known, as its text; empty when the question says no such thing. The value
-// placed is then one of another case.
+// its meaning, by the words after its "of", or by its noun where no other input has it, is not
+// known, as its text; empty when the question says no such thing. The value placed is then one of
+// another case.
 std::string said_unknown(const FitState& s, const InputSpec& in) {
   const std::vector<Token>& t = s.subject.tokens;
   const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
@@ -218,11 +227,18 @@ std::string said_unknown(const FitState& s, const InputSpec& in) {
   constexpr std::size_t kWordsOfName = 5;
   // the head's noun, and every word before it but the object's own ("spring" of a spring stiffness)
   const CapabilityTexts& texts = s.subject.texts;
+  // "their friction is unknown" of the coefficient of friction: the words after "of" name it as well
+  const std::vector<Token>& meaning = texts.of(s.subject.procedure, in).meaning;
+  const std::vector<std::string> of_words = read_noun_phrase(meaning, 0, meaning.size()).complement;
   const auto said_in = [&](const WordSet& named) {
-    return std::ranges::all_of(head, [&](const std::string& w) {
+    const bool head_said = std::ranges::all_of(head, [&](const std::string& w) {
       return named.contains(w) ||
              (w != head.back() && (texts.part_nouns.contains(w) || texts.name_word_set.contains(w)));
     });
+    return head_said || (!of_words.empty() && std::ranges::all_of(of_words, [&](const std::string& w) {
+                           return is_stop_word(fold_word(w)) || named.contains(fold_word(w));
+                         })) ||
+           (named.contains(head.back()) && noun_of_no_other_input(s, in, head.back()));
   };
   for (std::size_t k = 1; k + 1 < t.size(); ++k) {
     if (!in_word_list(t[k].lower, COPULAS)) continue;
