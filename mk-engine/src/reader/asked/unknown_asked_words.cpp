@@ -46,43 +46,43 @@ bool stands_for_a_kind(const ModelWords& words, std::string_view word) {
   });
 }
 
-// Whether some part of the word is no word of the capability's document, of the question's grammar,
-// or one the model lists as saying nothing of which result is meant.
-bool unknown_to_capability(const FitState& s, std::string_view word) {
-  const auto doc = document_of(s.subject.index, s.subject.procedure.key);
-  for (std::string_view piece : split_pieces(word, '-')) {
-    if (asks_by_grammar(s.subject.index.words, piece)) continue;  // before folding: "does" is no plural
-    const std::string part = fold_word(piece);
-    if (is_stop_word(part) || text::count_chars(part) < 2 || says_no_part(s, part) ||
-        stands_for_a_kind(s.subject.index.words, piece))
-      continue;
-    if (doc && (doc_has_word_form(s.subject.index, *doc, part) || doc_has_participle_of(s.subject.index, *doc, part) ||
-                abbreviates_own_words(s.subject.index, *doc, part)))
-      continue;
-    return true;
-  }
-  return false;
-}
-
 // Whether the word is one of the model's: an abbreviation or a measure word it lists.
 bool listed_by_the_model(const ModelWords& words, std::string_view word) {
   return words.measures.nouns_of.contains(word) ||
          std::ranges::any_of(words.abbreviations, [&](const Abbreviation& a) { return a.written == word; });
 }
 
-// Whether a part of the word, of no grammar and no list of the model, is a word of no capability's
+// Whether some part of the word is no word of the question's grammar, none the model lists as saying
+// nothing of which result is meant, and not `known(piece, folded piece)`.
+template <class Known>
+bool has_unknown_part(const FitState& s, std::string_view word, const Known& known) {
+  const ModelWords& words = s.subject.index.words;
+  for (std::string_view piece : split_pieces(word, '-')) {
+    if (asks_by_grammar(words, piece)) continue;  // before folding: "does" is no plural
+    const std::string part = fold_word(piece);
+    if (is_stop_word(part) || text::count_chars(part) < 2 || says_no_part(s, part) || stands_for_a_kind(words, piece))
+      continue;
+    if (!known(piece, part)) return true;
+  }
+  return false;
+}
+
+// Whether some part of the word is no word of the capability's document.
+bool unknown_to_capability(const FitState& s, std::string_view word) {
+  const auto doc = document_of(s.subject.index, s.subject.procedure.key);
+  return has_unknown_part(s, word, [&](std::string_view, const std::string& part) {
+    return doc && (doc_has_word_form(s.subject.index, *doc, part) || doc_has_participle_of(s.subject.index, *doc, part) ||
+                   abbreviates_own_words(s.subject.index, *doc, part));
+  });
+}
+
+// Whether some part of the word, of no list of the model either, is a word of no capability's
 // document: "creep", "long-term", "hysteretic".
 bool unknown_to_every_capability(const FitState& s, std::string_view word) {
   const ModelWords& words = s.subject.index.words;
-  for (std::string_view piece : split_pieces(word, '-')) {
-    if (asks_by_grammar(words, piece) || listed_by_the_model(words, piece)) continue;
-    const std::string part = fold_word(piece);
-    if (is_stop_word(part) || text::count_chars(part) < 2 || says_no_part(s, part) || stands_for_a_kind(words, piece) ||
-        listed_by_the_model(words, part))
-      continue;
-    if (!s.subject.index.idf.contains(part)) return true;
-  }
-  return false;
+  return has_unknown_part(s, word, [&](std::string_view piece, const std::string& part) {
+    return listed_by_the_model(words, piece) || listed_by_the_model(words, part) || s.subject.index.idf.contains(part);
+  });
 }
 
 // A result's meaning up to a comma, without the remarks in brackets after a space: "hoop stress" of

@@ -479,6 +479,7 @@ void check_opposite_condition(FitState& s, const WordSet& question_word_set) {
   const OutputSpec* out = find_output(s.subject.procedure, *s.reading.target);
   if (!out) return;
   const WordSet condition = condition_words(s.subject.texts.of(s.subject.procedure, *out).meaning);
+  if (condition.empty()) return;  // most results are given under no condition
   const auto& opposites = s.subject.index.words.asked.opposites;
   for (const std::string& said : question_word_set) {
     const auto it = opposites.find(said);

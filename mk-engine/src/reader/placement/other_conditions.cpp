@@ -227,18 +227,19 @@ std::string said_unknown(const FitState& s, const InputSpec& in) {
   constexpr std::size_t kWordsOfName = 5;
   // the head's noun, and every word before it but the object's own ("spring" of a spring stiffness)
   const CapabilityTexts& texts = s.subject.texts;
-  // "their friction is unknown" of the coefficient of friction: the words after "of" name it as well
-  const std::vector<Token>& meaning = texts.of(s.subject.procedure, in).meaning;
-  const std::vector<std::string> of_words = read_noun_phrase(meaning, 0, meaning.size()).complement;
   const auto said_in = [&](const WordSet& named) {
     const bool head_said = std::ranges::all_of(head, [&](const std::string& w) {
       return named.contains(w) ||
              (w != head.back() && (texts.part_nouns.contains(w) || texts.name_word_set.contains(w)));
     });
-    return head_said || (!of_words.empty() && std::ranges::all_of(of_words, [&](const std::string& w) {
-                           return is_stop_word(fold_word(w)) || named.contains(fold_word(w));
-                         })) ||
-           (named.contains(head.back()) && noun_of_no_other_input(s, in, head.back()));
+    if (head_said || (named.contains(head.back()) && noun_of_no_other_input(s, in, head.back()))) return true;
+    // "their friction is unknown" of the coefficient of friction: the words after "of" name it as well;
+    // read only here, where the question says something is unknown
+    const std::vector<Token>& meaning = texts.of(s.subject.procedure, in).meaning;
+    const std::vector<std::string> of_words = read_noun_phrase(meaning, 0, meaning.size()).complement;
+    return !of_words.empty() && std::ranges::all_of(of_words, [&](const std::string& w) {
+      return is_stop_word(fold_word(w)) || named.contains(fold_word(w));
+    });
   };
   for (std::size_t k = 1; k + 1 < t.size(); ++k) {
     if (!in_word_list(t[k].lower, COPULAS)) continue;
