@@ -4116,6 +4116,8 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
                        "tau_max_inplane_MPa",
                        kRefused},
                       {"Overall max shear stress?", "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
+                      // a word after the asked noun is of the asked words, not a closing remark
+                      {"Max shear stress overall?", "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
                       {"3D max shear stress?", "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
                       {"Max shear stress (3D)?", "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
                       {"Max shear stress (true)?", "UNRECOGNIZED_FORMAT", "the asked 'true'", kRefused},
@@ -4145,6 +4147,14 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
                   {
                       {"True natural frequency?", "UNRECOGNIZED_FORMAT", "the asked 'true'", kRefused},
                       {"Natural frequency (Hz)?", "SOLVED", "f_n", 3.183098861837907},
+                  });
+  // the strains, each in microstrain: a unit word of theirs after a comma is said of the asked words
+  expect_asked_of("Brass block, E = 110 GPa, nu = 0.34, under sx = -60 MPa, sy = 90 MPa, sz = 40 MPa, no shear. ",
+                  "generalized_hookes_law",
+                  R"({"sx":"-60 MPa","sy":"90 MPa","sz":"40 MPa","txy":"0 MPa","tyz":"0 MPa","tzx":"0 MPa","E":"110 GPa","nu":0.34})",
+                  {
+                      {"Normal strain in z, microstrain?", "SOLVED", "ez", 270.90909090909093},
+                      {"Normal strain in y, in microstrain?", "SOLVED", "ey", 880.0},
                   });
   // the fatigue and the yield factor of safety
   expect_asked_of("Goodman: Sa = 80 MPa, Sm = 60 MPa, Se = 200 MPa, Sut = 600 MPa, Sy = 450 MPa. ",

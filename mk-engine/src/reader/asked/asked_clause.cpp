@@ -119,15 +119,16 @@ std::vector<Token> with_part_labels(const FitState& s) {
   return words;
 }
 
-// Whether the words of a clause before its first connector ("at", "of", ...) end in a word by which
-// the model names a quantity: the clause then asks for a result, even one this capability lacks.
+// Whether the words of a clause before its first connector ("at", "of", ...) hold a word by which
+// the model names a quantity: the clause then asks for a result, even one this capability lacks,
+// and a word after that noun ("Max shear stress overall?") does not make it a closing remark.
 bool head_names_a_quantity(const QuestionIndex& index, const std::vector<Token>& words, Span clause) {
-  std::size_t end = clause.first;
-  while (end < clause.second && words[end].kind == TokenKind::Word && !in_word_list(bare_lower(words[end]), CONNECTOR_WORDS))
-    ++end;
-  if (end == clause.first) return false;
-  const std::vector<std::string> pieces = hyphen_parts(bare_lower(words[end - 1]));
-  return !pieces.empty() && index.quantity_words.contains(fold_word(pieces.back()));
+  for (std::size_t i = clause.first;
+       i < clause.second && words[i].kind == TokenKind::Word && !in_word_list(bare_lower(words[i]), CONNECTOR_WORDS); ++i) {
+    const std::vector<std::string> pieces = hyphen_parts(bare_lower(words[i]));
+    if (!pieces.empty() && index.quantity_words.contains(fold_word(pieces.back()))) return true;
+  }
+  return false;
 }
 
 // "Lowest natural frequency of a spring-mass chain: masses ..., fixed-free?": with no question

@@ -8,6 +8,7 @@
 #include "text/utf8.h"
 #include "util/join.h"
 #include "tokens/text_readers.h"
+#include "units/display_units.h"
 #include "words/kept_readings.h"
 #include "words/words.h"
 
@@ -197,10 +198,12 @@ std::size_t remark_opening(const std::vector<Token>& tokens, std::size_t close) 
 // The clause of words just before a final "?", after a mark: its first token, or none.
 namespace {
 
-// Whether the tokens from `from` up to `to` are a unit alone, or "in" and a unit.
+// Whether the tokens from `from` up to `to` are a unit alone, or "in" and a unit; a unit that
+// plain numbers are shown in ("microstrain") counts.
 bool only_a_unit(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
   if (from < to && tokens[from].lower == "in") ++from;
   if (from >= to) return false;
+  if (from + 1 == to && tokens[from].kind == TokenKind::Word && unit_word(tokens[from].lower)) return true;
   const std::optional<UnitReading> unit = read_unit_after(tokens, from - 1);
   return unit && from + unit->tokens == to;
 }
