@@ -4156,6 +4156,16 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
                       {"Normal strain in z, microstrain?", "SOLVED", "ez", 270.90909090909093},
                       {"Normal strain in y, in microstrain?", "SOLVED", "ey", 880.0},
                   });
+  // the amplitude of the motion: "of" a kind of quantity its capability has no word of is of another
+  expect_asked_of("A 12 kg mass on springs of 50 kN/m, with 200 N*s/m damping, driven by a 100 N harmonic force at "
+                  "60 rad/s. ",
+                  "forced_vibration_amplitude", R"({"m":"12 kg","k":"50 kN/m","c":"200 N*s/m","F0":"100 N","omega":"60 rad/s"})",
+                  {
+                      {"Amplitude of the velocity?", "UNRECOGNIZED_FORMAT",
+                       "the question asks for the amplitude of a velocity, and X is the steady-state amplitude", kRefused},
+                      {"Amplitude of the acceleration?", "UNRECOGNIZED_FORMAT", "amplitude of an acceleration", kRefused},
+                      {"Amplitude of the steady-state motion?", "SOLVED", "X", 0.00725018488207177},
+                  });
   // the fatigue and the yield factor of safety
   expect_asked_of("Goodman: Sa = 80 MPa, Sm = 60 MPa, Se = 200 MPa, Sut = 600 MPa, Sy = 450 MPa. ",
                   "goodman_fatigue_safety_factor",
@@ -4171,6 +4181,14 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
                       {"Creep deflection?", "UNRECOGNIZED_FORMAT",
                        "the asked 'creep' is a word of none of this program's capabilities", kRefused},
                       {"Factored moment?", "UNRECOGNIZED_FORMAT", "the asked 'factored'", kRefused},
+                  });
+  // ... or of another capability only, one that gives a result of the asked noun
+  expect_asked_of("Strut pinned at both ends, L = 2.5 m, E = 200 GPa, I = 1.2e-6 m^4. ", "euler_buckling",
+                  R"({"L":"2.5 m","E":"200 GPa","I":"1.2e-6 m^4","ends":"pinned-pinned"})",
+                  {
+                      {"Inelastic buckling load?", "UNRECOGNIZED_FORMAT",
+                       "the asked 'inelastic' is a word of Critical stress of an intermediate column", kRefused},
+                      {"Elastic buckling load?", "SOLVED", "P_cr", 378992.80900210753},
                   });
   // ... while the words that say how it was found, a quantity's other name, a participle of the
   // capability's own word, or one quantity in two units, do not

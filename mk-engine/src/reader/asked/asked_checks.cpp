@@ -550,6 +550,7 @@ AskedPhrase read_asked_phrase(FitState& s) {
   asked.complement = np.complement;
   asked.remark = np.remark;
   asked.complement_is_place = in_word_list(np.opener, PLACE_COMPLEMENT_OPENERS);
+  asked.complement_is_of = np.opener == "of";
   if (asked.head.empty()) s.reading.problems.push_back("the question does not say which quantity it asks for");
   for (const std::string& w : asked.head) add_distinctive_word(asked.words, w);
   for (const std::string& w : asked.complement) add_distinctive_word(asked.words, w);

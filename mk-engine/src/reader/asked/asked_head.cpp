@@ -13,6 +13,7 @@
 #include "placement/member_ends.h"
 #include "placement/positions.h"
 #include "placement/value_gate.h"
+#include "text/article.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/find.h"
@@ -96,11 +97,16 @@ bool said_of_a_value(const FitState& s, const std::string& word) {
 
 namespace {
 
+// The output asked, or the one leading those asked at once.
+const OutputSpec* asked_or_leading_output(const FitState& s) {
+  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
+  return asked ? find_output(s.subject.procedure, *asked) : nullptr;
+}
+
 // "the angular velocity" of the slider velocity: a name of a kind of quantity in the asked words
 // whose last word the asked result's meaning holds and another word not. That name, or empty.
 std::string other_kind_named(FitState& s, const std::vector<std::string>& head) {
-  const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
-  const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
+  const OutputSpec* out = asked_or_leading_output(s);
   if (!out || head.size() < 2) return {};
   std::vector<std::string> said;
   for (const std::string& w : head) said.push_back(fold_word(w));
@@ -114,6 +120,28 @@ std::string other_kind_named(FitState& s, const std::vector<std::string>& head) 
       return joined(name, " ");
   }
   return {};
+}
+
+// "Amplitude of the steady-state velocity" of a displacement's amplitude: the noun after "of" names a
+// kind of quantity by the model's plain name for it, of another dimension than the asked result's.
+// That noun, or empty.
+std::string other_kind_after_of(FitState& s, const AskedPhrase& asked) {
+  const OutputSpec* out = asked_or_leading_output(s);
+  if (!asked.complement_is_of || asked.complement.empty() || !out) return {};
+  const std::vector<std::string> pieces = hyphen_parts(asked.complement.back());
+  if (pieces.empty()) return {};
+  const std::string noun = fold_word(pieces.back());
+  // "second moment of area", "amplitude of the mass": a word of the capability's own
+  const auto doc = document_of(s.subject.index, s.subject.procedure.key);
+  if (!doc || doc_has_word_form(s.subject.index, *doc, noun)) return {};
+  // "polar moment of inertia": the noun after "of" finishes the name of one quantity
+  if (!asked.head.empty() && s.subject.model.labels.contains(fold_word(asked.head.back()) + " of " + noun)) return {};
+  const auto label = s.subject.model.labels.find(noun);
+  if (label == s.subject.model.labels.end() || label->second.role != "plain") return {};
+  const Kind* kind = find_kind(s.subject.model, label->second.kind);
+  const Dimension asked_dim = output_dimension(s.subject.model, *out);
+  if (!kind || asked_dim == Dimension{} || kind->dim == asked_dim) return {};
+  return noun;
 }
 
 // The symbols of the outputs asked, lower case, and their pieces ("n" of n_fatigue), as the
@@ -155,6 +183,12 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.subject.procedure;
   if (const std::string kind = other_kind_named(s, asked.head); !kind.empty()) {
     s.reading.problems.push_back("the asked '" + kind + "' is a kind of quantity this capability does not give");
+    return;
+  }
+  if (const std::string noun = other_kind_after_of(s, asked); !noun.empty()) {
+    const OutputSpec* out = asked_or_leading_output(s);
+    s.reading.problems.push_back("the question asks for the " + joined(asked.head, " ") + " of " + text::with_article(noun) + ", and " +
+                                 out->symbol + " is the " + meaning_without_default(out->meaning));
     return;
   }
   // With no result given to ask it backwards from, an input asked is no result of this capability.

@@ -85,6 +85,24 @@ bool unknown_to_every_capability(const FitState& s, std::string_view word) {
   });
 }
 
+// The capability, other than this one, whose name or topic holds the word and which gives a result
+// of the asked noun: "inelastic" of the intermediate column's critical load, asked of the Euler
+// load. None when no capability, or more than one, does.
+const Procedure* another_capability_of(const FitState& s, const std::string& word, const std::string& noun) {
+  const QuestionIndex& index = s.subject.index;
+  const Procedure* found = nullptr;
+  for (const Procedure& p : s.subject.model.procedures) {
+    if (p.key == s.subject.procedure.key) continue;
+    const CapabilityTexts& texts = index.capability_texts.at(p.key);
+    if (!has_word_form(index.words, texts.name_word_set, word) && !has_word_form(index.words, texts.topic_words, word))
+      continue;
+    if (std::ranges::none_of(texts.outputs, [&](const OutputTexts& o) { return o.noun == noun; })) continue;
+    if (found) return nullptr;
+    found = &p;
+  }
+  return found;
+}
+
 // A result's meaning up to a comma, without the remarks in brackets after a space: "hoop stress" of
 // "hoop (circumferential) stress, MPa"; a formula's brackets stay ("8FD/(pi d^3)").
 std::string short_meaning(std::string_view meaning) {
@@ -171,8 +189,14 @@ std::optional<std::string> unknown_word_among_alike(FitState& s, const AskedPhra
 
 std::optional<std::string> word_no_capability_knows(FitState& s, const AskedPhrase& asked, std::size_t i) {
   const std::string& word = asked.head[i];
-  if (!before_the_asked_noun(s, asked, i) || !unknown_to_capability(s, word) || !unknown_to_every_capability(s, word))
+  if (!before_the_asked_noun(s, asked, i) || !unknown_to_capability(s, word)) return std::nullopt;
+  if (!unknown_to_every_capability(s, word)) {
+    const OutputSpec* target = find_output(s.subject.procedure, *s.reading.target);
+    const std::string& noun = s.subject.texts.of(s.subject.procedure, *target).noun;
+    if (const Procedure* other = another_capability_of(s, fold_word(word), noun))
+      return "the asked '" + word + "' is a word of " + other->name + ", not of this capability";
     return std::nullopt;
+  }
   std::vector<const OutputSpec*> asked_results;
   for (const OutputSpec& o : s.subject.procedure.outputs)
     if (is_asked_output(s, o)) asked_results.push_back(&o);

@@ -121,6 +121,7 @@ struct AskedPhrase {
   std::vector<std::string> remark;  // the words, as written, of a remark in brackets closing the head
   WordSet words;
   bool complement_is_place = false;  // "in the left span": where the result is asked, not what it is of
+  bool complement_is_of = false;     // "amplitude of the velocity": what the result is of
 };
 void check_asked_part(FitState& state, float rarity);
 // "the deflection at quarter span", "the moment at mid-length" of a cantilever's tip deflection: the
