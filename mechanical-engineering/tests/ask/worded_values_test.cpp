@@ -4225,4 +4225,38 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
        R"({"L":"3 m","E":"200 GPa","I":"2e-6 m^4","ends":"pinned-pinned"})", "SOLVED", "P_cr", 438649.0844928},
   });
 }
+// Plain wordings that the model's words read: an object noun ("canopy"), a verb before a symbol
+// ("Transform sx = ..."), a hole said to be absent, a correction by its authors' names, a mode by its
+// place; and a pressure in atmospheres beside a gauge one, which is of another reference.
+TEST(WordedValues, PlainWordingsTheModelsWordsRead) {
+  expect_answered({
+      {"Cantilevered canopy beam 2 m long, E = 200 GPa, I = 8e-6 m^4, loaded 3 kN/m from root to tip. Tip deflection?",
+       "cantilever_udl", R"({"L":"2 m","w":"3 kN/m","E":"200 GPa","I":"8e-6 m^4"})", "SOLVED", "tip_deflection_mm", 3.75},
+      {"Transform sx = 60 MPa, sy = 20 MPa, txy = 10 MPa to axes rotated 30 deg counterclockwise. Normal stress sx'?",
+       "plane_stress_transformation", R"({"sx":"60 MPa","sy":"20 MPa","txy":"10 MPa","theta":"30 deg"})", "SOLVED",
+       "sx_t_MPa", 58.66025403784439},
+      // (3 + nu)/8 rho w^2 ro^2 at the centre of a solid disc
+      {"Solid disc (no hole), 200 mm outer radius, 7800 kg/m^3, nu = 0.3, spinning at 5000 rpm. Largest hoop stress?",
+       "rotating_disk_stresses", R"({"rho":"7800 kg/m^3","omega":"5000 rpm","nu":0.3,"ro":"200 mm","ri":"0 m"})",
+       "SOLVED", "hoop_max_MPa", 35.2838357339},
+      // sqrt(smax sa) = sf' (2N)^b
+      {"Smith-Watson-Topper: sa = 200 MPa, sm = 100 MPa, sf' = 1000 MPa, b = -0.1. Cycles to failure?",
+       "fatigue_life_mean_stress_correction", R"({"sa":"200 MPa","sm":"100 MPa","sf":"1000 MPa","b":-0.1,"method":"swt"})",
+       "SOLVED", "Nf", 643004.115226},
+      // beta L = 4.6941 and 7.8548 for a cantilever's second and third modes
+      {"Steel cantilever, L = 1 m, E = 200 GPa, I = 5e-9 m^4, A = 2e-4 m^2, rho = 7850 kg/m^3. Natural frequency of the "
+       "2nd mode in Hz?",
+       "beam_natural_frequency",
+       R"({"E":"200 GPa","I":"5e-9 m^4","rho":"7850 kg/m^3","A":"2e-4 m^2","L":"1 m","ends":"cantilever","n":2})", "SOLVED",
+       "f", 88.5061275474},
+      {"Steel cantilever, L = 1 m, E = 200 GPa, I = 5e-9 m^4, A = 2e-4 m^2, rho = 7850 kg/m^3. Third mode frequency in Hz?",
+       "beam_natural_frequency",
+       R"({"E":"200 GPa","I":"5e-9 m^4","rho":"7850 kg/m^3","A":"2e-4 m^2","L":"1 m","ends":"cantilever","n":3})", "SOLVED",
+       "f", 247.819719923},
+      {"Thick cylinder a = 40 mm, b = 60 mm with 2 MPa gauge in the bore and 1 atm on the outside. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"2 MPa","a":"40 mm","b":"60 mm"})", "NEEDS_INPUT",
+       "'1 atm' is the atmosphere's own pressure, an absolute one, and the question says 'gauge' of another pressure",
+       kRefused},
+  });
+}
 }  // namespace worded_values_test

@@ -62,6 +62,7 @@ bool has_unknown_part(const FitState& s, std::string_view word, const Known& kno
     const std::string part = fold_word(piece);
     if (is_stop_word(part) || text::count_chars(part) < 2 || says_no_part(s, part) || stands_for_a_kind(words, piece))
       continue;
+    if (std::ranges::find(s.reading.words_read, piece) != s.reading.words_read.end()) continue;  // "third" of mode 3
     if (!known(piece, part)) return true;
   }
   return false;

@@ -64,6 +64,7 @@ void read_choices(FitState& s, const std::vector<std::string>& words, const std:
   }
   read_held_members(s);
   read_undamped(s);
+  read_mode_number(s);
 }
 
 // Whether the word is one of the asked result (or results): of their meanings and symbols.

@@ -178,4 +178,47 @@ void read_undamped(FitState& s) {
   }
 }
 
+namespace {
+
+// The place of the mode an order word names right before a mode noun, a word between them allowed
+// ("the 2nd bending mode"): 1 for "first", 2 for "second"; none where no such words are.
+struct ModePlace {
+  int place;
+  std::string written;  // the order word as the question writes it ("2nd", "third")
+};
+
+std::optional<ModePlace> mode_place_said(const VibrationWords& v, const std::vector<Token>& t) {
+  constexpr std::size_t kWordsBetween = 1;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    // "2nd" is read as the number 2 and the word "nd"
+    const bool numbered = t[i].kind == TokenKind::Number && i + 1 < t.size() && t[i + 1].kind == TokenKind::Word;
+    if (t[i].kind != TokenKind::Word && !numbered) continue;
+    const std::string written = numbered ? t[i].text + t[i + 1].lower : bare_lower(t[i]);
+    const auto order = std::ranges::find_if(v.mode_order, [&](const WordSet& o) { return o.contains(written); });
+    if (order == v.mode_order.end()) continue;
+    const std::size_t after = numbered ? i + 2 : i + 1;
+    for (std::size_t k = after; k < t.size() && k <= after + kWordsBetween && t[k].kind == TokenKind::Word; ++k)
+      if (v.mode_nouns.contains(bare_lower(t[k]))) return ModePlace{static_cast<int>(order - v.mode_order.begin()) + 1, written};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void read_mode_number(FitState& s) {
+  const VibrationWords& v = s.subject.index.words.vibration;
+  for (const InputSpec& in : s.subject.procedure.inputs) {
+    if (in.type != "integer" || s.placement.placed.contains(in.symbol)) continue;
+    const std::vector<std::string> words = index_words(meaning_without_default(in.meaning));
+    if (std::ranges::none_of(words, [&](const std::string& w) { return v.mode_nouns.contains(w); })) continue;
+    const std::optional<ModePlace> mode = mode_place_said(v, s.subject.tokens);
+    if (!mode) return;
+    s.placement.placed.insert_or_assign(in.symbol, InputValue::integer(mode->place));
+    s.reading.notes.push_back(in.symbol + " = " + std::to_string(mode->place) + ": the question asks of mode " +
+                              std::to_string(mode->place));
+    s.reading.words_read.push_back(mode->written);  // "the third mode's frequency": the word is read
+    return;
+  }
+}
+
 }  // namespace mk::ask

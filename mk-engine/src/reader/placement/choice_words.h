@@ -34,4 +34,8 @@ void read_held_members(FitState& s);
 // damping input (a damping ratio or coefficient) without a value.
 void read_undamped(FitState& s);
 
+// "the 2nd bending mode", "the third mode": the mode's place, on an integer input whose meaning names
+// the mode ("mode number") and that has no value.
+void read_mode_number(FitState& s);
+
 }  // namespace mk::ask

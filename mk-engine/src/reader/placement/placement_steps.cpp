@@ -14,6 +14,7 @@
 #include "placement/load_kinds.h"
 #include "placement/midspan.h"
 #include "placement/positions.h"
+#include "placement/pressure_references.h"
 #include "placement/segments.h"
 #include "placement/signed_values.h"
 #include "placement/stated_zeros.h"
@@ -29,7 +30,7 @@ namespace {
 using PlacementStep = FitStep<FitState>;
 
 // clang-format off
-constexpr std::array<PlacementStep, 42> kPlacementSteps = {{
+constexpr std::array<PlacementStep, 43> kPlacementSteps = {{
   {read_unknown_units, "read_unknown_units", "", "placement.used, placement.refused, reading.unplaced",
    "a number with a unit the table does not hold is taken first, so that no reader below takes it as a unitless number"},
   {take_numbers_naming_choices, "take_numbers_naming_choices", "placement.used", "placement.used",
@@ -113,6 +114,8 @@ constexpr std::array<PlacementStep, 42> kPlacementSteps = {{
    "values given for each of parts side by side are added up once they are placed"},
   {refuse_scaled_values, "refuse_scaled_values", "placement.placed, placement.value_at", "placement.placed, placement.value_at, placement.refused, reading.problems",
    "a multiple said of a value (\"1.5 times the design pressure\") takes off the input placed from it, whichever step placed it"},
+  {refuse_atmospheres_beside_gauge, "refuse_atmospheres_beside_gauge", "placement.placed, placement.value_at", "placement.placed, placement.value_at, placement.refused, reading.problems",
+   "\"1 atm outside\" beside a pressure said gauge is taken off whichever step placed it, so it runs after every placing step"},
   {mark_unused_values, "mark_unused_values", "placement.placed, reading.unplaced", "reading.unplaced",
    "a value no input takes is marked unused only once every input that could take it has been filled"},
 }};

@@ -328,6 +328,11 @@ HeldWords held_words(const json::Value* h) {
   return {listed_words(h, k::held_words), listed_words(h, k::speed_words), text_at(h, k::unit)};
 }
 
+PressureReferenceWords pressure_reference_words(const json::Value* r) {
+  namespace k = word_keys::pressure_references;
+  return {listed_words(r, k::gauge_words), listed_words(r, k::atmosphere_units)};
+}
+
 ThreadStartWords thread_start_words(const json::Value* t) {
   namespace k = word_keys::thread_starts;
   return {listed_words(t, k::start_words), listed_words(t, k::many_words), text_at(t, k::lead_word)};
@@ -573,6 +578,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.largest_at =
       largest_places(under(under(words, word_keys::member_ends::group), word_keys::member_ends::largest_at::group), out);
   out.held = held_words(under(words, word_keys::held_members::group));
+  out.pressure_references = pressure_reference_words(under(words, word_keys::pressure_references::group));
   out.thread_starts = thread_start_words(under(words, word_keys::thread_starts::group));
   out.turns = turn_words(under(words, word_keys::turns_of_an_angle::group));
   out.vibration = vibration_words(under(words, word_keys::vibration::group));

@@ -316,6 +316,13 @@ struct PlaneWords {
   WordSet about, centre;
 };
 
+// A pressure given in the atmosphere's own unit ("1 atm outside") is an absolute one; beside a
+// pressure said to be gauge it is of another reference.
+struct PressureReferenceWords {
+  WordSet gauge;
+  WordSet atmosphere_units;
+};
+
 struct ModelWords {
   // Words that name the same thing in a question: each word of a group stands for every other
   // ("largest" for "maximum", "disc" for "disk", "rectangle" for "rectangular").
@@ -389,6 +396,7 @@ struct ModelWords {
   std::vector<std::vector<std::string>> section_shapes;
   // The states of rubbing surfaces, each by its folded words ("dry"; "oiled", "wet"): a value given
   // for one is not of surfaces the question puts in another.
+  PressureReferenceWords pressure_references;
   std::vector<WordSet> surface_states;
   // The state of rubbing surfaces a folded word says ("oiled"), as its place in surface_states; none
   // for a word that says none.
