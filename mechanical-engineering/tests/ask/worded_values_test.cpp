@@ -4141,6 +4141,9 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
                   {
                       {"Secondary stress in the shell?", "UNRECOGNIZED_FORMAT", "the asked 'secondary'", kRefused},
                       {"Resulting hoop stress?", "SOLVED", "hoop_MPa", 100.0},
+                      // a participle of another capability's word ("transformation")
+                      {"Transformed hoop stress?", "UNRECOGNIZED_FORMAT",
+                       "the asked 'transformed' is a word of Plane stress transformation to rotated axes", kRefused},
                   });
   // the natural frequency in rad/s and in Hz
   expect_asked_of("m = 10 kg on a spring k = 4 kN/m. ", "sdof_natural_frequency", R"({"m":"10 kg","k":"4 kN/m"})",

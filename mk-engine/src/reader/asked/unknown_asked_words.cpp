@@ -8,6 +8,7 @@
 #include "asked/asked_output.h"
 #include "asked/asked_words.h"
 #include "asked/output_naming.h"
+#include "asked/wanted_unit.h"
 #include "text/utf8.h"
 #include "units/unit.h"
 #include "util/join.h"
@@ -17,17 +18,23 @@
 namespace mk::ask {
 namespace {
 
-// Whether the document holds the word as a participle of one of its words ("transformed" of
-// "transformation", "clamping" of "clamp").
-bool doc_has_participle_of(const QuestionIndex& index, std::size_t doc, std::string_view word) {
+// Whether the word is a participle of a word `holds` ("transformed" of "transformation", "clamping"
+// of "clamp").
+template <class Holds>
+bool participle_of_one(std::string_view word, const Holds& holds) {
   constexpr std::size_t kShortestStem = 4;
   for (std::string_view ending : {"ed", "ing"}) {
     if (!word.ends_with(ending) || word.size() < ending.size() + kShortestStem) continue;
     const std::string stem(word.substr(0, word.size() - ending.size()));
     for (std::string_view tail : {"", "e", "ation", "ion"})
-      if (doc_has_word(index, doc, stem + std::string(tail))) return true;
+      if (holds(stem + std::string(tail))) return true;
   }
   return false;
+}
+
+// Whether the document holds the word as a participle of one of its words.
+bool doc_has_participle_of(const QuestionIndex& index, std::size_t doc, std::string_view word) {
+  return participle_of_one(word, [&](const std::string& w) { return doc_has_word(index, doc, w); });
 }
 
 // Whether a word of the question's grammar ("does", "much", "along") or a word standing in for a
@@ -86,18 +93,21 @@ bool unknown_to_every_capability(const FitState& s, std::string_view word) {
   });
 }
 
-// The capability, other than this one, whose name or topic holds the word and which gives a result
-// of the asked noun: "inelastic" of the intermediate column's critical load, asked of the Euler
-// load. None when no capability, or more than one, does.
-const Procedure* another_capability_of(const FitState& s, const std::string& word, const std::string& noun) {
+// The capability, other than this one, whose name or topic holds the word (or a word it is a participle
+// of) and which gives a result of the asked result's dimension: "inelastic" of the intermediate
+// column's critical load, asked of the Euler load. None when no capability, or more than one, does.
+const Procedure* another_capability_of(const FitState& s, const std::string& word, const Dimension& dim) {
   const QuestionIndex& index = s.subject.index;
   const Procedure* found = nullptr;
   for (const Procedure& p : s.subject.model.procedures) {
     if (p.key == s.subject.procedure.key) continue;
     const CapabilityTexts& texts = index.capability_texts.at(p.key);
-    if (!has_word_form(index.words, texts.name_word_set, word) && !has_word_form(index.words, texts.topic_words, word))
+    const auto holds = [&](const std::string& w) {
+      return has_word_form(index.words, texts.name_word_set, w) || has_word_form(index.words, texts.topic_words, w);
+    };
+    if (!holds(fold_word(word)) && !participle_of_one(word, holds)) continue;
+    if (std::ranges::none_of(p.outputs, [&](const OutputSpec& o) { return output_dimension(s.subject.model, o) == dim; }))
       continue;
-    if (std::ranges::none_of(texts.outputs, [&](const OutputTexts& o) { return o.noun == noun; })) continue;
     if (found) return nullptr;
     found = &p;
   }
@@ -191,13 +201,12 @@ std::optional<std::string> unknown_word_among_alike(FitState& s, const AskedPhra
 std::optional<std::string> word_no_capability_knows(FitState& s, const AskedPhrase& asked, std::size_t i) {
   const std::string& word = asked.head[i];
   if (!before_the_asked_noun(s, asked, i) || !unknown_to_capability(s, word)) return std::nullopt;
-  if (!unknown_to_every_capability(s, word)) {
-    const OutputSpec* target = find_output(s.subject.procedure, *s.reading.target);
-    const std::string& noun = s.subject.texts.of(s.subject.procedure, *target).noun;
-    if (const Procedure* other = another_capability_of(s, fold_word(word), noun))
+  const OutputSpec* target = find_output(s.subject.procedure, *s.reading.target);
+  const Dimension dim = output_dimension(s.subject.model, *target);
+  if (dim != Dimension{})
+    if (const Procedure* other = another_capability_of(s, text::to_lower(word), dim))
       return "the asked '" + word + "' is a word of " + other->name + ", not of this capability";
-    return std::nullopt;
-  }
+  if (!unknown_to_every_capability(s, word)) return std::nullopt;
   std::vector<const OutputSpec*> asked_results;
   for (const OutputSpec& o : s.subject.procedure.outputs)
     if (is_asked_output(s, o)) asked_results.push_back(&o);
