@@ -58,6 +58,7 @@ GRAMMAR = {
     'foot': 'the singular an irregular plural folds to ("feet"), plain English word folding',
     'on': 'a preposition of connectors and counts ("on four mounts", "on both spans")',
     'over': 'a preposition of connectors ("over the span", "shared over four bolts")',
+    'all': 'a word of how many are meant ("all three loads", "all in mm"), the reader\'s own list',
     'along': 'a preposition of connectors and positions ("along the beam")',
     'half': 'a number word ("half a metre") and an arithmetic word',
     'fraction': 'an arithmetic word ("a fraction of")',

@@ -4118,6 +4118,11 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
                       {"Overall max shear stress?", "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
                       // a word after the asked noun is of the asked words, not a closing remark
                       {"Max shear stress overall?", "UNRECOGNIZED_FORMAT", "the asked 'overall'", kRefused},
+                      // a word whose opposite the result's meaning says ("all" planes of an in-plane one)
+                      {"Maximum shear stress over all planes?", "UNRECOGNIZED_FORMAT",
+                       "the question says 'all', and tau_max_inplane_MPa is the maximum in-plane shear stress", kRefused},
+                      {"Max shear stress considering all three planes?", "UNRECOGNIZED_FORMAT", "the question says 'all'",
+                       kRefused},
                       {"3D max shear stress?", "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
                       {"Max shear stress (3D)?", "UNRECOGNIZED_FORMAT", "the asked '3d'", kRefused},
                       {"Max shear stress (true)?", "UNRECOGNIZED_FORMAT", "the asked 'true'", kRefused},

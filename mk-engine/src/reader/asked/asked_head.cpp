@@ -144,6 +144,40 @@ std::string other_kind_after_of(FitState& s, const AskedPhrase& asked) {
   return noun;
 }
 
+// "Maximum shear stress over all planes" of the maximum in-plane shear stress: a word after the
+// result's noun whose opposite the asked result's meaning says, where those words do not say that
+// opposite too. That word, or empty.
+std::string opposite_of_the_result_asked(FitState& s, const AskedPhrase& asked) {
+  const OutputSpec* out = asked_or_leading_output(s);
+  if (!out) return {};
+  const auto& opposites = s.subject.index.words.asked.opposites;
+  // the words after the result's noun in the asked ones ("considering all three planes"), and after
+  // the asked ones in their sentence: "over all planes" is no complement
+  const std::string& noun = s.subject.texts.of(s.subject.procedure, *out).noun;
+  std::vector<std::string> said;
+  const auto noun_at = std::ranges::find_if(asked.head, [&](const std::string& w) { return fold_word(w) == noun; });
+  if (noun_at == asked.head.end()) return {};
+  for (auto w = std::next(noun_at); w != asked.head.end(); ++w) said.push_back(fold_word(*w));
+  const std::vector<Token>& clause = asked_clause(s);
+  std::size_t after = clause.size();
+  for (std::size_t i = clause.size(); i-- > 0;)
+    if (clause[i].kind == TokenKind::Word && bare_lower(clause[i]) == asked.head.back()) {
+      after = i + 1;
+      break;
+    }
+  for (std::size_t i = after; i < clause.size() && !is_sentence_end(clause[i]); ++i)
+    if (clause[i].kind == TokenKind::Word) said.push_back(fold_word(bare_lower(clause[i])));
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, *out).meaning_words;
+  const auto in_meaning = [&](const std::string& w) { return std::ranges::find(meaning, w) != meaning.end(); };
+  for (const std::string& word : said) {
+    const auto it = opposites.find(word);
+    if (it == opposites.end() || in_meaning(word)) continue;
+    for (const std::string& opposite : it->second)
+      if (in_meaning(opposite) && std::ranges::find(said, opposite) == said.end()) return word;
+  }
+  return {};
+}
+
 // The symbols of the outputs asked, lower case, and their pieces ("n" of n_fatigue), as the
 // capability's texts hold them.
 struct AskedSymbols {
@@ -183,6 +217,12 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.subject.procedure;
   if (const std::string kind = other_kind_named(s, asked.head); !kind.empty()) {
     s.reading.problems.push_back("the asked '" + kind + "' is a kind of quantity this capability does not give");
+    return;
+  }
+  if (const std::string word = opposite_of_the_result_asked(s, asked); !word.empty()) {
+    const OutputSpec* out = asked_or_leading_output(s);
+    s.reading.problems.push_back("the question says '" + word + "', and " + out->symbol + " is the " +
+                                 meaning_without_default(out->meaning));
     return;
   }
   if (const std::string noun = other_kind_after_of(s, asked); !noun.empty()) {

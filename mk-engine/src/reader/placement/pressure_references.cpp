@@ -21,10 +21,11 @@ std::optional<std::size_t> gauge_said_elsewhere(const PressureReferenceWords& r,
   return std::nullopt;
 }
 
-// Whether the value at `value` is written in the atmosphere's own unit.
-bool in_atmospheres(const PressureReferenceWords& r, const std::vector<Token>& t, std::size_t value) {
+// Whether the value at `value` is one atmosphere, written in the atmosphere's own unit ("1 atm"): the
+// atmosphere itself. Some other number of atmospheres may be gauge or absolute.
+bool the_atmosphere(const PressureReferenceWords& r, const std::vector<Token>& t, std::size_t value) {
   const std::size_t unit = unit_tokens_after(t, value);
-  return unit == 1 && value + 1 < t.size() && r.atmosphere_units.contains(t[value + 1].lower);
+  return t[value].number == 1.0 && unit == 1 && value + 1 < t.size() && r.atmosphere_units.contains(t[value + 1].lower);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void refuse_atmospheres_beside_gauge(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed_at(in.symbol);
-    if (!placed || placed->token >= t.size() || !in_atmospheres(r, t, placed->token)) continue;
+    if (!placed || placed->token >= t.size() || !the_atmosphere(r, t, placed->token)) continue;
     const std::optional<std::size_t> gauge = gauge_said_elsewhere(r, t, placed->token);
     if (!gauge) continue;
     s.reading.problems.push_back("'" + value_as_written(t, placed->token) +

@@ -5,8 +5,8 @@
 
 namespace mk::ask {
 
-// A pressure written in the atmosphere's own unit ("1 atm") and placed on an input, where the
-// question says another pressure is gauge, is taken off with the reason: the two are measured from
+// The atmosphere's own pressure written as one ("1 atm") and placed on an input, where the question
+// says another pressure is gauge, is taken off with the reason: the two are measured from
 // different references, and the capability takes both from one.
 void refuse_atmospheres_beside_gauge(FitState& s);
 
