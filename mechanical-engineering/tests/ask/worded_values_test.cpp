@@ -4261,6 +4261,13 @@ TEST(WordedValues, PlainWordingsTheModelsWordsRead) {
        "beam_natural_frequency",
        R"({"E":"200 GPa","I":"5e-9 m^4","rho":"7850 kg/m^3","A":"2e-4 m^2","L":"1 m","ends":"cantilever","n":3})", "SOLVED",
        "f", 247.819719923},
+      // ... but several modes at once are no one mode's
+      {"Steel cantilever, L = 1 m, E = 200 GPa, I = 5e-9 m^4, A = 2e-4 m^2, rho = 7850 kg/m^3. First three natural "
+       "frequencies?",
+       "beam_natural_frequency", R"({"E":"200 GPa","I":"5e-9 m^4","rho":"7850 kg/m^3","A":"2e-4 m^2","L":"1 m","ends":"cantilever"})",
+       "UNRECOGNIZED_FORMAT", "the question asks for 3 modes at once, and this capability gives one mode's results, by its "
+       "mode number n",
+       kRefused},
       {"Thick cylinder a = 40 mm, b = 60 mm with 2 MPa gauge in the bore and 1 atm on the outside. Hoop stress at the bore?",
        "thick_walled_cylinder", R"({"pi":"2 MPa","a":"40 mm","b":"60 mm"})", "NEEDS_INPUT",
        "'1 atm' is the atmosphere's own pressure, an absolute one, and the question says 'gauge' of another pressure",

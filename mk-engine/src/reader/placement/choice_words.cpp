@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "placement/context_words.h"
@@ -13,6 +15,7 @@
 #include "words/reader_english.h"
 #include "words/reader_words.h"
 #include "words/words.h"
+#include "num/spelled_number.h"
 
 namespace mk::ask {
 namespace {
@@ -197,8 +200,34 @@ std::optional<ModePlace> mode_place_said(const VibrationWords& v, const std::vec
     const auto order = std::ranges::find_if(v.mode_order, [&](const WordSet& o) { return o.contains(written); });
     if (order == v.mode_order.end()) continue;
     const std::size_t after = numbered ? i + 2 : i + 1;
-    for (std::size_t k = after; k < t.size() && k <= after + kWordsBetween && t[k].kind == TokenKind::Word; ++k)
-      if (v.mode_nouns.contains(bare_lower(t[k]))) return ModePlace{static_cast<int>(order - v.mode_order.begin()) + 1, written};
+    for (std::size_t k = after; k < t.size() && k <= after + kWordsBetween && t[k].kind == TokenKind::Word; ++k) {
+      const std::string noun = bare_lower(t[k]);
+      if (v.mode_nouns.contains(noun) && fold_word(noun) == noun)  // "the first three modes" is no one mode
+        return ModePlace{static_cast<int>(order - v.mode_order.begin()) + 1, written};
+    }
+  }
+  return std::nullopt;
+}
+
+// The count of modes the question asks for at once, where it asks for more than one: "the first three
+// natural frequencies", "the lowest 2 modes"; none otherwise.
+std::optional<int> modes_counted(const VibrationWords& v, const std::vector<Token>& t) {
+  constexpr std::size_t kWordsBetween = 1;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    std::optional<double> count;
+    if (t[i].kind == TokenKind::Number) count = t[i].number;
+    if (t[i].kind == TokenKind::Word) {
+      const std::string_view word = t[i].lower;
+      if (const auto worded = num::read_worded_number(std::span(&word, 1)); worded && worded->words == 1)
+        count = worded->value;
+    }
+    if (!count || !(*count >= 2.0) || *count != std::floor(*count) || *count > 1000.0) continue;
+    for (std::size_t k = i + 1; k < t.size() && k <= i + 1 + kWordsBetween && t[k].kind == TokenKind::Word; ++k) {
+      const std::string w = bare_lower(t[k]);
+      if (fold_word(w) == w) continue;  // a plural only: "three natural frequencies"
+      const bool frequency = std::ranges::any_of(v.frequency_stems, [&](const std::string& stem) { return w.starts_with(stem); });
+      if (frequency || v.mode_nouns.contains(w)) return static_cast<int>(*count);
+    }
   }
   return std::nullopt;
 }
@@ -211,6 +240,14 @@ void read_mode_number(FitState& s) {
     if (in.type != "integer" || s.placement.placed.contains(in.symbol)) continue;
     const std::vector<std::string> words = index_words(meaning_without_default(in.meaning));
     if (std::ranges::none_of(words, [&](const std::string& w) { return v.mode_nouns.contains(w); })) continue;
+    if (const std::optional<int> count = modes_counted(v, s.subject.tokens)) {
+      std::string name = in.meaning.substr(0, in.meaning.find('('));  // "mode number"
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      s.reading.problems.push_back("the question asks for " + std::to_string(*count) +
+                                   " modes at once, and this capability gives one mode's results, by its " + name +
+                                   " " + in.symbol);
+      return;
+    }
     const std::optional<ModePlace> mode = mode_place_said(v, s.subject.tokens);
     if (!mode) return;
     s.placement.placed.insert_or_assign(in.symbol, InputValue::integer(mode->place));
