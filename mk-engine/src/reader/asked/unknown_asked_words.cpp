@@ -98,18 +98,29 @@ bool unknown_to_every_capability(const FitState& s, std::string_view word) {
 // column's critical load, asked of the Euler load. None when no capability, or more than one, does.
 const Procedure* another_capability_of(const FitState& s, const std::string& word, const Dimension& dim) {
   const QuestionIndex& index = s.subject.index;
-  const Procedure* found = nullptr;
-  for (const Procedure& p : s.subject.model.procedures) {
-    if (p.key == s.subject.procedure.key) continue;
-    const CapabilityTexts& texts = index.capability_texts.at(p.key);
-    const auto holds = [&](const std::string& w) {
-      return has_word_form(index.words, texts.name_word_set, w) || has_word_form(index.words, texts.topic_words, w);
+  std::vector<std::string> owners;
+  // the owners of a word's forms, as has_word_form finds them in one capability's words
+  const auto add_owners_of = [&](const std::string& w) {
+    const auto add = [&](std::string_view form) {
+      if (const auto it = index.name_and_topic_owners.find(form); it != index.name_and_topic_owners.end())
+        for (const std::string& key : it->second)
+          if (std::ranges::find(owners, key) == owners.end()) owners.push_back(key);
     };
-    if (!holds(fold_word(word)) && !participle_of_one(word, holds)) continue;
-    if (std::ranges::none_of(p.outputs, [&](const OutputSpec& o) { return output_dimension(s.subject.model, o) == dim; }))
+    add(w);
+    if (const auto same = index.words.same.find(w); same != index.words.same.end())
+      for (const std::string& f : same->second) add(f);
+    if (w.size() >= 6 && w.ends_with("ly")) add(std::string_view(w).substr(0, w.size() - 2));
+    return false;
+  };
+  add_owners_of(fold_word(word));
+  participle_of_one(word, add_owners_of);
+  const Procedure* found = nullptr;
+  for (const std::string& key : owners) {
+    const Procedure* p = key == s.subject.procedure.key ? nullptr : index.procedure(s.subject.model, key);
+    if (!p || std::ranges::none_of(p->outputs, [&](const OutputSpec& o) { return output_dimension(s.subject.model, o) == dim; }))
       continue;
     if (found) return nullptr;
-    found = &p;
+    found = p;
   }
   return found;
 }

@@ -280,6 +280,11 @@ QuestionIndex build_question_index(const Model& model) {
     std::vector<std::vector<std::string>>& parts = index.input_parts[p.key];
     for (const InputSpec& in : p.inputs) parts.push_back(input_parts(in));
     index.capability_texts.emplace(p.key, read_capability_texts(model, index.words, p));
+    const CapabilityTexts& texts = index.capability_texts.at(p.key);
+    for (const WordSet* words : {&texts.name_word_set, &texts.topic_words})
+      for (const std::string& w : *words)
+        if (std::vector<std::string>& owners = index.name_and_topic_owners[w]; owners.empty() || owners.back() != p.key)
+          owners.push_back(p.key);
   }
   index.methods = model_methods(model);
   for (const Procedure& p : model.procedures) index.method_words.emplace(p.key, method_words(index.methods, p));

@@ -115,6 +115,8 @@ struct QuestionIndex {
   WordSet quantity_words;
   // What the reader reads from each procedure's own texts, by its key.
   WordMap<CapabilityTexts> capability_texts;
+  // Each word of a procedure's name or topic, with the keys of the procedures whose it is.
+  WordMap<std::vector<std::string>> name_and_topic_owners;
   // The method words of each procedure's name as written ("Johnson", "Euler"), by its key, and every
   // method some name gives, in lower case with its name as written (denied_readings.h).
   WordMap<std::vector<std::string>> method_words;
