@@ -47,14 +47,6 @@ bool written_in_capitals(std::string_view text) {
   return chars >= 2 && letter;
 }
 
-}  // namespace
-
-std::optional<std::size_t> document_of(const QuestionIndex& index, std::string_view key) {
-  const IndexDoc* doc = find_by(index.docs, &IndexDoc::key, key);
-  if (doc == nullptr) return std::nullopt;
-  return static_cast<std::size_t>(doc - index.docs.data());
-}
-namespace {
 
 void asks_about(FitState& s, std::string_view what) {
   s.reading.problems.push_back("the question asks about '" + std::string(what) +
@@ -281,19 +273,6 @@ WordSet asked_head_words(FitState& s) {
   return head;
 }
 
-}  // namespace
-
-bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::string_view word) {
-  for (const Abbreviation& a : index.words.abbreviations) {
-    if (a.written != word) continue;
-    std::size_t held = 0;
-    for (const std::string& w : a.words)
-      if (doc_has_word_form(index, doc, fold_word(w))) ++held;
-    return held >= 2;
-  }
-  return false;
-}
-namespace {
 
 // The abbreviation of the word the question writes ("ss" of "simply"), if any.
 std::optional<std::string_view> abbreviation_said(const ModelWords& model_words, const WordSet& question_word_set,
@@ -584,6 +563,23 @@ WordSet complement_words(const CapabilityTexts& texts, const WordSet& own) {
   return result;
 }
 
+std::optional<std::size_t> document_of(const QuestionIndex& index, std::string_view key) {
+  const IndexDoc* doc = find_by(index.docs, &IndexDoc::key, key);
+  if (doc == nullptr) return std::nullopt;
+  return static_cast<std::size_t>(doc - index.docs.data());
+}
+
+bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::string_view word) {
+  for (const Abbreviation& a : index.words.abbreviations) {
+    if (a.written != word) continue;
+    std::size_t held = 0;
+    for (const std::string& w : a.words)
+      if (doc_has_word_form(index, doc, fold_word(w))) ++held;
+    return held >= 2;
+  }
+  return false;
+}
+
 bool says_no_part(const FitState& s, const std::string& word) {
   const ModelWords& words = s.subject.index.words;
   const EndWords& ends = words.ends;
@@ -596,6 +592,7 @@ bool says_no_part(const FitState& s, const std::string& word) {
          std::ranges::any_of(words.section_shapes, [&](const std::vector<std::string>& shape) { return has_folded(shape, word); }) ||
          words.same.contains(word) || num::starts_with_number_word(word);
 }
+
 namespace {
 
 // "segment 2", "the thinner portion": a word of one of the parts a capability gives results by, which

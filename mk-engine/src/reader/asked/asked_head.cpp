@@ -150,7 +150,6 @@ std::string other_kind_after_of(FitState& s, const AskedPhrase& asked) {
 std::string opposite_of_the_result_asked(FitState& s, const AskedPhrase& asked) {
   const OutputSpec* out = asked_or_leading_output(s);
   if (!out) return {};
-  const auto& opposites = s.subject.index.words.asked.opposites;
   // the words after the result's noun in the asked ones ("considering all three planes"), and after
   // the asked ones in their sentence: "over all planes" is no complement
   const std::string& noun = s.subject.texts.of(s.subject.procedure, *out).noun;
@@ -169,13 +168,7 @@ std::string opposite_of_the_result_asked(FitState& s, const AskedPhrase& asked) 
     if (clause[i].kind == TokenKind::Word) said.push_back(fold_word(bare_lower(clause[i])));
   const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, *out).meaning_words;
   const auto in_meaning = [&](const std::string& w) { return std::ranges::find(meaning, w) != meaning.end(); };
-  for (const std::string& word : said) {
-    const auto it = opposites.find(word);
-    if (it == opposites.end() || in_meaning(word)) continue;
-    for (const std::string& opposite : it->second)
-      if (in_meaning(opposite) && std::ranges::find(said, opposite) == said.end()) return word;
-  }
-  return {};
+  return said_against_the_result(s.subject.index.words, said, in_meaning, true);
 }
 
 // The symbols of the outputs asked, lower case, and their pieces ("n" of n_fatigue), as the

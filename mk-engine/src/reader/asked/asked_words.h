@@ -1,6 +1,7 @@
 #pragma once
 // The words of the asked result and of the capability that the checks of what a question asks
 // share (asked_checks.cpp and the files of its single checks).
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -51,6 +52,23 @@ bool abbreviates_own_words(const QuestionIndex& index, std::size_t doc, std::str
 // Whether the word says nothing of which part a result is of: one the model lists as saying nothing
 // of which quantity is meant ("steel", "bolt"), or a word of an end, a point, a shape or a count.
 bool says_no_part(const FitState& s, const std::string& word);
+// The first said word whose opposite, as the model pairs them ("open", "closed"), the result's words
+// hold (`result_holds`) and which they do not hold themselves; with `unless_both_said`, not where the
+// said words hold that opposite as well. Empty when there is none.
+template <class Said, class Holds>
+std::string said_against_the_result(const ModelWords& words, const Said& said, const Holds& result_holds,
+                                    bool unless_both_said) {
+  const auto& opposites = words.asked.opposites;
+  for (const std::string& word : said) {
+    const auto it = opposites.find(word);
+    if (it == opposites.end() || result_holds(word)) continue;
+    for (const std::string& opposite : it->second)
+      if (result_holds(opposite) && !(unless_both_said && std::ranges::find(said, opposite) != std::ranges::end(said)))
+        return word;
+  }
+  return {};
+}
+
 // Whether the word is a word of one of the capability's choices ("ball" of a ball or roller
 // bearing): a value the question gives, not a word of what it asks.
 bool is_choice_word(const Procedure& p, std::string_view word);

@@ -10,6 +10,7 @@
 #include "asked/output_naming.h"
 #include "asked/wanted_unit.h"
 #include "text/utf8.h"
+#include "units/display_units.h"
 #include "units/unit.h"
 #include "util/join.h"
 #include "words/reader_words.h"
@@ -99,7 +100,8 @@ bool unknown_to_every_capability(const FitState& s, std::string_view word) {
 const Procedure* another_capability_of(const FitState& s, const std::string& word, const Dimension& dim) {
   const QuestionIndex& index = s.subject.index;
   std::vector<std::string> owners;
-  // the owners of a word's forms, as has_word_form finds them in one capability's words
+  // the owners of a word's forms, as has_word_form finds them in one capability's words; false, so
+  // that participle_of_one goes on to every word the word may be a participle of
   const auto add_owners_of = [&](const std::string& w) {
     const auto add = [&](std::string_view form) {
       if (const auto it = index.name_and_topic_owners.find(form); it != index.name_and_topic_owners.end())
@@ -143,10 +145,7 @@ std::string short_meaning(std::string_view meaning) {
 
 // A meaning without a unit it closes with: "angle of twist" of "angle of twist in degrees".
 std::string meaning_without_unit(std::string meaning) {
-  const std::size_t in = meaning.rfind(" in ");
-  if (in == std::string::npos) return meaning;
-  const std::string unit = meaning.substr(in + 4);
-  if (unit.find(' ') == std::string::npos && (unit == "degrees" || parse_unit(unit).ok())) meaning.resize(in);
+  if (const auto unit = unit_phrase(meaning); unit && unit->end == meaning.size()) meaning.resize(unit->begin);
   return meaning;
 }
 

@@ -13,9 +13,10 @@ namespace mk::ask {
 // problem, naming those results, or none.
 std::optional<std::string> unknown_word_among_alike(FitState& s, const AskedPhrase& asked, const std::string& word);
 
-// "creep deflection": the head's word at `i`, before the asked noun, of no capability's document nor
-// any list of the model, may ask for a result of another kind than its noun names: the reading's
-// problem, or none.
+// "creep deflection", "inelastic buckling load": the head's word at `i`, before the asked noun, that
+// this capability does not know, and that is a word of one other capability alone giving a result of
+// the asked one's dimension, or of no capability's document nor any list of the model, may ask for
+// another result: the reading's problem, or none.
 std::optional<std::string> word_no_capability_knows(FitState& s, const AskedPhrase& asked, std::size_t i);
 
 }  // namespace mk::ask

@@ -10,6 +10,7 @@
 
 #include "asked/asked_clause.h"
 #include "asked/asked_output.h"
+#include "asked/asked_words.h"
 #include "asked/directions.h"
 #include "asked/wanted_unit.h"
 #include "candidates/denied_readings.h"
@@ -481,17 +482,10 @@ void check_opposite_condition(FitState& s, const WordSet& question_word_set) {
   if (!out) return;
   const WordSet condition = condition_words(s.subject.texts.of(s.subject.procedure, *out).meaning);
   if (condition.empty()) return;  // most results are given under no condition
-  const auto& opposites = s.subject.index.words.asked.opposites;
-  for (const std::string& said : question_word_set) {
-    const auto it = opposites.find(said);
-    if (it == opposites.end() || condition.contains(said)) continue;
-    for (const std::string& opposite : it->second)
-      if (condition.contains(opposite)) {
-        s.reading.problems.push_back("the question says '" + said + "', and " + out->symbol + " is the " +
-                                     out->meaning);
-        return;
-      }
-  }
+  const std::string said = said_against_the_result(
+      s.subject.index.words, question_word_set, [&](const std::string& w) { return condition.contains(w); }, false);
+  if (!said.empty())
+    s.reading.problems.push_back("the question says '" + said + "', and " + out->symbol + " is the " + out->meaning);
 }
 
 void check_result_read(SecondStage& a) {

@@ -183,28 +183,34 @@ void read_undamped(FitState& s) {
 
 namespace {
 
-// The place of the mode an order word names right before a mode noun, a word between them allowed
-// ("the 2nd bending mode"): 1 for "first", 2 for "second"; none where no such words are.
+// Whether a word right after `after`, one word between them allowed, is one `names` holds true of
+// ("the 2nd bending mode", "three natural frequencies").
+template <class Names>
+bool named_right_after(const std::vector<Token>& t, std::size_t after, const Names& names) {
+  constexpr std::size_t kWordsBetween = 1;
+  for (std::size_t k = after; k < t.size() && k <= after + kWordsBetween && t[k].kind == TokenKind::Word; ++k)
+    if (names(bare_lower(t[k]))) return true;
+  return false;
+}
+
 struct ModePlace {
   int place;
   std::string written;  // the order word as the question writes it ("2nd", "third")
 };
 
+// The place of the mode an order word names right before a singular mode noun ("the 2nd bending
+// mode"): 1 for "first", 2 for "second"; none where no such words are. "The first three modes" is no
+// one mode.
 std::optional<ModePlace> mode_place_said(const VibrationWords& v, const std::vector<Token>& t) {
-  constexpr std::size_t kWordsBetween = 1;
+  const auto one_mode = [&](const std::string& noun) { return v.mode_nouns.contains(noun) && fold_word(noun) == noun; };
   for (std::size_t i = 0; i < t.size(); ++i) {
     // "2nd" is read as the number 2 and the word "nd"
     const bool numbered = t[i].kind == TokenKind::Number && i + 1 < t.size() && t[i + 1].kind == TokenKind::Word;
     if (t[i].kind != TokenKind::Word && !numbered) continue;
     const std::string written = numbered ? t[i].text + t[i + 1].lower : bare_lower(t[i]);
     const auto order = std::ranges::find_if(v.mode_order, [&](const WordSet& o) { return o.contains(written); });
-    if (order == v.mode_order.end()) continue;
-    const std::size_t after = numbered ? i + 2 : i + 1;
-    for (std::size_t k = after; k < t.size() && k <= after + kWordsBetween && t[k].kind == TokenKind::Word; ++k) {
-      const std::string noun = bare_lower(t[k]);
-      if (v.mode_nouns.contains(noun) && fold_word(noun) == noun)  // "the first three modes" is no one mode
-        return ModePlace{static_cast<int>(order - v.mode_order.begin()) + 1, written};
-    }
+    if (order != v.mode_order.end() && named_right_after(t, numbered ? i + 2 : i + 1, one_mode))
+      return ModePlace{static_cast<int>(order - v.mode_order.begin()) + 1, written};
   }
   return std::nullopt;
 }
@@ -212,7 +218,11 @@ std::optional<ModePlace> mode_place_said(const VibrationWords& v, const std::vec
 // The count of modes the question asks for at once, where it asks for more than one: "the first three
 // natural frequencies", "the lowest 2 modes"; none otherwise.
 std::optional<int> modes_counted(const VibrationWords& v, const std::vector<Token>& t) {
-  constexpr std::size_t kWordsBetween = 1;
+  const auto several_modes = [&](const std::string& w) {
+    if (fold_word(w) == w) return false;  // a plural only: "three natural frequencies"
+    return v.mode_nouns.contains(w) ||
+           std::ranges::any_of(v.frequency_stems, [&](const std::string& stem) { return w.starts_with(stem); });
+  };
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
     std::optional<double> count;
     if (t[i].kind == TokenKind::Number) count = t[i].number;
@@ -222,12 +232,7 @@ std::optional<int> modes_counted(const VibrationWords& v, const std::vector<Toke
         count = worded->value;
     }
     if (!count || !(*count >= 2.0) || *count != std::floor(*count) || *count > 1000.0) continue;
-    for (std::size_t k = i + 1; k < t.size() && k <= i + 1 + kWordsBetween && t[k].kind == TokenKind::Word; ++k) {
-      const std::string w = bare_lower(t[k]);
-      if (fold_word(w) == w) continue;  // a plural only: "three natural frequencies"
-      const bool frequency = std::ranges::any_of(v.frequency_stems, [&](const std::string& stem) { return w.starts_with(stem); });
-      if (frequency || v.mode_nouns.contains(w)) return static_cast<int>(*count);
-    }
+    if (named_right_after(t, i + 1, several_modes)) return static_cast<int>(*count);
   }
   return std::nullopt;
 }
@@ -241,8 +246,7 @@ void read_mode_number(FitState& s) {
     const std::vector<std::string> words = index_words(meaning_without_default(in.meaning));
     if (std::ranges::none_of(words, [&](const std::string& w) { return v.mode_nouns.contains(w); })) continue;
     if (const std::optional<int> count = modes_counted(v, s.subject.tokens)) {
-      std::string name = in.meaning.substr(0, in.meaning.find('('));  // "mode number"
-      while (!name.empty() && name.back() == ' ') name.pop_back();
+      const std::string name(text::trim_end(meaning_without_remarks(in.meaning)));  // "mode number"
       s.reading.problems.push_back("the question asks for " + std::to_string(*count) +
                                    " modes at once, and this capability gives one mode's results, by its " + name +
                                    " " + in.symbol);

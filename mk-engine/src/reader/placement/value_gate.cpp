@@ -220,7 +220,6 @@ bool says_nothing_of_word(const FitState& s, const std::string& word, const Inpu
   return !(in && is_plain_count(s, *in)) && says_sharing(terms.shared, word);
 }
 
-
 // A word the model names alike with one that says nothing ("cylindrical" of the shape "cylinder",
 // "piston" of the slider) says nothing either; "contact" of "interface" names a quantity still.
 bool says_nothing_of_quantity(const FitState& s, const std::string& word, const InputSpec* in, bool asked_nouns = true) {
