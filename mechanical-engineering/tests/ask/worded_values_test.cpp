@@ -4189,6 +4189,8 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
                       {"Creep deflection?", "UNRECOGNIZED_FORMAT",
                        "the asked 'creep' is a word of none of this program's capabilities", kRefused},
                       {"Factored moment?", "UNRECOGNIZED_FORMAT", "the asked 'factored'", kRefused},
+                      // ... while one the model lists as passed over before an asked quantity is not
+                      {"Short-term deflection at midspan?", "SOLVED", "max_deflection_mm", 10.546875},
                   });
   // ... or of another capability only, one that gives a result of the asked noun
   expect_asked_of("Strut pinned at both ends, L = 2.5 m, E = 200 GPa, I = 1.2e-6 m^4. ", "euler_buckling",
