@@ -4164,7 +4164,8 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
                       {"Normal strain in z, microstrain?", "SOLVED", "ez", 270.90909090909093},
                       {"Normal strain in y, in microstrain?", "SOLVED", "ey", 880.0},
                   });
-  // the amplitude of the motion: "of" a kind of quantity its capability has no word of is of another
+  // "amplitude of" a kind of quantity the capability has no word of, or of one that names an input
+  // with "amplitude" (the force amplitude F0), asks for another quantity than the motion's amplitude
   expect_asked_of("A 12 kg mass on springs of 50 kN/m, with 200 N*s/m damping, driven by a 100 N harmonic force at "
                   "60 rad/s. ",
                   "forced_vibration_amplitude", R"({"m":"12 kg","k":"50 kN/m","c":"200 N*s/m","F0":"100 N","omega":"60 rad/s"})",
@@ -4173,6 +4174,9 @@ TEST(WordedValues, AnAskedWordTheCapabilityDoesNotKnowPicksNoneOfTheResultsItNam
                        "the question asks for the amplitude of a velocity, and X is the steady-state amplitude", kRefused},
                       {"Amplitude of the acceleration?", "UNRECOGNIZED_FORMAT", "amplitude of an acceleration", kRefused},
                       {"Amplitude of the steady-state motion?", "SOLVED", "X", 0.00725018488207177},
+                      // "force" is a word of the capability, but with "amplitude" it names the input F0
+                      {"Amplitude of the force transmitted to the ground?", "UNRECOGNIZED_FORMAT", "amplitude of a force", kRefused},
+                      {"Amplitude of the mass?", "SOLVED", "X", 0.00725018488207177},
                   });
   // the fatigue and the yield factor of safety
   expect_asked_of("Goodman: Sa = 80 MPa, Sm = 60 MPa, Se = 200 MPa, Sut = 600 MPa, Sy = 450 MPa. ",

@@ -122,18 +122,44 @@ std::string other_kind_named(FitState& s, const std::vector<std::string>& head) 
   return {};
 }
 
+// "amplitude of the force": the asked noun and the noun after "of" are both words of one input's
+// meaning (F0, the force amplitude), so the asked words describe that input and not a result.
+bool head_and_noun_name_an_input(const FitState& s, const AskedPhrase& asked, const std::string& noun) {
+  if (asked.head.empty()) return false;
+  const std::string head = fold_word(asked.head.back());
+  return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+    const std::vector<std::string> words = index_words(in.meaning);
+    const auto said = [&](const std::string& w) { return std::ranges::find(words, w) != words.end(); };
+    return said(head) && said(noun);
+  });
+}
+
+// The noun of the words after "of": the last that names a kind of quantity by its plain name, so a
+// participle after it is passed over ("the force transmitted"); else the last word.
+std::string kind_noun_of_complement(const Model& model, const std::vector<std::string>& complement) {
+  std::string last;
+  for (auto w = complement.rbegin(); w != complement.rend(); ++w) {
+    const std::vector<std::string> pieces = hyphen_parts(*w);
+    if (pieces.empty()) continue;
+    std::string noun = fold_word(pieces.back());
+    if (last.empty()) last = noun;
+    if (const auto label = model.labels.find(noun); label != model.labels.end() && label->second.role == "plain") return noun;
+  }
+  return last;
+}
+
 // "Amplitude of the steady-state velocity" of a displacement's amplitude: the noun after "of" names a
 // kind of quantity by the model's plain name for it, of another dimension than the asked result's.
 // That noun, or empty.
 std::string other_kind_after_of(FitState& s, const AskedPhrase& asked) {
   const OutputSpec* out = asked_or_leading_output(s);
   if (!asked.complement_is_of || asked.complement.empty() || !out) return {};
-  const std::vector<std::string> pieces = hyphen_parts(asked.complement.back());
-  if (pieces.empty()) return {};
-  const std::string noun = fold_word(pieces.back());
-  // "second moment of area", "amplitude of the mass": a word of the capability's own
+  const std::string noun = kind_noun_of_complement(s.subject.model, asked.complement);
+  if (noun.empty()) return {};
+  // "second moment of area", "amplitude of the mass": a word of the capability's own, unless the
+  // asked words name an input with it
   const auto doc = document_of(s.subject.index, s.subject.procedure.key);
-  if (!doc || doc_has_word_form(s.subject.index, *doc, noun)) return {};
+  if (!doc || (doc_has_word_form(s.subject.index, *doc, noun) && !head_and_noun_name_an_input(s, asked, noun))) return {};
   // "polar moment of inertia": the noun after "of" finishes the name of one quantity
   if (!asked.head.empty() && s.subject.model.labels.contains(fold_word(asked.head.back()) + " of " + noun)) return {};
   const auto label = s.subject.model.labels.find(noun);
