@@ -4278,6 +4278,11 @@ TEST(WordedValues, PlainWordingsTheModelsWordsRead) {
        "thick_walled_cylinder", R"({"pi":"2 MPa","a":"40 mm","b":"60 mm"})", "NEEDS_INPUT",
        "'1 atm' is the atmosphere's own pressure, an absolute one, and the question says 'gauge' of another pressure",
        kRefused},
+      // a pinned column or strut is pinned at both ends
+      {"Pinned column 3.2 m, E 200 GPa, I 4.2e-6 m^4. Euler load?", "euler_buckling",
+       R"({"E":"200 GPa","I":"4.2e-6 m^4","L":"3.2 m","ends":"pinned-pinned"})", "SOLVED", "P_cr", 809615.986027},
+      {"Hinged strut 2 m long, E = 70 GPa, I = 3e5 mm^4. Buckling load?", "euler_buckling",
+       R"({"E":"70 GPa","I":"3e5 mm^4","L":"2 m","ends":"pinned-pinned"})", "SOLVED", "P_cr", 51815.4231057},
   });
 }
 }  // namespace worded_values_test
