@@ -4283,6 +4283,10 @@ TEST(WordedValues, PlainWordingsTheModelsWordsRead) {
        R"({"E":"200 GPa","I":"4.2e-6 m^4","L":"3.2 m","ends":"pinned-pinned"})", "SOLVED", "P_cr", 809615.986027},
       {"Hinged strut 2 m long, E = 70 GPa, I = 3e5 mm^4. Buckling load?", "euler_buckling",
        R"({"E":"70 GPa","I":"3e5 mm^4","L":"2 m","ends":"pinned-pinned"})", "SOLVED", "P_cr", 51815.4231057},
+      // the side the asked words name tells the outer surface's stress from the inner one's
+      {"Hollow shaft OD 80 mm, wall 10 mm, 2 m long, T = 4 kN m, G = 79 GPa. Shear stress at the outside?",
+       "hollow_shaft_torsion", R"({"T":"4 kN*m","D":"80 mm","d":"60 mm","L":"2 m","G":"79 GPa"})", "SOLVED",
+       "tau_max_MPa", 58.2052363308},
   });
 }
 }  // namespace worded_values_test

@@ -721,15 +721,10 @@ bool says_a_side(const MeasureWords& m, const WordSet& words) {
   return holds_one_of(words, m.inner) || holds_one_of(words, m.outer);
 }
 
-namespace {
-
-// The one side of a body the words name: 1 the outer, -1 the inner, 0 neither or both.
 int one_side_named(const MeasureWords& m, const WordSet& words) {
   const bool inner = holds_one_of(words, m.inner), outer = holds_one_of(words, m.outer);
   return inner == outer ? 0 : outer ? 1 : -1;
 }
-
-}  // namespace
 
 int output_side(const MeasureWords& m, const OutputSpec& out) { return output_side(m, index_words(out.meaning)); }
 

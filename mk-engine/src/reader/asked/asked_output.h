@@ -98,6 +98,8 @@ int output_side(const MeasureWords& measures, const OutputSpec& out);
 // The same from the index words of its meaning, read already.
 int output_side(const MeasureWords& measures, const std::vector<std::string>& meaning_words);
 bool says_a_side(const MeasureWords& measures, const WordSet& words);
+// The one side of a body the words name: 1 the outer, -1 the inner, 0 neither or both.
+int one_side_named(const MeasureWords& measures, const WordSet& words);
 
 // "The shear stress at the surface": a body's surface said without its side is its outside. Of
 // results named alike, those on an inner side are left out while another is on an outer one,

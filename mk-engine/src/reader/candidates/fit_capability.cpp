@@ -167,6 +167,14 @@ std::string symbol_stem(std::string_view symbol) {
   return symbol_word(symbol.substr(0, cut));
 }
 
+// The folded words of a run of tokens.
+WordSet clause_word_set(const std::vector<Token>& clause) {
+  std::vector<std::string> words;
+  for (const Token& t : clause)
+    if (t.kind == TokenKind::Word) words.push_back(fold_word(bare_lower(t)));
+  return word_set(words);
+}
+
 // The head words of an output's meaning, folded ("minor principal second moment").
 const std::vector<std::string>& meaning_head(const FitState& s, const OutputSpec& out) {
   return s.subject.texts.of(s.subject.procedure, out).head;
@@ -195,9 +203,12 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
     return output_side(measures, s.subject.texts.of(s.subject.procedure, o).meaning_words);
   };
   const bool outside_read = !says_a_side(measures, question_word_set) && side(*out) > 0;
+  // "the shear stress at the outside": the side the asked clause names is the target's, not a rival's
+  const int asked_side = one_side_named(measures, clause_word_set(asked_clause(s)));
   for (const OutputSpec& o : s.subject.procedure.outputs) {
     if (&o == out) continue;
     if (outside_read && side(o) < 0) continue;  // an inner side is said, or no rival
+    if (asked_side != 0 && side(*out) == asked_side && side(o) == -asked_side) continue;
     const std::vector<std::string>& other = meaning_head(s, o);
     if (other.empty() || other.back() != noun) continue;
     if (stem_said && symbol_stem(o.symbol) != stem) continue;
