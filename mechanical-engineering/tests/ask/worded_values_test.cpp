@@ -875,6 +875,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "0.1 MPa. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"300 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "'atmospheric' is no word of the internal gauge pressure p", kRefused},
+      // a clause opened by "while" names its own value: the sea's pressure is no internal one
+      {"Pressure hull (thin cylinder, r = 500 mm, t = 12 mm) holds 2.5 MPa absolute inside while the sea around it is "
+       "at 2.0 MPa gauge. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"12 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'sea' is no word of the internal gauge pressure p", kRefused},
       {"A vessel rated at 20 bar is run at half its rated pressure; cylinder, inner radius 500 mm, wall 10 mm. Hoop "
        "stress?",
        "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",

@@ -245,7 +245,8 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   // "the rms torque on a 40 mm solid shaft": a value between an article and its noun is that noun's
   if (value > 0 && tokens[value - 1].kind == TokenKind::Word && in_word_list(tokens[value - 1].lower, ARTICLE_WORDS))
     from = value;
-  const bool after_value = from > 0 && ends_a_value(tokens, from - 1);
+  const bool follows_value = from > 0 && ends_a_value(tokens, from - 1);
+  bool new_clause = false;  // "..., while the sea around it is at 2 MPa": "while" opens a clause of its own
   const std::size_t subject_clause = clause_on_subject(quantity_words, tokens, value);
   for (std::size_t p = value; p > from; --p) {
     if (p > subject_clause) continue;
@@ -268,18 +269,21 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       continue;
     if (is_verb_of(words, t) || opens_own_clause(t)) {
       from = p;
+      new_clause = opens_own_clause(t);
       break;
     }
   }
   // "a 50 kN/m spring with damping 200 N s/m": the words after the value before, up to the first
-  // connector, are that value's. A link to a value ("is", "of about") is one only where nothing but
-  // links stand between it and this value: "a 50 kg mass is dropped from 10 mm" ends the mass's
-  // words at "is", and "dropped" is the 10 mm's.
+  // connector, are that value's, unless a clause opener ("while") starts this value's clause. A link
+  // to a value ("is", "of about") is one only where nothing but links stand between it and this
+  // value: "a 50 kg mass is dropped from 10 mm" ends the mass's words at "is", and "dropped" is the
+  // 10 mm's.
   const auto links_this_value = [&](std::size_t p) {
     for (std::size_t q = p; q < value; ++q)
       if (!leads_to_value(tokens[q])) return false;
     return true;
   };
+  const bool after_value = follows_value && !new_clause;
   if (after_value)
     for (std::size_t p = from; p < value; ++p)
       if (tokens[p].kind == TokenKind::Word && in_word_list(tokens[p].lower, CONNECTOR_WORDS) &&
