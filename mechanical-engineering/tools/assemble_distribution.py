@@ -84,7 +84,7 @@ EXPECTED = {
     'terms.role_default_tags': 16,
     'terms.sign': 7,
     'terms.unsupported': 114,
-    'terms.quantities': 36,
+    'terms.quantities': 37,
     'terms.value_relations': 17,
     'procedures': 90,
     'inputs': 411,

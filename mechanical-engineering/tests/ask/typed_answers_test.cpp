@@ -1352,6 +1352,9 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
        "t", "'10 mm (less 1 mm)', a changed value of the t it states"},
       {"Goodman: sa 80 MPa, sm 120 MPa, Sut 600 MPa; rotating-beam endurance limit 300 MPa, to be multiplied by ka = "
        "0.8 and kb = 0.9. Safety factor?",
+       "Se", "'rotating-beam endurance limit 300 MPa' is the rotating-beam endurance limit Se'"},
+      {"Goodman: sa 80 MPa, sm 120 MPa, Sut 600 MPa; endurance limit 300 MPa, to be multiplied by ka = 0.8 and "
+       "kb = 0.9. Safety factor?",
        "Se", "'300 MPa, to be multiplied by ka = 0.8', a changed value of the Se it states"},
       {"Goodman: alternating stress 80 MPa, mean stress 60 MPa, Sut = 600 MPa, and the design endurance limit, already "
        "divided by the safety factor of 2, is 110 MPa. Safety factor?",

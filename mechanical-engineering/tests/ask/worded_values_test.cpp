@@ -751,7 +751,7 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Goodman safety factor with sa = 100 MPa, sm = 80 MPa, Sut = 760 MPa and an endurance limit of 380 MPa "
        "measured on polished rotating-beam specimens.",
        "goodman_fatigue_safety_factor", R"({"sa":"100 MPa","sm":"80 MPa","Sut":"760 MPa"})", "NEEDS_INPUT",
-       "'polished' is no word of the fully corrected endurance limit Se", kRefused},
+       "is the rotating-beam endurance limit Se'", kRefused},
       // a flywheel is a disk: its outside diameter is twice the disk's outer radius
       {"A solid flywheel of 600 mm outside diameter spins at 2500 rpm; steel, density 7800 kg/m^3, Poisson's ratio "
        "0.29. Peak hoop stress?",
@@ -835,6 +835,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "500 MPa?",
        "sn_fatigue_life", R"({"Sut":"1000 MPa","f":0.78,"sa":"500 MPa"})", "NEEDS_INPUT",
        "'uncorrected' is no word of the endurance limit Se", kRefused},
+      // a rotating-beam endurance limit is the specimen's, before any correction
+      {"Goodman: sa = 70 MPa, sm = 90 MPa, rotating-beam endurance limit 300 MPa, Sut = 620 MPa. Safety factor?",
+       "goodman_fatigue_safety_factor", R"({"sa":"70 MPa","sm":"90 MPa","Sut":"620 MPa"})", "NEEDS_INPUT",
+       "'rotating-beam endurance limit 300 MPa' is the rotating-beam endurance limit Se'", kRefused},
+      {"Tresca check: sx = 120 MPa, sy = 45 MPa, txy = 50 MPa; all we have is the rotating beam endurance limit "
+       "Se' = 300 MPa. Safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"120 MPa","sy":"45 MPa","txy":"50 MPa"})", "NEEDS_INPUT",
+       "is the rotating-beam endurance limit Se'", kRefused},
       // a value said for both parts, of an input whose meaning is of both parts, is the input's own
       {"Shrink fit: hub outer radius 60 mm, interface radius 30 mm, radial interference 0.02 mm, E = 210 GPa for both "
        "parts. Interface pressure?",
@@ -1153,7 +1161,7 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Machined 25 mm shaft in rotating bending. The datasheet only gives the steel's rotating-beam endurance "
        "limit, 310 MPa. What does the Marin equation give for the corrected endurance limit?",
        "marin_endurance_limit", R"({"surface":"machined","load":"bending","d":"25 mm"})", "NEEDS_INPUT",
-       "'endurance limit, 310 MPa' is the endurance limit Se", kRefused},
+       "'rotating-beam endurance limit, 310 MPa' is the rotating-beam endurance limit Se'", kRefused},
       {"Machined 25 mm shaft in rotating bending; endurance limit 310 MPa. Corrected endurance limit?",
        "marin_endurance_limit", R"({"surface":"machined","load":"bending","d":"25 mm"})", "NEEDS_INPUT",
        "'endurance limit 310 MPa' is the endurance limit Se", kRefused},

@@ -35,6 +35,15 @@ bool names_the_quantity(const ValuePhrase& phrase, std::size_t token) {
   return !phrase.quantities.empty() && token >= phrase.first && token <= phrase.last;
 }
 
+// A word as written, with the prime written right after it ("Se'").
+std::string written_with_prime(const std::vector<Token>& tokens, std::size_t token) {
+  std::string written = tokens[token].text;
+  if (token + 1 < tokens.size() && tokens[token + 1].kind == TokenKind::Symbol && !tokens[token + 1].space_before &&
+      (tokens[token + 1].text == "'" || tokens[token + 1].text == "\u2032"))
+    written += tokens[token + 1].text;
+  return written;
+}
+
 // "50 x 100 mm": the times sign written as a letter.
 bool is_times_sign(const std::string& word) { return word == "x"; }
 
@@ -604,8 +613,16 @@ const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, 
 
 const WordPiece* word_not_of_quantity(const FitState& s, std::size_t value) {
   const ValuePhrase& phrase = s.subject.phrases.of(value);
+  // "rotating-beam endurance limit Se' = 310 MPa": the quantity's own symbol is a word of it
+  const auto symbol_of_named = [&](const WordPiece& piece) {
+    const std::string written = text::to_lower(written_with_prime(s.subject.tokens, piece.token));
+    return std::ranges::any_of(phrase.quantities, [&](std::size_t q) {
+      const std::string& symbol = s.subject.index.value_terms.quantities[q].symbol;
+      return !symbol.empty() && text::to_lower(symbol) == written;
+    });
+  };
   for (const WordPiece& piece : phrase.own)
-    if (!names_the_quantity(phrase, piece.token) && !says_nothing_of_quantity(s, piece.word, nullptr) &&
+    if (!names_the_quantity(phrase, piece.token) && !symbol_of_named(piece) && !says_nothing_of_quantity(s, piece.word, nullptr) &&
         !says_onward_or_sense(s.subject.index.value_terms, piece.word) &&
         !s.subject.index.words.sizing.contains(piece.word) &&
         !names_one_of_quantities(s.subject.index.value_terms, phrase.quantities, piece.word))
@@ -648,12 +665,8 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
 
 std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,
                           const std::string& named) {
-  std::string written = s.subject.tokens[word.token].text;
-  if (word.token + 1 < s.subject.tokens.size() && s.subject.tokens[word.token + 1].kind == TokenKind::Symbol &&
-      !s.subject.tokens[word.token + 1].space_before &&
-      (s.subject.tokens[word.token + 1].text == "'" || s.subject.tokens[word.token + 1].text == "\u2032"))
-    written += s.subject.tokens[word.token + 1].text;
-  return "'" + quoted_with_own_words(s, value, span) + "': '" + written + "' is no word of " + named;
+  return "'" + quoted_with_own_words(s, value, span) + "': '" + written_with_prime(s.subject.tokens, word.token) +
+         "' is no word of " + named;
 }
 
 std::string word_not_read(const FitState& s, std::size_t value, std::size_t span, const WordPiece& word,
