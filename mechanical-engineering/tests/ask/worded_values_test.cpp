@@ -573,6 +573,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "UNRECOGNIZED_FORMAT", "'one third span'", kRefused},
       {"Cantilever 2 m, UDL 5 kN/m, E = 200 GPa, I = 10e6 mm^4. Deflection at the mid-length?", "cantilever_udl",
        R"({"L":"2 m","w":"5 kN/m","E":"200 GPa","I":"10e6 mm^4"})", "UNRECOGNIZED_FORMAT", "'mid length'", kRefused},
+      // a length the asked words put the result at is a point of the member, not one of its sizes
+      {"Solid shaft, torque 500 N m, length 1 m, G 80 GPa. Shear stress at 10 mm radius?", "solid_shaft_torsion",
+       R"({"T":"500 N*m","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "'at 10 mm' is the point the question asks the result at, not d (diameter)", kRefused},
+      {"Rotating disc, solid, 7800 kg/m^3, nu 0.3, 4000 rpm. Hoop stress at a radius of 100 mm?", "rotating_disk_stresses",
+       R"({"rho":"7800 kg/m^3","omega":"4000 rpm","nu":0.3})", "NEEDS_INPUT",
+       "'at a radius of 100 mm' is the point the question asks the result at", kRefused},
+      {"Thick cylinder a = 50 mm, b = 100 mm, pi = 60 MPa, po = 0. Hoop stress at a radius of 75 mm?",
+       "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa","a":"50 mm","b":"100 mm","r":"75 mm"})", "SOLVED",
+       "st_MPa", 55.5555555556},
       // the efficiency given is the one when raising: asked when lowering it is another result
       {"A square-thread power screw has a 30 mm mean diameter, 6 mm lead and thread friction 0.1, lifting 10 kN. "
        "What is its efficiency when lowering the load?",

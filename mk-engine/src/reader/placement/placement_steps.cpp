@@ -6,6 +6,7 @@
 // the reasons below say where a later step needs what an earlier one wrote.
 #include <array>
 
+#include "placement/asked_point.h"
 #include "placement/choice_words.h"
 #include "placement/restated_values.h"
 #include "placement/counted_parts.h"
@@ -30,7 +31,7 @@ namespace {
 using PlacementStep = FitStep<FitState>;
 
 // clang-format off
-constexpr std::array<PlacementStep, 43> kPlacementSteps = {{
+constexpr std::array<PlacementStep, 44> kPlacementSteps = {{
   {read_unknown_units, "read_unknown_units", "", "placement.used, placement.refused, reading.unplaced",
    "a number with a unit the table does not hold is taken first, so that no reader below takes it as a unitless number"},
   {take_numbers_naming_choices, "take_numbers_naming_choices", "placement.used", "placement.used",
@@ -116,6 +117,8 @@ constexpr std::array<PlacementStep, 43> kPlacementSteps = {{
    "a multiple said of a value (\"1.5 times the design pressure\") takes off the input placed from it, whichever step placed it"},
   {refuse_atmospheres_beside_gauge, "refuse_atmospheres_beside_gauge", "placement.placed, placement.value_at", "placement.placed, placement.value_at, placement.refused, reading.problems",
    "\"1 atm outside\" beside a pressure said gauge is taken off whichever step placed it, so it runs after every placing step"},
+  {refuse_sizes_at_the_asked_point, "refuse_sizes_at_the_asked_point", "placement.placed, asked.span", "placement.placed, placement.value_at, placement.refused, reading.problems",
+   "\"shear stress at 10 mm radius\": a length the asked words put the result at is taken off whichever step placed it, so it runs after every placing step"},
   {mark_unused_values, "mark_unused_values", "placement.placed, reading.unplaced", "reading.unplaced",
    "a value no input takes is marked unused only once every input that could take it has been filled"},
 }};

@@ -20,6 +20,10 @@ struct FillerPhrase {
 // The articles.
 inline constexpr std::array<std::string_view, 3> ARTICLE_WORDS = {"a", "an", "the"};
 
+// How an input's meaning says it names a point of the member, not a size of it: "radius at which to
+// evaluate".
+inline constexpr std::string_view POINT_MEANING = "at which";
+
 // Words that end a noun phrase: pronouns ("the maximum load it can hold"), clause openers,
 // prepositions, conjunctions and the verbs of being and having.
 inline constexpr std::array<std::string_view, 60> CONNECTOR_WORDS = {
