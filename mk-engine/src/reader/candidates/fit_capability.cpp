@@ -204,7 +204,7 @@ void check_target_qualifiers(FitState& s, const WordSet& question_word_set) {
   };
   const bool outside_read = !says_a_side(measures, question_word_set) && side(*out) > 0;
   // "the shear stress at the outside": the side the asked clause names is the target's, not a rival's
-  const int asked_side = one_side_named(measures, clause_word_set(asked_clause(s)));
+  const int asked_side = side(*out) != 0 ? one_side_named(measures, clause_word_set(asked_clause(s))) : 0;
   for (const OutputSpec& o : s.subject.procedure.outputs) {
     if (&o == out) continue;
     if (outside_read && side(o) < 0) continue;  // an inner side is said, or no rival
