@@ -583,6 +583,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Thick cylinder a = 50 mm, b = 100 mm, pi = 60 MPa, po = 0. Hoop stress at a radius of 75 mm?",
        "thick_walled_cylinder", R"({"pi":"60 MPa","po":"0 Pa","a":"50 mm","b":"100 mm","r":"75 mm"})", "SOLVED",
        "st_MPa", 55.5555555556},
+      // a vessel with open ends is not the one with closed ends the capability assumes
+      {"Thin cylinder r 600 mm, t 8 mm, p 1.5 MPa, open ends. Longitudinal stress?", "thin_walled_pressure_vessel",
+       R"({"p":"1.5 MPa","r":"600 mm","t":"8 mm","shape":"cylinder"})", "UNRECOGNIZED_FORMAT",
+       "the question says 'open ends', and this capability assumes closed ends, internal pressure only", kRefused},
+      {"Thin cylinder with closed ends, r 600 mm, t 8 mm, p 1.5 MPa. Longitudinal stress?",
+       "thin_walled_pressure_vessel", R"({"p":"1.5 MPa","r":"600 mm","t":"8 mm","shape":"cylinder"})", "SOLVED",
+       "longitudinal_MPa", 56.25},
       // the efficiency given is the one when raising: asked when lowering it is another result
       {"A square-thread power screw has a 30 mm mean diameter, 6 mm lead and thread friction 0.1, lifting 10 kN. "
        "What is its efficiency when lowering the load?",

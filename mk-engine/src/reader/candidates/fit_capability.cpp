@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "asked/asked_clause.h"
 #include "asked/asked_output.h"
@@ -488,9 +490,34 @@ WordSet condition_words(const std::vector<Token>& meaning) {
 
 // "open ends" of the axial stress with closed ends: a word of the question whose opposite is a word
 // of the target's condition, and not the word itself, asks for the result under another condition.
+// "open ends" of a vessel the capability assumes has closed ends: a word of the question and the noun
+// right after it, where an assumption of the capability says that noun after the word's opposite.
+// The two words as the question writes them, and that assumption; none where there are none.
+std::optional<std::pair<std::string, std::string>> said_against_an_assumption(const FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const auto& opposites = s.subject.index.words.asked.opposites;
+  for (const std::string& assumption : s.subject.procedure.assumptions) {
+    const std::vector<std::string> words = index_words(assumption);
+    for (std::size_t k = 0; k + 1 < words.size(); ++k)
+      for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i].kind != TokenKind::Word || t[i + 1].kind != TokenKind::Word) continue;
+        if (fold_word(bare_lower(t[i + 1])) != words[k + 1]) continue;
+        const auto it = opposites.find(fold_word(bare_lower(t[i])));
+        if (it != opposites.end() && std::ranges::find(it->second, words[k]) != it->second.end())
+          return std::pair{t[i].text + " " + t[i + 1].text, assumption};
+      }
+  }
+  return std::nullopt;
+}
+
 void check_opposite_condition(FitState& s, const WordSet& question_word_set) {
   const OutputSpec* out = find_output(s.subject.procedure, *s.reading.target);
   if (!out) return;
+  if (const auto against = said_against_an_assumption(s)) {
+    s.reading.problems.push_back("the question says '" + against->first + "', and this capability assumes " +
+                                 against->second);
+    return;
+  }
   const WordSet condition = condition_words(s.subject.texts.of(s.subject.procedure, *out).meaning);
   if (condition.empty()) return;  // most results are given under no condition
   const std::string said = said_against_the_result(
