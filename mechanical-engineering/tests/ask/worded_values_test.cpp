@@ -590,6 +590,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Thin cylinder with closed ends, r 600 mm, t 8 mm, p 1.5 MPa. Longitudinal stress?",
        "thin_walled_pressure_vessel", R"({"p":"1.5 MPa","r":"600 mm","t":"8 mm","shape":"cylinder"})", "SOLVED",
        "longitudinal_MPa", 56.25},
+      // the result of several of the one thing the capability gives a result of
+      {"Helical spring d 6 mm, D 48 mm, Na 12, G 80 GPa, F 300 N. Stiffness of two such springs in series?",
+       "helical_compression_spring", R"({"d":"6 mm","D":"48 mm","Na":12,"G":"80 GPa","F":"300 N"})",
+       "UNRECOGNIZED_FORMAT", "the question asks for the result of 'two springs' at once", kRefused},
+      {"Helical spring d 6 mm, D 48 mm, Na 12, G 80 GPa, F 300 N. Stiffness of each spring?", "helical_compression_spring",
+       R"({"d":"6 mm","D":"48 mm","Na":12,"G":"80 GPa","F":"300 N"})", "SOLVED", "k", 9765.625},
       // the efficiency given is the one when raising: asked when lowering it is another result
       {"A square-thread power screw has a 30 mm mean diameter, 6 mm lead and thread friction 0.1, lifting 10 kN. "
        "What is its efficiency when lowering the load?",

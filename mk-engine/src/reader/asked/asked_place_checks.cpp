@@ -2,6 +2,8 @@
 // question asks a result at, held to the place the result's own words name.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
 
 #include "words/reader_english.h"
 #include "asked/asked_output.h"
@@ -9,6 +11,7 @@
 #include "asked/directions.h"
 #include "asked/output_naming.h"
 #include "asked/wanted_unit.h"
+#include "num/spelled_number.h"
 #include "placement/fit_stage.h"
 #include "placement/fit_values.h"
 #include "placement/member_ends.h"
@@ -306,6 +309,36 @@ std::string later_mode_asked(FitState& s) {
     if (clause[noun].kind != TokenKind::Word && noun + 1 < clause.size()) ++noun;  // "second-mode"
     if (v.mode_nouns.contains(bare_lower(clause[noun])) && later_mode(bare_lower(clause[k])))  // one set before several
       return clause[k].text + " " + clause[noun].text;
+  }
+  return {};
+}
+
+// "the stiffness of two such springs in series": a count of two or more, after "of", of a thing the
+// capability's words name and none of its inputs counts or lists, asks for the result of several at
+// once. The count and the thing as the question writes them, or empty.
+std::string several_parts_asked(FitState& s) {
+  const auto doc = document_of(s.subject.index, s.subject.procedure.key);
+  if (!doc) return {};
+  const auto between = [](const Token& t) {  // "two such springs", "two of these springs"
+    return t.kind == TokenKind::Word && (is_stop_word(t.lower) || in_word_list(t.lower, ALIKE_WORDS) || t.lower == "such");
+  };
+  const std::vector<Token>& clause = asking_words(s);
+  for (std::size_t k = 1; k + 1 < clause.size(); ++k) {
+    if (clause[k].kind != TokenKind::Word || clause[k - 1].lower != "of") continue;
+    const std::string_view word = clause[k].lower;
+    const auto count = num::read_worded_number(std::span(&word, 1));
+    if (!count || count->words != 1 || !(count->value >= 2.0) || count->value != std::floor(count->value)) continue;
+    std::size_t n = k + 1;
+    while (n < clause.size() && between(clause[n])) ++n;
+    if (n >= clause.size() || clause[n].kind != TokenKind::Word) continue;
+    const std::string written = bare_lower(clause[n]), noun = fold_word(written);
+    if (noun == written || !doc_has_word_form(s.subject.index, *doc, noun)) continue;  // a plural of the capability's
+    const Procedure& p = s.subject.procedure;
+    if (std::ranges::any_of(p.inputs, [&](const InputSpec& in) {
+          return std::ranges::find(s.subject.texts.of(p, in).meaning_words, noun) != s.subject.texts.of(p, in).meaning_words.end();
+        }))
+      continue;
+    return clause[k].text + " " + clause[n].text;
   }
   return {};
 }
@@ -612,6 +645,11 @@ void check_asked_place(FitState& s) {
   if (const std::string mode = later_mode_asked(s); !mode.empty()) {
     s.reading.problems.push_back("the question asks for the result of the '" + mode +
                                  "', and this capability gives one value, not one for each mode");
+    return;
+  }
+  if (const std::string parts = several_parts_asked(s); !parts.empty()) {
+    s.reading.problems.push_back("the question asks for the result of '" + parts +
+                                 "' at once, and this capability gives the result of one");
     return;
   }
   if (const auto supposed = input_supposed_otherwise(s)) {
