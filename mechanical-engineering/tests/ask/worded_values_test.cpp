@@ -4319,6 +4319,9 @@ TEST(WordedValues, PlainWordingsTheModelsWordsRead) {
        R"({"E":"200 GPa","I":"4.2e-6 m^4","L":"3.2 m","ends":"pinned-pinned"})", "SOLVED", "P_cr", 809615.986027},
       {"Hinged strut 2 m long, E = 70 GPa, I = 3e5 mm^4. Buckling load?", "euler_buckling",
        R"({"E":"70 GPa","I":"3e5 mm^4","L":"2 m","ends":"pinned-pinned"})", "SOLVED", "P_cr", 51815.4231057},
+      // "at 10^3 cycles" is the condition a fraction is given at: a count of cycles is no fraction
+      {"S-N line: Sut 700 MPa, Se 300 MPa, f 0.85. Fatigue strength at 5000 cycles?", "sn_fatigue_strength",
+       R"({"Sut":"700 MPa","Se":"300 MPa","f":0.85,"N":5000})", "SOLVED", "Sf_MPa", 507.255469575},
       // the side the asked words name tells the outer surface's stress from the inner one's
       {"Hollow shaft OD 80 mm, wall 10 mm, 2 m long, T = 4 kN m, G = 79 GPa. Shear stress at the outside?",
        "hollow_shaft_torsion", R"({"T":"4 kN*m","D":"80 mm","d":"60 mm","L":"2 m","G":"79 GPa"})", "SOLVED",

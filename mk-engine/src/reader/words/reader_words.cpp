@@ -513,6 +513,15 @@ WordSet input_words(const InputSpec& input) {
   if (meaning.find('_') != std::string::npos)
     for (const std::string& w : index_words(meaning))
       if (w.find('_') != std::string::npos) add_symbol_pieces(set, w);
+  // "fatigue strength fraction at 10^3 cycles": a word right after a number of the meaning is what
+  // the condition the input is given at counts, not the input ("5000 cycles" is no fraction)
+  const std::vector<Token> tokens = tokenize(meaning);
+  std::vector<std::string> counted, elsewhere;
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word)
+      (i > 0 && tokens[i - 1].kind == TokenKind::Number ? counted : elsewhere).push_back(fold_word(bare_lower(tokens[i])));
+  for (const std::string& w : counted)
+    if (std::ranges::find(elsewhere, w) == elsewhere.end()) set.erase(w);
   return set;
 }
 
