@@ -596,6 +596,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "UNRECOGNIZED_FORMAT", "the question asks for the result of 'two springs' at once", kRefused},
       {"Helical spring d 6 mm, D 48 mm, Na 12, G 80 GPa, F 300 N. Stiffness of each spring?", "helical_compression_spring",
        R"({"d":"6 mm","D":"48 mm","Na":12,"G":"80 GPa","F":"300 N"})", "SOLVED", "k", 9765.625},
+      // a method the question names is the asked result's, or another capability's
+      {"Von Mises: sx 120, sy -60, txy 40 MPa, Sy 350 MPa. Equivalent stress?", "yield_criteria_safety_factor",
+       R"({"Sy":"350 MPa","sx":"120 MPa","sy":"-60 MPa","txy":"40 MPa"})", "UNRECOGNIZED_FORMAT",
+       "the question names Von Mises, and tresca_MPa is the Tresca equivalent stress", kRefused},
+      {"Von Mises and Tresca check: sx 120, sy -60, txy 40 MPa, Sy 350 MPa. Tresca equivalent stress?",
+       "yield_criteria_safety_factor", R"({"Sy":"350 MPa","sx":"120 MPa","sy":"-60 MPa","txy":"40 MPa"})", "SOLVED",
+       "tresca_MPa", 196.977156036},
+      {"Brittle: sA 60, sB -180 MPa, Sut 150, Suc 600 MPa. Safety factor by Tresca?", "null", "{}", "OUT_OF_SCOPE",
+       "the question names Tresca, a method this capability's name does not give", kRefused},
       // the efficiency given is the one when raising: asked when lowering it is another result
       {"A square-thread power screw has a 30 mm mean diameter, 6 mm lead and thread friction 0.1, lifting 10 kN. "
        "What is its efficiency when lowering the load?",

@@ -232,8 +232,93 @@ bool another_size_asked(const FitState& s, const std::string& word, const std::s
 
 }  // namespace
 
+namespace {
+
+// "Safety factor by Tresca?" of a brittle material's safety factors: a method the model's capability
+// names give ("Tresca"), said in the asked words, that this capability's name does not. The method
+// as the model writes it, or empty.
+std::string other_method_asked(FitState& s, const AskedPhrase& asked) {
+  const QuestionIndex& index = s.subject.index;
+  std::vector<std::string> own;
+  if (const auto it = index.method_words.find(s.subject.procedure.key); it != index.method_words.end())
+    for (const std::string& method : it->second)
+      for (const std::string& piece : hyphen_parts(text::to_lower(method))) own.push_back(piece);
+  const auto other = [&](const std::string& word) -> std::string {
+    for (const std::string& piece : hyphen_parts(word)) {
+      const auto method = std::ranges::find(index.methods, piece, &std::pair<std::string, std::string>::first);
+      if (method != index.methods.end() && std::ranges::find(own, piece) == own.end()) return method->second;
+    }
+    return {};
+  };
+  for (const std::vector<std::string>* words : {&asked.head, &asked.complement})
+    for (const std::string& word : *words)
+      if (std::string method = other(text::to_lower(word)); !method.empty()) return method;
+  // "... Safety factor by Tresca?": a method said after the asked noun is asked too
+  for (const Token& t : asked_clause(s))
+    if (t.kind == TokenKind::Word)
+      if (std::string method = other(t.lower); !method.empty()) return method;
+  return {};
+}
+
+// "Von Mises: ... Equivalent stress?" read as the Tresca equivalent stress: a method of this
+// capability said in the question that names other results of it than the one read, where the asked
+// words say no method of the one read. The method as the question writes it, or empty.
+std::string method_of_other_results(FitState& s) {
+  const OutputSpec* out = asked_or_leading_output(s);
+  const auto it = s.subject.index.method_words.find(s.subject.procedure.key);
+  if (!out || it == s.subject.index.method_words.end()) return {};
+  const Procedure& p = s.subject.procedure;
+  const WordSet& target = s.subject.texts.of(p, *out).named_by;
+  // the asked clause as the question writes it: a method there may be blanked as a choice stated
+  (void)asked_clause(s);
+  const std::vector<Token>& t = s.subject.tokens;
+  const auto asked_says = [&](const std::string& w) {
+    for (std::size_t i = s.asked.span.first; i < s.asked.span.second && i < t.size(); ++i)
+      if (t[i].kind == TokenKind::Word && fold_word(bare_lower(t[i])) == w) return true;
+    return false;
+  };
+  std::vector<std::string> methods;
+  for (const std::string& written : it->second) methods.push_back(fold_word(text::to_lower(written)));
+  // a capability of one method ("Goodman") is named by it, whichever result is asked; the result read
+  // is one method's ("Tresca"), unless the asked words say it
+  const auto own_method = [&](const std::string& m) { return target.contains(m); };
+  if (methods.size() < 2 || std::ranges::none_of(methods, own_method)) return {};
+  if (std::ranges::any_of(methods, [&](const std::string& m) { return own_method(m) && asked_says(m); })) return {};
+  for (const std::string& method : methods) {
+    if (target.contains(method)) continue;
+    // another result of the same noun ("stress") that the method names
+    const bool names_another = std::ranges::any_of(p.outputs, [&](const OutputSpec& o) {
+      return &o != out && s.subject.texts.of(p, o).noun == s.subject.texts.of(p, *out).noun &&
+             s.subject.texts.of(p, o).named_by.contains(method);
+    });
+    const auto said = std::ranges::find_if(t, [&](const Token& w) {
+      return w.kind == TokenKind::Word && fold_word(bare_lower(w)) == method;
+    });
+    if (!names_another || said == t.end()) continue;
+    // "von Mises": the word before the method's that its name opens with
+    const auto at = static_cast<std::size_t>(said - t.begin());
+    return at > 0 && t[at - 1].kind == TokenKind::Word && text::to_lower(s.subject.procedure.name).find(t[at - 1].lower + " " + said->lower) != std::string::npos
+               ? t[at - 1].text + " " + said->text
+               : said->text;
+  }
+  return {};
+}
+
+}  // namespace
+
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.subject.procedure;
+  if (const std::string method = other_method_asked(s, asked); !method.empty()) {
+    s.reading.problems.push_back("the question asks for the result by " + method +
+                                 ", a method this capability's name does not give");
+    return;
+  }
+  if (const std::string method = method_of_other_results(s); !method.empty()) {
+    const OutputSpec* out = asked_or_leading_output(s);
+    s.reading.problems.push_back("the question names " + method + ", and " + out->symbol + " is the " +
+                                 meaning_without_default(out->meaning));
+    return;
+  }
   if (const std::string kind = other_kind_named(s, asked.head); !kind.empty()) {
     s.reading.problems.push_back("the asked '" + kind + "' is a kind of quantity this capability does not give");
     return;
