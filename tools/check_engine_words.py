@@ -59,6 +59,7 @@ GRAMMAR = {
     'on': 'a preposition of connectors and counts ("on four mounts", "on both spans")',
     'over': 'a preposition of connectors ("over the span", "shared over four bolts")',
     'all': 'a word of how many are meant ("all three loads", "all in mm"), the reader\'s own list',
+    'theory': 'a noun of how a result is worked out ("by the maximum shear stress theory"), whatever way it is',
     'along': 'a preposition of connectors and positions ("along the beam")',
     'half': 'a number word ("half a metre") and an arithmetic word',
     'fraction': 'an arithmetic word ("a fraction of")',

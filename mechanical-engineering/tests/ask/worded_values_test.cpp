@@ -605,6 +605,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "tresca_MPa", 196.977156036},
       {"Brittle: sA 60, sB -180 MPa, Sut 150, Suc 600 MPa. Safety factor by Tresca?", "null", "{}", "OUT_OF_SCOPE",
        "the question names Tresca, a method this capability's name does not give", kRefused},
+      // the way the result is worked out, said after "by", is the asked result's own
+      {"sx 120, sy -60, txy 40 MPa, Sy 350 MPa. Safety factor by maximum normal stress theory?",
+       "brittle_failure_mohr", "{}", "NEEDS_INPUT", "could not be placed", kRefused},
+      {"Sy = 380 MPa; stress state sx = 150, sy = -60, sz = 40, txy = 50, tyz = 0, tzx = 30 MPa. Safety factor by the "
+       "maximum-shear-stress theory?",
+       "yield_criteria_safety_factor",
+       R"({"Sy":"380 MPa","sx":"150 MPa","sy":"-60 MPa","sz":"40 MPa","txy":"50 MPa","tyz":"0 MPa","tzx":"30 MPa"})",
+       "SOLVED", "n_tresca", 1.5853268662},
       // the efficiency given is the one when raising: asked when lowering it is another result
       {"A square-thread power screw has a 30 mm mean diameter, 6 mm lead and thread friction 0.1, lifting 10 kN. "
        "What is its efficiency when lowering the load?",

@@ -304,6 +304,42 @@ std::string method_of_other_results(FitState& s) {
   return {};
 }
 
+// "Safety factor by maximum normal stress theory?" read as the safety factor by maximum shear: a
+// word of the way the asked words say the result is worked out ("by ..."), of no input, result, name
+// or choice of this capability. The words after "by", or empty.
+std::string other_way_asked(FitState& s, const AskedPhrase& asked) {
+  const OutputSpec* out = asked_or_leading_output(s);
+  if (!out || asked.head.empty()) return {};
+  const std::vector<Token>& t = s.subject.tokens;
+  const std::size_t end = std::min(s.asked.span.second, t.size());
+  std::size_t by = s.asked.span.first;
+  while (by < end && !(t[by].kind == TokenKind::Word && t[by].lower == "by")) ++by;
+  // "by" right after the asked noun: "carried by the left segment" says who carries it
+  if (by >= end || by == 0 || bare_lower(t[by - 1]) != asked.head.back() ||
+      s.subject.index.words.verbs.contains(fold_word(bare_lower(t[by - 1]))))
+    return {};
+  const Procedure& p = s.subject.procedure;
+  const WordSet& own = asked_result_own_words(s);
+  const auto doc = document_of(s.subject.index, p.key);
+  const auto known_piece = [&](const std::string& w) {
+    return is_own_word(s.subject.index.words, own, w) || is_choice_word(p, w) ||
+           (doc && (doc_has_word_form(s.subject.index, *doc, w) || abbreviates_own_words(s.subject.index, *doc, w))) ||
+           std::ranges::any_of(p.inputs, [&](const InputSpec& in) { return input_words(s, in).contains(w); });
+  };
+  const auto known = [&](const std::string& w) {
+    return known_piece(w) || std::ranges::all_of(hyphen_parts(w), [&](const std::string& piece) { return known_piece(fold_word(piece)); });
+  };
+  std::size_t last = by + 1;
+  bool unknown = false;
+  for (std::size_t i = by + 1; i < end && !is_sentence_end(t[i]); ++i, last = i) {
+    if (t[i].kind != TokenKind::Word) return {};  // "reduced by 20 %": a value, no way of working it out
+    const std::string w = fold_word(bare_lower(t[i]));
+    if (is_stop_word(w) || in_word_list(t[i].lower, METHOD_NOUNS)) continue;
+    unknown = unknown || !known(w);
+  }
+  return unknown ? text_of(t, by + 1, last) : std::string();
+}
+
 }  // namespace
 
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
@@ -311,6 +347,12 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   if (const std::string method = other_method_asked(s, asked); !method.empty()) {
     s.reading.problems.push_back("the question asks for the result by " + method +
                                  ", a method this capability's name does not give");
+    return;
+  }
+  if (const std::string way = other_way_asked(s, asked); !way.empty()) {
+    const OutputSpec* out = asked_or_leading_output(s);
+    s.reading.problems.push_back("the question asks for the result by '" + way + "', and " + out->symbol + " is the " +
+                                 meaning_without_default(out->meaning));
     return;
   }
   if (const std::string method = method_of_other_results(s); !method.empty()) {

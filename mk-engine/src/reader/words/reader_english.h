@@ -20,6 +20,11 @@ struct FillerPhrase {
 // The articles.
 inline constexpr std::array<std::string_view, 3> ARTICLE_WORDS = {"a", "an", "the"};
 
+// The nouns that name a way of working a result out, whatever way it is ("by the maximum shear
+// stress theory"): the words before them say which.
+inline constexpr std::array<std::string_view, 9> METHOD_NOUNS = {
+    "theory", "theories", "criterion", "criteria", "method", "hypothesis", "rule", "approach", "formula"};
+
 // How an input's meaning says it names a point of the member, not a size of it: "radius at which to
 // evaluate".
 inline constexpr std::string_view POINT_MEANING = "at which";
