@@ -340,6 +340,13 @@ std::string other_way_asked(FitState& s, const AskedPhrase& asked) {
   return unknown ? text_of(t, by + 1, last) : std::string();
 }
 
+// ", and tresca_MPa is the Tresca equivalent stress (s1 - s3), MPa": what the result read is, closing
+// a sentence that says what the question asks instead.
+std::string and_the_result_read(const FitState& s) {
+  const OutputSpec* out = asked_or_leading_output(s);
+  return ", and " + out->symbol + " is the " + meaning_without_default(out->meaning);
+}
+
 }  // namespace
 
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
@@ -350,15 +357,11 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     return;
   }
   if (const std::string way = other_way_asked(s, asked); !way.empty()) {
-    const OutputSpec* out = asked_or_leading_output(s);
-    s.reading.problems.push_back("the question asks for the result by '" + way + "', and " + out->symbol + " is the " +
-                                 meaning_without_default(out->meaning));
+    s.reading.problems.push_back("the question asks for the result by '" + way + "'" + and_the_result_read(s));
     return;
   }
   if (const std::string method = method_of_other_results(s); !method.empty()) {
-    const OutputSpec* out = asked_or_leading_output(s);
-    s.reading.problems.push_back("the question names " + method + ", and " + out->symbol + " is the " +
-                                 meaning_without_default(out->meaning));
+    s.reading.problems.push_back("the question names " + method + and_the_result_read(s));
     return;
   }
   if (const std::string kind = other_kind_named(s, asked.head); !kind.empty()) {
@@ -366,15 +369,12 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     return;
   }
   if (const std::string word = opposite_of_the_result_asked(s, asked); !word.empty()) {
-    const OutputSpec* out = asked_or_leading_output(s);
-    s.reading.problems.push_back("the question says '" + word + "', and " + out->symbol + " is the " +
-                                 meaning_without_default(out->meaning));
+    s.reading.problems.push_back("the question says '" + word + "'" + and_the_result_read(s));
     return;
   }
   if (const std::string noun = other_kind_after_of(s, asked); !noun.empty()) {
-    const OutputSpec* out = asked_or_leading_output(s);
-    s.reading.problems.push_back("the question asks for the " + joined(asked.head, " ") + " of " + text::with_article(noun) + ", and " +
-                                 out->symbol + " is the " + meaning_without_default(out->meaning));
+    s.reading.problems.push_back("the question asks for the " + joined(asked.head, " ") + " of " + text::with_article(noun) +
+                                 and_the_result_read(s));
     return;
   }
   // With no result given to ask it backwards from, an input asked is no result of this capability.
