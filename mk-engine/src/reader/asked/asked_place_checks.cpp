@@ -2,8 +2,6 @@
 // question asks a result at, held to the place the result's own words name.
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <span>
 
 #include "words/reader_english.h"
 #include "asked/asked_output.h"
@@ -11,7 +9,6 @@
 #include "asked/directions.h"
 #include "asked/output_naming.h"
 #include "asked/wanted_unit.h"
-#include "num/spelled_number.h"
 #include "placement/fit_stage.h"
 #include "placement/fit_values.h"
 #include "placement/member_ends.h"
@@ -324,10 +321,7 @@ std::string several_parts_asked(FitState& s) {
   };
   const std::vector<Token>& clause = asking_words(s);
   for (std::size_t k = 1; k + 1 < clause.size(); ++k) {
-    if (clause[k].kind != TokenKind::Word || clause[k - 1].lower != "of") continue;
-    const std::string_view word = clause[k].lower;
-    const auto count = num::read_worded_number(std::span(&word, 1));
-    if (!count || count->words != 1 || !(count->value >= 2.0) || count->value != std::floor(count->value)) continue;
+    if (clause[k - 1].lower != "of" || !count_of_several(clause[k], false)) continue;
     std::size_t n = k + 1;
     while (n < clause.size() && between(clause[n])) ++n;
     if (n >= clause.size() || clause[n].kind != TokenKind::Word) continue;

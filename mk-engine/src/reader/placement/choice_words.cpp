@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
-#include <span>
 #include <utility>
 
 #include "placement/context_words.h"
@@ -15,7 +13,6 @@
 #include "words/reader_english.h"
 #include "words/reader_words.h"
 #include "words/words.h"
-#include "num/spelled_number.h"
 
 namespace mk::ask {
 namespace {
@@ -223,17 +220,9 @@ std::optional<int> modes_counted(const VibrationWords& v, const std::vector<Toke
     return v.mode_nouns.contains(w) ||
            std::ranges::any_of(v.frequency_stems, [&](const std::string& stem) { return w.starts_with(stem); });
   };
-  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-    std::optional<double> count;
-    if (t[i].kind == TokenKind::Number) count = t[i].number;
-    if (t[i].kind == TokenKind::Word) {
-      const std::string_view word = t[i].lower;
-      if (const auto worded = num::read_worded_number(std::span(&word, 1)); worded && worded->words == 1)
-        count = worded->value;
-    }
-    if (!count || !(*count >= 2.0) || *count != std::floor(*count) || *count > 1000.0) continue;
-    if (named_right_after(t, i + 1, several_modes)) return static_cast<int>(*count);
-  }
+  for (std::size_t i = 0; i + 1 < t.size(); ++i)
+    if (const std::optional<int> count = count_of_several(t[i], true); count && named_right_after(t, i + 1, several_modes))
+      return count;
   return std::nullopt;
 }
 

@@ -1,9 +1,12 @@
 #include "words/reader_words.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <span>
 
 #include "words/reader_english.h"
+#include "num/spelled_number.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "util/join.h"
@@ -428,6 +431,18 @@ std::optional<AskedByVerb> asked_by_verb(const ModelWords& words, const std::vec
   asked.quantity = stands_in != words.asked.stand_ins.end() && !stands_in->second.empty() ? stands_in->second.front() : verb;
   asked.of = joined(std::vector<std::string>(head.begin() + static_cast<std::ptrdiff_t>(aux) + 1, head.end() - 1), " ");
   return asked;
+}
+
+std::optional<int> count_of_several(const Token& t, bool figures) {
+  std::optional<double> count;
+  if (figures && t.kind == TokenKind::Number) count = t.number;
+  if (t.kind == TokenKind::Word) {
+    const std::string_view word = t.lower;
+    if (const auto worded = num::read_worded_number(std::span(&word, 1)); worded && worded->words == 1) count = worded->value;
+  }
+  constexpr double kMostCounted = 1000.0;
+  if (!count || !(*count >= 2.0) || *count != std::floor(*count) || *count > kMostCounted) return std::nullopt;
+  return static_cast<int>(*count);
 }
 
 std::vector<std::string> question_words(const std::vector<Token>& tokens) {

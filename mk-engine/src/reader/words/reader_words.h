@@ -96,6 +96,10 @@ inline std::vector<std::string> asked_words(const ModelWords& words, const std::
 // The lower-case word pieces of the Word tokens, cut at "-", apostrophes removed, not folded.
 std::vector<std::string> question_words(const std::vector<Token>& tokens);
 
+// A count of two or more, a whole number up to a thousand, that the token writes as one word
+// ("three") or, with `figures`, in figures ("3"); none otherwise.
+std::optional<int> count_of_several(const Token& t, bool figures);
+
 // The word pieces of a text, "-" and "_" read as blanks.
 std::vector<std::string> phrase_words(std::string_view text);
 
