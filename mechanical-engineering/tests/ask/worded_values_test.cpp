@@ -1044,6 +1044,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "node from the first rotor?",
        "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad","L":"1.2 m"})",
        "SOLVED", "node_from_rotor1", 0.9},
+      // a result measured from a named point is asked from that point, not from another
+      {"Slider-crank: crank 60 mm, rod 240 mm, 1500 rpm, crank at 45 deg. Piston displacement from TDC?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})",
+       "UNRECOGNIZED_FORMAT", "measured 'from TDC', and x (distance of the slider pin from the crank centre) is measured "
+       "from the crank centre", kRefused},
+      {"Slider-crank: crank 60 mm, rod 240 mm, 1500 rpm, crank at 45 deg. How far has the piston moved from top dead "
+       "centre?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})",
+       "UNRECOGNIZED_FORMAT", "measured 'from top dead centre'", kRefused},
+      {"Slider-crank: crank 60 mm, rod 240 mm, 1500 rpm, crank at 45 deg. Distance from the crank centre to the piston "
+       "pin?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})", "SOLVED", "x",
+       0.278646643092},
       // a side or a point right before a size's noun asks another size than the pitch diameter
       {"A 24-tooth pinion meshes with a 72-tooth gear, module 4 mm, pressure angle 20 deg. Outside diameter of the "
        "driven gear?",

@@ -240,15 +240,41 @@ std::string other_label_asked(FitState& s, const OutputSpec& out) {
   return {};
 }
 
+// The end of the words after "from" at `from` that name what is measured from: the end of their
+// clause or a word that opens another place ("from the crank centre to the piston pin"), "of" aside.
+std::size_t end_measured_from(const std::vector<Token>& tokens, std::size_t from) {
+  std::size_t k = from + 1;
+  for (; k < tokens.size() && !is_sentence_end(tokens[k]); ++k) {
+    const std::string& w = tokens[k].lower;
+    if (tokens[k].text == "," || tokens[k].text == "(" ||
+        (w != "of" && (in_word_list(w, PLACE_OPENERS) || in_word_list(w, PLACE_ENDS))))
+      break;
+  }
+  return k;
+}
+
+// Those words, folded, stop words aside.
+std::vector<std::string> words_measured_from(const std::vector<Token>& tokens, std::size_t from) {
+  std::vector<std::string> words;
+  for (std::size_t k = from + 1; k < end_measured_from(tokens, from); ++k)
+    if (tokens[k].kind == TokenKind::Word && !is_stop_word(tokens[k].lower)) words.push_back(fold_word(bare_lower(tokens[k])));
+  return words;
+}
+
+// Where a result's meaning says what it is measured from: the token after which it says so, or none.
+std::optional<std::size_t> measured_from_at(const std::vector<Token>& meaning) {
+  for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
+    if (in_word_list(meaning[i].lower, MEASURED_FROM_WORDS) && meaning[i + 1].kind == TokenKind::Word) return i;
+  return std::nullopt;
+}
+
 // "the node from the heavier rotor" of the distance of the node from rotor 1: a result measured from a
 // numbered part, asked from words that do not number it so ("rotor 1", "the first rotor"). The words
 // after "from", or empty.
 std::string other_reference_asked(FitState& s, const OutputSpec& out) {
   const std::vector<Token> own = tokenize(out.meaning);
-  int label = 0;
-  for (std::size_t i = 0; i + 2 < own.size() && label == 0; ++i)
-    if (in_word_list(own[i].lower, MEASURED_FROM_WORDS) && own[i + 1].kind == TokenKind::Word)
-      label = written_part_number(own[i + 2]);
+  const std::optional<std::size_t> own_from = measured_from_at(own);
+  const int label = own_from && *own_from + 2 < own.size() ? written_part_number(own[*own_from + 2]) : 0;
   if (label == 0) return {};
   const SegmentWords& segments = s.subject.index.words.segments;
   const std::vector<Token>& clause = asking_words(s);
@@ -260,6 +286,35 @@ std::string other_reference_asked(FitState& s, const OutputSpec& out) {
       said.push_back(clause[k].text);
     }
     return said.size() > 1 ? joined(said, " ") : std::string();
+  }
+  return {};
+}
+
+struct ReferencesAsked {
+  std::string asked;  // "from TDC", as the question writes it
+  std::string own;    // "from the crank centre", as the result's meaning writes it
+};
+
+// "the piston's distance from TDC" of the slider pin's distance from the crank centre: a result
+// measured from a named point, asked from words that are not its own. Empty where the words agree,
+// or where the result is measured from a point or an axis by its letter ("from A", "from +x"), which
+// the question may call otherwise ("the left support").
+ReferencesAsked other_named_reference_asked(FitState& s, const OutputSpec& out) {
+  const std::vector<Token> own = tokenize(out.meaning);
+  const std::optional<std::size_t> own_from = measured_from_at(own);
+  // a numbered part ("from rotor 1") is asked by its number (other_reference_asked)
+  if (!own_from || (*own_from + 2 < own.size() && written_part_number(own[*own_from + 2]) != 0)) return {};
+  const std::vector<std::string> reference = words_measured_from(own, *own_from);
+  if (std::ranges::none_of(reference, [](const std::string& w) { return w.size() >= 3; })) return {};
+  const std::vector<Token>& clause = asking_words(s);
+  for (std::size_t i = 0; i < clause.size(); ++i) {
+    if (clause[i].kind != TokenKind::Word || !in_word_list(clause[i].lower, MEASURED_FROM_WORDS)) continue;
+    // "20 mm from the support" says where, not what the result is measured from
+    if (i > 0 && (clause[i - 1].kind == TokenKind::Number || is_unit_word(clause[i - 1].text))) continue;
+    const std::vector<std::string> asked = words_measured_from(clause, i);
+    if (std::ranges::all_of(asked, [&](const std::string& w) { return std::ranges::find(reference, w) != reference.end(); }))
+      return {};
+    return {text_of(clause, i, end_measured_from(clause, i)), text_of(own, *own_from, end_measured_from(own, *own_from))};
   }
   return {};
 }
@@ -629,6 +684,11 @@ void check_asked_place(FitState& s) {
   if (const std::string from = other_reference_asked(s, *out); !from.empty()) {
     s.reading.problems.push_back("the question asks for the result measured '" + from + "', and " + out->symbol + " (" +
                                  out->meaning + ") is measured from another");
+    return;
+  }
+  if (const ReferencesAsked from = other_named_reference_asked(s, *out); !from.asked.empty()) {
+    s.reading.problems.push_back("the question asks for the result measured '" + from.asked + "', and " + out->symbol +
+                                 " (" + out->meaning + ") is measured " + from.own);
     return;
   }
   if (const std::string rate = rate_asked(s, *out); !rate.empty()) {
