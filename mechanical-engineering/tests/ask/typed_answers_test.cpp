@@ -788,6 +788,10 @@ TEST(TypedAnswers, OneModeOfAListLeadsTheAnswer) {
       {"Shaft whirling speeds: masses = [50, 30] kg, positions = [0.3, 0.7] m, L = 1 m, E = 200 GPa, I = 2e-7 m^4. "
        "First critical speed in rpm?",
        "shaft_whirling_speeds", "N_rpm[1]", 1832.22221138},
+      // the unit wanted, alone after a comma, leaves the mode to the clause before it
+      {"Shaft whirling speeds: masses = [50, 30] kg, positions = [0.3, 0.7] m, L = 1 m, E = 200 GPa, I = 2e-7 m^4. "
+       "Second critical speed, rad/s?",
+       "shaft_whirling_speeds", "omega[2]", 668.682715201},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.question);

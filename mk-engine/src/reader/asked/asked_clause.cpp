@@ -72,6 +72,12 @@ std::optional<Span> clause_naming_output(const QuestionIndex& index, const Proce
   return clause;
 }
 
+// Whether the words after the token at `before`, up to `end`, are one unit and nothing else.
+bool is_unit_alone(const std::vector<Token>& words, std::size_t before, std::size_t end) {
+  const std::optional<UnitReading> unit = read_unit_after(words, before);
+  return unit && before + 1 + unit->tokens == end;
+}
+
 // The last clause, up to a final "?": it may hold values ("life in hours at 90% reliability?").
 std::optional<Span> last_asked_clause(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& words) {
   std::size_t q = words.size();
@@ -79,6 +85,10 @@ std::optional<Span> last_asked_clause(const QuestionIndex& index, const Procedur
   if (q == 0 || words[q - 1].text != "?") return std::nullopt;
   std::size_t from = q - 1;
   while (from > 0 && !ends_clause(words, from - 1)) --from;
+  // "whirling speed, rad/s?": a unit alone after a comma is the unit the result is wanted in; the
+  // clause before it says what is asked
+  if (from > 1 && words[from - 1].text == "," && is_unit_alone(words, from - 1, q - 1))
+    for (--from; from > 0 && !ends_clause(words, from - 1);) --from;
   if (from == 0) return std::nullopt;
   return clause_naming_output(index, p, words, {from, q - 1});
 }
