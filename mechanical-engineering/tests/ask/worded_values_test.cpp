@@ -1057,6 +1057,18 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "pin?",
        "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})", "SOLVED", "x",
        0.278646643092},
+      // a result named by one part of a mechanism is not asked of another part
+      {"Slider-crank: crank 50 mm, connecting rod 200 mm, crank turns at 3000 rpm, crank angle 30 deg. Crank pin "
+       "speed?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})",
+       "UNRECOGNIZED_FORMAT", "the crank pin speed, a result of the crank, and v is the slider velocity", kRefused},
+      {"Slider-crank: crank 50 mm, connecting rod 200 mm, crank turns at 3000 rpm, crank angle 30 deg. Crank speed?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})",
+       "UNRECOGNIZED_FORMAT", "a result of the crank", kRefused},
+      {"Slider-crank: crank 50 mm, connecting rod 200 mm, crank turns at 3000 rpm, crank angle 30 deg. Piston "
+       "velocity?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})", "SOLVED", "v",
+       -9.56786093609},
       // a side or a point right before a size's noun asks another size than the pitch diameter
       {"A 24-tooth pinion meshes with a 72-tooth gear, module 4 mm, pressure angle 20 deg. Outside diameter of the "
        "driven gear?",
@@ -4024,6 +4036,9 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"Cantilever 2 m with a triangular load, 0 at the support rising to 5 kN/m at the tip; E 200 GPa, I 4e-6 m^4. "
        "Deflection at the tip?",
        "null", "{}", "OUT_OF_SCOPE", "the question's load '5 kN/m' is said at another end of the member", kRefused},
+      {"Cantilever 2.4 m, E = 200 GPa, I = 1.6e-5 m^4, load rising linearly from zero at the fixed end to 7 kN/m at "
+       "the free tip. Tip deflection?",
+       "null", "{}", "OUT_OF_SCOPE", "the question's load '7 kN/m' is said at another end of the member", kRefused},
       // the zero at the tip is where the load falls to nothing: w L^4 / (30 E I)
       {"Cantilever 2 m with a triangular load of 5 kN/m at the fixed end decreasing to zero at the tip; E 200 GPa, I "
        "4e-6 m^4. Deflection at the tip?",

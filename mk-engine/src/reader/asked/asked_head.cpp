@@ -197,6 +197,39 @@ std::string opposite_of_the_result_asked(FitState& s, const AskedPhrase& asked) 
   return said_against_the_result(s.subject.index.words, said, in_meaning, true);
 }
 
+// Whether the word names a part some input is of ("crank" of "crank radius"), other than the member
+// the capability's name leads with ("Shaft fatigue ...", "Bolt tightening torque ...").
+bool names_the_part_of_an_input(const FitState& s, const std::string& word) {
+  const std::vector<std::string>& name = s.subject.texts.name_words;
+  if (!name.empty() && name.front() == word) return false;
+  return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+    const std::vector<std::string> head = folded_head(meaning_tokens(meaning_without_default(in.meaning)));
+    return head.size() >= 2 && std::find(head.begin(), head.end() - 1, word) != head.end() - 1;
+  });
+}
+
+// "Crank pin velocity?" of the slider velocity: the result's name says which part of the capability
+// it is of by a word of the capability's name ("slider"), and the asked words name another part the
+// inputs are of by another word of it ("crank"), and not the result's. That other word, or empty.
+std::string other_part_asked(FitState& s, const AskedPhrase& asked) {
+  if (!s.reading.target || asked.head.size() < 2) return {};
+  const OutputSpec* out = find_output(s.subject.procedure, *s.reading.target);
+  if (!out) return {};
+  const OutputTexts& texts = s.subject.texts.of(s.subject.procedure, *out);
+  const WordSet& name = s.subject.texts.name_word_set;
+  const auto of_the_name = [&](const std::string& w) { return w != texts.noun && name.contains(w); };
+  const auto of_the_result = [&](const std::string& w) { return std::ranges::find(texts.head, w) != texts.head.end(); };
+  if (std::ranges::none_of(texts.head, of_the_name)) return {};
+  std::vector<std::string> said;  // the asked words before the noun, piece by piece
+  for (auto w = asked.head.begin(); w + 1 != asked.head.end(); ++w)
+    for (const std::string& piece : hyphen_parts(*w)) said.push_back(fold_word(piece));
+  if (std::ranges::any_of(said, [&](const std::string& w) { return of_the_name(w) && of_the_result(w); })) return {};
+  const auto other = std::ranges::find_if(said, [&](const std::string& w) {
+    return of_the_name(w) && !of_the_result(w) && names_the_part_of_an_input(s, w);
+  });
+  return other == said.end() ? std::string() : *other;
+}
+
 // The symbols of the outputs asked, lower case, and their pieces ("n" of n_fatigue), as the
 // capability's texts hold them.
 struct AskedSymbols {
@@ -370,6 +403,11 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   }
   if (const std::string word = opposite_of_the_result_asked(s, asked); !word.empty()) {
     s.reading.problems.push_back("the question says '" + word + "'" + and_the_result_read(s));
+    return;
+  }
+  if (const std::string part = other_part_asked(s, asked); !part.empty()) {
+    s.reading.problems.push_back("the question asks for the " + joined(asked.head, " ") + ", a result of the " + part +
+                                 and_the_result_read(s));
     return;
   }
   if (const std::string noun = other_kind_after_of(s, asked); !noun.empty()) {

@@ -260,7 +260,9 @@ bool said_at_another_end(const FitState& s, std::size_t value, std::size_t unit_
   for (std::size_t p = from + 1; p < t.size() && p <= from + kEndWordsAfterValue; ++p) {
     if (t[p].kind != TokenKind::Word) break;
     const int said = end_condition(ends, t[p].lower);
-    if (said != 0) return said != own && p + 1 < t.size() && ends.nouns.contains(t[p + 1].lower);
+    if (said == 0) continue;
+    if (p + 1 < t.size() && ends.nouns.contains(t[p + 1].lower)) return said != own;
+    break;  // "the free tip": the point words say which end
   }
   return at_the_opposite_point(s, from, in);
 }
