@@ -1057,6 +1057,20 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "pin?",
        "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})", "SOLVED", "x",
        0.278646643092},
+      // a side of the body that another result is said to be on is not where a result with no side is
+      {"Rotating disc solid, ro = 250 mm, 3000 rpm, rho = 7850 kg/m^3, nu = 0.3. Radial stress at the rim?",
+       "rotating_disk_stresses", R"({"rho":"7850 kg/m^3","omega":"3000 rpm","nu":0.3,"ro":"250 mm"})",
+       "UNRECOGNIZED_FORMAT", "where hoop_rim_MPa (hoop stress at the outer rim, MPa) is, and radial_max_MPa", kRefused},
+      {"Rotating disc solid, ro = 250 mm, 3000 rpm, rho = 7850 kg/m^3, nu = 0.3. Hoop stress at the rim?",
+       "rotating_disk_stresses", R"({"rho":"7850 kg/m^3","omega":"3000 rpm","nu":0.3,"ro":"250 mm"})", "SOLVED",
+       "hoop_rim_MPa", 8.47398065375},
+      // a closing sentence with a word the capability does not hold asks for something: not the title's result
+      {"Goodman: sa = 80 MPa, sm = 40 MPa, Se = 200 MPa, Sut = 600 MPa. Wobble?", "goodman_fatigue_safety_factor",
+       R"({"sa":"80 MPa","sm":"40 MPa","Se":"200 MPa","Sut":"600 MPa"})", "UNRECOGNIZED_FORMAT",
+       "does not name a result this capability gives", kRefused},
+      {"Slider-crank: crank 60 mm, rod 240 mm, 1500 rpm, crank at 45 deg. Obliquity?", "slider_crank_kinematics",
+       R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})", "UNRECOGNIZED_FORMAT",
+       "does not name a result this capability gives", kRefused},
       // a result named by one part of a mechanism is not asked of another part
       {"Slider-crank: crank 50 mm, connecting rod 200 mm, crank turns at 3000 rpm, crank angle 30 deg. Crank pin "
        "speed?",

@@ -141,6 +141,25 @@ bool head_names_a_quantity(const QuestionIndex& index, const std::vector<Token>&
   return false;
 }
 
+// "Goodman: sa = ..., Sut = 600 MPa. Wobble?": a word of the clause the capability's document does not
+// hold, and none the model lists as saying nothing of what is asked. Such a clause asks for something,
+// if nothing this capability gives; it does not merely close the question.
+bool holds_a_word_not_of(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& words, Span clause) {
+  const auto doc = document_of(index, p.key);
+  if (!doc) return false;
+  for (std::size_t i = clause.first; i < clause.second; ++i) {
+    if (words[i].kind != TokenKind::Word) continue;
+    for (const std::string& piece : hyphen_parts(bare_lower(words[i]))) {
+      const std::string f = fold_word(piece);
+      if (text::count_chars(f) < kWordChars || is_stop_word(f) || is_unit_word(piece) || index.words.neutral.contains(f) ||
+          !std::ranges::all_of(f, [](char c) { return c >= 'a' && c <= 'z'; }))
+        continue;
+      if (!doc_has_word_form(index, *doc, f)) return true;
+    }
+  }
+  return false;
+}
+
 // "Lowest natural frequency of a spring-mass chain: masses ..., fixed-free?": with no question
 // verb, a final clause that names no result only closes the question; the opening clause, when it
 // names one, says what is asked. `asked` is find_question_verb of the words.
@@ -150,6 +169,9 @@ std::optional<Span> opening_clause_before_bare_end(const QuestionIndex& index, c
   if (verb == 0 || question_verb_at(words, verb)) return std::nullopt;
   if (!names_no_output(index, p, tokens_between(words, {verb, end}))) return std::nullopt;
   if (head_names_a_quantity(index, words, {verb, end})) return std::nullopt;  // "Slope at the prop?"
+  // "... 45 deg. Wobble?": a sentence of its own that asks something this capability does not hold
+  if (is_mark(words[verb - 1], SENTENCE_END_MARKS) && holds_a_word_not_of(index, p, words, {verb, end}))
+    return std::nullopt;
   std::size_t stop = 0;
   while (stop < words.size() && !ends_clause(words, stop)) ++stop;
   if (stop >= verb) return std::nullopt;

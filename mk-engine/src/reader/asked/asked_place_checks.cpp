@@ -413,6 +413,28 @@ const OutputSpec* result_whose_place_is_asked(const FitState& s, const OutputSpe
   return nullptr;
 }
 
+// "the radial stress at the rim" of the largest radial stress, of a disk whose hoop stress at the rim is
+// another result: the asked place names a side of the body, the asked result's words none, and
+// another result is said to be on that side. That other result, or none.
+const OutputSpec* result_on_the_side_asked(const FitState& s, const OutputSpec& out, const std::vector<std::string>& place) {
+  const MeasureWords& m = s.subject.index.words.measures;
+  const int asked = output_side(m, place);
+  const OutputTexts& own = s.subject.texts.of(s.subject.procedure, out);
+  // a result at a point an input gives ("radial stress at r") is read at the place asked
+  const auto at_an_input_point = [&] {
+    for (std::size_t i = 0; i + 1 < own.meaning.size(); ++i)
+      if (is_at(own.meaning[i]) && std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+            return own.meaning[i + 1].text == in.symbol;
+          }))
+        return true;
+    return false;
+  };
+  if (asked == 0 || output_side(m, own.meaning_words) != 0 || at_an_input_point()) return nullptr;
+  for (const OutputSpec& other : s.subject.procedure.outputs)
+    if (&other != &out && output_side(m, s.subject.texts.of(s.subject.procedure, other).meaning_words) == asked) return &other;
+  return nullptr;
+}
+
 // Whether the result's name says the line it is taken about ("about x", "about a diameter").
 bool named_about_a_line(const FitState& s, const OutputSpec& out) {
   const PlaneWords& plane = s.subject.index.words.plane;
@@ -764,6 +786,12 @@ void check_asked_place(FitState& s) {
   if (const OutputSpec* other = result_whose_place_is_asked(s, *out, place)) {
     s.reading.problems.push_back("the question asks for the result where " + other->symbol + " (" + other->meaning +
                                  ") acts, and " + out->symbol + " (" + out->meaning + ") is not given there");
+    return;
+  }
+  if (const OutputSpec* other = result_on_the_side_asked(s, *out, place)) {
+    s.reading.problems.push_back("the question asks for the result at '" + asked_place_text(s) + "', where " +
+                                 other->symbol + " (" + other->meaning + ") is, and " + out->symbol + " (" + out->meaning +
+                                 ") is not said to be there");
     return;
   }
   // "the stress on the least compressed face" of the maximum compressive stress
