@@ -1057,6 +1057,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "pin?",
        "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})", "SOLVED", "x",
        0.278646643092},
+      // a result of one method is not read from words that name the other method's, or none
+      {"sx = 120 MPa, sy = 40 MPa, txy = 60 MPa, Sy = 350 MPa. Equivalent stress?", "yield_criteria_safety_factor",
+       R"({"Sy":"350 MPa","sx":"120 MPa","sy":"40 MPa","txy":"60 MPa"})", "UNRECOGNIZED_FORMAT",
+       "the question does not say by which method, and tresca_MPa is the Tresca equivalent stress", kRefused},
+      {"sx = 120 MPa, sy = 40 MPa, txy = 60 MPa, Sy = 350 MPa. Equivalent stress by distortion energy?",
+       "yield_criteria_safety_factor", R"({"Sy":"350 MPa","sx":"120 MPa","sy":"40 MPa","txy":"60 MPa"})",
+       "UNRECOGNIZED_FORMAT", "the result by 'distortion energy', and tresca_MPa", kRefused},
+      {"sx = 120 MPa, sy = 40 MPa, txy = 60 MPa, Sy = 350 MPa. Equivalent stress by the maximum shear theory?",
+       "yield_criteria_safety_factor", R"({"Sy":"350 MPa","sx":"120 MPa","sy":"40 MPa","txy":"60 MPa"})", "SOLVED",
+       "tresca_MPa", 152.111025509},
       // a side of the body that another result is said to be on is not where a result with no side is
       {"Rotating disc solid, ro = 250 mm, 3000 rpm, rho = 7850 kg/m^3, nu = 0.3. Radial stress at the rim?",
        "rotating_disk_stresses", R"({"rho":"7850 kg/m^3","omega":"3000 rpm","nu":0.3,"ro":"250 mm"})",

@@ -337,6 +337,63 @@ std::string method_of_other_results(FitState& s) {
   return {};
 }
 
+// Whether the word is the symbol of one of the capability's inputs ("Sy").
+bool input_named(const Procedure& p, std::string_view word) {
+  return std::ranges::any_of(p.inputs, [&](const InputSpec& in) { return in.symbol == word; });
+}
+
+// The methods a capability's name gives ("Von Mises", "Tresca"), folded, and the one each result is
+// named by.
+struct NamedMethods {
+  const FitState& s;
+  std::vector<std::string> folded;
+
+  explicit NamedMethods(const FitState& state) : s(state) {
+    const auto it = s.subject.index.method_words.find(s.subject.procedure.key);
+    if (it != s.subject.index.method_words.end())
+      for (const std::string& written : it->second) folded.push_back(fold_word(text::to_lower(written)));
+  }
+  bool is_method(const std::string& piece) const { return std::ranges::find(folded, fold_word(piece)) != folded.end(); }
+  std::string of(const OutputSpec& o) const {
+    const WordSet& named_by = s.subject.texts.of(s.subject.procedure, o).named_by;
+    const auto m = std::ranges::find_if(folded, [&](const std::string& w) { return named_by.contains(w); });
+    return m == folded.end() ? std::string() : *m;
+  }
+};
+
+// "Equivalent stress?" read as the Tresca stress, of a capability that gives the von Mises stress too:
+// the result read, not the capability's main one, is one method's, another result of its noun is
+// another method's, the question says no method, and every asked word names that other result too,
+// or the capability as a whole ("equivalent" of "Von Mises and Tresca equivalent stresses"); "MSS"
+// or "maximum-shear-stress" tells them apart. That other result, or none.
+const OutputSpec* result_of_a_method_unsaid(FitState& s) {
+  const Procedure& p = s.subject.procedure;
+  const NamedMethods methods(s);
+  const OutputSpec* out = s.reading.target ? find_output(p, *s.reading.target) : nullptr;
+  if (!out || out->symbol == p.primary || methods.folded.size() < 2 || methods.of(*out).empty()) return nullptr;
+  if (std::ranges::any_of(s.subject.tokens, [&](const Token& t) {
+        return t.kind == TokenKind::Word &&
+               std::ranges::any_of(hyphen_parts(bare_lower(t)), [&](const std::string& w) { return methods.is_method(w); });
+      }))
+    return nullptr;
+  const std::string& noun = s.subject.texts.of(p, *out).noun;
+  for (const OutputSpec& o : p.outputs) {
+    if (&o == out || s.subject.texts.of(p, o).noun != noun || methods.of(o).empty() || methods.of(o) == methods.of(*out))
+      continue;
+    const WordSet& other = s.subject.texts.of(p, o).named_by;
+    const auto names_both = [&](const std::string& piece) {
+      const std::string w = fold_word(piece);
+      return is_stop_word(w) || in_word_list(w, METHOD_NOUNS) || other.contains(w) || s.subject.texts.name_word_set.contains(w);
+    };
+    const bool told_apart = std::ranges::any_of(asked_clause(s), [&](const Token& t) {
+      return t.kind == TokenKind::Word && !is_unit_word(t.text) && !input_named(p, t.text) &&
+             !std::ranges::all_of(hyphen_parts(bare_lower(t)), names_both);
+    });
+    if (!told_apart) return &o;
+  }
+  return nullptr;
+}
+
 // "Safety factor by maximum normal stress theory?" read as the safety factor by maximum shear: a
 // word of the way the asked words say the result is worked out ("by ..."), of no input, result, name
 // or choice of this capability. The words after "by", or empty.
@@ -362,13 +419,29 @@ std::string other_way_asked(FitState& s, const AskedPhrase& asked) {
   const auto known = [&](const std::string& w) {
     return known_piece(w) || std::ranges::all_of(hyphen_parts(w), [&](const std::string& piece) { return known_piece(fold_word(piece)); });
   };
+  // "Equivalent stress by distortion energy?" read as the Tresca stress: a word of the way another
+  // result is worked out ("safety factor by distortion energy") that the result read does not hold
+  // of a capability that names its methods, held only by results of another method than the one read
+  const NamedMethods methods(s);
+  const std::string method = methods.of(*out);
+  const auto of_another_way = [&](const std::string& w) {
+    if (method.empty() || s.subject.texts.of(p, *out).named_by.contains(w) || s.subject.texts.name_word_set.contains(w))
+      return false;
+    bool held = false;
+    for (const OutputSpec& o : p.outputs)
+      if (s.subject.texts.of(p, o).named_by.contains(w)) {
+        if (methods.of(o).empty() || methods.of(o) == method) return false;
+        held = true;
+      }
+    return held;
+  };
   std::size_t last = by + 1;
   bool unknown = false;
   for (std::size_t i = by + 1; i < end && !is_sentence_end(t[i]); ++i, last = i) {
     if (t[i].kind != TokenKind::Word) return {};  // "reduced by 20 %": a value, no way of working it out
     const std::string w = fold_word(bare_lower(t[i]));
     if (is_stop_word(w) || in_word_list(t[i].lower, METHOD_NOUNS)) continue;
-    unknown = unknown || !known(w);
+    unknown = unknown || !known(w) || of_another_way(w);
   }
   return unknown ? text_of(t, by + 1, last) : std::string();
 }
@@ -391,6 +464,11 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
   }
   if (const std::string way = other_way_asked(s, asked); !way.empty()) {
     s.reading.problems.push_back("the question asks for the result by '" + way + "'" + and_the_result_read(s));
+    return;
+  }
+  if (const OutputSpec* other = result_of_a_method_unsaid(s)) {
+    s.reading.problems.push_back("the question does not say by which method" + and_the_result_read(s) + ", and " +
+                                 other->symbol + " the " + meaning_without_default(other->meaning));
     return;
   }
   if (const std::string method = method_of_other_results(s); !method.empty()) {
