@@ -61,7 +61,20 @@ class QuestionBeingRead {
 };
 
 // The most runs of words one reading keeps for a question; past them the store starts again.
-inline constexpr std::size_t kKeptRuns = 32;
+inline constexpr std::size_t kKeptRuns = 256;
+
+// A cheap summary of what same_run compares: runs that read alike share it, so a kept run is
+// compared token by token only when its summary is the one looked for.
+inline std::uint64_t run_summary(const std::vector<Token>& tokens) {
+  std::uint64_t h = tokens.size();
+  for (const Token& t : tokens) {
+    const std::uint64_t first = t.text.empty() ? 0 : static_cast<unsigned char>(t.text.front());
+    const std::uint64_t last = t.text.empty() ? 0 : static_cast<unsigned char>(t.text.back());
+    h = h * 0x100000001b3ULL ^ (t.text.size() << 18 | first << 10 | last << 2 | static_cast<std::uint64_t>(t.kind) << 1 |
+                                 (t.space_before ? 1 : 0));
+  }
+  return h;
+}
 
 // Whether two runs of tokens read alike: the same words, marks and spacing.
 inline bool same_run(const std::vector<Token>& a, const std::vector<Token>& b) {
@@ -87,15 +100,20 @@ Result kept_for_question(const void* words, const std::vector<Token>& tokens, st
     Result result;
   };
   thread_local std::vector<Kept> kept;
+  thread_local std::vector<std::uint64_t> summaries;  // run_summary of each kept run, in step with `kept`
   thread_local std::uint64_t kept_for = 0;
   if (kept_for != QuestionBeingRead::current() || kept.size() >= kKeptRuns) {
     kept.clear();
+    summaries.clear();
     kept_for = QuestionBeingRead::current();
   }
-  for (const Kept& k : kept)
-    if (k.words == words && k.span == span && same_run(k.tokens, tokens)) return k.result;
+  const std::uint64_t summary = run_summary(tokens);
+  for (std::size_t i = 0; i < summaries.size(); ++i)
+    if (summaries[i] == summary && kept[i].words == words && kept[i].span == span && same_run(kept[i].tokens, tokens))
+      return kept[i].result;
   Result result = read();
   kept.push_back({words, tokens, span, result});
+  summaries.push_back(summary);
   return result;
 }
 
