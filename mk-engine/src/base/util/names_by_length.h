@@ -14,27 +14,39 @@ class NamesByLength {
  public:
   static constexpr std::size_t npos = N;
 
-  constexpr explicit NamesByLength(const std::array<std::string_view, N>& names) : names_(names) {
-    for (std::size_t i = 0; i < N; ++i) order_[i] = i;
+  constexpr explicit NamesByLength(const std::array<std::string_view, N>& names) {
+    std::array<std::size_t, N> order{};
+    for (std::size_t i = 0; i < N; ++i) order[i] = i;
     // By length, then by position, so the first of a name given twice is found.
-    std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
-      return names_[a].size() != names_[b].size() ? names_[a].size() < names_[b].size() : a < b;
+    std::sort(order.begin(), order.end(), [&names](std::size_t a, std::size_t b) {
+      return names[a].size() != names[b].size() ? names[a].size() < names[b].size() : a < b;
     });
+    for (std::size_t k = 0; k < N; ++k) {
+      position_[k] = order[k];
+      length_[k] = names[order[k]].size();
+      first_[k] = names[order[k]].empty() ? '\0' : names[order[k]].front();
+      sorted_[k] = names[order[k]];
+    }
   }
 
   // The position of `name` among the names given, or npos.
   constexpr std::size_t find(std::string_view name) const {
-    const auto shorter = [this](std::size_t i, std::size_t length) { return names_[i].size() < length; };
-    for (auto it = std::lower_bound(order_.begin(), order_.end(), name.size(), shorter);
-         it != order_.end() && names_[*it].size() == name.size(); ++it)
-      // the first letters first: most names of a length differ there, which spares comparing the rest
-      if ((name.empty() || names_[*it].front() == name.front()) && names_[*it] == name) return *it;
+    // The lengths and first letters stand side by side, so a name is looked for without reading
+    // the names' own text until one of its length and first letter is met.
+    const std::size_t from = static_cast<std::size_t>(std::lower_bound(length_.begin(), length_.end(), name.size()) -
+                                                      length_.begin());
+    const char first = name.empty() ? '\0' : name.front();
+    for (std::size_t k = from; k < N && length_[k] == name.size(); ++k)
+      if (first_[k] == first && sorted_[k] == name) return position_[k];
     return npos;
   }
 
  private:
-  std::array<std::string_view, N> names_{};
-  std::array<std::size_t, N> order_{};
+  // In order of length, then of position among the names given.
+  std::array<std::size_t, N> length_{};
+  std::array<char, N> first_{};
+  std::array<std::size_t, N> position_{};
+  std::array<std::string_view, N> sorted_{};
 };
 
 }  // namespace mk
