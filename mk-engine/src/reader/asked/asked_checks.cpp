@@ -564,7 +564,7 @@ WordSet complement_words(const CapabilityTexts& texts, const WordSet& own) {
 }
 
 std::optional<std::size_t> document_of(const QuestionIndex& index, std::string_view key) {
-  const IndexDoc* doc = find_by(index.docs, &IndexDoc::key, key);
+  const IndexDoc* doc = index.doc(key);
   if (doc == nullptr) return std::nullopt;
   return static_cast<std::size_t>(doc - index.docs.data());
 }

@@ -14,6 +14,7 @@
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "tokens/text_readers.h"
+#include "util/find.h"
 #include "words/reader_words.h"
 #include "words/words.h"
 
@@ -231,6 +232,7 @@ QuestionIndex build_question_index(const Model& model) {
   for (const Procedure& p : model.procedures) index.docs.push_back(procedure_doc(p));
   for (IndexDoc& d : index.docs)
     for (const std::string& sentence : d.sentences) d.sentence_words.push_back(index_words(sentence));
+  for (std::size_t i = 0; i < index.docs.size(); ++i) index.doc_places.emplace(index.docs[i].key, i);
   count_idf(index);
   add_postings(index);
   for (const json::Value& form : model.forms)
@@ -309,6 +311,12 @@ const Procedure* QuestionIndex::procedure(const Model& model, std::string_view k
   if (it != procedure_places.end() && it->second < model.procedures.size() && model.procedures[it->second].key == key)
     return &model.procedures[it->second];
   return find_procedure(model.procedures, key);
+}
+
+const IndexDoc* QuestionIndex::doc(std::string_view key) const {
+  const auto it = doc_places.find(key);
+  if (it != doc_places.end() && it->second < docs.size() && docs[it->second].key == key) return &docs[it->second];
+  return find_by(docs, &IndexDoc::key, key);
 }
 
 const CapabilityTexts& texts_for(const QuestionIndex& index, const Model& model, const Procedure& p,

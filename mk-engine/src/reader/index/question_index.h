@@ -129,12 +129,17 @@ struct QuestionIndex {
 
   // The place of the first procedure with each key in the model the index was built from.
   WordMap<std::size_t> procedure_places;
+  // The place of the first document with each key among `docs`.
+  WordMap<std::size_t> doc_places;
 
   // The texts of a procedure of the model the index was built from; nullptr for another.
   const CapabilityTexts* texts_of(const Procedure& p) const;
   // The first procedure with exactly this key of the model the index was built from, or nullptr,
   // as find_procedure gives it, found without reading the procedures before it.
   const Procedure* procedure(const Model& model, std::string_view key) const;
+  // The first document with exactly this key, or nullptr, found without reading the documents
+  // before it.
+  const IndexDoc* doc(std::string_view key) const;
 
   // The idf of a word, 0 when it is not in the vocabulary.
   float idf_of(std::string_view word) const {
