@@ -478,9 +478,9 @@ bool is_member_capability(const Model& model, const QuestionIndex& index, const 
   // a load its meaning says lies along the member: a force, or a force per unit length ("uniform
   // wear" of a clutch's choice is none)
   for (std::size_t i = 0; i < p.inputs.size() && i < loads->second.size(); ++i) {
+    if (loads->second[i] == LoadKind::Unsaid) continue;
     const std::optional<Dimension> dim = input_dimension(model, p.inputs[i]);
-    if (loads->second[i] != LoadKind::Unsaid && dim && (*dim == kForceDimension || *dim == kForcePerLengthDimension))
-      return true;
+    if (dim && (*dim == kForceDimension || *dim == kForcePerLengthDimension)) return true;
   }
   return false;
 }
