@@ -142,7 +142,7 @@ bool holds_a_form(const WordSet& set, const std::vector<std::string>& forms) {
 // condition ("when lowering"); else empty.
 std::string other_condition_asked(FitState& s, const OutputSpec& out) {
   const ModelWords& words = s.subject.index.words;
-  const std::vector<std::string> own = condition_forms(words, tokenize(out.meaning));
+  const std::vector<std::string> own = condition_forms(words, s.subject.texts.of(s.subject.procedure, out).written);
   if (own.empty()) return {};
   const Procedure& p = s.subject.procedure;
   const std::vector<Token>& clause = asking_words(s);
@@ -167,7 +167,7 @@ std::string other_condition_asked(FitState& s, const OutputSpec& out) {
 // "the speed of the planets relative to the carrier" of a result its words measure from nothing:
 // the words that ask it relative to something, else empty.
 std::string reference_asked(FitState& s, const OutputSpec& out) {
-  const std::vector<Token> own = tokenize(out.meaning);
+  const std::vector<Token>& own = s.subject.texts.of(s.subject.procedure, out).written;
   if (std::ranges::any_of(own, [](const Token& t) { return in_word_list(t.lower, MEASURED_FROM_WORDS); })) return {};
   // "amplitude of rotor 2 / rotor 1": a ratio is measured against the words after its stroke
   WordSet divisor;
@@ -218,7 +218,7 @@ std::optional<std::pair<std::string, std::string>> input_supposed_otherwise(FitS
 // ("rotor 2", "the second rotor") by a number the asked result's meaning gives that noun none of.
 // The asked part's words, or empty.
 std::string other_label_asked(FitState& s, const OutputSpec& out) {
-  const std::vector<Token> own = tokenize(out.meaning);
+  const std::vector<Token>& own = s.subject.texts.of(s.subject.procedure, out).written;
   WordMap<std::vector<int>> own_labels;
   for (std::size_t i = 0; i + 1 < own.size(); ++i)
     if (const int label = own[i].kind == TokenKind::Word ? written_part_number(own[i + 1]) : 0; label != 0)
@@ -272,7 +272,7 @@ std::optional<std::size_t> measured_from_at(const std::vector<Token>& meaning) {
 // numbered part, asked from words that do not number it so ("rotor 1", "the first rotor"). The words
 // after "from", or empty.
 std::string other_reference_asked(FitState& s, const OutputSpec& out) {
-  const std::vector<Token> own = tokenize(out.meaning);
+  const std::vector<Token>& own = s.subject.texts.of(s.subject.procedure, out).written;
   const std::optional<std::size_t> own_from = measured_from_at(own);
   const int label = own_from && *own_from + 2 < own.size() ? written_part_number(own[*own_from + 2]) : 0;
   if (label == 0) return {};
@@ -300,7 +300,7 @@ struct ReferencesAsked {
 // or where the result is measured from a point or an axis by its letter ("from A", "from +x"), which
 // the question may call otherwise ("the left support").
 ReferencesAsked other_named_reference_asked(FitState& s, const OutputSpec& out) {
-  const std::vector<Token> own = tokenize(out.meaning);
+  const std::vector<Token>& own = s.subject.texts.of(s.subject.procedure, out).written;
   const std::optional<std::size_t> own_from = measured_from_at(own);
   // a numbered part ("from rotor 1") is asked by its number (other_reference_asked)
   if (!own_from || (*own_from + 2 < own.size() && written_part_number(own[*own_from + 2]) != 0)) return {};
@@ -587,10 +587,11 @@ bool at_another_point(FitState& s, const std::vector<std::string>& place, const 
   const std::vector<Token>& clause = asked_clause(s);
   for (auto [k, end] = asked_clause_place(s); k < end && k < clause.size(); ++k)
     if (is_label(clause[k])) asked |= side(clause[k].lower);
-  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, out).meaning_words;
+  const OutputTexts& texts = s.subject.texts.of(s.subject.procedure, out);
+  const std::vector<std::string>& meaning = texts.meaning_words;
   // "the deflection under the load" is where the load is, never at a support or an end
-  bool in_the_span = !load_noun_in(s.subject.index.words, meaning_place(out)).empty();
-  for (const Token& t : tokenize(out.meaning)) {  // with its remarks: "maximum bending moment (midspan)"
+  bool in_the_span = !load_noun_in(s.subject.index.words, texts.place).empty();
+  for (const Token& t : texts.written) {  // with its remarks: "maximum bending moment (midspan)"
     if (t.kind != TokenKind::Word) continue;
     const bool letter = is_label(t);
     const std::string w = letter ? t.lower : fold_word(bare_lower(t));

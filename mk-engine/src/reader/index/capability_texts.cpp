@@ -74,6 +74,7 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
     texts.inputs.push_back({input_words(in), index_words(in.meaning), index_words(meaning_without_default(in.meaning)),
                             std::move(meaning), std::move(head)});
     texts.inputs.back().position = is_position_input(in);
+    texts.inputs.back().written = tokenize(in.meaning);
     if (const Dimension* dim = measured_dimension(model, in.kind)) texts.inputs.back().dimension = *dim;
   }
   texts.takes_directions = takes_directions(words.plane, p, texts.inputs);
@@ -111,6 +112,7 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
     texts.outputs.back().meaning_word_set = word_set(texts.outputs.back().meaning_words);
     texts.outputs.back().unremarked_words = index_words(meaning_without_remarks(o.meaning));
     texts.outputs.back().place = meaning_place(o);
+    texts.outputs.back().written = tokenize(o.meaning);
   }
   texts.name_head = capability_name_head(p);
   texts.object_words = object_words(p);

@@ -22,6 +22,7 @@ struct InputTexts {
   std::vector<Token> meaning;              // meaning_tokens
   std::vector<std::string> head;           // folded_head of those
   bool position = false;                   // is_position_input (positions.h)
+  std::vector<Token> written = {};         // its whole meaning, remarks and all, tokenized
   std::optional<Dimension> dimension = {};  // measured_dimension of its kind (text_readers.h), copied
 };
 
@@ -48,6 +49,7 @@ struct OutputTexts {
   // (asked_output_words, fit_stage.h); and those with the capability's result_words.
   WordSet asked_own_words = {};
   WordSet asked_words = {};
+  std::vector<Token> written = {};         // its whole meaning, remarks and all, tokenized
 };
 
 struct CapabilityTexts {

@@ -18,10 +18,9 @@
 namespace mk::ask {
 namespace {
 
-// The word an input's numbers are measured in, named last in its meaning after a comma and read as
-// no unit of a dimension: "microstrain". Empty for any other input.
-std::string unit_word_of(const InputSpec& in) {
-  const std::vector<Token> meaning = tokenize(in.meaning);
+// The word an input's numbers are measured in, named last in its meaning (`meaning`, tokenized)
+// after a comma and read as no unit of a dimension: "microstrain". Empty for any other input.
+std::string unit_word_of(const InputSpec& in, const std::vector<Token>& meaning) {
   const std::size_t n = meaning.size();
   if (in.type != "number" || n < 3 || meaning[n - 2].text != "," || meaning[n - 1].kind != TokenKind::Word) return {};
   if (parse_unit(meaning[n - 1].text).ok()) return {};
@@ -35,7 +34,7 @@ void check_values_in_unit_words(FitState& s) {
   for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
     const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
     if (!in || value >= t.size() || t[value].kind != TokenKind::Number) continue;
-    const std::string word = unit_word_of(*in);
+    const std::string word = unit_word_of(*in, s.subject.texts.of(s.subject.procedure, *in).written);
     const double x = t[value].number;
     if (word.empty() || !(std::fabs(x) > 0.0 && std::fabs(x) < 1.0)) continue;
     if (value + 1 < t.size() && fold_word(bare_lower(t[value + 1])) == fold_word(word)) continue;
