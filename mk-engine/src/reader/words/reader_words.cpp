@@ -479,9 +479,14 @@ bool phrase_found(const std::vector<std::string>& phrase, const std::vector<std:
 }
 
 std::vector<std::string> hyphen_parts(std::string_view word) {
+  // the pieces cut_at gives, empty ones kept, read in place rather than gathered first
   std::vector<std::string> out;
-  for (std::string_view piece : cut_at(word, '-')) out.push_back(fold_word(piece));
-  return out;
+  for (std::size_t from = 0;;) {
+    const std::size_t dash = std::min(word.find('-', from), word.size());
+    out.push_back(fold_word(word.substr(from, dash - from)));
+    if (dash == word.size()) return out;
+    from = dash + 1;
+  }
 }
 
 WordSet distinctive_words(std::string_view text) {
