@@ -472,7 +472,7 @@ bool phrase_found(const std::vector<std::string>& phrase, const std::vector<std:
   if (phrase.empty() || phrase.size() > words.size()) return false;
   for (std::size_t s = 0; s + phrase.size() <= words.size(); ++s) {
     std::size_t k = 0;
-    while (k < phrase.size() && words[s + k] == phrase[k]) ++k;
+    while (k < phrase.size() && same_word(words[s + k], phrase[k])) ++k;
     if (k == phrase.size()) return true;
   }
   return false;

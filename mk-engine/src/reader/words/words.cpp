@@ -105,7 +105,8 @@ std::string fold_word(std::string_view word) {
   if (word == "times") return std::string(word);
   for (const auto& [plural, singular] : IRREGULAR_PLURALS)
     if (word == plural) return std::string(singular);
-  const std::size_t n = text::count_chars(word);
+  // a word of three bytes or fewer is of three characters or fewer, counted or not
+  const std::size_t n = word.size() <= 3 ? word.size() : text::count_chars(word);
   if (n <= 3) return std::string(word);
   if (n >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
   if (n >= 6 && word.ends_with("sses")) return std::string(word.substr(0, word.size() - 2));  // stresses: stress
