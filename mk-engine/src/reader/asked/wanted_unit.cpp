@@ -55,6 +55,14 @@ std::optional<std::pair<std::string, Unit>> given_unit(const OutputSpec& out) {
 
 bool same_unit(const Unit& a, const Unit& b) { return a.dim == b.dim && a.scale == b.scale && a.offset == b.offset; }
 
+// The unit wanted and the one given, when the result is given in another unit of the quantity wanted.
+std::optional<std::pair<std::string, std::string>> not_given_in(const std::optional<WantedUnit>& wanted,
+                                                                const std::optional<std::pair<std::string, Unit>>& given) {
+  if (!wanted || wanted->unit.dim == Dimension{}) return std::nullopt;
+  if (!given || !(given->second.dim == wanted->unit.dim) || same_unit(given->second, wanted->unit)) return std::nullopt;
+  return std::pair{wanted->text, given->first};
+}
+
 }  // namespace
 
 std::optional<std::string> unit_in_square_brackets(const Token& token) {
@@ -101,9 +109,7 @@ std::optional<std::pair<std::string, std::string>> wanted_unit_not_given(const O
                                                                          const std::vector<Token>& words) {
   const auto wanted = wanted_unit(words);
   if (!wanted || wanted->unit.dim == Dimension{}) return std::nullopt;
-  const auto given = given_unit(out);
-  if (!given || !(given->second.dim == wanted->unit.dim) || same_unit(given->second, wanted->unit)) return std::nullopt;
-  return std::pair{wanted->text, given->first};
+  return not_given_in(wanted, given_unit(out));
 }
 
 std::pair<std::size_t, std::size_t> wanted_unit_tokens(const std::vector<Token>& words) {
@@ -133,15 +139,16 @@ void check_wanted_unit(FitState& s) {
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
   if (!out) return;
-  if (const auto units = wanted_unit_not_given(*out, s.asked.words)) {
+  const auto wanted = wanted_unit(s.asked.words);
+  if (!wanted || wanted->unit.dim == Dimension{}) return;  // neither check below has a unit to weigh
+  const auto given = given_unit(*out);
+  if (const auto units = not_given_in(wanted, given)) {
     s.reading.problems.push_back("the question wants the result in " + units->first + ", and this capability gives " +
                                  out->symbol + " in " + units->second);
     return;
   }
   // "How long, in hours, ..." of a life in revolutions: a unit of another quantity than the result's
-  const auto wanted = wanted_unit(s.asked.words);
-  const auto given = given_unit(*out);
-  if (wanted && given && !(wanted->unit.dim == Dimension{}) && !(wanted->unit.dim == given->second.dim))
+  if (given && !(wanted->unit.dim == given->second.dim))
     s.reading.problems.push_back("the question wants the result in " + wanted->text + ", a unit of another quantity than " +
                                  out->symbol + " (" + out->meaning + ")");
 }
