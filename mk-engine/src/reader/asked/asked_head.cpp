@@ -112,9 +112,16 @@ std::string other_kind_named(FitState& s, const std::vector<std::string>& head) 
   for (const std::string& w : head) said.push_back(fold_word(w));
   const WordSet& own = output_words(s, *out, false);
   const ModelWords& words = s.subject.index.words;
-  for (const std::vector<std::string>& name : s.subject.index.kind_names) {
-    // a name whose last word the asked words do not say is not said: looked at before the sets
-    if (std::ranges::find(said, name.back()) == said.end()) continue;
+  // a name whose last word the asked words do not say is not said: only the others are looked at,
+  // in the order of the model's names
+  std::vector<std::size_t> places;
+  for (const std::string& w : said)
+    if (const auto ending = s.subject.index.kind_names_by_last.find(w); ending != s.subject.index.kind_names_by_last.end())
+      places.insert(places.end(), ending->second.begin(), ending->second.end());
+  std::ranges::sort(places);
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  for (const std::size_t place : places) {
+    const std::vector<std::string>& name = s.subject.index.kind_names[place];
     if (!own.contains(name.back()) || std::search(said.begin(), said.end(), name.begin(), name.end()) == said.end()) continue;
     if (std::any_of(name.begin(), name.end() - 1, [&](const std::string& w) { return !has_word_form(words, own, w); }))
       return joined(name, " ");

@@ -295,6 +295,8 @@ QuestionIndex build_question_index(const Model& model) {
     if (std::vector<std::string> words = index_words(phrase); label.role == "plain" && words.size() >= 2)
       index.kind_names.push_back(std::move(words));
   std::ranges::sort(index.kind_names);  // the model's map holds them in no order
+  for (std::size_t i = 0; i < index.kind_names.size(); ++i)
+    index.kind_names_by_last[index.kind_names[i].back()].push_back(i);
   return index;
 }
 

@@ -126,6 +126,8 @@ struct QuestionIndex {
   // The model's names of a kind of quantity in two words or more ("angular velocity"), each as its
   // folded words.
   std::vector<std::vector<std::string>> kind_names;
+  // The places among kind_names of the names that end with each word, in order.
+  WordMap<std::vector<std::size_t>> kind_names_by_last;
 
   // The place of the first procedure with each key in the model the index was built from.
   WordMap<std::size_t> procedure_places;
