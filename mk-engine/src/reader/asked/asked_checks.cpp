@@ -324,8 +324,9 @@ bool check_asked_span(FitState& s, const std::vector<Token>& words, std::size_t 
         names_support_of(s.subject.index.words.support, bare_lower(t), bare_lower(words[i + 1])))
       continue;
     const bool capitals = written_in_capitals(t.text);
-    if (says_the_asked_end(s, fold_word(split_pieces(t.lower, '-').front()))) continue;  // "right-hand"
-    for (std::string_view piece : split_pieces(t.lower, '-')) {
+    const std::vector<std::string_view> pieces = split_pieces(t.lower, '-');
+    if (says_the_asked_end(s, fold_word(pieces.front()))) continue;  // "right-hand"
+    for (std::string_view piece : pieces) {
       const std::string written = without_apostrophes(piece);
       const std::string p = fold_word(written);
       if (is_stop_word(p) || text::count_chars(p) < 2 || own.contains(p) || own.contains(written)) continue;
