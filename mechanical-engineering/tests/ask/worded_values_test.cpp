@@ -1081,6 +1081,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Slider-crank: crank 60 mm, rod 240 mm, 1500 rpm, crank at 45 deg. Obliquity?", "slider_crank_kinematics",
        R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})", "UNRECOGNIZED_FORMAT",
        "does not name a result this capability gives", kRefused},
+      // a word of a result's meaning only after its noun says what it is measured to, not the result
+      {"Slider-crank: crank 60 mm, rod 240 mm, 1500 rpm, crank at 45 deg. Piston stroke?", "slider_crank_kinematics",
+       R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})", "UNRECOGNIZED_FORMAT",
+       "the question asks for the stroke, and rod_angle_deg is the connecting-rod angle to the line of stroke", kRefused},
+      {"Slider-crank: crank 60 mm, rod 240 mm, 1500 rpm, crank at 45 deg. Connecting rod angle?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})", "SOLVED",
+       "rod_angle_deg", 10.1820674032},
       // a result named by one part of a mechanism is not asked of another part
       {"Slider-crank: crank 50 mm, connecting rod 200 mm, crank turns at 3000 rpm, crank angle 30 deg. Crank pin "
        "speed?",

@@ -16,6 +16,7 @@
 #include "text/article.h"
 #include "text/utf8.h"
 #include "units/unit.h"
+#include "units/unit_names.h"
 #include "util/find.h"
 #include "util/join.h"
 #include "words/reader_words.h"
@@ -235,6 +236,37 @@ std::string other_part_asked(FitState& s, const AskedPhrase& asked) {
     return of_the_name(w) && !of_the_result(w) && names_the_part_of_an_input(s, w);
   });
   return other == said.end() ? std::string() : *other;
+}
+
+// "Stroke?" of the connecting rod's angle to the line of stroke: the asked noun is a word of the
+// result's meaning only after a word that opens what it is measured to or of, outside its remarks,
+// and no other asked word is the result's. That noun, or empty.
+std::string asked_noun_only_after_the_result_noun(FitState& s, const AskedPhrase& asked) {
+  if (!s.reading.target || asked.head.empty() || !asked.complement.empty()) return {};
+  const OutputSpec* out = find_output(s.subject.procedure, *s.reading.target);
+  if (!out) return {};
+  const OutputTexts& texts = s.subject.texts.of(s.subject.procedure, *out);
+  const std::string noun = fold_word(asked.head.back());
+  // "the right", "the outside", "counterclockwise", "degrees": a side, a sense or a unit says where,
+  // which way or in what, and is no quantity asked
+  const ModelWords& words = s.subject.index.words;
+  const TurningSenses& senses = s.subject.index.value_terms.senses;
+  const auto is_sense = [&](const std::vector<std::string>& sense) { return std::ranges::find(sense, noun) != sense.end(); };
+  if (noun == texts.noun || std::ranges::find(texts.head, noun) != texts.head.end() || texts.symbol_pieces.contains(noun) ||
+      s.subject.texts.name_word_set.contains(noun) || words.points.side_of(noun) != 0 ||
+      output_side(words.measures, std::vector<std::string>{noun}) != 0 || is_sense(senses.one) || is_sense(senses.other) ||
+      is_unit_word(asked.head.back()) || unit_symbol_named(noun) || unit_symbol_named(text::to_lower(asked.head.back())))
+    return {};
+  for (auto w = asked.head.begin(); w + 1 != asked.head.end(); ++w)
+    if (texts.named_by.contains(fold_word(*w))) return {};
+  bool after_opener = false;
+  for (const Token& t : texts.written) {
+    if (t.text == "(") return {};  // a remark: "(counterclockwise positive)"
+    if (t.kind != TokenKind::Word) continue;
+    if (in_word_list(t.lower, PLACE_OPENERS)) after_opener = true;
+    else if (after_opener && fold_word(t.lower) == noun) return asked.head.back();
+  }
+  return {};
 }
 
 // The symbols of the outputs asked, lower case, and their pieces ("n" of n_fatigue), as the
@@ -593,6 +625,9 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     }
     return;
   }
+  // every word of the asked head read: the noun must name the result, not what it is measured to
+  if (const std::string noun = asked_noun_only_after_the_result_noun(s, asked); !noun.empty())
+    s.reading.problems.push_back("the question asks for the " + noun + and_the_result_read(s));
 }
 
 }  // namespace mk::ask
