@@ -1044,6 +1044,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "node from the first rotor?",
        "two_rotor_torsional_vibration", R"({"J1":"3 kg*m^2","J2":"9 kg*m^2","kt":"40 kN*m/rad","L":"1.2 m"})",
        "SOLVED", "node_from_rotor1", 0.9},
+      // a strength found under one kind of loading is not used for a part loaded in another
+      {"Rotating shaft in bending: sa = 110 MPa, sm = 70 MPa, Sut = 640 MPa. The endurance limit we hold, 200 MPa, "
+       "was established for push-pull (axial) loading. Goodman factor of safety?",
+       "goodman_fatigue_safety_factor", R"({"sa":"110 MPa","sm":"70 MPa","Sut":"640 MPa"})", "NEEDS_INPUT",
+       "the question gives Se = 200 MPa for 'axial' and says 'bending' of its own", kRefused},
+      {"Rotating shaft in bending: sa = 110 MPa, sm = 70 MPa, Sut = 640 MPa. The endurance limit 200 MPa is for "
+       "bending. Goodman factor of safety?",
+       "goodman_fatigue_safety_factor", R"({"sa":"110 MPa","sm":"70 MPa","Se":"200 MPa","Sut":"640 MPa"})", "SOLVED",
+       "n_fatigue", 1.51658767773},
       // a result measured from a named point is asked from that point, not from another
       {"Slider-crank: crank 60 mm, rod 240 mm, 1500 rpm, crank at 45 deg. Piston displacement from TDC?",
        "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"45 deg","omega":"1500 rpm"})",

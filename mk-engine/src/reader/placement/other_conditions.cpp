@@ -22,6 +22,7 @@
 #include "tokens/text_readers.h"
 #include "util/find.h"
 #include "words/reader_words.h"
+#include "units/unit.h"
 #include "words/words.h"
 
 namespace mk::ask {
@@ -130,13 +131,14 @@ bool narrowed_to_another_part(const FitState& s, std::pair<std::size_t, std::siz
   return false;
 }
 
-// The states of rubbing surfaces ("dry", "oiled") said in the tokens [first, end): for each of the
-// model's states, the first word that says it, or none.
-void add_surface_states(const FitState& s, std::size_t first, std::size_t end, std::vector<std::string>& said) {
-  const ModelWords& words = s.subject.index.words;
-  said.resize(words.surface_states.size());
+// The states of a group said in the tokens [first, end) ("dry", "oiled" of rubbing surfaces): for
+// each state, the first word that says it, or none.
+void add_states(const FitState& s, const std::vector<WordSet>& states, std::size_t first, std::size_t end,
+                std::vector<std::string>& said) {
+  said.resize(states.size());
   for (const WordPiece& piece : word_pieces(s.subject.tokens, first, end))
-    if (const auto state = words.surface_state_of(piece.word); state && said[*state].empty()) said[*state] = piece.word;
+    for (std::size_t k = 0; k < states.size(); ++k)
+      if (states[k].contains(piece.word) && said[k].empty()) said[k] = piece.word;
 }
 
 // The tokens a stated number is said with: its own words and those right after it, to the end of its
@@ -145,24 +147,33 @@ std::vector<std::pair<std::size_t, std::size_t>> spans_said_with(const FitState&
   const std::vector<Token>& t = s.subject.tokens;
   std::vector<std::pair<std::size_t, std::size_t>> spans;
   for (const WordPiece& piece : s.subject.phrases.of(value).own) spans.emplace_back(piece.token, piece.token + 1);
-  const std::size_t tail = value + unit_or_percent_tokens_after(t, value) + 1;
+  std::size_t tail = value + unit_or_percent_tokens_after(t, value) + 1;
+  // "The endurance limit we hold, 200 MPa, was established for ...": the clause goes on after the
+  // comma that closes the value, at its copula
+  if (tail + 1 < t.size() && t[tail].text == "," && t[tail + 1].kind == TokenKind::Word &&
+      in_word_list(t[tail + 1].lower, COPULAS))
+    ++tail;
   std::size_t end = tail;
-  while (end < t.size() && t[end].kind == TokenKind::Word) ++end;
+  const auto word_in_brackets = [&](std::size_t k) {  // "push-pull (axial) loading"
+    return k + 2 < t.size() && t[k].text == "(" && t[k + 1].kind == TokenKind::Word && t[k + 2].text == ")";
+  };
+  while (end < t.size() && (t[end].kind == TokenKind::Word || word_in_brackets(end)))
+    end += t[end].kind == TokenKind::Word ? 1 : 3;
   spans.emplace_back(tail, end);
   return spans;
 }
 
-struct SurfaceStates {
+struct StatesSaid {
   std::string value_said, question_says;  // "dry", "oil"
 };
 
-// "The mu = 0.35 we have is the dry value. Torque capacity running in oil?": a number given for one
-// state of the rubbing surfaces, where the question's own words, outside every value's, put them in
-// another and never in that one.
-std::optional<SurfaceStates> given_for_another_surface_state(const FitState& s, std::size_t value) {
+// "The mu = 0.35 we have is the dry value. Torque capacity running in oil?", "The endurance limit 200
+// MPa is for axial loading" of a shaft in bending: a number given for one state of a group, where the
+// question's own words, outside every value's, say another and never that one.
+std::optional<StatesSaid> given_for_another_state(const FitState& s, std::size_t value, const std::vector<WordSet>& states) {
   const std::vector<Token>& t = s.subject.tokens;
   std::vector<std::string> own, questions;
-  for (const auto& [first, end] : spans_said_with(s, value)) add_surface_states(s, first, end, own);
+  for (const auto& [first, end] : spans_said_with(s, value)) add_states(s, states, first, end, own);
   const auto state = std::ranges::find_if(own, [](const std::string& w) { return !w.empty(); });
   if (state == own.end()) return std::nullopt;
   std::vector<bool> of_a_value(t.size(), false);
@@ -171,14 +182,14 @@ std::optional<SurfaceStates> given_for_another_surface_state(const FitState& s, 
       for (const auto& [first, end] : spans_said_with(s, v))
         std::fill(of_a_value.begin() + static_cast<std::ptrdiff_t>(first), of_a_value.begin() + static_cast<std::ptrdiff_t>(end), true);
   for (std::size_t p = 0; p < t.size(); ++p)
-    if (!of_a_value[p]) add_surface_states(s, p, p + 1, questions);
+    if (!of_a_value[p]) add_states(s, states, p, p + 1, questions);
   std::string other;
   for (std::size_t k = 0; k < own.size(); ++k) {
     if (!own[k].empty() && !questions[k].empty()) return std::nullopt;
     if (other.empty()) other = questions[k];
   }
   if (other.empty()) return std::nullopt;
-  return SurfaceStates{*state, other};
+  return StatesSaid{*state, other};
 }
 
 // "The bore runs 25 MPa above the 15 MPa that acts on the outside": a value followed by a word that
@@ -283,10 +294,19 @@ std::string given_for_another_case(const FitState& s, std::size_t value, const I
   if (const std::string unknown = said_unknown(s, in); !unknown.empty())
     return "the question gives " + symbol + " = " + written + " and says '" + unknown +
            "': a value given for other conditions than the question's is not used";
-  if (const Dimension* dim = dimension_of(s, in); !dim || is_dimensionless(*dim))
-    if (const auto states = given_for_another_surface_state(s, value))
-      return "the question gives " + symbol + " = " + written + " for '" + states->value_said + "' and says '" +
-             states->question_says + "' of its own: a value given for other conditions than the question's is not used";
+  const auto for_another_state = [&](const std::vector<WordSet>& states) -> std::string {
+    const auto said = given_for_another_state(s, value, states);
+    return said ? "the question gives " + symbol + " = " + written + " for '" + said->value_said + "' and says '" +
+                      said->question_says + "' of its own: a value given for other conditions than the question's is not used"
+                : std::string();
+  };
+  const ModelWords& words = s.subject.index.words;
+  const Dimension* dim = dimension_of(s, in);
+  if (!dim || is_dimensionless(*dim))
+    if (std::string why = for_another_state(words.surface_states); !why.empty()) return why;
+  // a strength or a stress is found under one kind of loading; a moment or a force is of none
+  static const OrError<Unit> pascal = parse_unit("Pa");
+  if (dim && pascal.ok() && *dim == pascal->dim) return for_another_state(words.loading_kinds);
   return {};
 }
 

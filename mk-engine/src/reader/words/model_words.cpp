@@ -557,6 +557,19 @@ constexpr std::array<std::string_view, 16> kPlacingParts = {
     word_keys::turns_of_an_angle::group.name, word_keys::plane_directions::group.name,
     word_keys::vibration::group.name,      word_keys::surface_states.name};
 
+namespace {
+// Groups of words, each word folded.
+std::vector<WordSet> folded_groups(const std::vector<std::vector<std::string>>& groups) {
+  std::vector<WordSet> out;
+  for (const std::vector<std::string>& group : groups) {
+    WordSet folded;
+    for (const std::string& word : group) folded.insert(fold_word(word));
+    out.push_back(std::move(folded));
+  }
+  return out;
+}
+}  // namespace
+
 ModelWords read_model_words(const json::Value& terms) {
   const json::Value* words = terms.find("words");
   ModelWords out;
@@ -611,11 +624,8 @@ ModelWords read_model_words(const json::Value& terms) {
   for (const std::string& object : texts(words, word_keys::unmodelled_objects))
     if (std::vector<std::string> w = phrase_words(object); !w.empty()) out.unmodelled_objects.push_back(std::move(w));
   out.section_shapes = text_rows(words, word_keys::section_shapes);
-  for (const std::vector<std::string>& state : text_rows(words, word_keys::surface_states)) {
-    WordSet folded;
-    for (const std::string& word : state) folded.insert(fold_word(word));
-    out.surface_states.push_back(std::move(folded));
-  }
+  out.surface_states = folded_groups(text_rows(words, word_keys::surface_states));
+  out.loading_kinds = folded_groups(text_rows(words, word_keys::loading_kinds));
   for (const std::string& word : texts(words, word_keys::section_nouns)) out.section_nouns.insert(fold_word(word));
   out.support = support_words(under(words, word_keys::at_supports::group));
   out.segments = segment_words(under(words, word_keys::segments::group));

@@ -398,6 +398,8 @@ struct ModelWords {
   // for one is not of surfaces the question puts in another.
   PressureReferenceWords pressure_references;
   std::vector<WordSet> surface_states;
+  // The kinds of loading a strength is found under ("bending", "axial", "torsion"), each by its words.
+  std::vector<WordSet> loading_kinds;
   // The state of rubbing surfaces a folded word says ("oiled"), as its place in surface_states; none
   // for a word that says none.
   std::optional<std::size_t> surface_state_of(std::string_view folded_word) const;
