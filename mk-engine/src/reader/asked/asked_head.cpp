@@ -211,7 +211,7 @@ bool names_the_part_of_an_input(const FitState& s, const std::string& word) {
   const std::vector<std::string>& name = s.subject.texts.name_words;
   if (!name.empty() && name.front() == word) return false;
   return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
-    const std::vector<std::string> head = folded_head(meaning_tokens(meaning_without_default(in.meaning)));
+    const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
     return head.size() >= 2 && std::find(head.begin(), head.end() - 1, word) != head.end() - 1;
   });
 }
@@ -376,11 +376,6 @@ std::string method_of_other_results(FitState& s) {
   return {};
 }
 
-// Whether the word is the symbol of one of the capability's inputs ("Sy").
-bool input_named(const Procedure& p, std::string_view word) {
-  return std::ranges::any_of(p.inputs, [&](const InputSpec& in) { return in.symbol == word; });
-}
-
 // The methods a capability's name gives ("Von Mises", "Tresca"), folded, and the one each result is
 // named by.
 struct NamedMethods {
@@ -425,7 +420,7 @@ const OutputSpec* result_of_a_method_unsaid(FitState& s) {
       return is_stop_word(w) || in_word_list(w, METHOD_NOUNS) || other.contains(w) || s.subject.texts.name_word_set.contains(w);
     };
     const bool told_apart = std::ranges::any_of(asked_clause(s), [&](const Token& t) {
-      return t.kind == TokenKind::Word && !is_unit_word(t.text) && !input_named(p, t.text) &&
+      return t.kind == TokenKind::Word && !is_unit_word(t.text) && !find_by(p.inputs, &InputSpec::symbol, t.text) &&
              !std::ranges::all_of(hyphen_parts(bare_lower(t)), names_both);
     });
     if (!told_apart) return &o;

@@ -256,7 +256,7 @@ std::size_t end_measured_from(const std::vector<Token>& tokens, std::size_t from
 // Those words, folded, stop words aside.
 std::vector<std::string> words_measured_from(const std::vector<Token>& tokens, std::size_t from) {
   std::vector<std::string> words;
-  for (std::size_t k = from + 1; k < end_measured_from(tokens, from); ++k)
+  for (std::size_t k = from + 1, end = end_measured_from(tokens, from); k < end; ++k)
     if (tokens[k].kind == TokenKind::Word && !is_stop_word(tokens[k].lower)) words.push_back(fold_word(bare_lower(tokens[k])));
   return words;
 }
