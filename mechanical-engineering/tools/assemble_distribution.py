@@ -308,7 +308,7 @@ def check_words(c, where, words, shapes, kinds, names=None):
                      and len({r[0] for r in value}) == len(value), at,
                      'must be a list of rows, each a word once and the words it stands for')
         elif shape == 'kind-rows':
-            c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) >= 3 and all(r) and r[0] in kinds
+            c.expect(isinstance(value, list) and all(is_text_list(r) and len(r) >= 3 and all(r) and (r[0] in kinds or r[0] == 'number')
                                                      and len(set(r[1:])) == len(r) - 1 for r in value),
                      at, 'must be rows of a kind, a word and the distinct words that stand for it')
         elif shape == 'pairs':

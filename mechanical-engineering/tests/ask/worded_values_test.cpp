@@ -728,6 +728,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "What is the Goodman safety factor for infinite life?",
        "goodman_fatigue_safety_factor", R"({"sa":"110 MPa","sm":"70 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
        "'fatigue strength of 280 MPa' is the fatigue strength", kRefused},
+      // a torque coefficient is the nut factor; a friction coefficient is not
+      {"Bolt M16, preload 25 kN, torque coefficient 0.2. Tightening torque?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"16 mm","F":"25 kN"})", "SOLVED", "T", 80.0},
+      {"M16 bolt, preload 25 kN, friction coefficient 0.2. Tightening torque?", "bolt_preload_torque",
+       R"({"d":"16 mm","F":"25 kN"})", "NEEDS_INPUT", "'friction' is no word of the nut factor K", kRefused},
       // a bolt's head diameter is no nominal diameter; a hub's outer diameter is no shaft's
       {"Bolt head diameter 18 mm, nut factor 0.2, target preload 15 kN. Tightening torque?", "bolt_preload_torque",
        R"({"K":0.2,"F":"15 kN"})", "NEEDS_INPUT", "'head' is no word of the nominal bolt diameter d", kRefused},
@@ -1102,6 +1107,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "speed?",
        "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})",
        "UNRECOGNIZED_FORMAT", "the crank pin speed, a result of the crank, and v is the slider velocity", kRefused},
+      {"Slider-crank: crank 50 mm, connecting rod 200 mm, crank turns at 3000 rpm, crank angle 30 deg. Velocity of the "
+       "crank pin?",
+       "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})",
+       "UNRECOGNIZED_FORMAT", "the velocity of the crank pin, a result of the crank", kRefused},
       {"Slider-crank: crank 50 mm, connecting rod 200 mm, crank turns at 3000 rpm, crank angle 30 deg. Crank speed?",
        "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})",
        "UNRECOGNIZED_FORMAT", "a result of the crank", kRefused},

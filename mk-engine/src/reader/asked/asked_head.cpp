@@ -220,7 +220,8 @@ bool names_the_part_of_an_input(const FitState& s, const std::string& word) {
 // it is of by a word of the capability's name ("slider"), and the asked words name another part the
 // inputs are of by another word of it ("crank"), and not the result's. That other word, or empty.
 std::string other_part_asked(FitState& s, const AskedPhrase& asked) {
-  if (!s.reading.target || asked.head.size() < 2) return {};
+  const bool of_a_part = asked.complement_is_of && !asked.complement.empty();  // "velocity of the crank pin"
+  if (!s.reading.target || (asked.head.size() < 2 && !of_a_part)) return {};
   const OutputSpec* out = find_output(s.subject.procedure, *s.reading.target);
   if (!out) return {};
   const OutputTexts& texts = s.subject.texts.of(s.subject.procedure, *out);
@@ -228,9 +229,12 @@ std::string other_part_asked(FitState& s, const AskedPhrase& asked) {
   const auto of_the_name = [&](const std::string& w) { return w != texts.noun && name.contains(w); };
   const auto of_the_result = [&](const std::string& w) { return std::ranges::find(texts.head, w) != texts.head.end(); };
   if (std::ranges::none_of(texts.head, of_the_name)) return {};
-  std::vector<std::string> said;  // the asked words before the noun, piece by piece
-  for (auto w = asked.head.begin(); w + 1 != asked.head.end(); ++w)
-    for (const std::string& piece : hyphen_parts(*w)) said.push_back(fold_word(piece));
+  std::vector<std::string> said;  // the asked words before the noun and after its "of", piece by piece
+  const auto say = [&](const std::string& w) {
+    for (const std::string& piece : hyphen_parts(w)) said.push_back(fold_word(piece));
+  };
+  for (auto w = asked.head.begin(); w + 1 != asked.head.end(); ++w) say(*w);
+  if (of_a_part) std::ranges::for_each(asked.complement, say);
   if (std::ranges::any_of(said, [&](const std::string& w) { return of_the_name(w) && of_the_result(w); })) return {};
   const auto other = std::ranges::find_if(said, [&](const std::string& w) {
     return of_the_name(w) && !of_the_result(w) && names_the_part_of_an_input(s, w);
@@ -518,7 +522,8 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     return;
   }
   if (const std::string part = other_part_asked(s, asked); !part.empty()) {
-    s.reading.problems.push_back("the question asks for the " + joined(asked.head, " ") + ", a result of the " + part +
+    const std::string of = asked.complement_is_of && !asked.complement.empty() ? " of the " + joined(asked.complement, " ") : "";
+    s.reading.problems.push_back("the question asks for the " + joined(asked.head, " ") + of + ", a result of the " + part +
                                  and_the_result_read(s));
     return;
   }

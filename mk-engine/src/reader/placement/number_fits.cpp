@@ -353,7 +353,8 @@ bool height_it_comes_from(const FitState& s, const FreeNumber& f, const InputSpe
 }
 
 // "a ratio of 3", "a factor of 1.5": a plain number named by a head noun of a ratio or a factor
-// right before it is no value of an input whose meaning has no such noun (the teeth on a gear).
+// right before it is no value of an input whose meaning has no such noun (the teeth on a gear), nor
+// one the model lists as standing for its words ("torque coefficient" of a nut factor).
 bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   if (!unit_is_plain(f) || f.percent) return false;
   std::size_t p = f.token;
@@ -362,7 +363,9 @@ bool headed_as_another_ratio(const FitState& s, const FreeNumber& f, const Input
     --p;
   if (p == 0 || s.subject.tokens[p - 1].kind != TokenKind::Word) return false;
   const std::string head = fold_word(bare_lower(s.subject.tokens[p - 1]));
-  return has_folded(s.subject.index.value_terms.compounds.heads, head) && !input_words(s, in).contains(head);
+  const WordSet& own = input_words(s, in);
+  return has_folded(s.subject.index.value_terms.compounds.heads, head) && !own.contains(head) &&
+         !stands_for_input(s, head, in, own);
 }
 
 // "supports 6 m apart", "a beam 6 m long": a value its own measure word after it names a span is
