@@ -1256,6 +1256,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Simply supported beam 5 m span, 1.8 kN/m acting upward, E = 200 GPa, I = 2.2e-6 m^4. Midspan deflection?",
        "simply_supported_beam_udl", R"({"L":"5 m","E":"200 GPa","I":"2.2e-6 m^4"})", "NEEDS_INPUT",
        "'1.8 kN/m acting upward': 'upward' is no word of the uniform load", kRefused},
+      // a load said to act along another axis than the input's is not the input
+      {"Four-bolt bracket, bolts at (0, 0), (160, 0), (0, 80) and (160, 80) mm. The load is 8 kN acting "
+       "horizontally, on a line 150 mm above the bolt-group centroid. Largest bolt force?",
+       "eccentric_bolt_group", R"({"bolts":[[0,0],[160,0],[0,80],[160,80]],"e":"150 mm"})", "NEEDS_INPUT",
+       "'horizontally' is no word of the vertical load P", kRefused},
+      {"Four-bolt bracket, bolts at (0, 0), (160, 0), (0, 80) and (160, 80) mm. An 8 kN horizontal load acts "
+       "150 mm above the bolt-group centroid. Largest bolt force?",
+       "eccentric_bolt_group", R"({"bolts":[[0,0],[160,0],[0,80],[160,80]],"e":"150 mm"})", "NEEDS_INPUT",
+       "'horizontal' is no word of the vertical load P", kRefused},
+      {"Four-bolt bracket, bolts at (0, 0), (160, 0), (0, 80) and (160, 80) mm. The load is 8 kN acting "
+       "vertically, 150 mm to the right of the bolt-group centroid. Largest bolt force?",
+       "eccentric_bolt_group", R"({"bolts":[[0,0],[160,0],[0,80],[160,80]],"P":"8 kN","e":"150 mm"})", "SOLVED",
+       "max_bolt_force_kN", 5.22015325446},
       {"Simply supported beam 5 m span, 1.8 kN/m acting downward, E = 200 GPa, I = 2.2e-6 m^4. Midspan deflection?",
        "simply_supported_beam_udl", R"({"L":"5 m","w":"1.8 kN/m","E":"200 GPa","I":"2.2e-6 m^4"})", "SOLVED",
        "max_deflection_mm", 33.2919034091},

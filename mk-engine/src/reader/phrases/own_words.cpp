@@ -331,6 +331,20 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
         one_word_sense(words, fold_word(bare_lower(tokens[after + 1]))).has_value())
       for (WordPiece& piece : word_pieces(tokens, after + 1, after + 2)) out.push_back(std::move(piece));
   }
+  // "8 kN acting horizontally", "an 8 kN horizontal load": the axis a load acts along, after the word
+  // of how it acts or right before it, is the value's own
+  const auto names_an_axis = [&](std::size_t p) {
+    return p < tokens.size() && tokens[p].kind == TokenKind::Word &&
+           (words.points.side_of(fold_word(bare_lower(tokens[p]))) & words.points.axes) != 0;
+  };
+  const auto acting_word = [&](std::size_t p) {
+    return p < tokens.size() && tokens[p].kind == TokenKind::Word &&
+           words.plane.fillers.contains(fold_word(bare_lower(tokens[p])));
+  };
+  if ((acting_word(after) && names_an_axis(after + 1)) || (names_an_axis(after) && acting_word(after + 1))) {
+    const std::size_t axis = names_an_axis(after) ? after : after + 1;
+    for (WordPiece& piece : word_pieces(tokens, axis, axis + 1)) out.push_back(std::move(piece));
+  }
   // "I = 2.5e7 mm^4 about the strong axis": the line a value is taken about, right after it, is its own
   constexpr std::size_t kLongestLine = 4;
   if (after < tokens.size() && tokens[after].kind == TokenKind::Word && words.plane.about.contains(tokens[after].lower))

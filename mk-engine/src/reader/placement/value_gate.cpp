@@ -431,19 +431,30 @@ bool point_label_placed(const FitState& s, const WordPiece& piece) {
   return before == "at" || s.subject.index.words.points.generic.contains(before);
 }
 
-// "a 400 N horizontal force" of a weight or of a load acting downward: an axis said right before a
-// load's noun is the way the value acts, which the input's meaning must say.
+// "a 400 N horizontal force", "8 kN acting horizontally" of a weight or of a load acting downward: an
+// axis said right before a load's noun, or right after a word of how a load acts, is the way the value
+// acts, which the input's meaning must say.
 bool acts_along_another_axis(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const ModelWords& words = s.subject.index.words;
+  const std::vector<Token>& t = s.subject.tokens;
   const unsigned axis = words.points.side_of(piece.word) & words.points.axes;
-  const std::size_t next = piece.token + 1;
-  if (axis == 0 || next >= s.subject.tokens.size() || s.subject.tokens[next].kind != TokenKind::Word ||
-      !words.plane.fillers.contains(fold_word(bare_lower(s.subject.tokens[next]))))
+  const auto acting_word = [&](std::size_t k) {
+    return k < t.size() && t[k].kind == TokenKind::Word && words.plane.fillers.contains(fold_word(bare_lower(t[k])));
+  };
+  // "acting vertically 150 mm to the right" says how a load acts, not which way a distance runs
+  const Dimension* dim = dimension_of(s, in);
+  const bool a_load = dim && (*dim == kForceDimension || *dim == kForcePerLengthDimension);
+  if (axis == 0 || !(acting_word(piece.token + 1) || (a_load && piece.token > 0 && acting_word(piece.token - 1))))
     return false;
-  // "x component of the force": a component along a line, which the readers of directions judge
+  // "x component of the force": a component along a line named by its letter, which the readers of
+  // directions judge
   const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning_words;
-  for (const WordSet& line : words.points.axis_lines)
-    if (std::ranges::any_of(meaning, [&](const std::string& w) { return line.contains(w); })) return false;
+  const auto names_a_line_by_letter = [&](const WordSet& line) {
+    return std::ranges::any_of(meaning, [&](const std::string& w) {
+      return line.contains(w) && (words.points.side_of(w) & words.points.axes) == 0;
+    });
+  };
+  if (std::ranges::any_of(words.points.axis_lines, names_a_line_by_letter)) return false;
   return (axis_of_meaning(s, in) & axis) == 0;
 }
 
