@@ -928,6 +928,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "0.1 MPa. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"300 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "'atmospheric' is no word of the internal gauge pressure p", kRefused},
+      // the words after "of" name what a value of a unit of measure is: a pressure outside is no internal
+      // one; after a percentage they name what it is a part of
+      {"Thin cylinder, r = 1.4 m, t = 16 mm, with 2.2 MPa of pressure on the outside. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"1.4 m","t":"16 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'outside' is no word of the internal gauge pressure p", kRefused},
+      {"Thin cylinder, r = 1.4 m, t = 16 mm, 2.2 MPa of pressure inside. Hoop stress?", "thin_walled_pressure_vessel",
+       R"({"p":"2.2 MPa","r":"1.4 m","t":"16 mm","shape":"cylinder"})", "SOLVED", "hoop_MPa", 192.5},
       // a clause opened by "while" names its own value: the sea's pressure is no internal one
       {"Pressure hull (thin cylinder, r = 500 mm, t = 12 mm) holds 2.5 MPa absolute inside while the sea around it is "
        "at 2.0 MPa gauge. Hoop stress?",
@@ -4130,8 +4137,8 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "the word 'disconnected' changes the meaning", kRefused},
       {"A thin-walled cylindrical tank (radius 1 m, wall 6 mm) is evacuated inside and loaded by 0.1 MPa of "
        "atmospheric pressure outside. Hoop stress?",
-       "thin_walled_pressure_vessel", R"({"p":"0.1 MPa","r":"1 m","t":"6 mm","shape":"cylinder"})",
-       "UNRECOGNIZED_FORMAT", "the wording 'evacuated' is not read by this reader", kRefused},
+       "thin_walled_pressure_vessel", R"({"r":"1 m","t":"6 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "the wording 'evacuated' is not read by this reader", kRefused},
       // both sides of one plate are two pairs of surfaces, which the words do not give as a count
       {"Single-plate clutch with both sides effective, axial force 5 kN, f 0.3, D 300 mm, d 200 mm, uniform wear. "
        "Torque?",

@@ -9,6 +9,7 @@
 #include "num/spelled_number.h"
 #include "phrases/phrase_words.h"
 #include "phrases/value_phrases.h"
+#include "placement/context_words.h"
 #include "tokens/text_readers.h"
 #include "units/unit.h"
 #include "units/unit_names.h"
@@ -313,12 +314,29 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
         if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   }
   // "0.5 MPa on its outside": the side of the body a value acts on, right after it, is its own
-  if (after + 1 < tokens.size() && (tokens[after].lower == "on" || tokens[after].lower == "at")) {
-    std::size_t side = after + 1;
+  const auto add_side_at = [&](std::size_t at) {
+    if (at + 1 >= tokens.size() || (tokens[at].lower != "on" && tokens[at].lower != "at")) return;
+    std::size_t side = at + 1;
     if (in_word_list(tokens[side].lower, ARTICLE_WORDS) || in_word_list(tokens[side].lower, POSSESSIVE_WORDS)) ++side;
     if (side < tokens.size() && tokens[side].kind == TokenKind::Word &&
         words.measures.side_named(fold_word(bare_lower(tokens[side]))) != 0)
       for (WordPiece& piece : word_pieces(tokens, side, side + 1)) out.push_back(std::move(piece));
+  };
+  add_side_at(after);
+  // "2.2 MPa of sea pressure outside": the words after "of" right after a unit of measure name what
+  // the value is, and so does a side said after them ("... of pressure on the outside"); after a
+  // percentage or a plain number they name what it is a part of ("8 % of its shaking force")
+  constexpr std::size_t kMaxNamingWords = 4;
+  const std::optional<UnitReading> unit = read_unit_after(tokens, value);
+  if (unit && !is_dimensionless(unit->unit.dim) && after + 1 < tokens.size() && tokens[after].lower == "of") {
+    std::size_t end = after + 1;
+    while (end < tokens.size() && end <= after + kMaxNamingWords && tokens[end].kind == TokenKind::Word &&
+           !in_word_list(tokens[end].lower, CONNECTOR_WORDS) && !opens_next_value(tokens[end]) &&
+           !is_verb_of(words, tokens[end]))
+      ++end;
+    for (WordPiece& piece : word_pieces(tokens, after + 1, end))
+      if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+    add_side_at(end);
   }
   // "a 4 kN force pushes along the bracket's own axis": the way a load's own clause says it acts, a
   // phrase of the model's directions with words between its first and its last, is the value's own,
