@@ -1921,6 +1921,19 @@ TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
        "maximum bending moment?",
        "simply_supported_beam_point_load", R"({"L":"8 m","P":"16 kN","a":"5 m","E":"200 GPa","I":"6e-5 m^4"})",
        "SOLVED", "M_max", 30000.0},
+      // "estimate" after a noun names what is worked out, and asks nothing
+      {"Dunkerley lower-bound estimate: shaft on bearings 1.5 m apart, E = 205 GPa, I = 3.8e-7 m^4, discs of 35 kg at "
+       "0.45 m and 20 kg at 1.1 m from the left bearing. First critical speed?",
+       "dunkerley_critical_speed", R"({"masses":[35,20],"positions":[0.45,1.1],"L":"1.5 m","E":"205 GPa","I":"3.8e-7 m^4"})",
+       "SOLVED", "omega_cr", 173.197901382},
+      {"S-N estimate: Sut = 650 MPa, Se = 300 MPa, f = 0.9. Cycles to failure at 380 MPa fully reversed?",
+       "sn_fatigue_life", R"({"Sut":"650 MPa","Se":"300 MPa","f":0.9,"sa":"380 MPa"})", "SOLVED", "N", 86716.6536734},
+      // "the torsional (shear) one": "one" stands for the noun before it, and the words before the comma
+      // are the value's, the remark among them
+      {"S-N line: Sut = 650 MPa, f = 0.9, and the endurance limit we have is the torsional (shear) one, 170 MPa. Cycles "
+       "to failure at 380 MPa fully reversed bending?",
+       "sn_fatigue_life", R"({"Sut":"650 MPa","f":0.9,"sa":"380 MPa"})", "NEEDS_INPUT",
+       "'torsional (shear) one, 170 MPa': 'torsional' is no word of the endurance limit Se", kRefused},
       // a list of positions: each one taken from the left bearing
       {"Dunkerley critical speed, masses [15, 25, 10] kg at [0.3, 0.6, 0.9] m from the right bearing, L = 1.2 m, E = "
        "200 GPa, I = 3e-7 m^4",

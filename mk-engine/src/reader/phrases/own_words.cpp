@@ -193,6 +193,21 @@ std::size_t size_listed_before(const ModelWords& words, const std::vector<Token>
   return value;
 }
 
+// Where the phrase that ends at `at` starts, read on over remarks in brackets among its words ("the
+// torsional (shear) one"); a remark that closes the words ("disc (no hole),") ends them.
+std::size_t start_over_remarks(const std::vector<Token>& tokens, std::size_t at) {
+  constexpr std::size_t kLongestRemark = 6;
+  std::size_t from = phrase_start(tokens, at);
+  while (from >= 3 && from < at && tokens[from].kind == TokenKind::Word && is_mark_token(tokens[from - 1], ")")) {
+    std::size_t open = from - 2;
+    while (open > 0 && from - open <= kLongestRemark && tokens[open].kind == TokenKind::Word) --open;
+    if (!is_mark_token(tokens[open], "(") || open + 2 == from || open == 0 || tokens[open - 1].kind != TokenKind::Word)
+      break;
+    from = phrase_start(tokens, open);
+  }
+  return from;
+}
+
 // The words of a value's own phrase: those before it after the last verb ("a thin cylinder ... holds a
 // vacuum of 60 kPa"), and none when a question verb stands before it (the words between ask); words
 // written right after the value before it are that value's ("a beam 6 m long with a load of 10 kN",
@@ -204,9 +219,9 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   // "its shear yield strength, 180 MPa": a value set apart by a comma alone right after the words
   // that name its quantity is theirs, unless they are another value's ("5 kN radial load, 600 rpm")
   if (from == value && value >= 2 && is_mark_token(tokens[value - 1], ",")) {
-    std::size_t named = phrase_start(tokens, value - 1);
+    std::size_t named = start_over_remarks(tokens, value - 1);
     // "(outside is ordinary atmosphere, 101.325 kPa)": an aside's words start after its bracket
-    for (std::size_t p = value - 1; p > named; --p)
+    for (std::size_t p = value - 1; p > named && !is_mark_token(tokens[p - 1], ")"); --p)
       if (is_mark_token(tokens[p - 1], "(")) {
         named = p;
         break;

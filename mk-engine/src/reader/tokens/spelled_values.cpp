@@ -34,12 +34,22 @@ bool holds_number_words(const std::vector<Token>& tokens) {
   });
 }
 
-// "the torsional one", "a bigger one": "one" after an article, or an article and a word, stands for
-// a noun said before it, not for a number.
+// "the torsional one", "a bigger one", "the torsional (shear) one": "one" after an article, or an
+// article and a word, with a remark in brackets or none, stands for a noun said before it, not for a
+// number.
 bool stands_for_a_noun(const std::vector<Token>& tokens, std::size_t at, std::size_t words) {
   const auto article = [&](std::size_t p) { return in_word_list(tokens[p].lower, ARTICLE_WORDS); };
   if (words != 1 || tokens[at].lower != ONE_END_WORD || at == 0) return false;
-  return article(at - 1) || (at >= 2 && tokens[at - 1].kind == TokenKind::Word && article(at - 2));
+  std::size_t before = at;  // where the words before "one" end, a remark aside
+  if (tokens[at - 1].kind == TokenKind::Symbol && tokens[at - 1].text == ")") {
+    constexpr std::size_t kLongestRemark = 6;
+    std::size_t open = at - 1;
+    while (open > 0 && at - open <= kLongestRemark && tokens[open - 1].kind == TokenKind::Word) --open;
+    if (open == 0 || open + 1 == at || tokens[open - 1].text != "(") return false;
+    before = open - 1;
+  }
+  if (before == 0) return false;
+  return article(before - 1) || (before >= 2 && tokens[before - 1].kind == TokenKind::Word && article(before - 2));
 }
 
 std::optional<num::WordedNumber> number_in_words_at(const std::vector<Token>& tokens, std::size_t at) {

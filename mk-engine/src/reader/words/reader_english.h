@@ -142,7 +142,7 @@ inline constexpr std::array<std::string_view, 2> ASKING_PERSONS = {"i", "we"};
 
 // Question verbs that are nouns too ("the stress state", "state of stress"): a verb only where a
 // clause opens, not after a noun or before "of".
-inline constexpr std::array<std::string_view, 1> NOUN_VERBS = {"state"};
+inline constexpr std::array<std::string_view, 2> NOUN_VERBS = {"state", "estimate"};
 
 // The forms of "do", which open a question whose verb comes at its end ("what does the key see").
 inline constexpr std::array<std::string_view, 3> DO_VERBS = {"do", "does", "did"};
