@@ -788,6 +788,13 @@ TEST(TypedAnswers, OneModeOfAListLeadsTheAnswer) {
       {"Shaft whirling speeds: masses = [50, 30] kg, positions = [0.3, 0.7] m, L = 1 m, E = 200 GPa, I = 2e-7 m^4. "
        "First critical speed in rpm?",
        "shaft_whirling_speeds", "N_rpm[1]", 1832.22221138},
+      // a place the list's meaning labels in brackets: sigma = N/A + Mx y/Ix - My x/Iy at the corner asked
+      {"Rectangular post 150 mm (x) by 250 mm (y), N = -200 kN, Mx = 12 kN.m, My = 5 kN.m. Normal stress at the "
+       "(-x, +y) corner?",
+       "combined_axial_and_bending_stress", "sigma_corners_MPa[2]", -2.98666666667},
+      {"Rectangular post 150 mm (x) by 250 mm (y), N = -200 kN, Mx = 12 kN.m, My = 5 kN.m. Normal stress at the "
+       "(+x, -y) corner?",
+       "combined_axial_and_bending_stress", "sigma_corners_MPa[4]", -7.68},
       // the unit wanted, alone after a comma, leaves the mode to the clause before it
       {"Shaft whirling speeds: masses = [50, 30] kg, positions = [0.3, 0.7] m, L = 1 m, E = 200 GPa, I = 2e-7 m^4. "
        "Second critical speed, rad/s?",
@@ -800,7 +807,7 @@ TEST(TypedAnswers, OneModeOfAListLeadsTheAnswer) {
     ASSERT_EQ(response_field(r, "outcome"), "SOLVED") << response_field(r, "message");
     const Value* answer = r.find("answer");
     EXPECT_EQ(answer ? response_field(*answer, "solved_for") : "", row.solved_for);
-    EXPECT_NEAR(answer_value(r), row.value, 1e-6 * row.value);
+    EXPECT_NEAR(answer_value(r), row.value, 1e-6 * std::abs(row.value));
   }
   const Value r = me::answer_question(
       "Spring-mass chain: masses 2 kg and 1 kg, springs 2000 N/m and 1000 N/m, fixed-free. Third natural frequency?");

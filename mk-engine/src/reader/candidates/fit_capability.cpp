@@ -326,6 +326,10 @@ void read_asked_element(FitState& s) {
     s.reading.element = *support;
     return;
   }
+  if (const std::optional<int> labelled = labelled_element_asked(s, *out)) {
+    s.reading.element = *labelled;
+    return;
+  }
   const auto lists_every_mode = [&](const std::string& part) { return out->meaning.find(part) != std::string::npos; };
   if (std::none_of(v.every_mode.begin(), v.every_mode.end(), lists_every_mode)) return;
   for (const Token& t : asked_clause(s)) {

@@ -157,6 +157,10 @@ void check_asked_result_stated(FitState& state);
 // 1; none when the question asks no such support, or one that the list's supports do not single out
 // ("the interior support" of an even number of them).
 std::optional<int> support_asked_of_list(FitState& state, const OutputSpec& out);
+// "the stress at the (-x, +y) corner" of a list of values at places its meaning labels in brackets
+// ("at the corners (+x,+y), (-x,+y), ..."): the place of the asked label in that list, counted from 1;
+// none when the question asks no label of the list.
+std::optional<int> labelled_element_asked(FitState& state, const OutputSpec& out);
 // "Reaction in N?" of a result given only in kN: the answer would not be in the unit asked.
 void check_wanted_unit(FitState& state);
 
