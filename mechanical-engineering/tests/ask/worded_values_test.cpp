@@ -1585,6 +1585,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "support?",
        "continuous_beam_three_moment", R"({"spans":[4.0,5.0,6.0],"w":[10.0,10.0,10.0]})", "SOLVED", "",
        -34.9932614555},
+      // "an interior support" of an even number of them: their one value where they are alike
+      // (M = -w L^2 / 10 over three equal spans), and no answer where they differ
+      {"Continuous beam, three equal spans of 5 m, 12 kN/m on every span, constant EI. Hogging moment over an "
+       "interior support?",
+       "continuous_beam_three_moment", R"({"spans":[5.0,5.0,5.0],"w":[12.0,12.0,12.0]})", "SOLVED", "", -30.0},
+      {"Continuous beam, spans 4 m, 5 m and 6 m, 10 kN/m on every span, constant EI. Moment over an interior support?",
+       "continuous_beam_three_moment", R"({"spans":[4.0,5.0,6.0],"w":[10.0,10.0,10.0]})", "AMBIGUOUS",
+       "at an interior support without saying which, and the interior supports' values differ", kRefused},
       // a second state joined to a chosen one, which the input does not offer, leaves the choice off
       {"Rotating shaft, Sut = 700 MPa, 30 mm diameter, bending; its surface is machined and then shot-peened. "
        "Corrected endurance limit?",

@@ -71,13 +71,14 @@ std::optional<int> support_asked_of_list(FitState& s, const OutputSpec& out) {
   }
   if (!interior) return names_a_support ? end_asked : std::nullopt;
   // an interior support: counted from the first end ("the first interior support"), the one next to
-  // the end a side names ("the right interior support"), or the middle one of an odd number
+  // the end a side names ("the right interior support"), the middle one of an odd number, or any
   const int interior_supports = static_cast<int>(*supports) - 2;
   if (ordinal)
     return static_cast<int>(*ordinal) < interior_supports ? std::optional(static_cast<int>(*ordinal) + 2) : std::nullopt;
   if (end_asked) return *end_asked == 1 ? 2 : static_cast<int>(*supports) - 1;
   if (*supports % 2 == 1) return static_cast<int>(*supports / 2 + 1);
-  return std::nullopt;
+  // "over an interior support" of a symmetric beam: any of them, checked once solved
+  return kAnyInteriorElement;
 }
 
 }  // namespace mk::ask

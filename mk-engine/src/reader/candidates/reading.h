@@ -23,6 +23,8 @@ struct UnplacedValue {
 };
 
 constexpr int kLastElement = -1;
+// "the interior support" of an even number of them: any interior one, where they all give one value.
+constexpr int kAnyInteriorElement = -2;
 
 struct CandidateReading {
   std::string key;
@@ -32,7 +34,7 @@ struct CandidateReading {
   std::vector<std::string> notes;       // how a value was taken other than as written, one sentence each
   std::optional<std::string> target;    // the output asked for
   // The one value asked of a target that is a list ("the second natural frequency"): its place,
-  // counted from 1, or kLastElement for the last.
+  // counted from 1, kLastElement for the last, or kAnyInteriorElement for any one but the ends.
   std::optional<int> element;
   std::size_t unread = 0;               // stated values placed on no input
   // Of those, the values whose own words name a result of this capability ("tight side tension

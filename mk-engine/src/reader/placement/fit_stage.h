@@ -154,8 +154,8 @@ void check_combined_inputs(FitState& state);
 void check_asked_result_stated(FitState& state);
 // "the reaction at the middle support", "at the left end support", "over the first interior support"
 // of a list of one value at each support: the place of the asked support in that list, counted from
-// 1; none when the question asks no such support, or one that the list's supports do not single out
-// ("the interior support" of an even number of them).
+// 1; none when the question asks no such support; kAnyInteriorElement for "an interior support" of an
+// even number of them, which the list's values then single out only where they are all alike.
 std::optional<int> support_asked_of_list(FitState& state, const OutputSpec& out);
 // "the stress at the (-x, +y) corner" of a list of values at places its meaning labels in brackets
 // ("at the corners (+x,+y), (-x,+y), ..."): the place of the asked label in that list, counted from 1;

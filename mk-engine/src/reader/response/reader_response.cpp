@@ -1,6 +1,8 @@
 #include "response/reader_response.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "documented/documented_match.h"
 #include "entries/solve_json.h"
@@ -75,12 +77,38 @@ std::string unclear_message(const std::string& name, const CandidateReading& rea
 
 // The answer to one value of a list output ("the lowest natural frequency"): led by that value,
 // named by the output and its place in the list; refused when the list is shorter.
+// Values of one list that differ by no more than this part of their size are the same value, worked
+// out along other paths.
+constexpr double kSameValueTolerance = 1e-9;
+
+// "over an interior support" of four or more supports: the interior ones' value where they all give the
+// same one (a symmetric beam), and no answer where they differ, since the question does not say which.
+SolveResult with_any_interior_element(SolveResult result, const std::string& name, const json::Array& items) {
+  const std::string& listed = *result.solved_for;
+  const std::optional<double> first = items.size() >= 3 ? json::finite_number(items[1]) : std::nullopt;
+  for (std::size_t k = 1; first && k + 1 < items.size(); ++k) {
+    const std::optional<double> value = json::finite_number(items[k]);
+    if (!value || std::abs(*value - *first) > kSameValueTolerance * std::max(std::abs(*first), 1.0)) {
+      SolveResult refused;
+      refused.outcome = Outcome::Ambiguous;
+      refused.message = name + ": the question asks for " + listed + " at an interior support without saying which, " +
+                        "and the interior supports' values differ.";
+      return refused;
+    }
+  }
+  if (!first) return result;
+  result.value = *first;
+  result.solved_for = listed + "[2]";
+  return result;
+}
+
 SolveResult with_element_asked(SolveResult result, const std::string& name, int element) {
   if (result.outcome != Outcome::Solved || !result.solved_for) return result;
   const std::string& listed = *result.solved_for;
   for (const OutputValue& v : result.values) {
     const json::Array* items = v.name == listed ? v.value.as_array() : nullptr;
     if (!items || items->empty()) continue;
+    if (element == kAnyInteriorElement) return with_any_interior_element(std::move(result), name, *items);
     const std::size_t place = element == kLastElement ? items->size() : static_cast<std::size_t>(element);
     if (place == 0 || place > items->size()) {
       SolveResult refused;
