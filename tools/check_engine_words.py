@@ -65,6 +65,7 @@ GRAMMAR = {
     'fraction': 'an arithmetic word ("a fraction of")',
     'k': 'the kilo prefix of a unit written in capitals ("KN" is kN)',
     'sigma': 'the name of a Greek letter, spelt in Latin letters as a question may write it',
+    'higher': 'a comparative before "than" that makes a value a difference from another ("50 MPa higher than the outside")',
     'number': 'the type of an input that is a plain number, which a row of the model\'s words names as its kind',
     'a': 'the article, and the letter a model may mark an absolute pressure by after its unit ("bar(a)")',
 }

@@ -788,6 +788,14 @@ TEST(TypedAnswers, OneModeOfAListLeadsTheAnswer) {
       {"Shaft whirling speeds: masses = [50, 30] kg, positions = [0.3, 0.7] m, L = 1 m, E = 200 GPa, I = 2e-7 m^4. "
        "First critical speed in rpm?",
        "shaft_whirling_speeds", "N_rpm[1]", 1832.22221138},
+      // of a pair in ascending order, the higher is the last and the lower the first
+      {"Spring-mass chain: masses = [2, 1] kg, springs = [2000, 1000] N/m, fixed-free. Higher natural frequency?",
+       "mdof_spring_mass_chain", "omega[2]", 44.72135955},
+      {"Spring-mass chain: masses = [2, 1] kg, springs = [2000, 1000] N/m, fixed-free. The lower natural frequency?",
+       "mdof_spring_mass_chain", "omega[1]", 22.360679775},
+      {"Two rotors on a slender shaft (simple bearings 1.5 m apart, E = 200 GPa, I = 6e-7 m^4): 30 kg at 0.5 m and 20 "
+       "kg at 1.1 m. The whirling speeds come as a pair - give the higher one, rad/s.",
+       "shaft_whirling_speeds", "omega[2]", 807.775294392},
       // a place the list's meaning labels in brackets: sigma = N/A + Mx y/Ix - My x/Iy at the corner asked
       {"Rectangular post 150 mm (x) by 250 mm (y), N = -200 kN, Mx = 12 kN.m, My = 5 kN.m. Normal stress at the "
        "(-x, +y) corner?",

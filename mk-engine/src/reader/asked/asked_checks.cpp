@@ -72,7 +72,8 @@ bool vibrates_undamped(const VibrationWords& v, const Procedure& p) {
          });
 }
 
-void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure& p) {
+void add_vibration_words(const ModelWords& words, WordSet& own, const Procedure& p) {
+  const VibrationWords& v = words.vibration;
   if (!v.undamped.empty() && vibrates_undamped(v, p)) own.insert(v.undamped);
   // The lowest of every mode is the first of them, ascending: a result of both kinds.
   if (gives_a_frequency(v, p)) own.insert(v.lowest.begin(), v.lowest.end());
@@ -80,6 +81,7 @@ void add_vibration_words(const VibrationWords& v, WordSet& own, const Procedure&
   if (std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputSpec& o) { return says_any(o.meaning, v.every_mode); })) {
     for (const WordSet& order : v.mode_order) own.insert(order.begin(), order.end());
     own.insert(v.last_mode.begin(), v.last_mode.end());
+    for (const WordSet& comparative : words.comparatives) own.insert(comparative.begin(), comparative.end());
   }
 }
 }  // namespace
@@ -192,7 +194,7 @@ void add_kind_words(const Model& model, const AskedWords& asked, WordSet& words,
 
 WordSet result_words(const ModelWords& words, const Procedure& p, const CapabilityTexts& texts) {
   WordSet own = texts.name_word_set;
-  add_vibration_words(words.vibration, own, p);
+  add_vibration_words(words, own, p);
   own.insert(texts.direction_words.begin(), texts.direction_words.end());  // "along its length"
   own.insert(texts.topic_words.begin(), texts.topic_words.end());
   own.insert(texts.keyword_words.begin(), texts.keyword_words.end());
@@ -819,7 +821,7 @@ std::string asked_noun(const ModelWords& words, const std::vector<std::string>& 
 
 WordSet read_capability_own_words(const ModelWords& words, const Procedure& p) {
   WordSet own = direction_words_of(words, p);
-  add_vibration_words(words.vibration, own, p);
+  add_vibration_words(words, own, p);
   for (const InputSpec& in : p.inputs) {
     own.insert(text::to_lower(in.symbol));
     for (const std::string& choice : in.choices)

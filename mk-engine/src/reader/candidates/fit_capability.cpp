@@ -317,7 +317,8 @@ void take_wanted_unit(FitState& s) {
 }
 
 // "the second natural frequency" of a capability that gives every mode's frequency in one list:
-// the one value asked, by its place in the list, or the last ("the highest").
+// the one value asked, by its place in the list, the last ("the highest", "the higher one") or the
+// first ("the lower one").
 void read_asked_element(FitState& s) {
   const VibrationWords& v = s.subject.index.words.vibration;
   const OutputSpec* out = s.reading.target ? find_output(s.subject.procedure, *s.reading.target) : nullptr;
@@ -335,8 +336,16 @@ void read_asked_element(FitState& s) {
   for (const Token& t : asked_clause(s)) {
     if (t.kind != TokenKind::Word) continue;
     const std::string w = bare_lower(t);
-    if (v.last_mode.contains(w)) {
+    // "the higher one" of a pair: the higher is the last, ascending, and the lower the first
+    const std::vector<WordSet>& comparatives = s.subject.index.words.comparatives;
+    const bool higher = !comparatives.empty() && comparatives.front().contains(w);
+    const bool lower = comparatives.size() >= 2 && comparatives[1].contains(w);
+    if (v.last_mode.contains(w) || higher) {
       s.reading.element = kLastElement;
+      return;
+    }
+    if (lower) {
+      s.reading.element = 1;
       return;
     }
     for (std::size_t k = 0; k < v.mode_order.size(); ++k)

@@ -626,6 +626,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.section_shapes = text_rows(words, word_keys::section_shapes);
   out.surface_states = folded_groups(text_rows(words, word_keys::surface_states));
   out.loading_kinds = folded_groups(text_rows(words, word_keys::loading_kinds));
+  out.comparatives = folded_groups(text_rows(words, word_keys::comparatives));
   for (const std::string& word : texts(words, word_keys::section_nouns)) out.section_nouns.insert(fold_word(word));
   out.support = support_words(under(words, word_keys::at_supports::group));
   out.segments = segment_words(under(words, word_keys::segments::group));

@@ -400,6 +400,8 @@ struct ModelWords {
   std::vector<WordSet> surface_states;
   // The kinds of loading a strength is found under ("bending", "axial", "torsion"), each by its words.
   std::vector<WordSet> loading_kinds;
+  // The words that pick one value of two in ascending order: the higher ("greater"), then the lower.
+  std::vector<WordSet> comparatives;
   // The state of rubbing surfaces a folded word says ("oiled"), as its place in surface_states; none
   // for a word that says none.
   std::optional<std::size_t> surface_state_of(std::string_view folded_word) const;
