@@ -1061,6 +1061,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "was established for push-pull (axial) loading. Goodman factor of safety?",
        "goodman_fatigue_safety_factor", R"({"sa":"110 MPa","sm":"70 MPa","Sut":"640 MPa"})", "NEEDS_INPUT",
        "the question gives Se = 200 MPa for 'axial' and says 'bending' of its own", kRefused},
+      {"Goodman line: alternating stress 90 MPa, mean stress 40 MPa, endurance limit 220 MPa in torsion, Sut 600 MPa. "
+       "Factor of safety?",
+       "goodman_fatigue_safety_factor", R"({"sa":"90 MPa","sm":"40 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
+       "'torsion' is no word of the", kRefused},
+      {"Goodman line: alternating stress 90 MPa in bending, mean stress 40 MPa, Se 220 MPa, Sut 600 MPa. Factor of "
+       "safety?",
+       "goodman_fatigue_safety_factor", R"({"sa":"90 MPa","sm":"40 MPa","Se":"220 MPa","Sut":"600 MPa"})", "SOLVED",
+       "n_fatigue", 2.10191082803},
       {"Rotating shaft in bending: sa = 110 MPa, sm = 70 MPa, Sut = 640 MPa. The endurance limit 200 MPa is for "
        "bending. Goodman factor of safety?",
        "goodman_fatigue_safety_factor", R"({"sa":"110 MPa","sm":"70 MPa","Se":"200 MPa","Sut":"640 MPa"})", "SOLVED",

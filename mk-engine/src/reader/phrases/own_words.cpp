@@ -338,6 +338,15 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       for (WordPiece& piece : word_pieces(tokens, side, side + 1)) out.push_back(std::move(piece));
   };
   add_side_at(after);
+  // "endurance limit 220 MPa in torsion", "... for bending": the kind of loading a value is found
+  // under, right after it, is its own
+  if (after + 1 < tokens.size() && in_word_list(tokens[after].lower, LOADING_OPENERS)) {
+    std::size_t kind = after + 1;
+    if (in_word_list(tokens[kind].lower, ARTICLE_WORDS) && kind + 1 < tokens.size()) ++kind;
+    const auto of_a_loading_kind = [&](const WordSet& group) { return group.contains(fold_word(bare_lower(tokens[kind]))); };
+    if (tokens[kind].kind == TokenKind::Word && std::ranges::any_of(words.loading_kinds, of_a_loading_kind))
+      for (WordPiece& piece : word_pieces(tokens, kind, kind + 1)) out.push_back(std::move(piece));
+  }
   // "2.2 MPa of sea pressure outside": the words after "of" right after a unit of measure name what
   // the value is, and so does a side said after them ("... of pressure on the outside"); after a
   // percentage or a plain number they name what it is a part of ("8 % of its shaking force")

@@ -220,6 +220,10 @@ inline constexpr std::string_view HALF_WORD = "half";
 inline constexpr std::array<std::string_view, 2> DIFFERENCE_WORDS = {"above", "below"};
 inline constexpr std::array<std::string_view, 3> COMPARATIVE_WORDS = {"higher", "more", "less"};
 
+// "220 MPa in torsion", "for bending", "under axial load": the words that say what loading a value
+// is found under.
+inline constexpr std::array<std::string_view, 3> LOADING_OPENERS = {"in", "for", "under"};
+
 // "Deflection under the block?": the words that ask for a result where a load acts.
 inline constexpr std::array<std::string_view, 2> UNDER_WORDS = {"under", "beneath"};
 
