@@ -14,6 +14,7 @@
 #include "tokens/text_readers.h"
 #include "units/unit.h"
 #include "units/unit_names.h"
+#include "words/kept_readings.h"
 #include "words/words.h"
 
 namespace mk::ask {
@@ -27,10 +28,11 @@ bool may_start_number(const Token& t) {
 }
 
 // Whether the question holds a word that starts a number, "a" and "an" left out: they start one
-// only before a number word ("a hundred").
+// only before a number word ("a hundred"). Each capability fitted to the question asks again.
 bool holds_number_words(const std::vector<Token>& tokens) {
-  return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
-    return may_start_number(t) && t.lower != "a" && t.lower != "an";
+  return kept_for_question<bool>(nullptr, tokens, [&] {
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [](const Token& t) { return may_start_number(t) && t.lower != "a" && t.lower != "an"; });
   });
 }
 
