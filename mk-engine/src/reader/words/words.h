@@ -15,8 +15,9 @@
 namespace mk::ask {
 
 // Whether two words are the same: the lengths compared first, then the first letters (most words
-// looked for in a list differ there), then the bytes.
-constexpr bool same_word(std::string_view a, std::string_view b) {
+// looked for in a list differ there), then the bytes. Always inlined: a list of words looked
+// through is then a run of compares of lengths, not a call per word.
+[[gnu::always_inline]] constexpr bool same_word(std::string_view a, std::string_view b) {
   return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
 }
 
