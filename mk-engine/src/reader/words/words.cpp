@@ -67,6 +67,7 @@ namespace {
 
 // "sigma_y", "tau_xy": a Greek letter spelt by its name, a subscript after "_"; the name, or empty.
 std::string_view spelt_greek_name(std::string_view written) {
+  if (written.find('_') == std::string_view::npos) return {};  // most words: no subscript, no name
   for (std::string_view name : GREEK_LETTER_NAMES)
     if (written.size() > name.size() + 1 && written.starts_with(name) && written[name.size()] == '_') return name;
   return {};
@@ -102,9 +103,9 @@ bool is_irregular_plural(std::string_view word) {
 
 std::string fold_word(std::string_view word) {
   if (std::string_view name = greek_name(word); !name.empty()) word = name;
-  if (word == "times") return std::string(word);
+  if (same_word(word, "times")) return std::string(word);
   for (const auto& [plural, singular] : IRREGULAR_PLURALS)
-    if (word == plural) return std::string(singular);
+    if (same_word(word, plural)) return std::string(singular);
   // a word of three bytes or fewer is of three characters or fewer, counted or not
   const std::size_t n = word.size() <= 3 ? word.size() : text::count_chars(word);
   if (n <= 3) return std::string(word);
