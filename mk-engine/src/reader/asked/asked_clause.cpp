@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "asked/asked_output.h"
+#include "asked/asked_words.h"
 #include "placement/fit_stage.h"
 #include "placement/stated_zeros.h"
+#include "text/utf8.h"
 #include "tokens/text_readers.h"
 #include "asked/wanted_unit.h"
 #include "words/reader_words.h"
