@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "words/word_set.h"
 #include "words/words.h"
 
 namespace mk::ask::words_cases {
@@ -43,6 +46,19 @@ TEST(IndexWords, Table) {
       {"\u03c3 stress", {"sigma", "stress"}},
   };
   for (const auto& [text, words] : cases) EXPECT_EQ(index_words(text), words) << text;
+}
+
+// The word sets' hash gives the standard library's values, so each set keeps its buckets (and a
+// loop over it the order it meets its words) with either: every length of tail, whole blocks of
+// eight bytes, bytes above 0x7f.
+TEST(WordHash, GivesTheStandardHash) {
+  const std::string_view cases[] = {"", "a", "of", "the", "beam", "shaft", "moment", "stiffness", "deflection",
+                                    "counter-clockwise", "abcdefgh", "abcdefghi", "abcdefghijklmnop",
+                                    "\u03c3", "\u03c3\u03c3\u03c3s", "\xff\xfe\x80\x7f\x01", std::string_view("a\0b", 3)};
+  for (std::string_view w : cases) EXPECT_EQ(WordHash{}(w), std::hash<std::string_view>{}(w)) << w;
+  std::string grown;
+  for (int n = 0; n < 40; ++n, grown.push_back(static_cast<char>(0x41 + 37 * n)))
+    EXPECT_EQ(WordHash{}(grown), std::hash<std::string_view>{}(grown)) << n;
 }
 
 }  // namespace mk::ask::words_cases
