@@ -10,7 +10,8 @@ namespace mk::text::pieces_cases {
 using Pieces = std::vector<std::string_view>;
 
 // Every mark cuts, so the count of pieces is one more than the marks: the empty pieces at the
-// ends and between two marks are kept by cut_at and left out by split_pieces.
+// ends and between two marks are kept by cut_at and left out by split_pieces, and by pieces_of,
+// which reads the same pieces one at a time.
 TEST(Pieces, CutAtKeepsEmptyPiecesSplitLeavesThemOut) {
   struct Case {
     std::string_view text;
@@ -32,6 +33,9 @@ TEST(Pieces, CutAtKeepsEmptyPiecesSplitLeavesThemOut) {
   for (const Case& c : cases) {
     EXPECT_EQ(cut_at(c.text, c.mark), c.cut) << c.text;
     EXPECT_EQ(split_pieces(c.text, c.mark), c.split) << c.text;
+    Pieces read;
+    for (std::string_view piece : pieces_of(c.text, c.mark)) read.push_back(piece);
+    EXPECT_EQ(read, c.split) << c.text;
   }
 }
 

@@ -237,7 +237,7 @@ void write_trace(const std::vector<CandidateReading>& readings) {
 std::string whole_word_of(const std::vector<Token>& tokens, std::string_view piece) {
   for (const Token& t : tokens) {
     if (t.kind != TokenKind::Word) continue;
-    for (std::string_view w : split_pieces(t.lower, '-'))
+    for (std::string_view w : pieces_of(t.lower, '-'))
       if (without_apostrophes(w) == piece) return without_char(bare_lower(t), '-');
   }
   return std::string(piece);

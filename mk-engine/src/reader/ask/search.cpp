@@ -42,7 +42,7 @@ Query build_query(const QuestionIndex& index, const std::vector<std::string>& wo
     if (is_stop_word(w) && !last) continue;
     query.push_back(expand_word(index.vocabulary, fold_word(w), last));
     if (w.find('-') == std::string::npos) continue;
-    for (std::string_view piece : split_pieces(w, '-'))
+    for (std::string_view piece : pieces_of(w, '-'))
       if (piece.size() >= 2) query.push_back(expand_word(index.vocabulary, fold_word(piece), false));
   }
   return query;

@@ -182,7 +182,7 @@ void add_kind_name(const AskedWords& asked, WordSet& words, const std::string& n
 }
 
 void add_kind_words(const Model& model, const AskedWords& asked, WordSet& words, const OutputSpec& out) {
-  for (std::string_view piece : split_pieces(out.kind, '_'))
+  for (std::string_view piece : pieces_of(out.kind, '_'))
     if (std::string w = fold_word(piece); !is_stop_word(w)) words.insert(std::move(w));
   if (asked.kind_nouns.contains(out.kind)) add_kind_name(asked, words, out.kind);
   const Dimension dim = output_dimension(model, out);

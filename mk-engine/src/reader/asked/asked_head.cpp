@@ -580,7 +580,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     }
     if (word.find('-') != std::string::npos) {
       bool harmless = true;
-      for (std::string_view piece : split_pieces(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
+      for (std::string_view piece : pieces_of(word, '-')) harmless = harmless && is_harmless_part(fold_word(piece), own);
       if (harmless) continue;
     }
     if (i + 1 < asked.head.size() && another_size_asked(s, f, fold_word(asked.head[i + 1]), own)) {

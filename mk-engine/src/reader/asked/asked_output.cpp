@@ -39,7 +39,7 @@ std::vector<std::string> read_asked_terms(const ModelWords& words, const std::ve
     std::string f = fold_word(a);
     if (is_asked_term(f)) out.push_back(std::move(f));
     if (a.find('-') == std::string::npos) continue;
-    for (std::string_view piece : split_pieces(a, '-'))
+    for (std::string_view piece : pieces_of(a, '-'))
       if (std::string p = fold_word(piece); is_asked_term(p)) out.push_back(std::move(p));
   }
   return out;
@@ -376,7 +376,7 @@ std::vector<std::string> asked_words_between(const std::vector<Token>& tokens, s
   std::vector<std::string> out;
   for (std::size_t i = from; i < to && i < tokens.size(); ++i)
     if (tokens[i].kind == TokenKind::Word)
-      for (std::string_view piece : split_pieces(tokens[i].lower, '-'))
+      for (std::string_view piece : pieces_of(tokens[i].lower, '-'))
         if (std::string w = fold_word(without_apostrophes(piece)); !is_stop_word(w)) out.push_back(std::move(w));
   return out;
 }
@@ -656,7 +656,7 @@ WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& que
       if (run.empty() && right_after_a_value(i)) after_a_value = true;
       if (const std::vector<std::string>* full = abbreviated_words(words, t))  // "by MSS"
         for (const std::string& w : *full) run.push_back(fold_word(w));
-      for (std::string_view piece : split_pieces(t.lower, '-')) {
+      for (std::string_view piece : pieces_of(t.lower, '-')) {
         std::string w = fold_word(without_apostrophes(piece));
         // "lets the load down": a short word may stand in for a result's word
         if (const std::vector<std::string>* results = stand_ins_of(words, w))

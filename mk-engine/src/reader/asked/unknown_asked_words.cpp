@@ -65,7 +65,7 @@ bool listed_by_the_model(const ModelWords& words, std::string_view word) {
 template <class Known>
 bool has_unknown_part(const FitState& s, std::string_view word, const Known& known) {
   const ModelWords& words = s.subject.index.words;
-  for (std::string_view piece : split_pieces(word, '-')) {
+  for (std::string_view piece : pieces_of(word, '-')) {
     if (asks_by_grammar(words, piece)) continue;  // before folding: "does" is no plural
     const std::string part = fold_word(piece);
     if (is_stop_word(part) || text::count_chars(part) < 2 || says_no_part(s, part) || stands_for_a_kind(words, piece))

@@ -148,7 +148,7 @@ void read_asked_label(const Model& model, const ModelWords& words, const std::ve
   const auto [verb, end] = find_question_verb(tokens);
   if (verb < tokens.size() && tokens[verb].lower == "how") sequence.push_back("how");
   for (const std::string& w : asked_words(words, tokens))
-    for (std::string_view piece : split_pieces(w, '-')) sequence.emplace_back(piece);
+    for (std::string_view piece : pieces_of(w, '-')) sequence.emplace_back(piece);
   for (const std::string& w : sequence)
     if (std::string f = fold_word(w); !is_stop_word(f)) s.asked.insert(std::move(f));
 

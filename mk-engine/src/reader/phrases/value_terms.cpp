@@ -281,8 +281,8 @@ std::vector<std::string> read_piece_words(std::string_view lower) {
   for (const Token& t : tokenize(lower)) {
     if (t.kind != TokenKind::Word) continue;
     const std::string bare = bare_lower(t);
-    for (std::string_view dash : split_pieces(bare, '-'))
-      for (std::string_view piece : split_pieces(dash, '_')) out.push_back(fold_word(piece));
+    for (std::string_view dash : pieces_of(bare, '-'))
+      for (std::string_view piece : pieces_of(dash, '_')) out.push_back(fold_word(piece));
   }
   return out;
 }
@@ -302,8 +302,8 @@ std::vector<std::string> token_pieces(const Token& t) {
     if (!bare.empty()) out.push_back(fold_word(bare));
     return out;
   }
-  for (std::string_view dash : split_pieces(bare, '-'))
-    for (std::string_view piece : split_pieces(dash, '_')) out.push_back(fold_word(piece));
+  for (std::string_view dash : pieces_of(bare, '-'))
+    for (std::string_view piece : pieces_of(dash, '_')) out.push_back(fold_word(piece));
   return out;
 }
 
@@ -316,8 +316,8 @@ std::vector<WordPiece> word_pieces(const std::vector<Token>& tokens, std::size_t
       if (!bare.empty()) out.push_back({fold_word(bare), i});
       continue;
     }
-    for (std::string_view dash : split_pieces(bare, '-'))
-      for (std::string_view piece : split_pieces(dash, '_')) out.push_back({fold_word(piece), i});
+    for (std::string_view dash : pieces_of(bare, '-'))
+      for (std::string_view piece : pieces_of(dash, '_')) out.push_back({fold_word(piece), i});
   }
   return out;
 }

@@ -37,7 +37,7 @@ bool opens_phrase(const Token& t) {
 }
 
 void append_word(std::vector<ContextWord>& out, const Token& t, float weight) {
-  for (std::string_view piece : split_pieces(t.lower, '-')) {
+  for (std::string_view piece : pieces_of(t.lower, '-')) {
     std::string f = fold_word(without_apostrophes(piece));
     // "σx of 90 MPa": the symbol a Greek word is typeset for is a word of that value too.
     for (std::string& spelt : greek_symbol_spellings(piece))

@@ -36,7 +36,7 @@ std::vector<std::string> point_words(const std::vector<Token>& t, std::size_t fr
       continue;
     }
     const std::string word = bare_lower(t[p]);  // the pieces are views into it
-    for (std::string_view piece : split_pieces(word, '-')) {
+    for (std::string_view piece : pieces_of(word, '-')) {
       std::string f = fold_word(piece);
       if (!is_stop_word(f)) out.push_back(std::move(f));
     }

@@ -27,9 +27,9 @@ std::string_view without_power(std::string_view piece) {
 // Whether any piece of the word ("lbf" of "lbf-ft", "in" of "in^4" or "in4") is a unit the model
 // lists as one a question may write but the unit table does not hold.
 bool holds_unknown_unit(const WordSet& unknown, std::string_view lower) {
-  for (std::string_view dash : split_pieces(lower, '-'))
-    for (std::string_view slash : split_pieces(dash, '/'))
-      for (std::string_view piece : split_pieces(slash, '^'))
+  for (std::string_view dash : pieces_of(lower, '-'))
+    for (std::string_view slash : pieces_of(dash, '/'))
+      for (std::string_view piece : pieces_of(slash, '^'))
         if (unknown.contains(piece) || unknown.contains(without_power(piece))) return true;
   return false;
 }

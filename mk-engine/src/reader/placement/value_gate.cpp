@@ -552,7 +552,7 @@ bool names_one_of_quantities(const ValueTerms& terms, const std::vector<std::siz
 std::string input_named(const InputSpec& in) {
   const std::string remarkless = meaning_without_remarks(in.meaning);
   std::string meaning;
-  for (std::string_view word : split_pieces(remarkless, ' '))
+  for (std::string_view word : pieces_of(remarkless, ' '))
     meaning += (meaning.empty() ? "" : " ") + std::string(word);
   if (meaning.empty()) return in.symbol;
   // "distance of the load from the left support a": a meaning that ends with the symbol says it

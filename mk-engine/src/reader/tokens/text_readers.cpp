@@ -131,7 +131,7 @@ std::optional<std::string> respelled_unit_word(std::string_view word) {
   if (word.find('-') != std::string_view::npos) {
     // "kN-m", "N-mm": factors joined by a hyphen.
     std::string product;
-    for (std::string_view piece : split_pieces(word, '-')) {
+    for (std::string_view piece : pieces_of(word, '-')) {
       const std::optional<std::string> factor =
           is_single_unit(piece) ? std::optional<std::string>(piece) : respelled_unit_word(piece);
       if (!factor) return std::nullopt;

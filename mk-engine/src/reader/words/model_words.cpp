@@ -112,7 +112,7 @@ WordSet single_words(const std::vector<std::string>& list, LoadKind kind,
   WordSet out;
   for (const std::string& entry : list) {
     std::vector<std::string> words;
-    for (std::string_view w : split_pieces(entry, ' ')) words.emplace_back(w);
+    for (std::string_view w : pieces_of(entry, ' ')) words.emplace_back(w);
     if (words.size() == 1) out.insert(words.front());
     if (words.size() >= 2) phrases.emplace_back(std::move(words), kind);
   }
@@ -244,7 +244,7 @@ std::vector<std::vector<std::string>> word_runs(const std::vector<std::string>& 
   std::vector<std::vector<std::string>> out;
   for (const std::string& entry : list) {
     std::vector<std::string> words;
-    for (std::string_view w : split_pieces(entry, ' '))
+    for (std::string_view w : pieces_of(entry, ' '))
       if (!w.empty()) words.push_back(fold_word(w));
     if (!words.empty()) out.push_back(std::move(words));
   }
@@ -296,7 +296,7 @@ EndWords end_words(const json::Value* e) {
   for (const WordMap<std::pair<int, int>>* named : {&out.choices, &out.members})
     for (const auto& [name, ends] : *named) {
       std::vector<std::string> words;
-      for (std::string_view w : split_pieces(name, ' ')) words.emplace_back(w);
+      for (std::string_view w : pieces_of(name, ' ')) words.emplace_back(w);
       out.names.emplace_back(std::move(words), ends);
     }
   std::stable_sort(out.names.begin(), out.names.end(),
@@ -359,7 +359,7 @@ VibrationWords vibration_words(const json::Value* v) {
 std::vector<std::string> words_of(std::string_view text) {
   std::vector<std::string> out;
   const std::string lower = text::to_lower(text);
-  for (std::string_view w : split_pieces(lower, ' '))
+  for (std::string_view w : pieces_of(lower, ' '))
     if (!w.empty()) out.emplace_back(w);
   return out;
 }

@@ -453,7 +453,7 @@ std::vector<std::string> question_words(const std::vector<Token>& tokens) {
       if (std::string w = without_apostrophes(t.lower); !w.empty()) out.push_back(std::move(w));
       continue;
     }
-    for (std::string_view piece : split_pieces(t.lower, '-')) {
+    for (std::string_view piece : pieces_of(t.lower, '-')) {
       std::string w = without_apostrophes(piece);
       if (!w.empty()) out.push_back(std::move(w));
     }
@@ -511,7 +511,7 @@ void add_index_words(WordSet& set, std::string_view text) {
 
 void add_symbol_pieces(WordSet& set, std::string_view symbol) {
   const std::string lower = text::to_lower(symbol);
-  for (std::string_view piece : split_pieces(lower, '_')) set.insert(fold_word(piece));
+  for (std::string_view piece : pieces_of(lower, '_')) set.insert(fold_word(piece));
   // "tau_max" of "tau_max_MPa": the symbol written without its last pieces
   for (std::size_t cut = lower.find('_'); cut != std::string::npos; cut = lower.find('_', cut + 1))
     if (cut > 0) set.insert(lower.substr(0, cut));
@@ -563,7 +563,7 @@ WordSet output_words(const ModelWords& words, const OutputSpec& out, bool pieces
     const std::vector<std::string> meaning(set.begin(), set.end());
     for (const std::string& w : meaning) add_symbol_quantity(words.asked, set, w);
     const std::string symbol = text::to_lower(out.symbol);
-    for (std::string_view piece : split_pieces(symbol, '_')) add_symbol_quantity(words.asked, set, piece);
+    for (std::string_view piece : pieces_of(symbol, '_')) add_symbol_quantity(words.asked, set, piece);
   }
   if (pieces) add_symbol_pieces(set, out.symbol);
   set.insert(symbol_word(out.symbol));

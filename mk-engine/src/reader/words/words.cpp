@@ -136,7 +136,7 @@ std::vector<std::string> read_index_words(std::string_view text) {
     std::string f = fold_word(w);
     if (!is_stop_word(w) && !is_stop_word(f)) out.push_back(std::move(f));
     if (w.find('-') == std::string::npos) continue;
-    for (std::string_view piece : split_pieces(w, '-'))
+    for (std::string_view piece : pieces_of(w, '-'))
       if (!is_stop_word(piece)) out.push_back(fold_word(piece));
   }
   return out;

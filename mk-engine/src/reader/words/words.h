@@ -62,6 +62,7 @@ std::string bare_lower(const Token& token);
 
 // A text cut into pieces at a mark, as the base text module cuts it.
 using text::cut_at;
+using text::pieces_of;
 using text::split_pieces;
 
 }  // namespace mk::ask
