@@ -51,7 +51,10 @@ std::vector<const InputSpec*> free_inputs(const std::vector<InputSpec>& inputs, 
                                           Pred of_class) {
   std::vector<const InputSpec*> out;
   for (const InputSpec& in : inputs)
-    if (of_class(in) && !placed.contains(in.symbol)) out.push_back(&in);
+    if (of_class(in) && !placed.contains(in.symbol)) {
+      if (out.empty()) out.reserve(inputs.size());  // one allocation, and none when no input is free
+      out.push_back(&in);
+    }
   return out;
 }
 
@@ -157,12 +160,12 @@ PairAssignment assign_clear_pairs(const ScoreMatrix& scores, float ratio) {
 }
 
 bool is_list_input(const InputSpec& in) {
-  return in.type == "vector" || in.type == "matrix" || in.type == "edges";
+  return same_word(in.type, "vector") || same_word(in.type, "matrix") || same_word(in.type, "edges");
 }
 bool is_number_input(const InputSpec& in) {
-  return in.type.empty() || in.type == "number" || in.type == "integer";
+  return in.type.empty() || same_word(in.type, "number") || same_word(in.type, "integer");
 }
-bool is_word_input(const InputSpec& in) { return in.type == "choice" || in.type == "text"; }
+bool is_word_input(const InputSpec& in) { return same_word(in.type, "choice") || same_word(in.type, "text"); }
 
 std::vector<const InputSpec*> free_list_inputs(const std::vector<InputSpec>& inputs, const PlacedValues& placed) {
   return free_inputs(inputs, placed, is_list_input);
@@ -171,7 +174,7 @@ std::vector<const InputSpec*> free_number_inputs(const std::vector<InputSpec>& i
   return free_inputs(inputs, placed, is_number_input);
 }
 std::vector<const InputSpec*> free_choice_inputs(const std::vector<InputSpec>& inputs, const PlacedValues& placed) {
-  return free_inputs(inputs, placed, [](const InputSpec& in) { return in.type == "choice"; });
+  return free_inputs(inputs, placed, [](const InputSpec& in) { return same_word(in.type, "choice"); });
 }
 
 }  // namespace mk::ask

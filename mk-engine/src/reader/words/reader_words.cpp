@@ -447,6 +447,7 @@ std::optional<int> count_of_several(const Token& t, bool figures) {
 
 std::vector<std::string> question_words(const std::vector<Token>& tokens) {
   std::vector<std::string> out;
+  out.reserve(tokens.size());  // about one word a token: hyphens add some, values and marks take some away
   for (const Token& t : tokens) {
     if (t.kind != TokenKind::Word) continue;
     if (t.lower.find('-') == std::string::npos) {  // most words are one piece
