@@ -16,9 +16,11 @@ namespace mk::ask {
 
 // Whether two words are the same: the lengths compared first, then the first letters (most words
 // looked for in a list differ there), then the bytes. Always inlined: a list of words looked
-// through is then a run of compares of lengths, not a call per word.
+// through is then a run of compares of lengths, not a call per word, and the bytes of a fixed
+// word, whose length is known, are compared in place.
 [[gnu::always_inline]] constexpr bool same_word(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+  return a.size() == b.size() && (a.empty() || a.front() == b.front()) &&
+         std::char_traits<char>::compare(a.data(), b.data(), b.size()) == 0;
 }
 
 // Whether a word is one of a fixed list.
