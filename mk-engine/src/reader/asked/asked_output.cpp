@@ -54,8 +54,8 @@ std::vector<std::string> asked_terms(const ModelWords& words, const std::vector<
 
 // Whether the word is the key, or the key with a unit prefix.
 bool is_quantity_word(std::string_view word, std::string_view key) {
-  if (word == key) return true;
-  if (word.size() <= key.size() || !word.ends_with(key)) return false;
+  if (same_word(word, key)) return true;
+  if (word.size() <= key.size() || !same_word(word.substr(word.size() - key.size()), key)) return false;
   return in_word_list(word.substr(0, word.size() - key.size()), UNIT_PREFIXES);
 }
 

@@ -12,6 +12,7 @@
 
 #include "tokens/token.h"
 #include "words/word_set.h"
+#include "words/words.h"
 
 namespace mk::ask {
 
@@ -80,8 +81,8 @@ inline std::uint64_t run_summary(const std::vector<Token>& tokens) {
 inline bool same_run(const std::vector<Token>& a, const std::vector<Token>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].kind != b[i].kind || a[i].space_before != b[i].space_before || a[i].text != b[i].text ||
-        a[i].lower != b[i].lower)
+    if (a[i].kind != b[i].kind || a[i].space_before != b[i].space_before || !same_word(a[i].text, b[i].text) ||
+        !same_word(a[i].lower, b[i].lower))
       return false;
   return true;
 }
