@@ -101,6 +101,16 @@ bool is_irregular_plural(std::string_view word) {
   return false;
 }
 
+namespace {
+
+// Whether the word ends in the ending, compared in place (same_word) rather than through the
+// string_view's out-of-line compare.
+[[gnu::always_inline]] inline bool ends_in(std::string_view word, std::string_view ending) {
+  return word.size() >= ending.size() && same_word(word.substr(word.size() - ending.size()), ending);
+}
+
+}  // namespace
+
 std::string fold_word(std::string_view word) {
   if (std::string_view name = greek_name(word); !name.empty()) word = name;
   if (same_word(word, "times")) return std::string(word);
@@ -109,9 +119,9 @@ std::string fold_word(std::string_view word) {
   // a word of three bytes or fewer is of three characters or fewer, counted or not
   const std::size_t n = word.size() <= 3 ? word.size() : text::count_chars(word);
   if (n <= 3) return std::string(word);
-  if (n >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
-  if (n >= 6 && word.ends_with("sses")) return std::string(word.substr(0, word.size() - 2));  // stresses: stress
-  if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
+  if (n >= 5 && ends_in(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+  if (n >= 6 && ends_in(word, "sses")) return std::string(word.substr(0, word.size() - 2));  // stresses: stress
+  if (ends_in(word, "s") && !ends_in(word, "ss") && !ends_in(word, "us") && !ends_in(word, "is"))
     return std::string(word.substr(0, word.size() - 1));
   return std::string(word);
 }
