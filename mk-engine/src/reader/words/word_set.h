@@ -41,7 +41,7 @@ struct WordHash {
   }
   // The last `n` (1 to 7) bytes as one number, the first of them lowest (on a little-endian
   // machine), read as two loads that may overlap.
-  static std::uint64_t last_bytes(const char* p, std::size_t n) {
+  [[gnu::always_inline]] static std::uint64_t last_bytes(const char* p, std::size_t n) {
     if (n >= 4) return load<std::uint32_t>(p) | load<std::uint32_t>(p + n - 4) << (8 * (n - 4));
     if (n >= 2) return load<std::uint16_t>(p) | load<std::uint16_t>(p + n - 2) << (8 * (n - 2));
     return static_cast<unsigned char>(p[0]);

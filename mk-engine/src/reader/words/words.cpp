@@ -112,7 +112,8 @@ namespace {
 }  // namespace
 
 std::string fold_word(std::string_view word) {
-  if (std::string_view name = greek_name(word); !name.empty()) word = name;
+  if (word.size() == 2)  // a Greek letter is two bytes: most words need no call to greek_name
+    if (std::string_view name = greek_name(word); !name.empty()) word = name;
   if (same_word(word, "times")) return std::string(word);
   for (const auto& [plural, singular] : IRREGULAR_PLURALS)
     if (same_word(word, plural)) return std::string(singular);
