@@ -193,17 +193,25 @@ std::size_t size_listed_before(const ModelWords& words, const std::vector<Token>
   return value;
 }
 
+// "(uncorrected)" of "rotating beam (uncorrected) endurance limit": the "(" of a remark of words in
+// brackets that closes right before `from`, if there is one.
+std::optional<std::size_t> remark_closing_before(const std::vector<Token>& tokens, std::size_t from) {
+  constexpr std::size_t kLongestRemark = 6;
+  if (from < 3 || !is_mark_token(tokens[from - 1], ")")) return std::nullopt;
+  std::size_t open = from - 2;
+  while (open > 0 && from - open <= kLongestRemark && tokens[open].kind == TokenKind::Word) --open;
+  if (!is_mark_token(tokens[open], "(") || open + 2 == from) return std::nullopt;  // words only, at least one
+  return open;
+}
+
 // Where the phrase that ends at `at` starts, read on over remarks in brackets among its words ("the
 // torsional (shear) one"); a remark that closes the words ("disc (no hole),") ends them.
 std::size_t start_over_remarks(const std::vector<Token>& tokens, std::size_t at) {
-  constexpr std::size_t kLongestRemark = 6;
   std::size_t from = phrase_start(tokens, at);
-  while (from >= 3 && from < at && tokens[from].kind == TokenKind::Word && is_mark_token(tokens[from - 1], ")")) {
-    std::size_t open = from - 2;
-    while (open > 0 && from - open <= kLongestRemark && tokens[open].kind == TokenKind::Word) --open;
-    if (!is_mark_token(tokens[open], "(") || open + 2 == from || open == 0 || tokens[open - 1].kind != TokenKind::Word)
-      break;
-    from = phrase_start(tokens, open);
+  while (from < at && tokens[from].kind == TokenKind::Word) {
+    const std::optional<std::size_t> open = remark_closing_before(tokens, from);
+    if (!open || *open == 0 || tokens[*open - 1].kind != TokenKind::Word) break;
+    from = phrase_start(tokens, *open);
   }
   return from;
 }
@@ -241,13 +249,10 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   }
   // "rotating beam (uncorrected) endurance limit 300 MPa": a parenthesis inside the words that name
   // the value is theirs; so is one that closes them ("modulus of rupture (flexural strength) 380 MPa")
-  constexpr std::size_t kLongestAside = 6;
-  while (from > 1 && from <= value && is_mark_token(tokens[from - 1], ")") &&
-         (from == value || tokens[from].kind == TokenKind::Word)) {
-    std::size_t open = from - 2;
-    while (open > 0 && from - open <= kLongestAside && tokens[open].kind == TokenKind::Word) --open;
-    if (!is_mark_token(tokens[open], "(") || open + 2 == from) break;  // words only, at least one
-    from = phrase_start(tokens, open);
+  while (from <= value && (from == value || tokens[from].kind == TokenKind::Word)) {
+    const std::optional<std::size_t> open = remark_closing_before(tokens, from);
+    if (!open) break;
+    from = phrase_start(tokens, *open);
   }
   const std::optional<std::size_t> before_bracket = named_before_bracket(quantity_words, tokens, value);
   if (before_bracket) from = *before_bracket;
