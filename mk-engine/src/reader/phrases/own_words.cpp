@@ -177,6 +177,66 @@ bool is_size_word(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.sizing.contains(fold_word(bare_lower(t)));
 }
 
+// "0.5 MPa on its outside": the side of the body a value acts on, said at `at` ("on", "at" and the
+// side), is its own.
+void add_side_said_at(const ModelWords& words, const std::vector<Token>& tokens, std::size_t at,
+                      std::vector<WordPiece>& out) {
+  if (at + 1 >= tokens.size() || (tokens[at].lower != "on" && tokens[at].lower != "at")) return;
+  std::size_t side = at + 1;
+  if (in_word_list(tokens[side].lower, ARTICLE_WORDS) || in_word_list(tokens[side].lower, POSSESSIVE_WORDS)) ++side;
+  if (side < tokens.size() && tokens[side].kind == TokenKind::Word &&
+      words.measures.side_named(fold_word(bare_lower(tokens[side]))) != 0)
+    for (WordPiece& piece : word_pieces(tokens, side, side + 1)) out.push_back(std::move(piece));
+}
+
+// "endurance limit 220 MPa in torsion", "... for bending": the kind of loading a value is found under,
+// right after it (at `after`), is its own.
+void add_loading_kind_after(const ModelWords& words, const std::vector<Token>& tokens, std::size_t after,
+                            std::vector<WordPiece>& out) {
+  if (after + 1 >= tokens.size() || !in_word_list(tokens[after].lower, LOADING_OPENERS)) return;
+  std::size_t kind = after + 1;
+  if (in_word_list(tokens[kind].lower, ARTICLE_WORDS) && kind + 1 < tokens.size()) ++kind;
+  const auto of_a_loading_kind = [&](const WordSet& group) { return group.contains(fold_word(bare_lower(tokens[kind]))); };
+  if (tokens[kind].kind == TokenKind::Word && std::ranges::any_of(words.loading_kinds, of_a_loading_kind))
+    for (WordPiece& piece : word_pieces(tokens, kind, kind + 1)) out.push_back(std::move(piece));
+}
+
+// "2.2 MPa of sea pressure outside": the words after "of" right after a unit of measure name what the
+// value is, and so does a side said after them ("... of pressure on the outside"); after a percentage
+// or a plain number they name what it is a part of ("8 % of its shaking force").
+void add_words_after_of(const ModelWords& words, const std::vector<Token>& tokens, std::size_t value,
+                        std::size_t after, std::vector<WordPiece>& out) {
+  constexpr std::size_t kMaxNamingWords = 4;
+  const std::optional<UnitReading> unit = read_unit_after(tokens, value);
+  if (!unit || is_dimensionless(unit->unit.dim) || after + 1 >= tokens.size() || tokens[after].lower != "of") return;
+  std::size_t end = after + 1;
+  while (end < tokens.size() && end <= after + kMaxNamingWords && tokens[end].kind == TokenKind::Word &&
+         !in_word_list(tokens[end].lower, CONNECTOR_WORDS) && !opens_next_value(tokens[end]) &&
+         !is_verb_of(words, tokens[end]))
+    ++end;
+  for (WordPiece& piece : word_pieces(tokens, after + 1, end))
+    if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+  add_side_said_at(words, tokens, end, out);
+}
+
+// "8 kN acting horizontally", "an 8 kN horizontal load": the axis a load acts along, after the word of
+// how it acts or right before it (from `after` on), is the value's own.
+void add_axis_acted_along(const ModelWords& words, const std::vector<Token>& tokens, std::size_t after,
+                          std::vector<WordPiece>& out) {
+  const auto names_an_axis = [&](std::size_t p) {
+    return p < tokens.size() && tokens[p].kind == TokenKind::Word &&
+           (words.points.side_of(fold_word(bare_lower(tokens[p]))) & words.points.axes) != 0;
+  };
+  const auto acting_word = [&](std::size_t p) {
+    return p < tokens.size() && tokens[p].kind == TokenKind::Word &&
+           words.plane.fillers.contains(fold_word(bare_lower(tokens[p])));
+  };
+  if (!(acting_word(after) && names_an_axis(after + 1)) && !(names_an_axis(after) && acting_word(after + 1))) return;
+  const std::size_t axis = names_an_axis(after) ? after : after + 1;
+  for (WordPiece& piece : word_pieces(tokens, axis, axis + 1)) out.push_back(std::move(piece));
+}
+
+
 }  // namespace
 
 std::size_t size_listed_before(const ModelWords& words, const std::vector<Token>& tokens, std::size_t value) {
@@ -333,40 +393,9 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
       for (WordPiece& piece : word_pieces(tokens, after + 1, close))
         if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   }
-  // "0.5 MPa on its outside": the side of the body a value acts on, right after it, is its own
-  const auto add_side_at = [&](std::size_t at) {
-    if (at + 1 >= tokens.size() || (tokens[at].lower != "on" && tokens[at].lower != "at")) return;
-    std::size_t side = at + 1;
-    if (in_word_list(tokens[side].lower, ARTICLE_WORDS) || in_word_list(tokens[side].lower, POSSESSIVE_WORDS)) ++side;
-    if (side < tokens.size() && tokens[side].kind == TokenKind::Word &&
-        words.measures.side_named(fold_word(bare_lower(tokens[side]))) != 0)
-      for (WordPiece& piece : word_pieces(tokens, side, side + 1)) out.push_back(std::move(piece));
-  };
-  add_side_at(after);
-  // "endurance limit 220 MPa in torsion", "... for bending": the kind of loading a value is found
-  // under, right after it, is its own
-  if (after + 1 < tokens.size() && in_word_list(tokens[after].lower, LOADING_OPENERS)) {
-    std::size_t kind = after + 1;
-    if (in_word_list(tokens[kind].lower, ARTICLE_WORDS) && kind + 1 < tokens.size()) ++kind;
-    const auto of_a_loading_kind = [&](const WordSet& group) { return group.contains(fold_word(bare_lower(tokens[kind]))); };
-    if (tokens[kind].kind == TokenKind::Word && std::ranges::any_of(words.loading_kinds, of_a_loading_kind))
-      for (WordPiece& piece : word_pieces(tokens, kind, kind + 1)) out.push_back(std::move(piece));
-  }
-  // "2.2 MPa of sea pressure outside": the words after "of" right after a unit of measure name what
-  // the value is, and so does a side said after them ("... of pressure on the outside"); after a
-  // percentage or a plain number they name what it is a part of ("8 % of its shaking force")
-  constexpr std::size_t kMaxNamingWords = 4;
-  const std::optional<UnitReading> unit = read_unit_after(tokens, value);
-  if (unit && !is_dimensionless(unit->unit.dim) && after + 1 < tokens.size() && tokens[after].lower == "of") {
-    std::size_t end = after + 1;
-    while (end < tokens.size() && end <= after + kMaxNamingWords && tokens[end].kind == TokenKind::Word &&
-           !in_word_list(tokens[end].lower, CONNECTOR_WORDS) && !opens_next_value(tokens[end]) &&
-           !is_verb_of(words, tokens[end]))
-      ++end;
-    for (WordPiece& piece : word_pieces(tokens, after + 1, end))
-      if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
-    add_side_at(end);
-  }
+  add_side_said_at(words, tokens, after, out);
+  add_loading_kind_after(words, tokens, after, out);
+  add_words_after_of(words, tokens, value, after, out);
   // "a 4 kN force pushes along the bracket's own axis": the way a load's own clause says it acts, a
   // phrase of the model's directions with words between its first and its last, is the value's own,
   // as the direction's word
@@ -378,20 +407,7 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
         one_word_sense(words, fold_word(bare_lower(tokens[after + 1]))).has_value())
       for (WordPiece& piece : word_pieces(tokens, after + 1, after + 2)) out.push_back(std::move(piece));
   }
-  // "8 kN acting horizontally", "an 8 kN horizontal load": the axis a load acts along, after the word
-  // of how it acts or right before it, is the value's own
-  const auto names_an_axis = [&](std::size_t p) {
-    return p < tokens.size() && tokens[p].kind == TokenKind::Word &&
-           (words.points.side_of(fold_word(bare_lower(tokens[p]))) & words.points.axes) != 0;
-  };
-  const auto acting_word = [&](std::size_t p) {
-    return p < tokens.size() && tokens[p].kind == TokenKind::Word &&
-           words.plane.fillers.contains(fold_word(bare_lower(tokens[p])));
-  };
-  if ((acting_word(after) && names_an_axis(after + 1)) || (names_an_axis(after) && acting_word(after + 1))) {
-    const std::size_t axis = names_an_axis(after) ? after : after + 1;
-    for (WordPiece& piece : word_pieces(tokens, axis, axis + 1)) out.push_back(std::move(piece));
-  }
+  add_axis_acted_along(words, tokens, after, out);
   // "I = 2.5e7 mm^4 about the strong axis": the line a value is taken about, right after it, is its own
   constexpr std::size_t kLongestLine = 4;
   if (after < tokens.size() && tokens[after].kind == TokenKind::Word && words.plane.about.contains(tokens[after].lower))
