@@ -1944,6 +1944,11 @@ TEST(WordedValues, APositionFromTheOtherEndIsMeasuredAcrossTheSpan) {
        "SOLVED", "omega_cr", 173.197901382},
       {"S-N estimate: Sut = 650 MPa, Se = 300 MPa, f = 0.9. Cycles to failure at 380 MPa fully reversed?",
        "sn_fatigue_life", R"({"Sut":"650 MPa","Se":"300 MPa","f":0.9,"sa":"380 MPa"})", "SOLVED", "N", 86716.6536734},
+      // a plain number of cycles counts the condition a fraction "at 10^3 cycles" is given at, not the fraction
+      {"S-N line: Sut = 820 MPa, Se = 300 MPa, and the line passes through 650 MPa at 1000 cycles (no f given). "
+       "Cycles to failure at 400 MPa fully reversed?",
+       "sn_fatigue_life", R"({"Sut":"820 MPa","Se":"300 MPa","sa":"400 MPa"})", "NEEDS_INPUT",
+       "no value is read for f", kRefused},
       // "the torsional (shear) one": "one" stands for the noun before it, and the words before the comma
       // are the value's, the remark among them
       {"S-N line: Sut = 650 MPa, f = 0.9, and the endurance limit we have is the torsional (shear) one, 170 MPa. Cycles "

@@ -213,6 +213,23 @@ bool counts_another_thing(const FitState& s, const FreeNumber& f, const InputSpe
 }
 namespace {
 
+// "passes through 650 MPa at 1000 cycles" of a fatigue strength fraction "at 10^3 cycles": a plain
+// number with a noun right after it that the input's meaning writes only after a number of its own
+// counts the condition the input is given at, not the input.
+bool counts_the_inputs_condition(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  const std::vector<Token>& t = s.subject.tokens;
+  if (!unit_is_plain(f) || f.percent || f.token + 1 >= t.size() || t[f.token + 1].kind != TokenKind::Word) return false;
+  const std::string noun = fold_word(bare_lower(t[f.token + 1]));
+  const std::vector<Token> meaning = tokenize(meaning_without_remarks(in.meaning));
+  bool after_a_number = false;
+  for (std::size_t k = 0; k < meaning.size(); ++k) {
+    if (meaning[k].kind != TokenKind::Word || fold_word(bare_lower(meaning[k])) != noun) continue;
+    if (k == 0 || meaning[k - 1].kind != TokenKind::Number) return false;  // the noun names the input too
+    after_a_number = true;
+  }
+  return after_a_number;
+}
+
 // "hub bore diameter 50 mm" is no outer radius of the hub: a value whose words say it sizes the
 // inside of a body goes to no input whose meaning names only the outside.
 bool inner_size_for_outer(const FitState& s, const FreeNumber& f, const InputSpec& in) {
@@ -396,7 +413,8 @@ bool passes_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) {
 // Whether the number could be the input's value but for the gate.
 bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) {
   return fits_by_unit(s, f, in) && agreement(s, f.token, in).fits && !names_another_measure(s, f, in) &&
-         !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) && !inner_size_for_outer(s, f, in) &&
+         !sided_size_of_a_mean(s, f, in) && !counts_another_thing(s, f, in) &&
+         !counts_the_inputs_condition(s, f, in) && !inner_size_for_outer(s, f, in) &&
          !at_another_end(s, f, in) && !on_another_side(s, f, in) && !headed_as_another_ratio(s, f, in) &&
          !spans_as_no_position(s, f, in) && !measures_across_the_span(s, f, in) &&
          !pair_size_of_another_measure(s, f, in);
