@@ -219,8 +219,11 @@ bool names_the_part_of_an_input(const FitState& s, const std::string& word) {
 // "Crank pin velocity?" of the slider velocity: the result's name says which part of the capability
 // it is of by a word of the capability's name ("slider"), and the asked words name another part the
 // inputs are of by another word of it ("crank"), and not the result's. That other word, or empty.
+// "velocity of the crank pin": the asked words name what the result is of after "of".
+bool asks_of_a_complement(const AskedPhrase& asked) { return asked.complement_is_of && !asked.complement.empty(); }
+
 std::string other_part_asked(FitState& s, const AskedPhrase& asked) {
-  const bool of_a_part = asked.complement_is_of && !asked.complement.empty();  // "velocity of the crank pin"
+  const bool of_a_part = asks_of_a_complement(asked);
   if (!s.reading.target || (asked.head.size() < 2 && !of_a_part)) return {};
   const OutputSpec* out = find_output(s.subject.procedure, *s.reading.target);
   if (!out) return {};
@@ -522,7 +525,7 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     return;
   }
   if (const std::string part = other_part_asked(s, asked); !part.empty()) {
-    const std::string of = asked.complement_is_of && !asked.complement.empty() ? " of the " + joined(asked.complement, " ") : "";
+    const std::string of = asks_of_a_complement(asked) ? " of the " + joined(asked.complement, " ") : "";
     s.reading.problems.push_back("the question asks for the " + joined(asked.head, " ") + of + ", a result of the " + part +
                                  and_the_result_read(s));
     return;

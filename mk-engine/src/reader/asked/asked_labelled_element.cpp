@@ -28,10 +28,12 @@ std::vector<std::string> bracketed_labels(const std::vector<Token>& tokens) {
 }  // namespace
 
 std::optional<int> labelled_element_asked(FitState& s, const OutputSpec& out) {
-  const std::vector<std::string> listed = bracketed_labels(tokenize(out.meaning));
+  const std::vector<std::string> said = bracketed_labels(asked_clause(s));
+  if (said.empty()) return std::nullopt;
+  const std::vector<std::string> listed = bracketed_labels(s.subject.texts.of(s.subject.procedure, out).written);
   if (listed.size() < 2) return std::nullopt;
   std::optional<int> asked;
-  for (const std::string& label : bracketed_labels(asked_clause(s))) {
+  for (const std::string& label : said) {
     for (std::size_t k = 0; k < listed.size(); ++k)
       if (listed[k] == label) {
         if (asked && *asked != static_cast<int>(k) + 1) return std::nullopt;  // two places asked

@@ -220,12 +220,20 @@ bool counts_the_inputs_condition(const FitState& s, const FreeNumber& f, const I
   const std::vector<Token>& t = s.subject.tokens;
   if (!unit_is_plain(f) || f.percent || f.token + 1 >= t.size() || t[f.token + 1].kind != TokenKind::Word) return false;
   const std::string noun = fold_word(bare_lower(t[f.token + 1]));
-  const std::vector<Token> meaning = tokenize(meaning_without_remarks(in.meaning));
   bool after_a_number = false;
-  for (std::size_t k = 0; k < meaning.size(); ++k) {
-    if (meaning[k].kind != TokenKind::Word || fold_word(bare_lower(meaning[k])) != noun) continue;
-    if (k == 0 || meaning[k - 1].kind != TokenKind::Number) return false;  // the noun names the input too
-    after_a_number = true;
+  int depth = 0;                      // inside a remark's brackets, which are left out
+  const Token* before = nullptr;      // the meaning's token before, remarks aside
+  for (const Token& w : s.subject.texts.of(s.subject.procedure, in).written) {
+    if (w.text == "(") ++depth;
+    if (depth > 0) {
+      if (w.text == ")") --depth;
+      continue;
+    }
+    if (w.kind == TokenKind::Word && fold_word(bare_lower(w)) == noun) {
+      if (!before || before->kind != TokenKind::Number) return false;  // the noun names the input too
+      after_a_number = true;
+    }
+    before = &w;
   }
   return after_a_number;
 }
