@@ -399,6 +399,13 @@ const std::vector<Typed>& table() {
        R"({"F":[10000,20000],"theta":[30,120]})", "SOLVED", false, "R", "22360.6797750"},  // at right angles
       {"Resultant of concurrent forces 3, 4 kN at angles 0 and 90 deg", "resultant_of_concurrent_forces",
        R"({"F":[3000,4000],"theta":[0,90]})", "SOLVED", false, "R", "5000"},
+      // the unit written after a list of angles is the list's, not the asked result's
+      {"Resultant of concurrent forces F = [500, 300, 200] N at theta = [0, 90, 225] deg",
+       "resultant_of_concurrent_forces", R"({"F":[500,300,200],"theta":[0,90,225]})", "SOLVED", false, "R",
+       "392.078856890"},
+      {"Forces F = [500, 300, 200] N at theta = [0, 90, 225] deg. Direction of the resultant?",
+       "resultant_of_concurrent_forces", R"({"F":[500,300,200],"theta":[0,90,225]})", "SOLVED", false,
+       "direction_deg", "23.8570414155"},
       // a count is its own noun's: a tooth count is no form factor
       {"Lewis bending stress for an 18-tooth pinion, module 3 mm, face width 30 mm, tangential load 2 kN.",
        "lewis_gear_bending_stress", R"({"Wt":"2 kN","F":"30 mm","m":"3 mm"})", "NEEDS_INPUT"},

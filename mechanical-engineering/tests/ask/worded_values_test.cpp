@@ -1133,6 +1133,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "velocity?",
        "slider_crank_kinematics", R"({"r":"50 mm","l":"200 mm","theta":"30 deg","omega":"3000 rpm"})", "SOLVED", "v",
        -9.56786093609},
+      // the big end of the connecting rod rides on the crank pin: no result of the slider
+      {"Slider-crank: crank 60 mm, connecting rod 240 mm, 2000 rpm, crank angle 30 degrees. Big end velocity?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"30 deg","omega":"2000 rpm"})",
+       "UNRECOGNIZED_FORMAT", "a result of the big end, a part no capability of this model gives a result of", kRefused},
+      {"Slider-crank: crank 60 mm, connecting rod 240 mm, 2000 rpm, crank angle 30 degrees. Velocity of the big-end?",
+       "slider_crank_kinematics", R"({"r":"60 mm","l":"240 mm","theta":"30 deg","omega":"2000 rpm"})",
+       "UNRECOGNIZED_FORMAT", "a result of the big end, a part no capability", kRefused},
+      // a vessel's end caps are another part than its wall
+      {"Thin cylinder, r = 0.5 m, t = 10 mm, p = 2 MPa. Stress in the end caps?", "thin_walled_pressure_vessel",
+       R"({"p":"2 MPa","r":"0.5 m","t":"10 mm","shape":"cylinder"})", "UNRECOGNIZED_FORMAT",
+       "the question asks about a result of 'end caps', which this capability does not name", kRefused},
+      {"Thin cylinder with end caps, r = 0.5 m, t = 10 mm, p = 2 MPa. Longitudinal stress?", "thin_walled_pressure_vessel",
+       R"({"p":"2 MPa","r":"0.5 m","t":"10 mm","shape":"cylinder"})", "SOLVED", "longitudinal_MPa", 50.0},
       // a side or a point right before a size's noun asks another size than the pitch diameter
       {"A 24-tooth pinion meshes with a 72-tooth gear, module 4 mm, pressure angle 20 deg. Outside diameter of the "
        "driven gear?",

@@ -669,6 +669,16 @@ bool another_part_than_the_asked(const FitState& s, const std::string& folded, b
 }
 
 
+// "the end caps", "the end plates": the word of a member's end before a thing names a part at that
+// end, not the end itself.
+bool names_a_part_at_an_end(const FitState& s, const std::vector<std::string>& complement, std::size_t k) {
+  if (k + 1 >= complement.size()) return false;
+  const ModelWords& words = s.subject.index.words;
+  const std::string thing = fold_word(complement[k + 1]);
+  return words.ends.both_noun.contains(fold_word(complement[k])) && words.neutral.contains(thing) &&
+         !s.subject.texts.complement_words.contains(thing);
+}
+
 // With the result named and every value read, what it is asked of must still be the capability's:
 // "the shear stress in the coupling bolts" is no shaft's, nor "the stress in the key".
 void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const WordSet& wanted_unit) {
@@ -685,6 +695,13 @@ void check_fully_read_complement(FitState& s, const AskedPhrase& asked, const Wo
       s.reading.problems.push_back("the question asks about the '" + word + " " + asked.complement[k + 1] +
                                    "', and this capability tells its results apart by their parts' names, not by '" +
                                    word + "'");
+      say_asked_unread(s.reading, s.subject.index.words, asked.head);
+      s.reading.unread_of = joined(asked.complement, " ");
+      return;
+    }
+    if (names_a_part_at_an_end(s, asked.complement, k)) {
+      const std::string part = word + " " + asked.complement[k + 1];
+      s.reading.problems.push_back("the question asks about a result of '" + part + "', which this capability does not name");
       say_asked_unread(s.reading, s.subject.index.words, asked.head);
       s.reading.unread_of = joined(asked.complement, " ");
       return;

@@ -494,10 +494,29 @@ std::string and_the_result_read(const FitState& s) {
   return ", and " + out->symbol + " is the " + meaning_without_default(out->meaning);
 }
 
+// "Big end velocity?": the part of a member the asked words name, where the model lists it as one no
+// capability gives a result of; empty when they name none.
+std::string unmodelled_part_asked(const ModelWords& words, const AskedPhrase& asked) {
+  const auto pieces = [](const std::vector<std::string>& said) {  // "big-end" as "big end"
+    std::vector<std::string> out;
+    for (const std::string& w : said) std::ranges::copy(hyphen_parts(w), std::back_inserter(out));
+    return out;
+  };
+  const std::vector<std::string> head = pieces(asked.head), complement = pieces(asked.complement);
+  for (const std::vector<std::string>& part : words.unmodelled_parts)
+    if (phrase_found(part, head) || phrase_found(part, complement)) return joined(part, " ");
+  return {};
+}
+
 }  // namespace
 
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
   const Procedure& p = s.subject.procedure;
+  if (const std::string part = unmodelled_part_asked(s.subject.index.words, asked); !part.empty()) {
+    s.reading.problems.push_back("the question asks for a result of the " + part +
+                                 ", a part no capability of this model gives a result of");
+    return;
+  }
   if (const std::string method = other_method_asked(s, asked); !method.empty()) {
     s.reading.problems.push_back("the question asks for the result by " + method +
                                  ", a method this capability's name does not give");

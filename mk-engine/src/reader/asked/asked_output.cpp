@@ -634,11 +634,12 @@ WordSet words_of_no_value(const ModelWords& words, const std::vector<Token>& que
     run.clear();
     after_a_value = false;
   };
+  // "theta = [0, 90, 225] deg": a unit written apart from its value is the value's too
   const auto right_after_a_value = [&](std::size_t i) {
     for (std::size_t k = i; k-- > 0 && i - k <= 3;)
       if (question[k].kind == TokenKind::Number) {
         const auto unit = read_unit_after(question, k);
-        return k + 1 + (unit ? unit->tokens : 0) == i;
+        return k + 1 + (unit ? unit->tokens : 0) == i || (unit && k + 1 == i);
       }
     return false;
   };

@@ -623,6 +623,8 @@ ModelWords read_model_words(const json::Value& terms) {
   out.companion_remarks = texts(words, word_keys::companion_remarks);
   for (const std::string& object : texts(words, word_keys::unmodelled_objects))
     if (std::vector<std::string> w = phrase_words(object); !w.empty()) out.unmodelled_objects.push_back(std::move(w));
+  for (const std::string& part : texts(words, word_keys::unmodelled_parts))
+    if (std::vector<std::string> w = phrase_words(part); !w.empty()) out.unmodelled_parts.push_back(std::move(w));
   out.section_shapes = text_rows(words, word_keys::section_shapes);
   out.surface_states = folded_groups(text_rows(words, word_keys::surface_states));
   out.loading_kinds = folded_groups(text_rows(words, word_keys::loading_kinds));

@@ -391,6 +391,9 @@ struct ModelWords {
   // Objects no capability computes ("fillet weld", "cone clutch"): a question about one is not
   // shown as a capability that takes some of its values. Each by its words, in the model's order.
   std::vector<std::vector<std::string>> unmodelled_objects;
+  // Parts of a member no capability gives a result of ("big end" of a connecting rod): a question
+  // may name one as where its values are, but a result asked of one is refused.
+  std::vector<std::vector<std::string>> unmodelled_parts;
   // The shapes of a section, each by its words ("circular", "square"): a question that names one
   // shape is not read by a capability whose name gives its section another.
   std::vector<std::vector<std::string>> section_shapes;
