@@ -123,6 +123,15 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
       {"Cylindrical tank of 2 m inside diameter with a 10 mm wall under 1.5 MPa. Longitudinal stress?",
        "thin_walled_pressure_vessel", R"({"p":"1.5 MPa","r":"1 m","t":"10 mm","shape":"cylinder"})", "SOLVED",
        "longitudinal_MPa", 75.0},
+      // a value right before a lengthwise part it measures is that part's length, no diameter
+      {"Hollow shaft: the 500 mm portion carries T = 800 N*m, d = 50 mm, G = 80 GPa, L = 1.2 m. Angle of twist in "
+       "degrees?",
+       "hollow_shaft_torsion", R"({"T":"800 N*m","d":"50 mm","L":"1.2 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "'500 mm portion': 'portion' is no word of the outer diameter D", kRefused},
+      {"The 500 mm portion between the coupling and the pulley carries T = 800 N*m. d = 50 mm, G = 80 GPa. Angle of "
+       "twist in degrees?",
+       "solid_shaft_torsion", R"({"T":"800 N*m","d":"50 mm","L":"500 mm","G":"80 GPa"})", "SOLVED", "twist_deg",
+       0.466888014224},
       // refused for want of inputs, the form prefilled right: no value on the hole
       {"A solid disc 500 mm across spinning at 2000 rpm: hoop stress?", "rotating_disk_stresses",
        R"({"omega":"2000 rpm","ro":"250 mm"})", "NEEDS_INPUT", "it needs: rho, nu", kRefused},

@@ -219,6 +219,19 @@ void add_words_after_of(const ModelWords& words, const std::vector<Token>& token
   add_side_said_at(words, tokens, end, out);
 }
 
+// "the 500 mm portion carries 800 N*m", "a 2 m length of it": the noun right after a value written
+// between an article and it, where it names a measure or a lengthwise part of a member, says what
+// the value measures.
+void add_part_measured_after(const ModelWords& words, const std::vector<Token>& tokens, std::size_t value,
+                             std::size_t after, std::vector<WordPiece>& out) {
+  if (value == 0 || after >= tokens.size() || tokens[after].kind != TokenKind::Word ||
+      !in_word_list(tokens[value - 1].lower, ARTICLE_WORDS))
+    return;
+  const std::string noun = fold_word(bare_lower(tokens[after]));
+  if (names_lengthwise_part(words, noun) || words.measures.nouns.contains(noun))
+    for (WordPiece& piece : word_pieces(tokens, after, after + 1)) out.push_back(std::move(piece));
+}
+
 // "8 kN acting horizontally", "an 8 kN horizontal load": the axis a load acts along, after the word of
 // how it acts or right before it (from `after` on), is the value's own.
 void add_axis_acted_along(const ModelWords& words, const std::vector<Token>& tokens, std::size_t after,
@@ -396,6 +409,7 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   add_side_said_at(words, tokens, after, out);
   add_loading_kind_after(words, tokens, after, out);
   add_words_after_of(words, tokens, value, after, out);
+  add_part_measured_after(words, tokens, value, after, out);
   // "a 4 kN force pushes along the bracket's own axis": the way a load's own clause says it acts, a
   // phrase of the model's directions with words between its first and its last, is the value's own,
   // as the direction's word

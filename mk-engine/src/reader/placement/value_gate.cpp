@@ -9,6 +9,7 @@
 #include "num/spelled_number.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
+#include "phrases/value_phrases.h"
 #include "placement/positions.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
@@ -241,6 +242,18 @@ bool says_nothing_of_quantity(const FitState& s, const std::string& word, const 
 
 // "max", "minor": a word of an extreme, or one the model names alike with one.
 bool names_an_extreme(const FitState& s, const std::string& word) { return extreme_side(s, word) != 0; }
+
+// "the 500 mm portion": a lengthwise part of a member right after a value, which measures it along
+// its length.
+bool measures_a_lengthwise_part(const FitState& s, const WordPiece& piece) {
+  return piece.token > 0 && ends_a_value(s.subject.tokens, piece.token - 1) &&
+         names_lengthwise_part(s.subject.index.words, piece.word);
+}
+
+// Whether the input's words name a length along a member ("length", "span").
+bool is_length_along(const FitState& s, const WordSet& own) {
+  return std::ranges::any_of(s.subject.index.words.points.span_nouns, [&](const std::string& noun) { return own.contains(noun); });
+}
 
 // "root diameter 10.1 mm", "minor diameter 10.1 mm", "head diameter 18 mm": a word of a point, of an
 // end or of an extreme right before a size's noun names another size of the part than the input's,
@@ -507,6 +520,7 @@ bool side_of_no_size(const FitState& s, const std::string& word, const InputSpec
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
+  if (measures_a_lengthwise_part(s, piece)) return is_length_along(s, own);
   if (side_of_no_size(s, word, in, own)) return false;
   if (point_label_placed(s, piece)) return true;
   if (acts_along_another_axis(s, piece, in) || acts_the_opposite_way(s, word, in) ||

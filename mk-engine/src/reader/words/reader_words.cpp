@@ -469,6 +469,10 @@ std::vector<std::string> phrase_words(std::string_view text) {
   return question_words(tokenize(lower));
 }
 
+bool names_lengthwise_part(const ModelWords& words, const std::string& word) {
+  return words.segments.nouns.contains(word) && !words.section_nouns.contains(word);
+}
+
 bool phrase_found(const std::vector<std::string>& phrase, const std::vector<std::string>& words) {
   if (phrase.empty() || phrase.size() > words.size()) return false;
   for (std::size_t s = 0; s + phrase.size() <= words.size(); ++s) {

@@ -105,6 +105,9 @@ std::vector<std::string> phrase_words(std::string_view text);
 
 // Whether `phrase` stands in `words` as a run of consecutive entries (an empty phrase never does).
 bool phrase_found(const std::vector<std::string>& phrase, const std::vector<std::string>& words);
+// Whether the folded word names a lengthwise part of a member ("portion", "segment"), which a size
+// measures along; a section is sized across.
+bool names_lengthwise_part(const ModelWords& words, const std::string& word);
 
 // The folded pieces of a word cut at every "-", empty pieces kept.
 std::vector<std::string> hyphen_parts(std::string_view word);
