@@ -103,6 +103,16 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
       {"thin-walled cylinder, 2 m diameter, wall 15 mm thick, internal pressure 1.2 MPa: hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"1.2 MPa","r":"1 m","t":"15 mm","shape":"cylinder"})", "SOLVED", "",
        80.0},
+      // a bore and an outside said without a size noun are diameters, as a bore alone is:
+      // 2 pi a^2 / (b^2 - a^2) at the outside, a = 50 mm, b = 100 mm
+      {"Thick cylinder, bore 100 mm, outside 200 mm, internal pressure 50 MPa, external pressure 0. Hoop stress at the "
+       "outside?",
+       "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_outer_MPa",
+       33.3333333333},
+      {"Thick cylinder, inside 100 mm, outside 300 mm, internal pressure 50 MPa, external pressure 0. Hoop stress at "
+       "the bore?",
+       "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"50 mm","b":"150 mm"})", "SOLVED", "st_inner_MPa",
+       62.5},
       // two sides before one size noun: both sizes are diameters; 40 x (50^2 + 25^2) / (50^2 - 25^2)
       {"Thick cylinder of 100 mm outside and 50 mm inside diameter, internal pressure 40 MPa, no external pressure. "
        "Hoop stress at the bore?",

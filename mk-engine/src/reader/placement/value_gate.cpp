@@ -325,6 +325,9 @@ bool qualifies_own_noun(const FitState& s, const WordPiece& piece, const WordSet
 // a length whose meaning names neither is a size of another measure.
 bool round_size_of_another_measure(const MeasureWords& m, const std::string& word, const WordSet& own) {
   if (!m.names_diameter(word) && !m.names_radius(word)) return false;
+  // "outside 100 mm" of a box's outer width: a side's word is a diameter only of a round part
+  const int side = m.side_named(word);
+  if (side != 0 && std::ranges::any_of(own, [&](const std::string& w) { return m.side_named(w) == side; })) return false;
   return !std::ranges::any_of(own, [&](const std::string& w) { return m.names_diameter(w) || m.names_radius(w); });
 }
 
