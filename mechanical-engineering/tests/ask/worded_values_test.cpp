@@ -1655,6 +1655,18 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "full-depth table, but these gears have 25 deg stub teeth. Bending stress?",
        "lewis_gear_bending_stress", R"({"Wt":"2.5 kN","F":"40 mm","m":"4 mm"})", "NEEDS_INPUT",
        "a value given for other conditions than the question's is not used", kRefused},
+      // the basis a value is reckoned on is its own word, after a symbol too: the form factor on the circular
+      // pitch is no form factor on the module (Y = pi y)
+      {"Lewis bending stress: tangential load 3 kN, face width 40 mm, module 4 mm, the form factor from the old table "
+       "is y = 0.105 on the circular-pitch basis. Bending stress?",
+       "lewis_gear_bending_stress", R"({"Wt":"3 kN","F":"40 mm","m":"4 mm"})", "NEEDS_INPUT",
+       "'circular-pitch' is no word of the Lewis form factor Y", kRefused},
+      {"Thin cylinder r = 0.5 m, t = 10 mm, p = 2 MPa on the outside. Hoop stress?", "thin_walled_pressure_vessel",
+       R"({"r":"0.5 m","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'p = 2 MPa on the outside': 'outside' is no word of the internal gauge pressure p", kRefused},
+      {"Lewis: Wt = 3 kN, F = 40 mm, m = 4 mm, Y = 0.33 on the module basis. Bending stress?",
+       "lewis_gear_bending_stress", R"({"Wt":"3 kN","F":"40 mm","m":"4 mm","Y":0.33})", "SOLVED", "sigma_MPa",
+       56.8181818182},
       // a symbol before a value names it, but a remark after the value that the symbol does not say is gated
       {"Goodman: stress amplitude 70 MPa, mean stress 50 MPa, Se 200 MPa (rotating beam, unmodified), Sut 600 MPa. "
        "Safety factor?",

@@ -232,6 +232,22 @@ void add_part_measured_after(const ModelWords& words, const std::vector<Token>& 
     for (WordPiece& piece : word_pieces(tokens, after, after + 1)) out.push_back(std::move(piece));
 }
 
+// "y = 0.105 on the circular-pitch basis": the words of what a value is reckoned on, after "on" (at
+// `after`) and before "basis", are its own.
+void add_basis_said_after(const std::vector<Token>& tokens, std::size_t after, std::vector<WordPiece>& out) {
+  constexpr std::size_t kLongestBasis = 4;
+  if (after + 2 >= tokens.size() || tokens[after].lower != "on") return;
+  std::size_t first = after + 1;
+  if (in_word_list(tokens[first].lower, ARTICLE_WORDS)) ++first;
+  std::size_t end = first;
+  while (end < tokens.size() && end < first + kLongestBasis && tokens[end].kind == TokenKind::Word &&
+         tokens[end].lower != BASIS_WORD)
+    ++end;
+  if (end == first || end >= tokens.size() || tokens[end].lower != BASIS_WORD) return;
+  for (WordPiece& piece : word_pieces(tokens, first, end))
+    if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
+}
+
 // "8 kN acting horizontally", "an 8 kN horizontal load": the axis a load acts along, after the word of
 // how it acts or right before it (from `after` on), is the value's own.
 void add_axis_acted_along(const ModelWords& words, const std::vector<Token>& tokens, std::size_t after,
@@ -410,6 +426,7 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   add_loading_kind_after(words, tokens, after, out);
   add_words_after_of(words, tokens, value, after, out);
   add_part_measured_after(words, tokens, value, after, out);
+  add_basis_said_after(tokens, after, out);
   // "a 4 kN force pushes along the bracket's own axis": the way a load's own clause says it acts, a
   // phrase of the model's directions with words between its first and its last, is the value's own,
   // as the direction's word

@@ -627,9 +627,10 @@ const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, 
   const std::size_t after = value + unit_tokens_after(t, value) + 1;
   const bool about = after < t.size() && t[after].kind == TokenKind::Word && s.subject.index.words.plane.about.contains(t[after].lower);
   const bool remark = after < t.size() && t[after].kind == TokenKind::Symbol && t[after].text == "(";
+  const bool basis = after < t.size() && t[after].lower == "on";  // "y = 0.105 on the circular-pitch basis"
   const auto qualifies = [&](const WordPiece& piece) {
     if (piece.token + 1 == symbol) return true;  // "shear Sy = 180 MPa"
-    if (about) return piece.token > after;       // "I = 2.5e7 mm^4 about the strong axis"
+    if (about || basis) return piece.token > after;  // "I = 2.5e7 mm^4 about the strong axis"
     // "Sy = 180 MPa (shear)": a remark in words, not the unit it is written in ("(all MPa)")
     return remark && piece.token > after && !unit_symbol_named(t[piece.token].lower).has_value() && !parse_unit(t[piece.token].text).ok();
   };

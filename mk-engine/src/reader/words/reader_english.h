@@ -224,6 +224,10 @@ inline constexpr std::array<std::string_view, 3> COMPARATIVE_WORDS = {"higher", 
 // is found under.
 inline constexpr std::array<std::string_view, 3> LOADING_OPENERS = {"in", "for", "under"};
 
+// "y = 0.105 on the circular-pitch basis": the noun that closes the words saying what a value is
+// reckoned on.
+inline constexpr std::string_view BASIS_WORD = "basis";
+
 // "Deflection under the block?": the words that ask for a result where a load acts.
 inline constexpr std::array<std::string_view, 2> UNDER_WORDS = {"under", "beneath"};
 
