@@ -622,6 +622,16 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
   return found == kGatePasses ? nullptr : &own[static_cast<std::size_t>(found)];
 }
 
+namespace {
+
+bool says_loading_side_or_size(const ModelWords& words, const std::string& word) {
+  const MeasureWords& m = words.measures;
+  return std::ranges::any_of(words.loading_kinds, [&](const WordSet& kind) { return kind.contains(word); }) ||
+         m.side_named(word) != 0 || m.names_diameter(word) || m.names_radius(word);
+}
+
+}  // namespace
+
 const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, std::size_t value, const InputSpec& in) {
   const std::vector<Token>& t = s.subject.tokens;
   const std::size_t after = value + unit_tokens_after(t, value) + 1;
@@ -631,6 +641,9 @@ const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, 
   const auto qualifies = [&](const WordPiece& piece) {
     if (piece.token + 1 == symbol) return true;  // "shear Sy = 180 MPa"
     if (about || basis) return piece.token > after;  // "I = 2.5e7 mm^4 about the strong axis"
+    // "Se = 150 MPa in torsion", "p = 2 MPa external", "delta = 0.04 mm diametral": a loading, a side
+    // or a size said right after the value
+    if (piece.token >= after && says_loading_side_or_size(s.subject.index.words, piece.word)) return true;
     // "Sy = 180 MPa (shear)": a remark in words, not the unit it is written in ("(all MPa)")
     return remark && piece.token > after && !unit_symbol_named(t[piece.token].lower).has_value() && !parse_unit(t[piece.token].text).ok();
   };
