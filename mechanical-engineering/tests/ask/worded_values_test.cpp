@@ -1667,6 +1667,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Goodman: sa = 80 MPa, sm = 60 MPa, Se = 150 MPa in torsion, Sut = 600 MPa. n?", "goodman_fatigue_safety_factor",
        R"({"sa":"80 MPa","sm":"60 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
        "'torsion' is no word of the fully corrected endurance limit Se", kRefused},
+      {"Shaft surface: bending stress sx = 80 MPa, shear stress txy = 40 MPa in torsion, Sy = 250 MPa. Von Mises "
+       "safety factor?",
+       "yield_criteria_safety_factor", R"({"Sy":"250 MPa","sx":"80 MPa","txy":"40 MPa"})", "SOLVED", "n_von_mises",
+       2.3622779563},
+      {"Torsion: T = 500 N*m, d = 40 mm, L = 1 m, G = 80 GPa in shear. Twist in degrees?", "solid_shaft_torsion",
+       R"({"T":"500 N*m","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED", "twist_deg", 1.42482914497},
       {"Thin cylinder r = 0.5 m, t = 10 mm, p = 2 MPa external. Hoop stress?", "thin_walled_pressure_vessel",
        R"({"r":"0.5 m","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "'external' is no word of the internal gauge pressure p", kRefused},

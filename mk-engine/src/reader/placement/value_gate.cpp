@@ -520,6 +520,16 @@ bool side_of_no_size(const FitState& s, const std::string& word, const InputSpec
   });
 }
 
+// "txy = 40 MPa in torsion": a kind of loading one of whose words is the input's or stands for it
+// ("shear" of a shear stress).
+bool of_own_loading_kind(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
+  return std::ranges::any_of(s.subject.index.words.loading_kinds, [&](const WordSet& kind) {
+    return kind.contains(word) && std::ranges::any_of(kind, [&](const std::string& w) {
+             return own.contains(w) || stands_for_input(s, w, in, own);
+           });
+  });
+}
+
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   const std::string& word = piece.word;
   const WordSet& own = input_words(s, in);
@@ -542,7 +552,8 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   // shear yield strength at 180 MPa. ... maximum-shear-stress theory?")
   const bool asked_nouns = s.subject.phrases.in_asking_sentence(piece.token) ||
                            !s.subject.index.quantity_words.contains(word);
-  if (has_word_form(s.subject.index.words, own, word) || says_nothing_of_quantity(s, word, &in, asked_nouns) ||
+  if (has_word_form(s.subject.index.words, own, word) || of_own_loading_kind(s, word, in, own) ||
+      says_nothing_of_quantity(s, word, &in, asked_nouns) ||
       says_sign_of(s.subject.index.value_terms.extremes, word, in, own))
     return true;
   if (says_onward_or_sense(s.subject.index.value_terms, word)) return !qualifies_own_noun(s, piece, own);
