@@ -635,6 +635,12 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
 
 namespace {
 
+bool word_of_a_result(const FitState& s, const std::string& word) {
+  return std::ranges::any_of(s.subject.procedure.outputs, [&](const OutputSpec& out) {
+    return has_word_form(s.subject.index.words, s.subject.texts.of(s.subject.procedure, out).words, word);
+  });
+}
+
 bool says_loading_side_or_size(const ModelWords& words, const std::string& word) {
   const MeasureWords& m = words.measures;
   return std::ranges::any_of(words.loading_kinds, [&](const WordSet& kind) { return kind.contains(word); }) ||
@@ -655,6 +661,11 @@ const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, 
     // "Se = 150 MPa in torsion", "p = 2 MPa external", "delta = 0.04 mm diametral": a loading, a side
     // or a size said right after the value
     if (piece.token >= after && says_loading_side_or_size(s.subject.index.words, piece.word)) return true;
+    // "p = 0.8 MPa vacuum", "tau_allow = 300 MPa proof": a word right after the unit, unless it names
+    // a result or its extreme, which the question asks by ("t=6mm hoop stress", "8e-5 m^4 max deflection")
+    if (piece.token == after && !s.asked.noun_words.contains(piece.word) && !names_an_extreme(s, piece.word) &&
+        !word_of_a_result(s, piece.word))
+      return true;
     // "Sy = 180 MPa (shear)": a remark in words, not the unit it is written in ("(all MPa)")
     return remark && piece.token > after && !unit_symbol_named(t[piece.token].lower).has_value() && !parse_unit(t[piece.token].text).ok();
   };
