@@ -1673,6 +1673,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        2.3622779563},
       {"Torsion: T = 500 N*m, d = 40 mm, L = 1 m, G = 80 GPa in shear. Twist in degrees?", "solid_shaft_torsion",
        R"({"T":"500 N*m","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED", "twist_deg", 1.42482914497},
+      // a side said of a coil's mean diameter names another size: the wire is taken off only a size the
+      // words alone name
+      {"Wahl factor for a spring with D = 40 mm outer and d = 5 mm?", "wahl_factor", R"({"d":"5 mm"})", "NEEDS_INPUT",
+       "'outer' is no word of the mean coil diameter D", kRefused},
+      {"Helical spring: D = 40 mm outside, d = 5 mm, Na = 10, G = 80 GPa, F = 300 N. Deflection?",
+       "helical_compression_spring", R"({"d":"5 mm","Na":10,"G":"80 GPa","F":"300 N"})", "NEEDS_INPUT",
+       "'D = 40 mm outside': 'outside' is no word of the mean coil diameter D", kRefused},
       {"Thin sphere: r = 1 m, t = 6 mm, p = 0.8 MPa vacuum. Stress?", "thin_walled_pressure_vessel",
        R"({"r":"1 m","t":"6 mm","shape":"sphere"})", "NEEDS_INPUT",
        "'p = 0.8 MPa vacuum': 'vacuum' is no word of the internal gauge pressure p", kRefused},

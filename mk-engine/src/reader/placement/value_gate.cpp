@@ -9,6 +9,7 @@
 #include "num/spelled_number.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
+#include "placement/free_numbers.h"
 #include "phrases/value_phrases.h"
 #include "placement/positions.h"
 #include "text/ascii.h"
@@ -603,6 +604,13 @@ namespace {
 
 constexpr std::int16_t kGateUnread = -2, kGatePasses = -1;
 
+// "D = 40 mm outer", "outside diameter D = 40 mm" of a coil's mean diameter: a side said of a value
+// its symbol names is another size than the mean (read from a size the words alone name, the wire is
+// taken off it).
+bool side_of_a_mean(const FitState& s, const WordPiece& piece, const InputSpec& in) {
+  return s.subject.index.words.measures.side_named(piece.word) != 0 && mean_of_a_coil(s, in);
+}
+
 const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
                                          std::optional<std::size_t> label) {
   const ValuePhrase& phrase = s.subject.phrases.of(value);
@@ -610,7 +618,8 @@ const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, c
     if (primed_otherwise(s, piece.token, in)) return &piece;
     // "tau max = 50 MPa": the word written as the symbol names a result of the capability
     const bool as_symbol = piece.token == label && !names_an_extreme_result(s, piece.word);
-    if (!as_symbol && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
+    if (as_symbol || names_the_quantity(phrase, piece.token)) continue;
+    if ((label && side_of_a_mean(s, piece, in)) || !belongs_to(s, piece, in)) return &piece;
   }
   return nullptr;
 }
@@ -671,7 +680,9 @@ const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, 
   };
   const ValuePhrase& phrase = s.subject.phrases.of(value);
   for (const WordPiece& piece : phrase.own)
-    if (qualifies(piece) && !names_the_quantity(phrase, piece.token) && !belongs_to(s, piece, in)) return &piece;
+    if (qualifies(piece) && !names_the_quantity(phrase, piece.token) &&
+        (side_of_a_mean(s, piece, in) || !belongs_to(s, piece, in)))
+      return &piece;
   return nullptr;
 }
 
