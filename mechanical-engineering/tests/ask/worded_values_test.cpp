@@ -1677,6 +1677,9 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       // words alone name
       {"Wahl factor for a spring with D = 40 mm outer and d = 5 mm?", "wahl_factor", R"({"d":"5 mm"})", "NEEDS_INPUT",
        "'outer' is no word of the mean coil diameter D", kRefused},
+      {"Helical spring: outside diameter D = 40 mm, d = 5 mm, Na = 10, G = 80 GPa, F = 300 N. Deflection?",
+       "helical_compression_spring", R"({"d":"5 mm","Na":10,"G":"80 GPa","F":"300 N"})", "NEEDS_INPUT",
+       "'outside diameter D = 40 mm': 'outside' is no word of the mean coil diameter D", kRefused},
       {"Helical spring: D = 40 mm outside, d = 5 mm, Na = 10, G = 80 GPa, F = 300 N. Deflection?",
        "helical_compression_spring", R"({"d":"5 mm","Na":10,"G":"80 GPa","F":"300 N"})", "NEEDS_INPUT",
        "'D = 40 mm outside': 'outside' is no word of the mean coil diameter D", kRefused},

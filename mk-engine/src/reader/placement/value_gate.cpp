@@ -678,11 +678,15 @@ const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, 
     // "Sy = 180 MPa (shear)": a remark in words, not the unit it is written in ("(all MPa)")
     return remark && piece.token > after && !unit_symbol_named(t[piece.token].lower).has_value() && !parse_unit(t[piece.token].text).ok();
   };
+  // "outside diameter D = 40 mm": the words that run up to the symbol, of which a side is gated
+  std::size_t run = symbol;
+  while (run > 0 && t[run - 1].kind == TokenKind::Word) --run;
   const ValuePhrase& phrase = s.subject.phrases.of(value);
-  for (const WordPiece& piece : phrase.own)
-    if (qualifies(piece) && !names_the_quantity(phrase, piece.token) &&
-        (side_of_a_mean(s, piece, in) || !belongs_to(s, piece, in)))
-      return &piece;
+  for (const WordPiece& piece : phrase.own) {
+    if (names_the_quantity(phrase, piece.token)) continue;
+    if ((qualifies(piece) || (piece.token >= run && piece.token < symbol)) && side_of_a_mean(s, piece, in)) return &piece;
+    if (qualifies(piece) && !belongs_to(s, piece, in)) return &piece;
+  }
   return nullptr;
 }
 
