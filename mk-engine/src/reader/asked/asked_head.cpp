@@ -2,6 +2,7 @@
 // rather than a result, or a largest value the result is not.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "words/reader_english.h"
 #include "asked/asked_output.h"
@@ -318,14 +319,23 @@ namespace {
 // as the model writes it, or empty.
 std::string other_method_asked(FitState& s, const AskedPhrase& asked) {
   const QuestionIndex& index = s.subject.index;
-  std::vector<std::string> own;
-  if (const auto it = index.method_words.find(s.subject.procedure.key); it != index.method_words.end())
-    for (const std::string& method : it->second)
-      for (const std::string& piece : hyphen_parts(text::to_lower(method))) own.push_back(piece);
-  const auto other = [&](const std::string& word) -> std::string {
-    for (const std::string& piece : hyphen_parts(word)) {
-      const auto method = std::ranges::find(index.methods, piece, &std::pair<std::string, std::string>::first);
-      if (method != index.methods.end() && std::ranges::find(own, piece) == own.end()) return method->second;
+  // the pieces of the capability's own methods, read once a method is said: most questions say none
+  std::optional<std::vector<std::string>> own;
+  const auto is_own = [&](const std::string& piece) {
+    if (!own) {
+      own.emplace();
+      if (const auto it = index.method_words.find(s.subject.procedure.key); it != index.method_words.end())
+        for (const std::string& method : it->second)
+          for (std::string& p : hyphen_parts(text::to_lower(method))) own->push_back(std::move(p));
+    }
+    return std::ranges::find(*own, piece) != own->end();
+  };
+  // a word's pieces at its hyphens, folded; no method is named by an empty piece
+  const auto other = [&](std::string_view word) -> std::string {
+    for (std::string_view piece : pieces_of(word, '-')) {
+      const std::string folded = fold_word(piece);
+      const auto method = std::ranges::find(index.methods, folded, &std::pair<std::string, std::string>::first);
+      if (method != index.methods.end() && !is_own(folded)) return method->second;
     }
     return {};
   };
