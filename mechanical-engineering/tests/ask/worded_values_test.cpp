@@ -109,6 +109,14 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
        "outside?",
        "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_outer_MPa",
        33.3333333333},
+      {"Thick cylinder with diameters of 100 mm inside and 200 mm outside, pi = 40 MPa, po = 0. Hoop stress at the "
+       "bore?",
+       "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       66.6666666667},
+      // ... unless a radius is named before them in the sentence
+      {"Thick cylinder, radius 50 mm inside, 100 mm outside, pi = 40 MPa, po = 0. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       66.6666666667},
       {"Thick cylinder, inside 100 mm, outside 300 mm, internal pressure 50 MPa, external pressure 0. Hoop stress at "
        "the bore?",
        "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"50 mm","b":"150 mm"})", "SOLVED", "st_inner_MPa",

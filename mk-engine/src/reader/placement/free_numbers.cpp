@@ -269,6 +269,19 @@ bool size_after_phrase(const MeasureWords& measures, const std::vector<Token>& t
   return false;
 }
 
+// "outside 100 mm": a diameter said only by a side's word, which stands for the side's diameter.
+bool diameter_by_side_only(const MeasureWords& m, const std::vector<ContextWord>& context) {
+  return std::ranges::none_of(context, [&](const ContextWord& w) { return m.names_diameter(w.word) && m.side_named(w.word) == 0; });
+}
+
+// "radius 50 mm inside, 100 mm outside": a radius named earlier in the value's sentence, which the sides
+// after it share.
+bool radius_said_before(const MeasureWords& m, const std::vector<Token>& t, std::size_t at) {
+  for (std::size_t p = at; p > 0 && !is_sentence_end(t[p - 1]); --p)
+    if (t[p - 1].kind == TokenKind::Word && fold_word(bare_lower(t[p - 1])) == m.radius) return true;
+  return false;
+}
+
 // "a solid circular section 30 mm in radius": the size noun written right after the value is its
 // own, whatever size the words before it name ("second moment of area about a diameter of ...").
 SizeName size_noun_after(const MeasureWords& measures, const std::vector<Token>& t, std::size_t after) {
@@ -523,6 +536,9 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.size = size_noun_after(s.subject.index.words.measures, t, r + span + 1);
     if (f.size == SizeName::None) f.size = size_shared_with_next(s.subject.index.words.measures, t, r + span + 1);
     if (f.size == SizeName::None) f.size = size_name(s.subject.index.words.measures, f.context);
+    if (f.size == SizeName::Diameter && diameter_by_side_only(s.subject.index.words.measures, f.context) &&
+        radius_said_before(s.subject.index.words.measures, t, r))
+      f.size = SizeName::Radius;
     if (f.size == SizeName::None) f.size = size_named_in_phrase(s.subject.index.words.measures, s.subject.tokens, r);
     // "a hub 100 mm in outside diameter with a radial interference of 0.025 mm": a value whose own
     // words name its quantity is that quantity, not the size a neighbour's words name.
