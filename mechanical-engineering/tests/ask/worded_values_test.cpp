@@ -1691,6 +1691,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Helical spring: D = 40 mm outside, d = 5 mm, Na = 10, G = 80 GPa, F = 300 N. Deflection?",
        "helical_compression_spring", R"({"d":"5 mm","Na":10,"G":"80 GPa","F":"300 N"})", "NEEDS_INPUT",
        "'D = 40 mm outside': 'outside' is no word of the mean coil diameter D", kRefused},
+      // a round size a symbol's value is measured on, other than the input's, would need converting
+      {"Shrink fit: delta = 0.04 mm on diameter, R = 25 mm, ro = 50 mm, E = 207 GPa. Pressure?", "shrink_fit_pressure",
+       R"({"R":"25 mm","ro":"50 mm","E":"207 GPa"})", "NEEDS_INPUT",
+       "'delta = 0.04 mm on diameter': 'diameter' is no word of the radial interference delta", kRefused},
+      {"Shrink fit: delta = 0.02 mm on the radius, R = 25 mm, ro = 50 mm, E = 207 GPa. Pressure?", "shrink_fit_pressure",
+       R"({"delta":"0.02 mm","R":"25 mm","ro":"50 mm","E":"207 GPa"})", "SOLVED", "p_MPa", 62.1},
       {"Thin sphere: r = 1 m, t = 6 mm, p = 0.8 MPa vacuum. Stress?", "thin_walled_pressure_vessel",
        R"({"r":"1 m","t":"6 mm","shape":"sphere"})", "NEEDS_INPUT",
        "'p = 0.8 MPa vacuum': 'vacuum' is no word of the internal gauge pressure p", kRefused},

@@ -177,15 +177,17 @@ bool is_size_word(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.sizing.contains(fold_word(bare_lower(t)));
 }
 
-// "0.5 MPa on its outside": the side of the body a value acts on, said at `at` ("on", "at" and the
-// side), is its own.
+// "0.5 MPa on its outside", "0.04 mm on diameter": the side of the body a value acts on, or the size
+// it is measured on, said at `at` ("on", "at" and the word), is its own.
 void add_side_said_at(const ModelWords& words, const std::vector<Token>& tokens, std::size_t at,
                       std::vector<WordPiece>& out) {
   if (at + 1 >= tokens.size() || (tokens[at].lower != "on" && tokens[at].lower != "at")) return;
   std::size_t side = at + 1;
   if (in_word_list(tokens[side].lower, ARTICLE_WORDS) || in_word_list(tokens[side].lower, POSSESSIVE_WORDS)) ++side;
-  if (side < tokens.size() && tokens[side].kind == TokenKind::Word &&
-      words.measures.side_named(fold_word(bare_lower(tokens[side]))) != 0)
+  const auto side_or_round_size = [&](const std::string& w) {
+    return words.measures.side_named(w) != 0 || words.measures.names_diameter(w) || words.measures.names_radius(w);
+  };
+  if (side < tokens.size() && tokens[side].kind == TokenKind::Word && side_or_round_size(fold_word(bare_lower(tokens[side]))))
     for (WordPiece& piece : word_pieces(tokens, side, side + 1)) out.push_back(std::move(piece));
 }
 

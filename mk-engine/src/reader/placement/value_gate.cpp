@@ -10,6 +10,7 @@
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
 #include "placement/free_numbers.h"
+#include "phrases/measure_words.h"
 #include "phrases/value_phrases.h"
 #include "placement/positions.h"
 #include "text/ascii.h"
@@ -650,6 +651,14 @@ bool word_of_a_result(const FitState& s, const std::string& word) {
   });
 }
 
+// "delta = 0.04 mm on diameter" of a radial interference: a round size the value is measured on
+// that the input would be read from only converted.
+bool other_round_size(const MeasureWords& m, const std::string& word, const InputSpec& in) {
+  if (m.side_named(word) != 0) return false;
+  const SizeName said = m.names_diameter(word) ? SizeName::Diameter : m.names_radius(word) ? SizeName::Radius : SizeName::None;
+  return said != SizeName::None && size_factor(m, said, in) != 1.0;
+}
+
 bool says_loading_side_or_size(const ModelWords& words, const std::string& word) {
   const MeasureWords& m = words.measures;
   return std::ranges::any_of(words.loading_kinds, [&](const WordSet& kind) { return kind.contains(word); }) ||
@@ -685,6 +694,7 @@ const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, 
   for (const WordPiece& piece : phrase.own) {
     if (names_the_quantity(phrase, piece.token)) continue;
     if ((qualifies(piece) || (piece.token >= run && piece.token < symbol)) && side_of_a_mean(s, piece, in)) return &piece;
+    if (qualifies(piece) && other_round_size(s.subject.index.words.measures, piece.word, in)) return &piece;
     if (qualifies(piece) && !belongs_to(s, piece, in)) return &piece;
   }
   return nullptr;
