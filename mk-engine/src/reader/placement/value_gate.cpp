@@ -7,11 +7,11 @@
 
 #include "asked/wanted_unit.h"
 #include "num/spelled_number.h"
+#include "phrases/measure_words.h"
+#include "phrases/value_phrases.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_values.h"
 #include "placement/free_numbers.h"
-#include "phrases/measure_words.h"
-#include "phrases/value_phrases.h"
 #include "placement/positions.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
@@ -672,12 +672,13 @@ const WordPiece* qualifier_not_of_symbol(const FitState& s, std::size_t symbol, 
   const std::size_t after = value + unit_tokens_after(t, value) + 1;
   const bool about = after < t.size() && t[after].kind == TokenKind::Word && s.subject.index.words.plane.about.contains(t[after].lower);
   const bool remark = after < t.size() && t[after].kind == TokenKind::Symbol && t[after].text == "(";
-  const bool basis = after < t.size() && t[after].lower == "on";  // "y = 0.105 on the circular-pitch basis"
+  // "y = 0.105 on the circular-pitch basis", "p = 2 MPa on the outside", "delta = 0.04 mm on diameter"
+  const bool said_on = after < t.size() && t[after].lower == "on";
   const auto qualifies = [&](const WordPiece& piece) {
     if (piece.token + 1 == symbol) return true;  // "shear Sy = 180 MPa"
-    if (about || basis) return piece.token > after;  // "I = 2.5e7 mm^4 about the strong axis"
-    // "Se = 150 MPa in torsion", "p = 2 MPa external", "delta = 0.04 mm diametral": a loading, a side
-    // or a size said right after the value
+    if (about || said_on) return piece.token > after;  // "I = 2.5e7 mm^4 about the strong axis"
+    // "Se = 150 MPa in torsion", "p = 2 MPa external": a loading, a side or a size said right after
+    // the value
     if (piece.token >= after && says_loading_side_or_size(s.subject.index.words, piece.word)) return true;
     // "p = 0.8 MPa vacuum", "tau_allow = 300 MPa proof": a word right after the unit, unless it names
     // a result or its extreme, which the question asks by ("t=6mm hoop stress", "8e-5 m^4 max deflection")
