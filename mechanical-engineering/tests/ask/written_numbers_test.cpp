@@ -219,6 +219,13 @@ TEST(WrittenNumbers, DigitsGroupedByThrees) {
       {"A shaft transmits 15 kW at 450 500 rpm; allowable shear stress 40 MPa. Minimum diameter?",
        "shaft_power_transmission", R"({"P":"15 kW","tau_allow":"40 MPa"})", "NEEDS_INPUT",
        "('450 500 rpm' could be one number or several), so no value is read for n", kRefused},
+      // two numbers joined by a slash are no one value: neither is placed alone (D = 40 mm, P = 2 hp before)
+      {"Hollow shaft 60/40 mm, torque 1.5 kN*m, L = 2 m, G = 80 GPa. Max shear stress?", "hollow_shaft_torsion",
+       R"({"T":"1.5 kN*m","L":"2 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "('60/40 mm' is two numbers joined by '/', which this reader does not split), so no value is read for D, d",
+       kRefused},
+      {"Shaft: 1/2 hp at 1750 rpm, allowable shear stress 40 MPa. Diameter?", "shaft_power_transmission",
+       R"({"n":"1750 rpm","tau_allow":"40 MPa"})", "NEEDS_INPUT", "'1/2 hp' is two numbers joined by '/'", kRefused},
   });
 }
 

@@ -118,10 +118,18 @@ bool grouped_digits(const Token& t) {
          t.text.find(' ') != std::string::npos;
 }
 
-void read_grouped_digits(FitState& s, std::size_t k) {
-  const auto unit = read_unit_after(s.subject.tokens, k);
-  const std::size_t end = k + 1 + (unit ? unit->tokens : 0);
-  UnplacedValue value{"'" + text_of(s.subject.tokens, k, end) + "' could be one number or several", {}};
+// "60/40 mm": two numbers joined by a slash, a pair read as no one value.
+bool slashed_numbers(const std::vector<Token>& t, std::size_t k) {
+  return k + 2 < t.size() && t[k].kind == TokenKind::Number && is_mark(t[k + 1], "/") && !t[k + 1].space_before &&
+         t[k + 2].kind == TokenKind::Number && !t[k + 2].space_before;
+}
+
+// A value read as one mark from `k`, over `first_number` tokens before its own unit: quoted with
+// the inputs of its unit's kind it could be.
+void read_unreadable_numbers(FitState& s, std::size_t k, std::size_t first_number, const std::string& why) {
+  const auto unit = read_unit_after(s.subject.tokens, k + first_number);
+  const std::size_t end = k + first_number + 1 + (unit ? unit->tokens : 0);
+  UnplacedValue value{"'" + text_of(s.subject.tokens, k, end) + "' " + why, {}};
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const Dimension* dim = is_number_input(in) ? dimension_of(s, in) : nullptr;
     if (unit && dim && *dim == unit->unit.dim && !s.placement.placed.contains(in.symbol))
@@ -131,6 +139,10 @@ void read_grouped_digits(FitState& s, std::size_t k) {
   for (std::size_t p = k; p < end; ++p) s.placement.used[p] = true;
   ++s.reading.unread;
   s.reading.unplaced.push_back(std::move(value));
+}
+
+void read_grouped_digits(FitState& s, std::size_t k) {
+  read_unreadable_numbers(s, k, 0, "could be one number or several");
 }
 
 // A quantity in words is looked for over at most this many words before its unit.
@@ -174,6 +186,10 @@ void read_unreadable_named_values(FitState& s) {
     if (s.placement.used[k]) continue;
     if (grouped_digits(t[k])) {
       read_grouped_digits(s, k);
+      continue;
+    }
+    if (slashed_numbers(t, k) && !s.placement.used[k + 2]) {
+      read_unreadable_numbers(s, k, 2, "is two numbers joined by '/', which this reader does not split");
       continue;
     }
     std::size_t span = no_number_at(t, k);
