@@ -198,8 +198,7 @@ void add_loading_kind_after(const ModelWords& words, const std::vector<Token>& t
   if (after + 1 >= tokens.size() || !in_word_list(tokens[after].lower, LOADING_OPENERS)) return;
   std::size_t kind = after + 1;
   if (in_word_list(tokens[kind].lower, ARTICLE_WORDS) && kind + 1 < tokens.size()) ++kind;
-  const auto of_a_loading_kind = [&](const WordSet& group) { return group.contains(fold_word(bare_lower(tokens[kind]))); };
-  if (tokens[kind].kind == TokenKind::Word && std::ranges::any_of(words.loading_kinds, of_a_loading_kind))
+  if (tokens[kind].kind == TokenKind::Word && loading_kind_of(words, fold_word(bare_lower(tokens[kind]))))
     for (WordPiece& piece : word_pieces(tokens, kind, kind + 1)) out.push_back(std::move(piece));
 }
 

@@ -348,12 +348,15 @@ bool another_measure_of_round_size(const MeasureWords& m, const std::string& wor
 
 // "the maximum in-plane shear stress is 50 MPa" of a plane stress: an extreme the input's meaning does
 // not say, said of a result of the capability that is that extreme, names the result, not the input.
-bool names_an_extreme_result(const FitState& s, const std::string& word) {
-  if (!names_an_extreme(s, word) || s.asked.noun_words.contains(word)) return false;
-  const ModelWords& words = s.subject.index.words;
+// Whether the word, in one of its forms, is a word of one of the capability's results.
+bool word_of_a_result(const FitState& s, const std::string& word) {
   return std::ranges::any_of(s.subject.procedure.outputs, [&](const OutputSpec& out) {
-    return has_word_form(words, s.subject.texts.of(s.subject.procedure, out).words, word);
+    return has_word_form(s.subject.index.words, s.subject.texts.of(s.subject.procedure, out).words, word);
   });
+}
+
+bool names_an_extreme_result(const FitState& s, const std::string& word) {
+  return names_an_extreme(s, word) && !s.asked.noun_words.contains(word) && word_of_a_result(s, word);
 }
 
 // "an overall length of 6.4 m" of a beam's span: a whole said of a length is the whole member's,
@@ -525,11 +528,8 @@ bool side_of_no_size(const FitState& s, const std::string& word, const InputSpec
 // "txy = 40 MPa in torsion": a kind of loading one of whose words is the input's or stands for it
 // ("shear" of a shear stress).
 bool of_own_loading_kind(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
-  return std::ranges::any_of(s.subject.index.words.loading_kinds, [&](const WordSet& kind) {
-    return kind.contains(word) && std::ranges::any_of(kind, [&](const std::string& w) {
-             return own.contains(w) || stands_for_input(s, w, in, own);
-           });
-  });
+  const WordSet* kind = loading_kind_of(s.subject.index.words, word);
+  return kind && std::ranges::any_of(*kind, [&](const std::string& w) { return own.contains(w) || stands_for_input(s, w, in, own); });
 }
 
 bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) {
@@ -645,12 +645,6 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
 
 namespace {
 
-bool word_of_a_result(const FitState& s, const std::string& word) {
-  return std::ranges::any_of(s.subject.procedure.outputs, [&](const OutputSpec& out) {
-    return has_word_form(s.subject.index.words, s.subject.texts.of(s.subject.procedure, out).words, word);
-  });
-}
-
 // "delta = 0.04 mm on diameter" of a radial interference: a round size the value is measured on
 // that the input would be read from only converted.
 bool other_round_size(const MeasureWords& m, const std::string& word, const InputSpec& in) {
@@ -661,8 +655,7 @@ bool other_round_size(const MeasureWords& m, const std::string& word, const Inpu
 
 bool says_loading_side_or_size(const ModelWords& words, const std::string& word) {
   const MeasureWords& m = words.measures;
-  return std::ranges::any_of(words.loading_kinds, [&](const WordSet& kind) { return kind.contains(word); }) ||
-         m.side_named(word) != 0 || m.names_diameter(word) || m.names_radius(word);
+  return loading_kind_of(words, word) || m.side_named(word) != 0 || m.names_diameter(word) || m.names_radius(word);
 }
 
 }  // namespace

@@ -469,6 +469,11 @@ std::vector<std::string> phrase_words(std::string_view text) {
   return question_words(tokenize(lower));
 }
 
+const WordSet* loading_kind_of(const ModelWords& words, const std::string& word) {
+  const auto kind = std::ranges::find_if(words.loading_kinds, [&](const WordSet& k) { return k.contains(word); });
+  return kind == words.loading_kinds.end() ? nullptr : &*kind;
+}
+
 bool names_lengthwise_part(const ModelWords& words, const std::string& word) {
   return words.segments.nouns.contains(word) && !words.section_nouns.contains(word);
 }

@@ -108,6 +108,9 @@ bool phrase_found(const std::vector<std::string>& phrase, const std::vector<std:
 // Whether the folded word names a lengthwise part of a member ("portion", "segment"), which a size
 // measures along; a section is sized across.
 bool names_lengthwise_part(const ModelWords& words, const std::string& word);
+// The model's kind of loading the folded word is a word of ("torsion", "shear": the torsional one), or
+// none.
+const WordSet* loading_kind_of(const ModelWords& words, const std::string& word);
 
 // The folded pieces of a word cut at every "-", empty pieces kept.
 std::vector<std::string> hyphen_parts(std::string_view word);
