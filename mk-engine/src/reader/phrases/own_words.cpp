@@ -191,6 +191,22 @@ void add_side_said_at(const ModelWords& words, const std::vector<Token>& tokens,
     for (WordPiece& piece : word_pieces(tokens, side, side + 1)) out.push_back(std::move(piece));
 }
 
+// "1.5 MPa on the shell from outside": the side a value acts from, said after "from" among the few
+// words written right after it (from `after`), is its own.
+void add_side_acted_from(const ModelWords& words, const std::vector<Token>& tokens, std::size_t after,
+                         std::vector<WordPiece>& out) {
+  constexpr std::size_t kMaxWordsBefore = 3;
+  for (std::size_t p = after; p + 1 < tokens.size() && p <= after + kMaxWordsBefore && tokens[p].kind == TokenKind::Word;
+       ++p) {
+    if (tokens[p].lower != "from") continue;
+    std::size_t side = p + 1;
+    if (in_word_list(tokens[side].lower, ARTICLE_WORDS) && side + 1 < tokens.size()) ++side;
+    if (tokens[side].kind == TokenKind::Word && words.measures.side_named(fold_word(bare_lower(tokens[side]))) != 0)
+      for (WordPiece& piece : word_pieces(tokens, side, side + 1)) out.push_back(std::move(piece));
+    return;
+  }
+}
+
 // "endurance limit 220 MPa in torsion", "... for bending": the kind of loading a value is found under,
 // right after it (at `after`), is its own.
 void add_loading_kind_after(const ModelWords& words, const std::vector<Token>& tokens, std::size_t after,
@@ -424,6 +440,7 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
         if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   }
   add_side_said_at(words, tokens, after, out);
+  add_side_acted_from(words, tokens, after, out);
   add_loading_kind_after(words, tokens, after, out);
   add_words_after_of(words, tokens, value, after, out);
   add_part_measured_after(words, tokens, value, after, out);
