@@ -1587,6 +1587,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       // a verb the model lets stand for the wrap says the value is the angle of wrap, not a groove angle
       {"Belt wrapped 200 deg round a drum, mu = 0.25, slack side held with 300 N. Tight-side tension at slip?",
        "belt_friction_capstan", R"({"T2":"300 N","mu":0.25,"theta":"200 deg"})", "SOLVED", "", 717.983867874},
+      // ... but a load's verb before a length says where the load is, not that the length is a load
+      {"Cantilever 1.5 m long, 6 kN load applied 0.5 m from the wall, E = 200 GPa, I = 1e7 mm^4. Deflection at the "
+       "free end?",
+       "cantilever_point_load", R"({"L":"1.5 m","P":"6 kN","E":"200 GPa","I":"1e7 mm^4","a":"0.5 m"})", "SOLVED", "",
+       0.5},
+      {"Simply supported beam of 4 m span, 10 kN load applied 1 m from the left support, E = 200 GPa, I = 2e7 mm^4. "
+       "Deflection under the load?",
+       "simply_supported_beam_point_load", R"({"L":"4 m","P":"10 kN","a":"1 m","E":"200 GPa","I":"2e7 mm^4"})",
+       "SOLVED", "", 1.875},
       // the asked result's words say nothing of a value only in the sentence that asks: "shear" of
       // the maximum-shear-stress theory does not let a shear yield strength pass as Sy
       {"Torsion tests put the alloy's shear yield strength at 150 MPa. Plane stress: sx = 100 MPa, sy = -20 MPa, txy "

@@ -500,11 +500,15 @@ bool one_part_of_both(const FitState& s, const std::string& word, const InputSpe
 
 // "Belt wrapped 180 deg round a drum" of a V-belt's groove angle: a verb that stands for a word of
 // another input's meaning ("wrapped" of the angle of wrap), and not of this one's, says the value is
-// that input's.
+// that input's, where that input is of the value's dimension ("a 6 kN load applied 0.5 m from the
+// wall": "applied" of the load says where the load is, not that 0.5 m is one).
 bool verb_of_another_input(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
   if (!s.subject.index.words.verbs.contains(word) || stands_for_input(s, word, in, own)) return false;
+  const Dimension* dim = dimension_of(s, in);
   return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& other) {
-    return &other != &in && stands_for_input(s, word, other, input_words(s, other));
+    const Dimension* other_dim = dimension_of(s, other);
+    return &other != &in && (!dim || !other_dim || *dim == *other_dim) &&
+           stands_for_input(s, word, other, input_words(s, other));
   });
 }
 
