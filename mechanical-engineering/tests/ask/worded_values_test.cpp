@@ -2216,6 +2216,11 @@ TEST(WordedValues, ValuesGivenInTheOrderOfTheirNounsGoToThoseNouns) {
       {"The gear, with 60 teeth, meshes with a pinion of 20 teeth; module 3 mm, pressure angle 20 deg. Gear pitch "
        "diameter?",
        "spur_gear_contact_ratio", R"({"N1":20,"N2":60,"m":"3 mm","phi":"20 deg"})", "SOLVED", "", 180.0},
+      // a value written with its unit before them is no third of the list: the counts are N1 and N2
+      {"Spur gear pair, module 3 mm, 20 and 40 teeth, pressure angle 20 deg. Contact ratio?", "spur_gear_contact_ratio",
+       R"({"N1":20,"N2":40,"m":"3 mm","phi":"20 deg"})", "SOLVED", "", 1.63518596357},
+      {"Spur gear pair with module 3 mm, pressure angle 20 deg and 20 and 40 teeth. Contact ratio?",
+       "spur_gear_contact_ratio", R"({"N1":20,"N2":40,"m":"3 mm","phi":"20 deg"})", "SOLVED", "", 1.63518596357},
   });
 }
 

@@ -201,20 +201,29 @@ bool numbered_in_order(const std::vector<const InputSpec*>& inputs) {
   return false;
 }
 
+// Whether a number written with its unit may run on to the next: only when that one is of the same
+// dimension ("module 3 mm, 20 and 40 teeth" lists two counts after the module, not three values).
+bool runs_on_to(const FreeNumber& before, const FreeNumber& next) {
+  if (!before.unit && !before.percent) return true;
+  if (before.percent || next.percent) return before.percent == next.percent;
+  return next.unit && next.unit->unit.dim == before.unit->unit.dim;
+}
+
 // The numbers left over written one after another with only "," or "and" between them.
 std::vector<std::vector<std::size_t>> listed_runs(const FitState& s, const std::vector<FreeNumber>& numbers,
                                                   std::vector<std::size_t> rows) {
+  const std::vector<Token>& t = s.subject.tokens;
   std::sort(rows.begin(), rows.end(), [&](std::size_t x, std::size_t y) { return numbers[x].token < numbers[y].token; });
   std::vector<std::vector<std::size_t>> runs;
   for (std::size_t r : rows) {
     bool joined = false;
     if (!runs.empty()) {
       const FreeNumber& before = numbers[runs.back().back()];
-      std::size_t p = before.token + unit_or_percent_tokens_after(s.subject.tokens, before.token) + 1;
-      if (p < s.subject.tokens.size() && s.subject.tokens[p].text == ",") ++p;
-      if (p < s.subject.tokens.size() && s.subject.tokens[p].lower == "and") ++p;
-      joined =
-          p == numbers[r].token && p > before.token + unit_or_percent_tokens_after(s.subject.tokens, before.token) + 1;
+      const std::size_t unit = unit_or_percent_tokens_after(t, before.token);
+      std::size_t p = before.token + unit + 1;
+      if (p < t.size() && t[p].text == ",") ++p;
+      if (p < t.size() && t[p].lower == "and") ++p;
+      joined = p == numbers[r].token && p > before.token + unit + 1 && runs_on_to(before, numbers[r]);
     }
     if (joined)
       runs.back().push_back(r);
