@@ -684,6 +684,9 @@ TEST(TypedAnswers, TheAskedResultLeads) {
        "cantilever_point_load", "tip_deflection_mm", 5.2734375},  // P a^2 (3L - a) / 6EI
       {"Find the max. deflection: cantilever, E=70 GPa, I=4e-6 m^4, L=1.5 m, P=2 kN at the tip",
        "cantilever_point_load", "tip_deflection_mm", 8.03571428571},  // 2e3 * 1.5^3 / (3 * 70e9 * 4e-6) m
+      // ... but after a value it says what that value is, and its point may end the sentence: n = 300 / 132.3
+      {"Von Mises: sx = 100 MPa, sy = 0, txy = 50 MPa, Sy = 300 MPa min. n?", "yield_criteria_safety_factor",
+       "n_von_mises", 2.26778683806},
       {"max deflection of a cantilever with a uniform load w = 2 kN/m, L = 3 m, E = 200 GPa, I = 1e-5 m^4",
        "cantilever_udl", "tip_deflection_mm", 10.125},  // w L^4 / 8EI
       {"Largest bending moment in a cantilever, L = 2.5 m, w = 4 kN/m, E = 200 GPa, I = 1e-5 m^4?", "cantilever_udl",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tokens/text_readers.h"
 #include "units/unit.h"
 #include "words/reader_words.h"
 
@@ -20,6 +21,15 @@ bool is_shortened(const ModelWords& words, const std::string& word) {
 
 bool opens_in_lower_case(const Token& t) {
   return t.kind == TokenKind::Word && !t.text.empty() && t.text == t.lower;
+}
+
+// "Sy = 300 MPa min. n?": a shortened word right after a value and its unit says what that value is
+// (a least or a greatest one), so its point may end the sentence as any other.
+bool follows_a_value(const std::vector<Token>& tokens, std::size_t word) {
+  constexpr std::size_t kLongestUnit = 7;
+  for (std::size_t j = word; j > 0 && word - j <= kLongestUnit; --j)
+    if (tokens[j - 1].kind == TokenKind::Number) return j + unit_tokens_after(tokens, j - 1) == word;
+  return false;
 }
 
 }  // namespace
@@ -72,7 +82,7 @@ std::vector<Token> without_shortening_points(const ModelWords& words, std::vecto
     if (tokens[i - 1].kind != TokenKind::Word ||
         !(opens_in_lower_case(tokens[i + 1]) || tokens[i + 1].kind == TokenKind::Number))
       continue;
-    if (!is_shortened(words, tokens[i - 1].lower)) continue;
+    if (!is_shortened(words, tokens[i - 1].lower) || follows_a_value(tokens, i - 1)) continue;
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
   }
   return tokens;
