@@ -2776,6 +2776,9 @@ TEST(WordedValues, AStatedValueThatIsNoNumberIsNotDropped) {
       // an output's symbol written so asks for it: F = T/(K d) = 40 / (0.2 x 0.012)
       {"Bolt: T = 40 N*m, K = 0.2, d = 12 mm, F = ?", "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"40 N*m"})",
        "SOLVED", "F", 16666.6666667},
+      // ... and so does the first part of an output's symbol, with the capability's name: n_tresca = 300 / 141.4
+      {"Tresca: sx = 100 MPa, sy = 0, txy = 50 MPa, Sy = 300 MPa. n = ?", "yield_criteria_safety_factor",
+       R"({"Sy":"300 MPa","sx":"100 MPa","sy":"0 MPa","txy":"50 MPa"})", "SOLVED", "n_tresca", 2.12132034355},
   });
 }
 

@@ -311,7 +311,13 @@ std::optional<WrittenValue> anothers_not_a_number(const FitState& s, const Token
   if (!numeric) return std::nullopt;
   for (const OutputSpec& out : s.subject.procedure.outputs)
     if (text::to_lower(out.symbol) == name.lower) return std::nullopt;
-  return written_instead(s, i, i + 2);
+  std::optional<WrittenValue> written = written_instead(s, i, i + 2);
+  // "n = ?" of a capability that gives n_von_mises and n_tresca: the first part of an output's symbol
+  // asks, as "n?" does
+  const auto heads_an_output = [&](const OutputSpec& out) { return text::to_lower(out.symbol).starts_with(name.lower + "_"); };
+  if (written && written->text == "?" && std::ranges::any_of(s.subject.procedure.outputs, heads_an_output))
+    return std::nullopt;
+  return written;
 }
 
 // The input is stated, so it is neither missing nor given a default: the reading leaves it empty
