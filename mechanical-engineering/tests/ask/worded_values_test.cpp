@@ -117,6 +117,16 @@ TEST(WordedValues, ADiameterGivenForARadiusIsHalved) {
       {"Thick cylinder, radius 50 mm inside, 100 mm outside, pi = 40 MPa, po = 0. Hoop stress at the bore?",
        "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
        66.6666666667},
+      // ... a side said alone after it, and radii written in the plural: D = 240 mm, d = 160 mm, uniform pressure
+      {"Disc clutch: outer radius 120 mm, inner 80 mm, axial force 4 kN, mu 0.25, uniform pressure. Torque?",
+       "disc_clutch_torque", R"({"F":"4 kN","f":0.25,"D":"240 mm","d":"160 mm","model":"uniform pressure"})", "SOLVED",
+       "T", 101.333333333},
+      {"Disc clutch: friction radius 120 mm outer and 80 mm inner, axial force 4 kN, mu 0.25, uniform pressure. Torque?",
+       "disc_clutch_torque", R"({"F":"4 kN","f":0.25,"D":"240 mm","d":"160 mm","model":"uniform pressure"})", "SOLVED",
+       "T", 101.333333333},
+      {"Thick cylinder with radii of 50 mm inside and 100 mm outside, pi = 40 MPa, po = 0. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       66.6666666667},
       {"Thick cylinder, inside 100 mm, outside 300 mm, internal pressure 50 MPa, external pressure 0. Hoop stress at "
        "the bore?",
        "thick_walled_cylinder", R"({"pi":"50 MPa","po":"0 Pa","a":"50 mm","b":"150 mm"})", "SOLVED", "st_inner_MPa",

@@ -274,11 +274,17 @@ bool diameter_by_side_only(const MeasureWords& m, const std::vector<ContextWord>
   return std::ranges::none_of(context, [&](const ContextWord& w) { return m.names_diameter(w.word) && m.side_named(w.word) == 0; });
 }
 
+// "80 mm inner": a value said only by a side's word, with no word of a size.
+bool side_without_size(const MeasureWords& m, const std::vector<ContextWord>& context) {
+  return std::ranges::any_of(context, [&](const ContextWord& w) { return m.side_named(w.word) != 0; }) &&
+         std::ranges::none_of(context, [&](const ContextWord& w) { return m.names_diameter(w.word) || m.names_radius(w.word); });
+}
+
 // "radius 50 mm inside, 100 mm outside": a radius named earlier in the value's sentence, which the sides
 // after it share.
 bool radius_said_before(const MeasureWords& m, const std::vector<Token>& t, std::size_t at) {
   for (std::size_t p = at; p > 0 && !is_sentence_end(t[p - 1]); --p)
-    if (t[p - 1].kind == TokenKind::Word && fold_word(bare_lower(t[p - 1])) == m.radius) return true;
+    if (t[p - 1].kind == TokenKind::Word && m.names_radius(fold_word(bare_lower(t[p - 1])))) return true;
   return false;
 }
 
@@ -536,7 +542,9 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
     f.size = size_noun_after(s.subject.index.words.measures, t, r + span + 1);
     if (f.size == SizeName::None) f.size = size_shared_with_next(s.subject.index.words.measures, t, r + span + 1);
     if (f.size == SizeName::None) f.size = size_name(s.subject.index.words.measures, f.context);
-    if (f.size == SizeName::Diameter && diameter_by_side_only(s.subject.index.words.measures, f.context) &&
+    // "outer radius 120 mm, inner 80 mm": a side said alone shares the radius named before it too
+    if (((f.size == SizeName::Diameter && diameter_by_side_only(s.subject.index.words.measures, f.context)) ||
+         (f.size == SizeName::None && side_without_size(s.subject.index.words.measures, f.context))) &&
         radius_said_before(s.subject.index.words.measures, t, r))
       f.size = SizeName::Radius;
     if (f.size == SizeName::None) f.size = size_named_in_phrase(s.subject.index.words.measures, s.subject.tokens, r);
