@@ -582,6 +582,39 @@ TEST(WordedValues, AWallGivesATubeItsOtherSize) {
 // A section the question calls square is no circle: its sizes never go to a diameter, whatever
 // else the question shares with a tube or a round bar; when no close capability takes a square,
 // the question is outside what the program answers, and the tube is named only as denied.
+// Two sizes listed after one size noun, with no side said of either, are a hollow body's outer and
+// inner sizes, the larger outside; only where the body is said hollow when its capability is named so,
+// and where no other round size is wanted.
+TEST(WordedValues, TwoSizesListedOfOneBodyAreItsOuterAndInner) {
+  expect_answered({
+      // tau = 16 T D / (pi (D^4 - d^4))
+      {"Hollow shaft of diameters 60 mm and 40 mm, torque 2 kN*m, L = 1 m, G = 80 GPa. Max shear stress?",
+       "hollow_shaft_torsion", R"({"T":"2 kN*m","D":"60 mm","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED",
+       "tau_max_MPa", 58.7649020647},
+      {"Hollow shaft: radii 30 mm and 20 mm, torque 2 kN*m, L = 1 m, G = 80 GPa. Max shear stress?",
+       "hollow_shaft_torsion", R"({"T":"2 kN*m","D":"60 mm","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED",
+       "tau_max_MPa", 58.7649020647},
+      // pi (b^2 + a^2) / (b^2 - a^2), whichever order the radii come in
+      {"Thick cylinder with radii 100 mm and 50 mm, pi = 40 MPa, po = 0. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"50 mm","b":"100 mm"})", "SOLVED", "st_inner_MPa",
+       66.6666666667},
+      // uniform wear: mu F (D + d) / 4
+      {"Disc clutch with friction face diameters 300 mm and 200 mm, force 5 kN, mu 0.3, uniform wear. Torque?",
+       "disc_clutch_torque", R"({"F":"5 kN","f":0.3,"D":"300 mm","d":"200 mm","model":"uniform wear"})", "SOLVED", "T",
+       187.5},
+      // a word of the second's own says what it is: the wall
+      {"Hollow shaft, diameter 60 mm and 10 mm wall, torque 2 kN*m, L = 1 m, G = 80 GPa. Max shear stress?",
+       "hollow_shaft_torsion", R"({"T":"2 kN*m","D":"60 mm","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED",
+       "tau_max_MPa", 58.7649020647},
+      // a shaft not said hollow, and a fit that also wants its interface radius, leave the order unsaid
+      {"Two solid shafts of diameters 60 mm and 40 mm, torque 2 kN*m, L = 1 m, G = 80 GPa. Max shear stress?",
+       "solid_shaft_torsion", R"({"T":"2 kN*m","d":"60 mm","L":"1 m","G":"80 GPa"})", "NEEDS_INPUT", "(40 mm)",
+       kRefused},
+      {"Shrink fit: radii 25 mm and 50 mm, radial interference 0.02 mm, E = 200 GPa. Interface pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.02 mm","E":"200 GPa"})", "NEEDS_INPUT", "(25 mm, 50 mm)", kRefused},
+  });
+}
+
 TEST(WordedValues, ASquareSectionIsNoCircle) {
   expect_answered({
       {"Hollow square tube 100 mm outside, 5 mm wall: second moment of area?", "null", "{}", "OUT_OF_SCOPE",

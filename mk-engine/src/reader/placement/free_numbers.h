@@ -100,6 +100,15 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
 // is no input left for a number of its own. Gives the wall's row, taken out of the rows left.
 std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNumber>& numbers,
                                      const std::vector<const InputSpec*>& inputs, PairAssignment& a);
+// "diameters 60 mm and 40 mm", "radii of 50 mm and 100 mm" of a body's outer and inner size: two sizes
+// listed after one size noun, with no side said of either, are those sizes, the larger outside; the
+// second is of the noun's size too. Gives the two pairs (row, column), their rows cleared in the
+// scores so that no other pairing takes one of them alone; none when the words fit no such pair.
+std::vector<std::pair<std::size_t, std::size_t>> pair_sizes_of_one_body(const FitState& s, std::vector<FreeNumber>& numbers,
+                                                                        const std::vector<const InputSpec*>& inputs,
+                                                                        ScoreMatrix& m);
+// The pairs taken together, when every row and column of them is still left; else none.
+void take_pairs(const std::vector<std::pair<std::size_t, std::size_t>>& pairs, PairAssignment& a);
 // "moments of inertia of 2 kg m^2 and 6 kg m^2", "principal stresses of 80 MPa and -150 MPa",
 // "reads 400, 300 and -100 microstrain": values listed one after another under words that fit as
 // many inputs told apart only by their order are those inputs' values, in that order.

@@ -242,6 +242,117 @@ bool told_apart_by_order(const std::vector<const InputSpec*>& inputs, const std:
 }
 }  // namespace
 
+namespace {
+
+// The side of a body the input's meaning says it is on: 1 outer, -1 inner, 0 none or both.
+int side_of_input(const MeasureWords& m, const InputSpec& in) {
+  int side = 0;
+  for (const std::string& w : index_words(meaning_without_remarks(in.meaning)))
+    if (const int said = m.side_named(w); said != 0) side = side == 0 || side == said ? said : 2;
+  return side == 2 ? 0 : side;
+}
+
+bool ends_the_list(const Token& t) {
+  return t.kind == TokenKind::Symbol && (t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == ")");
+}
+
+// "A shaft has diameters 60 mm and 40 mm" is no hollow shaft: a capability named for a hollow body
+// reads two sizes as its outer and inner only where the question says the body is hollow.
+bool said_hollow_where_named_so(const FitState& s) {
+  const WordSet& hollow = s.subject.index.words.measures.hollow;
+  if (std::ranges::none_of(hollow, [&](const std::string& w) { return s.subject.texts.name_word_set.contains(w); }))
+    return true;
+  return std::ranges::any_of(s.subject.tokens, [&](const Token& t) {
+    return t.kind == TokenKind::Word && hollow.contains(fold_word(bare_lower(t)));
+  });
+}
+
+// Whether the input's meaning names a diameter or a radius.
+bool names_a_round_size(const MeasureWords& m, const InputSpec& in) {
+  const std::vector<std::string> words = index_words(meaning_without_remarks(in.meaning));
+  return std::ranges::any_of(words, [&](const std::string& w) { return m.names_diameter(w) || m.names_radius(w); });
+}
+
+// "diameters 60 mm and", "radii of 50 mm and": a size noun, no side's word, right before the value.
+bool after_a_size_noun(const FitState& s, std::size_t value) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::size_t p = value;
+  if (p > 0 && t[p - 1].lower == "of") --p;
+  if (p == 0 || t[p - 1].kind != TokenKind::Word) return false;
+  const MeasureWords& m = s.subject.index.words.measures;
+  const std::string word = fold_word(bare_lower(t[p - 1]));
+  return (m.names_diameter(word) || m.names_radius(word)) && m.side_named(word) == 0;
+}
+
+// Whether the value's words say one side of a body, and not the other too ("outer and inner radii").
+bool says_one_side(const MeasureWords& m, const FreeNumber& f) {
+  const auto says = [&](int side) {
+    return std::ranges::any_of(f.context, [&](const ContextWord& w) { return m.side_named(w.word) == side; });
+  };
+  return says(1) != says(-1);
+}
+
+}  // namespace
+
+void take_pairs(const std::vector<std::pair<std::size_t, std::size_t>>& pairs, PairAssignment& a) {
+  const auto left = [](const std::vector<std::size_t>& v, std::size_t k) { return std::ranges::find(v, k) != v.end(); };
+  if (!std::ranges::all_of(pairs, [&](const auto& p) { return left(a.rows_left, p.first) && left(a.columns_left, p.second); }))
+    return;
+  for (const auto& [r, c] : pairs) {
+    a.pairs.emplace_back(r, c);
+    std::erase(a.rows_left, r);
+    std::erase(a.columns_left, c);
+  }
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> pair_sizes_of_one_body(const FitState& s, std::vector<FreeNumber>& numbers,
+                                                                        const std::vector<const InputSpec*>& inputs,
+                                                                        ScoreMatrix& m) {
+  const MeasureWords& measures = s.subject.index.words.measures;
+  std::optional<std::size_t> outer, inner;
+  for (std::size_t c = 0; c < inputs.size(); ++c) {
+    const Dimension* dim = dimension_of(s, *inputs[c]);
+    if (!dim || *dim != kLengthDimension) continue;
+    const int side = side_of_input(measures, *inputs[c]);
+    // "radii 25 mm and 50 mm" of a shrink fit's interface and hub: another round size the question
+    // must give leaves the two sizes' order unsaid
+    if (side == 0 && inputs[c]->required && names_a_round_size(measures, *inputs[c])) return {};
+    if (side == 0) continue;
+    std::optional<std::size_t>& slot = side > 0 ? outer : inner;
+    if (slot) return {};  // two sizes on one side: the order alone cannot tell them
+    slot = c;
+  }
+  if (!outer || !inner || !said_hollow_where_named_so(s)) return {};
+  std::vector<std::size_t> all(numbers.size());
+  for (std::size_t r = 0; r < numbers.size(); ++r) all[r] = r;
+  for (const std::vector<std::size_t>& run : listed_runs(s, numbers, all)) {
+    if (run.size() != 2 || !after_a_size_noun(s, numbers[run[0]].token)) continue;
+    FreeNumber& first = numbers[run[0]];
+    FreeNumber& second = numbers[run[1]];
+    if (says_one_side(measures, first) || says_one_side(measures, second) || !first.unit || !second.unit) continue;
+    // "diameter 60 mm and 10 mm wall": a word of the second's own says what it is
+    const std::size_t after = second.token + second.unit->tokens + 1;
+    if (after < s.subject.tokens.size() && !ends_the_list(s.subject.tokens[after])) continue;
+    if (second.size == SizeName::None) second.size = first.size;
+    const double a = first.unit->unit.scale * s.subject.tokens[first.token].number;
+    const double b = second.unit->unit.scale * s.subject.tokens[second.token].number;
+    if (!(a != b)) continue;
+    const std::size_t larger = a > b ? run[0] : run[1], smaller = a > b ? run[1] : run[0];
+    // "Hollow shaft of diameters 60 mm and 40 mm": the smaller sizes the hollow, whichever the words
+    // before the list said
+    FreeNumber outer_size = numbers[larger], inner_size = numbers[smaller];
+    outer_size.hollow = false;
+    inner_size.hollow = true;
+    if (!fits(s, outer_size, *inputs[*outer]) || !fits(s, inner_size, *inputs[*inner])) continue;
+    numbers[larger] = std::move(outer_size);
+    numbers[smaller] = std::move(inner_size);
+    std::ranges::fill(m[larger], 0.0f);
+    std::ranges::fill(m[smaller], 0.0f);
+    return {{larger, *outer}, {smaller, *inner}};
+  }
+  return {};
+}
+
 // "moments of inertia of 2 kg m^2 and 6 kg m^2", "principal stresses of 80 MPa and -150 MPa",
 // "reads 400, 300 and -100 microstrain": values listed one after another under words that fit as
 // many inputs told apart only by their order are those inputs' values, in that order.

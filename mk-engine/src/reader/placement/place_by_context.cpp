@@ -337,7 +337,7 @@ void place_numbers(FitState& s) {
       for (std::string& piece : piece_words(w)) s.asked.noun_words.insert(fold_word(piece));
     }
   const WordSet& asked = s.asked.noun_words;
-  const std::vector<FreeNumber> numbers = free_numbers(s);
+  std::vector<FreeNumber> numbers = free_numbers(s);
   std::vector<const InputSpec*> inputs = free_number_inputs(s.subject.procedure.inputs, s.placement.placed);
   std::erase(inputs, position_at_midspan(s));
   std::vector<const WordSet*> words;  // each input's words, as the capability's texts hold them
@@ -354,7 +354,9 @@ void place_numbers(FitState& s) {
     if (clear_best(without)) m[r] = std::move(without);
   }
   pair_by_unit(s, numbers, inputs, m);
+  const auto body_sizes = pair_sizes_of_one_body(s, numbers, inputs, m);
   PairAssignment a = assign_clear_pairs(m, kNumberPairRatio);
+  take_pairs(body_sizes, a);
   pair_forced(m, a);
   pair_each_part(s, numbers, inputs, words, m, a);
   pair_in_listed_order(s, numbers, inputs, words, a);
