@@ -33,6 +33,7 @@ struct FreeNumber {
   bool sized_label = false;            // its label is a symbol of a size: "r = 25 mm", "ri 40 mm"
   bool interface = false;              // it sizes the interface of parts fitted together
   bool after_symbol = false;           // written right after an input's symbol: "Ma 150 N m"
+  bool listed_round_size = false;      // listed after a diameter or a radius: "diameters 1000 mm and 1020 mm"
 };
 
 bool is_integral(double x);
@@ -100,6 +101,9 @@ void pair_last_by_unit(const FitState& s, const std::vector<FreeNumber>& numbers
 // is no input left for a number of its own. Gives the wall's row, taken out of the rows left.
 std::optional<std::size_t> take_wall(const FitState& s, const std::vector<FreeNumber>& numbers,
                                      const std::vector<const InputSpec*>& inputs, PairAssignment& a);
+// "diameters 1000 mm and 1020 mm": the values listed after a size noun with no words of their own
+// are sizes of that noun too.
+void share_the_listed_size(const FitState& s, std::vector<FreeNumber>& numbers);
 // "diameters 60 mm and 40 mm", "radii of 50 mm and 100 mm" of a body's outer and inner size: two sizes
 // listed after one size noun, with no side said of either, are those sizes, the larger outside; the
 // second is of the noun's size too. Gives the two pairs (row, column), their rows cleared in the

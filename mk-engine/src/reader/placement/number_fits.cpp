@@ -183,6 +183,21 @@ bool pair_size_of_another_measure(const FitState& s, const FreeNumber& f, const 
   return names_a_measure;
 }
 
+// "diameters 1000 mm and 1020 mm" of a thin cylinder: a value listed after a round size is no
+// measure of another kind (a wall's thickness).
+bool listed_as_another_measure(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (!f.listed_round_size) return false;
+  const MeasureWords& m = s.subject.index.words.measures;
+  bool names_a_measure = false;
+  for (const Token& t : s.subject.texts.of(s.subject.procedure, in).meaning) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string w = fold_word(bare_lower(t));
+    if (m.names_diameter(w) || m.names_radius(w)) return false;
+    names_a_measure = names_a_measure || m.nouns.contains(w);
+  }
+  return names_a_measure;
+}
+
 // "coiled to an outside diameter of 54 mm", "45 mm inside coil diameter" are no mean coil diameter:
 // a number whose words say it is an outer or an inner size goes to no input that is the mean of a
 // size, unless the capability takes the strand between them (take_strand_off_sides).
@@ -425,7 +440,7 @@ bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) 
          !counts_the_inputs_condition(s, f, in) && !inner_size_for_outer(s, f, in) &&
          !at_another_end(s, f, in) && !on_another_side(s, f, in) && !headed_as_another_ratio(s, f, in) &&
          !spans_as_no_position(s, f, in) && !measures_across_the_span(s, f, in) &&
-         !pair_size_of_another_measure(s, f, in);
+         !pair_size_of_another_measure(s, f, in) && !listed_as_another_measure(s, f, in);
 }
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {

@@ -305,6 +305,25 @@ void take_pairs(const std::vector<std::pair<std::size_t, std::size_t>>& pairs, P
   }
 }
 
+void share_the_listed_size(const FitState& s, std::vector<FreeNumber>& numbers) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::vector<std::size_t> all(numbers.size());
+  for (std::size_t r = 0; r < numbers.size(); ++r) all[r] = r;
+  for (const std::vector<std::size_t>& run : listed_runs(s, numbers, all)) {
+    if (run.size() < 2 || !after_a_size_noun(s, numbers[run[0]].token)) continue;
+    const FreeNumber& first = numbers[run[0]];
+    if (first.size == SizeName::None) continue;
+    for (std::size_t k = 1; k < run.size(); ++k) {
+      FreeNumber& next = numbers[run[k]];
+      const std::size_t after = next.token + (next.unit ? next.unit->tokens : 0) + 1;
+      const bool last = k + 1 == run.size();
+      if (next.size != SizeName::None || (last && after < t.size() && !ends_the_list(t[after]))) continue;
+      next.size = first.size;
+      next.listed_round_size = true;
+    }
+  }
+}
+
 std::vector<std::pair<std::size_t, std::size_t>> pair_sizes_of_one_body(const FitState& s, std::vector<FreeNumber>& numbers,
                                                                         const std::vector<const InputSpec*>& inputs,
                                                                         ScoreMatrix& m) {

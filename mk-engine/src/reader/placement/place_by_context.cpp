@@ -338,6 +338,7 @@ void place_numbers(FitState& s) {
     }
   const WordSet& asked = s.asked.noun_words;
   std::vector<FreeNumber> numbers = free_numbers(s);
+  share_the_listed_size(s, numbers);
   std::vector<const InputSpec*> inputs = free_number_inputs(s.subject.procedure.inputs, s.placement.placed);
   std::erase(inputs, position_at_midspan(s));
   std::vector<const WordSet*> words;  // each input's words, as the capability's texts hold them
