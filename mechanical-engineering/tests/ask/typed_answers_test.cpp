@@ -1501,6 +1501,10 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       {"A cantilever 2.5 m long with a uniformly distributed load of 2 kN/m and a point load of 3 kN at the free end; "
        "E = 200 GPa, I = 8e6 mm^4. Tip deflection?",
        "the question's load '3 kN' is a point load, and this capability takes a uniformly distributed load"},
+      // a reading the words tell from another ("UDL" of the triangular load) is never shown in their place
+      {"Cantilever 3 m with a UDL of 5 kN/m over the whole length and a 2 kN point load at the tip, E = 200 GPa, "
+       "I = 2e7 mm^4. Tip deflection?",
+       "the question's load '2 kN' is a point load, and this capability takes a uniformly distributed load"},
       // the whole length is not the span between the supports
       {"A beam 6 m long is carried on two supports 4.5 m apart under a UDL of 3 kN/m; E = 200 GPa, I = 4e7 mm^4. Max "
        "moment?",

@@ -461,6 +461,7 @@ bool check_contradicting_words(FitState& s, const WordSet& question_word_set, co
     if (own_ends_said && variant && s.subject.index.ends_of(variant->key) != ends) continue;
     s.reading.problems.push_back("the question says '" + *said + "', which tells " + other.name +
                                  " from this capability");
+    s.reading.contradicted = true;
     return true;
   }
   return false;

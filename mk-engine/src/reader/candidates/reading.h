@@ -62,6 +62,10 @@ struct CandidateReading {
   // load per unit area, and this capability takes a point load"), one sentence each: the reading
   // is then no reading of the question, whatever values it places (denied_readings.h).
   std::vector<std::string> denied;
+  // Whether the question says a word by which another capability tells itself from this one ("a
+  // hollow shaft" of the solid shaft): a problem of the reading, and reason enough never to show it
+  // in place of a reading the words deny.
+  bool contradicted = false;
   float score = 0.0f;
   float fit = 0.0f;
 

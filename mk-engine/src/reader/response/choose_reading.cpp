@@ -257,12 +257,13 @@ json::Value denied_by_words(const Model& model, const QuestionIndex& index, cons
 
 // The best reading the question's words do not deny, when it scores close enough to the top one to
 // be read in its place, places some of the stated values and reads the asked result, so a question
-// is never shown as a capability that gives nothing it asks; none otherwise.
+// is never shown as a capability that gives nothing it asks; none otherwise. A reading the words
+// tell another capability from ("a UDL" of the triangular load) is no such reading either.
 const CandidateReading* closest_not_denied(const std::vector<CandidateReading>& readings) {
   const float top = readings.front().score;
   for (const CandidateReading& r : readings) {
     if (r.score * kFarAheadRatio < top) break;
-    if (r.denied.empty() && !r.inputs.empty() && r.target) return &r;
+    if (r.denied.empty() && !r.contradicted && !r.inputs.empty() && r.target) return &r;
   }
   return nullptr;
 }
