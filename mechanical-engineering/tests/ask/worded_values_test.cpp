@@ -3914,6 +3914,21 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"A solid shaft transmits 20 kW at 1200 rpm; the proof stress of the steel is 300 MPa. Minimum diameter?",
        "shaft_power_transmission", R"({"P":"20 kW","n":"1200 rpm"})", "NEEDS_INPUT",
        "'proof' is no word of the allowable shear stress tau_allow", kRefused},
+      // ... and a loading said apart from the values, of stresses whose capability takes none of its kind
+      {"Goodman, torsional stresses: alternating 80 MPa, mean 120 MPa, Se 210 MPa, Sut 620 MPa. n?",
+       "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"120 MPa","Se":"210 MPa","Sut":"620 MPa"})",
+       "UNRECOGNIZED_FORMAT", "the question says 'torsional', a loading no value of this capability is said to be of",
+       kRefused},
+      {"Soderberg for a torsion bar: alternating 80 MPa, mean 120 MPa, Se 210 MPa, Sy 450 MPa. n?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"120 MPa","Se":"210 MPa","Sy":"450 MPa"})",
+       "UNRECOGNIZED_FORMAT", "the question says 'torsion'", kRefused},
+      // a loading the stresses are of, standing for a plain stress, or in the asked result, is no such word
+      {"Goodman: the shaft is in bending; amplitude 80 MPa, mean 120 MPa, Se 210 MPa, Sut 620 MPa. n?",
+       "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"120 MPa","Se":"210 MPa","Sut":"620 MPa"})", "SOLVED",
+       "n_fatigue", 1.74064171123},
+      {"A shaft in combined bending and torsion: sx = 80 MPa, txy = 40 MPa, Sy = 300 MPa. Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"Sy":"300 MPa","sx":"80 MPa","txy":"40 MPa"})", "SOLVED", "n_von_mises",
+       2.83473354756},
       {"A solid shaft transmits 22 kW at 960 rpm. The allowable tensile stress of the material is 120 MPa. Minimum "
        "shaft diameter?",
        "shaft_power_transmission", R"({"P":"22 kW","n":"960 rpm"})", "NEEDS_INPUT",

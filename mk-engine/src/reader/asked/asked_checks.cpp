@@ -485,9 +485,65 @@ bool says_the_stem_of(const PointWords& points, const WordSet& question_word_set
 
 }  // namespace
 
+namespace {
+
+// Whether a word of the loading kind is the capability's: in its document, or standing for one of
+// its inputs ("bending" of a stress).
+bool loading_of_the_capability(const FitState& s, std::size_t doc, const WordSet& kind) {
+  return std::ranges::any_of(kind, [&](const std::string& w) {
+    return doc_has_word_form(s.subject.index, doc, w) ||
+           std::ranges::any_of(s.subject.procedure.inputs,
+                               [&](const InputSpec& in) { return stands_for_input(s, w, in, input_words(s, in)); });
+  });
+}
+
+// The tokens of the words values are said with: each value's own words and those naming its quantity.
+std::vector<bool> words_of_values(const FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::vector<bool> out(t.size(), false);
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number) continue;
+    const ValuePhrase& phrase = s.subject.phrases.of(v);
+    for (const WordPiece& piece : phrase.own) out[piece.token] = true;
+    if (!phrase.quantities.empty())
+      for (std::size_t k = phrase.first; k <= phrase.last && k < t.size(); ++k) out[k] = true;
+  }
+  return out;
+}
+
+// "Goodman, torsional stresses: alternating 80 MPa, ...": a kind of loading the question says of a
+// capability that takes stresses, apart from the words of any value (the value's own gate judges
+// those) and of the asked result, that none of the capability's texts and values is of, is a loading
+// it does not take.
+void check_loading_kinds(FitState& s) {
+  const std::optional<std::size_t> doc = document_of(s.subject.index, s.subject.procedure.key);
+  const auto takes_a_stress = [&](const InputSpec& in) {
+    const Dimension* dim = dimension_of(s, in);
+    return dim && *dim == kPressureDimension;
+  };
+  if (!doc || std::ranges::none_of(s.subject.procedure.inputs, takes_a_stress)) return;
+  const std::vector<Token>& t = s.subject.tokens;
+  std::optional<std::vector<bool>> of_values;  // read at the first loading word
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (t[k].kind != TokenKind::Word) continue;
+    const std::string& word = s.subject.phrases.folded[k];
+    const WordSet* kind = loading_kind_of(s.subject.index.words, word);
+    // the asked result's words are judged as what is asked ("by the maximum shear stress theory")
+    if (!kind || (s.subject.phrases.in_asking_sentence(k) && s.asked.noun_words.contains(word))) continue;
+    if (!of_values) of_values = words_of_values(s);
+    if ((*of_values)[k] || loading_of_the_capability(s, *doc, *kind)) continue;
+    s.reading.problems.push_back("the question says '" + t[k].lower + "', a loading no value of this capability is said to be of");
+    s.reading.contradicted = true;
+    return;
+  }
+}
+
+}  // namespace
+
 void check_distinguishing_words(FitState& s, const WordSet& question_word_set,
                                 const std::optional<EndPair>& ends) {
   check_shape_letter(s);
+  check_loading_kinds(s);
   check_section_shape(s, question_word_set);
   // "an encastre beam": ends the question holds the member by, this capability's and not the
   // sibling's, tell the two apart whatever name the question gives them
