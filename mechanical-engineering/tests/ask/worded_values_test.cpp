@@ -1675,6 +1675,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Deflection at the gear?",
        "simply_supported_beam_point_load", R"({"L":"1.2 m","P":"3 kN","a":"0.6 m","E":"200 GPa","I":"2e-7 m^4"})",
        "SOLVED", "deflection_at_load_mm", 2.7},
+      // ... and a body other than a member is placed only by the model's words: no nozzle is a vessel's,
+      // whether or not one result is named
+      {"Thin cylinder r = 800 mm, t = 12 mm, p = 1.5 MPa: hoop stress at the nozzle?", "thin_walled_pressure_vessel",
+       R"({"p":"1.5 MPa","r":"800 mm","t":"12 mm","shape":"cylinder"})", "UNRECOGNIZED_FORMAT",
+       "names no nozzle anywhere else", kRefused},
+      {"Thin cylinder r = 800 mm, t = 12 mm, p = 1.5 MPa: peak stress at the nozzle-to-shell junction?",
+       "thin_walled_pressure_vessel", R"({"p":"1.5 MPa","r":"800 mm","t":"12 mm","shape":"cylinder"})",
+       "UNRECOGNIZED_FORMAT", "names no junction anywhere else", kRefused},
+      {"Thin sphere r = 1 m, t = 8 mm, p = 1 MPa. Stress in the shell?", "thin_walled_pressure_vessel",
+       R"({"p":"1 MPa","r":"1 m","t":"8 mm","shape":"sphere"})", "SOLVED", "hoop_MPa", 62.5},
       // "by" between two sizes parts their words: each size's axis is its own
       {"Short column 500 mm along y by 300 mm along x, axial compression 900 kN, Mx = 60 kN*m, My = 30 kN*m. Largest "
        "compressive stress?",

@@ -670,13 +670,19 @@ std::string other_factor_asked(FitState& s, const OutputSpec& out, const std::ve
 // asked place, when it is no place word of the model, no word of the capability, and no word of the
 // question outside the words that ask; it says nowhere the member has. That noun, or empty.
 std::string place_named_nowhere(FitState& s, const std::vector<std::string>& place) {
-  if (place.empty() || (!s.subject.index.ends_of(s.subject.procedure.key) && !span_input(s))) return {};
+  if (place.empty()) return {};
+  // a member names its places along it; any other body only by the model's words, so a noun no
+  // capability's texts hold is no place of it ("the stress at the nozzle" of a thin cylinder)
+  const bool member = s.subject.index.ends_of(s.subject.procedure.key) || span_input(s);
+  if (!member && s.subject.index.idf.contains(place.back())) return {};
   // only a short place of words right after "at" or "under" ("under the idler pulley")
   constexpr std::size_t kLongestPlace = 3;
   const std::vector<Token>& clause = asked_clause(s);
   const auto [from, to] = asked_clause_place(s);
   if (from == 0 || from >= to || to > clause.size() || to - from > kLongestPlace + 1) return {};
   if (!is_at(clause[from - 1]) && !in_word_list(clause[from - 1].lower, UNDER_WORDS)) return {};
+  // "at proof test" is a condition, "at the nozzle" a thing's place
+  if (!member && !in_word_list(clause[from].lower, ARTICLE_WORDS)) return {};
   for (std::size_t k = from; k < to; ++k)
     if (clause[k].kind != TokenKind::Word) return {};
   const std::string& noun = place.back();
@@ -685,20 +691,44 @@ std::string place_named_nowhere(FitState& s, const std::vector<std::string>& pla
     return {};
   const MeasureWords& m = s.subject.index.words.measures;
   if (unit_symbol_named(noun) || m.nouns.contains(noun) || m.nouns_of.contains(noun)) return {};
-  // "at the critical location": a word that says nothing of where leaves the place to the result
+  // "at the critical location": a word that says nothing of where leaves the place to the result;
+  // "the nozzle-to-shell junction" is a junction's place all the same
   const WordSet& neutral = s.subject.index.words.neutral;
-  if (std::ranges::any_of(place, [&](const std::string& w) { return neutral.contains(w); })) return {};
+  const auto says_nothing = [&](const std::string& w) { return neutral.contains(w); };
+  if (member ? std::ranges::any_of(place, says_nothing) : says_nothing(noun)) return {};
+  // "at the point of slipping": a place the model's words name is a condition of the body's own
+  if (!member && std::ranges::any_of(place, [&](const std::string& w) { return is_model_place_word(s, w); })) return {};
   if (is_stop_word(noun) || is_model_place_word(s, noun) || is_capability_word(s, noun)) return {};
   if (count_word(s.subject.tokens, noun) > count_word(asking_words(s), noun)) return {};
   return noun;
 }
+
+namespace {
+
+// Whether the asked place is named nowhere else (place_named_nowhere), said as a problem.
+bool check_place_named_nowhere(FitState& s, std::vector<std::string> place) {
+  const std::string nowhere = place_named_nowhere(s, place);
+  if (!nowhere.empty())
+    s.reading.problems.push_back("the question asks for the result at '" + asked_place_text(s) + "', and names no " +
+                                 nowhere + " anywhere else, so it does not say where that is");
+  return !nowhere.empty();
+}
+
+// "peak stress at the nozzle?" of no one result: the place is judged all the same.
+void check_place_named_nowhere(FitState& s) {
+  std::vector<std::string> place = asked_place_words(s.subject.index.words, asked_clause(s));
+  std::erase_if(place, [](const std::string& w) { return w.empty(); });
+  check_place_named_nowhere(s, std::move(place));
+}
+
+}  // namespace
 
 void check_asked_place(FitState& s) {
   const PointWords& pw = s.subject.index.words.points;
   // several results named alike ("the deflection") are answered by the one the answer leads with
   const std::optional<std::string>& asked = s.reading.target ? s.reading.target : s.asked.leading_output;
   const OutputSpec* out = asked ? find_output(s.subject.procedure, *asked) : nullptr;
-  if (!out) return;
+  if (!out) return check_place_named_nowhere(s);
   if (const std::string part = other_label_asked(s, *out); !part.empty()) {
     s.reading.problems.push_back("the question asks for the result of '" + part + "', and " + out->symbol + " (" +
                                  out->meaning + ") is of another");
@@ -763,11 +793,7 @@ void check_asked_place(FitState& s) {
                                  out->symbol + " is the " + out->meaning + " ('" + other + "' is no word of it)");
     return;
   }
-  if (const std::string nowhere = place_named_nowhere(s, place); !nowhere.empty()) {
-    s.reading.problems.push_back("the question asks for the result at '" + asked_place_text(s) +
-                                 "', and names no " + nowhere + " anywhere else, so it does not say where that is");
-    return;
-  }
+  if (check_place_named_nowhere(s, place)) return;
   // "the radial stress at the outer surface" or "at mid-wall" of a result at r, which the question
   // does not give: the answer would be at r's default (the bore), so the place asked must be it
   const MeasureWords& m = s.subject.index.words.measures;
