@@ -1355,6 +1355,13 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
       {"Sy = 280 MPa at 20 degC; the part operates at 450 degC with sx = 90 MPa, sy = 30 MPa, txy = 40 MPa. Tresca "
        "safety factor at the operating temperature?",
        "Sy", "'Sy = 280 MPa at 20 degC', a value of the Sy said at '20 degC'"},
+      // a value said in words at other conditions than a temperature the question states of its own
+      {"Von Mises safety factor for sigma_x = 110 MPa, tau_xy = 45 MPa in a part running at 400 C; yield strength 300 "
+       "MPa at room temperature.",
+       "Sy", "the question gives Sy = 300 MPa 'at room temperature' and states 400 C of its own"},
+      {"Pinned-pinned column 3.5 m long working at 300 C: I = 4e-6 m^4, E = 207 GPa at room temperature and 185 GPa "
+       "at 300 C. Euler buckling load at the service temperature?",
+       "E", "the question gives E = 207 GPa 'at room temperature' and states 300 C of its own"},
       // a multiple of a value is another value of its quantity, which the reader does not work out
       {"Air receiver: design pressure 0.8 MPa, proof test at 1.3 times the design pressure; cylinder r = 400 mm, "
        "t = 6 mm. Hoop stress at proof test?",

@@ -77,8 +77,15 @@ std::optional<std::pair<std::size_t, std::size_t>> conditions_after(const FitSta
   const bool source = p > before_copula && p < t.size() && t[p].lower == "from";
   if (p >= t.size() || !(at || source || opens_conditions(s, t[p]))) return std::nullopt;
   const std::size_t first = p;
-  while (p < t.size() && (t[p].kind == TokenKind::Number || (t[p].kind == TokenKind::Word && !ends_the_conditions(t[p])))) ++p;
-  if (p == first + 1 || (p < t.size() && !ends_the_conditions(t[p]))) return std::nullopt;  // "for" alone
+  // "at room temperature and 185 GPa at 300 C": another value joined on ends them
+  const auto joins_another_value = [&](std::size_t k) {
+    return t[k].lower == "and" && k + 1 < t.size() && t[k + 1].kind == TokenKind::Number;
+  };
+  while (p < t.size() && !joins_another_value(p) &&
+         (t[p].kind == TokenKind::Number || (t[p].kind == TokenKind::Word && !ends_the_conditions(t[p]))))
+    ++p;
+  if (p == first + 1 || (p < t.size() && !ends_the_conditions(t[p]) && !joins_another_value(p)))
+    return std::nullopt;  // "for" alone
   // "Sy = 250 MPa at room temperature, but ...": "at" opens conditions, not a place on the member
   if (at && names_a_place(s, first + 1, p)) return std::nullopt;
   return std::pair{first, p};
@@ -269,6 +276,27 @@ std::string said_unknown(const FitState& s, const InputSpec& in) {
   return {};
 }
 
+// "E = 207 GPa at room temperature ... working at 300 C": conditions said in words after "at", where
+// the question states a temperature of its own elsewhere. That temperature as written, or empty.
+std::string temperature_of_its_own(const FitState& s, std::pair<std::size_t, std::size_t> conditions) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const auto [first, end] = conditions;
+  if (t[first].lower != "at") return {};
+  for (std::size_t k = first; k < end; ++k)
+    if (t[k].kind == TokenKind::Number) return {};
+  static const OrError<Unit> kelvin = parse_unit("K");
+  static const OrError<Unit> coulomb = parse_unit("C");
+  if (!kelvin.ok() || !coulomb.ok()) return {};
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number || (v >= first && v < end)) continue;
+    const auto unit = read_unit_after(t, v);
+    // "running at 400 C": a charge in a question of machines is a temperature written short
+    if (unit && (unit->unit.dim == kelvin->dim || (unit->tokens == 1 && unit->unit.dim == coulomb->dim)))
+      return text_of(t, v, v + unit->tokens + 1);
+  }
+  return {};
+}
+
 // Why the value at `value`, placed on `in`, is given for another case than the question's own; empty
 // when it is not.
 std::string given_for_another_case(const FitState& s, std::size_t value, const InputSpec& in) {
@@ -290,6 +318,9 @@ std::string given_for_another_case(const FitState& s, std::size_t value, const I
     if (const std::string contrast = contrast_after(t, conditions->second); !contrast.empty())
       return "the question gives " + symbol + " = " + written + " '" + said + "' and then says '" + contrast +
              "': a value given for other conditions than the question's is not used";
+    if (const std::string own = temperature_of_its_own(s, *conditions); !own.empty())
+      return "the question gives " + symbol + " = " + written + " '" + said + "' and states " + own +
+             " of its own: a value given for other conditions than the question's is not used";
   }
   if (const std::string unknown = said_unknown(s, in); !unknown.empty())
     return "the question gives " + symbol + " = " + written + " and says '" + unknown +
