@@ -171,6 +171,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Cast iron with an ultimate tensile strength of 200 MPa and an ultimate compressive strength of 700 MPa sees "
        "principal stresses of 80 MPa and -150 MPa. Coulomb-Mohr safety factor?",
        "brittle_failure_mohr", 1.627907},  // 1 / (sA / Sut - sB / Suc) = 1 / (0.4 + 0.2143)
+      // a material's grade ("grey cast iron") says nothing of which quantity a value is
+      {"Grey cast iron part with principal stresses of 40 MPa and -160 MPa, Sut = 150 MPa, Suc = 550 MPa. Factor of "
+       "safety by modified Mohr?",
+       "brittle_failure_mohr", 2.0625},  // 1/n = (Suc - Sut) sA / (Suc Sut) - sB / Suc
       {"Two rotors with moments of inertia of 2 kg m^2 and 6 kg m^2 are joined by a shaft of torsional stiffness 15 kN "
        "m/rad. Torsional natural frequency?",
        "two_rotor_torsional_vibration", 100.0},  // sqrt(kt (J1 + J2) / (J1 J2)) = sqrt(15000 * 8 / 12)
