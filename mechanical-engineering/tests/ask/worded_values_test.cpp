@@ -1627,6 +1627,9 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Thick cylinder, bore radius 30 mm, outer radius 60 mm, 40 MPa inside, outside open to air. Hoop stress at the "
        "bore?",
        "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"30 mm","b":"60 mm"})", "SOLVED", "", 66.6666666667},
+      {"Hydraulic cylinder treated as thick-walled: bore radius 30 mm, outer radius 45 mm, oil at 150 bar gauge "
+       "inside, outside at atmospheric. Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"150 bar","po":"0 Pa","a":"30 mm","b":"45 mm"})", "SOLVED", "", 39.0},
       // a "which" after a noun's preposition joins a clause to the asked noun, and asks nothing itself
       {"What is the load at which a 2.5 m strut, pinned at both ends, buckles, when E = 70 GPa and I = 1.2e-6 m^4?",
        "euler_buckling", R"({"E":"70 GPa","I":"1.2e-6 m^4","L":"2.5 m","ends":"pinned-pinned"})", "SOLVED", "P_cr",
