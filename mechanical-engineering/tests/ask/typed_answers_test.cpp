@@ -439,6 +439,8 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Stepped bar: segment lengths 200 and 300 mm, areas 400 and 200 mm^2, loads 20 and 10 kN at the ends of the "
        "segments, E = 70 GPa. How much does it stretch in total?",
        "axial_bar_segments", "elongation_mm", 0.428571428571},  // 30 kN * 200 / (400 * 70e3) + 10 kN * 300 / (200 * 70e3)
+      {"Solid shaft T = 1.2 kN*m, d = 50 mm, L = 1.5 m, G = 80 GPa. How much does it twist?", "solid_shaft_torsion",
+       "twist_rad", 0.0366692988884},  // T L / (G pi d^4 / 32)
       {"Square-thread power screw: F = 8 kN, dm = 30 mm, l = 6 mm, f = 0.12. What torque lets the load down?",
        "power_screw_torque", "T_lower", 6.7093073986},  // F dm / 2 (pi f dm - l) / (pi dm + f l)
       {"Power screw F = 8 kN, dm = 30 mm, l = 6 mm, f = 0.12: what torque is needed to let the load down?",
