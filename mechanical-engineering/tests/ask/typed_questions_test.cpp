@@ -284,6 +284,9 @@ const std::vector<Typed>& table() {
        "sdof_natural_frequency", R"({"m":"100 kg"})", "NEEDS_INPUT"},
       {"Two masses of 10 kg each on a spring of 4 kN/m: natural frequency?", "sdof_natural_frequency",
        R"({"k":"4 kN/m"})", "NEEDS_INPUT"},
+      // a mass hung at a point is a load there: the refusal names the point load's capability
+      {"Simply supported beam 4 m, a 2 tonne load at midspan, E = 200 GPa, I = 5e7 mm^4. Midspan deflection?",
+       "simply_supported_beam_point_load", R"({"L":"4 m","a":"2 m","E":"200 GPa","I":"5e7 mm^4"})", "NEEDS_INPUT"},
       {"Continuous beam with two equal spans of 4 m, UDL of 10 kN/m on both spans. Find the support reactions.",
        "continuous_beam_three_moment", R"({"spans":[4,4],"w":[10,10]})", "SOLVED", false, "reactions_kN",
        "[15, 50, 15]"},

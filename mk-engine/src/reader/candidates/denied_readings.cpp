@@ -287,8 +287,9 @@ void note_denied_loads(FitState& s, bool member) {
              v < s.placement.used.size() && !s.placement.used[v])
       s.reading.denied.push_back("the question's load " + quoted() + " is a load per unit length, and this capability takes " +
                                  loads_text(own));
-    else if (dim == kForceDimension && phrase.load == LoadKind::Unsaid && !any_force && !own.empty() &&
-             std::ranges::find(own, LoadKind::Point) == own.end() && put_at_a_point(s, v, unit->tokens))
+    // "a 2 tonne load at midspan": a mass hung at a point is a force there too
+    else if ((dim == kForceDimension || dim == kMassDimension) && phrase.load == LoadKind::Unsaid && !any_force &&
+             !own.empty() && std::ranges::find(own, LoadKind::Point) == own.end() && put_at_a_point(s, v, unit->tokens))
       s.reading.denied.push_back("the question's load " + quoted() + " acts at a point, and this capability takes " +
                                  loads_text(own));
     else if (dim == kPressureDimension &&

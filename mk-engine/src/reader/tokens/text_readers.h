@@ -35,6 +35,7 @@ constexpr Dimension mechanical_dimension(std::int64_t mass, std::int64_t length,
   d.exp[2] = Rational{time, 1};
   return d;
 }
+inline constexpr Dimension kMassDimension = mechanical_dimension(1, 0, 0);
 inline constexpr Dimension kLengthDimension = mechanical_dimension(0, 1, 0);
 inline constexpr Dimension kForceDimension = mechanical_dimension(1, 1, -2);
 inline constexpr Dimension kForcePerLengthDimension = mechanical_dimension(1, 0, -2);
