@@ -1189,6 +1189,13 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
        "RB", 12000.0},
       {"Beam fixed at A, free at B, length 2 m, point load 5 kN at B, E = 200 GPa, I = 4e-6 m^4. Deflection at B?",
        "tip_deflection_mm", 16.6666666667},
+      // one part of a result given for each segment, by its place or its number: 10 kN / 200 mm^2, 30 kN
+      {"Stepped bar lengths 200 mm and 300 mm, areas 400 mm^2 and 200 mm^2, loads 20 kN and 10 kN, E = 70 GPa. Stress "
+       "in the second segment?",
+       "stress_MPa", 50.0},
+      {"Stepped bar lengths 200 mm and 300 mm, areas 400 mm^2 and 200 mm^2, loads 20 kN and 10 kN, E = 70 GPa. Axial "
+       "force in the first segment?",
+       "N_kN", 30.0},
   };
   for (const auto& row : solved) {
     SCOPED_TRACE(row.question);

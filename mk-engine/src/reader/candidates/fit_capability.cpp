@@ -331,6 +331,10 @@ void read_asked_element(FitState& s) {
     s.reading.element = *labelled;
     return;
   }
+  if (const std::optional<int> each = element_of_each_asked(s, *out)) {
+    s.reading.element = *each;
+    return;
+  }
   const auto lists_every_mode = [&](const std::string& part) { return out->meaning.find(part) != std::string::npos; };
   if (std::none_of(v.every_mode.begin(), v.every_mode.end(), lists_every_mode)) return;
   for (const Token& t : asked_clause(s)) {

@@ -161,6 +161,9 @@ std::optional<int> support_asked_of_list(FitState& state, const OutputSpec& out)
 // ("at the corners (+x,+y), (-x,+y), ..."): the place of the asked label in that list, counted from 1;
 // none when the question asks no label of the list.
 std::optional<int> labelled_element_asked(FitState& state, const OutputSpec& out);
+// "Stress in the second segment?", "segment 2" of a result given for each segment: the asked one's
+// place in that list (kLastElement for "the last"); none when the asked words name none.
+std::optional<int> element_of_each_asked(FitState& state, const OutputSpec& out);
 // "Reaction in N?" of a result given only in kN: the answer would not be in the unit asked.
 void check_wanted_unit(FitState& state);
 
