@@ -1196,6 +1196,10 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {"Stepped bar lengths 200 mm and 300 mm, areas 400 mm^2 and 200 mm^2, loads 20 kN and 10 kN, E = 70 GPa. Axial "
        "force in the first segment?",
        "N_kN", 30.0},
+      // at the second disk, from both: 294.3 N a^2 b^2 / 3EIL + 196.2 N a (L - x)(2 L x - a^2 - x^2) / 6EIL
+      {"Rayleigh: disks 20 kg at 0.3 m and 30 kg at 0.6 m on a 1.2 m shaft, E = 200 GPa, I = 5e-6 m^4. Static "
+       "deflection at the second disk?",
+       "deflections_mm", 0.01544547375},
   };
   for (const auto& row : solved) {
     SCOPED_TRACE(row.question);
@@ -1221,6 +1225,10 @@ TEST(TypedAnswers, TheAskedPartOfAMemberNamesItsResult) {
       {bar + "What is the stress in the third part?", "the asked 'third part': 'third' names no part"},
       {bar + "Stress in segment 3?", "the asked 'segment 3': '3' names no part"},
       {bar + "Reaction at the far end?", "the asked 'far end': 'far' names no end"},
+      // one item of a list the capability takes, asked of a result of them all together
+      {"Dunkerley: disks 20 kg at 0.3 m and 30 kg at 0.6 m on a 1.2 m shaft, E = 200 GPa, I = 5e-6 m^4. Critical "
+       "speed of the second disk alone?",
+       "the asked 'second disk' is not where omega_cr"},
       {"A simply supported beam 6 m long carries a point load of 20 kN at 2 m from the left support; E = 200 GPa, "
        "I = 8e7 mm^4. Reaction at the far support?",
        "the asked 'far support': 'far' names no support"},

@@ -7,6 +7,7 @@
 
 #include "placement/fit_stage.h"
 #include "placement/fit_values.h"
+#include "tokens/text_readers.h"
 #include "words/reader_english.h"
 #include "words/words.h"
 #include "tokens/token.h"
@@ -50,6 +51,13 @@ std::optional<int> labelled_element_asked(FitState& s, const OutputSpec& out) {
   return asked;
 }
 
+// Whether the question writes a unit after the asked clause's token at `k` (the clause holds the
+// units of values blanked).
+bool unit_written_after(FitState& s, std::size_t k) {
+  const std::size_t at = s.asked.span.first + k;
+  return at < s.subject.tokens.size() && read_unit_after(s.subject.tokens, at).has_value();
+}
+
 std::optional<int> element_of_each_asked(FitState& s, const OutputSpec& out) {
   // the noun the result is given for each of: "segment" of "normal stress of each segment in MPa"
   const std::vector<Token>& meaning = s.subject.texts.of(s.subject.procedure, out).meaning;
@@ -61,19 +69,19 @@ std::optional<int> element_of_each_asked(FitState& s, const OutputSpec& out) {
   const std::vector<Token>& clause = asked_clause(s);
   for (std::size_t k = 0; k < clause.size(); ++k) {
     if (clause[k].kind != TokenKind::Word || fold_word(bare_lower(clause[k])) != noun) continue;
-    // "segment 2"
+    // "segment 2", a number that is no value ("disks 20 kg")
     if (k + 1 < clause.size() && clause[k + 1].kind == TokenKind::Number && clause[k + 1].number >= 1 &&
-        clause[k + 1].number == std::floor(clause[k + 1].number) && clause[k + 1].number < kMaxListedElement)
+        clause[k + 1].number == std::floor(clause[k + 1].number) && clause[k + 1].number < kMaxListedElement &&
+        !unit_written_after(s, k + 1))
       return static_cast<int>(clause[k + 1].number);
-    if (k == 0 || clause[k - 1].kind != TokenKind::Word) return std::nullopt;
+    if (k == 0 || clause[k - 1].kind != TokenKind::Word) continue;
     // "the second segment", "the last segment"; a word of an extreme ("the smallest segment") names
     // no place in the list
     const std::string before = bare_lower(clause[k - 1]);
-    if (extreme_side(s, before) != 0) return std::nullopt;
+    if (extreme_side(s, before) != 0) continue;
     if (v.last_mode.contains(before)) return kLastElement;
     for (std::size_t place = 0; place < v.mode_order.size(); ++place)
       if (v.mode_order[place].contains(before)) return static_cast<int>(place + 1);
-    return std::nullopt;
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // word names none, so that a result is never given for another part or end of the member than the
 // one asked.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "asked/output_naming.h"
 #include "text/utf8.h"
 #include "placement/context_words.h"
+#include "placement/fit_values.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
 #include "placement/positions.h"
@@ -168,6 +170,53 @@ bool support_untold(const FitState& s, const std::vector<Token>& clause, std::si
 
 }  // namespace
 
+namespace {
+
+// Whether a word of the meaning of one of the capability's list inputs is the folded noun ("disk" of
+// "disk masses in kg (a list)").
+bool names_listed_items(const FitState& s, const std::string& noun) {
+  return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+    if (!is_list_input(in)) return false;
+    const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, in).meaning_words;
+    return std::ranges::find(meaning, noun) != meaning.end();
+  });
+}
+
+// "the second disk", "bolt 3": one item of a list the capability takes, named by its place in the
+// words at [i, end). The noun of the items, or empty when the words name none.
+std::string list_item_named_at(FitState& s, const std::vector<Token>& t, std::size_t i, std::size_t end) {
+  if (i + 1 >= end || t[i].kind != TokenKind::Word) return {};
+  const VibrationWords& v = s.subject.index.words.vibration;
+  const std::string first = bare_lower(t[i]);
+  if (t[i + 1].kind == TokenKind::Number) {
+    // "bolt 3": a count of one, written alone, neither a value ("disks 20 kg") nor one of a run
+    // ("history 0, 100, ...", "member 1-3")
+    const double n = t[i + 1].number;
+    const bool alone = i + 2 >= t.size() || t[i + 2].kind != TokenKind::Symbol ||
+                       (t[i + 2].text != "," && t[i + 2].text != "-" && t[i + 2].text != "/");
+    const bool label = n >= 1 && n == std::floor(n) && alone && !unit_written_after(s, i + 1);
+    const std::string noun = fold_word(first);
+    return label && names_listed_items(s, noun) ? noun : std::string();
+  }
+  if (t[i + 1].kind != TokenKind::Word || extreme_side(s, first) != 0) return {};
+  const bool ordinal = v.last_mode.contains(first) || std::ranges::any_of(v.mode_order, [&](const WordSet& place) {
+    return place.contains(first);
+  });
+  const std::string noun = fold_word(bare_lower(t[i + 1]));
+  return ordinal && names_listed_items(s, noun) ? noun : std::string();
+}
+
+// Whether the result is given for each item ("static deflection at each disk") or is the items' own
+// ("member forces in kN in the order given", "largest resultant bolt force").
+bool given_for_items(const OutputSpec& out, const std::string& noun) {
+  const std::vector<Token> meaning = tokenize(out.meaning);
+  return std::ranges::any_of(meaning, [&](const Token& w) {
+    return w.lower == ALL_OF_WORDS.back() || (w.kind == TokenKind::Word && fold_word(bare_lower(w)) == noun);
+  });
+}
+
+}  // namespace
+
 void name_parts_by_size(FitState& s) {
   const ModelWords& words = s.subject.index.words;
   if (words.segments.sizes.empty()) return;
@@ -281,6 +330,11 @@ void check_asked_member_place(FitState& s) {
       if (!each_part && !that_part) elsewhere(i, noun + 1);
       return;
     }
+  // "the critical speed of the second disk" of a result of every disk together
+  if (const std::string item = list_item_named_at(s, t, i, end); !item.empty() && !given_for_items(*out, item)) {
+    elsewhere(i, i + 2);
+    return;
+  }
   // a word and the noun of a part or an end after it: "the middle part", "the far end"
   if (i + 1 >= end || t[i].kind != TokenKind::Word || t[i + 1].kind != TokenKind::Word) return no_part_said();
   const std::string noun = fold_word(bare_lower(t[i + 1]));

@@ -164,6 +164,8 @@ std::optional<int> labelled_element_asked(FitState& state, const OutputSpec& out
 // "Stress in the second segment?", "segment 2" of a result given for each segment: the asked one's
 // place in that list (kLastElement for "the last"); none when the asked words name none.
 std::optional<int> element_of_each_asked(FitState& state, const OutputSpec& out);
+// Whether the question writes a unit after the asked clause's token at `k`.
+bool unit_written_after(FitState& state, std::size_t k);
 // "Reaction in N?" of a result given only in kN: the answer would not be in the unit asked.
 void check_wanted_unit(FitState& state);
 
