@@ -3074,6 +3074,12 @@ TEST(WordedValues, AMaximumAndAMinimumAreAnAmplitudeAndAMean) {
       {"Goodman: mean stress 120 MPa and maximum stress 200 MPa, Se = 240 MPa, Sut = 690 MPa. Safety factor?",
        "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"120 MPa","Se":"240 MPa","Sut":"690 MPa"})", "SOLVED",
        "n_fatigue", 1.97142857143},
+      // the largest amplitude is no peak of the cycle: 90 MPa is never read as a maximum 30 MPa above the mean
+      {"Goodman: maximum alternating stress 90 MPa, mean 60 MPa, Se = 200 MPa, Sut = 600 MPa. n?",
+       "goodman_fatigue_safety_factor", R"({"sm":"60 MPa","Se":"200 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
+       "'maximum alternating stress 90 MPa'", kRefused},
+      {"Goodman: peak amplitude 90 MPa, mean 60 MPa, Se = 200 MPa, Sut = 600 MPa. n?", "goodman_fatigue_safety_factor",
+       R"({"sm":"60 MPa","Se":"200 MPa","Sut":"600 MPa"})", "NEEDS_INPUT", "'amplitude 90 MPa'", kRefused},
       // a capability with no mean takes extremes on either side of zero as its amplitude: F0 = 400 N
       {"Forced vibration: m = 20 kg, k = 30 kN/m, c = 100 N*s/m, the force varies between -400 N and +400 N at "
        "20 rad/s. Amplitude?",

@@ -320,6 +320,8 @@ struct OtherMeasure {
   std::size_t quantity;  // range, amplitude or mean
 };
 
+bool measures_a_cycle(const ValueTerms& terms, std::size_t q);
+
 std::optional<OtherMeasure> other_measure(const FitState& s, const Dimension& dim, std::size_t extreme) {
   const ValueTerms& terms = s.subject.index.value_terms;
   std::optional<OtherMeasure> found;
@@ -328,8 +330,7 @@ std::optional<OtherMeasure> other_measure(const FitState& s, const Dimension& di
     const auto unit = read_unit_after(s.subject.tokens, r);
     if (!unit || !(unit->unit.dim == dim)) continue;
     for (std::size_t q : s.subject.phrases.of(r).quantities) {
-      const bool related = relation_between(terms, q, *terms.extremes.amplitude) != nullptr;  // a range
-      if (q != *terms.extremes.amplitude && q != *terms.extremes.mean && !related) continue;
+      if (!measures_a_cycle(terms, q)) continue;
       if (found) return std::nullopt;
       found = OtherMeasure{r, q};
     }
@@ -337,11 +338,20 @@ std::optional<OtherMeasure> other_measure(const FitState& s, const Dimension& di
   return found;
 }
 
+// Whether the quantity is a cycle's amplitude, its mean or its range.
+bool measures_a_cycle(const ValueTerms& terms, std::size_t q) {
+  return q == *terms.extremes.amplitude || q == *terms.extremes.mean ||
+         relation_between(terms, q, *terms.extremes.amplitude) != nullptr;
+}
+
 void place_extreme_with_other(FitState& s) {
   const ValueTerms& terms = s.subject.index.value_terms;
   std::optional<std::size_t> extreme;
   for (std::size_t r = 0; r < s.subject.tokens.size(); ++r) {
     if (!free_number(s, r) || s.subject.phrases.of(r).extreme == 0) continue;
+    // "the maximum alternating stress 90 MPa", "peak amplitude": the largest amplitude, no peak of the cycle
+    const std::vector<std::size_t>& named = s.subject.phrases.of(r).quantities;
+    if (std::ranges::any_of(named, [&](std::size_t q) { return measures_a_cycle(terms, q); })) continue;
     if (extreme) return;
     extreme = r;
   }
