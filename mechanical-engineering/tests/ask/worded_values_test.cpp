@@ -612,6 +612,11 @@ TEST(WordedValues, TwoSizesListedOfOneBodyAreItsOuterAndInner) {
        kRefused},
       {"Shrink fit: radii 25 mm and 50 mm, radial interference 0.02 mm, E = 200 GPa. Interface pressure?",
        "shrink_fit_pressure", R"({"delta":"0.02 mm","E":"200 GPa"})", "NEEDS_INPUT", "(25 mm, 50 mm)", kRefused},
+      // a length measured from a point of the member is where something is, never a diameter
+      {"Solid shaft 1.5 m long, torque applied 0.5 m from the fixed end, T = 800 N*m, d = 40 mm, G = 80 GPa. Twist at "
+       "the free end?",
+       "solid_shaft_torsion", R"({"T":"800 N*m","d":"40 mm","L":"1.5 m","G":"80 GPa"})", "NEEDS_INPUT", "(0.5 m)",
+       kRefused},
       // a size listed after a diameter is no wall thickness, whatever input is left for it
       {"Thin cylinder, diameters 1000 mm and 1020 mm, internal pressure 2 MPa. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"2 MPa","r":"500 mm","shape":"cylinder"})", "NEEDS_INPUT",

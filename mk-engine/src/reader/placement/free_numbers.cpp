@@ -583,6 +583,8 @@ std::vector<FreeNumber> free_numbers(const FitState& s) {
                   sizes_the_interface(s, f);
     if (f.interface) f.context.push_back({s.subject.index.words.fits.interface, kInterfaceWeight});
     if (has_position && f.unit) f.point = question_point(s.subject.index.words.points, s.asked.words, r, span);
+    f.from_a_point = f.point.has_value() || (f.unit && f.unit->unit.dim == kLengthDimension &&
+                                             question_point(s.subject.index.words.points, s.asked.words, r, span));
     // The words naming the point a number is measured from say where it is measured from, not
     // what it is: "0.4 m from the free end" is no free-end quantity.
     if (f.point) {

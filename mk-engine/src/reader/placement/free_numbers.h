@@ -34,6 +34,7 @@ struct FreeNumber {
   bool interface = false;              // it sizes the interface of parts fitted together
   bool after_symbol = false;           // written right after an input's symbol: "Ma 150 N m"
   bool listed_round_size = false;      // listed after a diameter or a radius: "diameters 1000 mm and 1020 mm"
+  bool from_a_point = false;           // a length measured from a point: "0.5 m from the fixed end"
 };
 
 bool is_integral(double x);

@@ -183,6 +183,16 @@ bool pair_size_of_another_measure(const FitState& s, const FreeNumber& f, const 
   return names_a_measure;
 }
 
+// "torque applied 0.5 m from the fixed end" of a hollow shaft: a length measured from a point of the
+// member is where something is, never a diameter or a radius.
+bool round_size_from_a_point(const FitState& s, const FreeNumber& f, const InputSpec& in) {
+  if (!f.from_a_point) return false;
+  const MeasureWords& m = s.subject.index.words.measures;
+  return std::ranges::any_of(s.subject.texts.of(s.subject.procedure, in).meaning, [&](const Token& t) {
+    return t.kind == TokenKind::Word && (m.names_diameter(fold_word(bare_lower(t))) || m.names_radius(fold_word(bare_lower(t))));
+  });
+}
+
 // "diameters 1000 mm and 1020 mm" of a thin cylinder: a value listed after a round size is no
 // measure of another kind (a wall's thickness).
 bool listed_as_another_measure(const FitState& s, const FreeNumber& f, const InputSpec& in) {
@@ -440,7 +450,8 @@ bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in) 
          !counts_the_inputs_condition(s, f, in) && !inner_size_for_outer(s, f, in) &&
          !at_another_end(s, f, in) && !on_another_side(s, f, in) && !headed_as_another_ratio(s, f, in) &&
          !spans_as_no_position(s, f, in) && !measures_across_the_span(s, f, in) &&
-         !pair_size_of_another_measure(s, f, in) && !listed_as_another_measure(s, f, in);
+         !pair_size_of_another_measure(s, f, in) && !listed_as_another_measure(s, f, in) &&
+         !round_size_from_a_point(s, f, in);
 }
 
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in) {
