@@ -1683,6 +1683,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Deflection at the gear?",
        "simply_supported_beam_point_load", R"({"L":"1.2 m","P":"3 kN","a":"0.6 m","E":"200 GPa","I":"2e-7 m^4"})",
        "SOLVED", "deflection_at_load_mm", 2.7},
+      // a case asked in a condition that no stated value is said of: the working pressure is no proof pressure
+      {"Spherical gas holder, inner radius 2 m, wall 16 mm, working pressure 1.2 MPa gauge. What membrane stress does "
+       "the shell see during its hydrostatic proof test?",
+       "thin_walled_pressure_vessel", R"({"p":"1.2 MPa","r":"2 m","t":"16 mm","shape":"sphere"})", "UNRECOGNIZED_FORMAT",
+       "the result 'during its hydrostatic proof test', a case none of the values it states is said of", kRefused},
       // ... and a body other than a member is placed only by the model's words: no nozzle is a vessel's,
       // whether or not one result is named
       {"Thin cylinder r = 800 mm, t = 12 mm, p = 1.5 MPa: hoop stress at the nozzle?", "thin_walled_pressure_vessel",

@@ -723,6 +723,34 @@ void check_place_named_nowhere(FitState& s) {
 
 }  // namespace
 
+// "What membrane stress does the shell see during its hydrostatic proof test?" of a vessel whose
+// pressure is stated as the working one: a word the model lists as naming another case of a quantity
+// ("proof", "design"), said after a word that opens a condition ("during", "when"), where no stated
+// value is said with it. The words from the opener, or empty.
+std::string case_asked_unstated(FitState& s) {
+  const WordSet& cases = s.subject.index.words.asked.other_quantities;
+  const std::vector<Token>& clause = asking_words(s);
+  const std::vector<Token>& t = s.subject.tokens;
+  constexpr std::size_t kWordsBeforeValue = 3;  // "the holding force is 100 N"
+  std::optional<std::size_t> opened;
+  for (std::size_t k = 0; k < clause.size(); ++k) {
+    const Token& w = clause[k];
+    if (w.kind != TokenKind::Word) continue;
+    if (in_word_list(w.lower, CONDITION_OPENERS)) opened = k;
+    const std::string word = fold_word(bare_lower(w));
+    if (!opened || !cases.contains(word)) continue;
+    bool stated = false;
+    for (std::size_t v = 0; v < t.size() && !stated; ++v)
+      if (t[v].kind == TokenKind::Number)
+        for (std::size_t b = v; b > 0 && v - b < kWordsBeforeValue && !stated; --b) stated = s.subject.phrases.folded[b - 1] == word;
+    if (stated) continue;
+    std::size_t end = k + 1;  // to the end of the case's words: "during its hydrostatic proof test"
+    while (end < clause.size() && clause[end].kind == TokenKind::Word) ++end;
+    return text_of(clause, *opened, end);
+  }
+  return {};
+}
+
 void check_asked_place(FitState& s) {
   const PointWords& pw = s.subject.index.words.points;
   // several results named alike ("the deflection") are answered by the one the answer leads with
@@ -757,6 +785,11 @@ void check_asked_place(FitState& s) {
   if (const std::string parts = several_parts_asked(s); !parts.empty()) {
     s.reading.problems.push_back("the question asks for the result of '" + parts +
                                  "' at once, and this capability gives the result of one");
+    return;
+  }
+  if (const std::string other = case_asked_unstated(s); !other.empty()) {
+    s.reading.problems.push_back("the question asks for the result '" + other +
+                                 "', a case none of the values it states is said of");
     return;
   }
   if (const auto supposed = input_supposed_otherwise(s)) {
