@@ -1686,7 +1686,7 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       // a case asked in a condition that no stated value is said of: the working pressure is no proof pressure
       {"Spherical gas holder, inner radius 2 m, wall 16 mm, working pressure 1.2 MPa gauge. What membrane stress does "
        "the shell see during its hydrostatic proof test?",
-       "thin_walled_pressure_vessel", R"({"p":"1.2 MPa","r":"2 m","t":"16 mm","shape":"sphere"})", "UNRECOGNIZED_FORMAT",
+       "thin_walled_pressure_vessel", R"({"r":"2 m","t":"16 mm","shape":"sphere"})", "UNRECOGNIZED_FORMAT",
        "the result 'during its hydrostatic proof test', a case none of the values it states is said of", kRefused},
       // ... and a body other than a member is placed only by the model's words: no nozzle is a vessel's,
       // whether or not one result is named

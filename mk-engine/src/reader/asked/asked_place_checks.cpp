@@ -723,6 +723,14 @@ void check_place_named_nowhere(FitState& s) {
 
 }  // namespace
 
+// Whether one of the few words right before the value at `value` names a case ("working pressure 1.2 MPa").
+bool said_with_a_case(const FitState& s, std::size_t value, const WordSet& cases) {
+  constexpr std::size_t kWordsBeforeValue = 3;
+  for (std::size_t b = value; b > 0 && value - b < kWordsBeforeValue; --b)
+    if (cases.contains(s.subject.phrases.folded[b - 1])) return true;
+  return false;
+}
+
 // "What membrane stress does the shell see during its hydrostatic proof test?" of a vessel whose
 // pressure is stated as the working one: a word the model lists as naming another case of a quantity
 // ("proof", "design"), said after a word that opens a condition ("during", "when"), where no stated
@@ -731,7 +739,6 @@ std::string case_asked_unstated(FitState& s) {
   const WordSet& cases = s.subject.index.words.asked.other_quantities;
   const std::vector<Token>& clause = asking_words(s);
   const std::vector<Token>& t = s.subject.tokens;
-  constexpr std::size_t kWordsBeforeValue = 3;  // "the holding force is 100 N"
   std::optional<std::size_t> opened;
   for (std::size_t k = 0; k < clause.size(); ++k) {
     const Token& w = clause[k];
@@ -739,10 +746,11 @@ std::string case_asked_unstated(FitState& s) {
     if (in_word_list(w.lower, CONDITION_OPENERS)) opened = k;
     const std::string word = fold_word(bare_lower(w));
     if (!opened || !cases.contains(word)) continue;
+    // "the holding force is 100 N": said right before a value, the case is that value's
     bool stated = false;
+    const WordSet just_this{word};
     for (std::size_t v = 0; v < t.size() && !stated; ++v)
-      if (t[v].kind == TokenKind::Number)
-        for (std::size_t b = v; b > 0 && v - b < kWordsBeforeValue && !stated; --b) stated = s.subject.phrases.folded[b - 1] == word;
+      stated = t[v].kind == TokenKind::Number && said_with_a_case(s, v, just_this);
     if (stated) continue;
     std::size_t end = k + 1;  // to the end of the case's words: "during its hydrostatic proof test"
     while (end < clause.size() && clause[end].kind == TokenKind::Word) ++end;
@@ -790,6 +798,12 @@ void check_asked_place(FitState& s) {
   if (const std::string other = case_asked_unstated(s); !other.empty()) {
     s.reading.problems.push_back("the question asks for the result '" + other +
                                  "', a case none of the values it states is said of");
+    // the form leaves out the values said of another case ("working pressure 1.2 MPa")
+    const WordSet& cases = s.subject.index.words.asked.other_quantities;
+    std::erase_if(s.reading.inputs, [&](const auto& input) {
+      const auto at = s.placement.value_at.find(input.first);
+      return at != s.placement.value_at.end() && said_with_a_case(s, at->second, cases);
+    });
     return;
   }
   if (const auto supposed = input_supposed_otherwise(s)) {
