@@ -208,8 +208,8 @@ std::string list_item_named_at(FitState& s, const std::vector<Token>& t, std::si
 
 // Whether the result is given for each item ("static deflection at each disk") or is the items' own
 // ("member forces in kN in the order given", "largest resultant bolt force").
-bool given_for_items(const OutputSpec& out, const std::string& noun) {
-  const std::vector<Token> meaning = tokenize(out.meaning);
+bool given_for_items(const FitState& s, const OutputSpec& out, const std::string& noun) {
+  const std::vector<Token>& meaning = s.subject.texts.of(s.subject.procedure, out).meaning;
   return std::ranges::any_of(meaning, [&](const Token& w) {
     return w.lower == ALL_OF_WORDS.back() || (w.kind == TokenKind::Word && fold_word(bare_lower(w)) == noun);
   });
@@ -331,7 +331,7 @@ void check_asked_member_place(FitState& s) {
       return;
     }
   // "the critical speed of the second disk" of a result of every disk together
-  if (const std::string item = list_item_named_at(s, t, i, end); !item.empty() && !given_for_items(*out, item)) {
+  if (const std::string item = list_item_named_at(s, t, i, end); !item.empty() && !given_for_items(s, *out, item)) {
     elsewhere(i, i + 2);
     return;
   }

@@ -721,8 +721,6 @@ void check_place_named_nowhere(FitState& s) {
   check_place_named_nowhere(s, std::move(place));
 }
 
-}  // namespace
-
 // Whether one of the few words right before the value at `value` names a case ("working pressure 1.2 MPa").
 bool said_with_a_case(const FitState& s, std::size_t value, const WordSet& cases) {
   constexpr std::size_t kWordsBeforeValue = 3;
@@ -758,6 +756,8 @@ std::string case_asked_unstated(FitState& s) {
   }
   return {};
 }
+
+}  // namespace
 
 void check_asked_place(FitState& s) {
   const PointWords& pw = s.subject.index.words.points;

@@ -320,7 +320,11 @@ struct OtherMeasure {
   std::size_t quantity;  // range, amplitude or mean
 };
 
-bool measures_a_cycle(const ValueTerms& terms, std::size_t q);
+// Whether the quantity is a cycle's amplitude, its mean or its range.
+bool measures_a_cycle(const ValueTerms& terms, std::size_t q) {
+  return q == *terms.extremes.amplitude || q == *terms.extremes.mean ||
+         relation_between(terms, q, *terms.extremes.amplitude) != nullptr;
+}
 
 std::optional<OtherMeasure> other_measure(const FitState& s, const Dimension& dim, std::size_t extreme) {
   const ValueTerms& terms = s.subject.index.value_terms;
@@ -336,12 +340,6 @@ std::optional<OtherMeasure> other_measure(const FitState& s, const Dimension& di
     }
   }
   return found;
-}
-
-// Whether the quantity is a cycle's amplitude, its mean or its range.
-bool measures_a_cycle(const ValueTerms& terms, std::size_t q) {
-  return q == *terms.extremes.amplitude || q == *terms.extremes.mean ||
-         relation_between(terms, q, *terms.extremes.amplitude) != nullptr;
 }
 
 void place_extreme_with_other(FitState& s) {

@@ -77,6 +77,8 @@ bool said_at_another_end(const FitState& s, std::size_t value, std::size_t unit_
 // Whether the number could be the input's value but for the gate.
 bool fits_but_gate(const FitState& s, const FreeNumber& f, const InputSpec& in);
 bool fits(const FitState& s, const FreeNumber& f, const InputSpec& in);
+// Whether the input's meaning names a diameter or a radius.
+bool names_a_round_size(const FitState& s, const InputSpec& in);
 // "Read b = 50 mm and h = 100 mm: '50 x 100 mm' is width by depth": the note for a size pair placed.
 void note_size_pair(FitState& s, const std::vector<FreeNumber>& numbers, const PairAssignment& a,
                     const std::vector<const InputSpec*>& inputs);

@@ -142,6 +142,15 @@ bool is_mean_size(const FitState& s, const InputSpec& in) {
 bool mean_of_a_coil(const FitState& s, const InputSpec& in) {
   return is_mean_size(s, in) && strand_input(s);
 }
+bool names_a_round_size(const FitState& s, const InputSpec& in) {
+  const MeasureWords& m = s.subject.index.words.measures;
+  return std::ranges::any_of(s.subject.texts.of(s.subject.procedure, in).meaning, [&](const Token& t) {
+    if (t.kind != TokenKind::Word) return false;
+    const std::string w = fold_word(bare_lower(t));
+    return m.names_diameter(w) || m.names_radius(w);
+  });
+}
+
 namespace {
 
 // "a solid shaft (radius 30 mm)" is no radial interference: a number whose words name a measure but
@@ -186,26 +195,17 @@ bool pair_size_of_another_measure(const FitState& s, const FreeNumber& f, const 
 // "torque applied 0.5 m from the fixed end" of a hollow shaft: a length measured from a point of the
 // member is where something is, never a diameter or a radius.
 bool round_size_from_a_point(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  if (!f.from_a_point) return false;
-  const MeasureWords& m = s.subject.index.words.measures;
-  return std::ranges::any_of(s.subject.texts.of(s.subject.procedure, in).meaning, [&](const Token& t) {
-    return t.kind == TokenKind::Word && (m.names_diameter(fold_word(bare_lower(t))) || m.names_radius(fold_word(bare_lower(t))));
-  });
+  return f.from_a_point && names_a_round_size(s, in);
 }
 
 // "diameters 1000 mm and 1020 mm" of a thin cylinder: a value listed after a round size is no
 // measure of another kind (a wall's thickness).
 bool listed_as_another_measure(const FitState& s, const FreeNumber& f, const InputSpec& in) {
-  if (!f.listed_round_size) return false;
+  if (!f.listed_round_size || names_a_round_size(s, in)) return false;
   const MeasureWords& m = s.subject.index.words.measures;
-  bool names_a_measure = false;
-  for (const Token& t : s.subject.texts.of(s.subject.procedure, in).meaning) {
-    if (t.kind != TokenKind::Word) continue;
-    const std::string w = fold_word(bare_lower(t));
-    if (m.names_diameter(w) || m.names_radius(w)) return false;
-    names_a_measure = names_a_measure || m.nouns.contains(w);
-  }
-  return names_a_measure;
+  return std::ranges::any_of(s.subject.texts.of(s.subject.procedure, in).meaning, [&](const Token& t) {
+    return t.kind == TokenKind::Word && m.nouns.contains(fold_word(bare_lower(t)));
+  });
 }
 
 // "coiled to an outside diameter of 54 mm", "45 mm inside coil diameter" are no mean coil diameter:

@@ -267,12 +267,6 @@ bool said_hollow_where_named_so(const FitState& s) {
   });
 }
 
-// Whether the input's meaning names a diameter or a radius.
-bool names_a_round_size(const MeasureWords& m, const InputSpec& in) {
-  const std::vector<std::string> words = index_words(meaning_without_remarks(in.meaning));
-  return std::ranges::any_of(words, [&](const std::string& w) { return m.names_diameter(w) || m.names_radius(w); });
-}
-
 // "diameters 60 mm and", "radii of 50 mm and": a size noun, no side's word, right before the value.
 bool after_a_size_noun(const FitState& s, std::size_t value) {
   const std::vector<Token>& t = s.subject.tokens;
@@ -335,7 +329,7 @@ std::vector<std::pair<std::size_t, std::size_t>> pair_sizes_of_one_body(const Fi
     const int side = side_of_input(measures, *inputs[c]);
     // "radii 25 mm and 50 mm" of a shrink fit's interface and hub: another round size the question
     // must give leaves the two sizes' order unsaid
-    if (side == 0 && inputs[c]->required && names_a_round_size(measures, *inputs[c])) return {};
+    if (side == 0 && inputs[c]->required && names_a_round_size(s, *inputs[c])) return {};
     if (side == 0) continue;
     std::optional<std::size_t>& slot = side > 0 ? outer : inner;
     if (slot) return {};  // two sizes on one side: the order alone cannot tell them
