@@ -3943,6 +3943,13 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"A solid shaft transmits 20 kW at 1200 rpm; the proof stress of the steel is 300 MPa. Minimum diameter?",
        "shaft_power_transmission", R"({"P":"20 kW","n":"1200 rpm"})", "NEEDS_INPUT",
        "'proof' is no word of the allowable shear stress tau_allow", kRefused},
+      // a bolt's working load is the load the joint carries in service, no preload; a working stress is
+      // the allowable one
+      {"Bolt M12, K = 0.2, working load 20 kN. Tightening torque?", "bolt_preload_torque",
+       R"({"K":0.2,"d":"12 mm"})", "NEEDS_INPUT", "'working' is no word of the preload F", kRefused},
+      {"Solid shaft transmits 20 kW at 1200 rpm, allowable working shear stress 40 MPa. Minimum diameter?",
+       "shaft_power_transmission", R"({"P":"20 kW","n":"1200 rpm","tau_allow":"40 MPa"})", "SOLVED", "d_min_mm",
+       27.263195014},
       // ... and a loading said apart from the values, of stresses whose capability takes none of its kind
       {"Goodman, torsional stresses: alternating 80 MPa, mean 120 MPa, Se 210 MPa, Sut 620 MPa. n?",
        "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"120 MPa","Se":"210 MPa","Sut":"620 MPa"})",

@@ -36,6 +36,17 @@ bool is_verb_of(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.verbs.contains(fold_word(bare_lower(t)));
 }
 
+// "working load 20 kN": a verb's form that the model also lists as naming a case of a quantity and as
+// saying nothing by itself, right before a noun, qualifies that noun rather than opening a clause.
+bool qualifies_next_noun(const ModelWords& words, const std::vector<Token>& tokens, std::size_t at) {
+  const std::string folded = fold_word(bare_lower(tokens[at]));
+  if (!words.neutral.contains(folded) || !words.asked.other_quantities.contains(folded) || at + 1 >= tokens.size())
+    return false;
+  const Token& next = tokens[at + 1];
+  return next.kind == TokenKind::Word && !is_stop_word(next.lower) && !in_word_list(next.lower, CONNECTOR_WORDS) &&
+         !is_verb_of(words, next);
+}
+
 // "Belt wrapped 180 deg": a verb the model lists as standing for a word of a quantity ("wrapped" of
 // the wrap) says what the value after it is.
 bool is_standing_verb(const ModelWords& words, const Token& t) {
@@ -394,7 +405,7 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
     // name before it to the value
     if (p == value && t.lower == "as" && p >= 2 && tokens[p - 2].kind == TokenKind::Word && !is_verb_of(words, tokens[p - 2]))
       continue;
-    if (is_verb_of(words, t) || opens_own_clause(t)) {
+    if ((is_verb_of(words, t) && !qualifies_next_noun(words, tokens, p - 1)) || opens_own_clause(t)) {
       from = p;
       new_clause = opens_own_clause(t);
       break;

@@ -512,6 +512,17 @@ bool verb_of_another_input(const FitState& s, const std::string& word, const Inp
   });
 }
 
+// "working load 20 kN" of a bolt's preload: a word of one case of a quantity (working, proof, initial
+// ...) said of a value whose input is of another case, which its own words or their stand-ins name
+// ("initial" of the preload), is the quantity in that other case.
+bool of_another_case(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
+  const WordSet& cases = s.subject.index.words.asked.other_quantities;
+  if (!cases.contains(word) || stands_for_input(s, word, in, own)) return false;
+  return std::ranges::any_of(cases, [&](const std::string& other) {
+    return other != word && (own.contains(other) || stands_for_input(s, other, in, own));
+  });
+}
+
 // "30 mm inner" of a radial interference: a side of a body said of a length whose words name no size
 // of a body (no diameter, radius, width ...) and no side, where another input of the capability is
 // the size on that side ("bore radius"): the value is that size.
@@ -552,7 +563,9 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   if (!has_word_form(s.subject.index.words, own, word) && names_an_extreme_result(s, word)) return false;
   if (opposite_extreme(s, word, own) || other_side_than_own(s, in, word, own)) return false;
   if (one_part_of_both(s, word, in)) return false;
-  if (!has_word_form(s.subject.index.words, own, word) && verb_of_another_input(s, word, in, own)) return false;
+  if (!has_word_form(s.subject.index.words, own, word) &&
+      (verb_of_another_input(s, word, in, own) || of_another_case(s, word, in, own)))
+    return false;
   // "burst pressure 12 MPa. Hoop stress at burst?": a word the asked words share says what is asked,
   // unless, in another sentence than the one that asks, it names a kind of quantity ("tests put its
   // shear yield strength at 180 MPa. ... maximum-shear-stress theory?")
