@@ -1316,6 +1316,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Propped cantilever fixed at A, propped at B, 5 m, 8 kN/m, E 200 GPa, I 5e-5 m^4. Slope at the prop?",
        "propped_cantilever_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "UNRECOGNIZED_FORMAT",
        "the question asks about 'slope', which this capability does not mention", kRefused},
+      // ... but an adjective of one of the capability's words ("torsional" of torsion) is no word it lacks
+      {"A 40 mm diameter solid shaft, 1 m long, G = 80 GPa, carries 500 N*m of torque. Torsional stress?",
+       "solid_shaft_torsion", R"({"T":"500 N*m","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED", "tau_max_MPa",
+       39.788735773},
       // a result at the load, the span or an extreme is not asked at a support or an end
       {"Cantilever 2 m long with a 5 kN load at the tip, E 200 GPa, I 6e-6 m^4. Deflection at the fixed end?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"6e-6 m^4"})", "UNRECOGNIZED_FORMAT",
