@@ -220,6 +220,11 @@ TEST(WordedValues, AFittedPartsSizeIsTheInterfaces) {
        "at the interface?",
        "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"25 mm","ro":"50 mm","E":"210 GPa"})", "SOLVED", "p_MPa",
        78.75},
+      // a part's plain size closed by a word that says nothing of it is still its diameter:
+      // 210 GPa x 0.025 x (75^2 - 37.5^2) / (2 x 37.5 x 75^2)
+      {"Shrink fit, hub OD 150 mm, shaft 75 mm solid, radial interference 0.025 mm, E 210 GPa. Pressure?",
+       "shrink_fit_pressure", R"({"delta":"0.025 mm","R":"37.5 mm","ro":"75 mm","E":"210 GPa"})", "SOLVED", "p_MPa",
+       52.5},
   });
 }
 

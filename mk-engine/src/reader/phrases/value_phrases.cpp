@@ -459,9 +459,10 @@ std::vector<std::string> subjects_of(const std::vector<Token>& tokens, std::size
 // "an 80 mm shaft", "a 50 mm solid steel shaft", "a 4 m simply supported beam carries ...": the
 // first noun of a part in the words right after the value, up to a connector, when those words hold
 // no measure word ("a 1.2 m long shaft" is a length); or the part named right before it.
-std::string part_size(const ValueTerms& terms, const MeasureWords& measures, const std::vector<Token>& tokens,
+std::string part_size(const ValueTerms& terms, const ModelWords& words, const std::vector<Token>& tokens,
                       std::size_t value) {
   if (terms.part_sizes.empty()) return {};
+  const MeasureWords& measures = words.measures;
   const std::size_t from = value + unit_or_percent_tokens_after(tokens, value) + 1;
   const std::size_t end = phrase_end(tokens, value).first;
   for (std::size_t p = from; p < end; ++p)
@@ -475,11 +476,14 @@ std::string part_size(const ValueTerms& terms, const MeasureWords& measures, con
   for (std::size_t p = from; p < end; ++p)
     if (std::string size = size_of_part(tokens[p]); !size.empty()) return size;
   // "on a solid steel shaft of 50 mm": the part named right before "of" and the value; or right
-  // before the value, when a mark closes it ("shaft 100 mm, hub ..."): "the shaft 100 mm from the
-  // bearing" is a distance.
+  // before the value, when a mark closes it past words that say nothing of what it is ("shaft 100 mm,
+  // hub ...", "shaft 75 mm solid, hub ..."): "the shaft 100 mm from the bearing" is a distance.
   if (value >= 2 && tokens[value - 1].lower == "of" && tokens[value - 2].kind == TokenKind::Word)
     return size_of_part(tokens[value - 2]);
-  const bool closed = from >= tokens.size() || tokens[from].kind == TokenKind::Symbol;
+  std::size_t mark = from;
+  while (mark < end && tokens[mark].kind == TokenKind::Word && words.neutral.contains(fold_word(bare_lower(tokens[mark]))))
+    ++mark;
+  const bool closed = mark >= tokens.size() || tokens[mark].kind == TokenKind::Symbol;
   if (value >= 1 && closed && tokens[value - 1].kind == TokenKind::Word) return size_of_part(tokens[value - 1]);
   return {};
 }
@@ -677,7 +681,7 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
   for (std::size_t v : values) {
     out.at[v].subjects = subjects_of(tokens, phrase_start(tokens, v), v);
     for (const std::string& subject : out.at[v].subjects) out.subjects.insert(subject);
-    out.at[v].part_size = part_size(terms, measures, tokens, v);
+    out.at[v].part_size = part_size(terms, words, tokens, v);
     out.at[v].extreme = extreme_named(terms, tokens, v, in_phrase);
     out.at[v].own = own_words(words, quantity_words, terms.forms.fillers, tokens, v);
     for (WordPiece& piece : measured_on(terms.forms, tokens, v, in_phrase)) out.at[v].own.push_back(std::move(piece));
