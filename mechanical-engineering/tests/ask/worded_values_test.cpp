@@ -3959,6 +3959,13 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Solid shaft transmits 20 kW at 1200 rpm, allowable working shear stress 40 MPa. Minimum diameter?",
        "shaft_power_transmission", R"({"P":"20 kW","n":"1200 rpm","tau_allow":"40 MPa"})", "SOLVED", "d_min_mm",
        27.263195014},
+      // a case written as a verb's form right before its noun is the value's own word: a nut's running
+      // torque is no tightening torque, a running speed the speed
+      {"Bolt M12, K = 0.2, running torque 5 N*m. Preload?", "bolt_preload_torque", R"({"K":0.2,"d":"12 mm"})",
+       "NEEDS_INPUT", "'running' is no word of the tightening torque T", kRefused},
+      {"Shaft transmits 15 kW, running speed 1450 rpm, allowable shear stress 40 MPa. Minimum diameter?",
+       "shaft_power_transmission", R"({"P":"15 kW","n":"1450 rpm","tau_allow":"40 MPa"})", "SOLVED", "d_min_mm",
+       23.2559946664},
       // ... and a loading said apart from the values, of stresses whose capability takes none of its kind
       {"Goodman, torsional stresses: alternating 80 MPa, mean 120 MPa, Se 210 MPa, Sut 620 MPa. n?",
        "goodman_fatigue_safety_factor", R"({"sa":"80 MPa","sm":"120 MPa","Se":"210 MPa","Sut":"620 MPa"})",

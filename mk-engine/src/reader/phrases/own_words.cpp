@@ -40,7 +40,7 @@ bool is_verb_of(const ModelWords& words, const Token& t) {
 // saying nothing by itself, right before a noun, qualifies that noun rather than opening a clause.
 bool qualifies_next_noun(const ModelWords& words, const std::vector<Token>& tokens, std::size_t at) {
   const std::string folded = fold_word(bare_lower(tokens[at]));
-  if (!words.neutral.contains(folded) || !words.asked.other_quantities.contains(folded) || at + 1 >= tokens.size())
+  if (!words.asked.other_quantities.contains(folded) || at + 1 >= tokens.size())
     return false;
   const Token& next = tokens[at + 1];
   return next.kind == TokenKind::Word && !is_stop_word(next.lower) && !in_word_list(next.lower, CONNECTOR_WORDS) &&

@@ -518,6 +518,10 @@ bool verb_of_another_input(const FitState& s, const std::string& word, const Inp
 bool of_another_case(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
   const WordSet& cases = s.subject.index.words.asked.other_quantities;
   if (!cases.contains(word) || stands_for_input(s, word, in, own)) return false;
+  // "running torque 5 N*m" of a tightening torque: a case the model lists as a verb, which says
+  // nothing of a quantity elsewhere, names another one here, unless the question asks in that case
+  const ModelWords& words = s.subject.index.words;
+  if (words.verbs.contains(word) && !words.neutral.contains(word)) return !s.asked.noun_words.contains(word);
   return std::ranges::any_of(cases, [&](const std::string& other) {
     return other != word && (own.contains(other) || stands_for_input(s, other, in, own));
   });
