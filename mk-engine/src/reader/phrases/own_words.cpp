@@ -36,12 +36,10 @@ bool is_verb_of(const ModelWords& words, const Token& t) {
   return t.kind == TokenKind::Word && words.verbs.contains(fold_word(bare_lower(t)));
 }
 
-// "working load 20 kN": a verb's form that the model also lists as naming a case of a quantity and as
-// saying nothing by itself, right before a noun, qualifies that noun rather than opening a clause.
+// "working load 20 kN", "running torque 5 N*m": a verb's form that the model also lists as naming a
+// case of a quantity, right before a noun, qualifies that noun rather than opening a clause.
 bool qualifies_next_noun(const ModelWords& words, const std::vector<Token>& tokens, std::size_t at) {
-  const std::string folded = fold_word(bare_lower(tokens[at]));
-  if (!words.asked.other_quantities.contains(folded) || at + 1 >= tokens.size())
-    return false;
+  if (!words.asked.other_quantities.contains(fold_word(bare_lower(tokens[at]))) || at + 1 >= tokens.size()) return false;
   const Token& next = tokens[at + 1];
   return next.kind == TokenKind::Word && !is_stop_word(next.lower) && !in_word_list(next.lower, CONNECTOR_WORDS) &&
          !is_verb_of(words, next);
