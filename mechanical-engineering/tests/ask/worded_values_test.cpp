@@ -1697,6 +1697,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "the shell see during its hydrostatic proof test?",
        "thin_walled_pressure_vessel", R"({"r":"2 m","t":"16 mm","shape":"sphere"})", "UNRECOGNIZED_FORMAT",
        "the result 'during its hydrostatic proof test', a case none of the values it states is said of", kRefused},
+      {"A receiver for a working pressure of 1.6 MPa is hydro-tested at one and a half times that. Cylindrical, inner "
+       "radius 750 mm, wall 15 mm. Hoop stress during the test?",
+       "thin_walled_pressure_vessel", R"({"r":"750 mm","t":"15 mm","shape":"cylinder"})", "UNRECOGNIZED_FORMAT",
+       "the result 'during the test', a case none of the values it states is said of", kRefused},
       // ... and a body other than a member is placed only by the model's words: no nozzle is a vessel's,
       // whether or not one result is named
       {"Thin cylinder r = 800 mm, t = 12 mm, p = 1.5 MPa: hoop stress at the nozzle?", "thin_walled_pressure_vessel",

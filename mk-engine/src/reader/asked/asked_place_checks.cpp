@@ -721,20 +721,29 @@ void check_place_named_nowhere(FitState& s) {
   check_place_named_nowhere(s, std::move(place));
 }
 
-// Whether one of the few words right before the value at `value` names a case ("working pressure 1.2 MPa").
+// Whether the word is the case's word or its participle ("tested" of the test).
+bool names_the_case(const WordSet& cases, const std::string& word) {
+  if (cases.contains(word)) return true;
+  for (std::string_view ending : {"ed", "ing"})
+    if (word.ends_with(ending) && cases.contains(word.substr(0, word.size() - ending.size()))) return true;
+  return false;
+}
+
+// Whether one of the few words right before the value at `value` names a case ("working pressure 1.2
+// MPa", "tested at 3 MPa").
 bool said_with_a_case(const FitState& s, std::size_t value, const WordSet& cases) {
   constexpr std::size_t kWordsBeforeValue = 3;
   for (std::size_t b = value; b > 0 && value - b < kWordsBeforeValue; --b)
-    if (cases.contains(s.subject.phrases.folded[b - 1])) return true;
+    if (names_the_case(cases, s.subject.phrases.folded[b - 1])) return true;
   return false;
 }
 
 // "What membrane stress does the shell see during its hydrostatic proof test?" of a vessel whose
 // pressure is stated as the working one: a word the model lists as naming another case of a quantity
-// ("proof", "design"), said after a word that opens a condition ("during", "when"), where no stated
-// value is said with it. The words from the opener, or empty.
+// ("proof", "design") or a case itself ("during the test"), said after a word that opens a condition
+// ("during", "when"), where no stated value is said with it. The words from the opener, or empty.
 std::string case_asked_unstated(FitState& s) {
-  const WordSet& cases = s.subject.index.words.asked.other_quantities;
+  const AskedWords& asked = s.subject.index.words.asked;
   const std::vector<Token>& clause = asking_words(s);
   const std::vector<Token>& t = s.subject.tokens;
   std::optional<std::size_t> opened;
@@ -743,7 +752,7 @@ std::string case_asked_unstated(FitState& s) {
     if (w.kind != TokenKind::Word) continue;
     if (in_word_list(w.lower, CONDITION_OPENERS)) opened = k;
     const std::string word = fold_word(bare_lower(w));
-    if (!opened || !cases.contains(word)) continue;
+    if (!opened || !(asked.other_quantities.contains(word) || asked.case_nouns.contains(word))) continue;
     // "the holding force is 100 N": said right before a value, the case is that value's
     bool stated = false;
     const WordSet just_this{word};

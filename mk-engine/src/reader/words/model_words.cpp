@@ -409,6 +409,7 @@ AskedWords asked_words_of(const json::Value* a) {
   AskedWords out;
   for (auto& [word, results] : rows_by_head(text_rows(a, k::stand_ins))) out.stand_ins.emplace(fold_word(word), results);
   out.other_quantities = listed_words(a, k::other_quantities);
+  out.case_nouns = listed_words(a, k::case_nouns);
   out.unsaid_qualifiers = listed_words(a, k::unsaid_qualifiers);
   out.receiving_verbs = listed_words(a, k::receiving_verbs);
   // Keyed by the letter's name, as a symbol's letter is folded ("τ", "tau_xy": tau).

@@ -248,6 +248,9 @@ struct AskedWords {
   // Said before a result's noun, name another quantity than the result ("the allowable stress",
   // "the average stress", "the loosening torque"): the result read is not the one asked.
   WordSet other_quantities;
+  // Nouns of a case a result is asked in after "during" or "when" ("the hoop stress during the
+  // test"): answered only from a value said with the same noun ("test pressure 3 MPa").
+  WordSet case_nouns;
   // What a result's plain name means unless the question says otherwise: "the section modulus" is
   // the elastic one, not the plastic.
   WordSet unsaid_qualifiers;
