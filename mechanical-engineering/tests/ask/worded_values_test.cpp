@@ -942,11 +942,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "stretch?",
        "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","T":"80 N*m"})", "UNRECOGNIZED_FORMAT",
        "'elongation' of 'the bolt' is not read as one result", kRefused},
-      // a load said per side, a mass let go: wordings that change the result, which no capability reads
+      // a load said per side, a mass let go: wordings that change the result, which no capability reads;
+      // the value said with the wording is left off the form
       {"Single-plate clutch: 240 mm outside and 120 mm inside diameter, friction coefficient 0.35, clamping load per "
        "side 3 kN. Torque capacity, uniform wear?",
-       "disc_clutch_torque", R"({"F":"3 kN","f":0.35,"D":"240 mm","d":"120 mm","model":"uniform wear"})",
-       "UNRECOGNIZED_FORMAT", "the wording 'per side' is not read", kRefused},
+       "disc_clutch_torque", R"({"f":0.35,"D":"240 mm","d":"120 mm","model":"uniform wear"})", "NEEDS_INPUT",
+       "the wording 'per side' is not read", kRefused},
       {"A 20 kg block hangs on a spring of stiffness 8 kN/m. When released from rest with the spring unstretched, how "
        "far does it drop?",
        "sdof_natural_frequency", R"({"m":"20 kg","k":"8 kN/m"})", "UNRECOGNIZED_FORMAT",
@@ -1424,8 +1425,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "UNRECOGNIZED_FORMAT", "the wording 'both sides of the plate' is not read by this reader", kRefused},
       {"Helical spring, 5 mm wire, 40 mm mean diameter, 8 coils in total with squared and ground ends, G 79 GPa, "
        "200 N. Deflection?",
-       "helical_compression_spring", R"({"d":"5 mm","D":"40 mm","Na":8,"G":"79 GPa","F":"200 N"})",
-       "UNRECOGNIZED_FORMAT", "the wording 'coils in total' is not read by this reader", kRefused},
+       "helical_compression_spring", R"({"d":"5 mm","D":"40 mm","G":"79 GPa","F":"200 N"})", "NEEDS_INPUT",
+       "the wording 'coils in total' is not read by this reader", kRefused},
+      {"Spring with 16 coils in total, two of them inactive end coils; wire 3 mm, mean diameter 21 mm, G = 80 GPa, "
+       "load 90 N. Deflection?",
+       "helical_compression_spring", R"({"d":"3 mm","D":"21 mm","G":"80 GPa","F":"90 N"})", "NEEDS_INPUT",
+       "it needs: Na; the wording 'coils in total' is not read by this reader", kRefused},
       // a strain written as a fraction is no count of microstrain
       {"Strain rosette, rectangular, ea = 600e-6, eb = 300e-6, ec = -200e-6, E = 200 GPa, nu = 0.3. Largest principal "
        "stress?",

@@ -146,6 +146,9 @@ void check_values_for_other_conditions(FitState& state);
 // "ea = 600e-6" of a strain taken in microstrain: a plain number below one given to an input whose
 // meaning names the word its numbers count is not used, and the input is still needed.
 void check_values_in_unit_words(FitState& state);
+// "16 coils in total, two of them inactive": a value right beside a wording no reading reads is not
+// used, and its input is still needed.
+void check_values_beside_unread_wordings(FitState& state);
 // An input made up of several values of its kind ("equivalent radial load"), given one of them while
 // another of its kind stands unplaced: the input is still needed.
 void check_combined_inputs(FitState& state);
