@@ -3968,6 +3968,14 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Solid shaft transmits 20 kW at 1200 rpm, allowable working shear stress 40 MPa. Minimum diameter?",
        "shaft_power_transmission", R"({"P":"20 kW","n":"1200 rpm","tau_allow":"40 MPa"})", "SOLVED", "d_min_mm",
        27.263195014},
+      // a sense of loading said after the value is its own: a yield strength in compression is no
+      // tensile one
+      {"Soderberg: sa = 60 MPa, sm = 100 MPa, Se = 200 MPa, Sy = 350 MPa in compression. n?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"60 MPa","sm":"100 MPa","Se":"200 MPa"})", "NEEDS_INPUT",
+       "'compression' is no word of the yield strength Sy", kRefused},
+      {"Soderberg: sa = 60 MPa, sm = 100 MPa, Se = 200 MPa, Sy = 350 MPa in tension. n?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"60 MPa","sm":"100 MPa","Se":"200 MPa","Sy":"350 MPa"})", "SOLVED",
+       "n_fatigue", 1.70731707317},
       // a case written as a verb's form right before its noun is the value's own word: a nut's running
       // torque is no tightening torque, a running speed the speed
       {"Bolt M12, K = 0.2, running torque 5 N*m. Preload?", "bolt_preload_torque", R"({"K":0.2,"d":"12 mm"})",

@@ -217,13 +217,18 @@ void add_side_acted_from(const ModelWords& words, const std::vector<Token>& toke
 }
 
 // "endurance limit 220 MPa in torsion", "... for bending": the kind of loading a value is found under,
-// right after it (at `after`), is its own.
+// right after it (at `after`), is its own; so is a word the model pairs with its opposite that ends
+// the words there ("Sy = 350 MPa in compression", not "under a compressive axial force").
 void add_loading_kind_after(const ModelWords& words, const std::vector<Token>& tokens, std::size_t after,
                             std::vector<WordPiece>& out) {
   if (after + 1 >= tokens.size() || !in_word_list(tokens[after].lower, LOADING_OPENERS)) return;
   std::size_t kind = after + 1;
   if (in_word_list(tokens[kind].lower, ARTICLE_WORDS) && kind + 1 < tokens.size()) ++kind;
-  if (tokens[kind].kind == TokenKind::Word && loading_kind_of(words, fold_word(bare_lower(tokens[kind]))))
+  const auto names_a_loading = [&](const std::string& w) {
+    const bool ends_the_words = kind + 1 >= tokens.size() || tokens[kind + 1].kind != TokenKind::Word;
+    return loading_kind_of(words, w) || (ends_the_words && words.asked.opposites.contains(w) && !is_stop_word(w));
+  };
+  if (tokens[kind].kind == TokenKind::Word && names_a_loading(fold_word(bare_lower(tokens[kind]))))
     for (WordPiece& piece : word_pieces(tokens, kind, kind + 1)) out.push_back(std::move(piece));
 }
 

@@ -676,7 +676,7 @@ bool other_round_size(const MeasureWords& m, const std::string& word, const Inpu
 
 bool says_loading_side_or_size(const ModelWords& words, const std::string& word) {
   const MeasureWords& m = words.measures;
-  return loading_kind_of(words, word) || m.side_named(word) != 0 || m.names_diameter(word) || m.names_radius(word);
+  return loading_kind_of(words, word) || words.asked.opposites.contains(word) || m.side_named(word) != 0 || m.names_diameter(word) || m.names_radius(word);
 }
 
 }  // namespace
