@@ -1639,10 +1639,19 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "principal_stresses_2d", R"({"sx":"90 MPa","sy":"-30 MPa","txy":"40 MPa"})", "SOLVED", "", 72.1110255093},
       {"Plates joined by a weld: sx = 100 MPa, txy = 40 MPa. Maximum shear stress at the weld?", "null", "{}",
        "OUT_OF_SCOPE", "it asks about 'weld', which no capability of this model computes", kRefused},
+      // a spring of another kind than the helical compression spring is no such spring
+      {"Torsion spring, wire 4 mm, mean diameter 30 mm, 8 turns, E 200 GPa, moment 2 N*m. Angular deflection?", "null",
+       "{}", "OUT_OF_SCOPE", "it asks about 'torsion spring', which no capability of this model computes", kRefused},
+      {"Leaf spring, 5 leaves 60 mm wide, 8 mm thick, span 900 mm, central load 4 kN. Bending stress?", "null", "{}",
+       "OUT_OF_SCOPE", "it asks about 'leaf spring', which no capability of this model computes", kRefused},
       // a bore or an outside open to the air holds no pressure
       {"Thick-walled tube, inner radius 25 mm, outer radius 75 mm; 30 MPa acts on the outer surface, the bore open to "
        "air. Hoop stress at the outer surface?",
        "thick_walled_cylinder", R"({"pi":"0 Pa","po":"30 MPa","a":"25 mm","b":"75 mm"})", "SOLVED", "", -37.5},
+      // -2 x 30 MPa x 150^2 / (150^2 - 100^2)
+      {"Thick cylinder: bore 200 mm, outside diameter 300 mm, external pressure 30 MPa, inside open to atmosphere. "
+       "Hoop stress at the bore?",
+       "thick_walled_cylinder", R"({"pi":"0 Pa","po":"30 MPa","a":"100 mm","b":"150 mm"})", "SOLVED", "", -108.0},
       {"Thick cylinder, bore radius 30 mm, outer radius 60 mm, 40 MPa inside, outside open to air. Hoop stress at the "
        "bore?",
        "thick_walled_cylinder", R"({"pi":"40 MPa","po":"0 Pa","a":"30 mm","b":"60 mm"})", "SOLVED", "", 66.6666666667},
