@@ -1386,6 +1386,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "vertically, 150 mm to the right of the bolt-group centroid. Largest bolt force?",
        "eccentric_bolt_group", R"({"bolts":[[0,0],[160,0],[0,80],[160,80]],"P":"8 kN","e":"150 mm"})", "SOLVED",
        "max_bolt_force_kN", 5.22015325446},
+      // the load line's distance is its eccentricity; the side of the square the bolts stand on is no
+      // distance of the load
+      {"Eccentric bolt group with bolts at (0,0), (0,100), (100,0), (100,100) mm, 20 kN load at an eccentricity of "
+       "200 mm. Max bolt force?",
+       "eccentric_bolt_group", R"({"bolts":[[0,0],[0,100],[100,0],[100,100]],"P":"20 kN","e":"200 mm"})", "SOLVED",
+       "max_bolt_force_kN", 18.0277563773},
+      {"Eccentric bolt group: 4 bolts on a 100 mm square, load 10 kN at 200 mm eccentricity. Max bolt force?",
+       "eccentric_bolt_group", R"({"P":"10 kN"})", "NEEDS_INPUT", "so no value is read for e", kRefused},
       {"Simply supported beam 5 m span, 1.8 kN/m acting downward, E = 200 GPa, I = 2.2e-6 m^4. Midspan deflection?",
        "simply_supported_beam_udl", R"({"L":"5 m","w":"1.8 kN/m","E":"200 GPa","I":"2.2e-6 m^4"})", "SOLVED",
        "max_deflection_mm", 33.2919034091},
