@@ -68,6 +68,7 @@ GRAMMAR = {
     'higher': 'a comparative before "than" that makes a value a difference from another ("50 MPa higher than the outside")',
     'number': 'the type of an input that is a plain number, which a row of the model\'s words names as its kind',
     'a': 'the article, and the letter a model may mark an absolute pressure by after its unit ("bar(a)")',
+    'test': 'a verb that opens a statement rather than a question ("test whether the shaft is safe")',
 }
 
 SOURCE_ENDINGS = ('.h', '.cpp')
