@@ -1322,6 +1322,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Propped cantilever fixed at A, propped at B, 5 m, 8 kN/m, E 200 GPa, I 5e-5 m^4. Slope at the prop?",
        "propped_cantilever_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "UNRECOGNIZED_FORMAT",
        "the question asks about 'slope', which this capability does not mention", kRefused},
+      // ... nor is the member the largest result is sought along; a result along it with no extreme is
+      // no one value
+      {"Simply supported beam, span 4.5 m, 6 kN point load 1.5 m from the left support; E = 11 GPa, I = 9e-5 m^4. "
+       "Maximum deflection anywhere along the span?",
+       "simply_supported_beam_point_load", R"({"L":"4.5 m","P":"6 kN","a":"1.5 m","E":"11 GPa","I":"9e-5 m^4"})",
+       "SOLVED", "max_deflection_mm", 9.89692825367},
+      {"Simply supported beam, span 4.5 m, 6 kN point load 1.5 m from the left support; E = 11 GPa, I = 9e-5 m^4. "
+       "Deflection along the span?",
+       "simply_supported_beam_point_load", R"({"L":"4.5 m","P":"6 kN","a":"1.5 m","E":"11 GPa","I":"9e-5 m^4"})",
+       "UNRECOGNIZED_FORMAT", "the asked 'span' is a word of the input L", kRefused},
       // ... but an adjective of one of the capability's words ("torsional" of torsion) is no word it lacks
       {"A 40 mm diameter solid shaft, 1 m long, G = 80 GPa, carries 500 N*m of torque. Torsional stress?",
        "solid_shaft_torsion", R"({"T":"500 N*m","d":"40 mm","L":"1 m","G":"80 GPa"})", "SOLVED", "tau_max_MPa",

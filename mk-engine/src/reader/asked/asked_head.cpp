@@ -518,6 +518,23 @@ std::string unmodelled_part_asked(const ModelWords& words, const AskedPhrase& as
   return {};
 }
 
+// "the largest deflection along the span", "... over the whole beam": a word that lays a thing over a
+// length, at `at` of an asked head that names the largest before it, and the capability's member or a
+// span's noun after it; the largest along the member is the largest result.
+bool lays_over_the_member(const FitState& s, const std::vector<std::string>& head, std::size_t at) {
+  const ModelWords& words = s.subject.index.words;
+  if (!words.loads.cover.contains(fold_word(head[at]))) return false;
+  if (std::none_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(at),
+                   [&](const std::string& w) { return names_the_largest(words, fold_word(w)); }))
+    return false;
+  for (std::size_t k = at + 1; k < head.size(); ++k) {
+    const std::string w = fold_word(head[k]);
+    if (is_stop_word(w) || in_word_list(w, COMPLEMENT_FILLER_WORDS) || words.neutral.contains(w)) continue;
+    return words.points.span_nouns.contains(w) || s.subject.texts.name_word_set.contains(w);
+  }
+  return false;
+}
+
 }  // namespace
 
 void check_asked_head(FitState& s, const AskedPhrase& asked) {
@@ -593,6 +610,8 @@ void check_asked_head(FitState& s, const AskedPhrase& asked) {
     const std::string f = fold_word(word);
     // "what normal stress acts along the new x' axis": the asked noun ends before a verb after it
     if (i > 0 && s.subject.index.words.verbs.contains(f)) break;
+    // "the maximum deflection anywhere along the span": the member the result is sought along ends it
+    if (i > 0 && lays_over_the_member(s, asked.head, i)) break;
     if (is_stop_word(f) || is_list_noun(f) || asked_symbols.contains(word)) continue;
     if (result_read && (asked_symbols.contains(f) || is_unit_word(word))) continue;
     if (i + 1 < asked.head.size() && names_support_of(s.subject.index.words.support, word, asked.head[i + 1])) continue;
