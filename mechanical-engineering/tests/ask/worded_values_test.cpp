@@ -3464,6 +3464,9 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
       // in series the stiffnesses do not add
       {"A 50 kg mass hangs from two springs in series; the stiffness of each spring is 10 kN/m. Natural frequency?",
        "sdof_natural_frequency", R"({"m":"50 kg"})", "NEEDS_INPUT", "k is not read as made up of them", kRefused},
+      // nor is the second of two listed stiffnesses the one spring's: it is said with the first's words
+      {"Two springs in series, 20 kN/m and 30 kN/m, carrying a 50 kg mass. Natural frequency in Hz?",
+       "mdof_spring_mass_chain", "{}", "NEEDS_INPUT", "could not be placed (20 kN/m and 30 kN/m, 50 kg)", kRefused},
   });
 }
 

@@ -653,6 +653,26 @@ std::pair<std::size_t, std::size_t> asking_sentence(const std::vector<Token>& to
   return {first, end};
 }
 
+// "two springs in series, 20 kN/m and 30 kN/m": a value written with its unit right after another of
+// that unit's dimension, only "and" or a comma between them, is listed with it. The first value's
+// token, or `value` when there is none, or when the first is written against a symbol ("sx = 80 MPa").
+std::size_t value_listed_before(const std::vector<Token>& tokens, std::size_t value) {
+  constexpr std::size_t kLongestUnit = 4;
+  const std::optional<UnitReading> own = read_unit_after(tokens, value);
+  if (!own || is_dimensionless(own->unit.dim)) return value;
+  std::size_t p = value;
+  while (p > 0 && (is_mark_token(tokens[p - 1], ",") || tokens[p - 1].lower == "and")) --p;
+  if (p == value || p < 2) return value;
+  for (std::size_t q = p - 1; q-- > 0 && q + kLongestUnit + 1 >= p;) {
+    if (tokens[q].kind != TokenKind::Number) continue;
+    const std::optional<UnitReading> unit = read_unit_after(tokens, q);
+    if (!unit || q + unit->tokens + 1 != p || !(unit->unit.dim == own->unit.dim) || written_after_equals(tokens, q))
+      return value;
+    return q;
+  }
+  return value;
+}
+
 }  // namespace
 
 const ValuePhrase& ValuePhrases::of(std::size_t value) const {
@@ -693,6 +713,10 @@ ValuePhrases read_value_phrases(const ValueTerms& terms, const ModelWords& words
     if (listed != v && !of_the_whole)
       for (const WordPiece& piece : out.at[listed].own)
         if (piece.token < listed) out.at[v].own.push_back(piece);
+    // a value of no words of its own listed after another is said with the other's words
+    if (const std::size_t first = value_listed_before(tokens, v); first != v && out.at[v].own.empty())
+      for (const WordPiece& piece : out.at[first].own)
+        if (piece.token < first) out.at[v].own.push_back(piece);
   }
   const std::vector<LoadKind> loads = token_loads(words.loads, tokens);
   for (std::size_t v = 0; v < tokens.size(); ++v)
