@@ -1657,9 +1657,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "principal_stresses_2d", R"({"sx":"90 MPa","sy":"-30 MPa","txy":"40 MPa"})", "SOLVED", "", 72.1110255093},
       {"Plates joined by a weld: sx = 100 MPa, txy = 40 MPa. Maximum shear stress at the weld?", "null", "{}",
        "OUT_OF_SCOPE", "it asks about 'weld', which no capability of this model computes", kRefused},
-      // a spring of another kind than the helical compression spring is no such spring
+      // a thick sphere is no thick cylinder, and a spring of another kind than the helical compression
+      // spring is no such spring
       {"Torsion spring, wire 4 mm, mean diameter 30 mm, 8 turns, E 200 GPa, moment 2 N*m. Angular deflection?", "null",
        "{}", "OUT_OF_SCOPE", "it asks about 'torsion spring', which no capability of this model computes", kRefused},
+      {"Thick-walled sphere, inner radius 80 mm, outer radius 120 mm, internal pressure 60 MPa. Hoop stress at the "
+       "inner surface?",
+       "null", "{}", "OUT_OF_SCOPE", "it asks about 'thick walled sphere', which no capability", kRefused},
       {"Leaf spring, 5 leaves 60 mm wide, 8 mm thick, span 900 mm, central load 4 kN. Bending stress?", "null", "{}",
        "OUT_OF_SCOPE", "it asks about 'leaf spring', which no capability of this model computes", kRefused},
       // a bore or an outside open to the air holds no pressure
@@ -3995,6 +3999,10 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       // the allowable one
       {"Bolt M12, K = 0.2, working load 20 kN. Tightening torque?", "bolt_preload_torque",
        R"({"K":0.2,"d":"12 mm"})", "NEEDS_INPUT", "'working' is no word of the preload F", kRefused},
+      // a line shaft is a shaft: the title names no quantity
+      {"Line shaft: 15 kW at 200 rpm; allowable shear stress 50 MPa. Minimum solid diameter?",
+       "shaft_power_transmission", R"({"P":"15 kW","n":"200 rpm","tau_allow":"50 MPa"})", "SOLVED", "d_min_mm",
+       41.7840869929},
       {"Solid shaft transmits 20 kW at 1200 rpm, allowable working shear stress 40 MPa. Minimum diameter?",
        "shaft_power_transmission", R"({"P":"20 kW","n":"1200 rpm","tau_allow":"40 MPa"})", "SOLVED", "d_min_mm",
        27.263195014},
@@ -4003,6 +4011,10 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Soderberg: sa = 60 MPa, sm = 100 MPa, Se = 200 MPa, Sy = 350 MPa in compression. n?",
        "soderberg_fatigue_safety_factor", R"({"sa":"60 MPa","sm":"100 MPa","Se":"200 MPa"})", "NEEDS_INPUT",
        "'compression' is no word of the yield strength Sy", kRefused},
+      {"Line shaft, 15 kW at 200 rpm; allowable stresses 120 MPa in tension and 50 MPa in shear. Minimum solid "
+       "diameter?",
+       "shaft_power_transmission", R"({"P":"15 kW","n":"200 rpm","tau_allow":"50 MPa"})", "NEEDS_INPUT",
+       "could not be placed (120 MPa)", kRefused},
       {"Soderberg: sa = 60 MPa, sm = 100 MPa, Se = 200 MPa, Sy = 350 MPa in tension. n?",
        "soderberg_fatigue_safety_factor", R"({"sa":"60 MPa","sm":"100 MPa","Se":"200 MPa","Sy":"350 MPa"})", "SOLVED",
        "n_fatigue", 1.70731707317},

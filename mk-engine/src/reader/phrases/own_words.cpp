@@ -225,7 +225,8 @@ void add_loading_kind_after(const ModelWords& words, const std::vector<Token>& t
   std::size_t kind = after + 1;
   if (in_word_list(tokens[kind].lower, ARTICLE_WORDS) && kind + 1 < tokens.size()) ++kind;
   const auto names_a_loading = [&](const std::string& w) {
-    const bool ends_the_words = kind + 1 >= tokens.size() || tokens[kind + 1].kind != TokenKind::Word;
+    const bool ends_the_words = kind + 1 >= tokens.size() || tokens[kind + 1].kind != TokenKind::Word ||
+                                in_word_list(tokens[kind + 1].lower, CONNECTOR_WORDS);
     return loading_kind_of(words, w) || (ends_the_words && words.asked.opposites.contains(w) && !is_stop_word(w));
   };
   if (tokens[kind].kind == TokenKind::Word && names_a_loading(fold_word(bare_lower(tokens[kind]))))
