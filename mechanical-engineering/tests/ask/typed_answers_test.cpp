@@ -544,6 +544,10 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       // the noun that names a result stands before the symbols of its formula ("... factor Sy/(sa + sm)")
       {"Marin factors for Sut = 700 MPa, ground surface, axial loading: what is the surface factor?",
        "marin_endurance_limit", "ka", 0.905365108856},  // 1.58 Sut^-0.085
+      // "fully corrected" is the corrected endurance limit: 350 MPa x ka x 1.24 (25)^-0.107 x (1 - 0.08 x 2.326)
+      {"Ground steel bar, Sut = 700 MPa, rotating bending, 25 mm diameter, 99 percent reliability. Fully corrected "
+       "endurance limit?",
+       "marin_endurance_limit", "Se_MPa", 226.621324031},
       {"Goodman: sa = 100 MPa, sm = 150 MPa, Se = 280 MPa, Sut = 750 MPa, Sy = 550 MPa. What is the first-cycle yield "
        "factor?",
        "goodman_fatigue_safety_factor", "n_yield", 2.2},  // Sy / (sa + sm)
