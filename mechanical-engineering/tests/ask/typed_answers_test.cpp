@@ -544,6 +544,9 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       // the noun that names a result stands before the symbols of its formula ("... factor Sy/(sa + sm)")
       {"Marin factors for Sut = 700 MPa, ground surface, axial loading: what is the surface factor?",
        "marin_endurance_limit", "ka", 0.905365108856},  // 1.58 Sut^-0.085
+      // a line of a method is the method: 1 / (85/180 + 120/600)
+      {"sa = 85 MPa, sm = 120 MPa, Se = 180 MPa, Sut = 600 MPa: safety factor by the modified Goodman line?",
+       "goodman_fatigue_safety_factor", "n_fatigue", 1.48760330579},
       // "fully corrected" is the corrected endurance limit: 350 MPa x ka x 1.24 (25)^-0.107 x (1 - 0.08 x 2.326)
       {"Ground steel bar, Sut = 700 MPa, rotating bending, 25 mm diameter, 99 percent reliability. Fully corrected "
        "endurance limit?",

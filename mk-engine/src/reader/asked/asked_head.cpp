@@ -491,7 +491,8 @@ std::string other_way_asked(FitState& s, const AskedPhrase& asked) {
   for (std::size_t i = by + 1; i < end && !is_sentence_end(t[i]); ++i, last = i) {
     if (t[i].kind != TokenKind::Word) return {};  // "reduced by 20 %": a value, no way of working it out
     const std::string w = fold_word(bare_lower(t[i]));
-    if (is_stop_word(w) || in_word_list(t[i].lower, METHOD_NOUNS)) continue;
+    // "by the modified Goodman line": a word that says nothing says no other way
+    if (is_stop_word(w) || in_word_list(t[i].lower, METHOD_NOUNS) || s.subject.index.words.neutral.contains(w)) continue;
     unknown = unknown || !known(w) || of_another_way(w);
   }
   return unknown ? text_of(t, by + 1, last) : std::string();
