@@ -3468,6 +3468,14 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
       // in series the stiffnesses do not add
       {"A 50 kg mass hangs from two springs in series; the stiffness of each spring is 10 kN/m. Natural frequency?",
        "sdof_natural_frequency", R"({"m":"50 kg"})", "NEEDS_INPUT", "k is not read as made up of them", kRefused},
+      // a value laid over each of several parts is gated by its words as any other
+      {"Continuous beam, two spans of 5 m and 4 m, ultimate UDL 10 kN/m on both spans. Moment at the middle support "
+       "under working load?",
+       "continuous_beam_three_moment", R"({"spans":[5,4]})", "NEEDS_INPUT", "could not be placed (10 kN/m)", kRefused},
+      {"Continuous beam, spans 5 m and 4 m, dead load 10 kN/m and live load 8 kN/m on both spans. Moment at the "
+       "middle support?",
+       "continuous_beam_three_moment", R"({"spans":[5,4]})", "NEEDS_INPUT", "could not be placed (10 kN/m, 8 kN/m)",
+       kRefused},
       // nor is the second of two listed stiffnesses the one spring's: it is said with the first's words
       {"Two springs in series, 20 kN/m and 30 kN/m, carrying a 50 kg mass. Natural frequency in Hz?",
        "mdof_spring_mass_chain", "{}", "NEEDS_INPUT", "could not be placed (20 kN/m and 30 kN/m, 50 kg)", kRefused},

@@ -10,6 +10,7 @@
 #include "num/number_text.h"
 #include "placement/context_words.h"
 #include "placement/fit_values.h"
+#include "placement/value_gate.h"
 #include "tokens/text_readers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
@@ -197,6 +198,8 @@ bool place_repeated(FitState& s, std::size_t r, const CountedParts& parts) {
   }
   if (!target || !x) return false;
   if (!parts.noun.empty() && !input_words(*target).contains(parts.noun)) return false;
+  // "factored UDL 10 kN/m on both spans": a word of the value's own the list input does not take
+  if (target != written_against(s, r) && word_not_of_input(s, r, *target, std::nullopt)) return false;
   const std::size_t count = parts.count != 0 ? parts.count : placed_list_length(s);
   if (count < 2) return false;
   // "linearly varying loads of 10 kN/m on both spans" for uniform ones: taken, the input left empty
