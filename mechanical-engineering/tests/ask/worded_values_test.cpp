@@ -1396,6 +1396,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "vertically, 150 mm to the right of the bolt-group centroid. Largest bolt force?",
        "eccentric_bolt_group", R"({"bolts":[[0,0],[160,0],[0,80],[160,80]],"P":"8 kN","e":"150 mm"})", "SOLVED",
        "max_bolt_force_kN", 5.22015325446},
+      // ... and so does one written right after the load's unit
+      {"Bolt group: bolts at (0,0), (100,0), (0,100), (100,100) mm, load 20 kN horizontal at 200 mm above the "
+       "centroid. Max bolt force?",
+       "eccentric_bolt_group", R"({"bolts":[[0,0],[100,0],[0,100],[100,100]],"e":"200 mm"})", "NEEDS_INPUT",
+       "'horizontal' is no word of the vertical load P", kRefused},
       // the load line's distance is its eccentricity; the side of the square the bolts stand on is no
       // distance of the load
       {"Eccentric bolt group with bolts at (0,0), (0,100), (100,0), (100,100) mm, 20 kN load at an eccentricity of "
@@ -3468,6 +3473,15 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
       // in series the stiffnesses do not add
       {"A 50 kg mass hangs from two springs in series; the stiffness of each spring is 10 kN/m. Natural frequency?",
        "sdof_natural_frequency", R"({"m":"50 kg"})", "NEEDS_INPUT", "k is not read as made up of them", kRefused},
+      // the peaks of a cycle are no ranges of it
+      {"Miner's rule, m = 3, reference range 80 MPa at 2e6 cycles; peak stresses [100, 60] MPa with counts [1e5, 5e5]. "
+       "Damage?",
+       "rainflow_fatigue_damage", R"({"history":[100,60],"Sc":80,"m":3,"Nc":2e6})", "NEEDS_INPUT",
+       "could not be placed (counts [1e5, 5e5])", kRefused},
+      {"Miner's rule, m = 3, reference range 80 MPa at 2e6 cycles; stress ranges [100, 60] MPa with counts [1e5, 5e5]. "
+       "Damage?",
+       "miner_damage_sn_curve", R"({"ranges":[100,60],"counts":[1e5,5e5],"Sc":80,"m":3,"Nc":2e6})", "SOLVED", "damage",
+       0.203125},
       // a value laid over each of several parts is gated by its words as any other
       {"Continuous beam, two spans of 5 m and 4 m, ultimate UDL 10 kN/m on both spans. Moment at the middle support "
        "under working load?",

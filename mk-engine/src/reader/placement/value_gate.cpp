@@ -465,7 +465,10 @@ bool acts_along_another_axis(const FitState& s, const WordPiece& piece, const In
   // "acting vertically 150 mm to the right" says how a load acts, not which way a distance runs
   const Dimension* dim = dimension_of(s, in);
   const bool a_load = dim && (*dim == kForceDimension || *dim == kForcePerLengthDimension);
-  if (axis == 0 || !(acting_word(piece.token + 1) || (a_load && piece.token > 0 && acting_word(piece.token - 1))))
+  // "load 20 kN horizontal at 200 mm ...": an axis written right after a load's unit is the way it acts
+  const bool after_a_load = a_load && piece.token > 0 && ends_a_value(t, piece.token - 1);
+  if (axis == 0 ||
+      !(acting_word(piece.token + 1) || (a_load && piece.token > 0 && acting_word(piece.token - 1)) || after_a_load))
     return false;
   // "x component of the force": a component along a line named by its letter, which the readers of
   // directions judge
@@ -633,9 +636,28 @@ bool side_of_a_mean(const FitState& s, const WordPiece& piece, const InputSpec& 
   return s.subject.index.words.measures.side_named(piece.word) != 0 && mean_of_a_coil(s, in);
 }
 
+// Whether one of the quantities is the range of a cycle (twice its amplitude).
+bool names_a_range(const ValueTerms& terms, const std::vector<std::size_t>& quantities) {
+  return terms.extremes.amplitude && std::ranges::any_of(quantities, [&](std::size_t q) {
+           return q != *terms.extremes.amplitude && relation_between(terms, q, *terms.extremes.amplitude) != nullptr;
+         });
+}
+
+// "peak stresses [100, 60] MPa" of stress ranges: a word of an extreme of the cycle, said of a value
+// whose phrase names no range, of an input that is a range.
+const WordPiece* extreme_for_a_range(const FitState& s, const ValuePhrase& phrase, const InputSpec& in) {
+  const ValueTerms& terms = s.subject.index.value_terms;
+  if (!names_a_range(terms, quantities_of(s, in)) || names_a_range(terms, phrase.quantities)) return nullptr;
+  const auto extreme = std::ranges::find_if(phrase.own, [&](const WordPiece& piece) {
+    return is_one_of(terms.extremes.maximum, piece.word) || is_one_of(terms.extremes.minimum, piece.word);
+  });
+  return extreme == phrase.own.end() ? nullptr : &*extreme;
+}
+
 const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
                                          std::optional<std::size_t> label) {
   const ValuePhrase& phrase = s.subject.phrases.of(value);
+  if (const WordPiece* extreme = extreme_for_a_range(s, phrase, in)) return extreme;
   for (const WordPiece& piece : phrase.own) {
     if (primed_otherwise(s, piece.token, in)) return &piece;
     // "tau max = 50 MPa": the word written as the symbol names a result of the capability
