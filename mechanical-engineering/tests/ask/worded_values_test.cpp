@@ -3473,6 +3473,17 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
       // in series the stiffnesses do not add
       {"A 50 kg mass hangs from two springs in series; the stiffness of each spring is 10 kN/m. Natural frequency?",
        "sdof_natural_frequency", R"({"m":"50 kg"})", "NEEDS_INPUT", "k is not read as made up of them", kRefused},
+      // the extremes of a shear stress give no normal stress's amplitude and mean; those of a torsional
+      // moment are the torque's, not the bending moment's
+      {"Goodman: shear stress fluctuates between 20 MPa and 140 MPa; Se = 200 MPa, Sut = 600 MPa. n?",
+       "goodman_fatigue_safety_factor", R"({"Se":"200 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
+       "a maximum and a minimum said of 'shear', which no input of this capability is of", kRefused},
+      {"Shaft fatigue DE-Goodman: d = 40 mm, bending moment 300 N*m fully reversed, torsional moment varies between "
+       "100 N*m and 500 N*m, Kf = 1.8, Kfs = 1.5, Se = 200 MPa, Sut = 600 MPa. n?",
+       "shaft_fatigue_safety_factor",
+       R"({"d":"40 mm","Ma":"300 N*m","Mm":"0 N*m","Ta":"200 N*m","Tm":"300 N*m","Kf":1.8,"Kfs":1.5,"Se":"200 MPa",)"
+       R"("Sut":"600 MPa"})",
+       "SOLVED", "n_fatigue", 1.72341946526},
       // the peaks of a cycle are no ranges of it
       {"Miner's rule, m = 3, reference range 80 MPa at 2e6 cycles; peak stresses [100, 60] MPa with counts [1e5, 5e5]. "
        "Damage?",

@@ -10,6 +10,7 @@
 #include "num/number_text.h"
 #include "placement/context_words.h"
 #include "placement/fit_values.h"
+#include "placement/value_gate.h"
 #include "tokens/text_readers.h"
 #include "words/reader_words.h"
 #include "words/words.h"
@@ -277,6 +278,23 @@ void leave_span_unplaced(FitState& s, const ExtremePair& pair) {
        {}});
 }
 
+// "shear stress fluctuates between 20 MPa and 140 MPa" of normal stresses: a word of a kind of
+// loading said in the clause that states the extremes, of which neither input is (no word of either
+// input's nor one standing for it). The word's token, or none.
+std::optional<std::size_t> loading_of_neither(const FitState& s, const ExtremePair& pair, const AmplitudeAndMean& inputs) {
+  const ModelWords& words = s.subject.index.words;
+  const auto of_input = [&](const InputSpec& in, const WordSet& kind) {
+    const WordSet& own = input_words(s, in);
+    return std::ranges::any_of(kind, [&](const std::string& w) { return own.contains(w) || stands_for_input(s, w, in, own); });
+  };
+  const std::size_t last = std::max(pair.high.token, pair.low.token);
+  for (const WordPiece& piece : word_pieces(s.subject.tokens, pair.clause, last)) {
+    const WordSet* kind = loading_kind_of(words, piece.word);
+    if (kind && !of_input(*inputs.amplitude, *kind) && !of_input(*inputs.mean, *kind)) return piece.token;
+  }
+  return std::nullopt;
+}
+
 void place_extremes(FitState& s, const ExtremePair& pair) {
   const auto& hu = pair.high.unit;
   const auto& lu = pair.low.unit;
@@ -289,7 +307,25 @@ void place_extremes(FitState& s, const ExtremePair& pair) {
   const std::string a = amount((high - low) / 2.0, u), m = amount((high + low) / 2.0, u);
   const std::string h = amount(high, u), l = term(low, u);
   const std::string amplitude_note = " = (" + h + " - " + l + ") / 2 = " + a;
-  if (const auto inputs = named_pair(s, pair, amplitude_and_mean_inputs(s, unit->unit.dim))) {
+  // "torsional moment varies between ...": only a pair of inputs of the loading the clause says
+  std::vector<AmplitudeAndMean> candidates = amplitude_and_mean_inputs(s, unit->unit.dim);
+  std::optional<std::size_t> loading;
+  std::erase_if(candidates, [&](const AmplitudeAndMean& c) {
+    const auto of_neither = loading_of_neither(s, pair, c);
+    if (of_neither) loading = of_neither;
+    return of_neither.has_value();
+  });
+  if (candidates.empty() && loading) {
+    const std::size_t first = std::min(pair.high.token, pair.low.token);
+    const std::size_t last = extreme_end(s, std::max(pair.high.token, pair.low.token));
+    mark_extremes_used(s, pair);
+    s.reading.unread += 2;
+    s.reading.unplaced.push_back({"'" + text_of(s.subject.tokens, first, last + 1) + "', a maximum and a minimum said of '" +
+                                      s.subject.tokens[*loading].text + "', which no input of this capability is of",
+                                  {}});
+    return;
+  }
+  if (const auto inputs = named_pair(s, pair, candidates)) {
     place(s, *inputs->amplitude, InputValue::text(a), pair.high.token);
     place(s, *inputs->mean, InputValue::text(m), pair.low.token);
     s.placement.signed_by_extremes.insert(inputs->amplitude->symbol);
