@@ -3478,6 +3478,9 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
       {"Goodman: shear stress fluctuates between 20 MPa and 140 MPa; Se = 200 MPa, Sut = 600 MPa. n?",
        "goodman_fatigue_safety_factor", R"({"Se":"200 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
        "a maximum and a minimum said of 'shear', which no input of this capability is of", kRefused},
+      {"Goodman: peak stress 140 MPa, mean 80 MPa (both in shear); Se = 200 MPa, Sut = 600 MPa. n?",
+       "goodman_fatigue_safety_factor", R"({"Se":"200 MPa","Sut":"600 MPa"})", "NEEDS_INPUT",
+       "'mean 80 MPa (both in shear)': 'shear' is no word of the mean", kRefused},
       {"Shaft fatigue DE-Goodman: d = 40 mm, bending moment 300 N*m fully reversed, torsional moment varies between "
        "100 N*m and 500 N*m, Kf = 1.8, Kfs = 1.5, Se = 200 MPa, Sut = 600 MPa. n?",
        "shaft_fatigue_safety_factor",

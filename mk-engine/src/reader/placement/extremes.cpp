@@ -279,16 +279,20 @@ void leave_span_unplaced(FitState& s, const ExtremePair& pair) {
 }
 
 // "shear stress fluctuates between 20 MPa and 140 MPa" of normal stresses: a word of a kind of
-// loading said in the clause that states the extremes, of which neither input is (no word of either
+// loading said in the clause that states the values (from `clause` to the later of them) or among
+// their own words ("stress range 120 MPa in torsion"), of which neither input is (no word of either
 // input's nor one standing for it). The word's token, or none.
-std::optional<std::size_t> loading_of_neither(const FitState& s, const ExtremePair& pair, const AmplitudeAndMean& inputs) {
+std::optional<std::size_t> loading_of_neither(const FitState& s, std::size_t clause, std::size_t first_value,
+                                              std::size_t second_value, const AmplitudeAndMean& inputs) {
   const ModelWords& words = s.subject.index.words;
   const auto of_input = [&](const InputSpec& in, const WordSet& kind) {
     const WordSet& own = input_words(s, in);
     return std::ranges::any_of(kind, [&](const std::string& w) { return own.contains(w) || stands_for_input(s, w, in, own); });
   };
-  const std::size_t last = std::max(pair.high.token, pair.low.token);
-  for (const WordPiece& piece : word_pieces(s.subject.tokens, pair.clause, last)) {
+  std::vector<WordPiece> said = word_pieces(s.subject.tokens, clause, std::max(first_value, second_value));
+  for (std::size_t value : {first_value, second_value})
+    said.insert(said.end(), s.subject.phrases.of(value).own.begin(), s.subject.phrases.of(value).own.end());
+  for (const WordPiece& piece : said) {
     const WordSet* kind = loading_kind_of(words, piece.word);
     if (kind && !of_input(*inputs.amplitude, *kind) && !of_input(*inputs.mean, *kind)) return piece.token;
   }
@@ -311,7 +315,7 @@ void place_extremes(FitState& s, const ExtremePair& pair) {
   std::vector<AmplitudeAndMean> candidates = amplitude_and_mean_inputs(s, unit->unit.dim);
   std::optional<std::size_t> loading;
   std::erase_if(candidates, [&](const AmplitudeAndMean& c) {
-    const auto of_neither = loading_of_neither(s, pair, c);
+    const auto of_neither = loading_of_neither(s, pair.clause, pair.high.token, pair.low.token, c);
     if (of_neither) loading = of_neither;
     return of_neither.has_value();
   });
@@ -397,7 +401,8 @@ void place_extreme_with_other(FitState& s) {
   const Extreme x = extreme_at(s, *extreme);
   const ExtremePair around{x, x, clause_start(s.subject.tokens, std::min(*extreme, other->token))};
   const auto inputs = named_pair(s, around, amplitude_and_mean_inputs(s, unit->unit.dim));
-  if (!inputs) return;
+  // "maximum stress 140 MPa, stress range 120 MPa in torsion": values of a loading the inputs are not of
+  if (!inputs || loading_of_neither(s, around.clause, *extreme, other->token, *inputs)) return;
   const double e = signed_value(s, x, *unit);
   const auto other_unit = read_unit_after(s.subject.tokens, other->token);
   const double o = s.subject.tokens[other->token].number * other_unit->unit.scale / unit->unit.scale;
