@@ -1584,6 +1584,11 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
        "the question says 'Z section', a shape of section this capability does not take"},
       {"Centroid of a trapezoidal section with parallel sides 100 mm and 60 mm, height 80 mm?",
        "the question says 'trapezoidal', a shape of section this capability does not take"},
+      // a shaft whose capability takes its diameters is round, whatever its name says
+      {"Rectangular steel shaft 30 x 60 mm, torque 800 N*m, 1 m long, G 80 GPa. Angle of twist?",
+       "Angle of twist of a stepped shaft, Torsion of a solid circular shaft, Torsion of a hollow circular shaft, Shaft "
+       "fixed at both ends with a torque between them: the question says 'rectangular', a shape of section this "
+       "capability does not take"},
       {"An elliptical section has semi-axes 60 mm and 40 mm. Second moment of area?",
        "Section properties of a polygonal section"},
       // a section of one shape is no section of another, whether its shape is a letter or a word

@@ -60,6 +60,21 @@ std::string named_noun(const Procedure& p, const std::vector<Token>& meaning) {
   return head.empty() ? std::string() : fold_word(head.back());
 }
 
+// "Angle of twist of a stepped shaft" of the segments' diameters: a capability whose name names a
+// section and no shape, and that takes a diameter, takes a round section. Its place among the
+// shapes, or none.
+std::optional<std::size_t> round_section_taken(const ModelWords& words, const CapabilityTexts& texts) {
+  if (!std::ranges::any_of(words.section_nouns, [&](const std::string& noun) { return texts.name_word_set.contains(noun); }))
+    return std::nullopt;
+  const bool takes_a_diameter = std::ranges::any_of(texts.inputs, [&](const InputTexts& in) {
+    return std::ranges::any_of(in.meaning_words, [&](const std::string& w) { return words.measures.names_diameter(w); });
+  });
+  if (!takes_a_diameter) return std::nullopt;
+  for (std::size_t k = 0; k < words.section_shapes.size(); ++k)
+    if (!words.section_shapes[k].empty() && words.section_shapes[k].front() == words.round_section_shape) return k;
+  return std::nullopt;
+}
+
 CapabilityTexts read_capability_texts(const Model& model, const ModelWords& words, const Procedure& p) {
   CapabilityTexts texts;
   texts.name_words = index_words(p.name);
@@ -87,6 +102,8 @@ CapabilityTexts read_capability_texts(const Model& model, const ModelWords& word
   texts.shape_letter = own_shape_letter(p);
   if (const std::vector<std::string>* shape = own_section_shape(words, texts.name_word_set))
     texts.section_shape = static_cast<std::size_t>(shape - words.section_shapes.data());
+  else if (const auto round = round_section_taken(words, texts))
+    texts.section_shape = round;
   for (const OutputSpec& o : p.outputs) {
     const std::vector<Token> meaning = tokenize(o.meaning);
     for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
