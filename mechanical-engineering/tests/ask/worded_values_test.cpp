@@ -3504,6 +3504,9 @@ TEST(WordedValues, ValuesOfPartsSideBySideAddUp) {
        "middle support?",
        "continuous_beam_three_moment", R"({"spans":[5,4]})", "NEEDS_INPUT", "could not be placed (10 kN/m, 8 kN/m)",
        kRefused},
+      // a value per part of another kind than the parts counted ("per pair") is no one part's
+      {"A 200 kg machine on four springs, stiffness 50 kN/m per pair. Natural frequency in Hz?",
+       "vibration_isolator_design", R"({"m":"200 kg"})", "NEEDS_INPUT", "could not be placed (50 kN/m)", kRefused},
       // nor is the second of two listed stiffnesses the one spring's: it is said with the first's words
       {"Two springs in series, 20 kN/m and 30 kN/m, carrying a 50 kg mass. Natural frequency in Hz?",
        "mdof_spring_mass_chain", "{}", "NEEDS_INPUT", "could not be placed (20 kN/m and 30 kN/m, 50 kg)", kRefused},

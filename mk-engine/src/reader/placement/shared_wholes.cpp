@@ -11,6 +11,7 @@
 
 #include "words/reader_english.h"
 #include "num/number_text.h"
+#include "num/spelled_number.h"
 #include "phrases/value_phrases.h"
 #include "placement/context_words.h"
 #include "placement/counted_parts.h"
@@ -482,10 +483,16 @@ std::optional<EachPart> each_part(const FitState& s, std::size_t value) {
   // "each pad", "per isolator": those parts, wherever the question counts them; else the parts
   // counted before ("two legs, each acting as a spring of 60 kN/m")
   std::optional<SharedWhole> counted;
-  if (*word + 1 < t.size() && *word + 1 != value && t[*word + 1].kind == TokenKind::Word)
-    counted = counted_anywhere(s, fold_word(bare_lower(t[*word + 1])));
-  if (!counted) counted = counted_before(s, std::min(*word, value));
   const std::string said = t[*word].text;
+  if (*word + 1 < t.size() && *word + 1 != value && t[*word + 1].kind == TokenKind::Word) {
+    const std::string next = fold_word(bare_lower(t[*word + 1]));
+    counted = counted_anywhere(s, next);
+    // "50 kN/m per pair of mounts": a part the question counts nowhere is no one of the parts counted
+    if (!counted && !is_stop_word(next) && !s.subject.index.words.verbs.contains(next) &&
+        !num::starts_with_number_word(next))
+      return EachPart{0, std::nullopt, said + " " + t[*word + 1].text};
+  }
+  if (!counted) counted = counted_before(s, std::min(*word, value));
   if (!counted) return EachPart{0, std::nullopt, said};
   return EachPart{counted->parts, counted->count_token, "for each of " + text_of(t, counted->first, counted->last + 1)};
 }
