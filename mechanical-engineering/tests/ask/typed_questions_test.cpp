@@ -287,6 +287,9 @@ const std::vector<Typed>& table() {
       // a mass hung at a point is a load there: the refusal names the point load's capability
       {"Simply supported beam 4 m, a 2 tonne load at midspan, E = 200 GPa, I = 5e7 mm^4. Midspan deflection?",
        "simply_supported_beam_point_load", R"({"L":"4 m","a":"2 m","E":"200 GPa","I":"5e7 mm^4"})", "NEEDS_INPUT"},
+      // ... and a mass per metre is a weight per metre: the refusal names the uniform load's
+      {"Simply supported beam 6 m, 2 tonnes per metre over the whole span, E 200 GPa, I 1e-4 m^4. Max deflection?",
+       "simply_supported_beam_udl", R"({"L":"6 m","E":"200 GPa","I":"1e-4 m^4"})", "NEEDS_INPUT"},
       {"Continuous beam with two equal spans of 4 m, UDL of 10 kN/m on both spans. Find the support reactions.",
        "continuous_beam_three_moment", R"({"spans":[4,4],"w":[10,10]})", "SOLVED", false, "reactions_kN",
        "[15, 50, 15]"},

@@ -282,7 +282,9 @@ void note_denied_loads(FitState& s, bool member) {
         std::ranges::find(own, phrase.load) == own.end())
       s.reading.denied.push_back("the question's load " + quoted() + " is " + load_kind_text(phrase.load) +
                                  ", and this capability takes " + loads_text(own));
-    else if (dim == kForcePerLengthDimension && phrase.load == LoadKind::Unsaid && !any_kind && !own.empty() &&
+    // "2 tonnes per metre": a mass per unit length is a weight per unit length too
+    else if ((dim == kForcePerLengthDimension || dim == kMassPerLengthDimension) && phrase.load == LoadKind::Unsaid &&
+             !any_kind && !own.empty() &&
              std::ranges::all_of(own, [](LoadKind k) { return k == LoadKind::Point; }) && phrase.quantities.empty() &&
              v < s.placement.used.size() && !s.placement.used[v])
       s.reading.denied.push_back("the question's load " + quoted() + " is a load per unit length, and this capability takes " +

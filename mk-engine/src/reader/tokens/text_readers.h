@@ -39,6 +39,7 @@ inline constexpr Dimension kMassDimension = mechanical_dimension(1, 0, 0);
 inline constexpr Dimension kLengthDimension = mechanical_dimension(0, 1, 0);
 inline constexpr Dimension kForceDimension = mechanical_dimension(1, 1, -2);
 inline constexpr Dimension kForcePerLengthDimension = mechanical_dimension(1, 0, -2);
+inline constexpr Dimension kMassPerLengthDimension = mechanical_dimension(1, -1, 0);
 inline constexpr Dimension kPressureDimension = mechanical_dimension(1, -1, -2);
 inline constexpr Dimension kMomentDimension = mechanical_dimension(1, 2, -2);
 
