@@ -1733,6 +1733,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Deflection at the gear?",
        "simply_supported_beam_point_load", R"({"L":"1.2 m","P":"3 kN","a":"0.6 m","E":"200 GPa","I":"2e-7 m^4"})",
        "SOLVED", "deflection_at_load_mm", 2.7},
+      // a value said for one case beside another value of its kind said for another is used only in the
+      // case asked: the cold pressure is no pressure inside a hot vessel (nor the hot one an outside one)
+      {"Thin cylinder, inner radius 500 mm, wall 10 mm, 2 MPa inside when cold, 2.4 MPa when hot. Hoop stress when "
+       "hot?",
+       "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "the question gives p = 2 MPa when cold, a case it does not ask the result in", kRefused},
       // a case asked in a condition that no stated value is said of: the working pressure is no proof pressure
       {"Spherical gas holder, inner radius 2 m, wall 16 mm, working pressure 1.2 MPa gauge. What membrane stress does "
        "the shell see during its hydrostatic proof test?",

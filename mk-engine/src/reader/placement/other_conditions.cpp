@@ -12,6 +12,7 @@
 //   the question then says is not known.
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -299,6 +300,51 @@ std::string temperature_of_its_own(const FitState& s, std::pair<std::size_t, std
 
 // Why the value at `value`, placed on `in`, is given for another case than the question's own; empty
 // when it is not.
+// The words of the case a condition opener says right after the value at `value` and its unit, a
+// word of its own aside ("2 MPa inside when cold": cold), up to a mark, a connector or a number.
+std::vector<WordPiece> case_said_after(const std::vector<Token>& t, std::size_t value) {
+  std::size_t p = value + unit_or_percent_tokens_after(t, value) + 1;
+  if (p < t.size() && t[p].kind == TokenKind::Word && !in_word_list(t[p].lower, CONDITION_OPENERS)) ++p;
+  if (p >= t.size() || !in_word_list(t[p].lower, CONDITION_OPENERS)) return {};
+  std::vector<WordPiece> words;
+  for (++p; p < t.size() && t[p].kind == TokenKind::Word && !in_word_list(t[p].lower, CONNECTOR_WORDS); ++p)
+    if (!is_stop_word(t[p].lower)) words.push_back({fold_word(bare_lower(t[p])), p});
+  return words;
+}
+
+bool same_case(const std::vector<WordPiece>& a, const std::vector<WordPiece>& b) {
+  return std::ranges::equal(a, b, [](const WordPiece& x, const WordPiece& y) { return x.word == y.word; });
+}
+
+// "2 MPa inside when cold, 2.4 MPa when hot. Hoop stress when hot?": a value said for one case where
+// another value of its dimension is said for another, of a case the question asks in nowhere else.
+// The case as written, or empty.
+std::string case_not_asked(const FitState& s, std::size_t value) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const std::vector<WordPiece> own = case_said_after(t, value);
+  const auto unit = read_unit_after(t, value);
+  if (own.empty() || !unit) return {};
+  std::vector<bool> of_a_value(t.size(), false);
+  bool another_case = false;
+  for (std::size_t v = 0; v < t.size(); ++v) {
+    if (t[v].kind != TokenKind::Number) continue;
+    const std::vector<WordPiece> said = case_said_after(t, v);
+    for (const WordPiece& piece : said) of_a_value[piece.token] = true;
+    const auto other_unit = read_unit_after(t, v);
+    another_case = another_case || (v != value && other_unit && other_unit->unit.dim == unit->unit.dim &&
+                                    !said.empty() && !same_case(said, own));
+  }
+  if (!another_case) return {};
+  // said where the question asks, apart from the values' own cases
+  for (std::size_t k = 0; k < t.size(); ++k)
+    if (!of_a_value[k] && s.subject.phrases.in_asking_sentence(k) && t[k].kind == TokenKind::Word &&
+        std::ranges::any_of(own, [&](const WordPiece& piece) { return piece.word == fold_word(bare_lower(t[k])); }))
+      return {};
+  std::string said;
+  for (const WordPiece& piece : own) said += (said.empty() ? "" : " ") + t[piece.token].text;
+  return said;
+}
+
 std::string given_for_another_case(const FitState& s, std::size_t value, const InputSpec& in) {
   const std::vector<Token>& t = s.subject.tokens;
   const std::size_t written_end = value + unit_or_percent_tokens_after(t, value) + 1;
@@ -322,6 +368,9 @@ std::string given_for_another_case(const FitState& s, std::size_t value, const I
       return "the question gives " + symbol + " = " + written + " '" + said + "' and states " + own +
              " of its own: a value given for other conditions than the question's is not used";
   }
+  if (const std::string other = case_not_asked(s, value); !other.empty())
+    return "the question gives " + symbol + " = " + written + " when " + other +
+           ", a case it does not ask the result in: a value given for other conditions than the question's is not used";
   if (const std::string unknown = said_unknown(s, in); !unknown.empty())
     return "the question gives " + symbol + " = " + written + " and says '" + unknown +
            "': a value given for other conditions than the question's is not used";
