@@ -350,6 +350,8 @@ Candidates read_candidates(const Model& model, const QuestionIndex& index, const
   out.scores = std::move(scores);
   const float threshold = out.scores[0].score * kCandidateShare;
   const std::vector<std::string> unread_by_all = unsupported_wordings(index, said_words(phrases, tokens));
+  // a question that says no such wording has none beside its values, for any capability
+  if (unread_by_all.empty()) phrases.unread_wording_places.emplace();
   if (!model.relations.empty()) {
     SituationReading situation = read_situation(model, index, tokens, out.scores);
     out.readings = std::move(situation.readings);

@@ -76,6 +76,9 @@ struct ValuePhrases {
   // Whether the question states a zero in the model's words ("no external pressure"), read when the
   // first fit asks.
   mutable std::optional<bool> says_a_zero;
+  // The first and last tokens of each place a wording no reading reads is said, read when the first
+  // fit asks.
+  mutable std::optional<std::vector<std::pair<std::size_t, std::size_t>>> unread_wording_places;
   // Whether each token writes a unit the model does not know, read when the first fit asks.
   mutable std::optional<std::vector<bool>> unknown_units;
 

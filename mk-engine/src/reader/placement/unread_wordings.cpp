@@ -53,15 +53,24 @@ bool beside(const std::vector<Token>& t, std::size_t value, std::size_t first, s
   return last + 2 == value && (t[value - 1].lower == "of" || t[value - 1].text == "=" || t[value - 1].text == ":");
 }
 
+// The places of the wordings no reading reads, read once for every capability.
+const std::vector<std::pair<std::size_t, std::size_t>>& unread_wording_places(const FitState& s) {
+  auto& places = s.subject.phrases.unread_wording_places;
+  if (places) return *places;
+  places.emplace();
+  const std::vector<std::string> words = question_words(s.subject.tokens);
+  const std::vector<SaidWord> said = words_with_tokens(s.subject.tokens);
+  for (const auto& [wording, phrase] : s.subject.index.unsupported_wordings)
+    if (phrase_found(phrase, words))
+      for (const auto& place : places_said(said, phrase)) places->push_back(place);
+  return *places;
+}
+
 }  // namespace
 
 void check_values_beside_unread_wordings(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
-  if (s.subject.index.unsupported_wordings.empty()) return;
-  const std::vector<SaidWord> said = words_with_tokens(t);
-  std::vector<std::pair<std::size_t, std::size_t>> places;
-  for (const auto& wording : s.subject.index.unsupported_wordings)
-    for (const auto& place : places_said(said, wording.second)) places.push_back(place);
+  const std::vector<std::pair<std::size_t, std::size_t>>& places = unread_wording_places(s);
   if (places.empty()) return;
   for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
     if (value >= t.size() || t[value].kind != TokenKind::Number) continue;
