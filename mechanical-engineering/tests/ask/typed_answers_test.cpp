@@ -544,6 +544,11 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       // the noun that names a result stands before the symbols of its formula ("... factor Sy/(sa + sm)")
       {"Marin factors for Sut = 700 MPa, ground surface, axial loading: what is the surface factor?",
        "marin_endurance_limit", "ka", 0.905365108856},  // 1.58 Sut^-0.085
+      // a title that names the result asks it, not a stated value's name that shares a result's words
+      // ("design life 20000 h"): 1.3 x 2.4 kN x (864 / (0.02 + 4.439 ln(1/0.95)^(1/1.483)))^(1/3)
+      {"Required catalogue rating of a ball bearing: design load 2.4 kN, design life 20000 h at 720 rpm, reliability "
+       "0.95, application factor 1.3?",
+       "bearing_catalog_rating", "C10", 34867.0980009},
       // a line of a method is the method: 1 / (85/180 + 120/600)
       {"sa = 85 MPa, sm = 120 MPa, Se = 180 MPa, Sut = 600 MPa: safety factor by the modified Goodman line?",
        "goodman_fatigue_safety_factor", "n_fatigue", 1.48760330579},

@@ -2023,6 +2023,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A pin-ended steel column 3 m long, I = 8e6 mm^4, E = 200 GPa. What is the buckling load of the second mode?",
        "euler_buckling", R"({"E":"200 GPa","I":"8e6 mm^4","L":"3 m","ends":"pinned-pinned"})", "UNRECOGNIZED_FORMAT",
        "the result of the 'second mode', and this capability gives one value, not one for each mode", kRefused},
+      // the first mode's shape of a capability that gives every mode's frequency is no later mode's shape
+      {"Spring-mass chain, fixed-free, masses = [3, 2] kg, springs = [3000, 2000] N/m. Second mode shape?",
+       "mdof_spring_mass_chain", R"({"masses":[3,2],"springs":[3000,2000],"ends":"fixed-free"})", "UNRECOGNIZED_FORMAT",
+       "and mode1 (first mode shape, largest entry +1) is given for one mode, not one for each mode", kRefused},
       // a ratio is measured against what stands after its stroke
       {"Two rotors, J1 = 3 kg m^2 and J2 = 9 kg m^2, shaft torsional stiffness 40 kN*m/rad: amplitude of rotor 2 "
        "relative to rotor 1?",

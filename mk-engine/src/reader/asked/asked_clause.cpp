@@ -189,10 +189,18 @@ std::optional<Span> last_clause_naming_output(const QuestionIndex& index, const 
   while (end > 0 && words[end - 1].kind == TokenKind::Symbol && words[end - 1].text != "?") --end;
   if (end == 0 || words[end - 1].text != "?") return std::nullopt;
   --end;
+  // "design life 20000 h at 720 rpm": a noun right before a number names a stated value, not the
+  // result ("torque for each of 8 bolts" asks)
+  const auto states_a_value = [&](std::size_t from, std::size_t to) {
+    std::size_t k = from;
+    while (k < to && words[k].kind == TokenKind::Word) ++k;
+    return k > from && k < to && words[k].kind == TokenKind::Number && !is_stop_word(words[k - 1].lower) &&
+           !in_word_list(words[k - 1].lower, CONNECTOR_WORDS);
+  };
   while (end > 0) {
     std::size_t from = end;
     while (from > 0 && !ends_clause(words, from - 1)) --from;
-    if (from < end)
+    if (from < end && !states_a_value(from, end))
       if (auto clause = clause_naming_output(index, p, words, {from, end})) return clause;
     if (from == 0 || is_mark(words[from - 1], SENTENCE_END_MARKS)) break;
     end = from - 1;

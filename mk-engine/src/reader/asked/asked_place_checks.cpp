@@ -339,13 +339,12 @@ std::string rate_asked(FitState& s, const OutputSpec& out) {
 
 // "the buckling load of the second mode" of a capability that gives one value, not one per mode:
 // the words of a mode after the first and a mode's noun. The words that ask it, or empty.
-std::string later_mode_asked(FitState& s) {
+std::string later_mode_asked(FitState& s, const OutputSpec& out) {
   const VibrationWords& v = s.subject.index.words.vibration;
   const Procedure& p = s.subject.procedure;
-  // a capability that gives every mode, or takes the mode asked as an input, gives the later ones
-  if (std::ranges::any_of(p.outputs, [&](const OutputSpec& o) {
-        return std::ranges::any_of(v.every_mode, [&](const std::string& part) { return o.meaning.find(part) != std::string::npos; });
-      }) ||
+  // a result given for every mode, or a capability that takes the mode asked as an input, gives the
+  // later ones; the first mode's shape is the first mode's alone
+  if (std::ranges::any_of(v.every_mode, [&](const std::string& part) { return out.meaning.find(part) != std::string::npos; }) ||
       std::ranges::any_of(p.inputs, [&](const InputSpec& in) {
         return std::ranges::any_of(s.subject.texts.of(p, in).meaning_words,
                                    [&](const std::string& w) { return v.mode_nouns.contains(w); });
@@ -794,9 +793,16 @@ void check_asked_place(FitState& s) {
                                  out->meaning + ") is not given per anything");
     return;
   }
-  if (const std::string mode = later_mode_asked(s); !mode.empty()) {
-    s.reading.problems.push_back("the question asks for the result of the '" + mode +
-                                 "', and this capability gives one value, not one for each mode");
+  if (const std::string mode = later_mode_asked(s, *out); !mode.empty()) {
+    // "the shape of the second mode" of a capability that gives every mode's frequency and the first's shape
+    const bool gives_every_mode = std::ranges::any_of(s.subject.procedure.outputs, [&](const OutputSpec& o) {
+      return std::ranges::any_of(s.subject.index.words.vibration.every_mode,
+                                 [&](const std::string& part) { return o.meaning.find(part) != std::string::npos; });
+    });
+    s.reading.problems.push_back("the question asks for the result of the '" + mode + "', and " +
+                                 (gives_every_mode ? out->symbol + " (" + out->meaning + ") is given for one mode"
+                                                   : std::string("this capability gives one value")) +
+                                 ", not one for each mode");
     return;
   }
   if (const std::string parts = several_parts_asked(s); !parts.empty()) {
