@@ -4055,6 +4055,12 @@ TEST(WordedValues, AWordTheInputDoesNotHaveKeepsTheValueOff) {
       {"Solid shaft transmits 20 kW at 1200 rpm, allowable working shear stress 40 MPa. Minimum diameter?",
        "shaft_power_transmission", R"({"P":"20 kW","n":"1200 rpm","tau_allow":"40 MPa"})", "SOLVED", "d_min_mm",
        27.263195014},
+      // the temperature a value is said at is no other quantity: the yield strength at the operating
+      // temperature is the one to use, 240 / sqrt(120^2 + 3 x 45^2)
+      {"A bracket has sx = 120 MPa and txy = 45 MPa; the yield strength at the operating temperature is 240 MPa. "
+       "Von Mises safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"120 MPa","txy":"45 MPa","Sy":"240 MPa"})", "SOLVED", "n_von_mises",
+       1.67725573875},
       // a sense of loading said after the value is its own: a yield strength in compression is no
       // tensile one
       {"Soderberg: sa = 60 MPa, sm = 100 MPa, Se = 200 MPa, Sy = 350 MPa in compression. n?",
