@@ -549,6 +549,12 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Required catalogue rating of a ball bearing: design load 2.4 kN, design life 20000 h at 720 rpm, reliability "
        "0.95, application factor 1.3?",
        "bearing_catalog_rating", "C10", 34867.0980009},
+      // the number of a material's designation is part of its name: 415 / sqrt(90^2 + 3 x 55^2),
+      // 1 / (80/214 + 120/752)
+      {"AISI 1040 steel, yield strength 415 MPa. sigma_x = 90 MPa and tau_xy = 55 MPa. Von Mises factor of safety?",
+       "yield_criteria_safety_factor", "n_von_mises", 3.16664751392},
+      {"Class 30 cast iron: Sut = 214 MPa, Suc = 752 MPa, sA = 80 MPa, sB = -120 MPa. Coulomb-Mohr factor of safety?",
+       "brittle_failure_mohr", "n_coulomb_mohr", 1.87474370923},
       // a line of a method is the method: 1 / (85/180 + 120/600)
       {"sa = 85 MPa, sm = 120 MPa, Se = 180 MPa, Sut = 600 MPa: safety factor by the modified Goodman line?",
        "goodman_fatigue_safety_factor", "n_fatigue", 1.48760330579},

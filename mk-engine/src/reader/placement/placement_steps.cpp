@@ -8,6 +8,7 @@
 
 #include "placement/asked_point.h"
 #include "placement/choice_words.h"
+#include "placement/designations.h"
 #include "placement/restated_values.h"
 #include "placement/counted_parts.h"
 #include "placement/directed_values.h"
@@ -31,11 +32,13 @@ namespace {
 using PlacementStep = FitStep<FitState>;
 
 // clang-format off
-constexpr std::array<PlacementStep, 44> kPlacementSteps = {{
+constexpr std::array<PlacementStep, 45> kPlacementSteps = {{
   {read_unknown_units, "read_unknown_units", "", "placement.used, placement.refused, reading.unplaced",
    "a number with a unit the table does not hold is taken first, so that no reader below takes it as a unitless number"},
   {take_numbers_naming_choices, "take_numbers_naming_choices", "placement.used", "placement.used",
    "\"a 0/45/90 rosette\": the numbers that name a choice are taken before any reader could place them as values"},
+  {take_designation_numbers, "take_designation_numbers", "placement.used", "placement.used",
+   "\"AISI 1040 steel\": the number of a material's name is taken before any reader could place it as a value"},
   {take_restated_values, "take_restated_values", "", "placement.used",
    "\"half a turn (180 degrees)\": a value written again in brackets is taken before any reader could place it as a second value"},
   {place_paired_relations, "place_paired_relations", "placement.used", "placement.placed, placement.value_at, placement.used, reading.notes",

@@ -632,6 +632,7 @@ ModelWords read_model_words(const json::Value& terms) {
   out.comparatives = folded_groups(text_rows(words, word_keys::comparatives));
   for (const std::string& word : texts(words, word_keys::section_nouns)) out.section_nouns.insert(fold_word(word));
   out.round_section_shape = text_at(words, word_keys::round_section_shape);
+  for (const std::string& word : texts(words, word_keys::designation_words)) out.designation_words.insert(fold_word(word));
   out.support = support_words(under(words, word_keys::at_supports::group));
   out.segments = segment_words(under(words, word_keys::segments::group));
   out.asked = asked_words_of(under(words, word_keys::asked::group));

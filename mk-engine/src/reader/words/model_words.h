@@ -414,6 +414,9 @@ struct ModelWords {
   // The nouns of a section ("section", "shaft"): a capability's name gives its section a shape only
   // where it names one ("Mohr's circle" is no section).
   WordSet section_nouns;
+  // The words a material's designation opens with ("AISI", "class"): the number right after one is
+  // part of the name, no stated value.
+  WordSet designation_words;
   // The first word of the section shape of a capability that takes a diameter ("circle"), where its
   // name names a section and no shape ("Angle of twist of a stepped shaft").
   std::string round_section_shape;
