@@ -415,6 +415,13 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"A propped cantilever of span 5 m carries 12 kN/m uniformly, E = 200 GPa, I = 50e6 mm^4. What load does the "
        "prop take?",
        "propped_cantilever_udl", "RB", 22500.0},  // 3 w L / 8
+      // a condition written with its particle ("built in at the left end") holds that end: 3 w L / 8
+      {"Beam built in at the left end and pinned at the right end, span 6 m, UDL 9 kN/m, E = 200 GPa, I = 5e-5 m^4. "
+       "Reaction at the right support?",
+       "propped_cantilever_udl", "RB", 20250.0},
+      {"Beam built in at the left end and resting on a support at the right end, span 6 m, UDL 9 kN/m, E = 200 GPa, "
+       "I = 5e-5 m^4. Reaction at the right support?",
+       "propped_cantilever_udl", "RB", 20250.0},
       {"A compression spring wound from 4 mm wire to a 32 mm mean diameter, 8 active turns, G = 80 GPa, load 200 N: "
        "how stiff is it?",
        "helical_compression_spring", "k", 9765.625},  // G d^4 / (8 D^3 Na)

@@ -81,6 +81,8 @@ inline constexpr std::array<std::string_view, 12> NEXT_VALUE_OPENERS = {
 
 // Words that open the condition a result is given under: "efficiency when raising".
 inline constexpr std::array<std::string_view, 3> CONDITION_OPENERS = {"when", "while", "during"};
+// The particle a condition of a member's end may be written with ("built in at the left end").
+inline constexpr std::string_view END_CONDITION_PARTICLE = "in";
 
 // Words that open a supposed case in the asked words: "what would it reach if the forcing
 // frequency matched ...".
