@@ -422,6 +422,8 @@ TEST(TypedAnswers, TheAskedResultLeads) {
       {"Beam built in at the left end and resting on a support at the right end, span 6 m, UDL 9 kN/m, E = 200 GPa, "
        "I = 5e-5 m^4. Reaction at the right support?",
        "propped_cantilever_udl", "RB", 20250.0},
+      {"Column 3 m long, built in at both ends, E 200 GPa, I 2e-6 m^4. Critical load?", "euler_buckling", "P_cr",
+       1754596.33797},  // 4 pi^2 E I / L^2
       {"A compression spring wound from 4 mm wire to a 32 mm mean diameter, 8 active turns, G = 80 GPa, load 200 N: "
        "how stiff is it?",
        "helical_compression_spring", "k", 9765.625},  // G d^4 / (8 D^3 Na)

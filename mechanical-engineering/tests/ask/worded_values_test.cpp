@@ -1662,6 +1662,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "principal_stresses_2d", R"({"sx":"90 MPa","sy":"-30 MPa","txy":"40 MPa"})", "SOLVED", "", 72.1110255093},
       {"Plates joined by a weld: sx = 100 MPa, txy = 40 MPa. Maximum shear stress at the weld?", "null", "{}",
        "OUT_OF_SCOPE", "it asks about 'weld', which no capability of this model computes", kRefused},
+      // an end guided to slide is held in a way no capability reads
+      {"Beam fixed at the left end and guided at the right end, span 6 m, UDL 9 kN/m, E = 200 GPa, I = 5e-5 m^4. "
+       "Reaction at the right end?",
+       "null", "{}", "OUT_OF_SCOPE", "the wording 'guided' is not read by this reader", kRefused},
       // a thick sphere is no thick cylinder, and a spring of another kind than the helical compression
       // spring is no such spring
       {"Torsion spring, wire 4 mm, mean diameter 30 mm, 8 turns, E 200 GPa, moment 2 N*m. Angular deflection?", "null",

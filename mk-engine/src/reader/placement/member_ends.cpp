@@ -91,9 +91,9 @@ std::vector<int> conditions_said(const EndWords& e, const std::vector<std::strin
   std::vector<std::pair<int, std::size_t>> ends;  // a condition and the ends it is said of, at most 2
   for (std::size_t i = 0; i < w.size(); ++i) {
     const int c = end_condition(e, w[i]);
-    // "built in at the left end": the ends are said after the particle
-    const bool particle = i + 1 < w.size() && w[i + 1] == END_CONDITION_PARTICLE;
-    std::size_t n = c == 0 ? 0 : ends_said(e, w, particle ? i + 1 : i);
+    std::size_t n = c == 0 ? 0 : ends_said(e, w, i);
+    // "built in at the left end": the ends may be said past the particle
+    if (c != 0 && n == 0 && i + 1 < w.size() && w[i + 1] == END_CONDITION_PARTICLE) n = ends_said(e, w, i + 1);
     if (n == 0) continue;
     if (i + 1 < w.size() && w[i + 1] == w[i]) n = 2;
     auto it = std::find_if(ends.begin(), ends.end(), [&](const auto& end) { return end.first == c; });
