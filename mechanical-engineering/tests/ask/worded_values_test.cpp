@@ -1662,6 +1662,13 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "principal_stresses_2d", R"({"sx":"90 MPa","sy":"-30 MPa","txy":"40 MPa"})", "SOLVED", "", 72.1110255093},
       {"Plates joined by a weld: sx = 100 MPa, txy = 40 MPa. Maximum shear stress at the weld?", "null", "{}",
        "OUT_OF_SCOPE", "it asks about 'weld', which no capability of this model computes", kRefused},
+      // ... nor a support on a spring, nor one inside the span: neither is a member's end
+      {"Beam fixed at the left end with a spring support at the right end, span 6 m, UDL 9 kN/m, E = 200 GPa, "
+       "I = 5e-5 m^4. Reaction at the right end?",
+       "null", "{}", "OUT_OF_SCOPE", "the wording 'spring support' is not read by this reader", kRefused},
+      {"Beam fixed at the left end and pinned at midspan, span 6 m, UDL 9 kN/m, E = 200 GPa, I = 5e-5 m^4. Reaction "
+       "at the pin?",
+       "null", "{}", "OUT_OF_SCOPE", "the wording 'pinned at midspan' is not read by this reader", kRefused},
       // an end guided to slide is held in a way no capability reads
       {"Beam fixed at the left end and guided at the right end, span 6 m, UDL 9 kN/m, E = 200 GPa, I = 5e-5 m^4. "
        "Reaction at the right end?",

@@ -91,7 +91,10 @@ std::vector<int> conditions_said(const EndWords& e, const std::vector<std::strin
   std::vector<std::pair<int, std::size_t>> ends;  // a condition and the ends it is said of, at most 2
   for (std::size_t i = 0; i < w.size(); ++i) {
     const int c = end_condition(e, w[i]);
-    std::size_t n = c == 0 ? 0 : ends_said(e, w, i);
+    // "pinned at midspan": a condition said at a point inside the span holds no end
+    const bool inside = i + 2 < w.size() && w[i + 1] == "at" &&
+                        (e.inner_points.contains(w[i + 2]) || (i + 3 < w.size() && e.inner_points.contains(w[i + 3])));
+    std::size_t n = c == 0 || inside ? 0 : ends_said(e, w, i);
     // "built in at the left end": the ends may be said past the particle
     if (c != 0 && n == 0 && i + 1 < w.size() && w[i + 1] == END_CONDITION_PARTICLE) n = ends_said(e, w, i + 1);
     if (n == 0) continue;

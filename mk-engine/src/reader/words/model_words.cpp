@@ -290,6 +290,7 @@ EndWords end_words(const json::Value* e) {
   out.both_noun = listed_words(e, k::both_noun);
   out.before_member = listed_words(e, k::before_member);
   out.described_members = listed_words(e, k::described_members);
+  out.inner_points = listed_words(e, k::inner_points);
   out.members = pairs(k::members);
   out.choices = pairs(k::choices);
   if (const auto unheld = numbers.find(text_at(e, k::unheld)); unheld != numbers.end()) out.unheld = unheld->second;

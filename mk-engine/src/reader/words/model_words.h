@@ -139,6 +139,7 @@ struct EndWords {
   WordMap<std::pair<int, int>> members;  // members whose name says their ends ("cantilever")
   WordMap<std::pair<int, int>> choices;  // choices that name a pair of conditions another way ("simply supported")
   int unheld = 0;            // the condition of an end held by nothing ("free"), 0 when none is named
+  WordSet inner_points;      // points inside a span ("midspan"): a condition said at one holds no end
   // The members and choices by their words, the names of more words first.
   std::vector<std::pair<std::vector<std::string>, std::pair<int, int>>> names;
 };
