@@ -1740,6 +1740,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "gear?",
        "simply_supported_beam_point_load", R"({"L":"1.2 m","P":"3 kN","a":"0.6 m","E":"200 GPa","I":"2e-7 m^4"})",
        "UNRECOGNIZED_FORMAT", "names no gear anywhere else", kRefused},
+      // a support named by a noun no word of the model reads does not tell which reaction it holds
+      {"Beam fixed at the left end; the right end rests on a post, span 6 m, UDL 9 kN/m, E = 200 GPa, I = 5e-5 m^4. "
+       "Reaction at the post?",
+       "propped_cantilever_udl", R"({"L":"6 m","w":"9 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "this reader does not tell which of RA, RB is at the post", kRefused},
+      {"Beam fixed at the left end; the right end rests on a pier, span 6 m, UDL 9 kN/m, E = 200 GPa, I = 5e-5 m^4. "
+       "Reaction at the pier?",
+       "propped_cantilever_udl", R"({"L":"6 m","w":"9 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "this reader does not tell which of RA, RB is at the pier", kRefused},
       {"Simply supported shaft 1.2 m between bearings, 3 kN from a gear at midspan, E = 200 GPa, I = 2e-7 m^4. "
        "Deflection at the gear?",
        "simply_supported_beam_point_load", R"({"L":"1.2 m","P":"3 kN","a":"0.6 m","E":"200 GPa","I":"2e-7 m^4"})",

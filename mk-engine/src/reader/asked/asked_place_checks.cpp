@@ -668,7 +668,13 @@ std::string other_factor_asked(FitState& s, const OutputSpec& out, const std::ve
 // "the deflection under the pulley" of a member whose statement names no pulley: the noun of the
 // asked place, when it is no place word of the model, no word of the capability, and no word of the
 // question outside the words that ask; it says nowhere the member has. That noun, or empty.
-std::string place_named_nowhere(FitState& s, const std::vector<std::string>& place) {
+namespace {
+
+// The noun of the asked place, when it is no place word of the model and no word of the capability
+// (place_named_nowhere, wherever else the question names it); empty otherwise. Without
+// `neutral_says_nothing`, a word that says nothing of a quantity ("block", "pier") is a noun all the
+// same.
+std::string unread_place_noun(FitState& s, const std::vector<std::string>& place, bool neutral_says_nothing = true) {
   if (place.empty()) return {};
   // a member names its places along it; any other body only by the model's words, so a noun no
   // capability's texts hold is no place of it ("the stress at the nozzle" of a thin cylinder)
@@ -693,12 +699,19 @@ std::string place_named_nowhere(FitState& s, const std::vector<std::string>& pla
   // "at the critical location": a word that says nothing of where leaves the place to the result;
   // "the nozzle-to-shell junction" is a junction's place all the same
   const WordSet& neutral = s.subject.index.words.neutral;
-  const auto says_nothing = [&](const std::string& w) { return neutral.contains(w); };
+  const auto says_nothing = [&](const std::string& w) { return neutral_says_nothing && neutral.contains(w); };
   if (member ? std::ranges::any_of(place, says_nothing) : says_nothing(noun)) return {};
   // "at the point of slipping": a place the model's words name is a condition of the body's own
   if (!member && std::ranges::any_of(place, [&](const std::string& w) { return is_model_place_word(s, w); })) return {};
   if (is_stop_word(noun) || is_model_place_word(s, noun) || is_capability_word(s, noun)) return {};
-  if (count_word(s.subject.tokens, noun) > count_word(asking_words(s), noun)) return {};
+  return noun;
+}
+
+}  // namespace
+
+std::string place_named_nowhere(FitState& s, const std::vector<std::string>& place) {
+  const std::string noun = unread_place_noun(s, place);
+  if (noun.empty() || count_word(s.subject.tokens, noun) > count_word(asking_words(s), noun)) return {};
   return noun;
 }
 
@@ -856,6 +869,20 @@ void check_asked_place(FitState& s) {
     return;
   }
   if (check_place_named_nowhere(s, place)) return;
+  // "the reaction at the post" of a beam whose right end rests on a post: a place named elsewhere but
+  // by no word of the model does not tell which of the results at the supports, named alike, it is
+  const std::string& own_noun = s.subject.texts.of(s.subject.procedure, *out).noun;
+  std::vector<std::string> alike;
+  for (const OutputSpec& o : s.subject.procedure.outputs)
+    if (s.subject.index.words.support.results.contains(own_noun) &&
+        s.subject.texts.of(s.subject.procedure, o).noun == own_noun)
+      alike.push_back(o.symbol);
+  if (alike.size() >= 2)
+    if (const std::string noun = unread_place_noun(s, place, false); !noun.empty()) {
+      s.reading.problems.push_back("the question asks for the result at '" + asked_place_text(s) + "', and this reader "
+                                   "does not tell which of " + joined(alike, ", ") + " is at the " + noun);
+      return;
+    }
   // "the radial stress at the outer surface" or "at mid-wall" of a result at r, which the question
   // does not give: the answer would be at r's default (the bore), so the place asked must be it
   const MeasureWords& m = s.subject.index.words.measures;
