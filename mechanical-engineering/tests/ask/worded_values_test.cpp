@@ -1753,6 +1753,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "Deflection at the gear?",
        "simply_supported_beam_point_load", R"({"L":"1.2 m","P":"3 kN","a":"0.6 m","E":"200 GPa","I":"2e-7 m^4"})",
        "SOLVED", "deflection_at_load_mm", 2.7},
+      // a value whose remark in brackets states another value no reader places is left off the form
+      {"Disc clutch, D 280 mm, d 160 mm, mu 0.3 (new lining; 0.25 when worn), F 5 kN, uniform wear, one pair of "
+       "faces. Torque when worn?",
+       "disc_clutch_torque", R"({"F":"5 kN","D":"280 mm","d":"160 mm","model":"uniform wear","pairs":1})", "NEEDS_INPUT",
+       "could not be placed (0.25)", kRefused},
       // a value said for one case beside another value of its kind said for another is used only in the
       // case asked: the cold pressure is no pressure inside a hot vessel (nor the hot one an outside one)
       {"Thin cylinder, inner radius 500 mm, wall 10 mm, 2 MPa inside when cold, 2.4 MPa when hot. Hoop stress when "
@@ -4440,7 +4445,7 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "N. Tension on the tight side needed to make it slip?",
        "belt_friction_capstan", R"({"T2":"200 N","mu":0.3,"theta":"0.5 rev"})", "SOLVED", "T1", 513.266479042},
       {"Cantilever 2 m (1500 mm) long, point load 5 kN at the tip, E = 200 GPa, I = 8e-6 m^4. Tip deflection?",
-       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "cantilever_point_load", R"({"P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
        "could not be placed (1500 mm)", kRefused},
       // shortened words of a size and a part: "thk" is a thickness, "conrod" the connecting rod
       {"Storage tank (cylindrical), inner radius 600 mm, wall thk 12 mm, internal gauge pressure 1.8 MPa. Hoop stress?",

@@ -149,6 +149,10 @@ void check_values_in_unit_words(FitState& state);
 // "16 coils in total, two of them inactive": a value right beside a wording no reading reads is not
 // used, and its input is still needed.
 void check_values_beside_unread_wordings(FitState& state);
+// "tip load 4 kN (unfactored 2.7 kN)", "mu 0.3 (new lining; 0.25 when worn)": a remark in brackets
+// right after a value that states another value no reader placed gives the value for one case of
+// two; which one the question means is not read, so the value is not used and its input is needed.
+void check_values_with_unplaced_remarks(FitState& state);
 // An input made up of several values of its kind ("equivalent radial load"), given one of them while
 // another of its kind stands unplaced: the input is still needed.
 void check_combined_inputs(FitState& state);
