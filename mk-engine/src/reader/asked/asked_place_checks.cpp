@@ -337,6 +337,11 @@ std::string rate_asked(FitState& s, const OutputSpec& out) {
   return {};
 }
 
+// Whether the result is given for every mode ("natural frequencies ..., ascending").
+bool given_for_every_mode(const VibrationWords& v, const OutputSpec& out) {
+  return std::ranges::any_of(v.every_mode, [&](const std::string& part) { return out.meaning.find(part) != std::string::npos; });
+}
+
 // "the buckling load of the second mode" of a capability that gives one value, not one per mode:
 // the words of a mode after the first and a mode's noun. The words that ask it, or empty.
 std::string later_mode_asked(FitState& s, const OutputSpec& out) {
@@ -344,7 +349,7 @@ std::string later_mode_asked(FitState& s, const OutputSpec& out) {
   const Procedure& p = s.subject.procedure;
   // a result given for every mode, or a capability that takes the mode asked as an input, gives the
   // later ones; the first mode's shape is the first mode's alone
-  if (std::ranges::any_of(v.every_mode, [&](const std::string& part) { return out.meaning.find(part) != std::string::npos; }) ||
+  if (given_for_every_mode(v, out) ||
       std::ranges::any_of(p.inputs, [&](const InputSpec& in) {
         return std::ranges::any_of(s.subject.texts.of(p, in).meaning_words,
                                    [&](const std::string& w) { return v.mode_nouns.contains(w); });
@@ -809,8 +814,7 @@ void check_asked_place(FitState& s) {
   if (const std::string mode = later_mode_asked(s, *out); !mode.empty()) {
     // "the shape of the second mode" of a capability that gives every mode's frequency and the first's shape
     const bool gives_every_mode = std::ranges::any_of(s.subject.procedure.outputs, [&](const OutputSpec& o) {
-      return std::ranges::any_of(s.subject.index.words.vibration.every_mode,
-                                 [&](const std::string& part) { return o.meaning.find(part) != std::string::npos; });
+      return given_for_every_mode(s.subject.index.words.vibration, o);
     });
     s.reading.problems.push_back("the question asks for the result of the '" + mode + "', and " +
                                  (gives_every_mode ? out->symbol + " (" + out->meaning + ") is given for one mode"

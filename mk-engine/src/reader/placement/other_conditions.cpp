@@ -12,7 +12,6 @@
 //   the question then says is not known.
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
