@@ -59,11 +59,9 @@ const std::vector<std::pair<std::size_t, std::size_t>>& unread_wording_places(co
   auto& places = s.subject.phrases.unread_wording_places;
   if (places) return *places;
   places.emplace();
-  const std::vector<std::string> words = question_words(s.subject.tokens);
   const std::vector<SaidWord> said = words_with_tokens(s.subject.tokens);
   for (const auto& [wording, phrase] : s.subject.index.unsupported_wordings)
-    if (phrase_found(phrase, words))
-      for (const auto& place : places_said(said, phrase)) places->push_back(place);
+    for (const auto& place : places_said(said, phrase)) places->push_back(place);
   return *places;
 }
 
