@@ -1932,6 +1932,31 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Nylon cantilever 0.3 m long, I = 1e-8 m^4, 50 N at the tip; E = 2.5 GPa is the short-term modulus, and the "
        "long-term creep modulus is not known. Tip deflection after a year?",
        "cantilever_point_load", R"({"L":"0.3 m","P":"50 N","I":"1e-8 m^4"})", "NEEDS_INPUT", "it needs: E", kRefused},
+      // a statement with no number of its own says something of a quantity's value: every word of it is gated
+      {"Thin cylinder, inside diameter 800 mm, wall 8 mm, pressure 2 MPa. All pressures are absolute. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "says 'All pressures are absolute': 'absolute' is no word of the internal gauge pressure p", kRefused},
+      {"Thin cylinder, inside diameter 800 mm, wall 8 mm, pressure 2 MPa. Note: pressure given as absolute. Hoop "
+       "stress?",
+       "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "says 'pressure given as absolute': 'absolute' is no word", kRefused},
+      {"Von Mises: sigma x 120 MPa, tau xy 50 MPa, strength 300 MPa. Strength values are ultimate. Safety factor?",
+       "yield_criteria_safety_factor", R"({"sx":"120 MPa","txy":"50 MPa"})", "NEEDS_INPUT",
+       "'ultimate' is no word of the yield strength Sy", kRefused},
+      {"Spring-mass: 20 kg on a 50 kN/m spring. The mass is supported by four such springs. Natural frequency?",
+       "sdof_natural_frequency", R"({"k":"50 kN/m"})", "NEEDS_INPUT", "'four' is no word of the mass m", kRefused},
+      {"Thin cylinder, inside diameter 800 mm, wall 8 mm, pressure 2 MPa. The pressure acts on the inside. Hoop "
+       "stress?",
+       "thin_walled_pressure_vessel", R"({"p":"2 MPa","r":"400 mm","t":"8 mm","shape":"cylinder"})", "SOLVED",
+       "hoop_MPa", 100.0},
+      {"Simply supported beam 5 m, UDL 8 kN/m, E 200 GPa, I 30e6 mm^4. The load is uniformly distributed. Midspan "
+       "deflection?",
+       "simply_supported_beam_udl", R"({"L":"5 m","w":"8 kN/m","E":"200 GPa","I":"30e6 mm^4"})", "SOLVED",
+       "max_deflection_mm", 10.8506944444},
+      {"Thin-walled boiler drum, inside diameter 1.5 m, plate 20 mm thick, steam pressure 1.6 MPa. Longitudinal "
+       "stress?",
+       "thin_walled_pressure_vessel", R"({"p":"1.6 MPa","r":"0.75 m","t":"20 mm","shape":"cylinder"})", "SOLVED",
+       "longitudinal_MPa", 30.0},
       // a result asked "with" a factor its meaning does not name is not the one taken with another
       {"Spring: d = 4 mm, D = 36 mm, Na = 10, G = 79 GPa, F = 250 N. Shear stress with Wahl correction?",
        "wahl_factor", R"({"d":"4 mm","D":"36 mm","F":"250 N"})", "NEEDS_INPUT", "", kRefused},

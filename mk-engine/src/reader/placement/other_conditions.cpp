@@ -10,6 +10,8 @@
 //   rubbing surfaces where the question puts its own in another.
 // - "Sy = 355 MPa in the parent plate ... the HAZ yield strength is unknown": a value of a quantity
 //   the question then says is not known.
+// - "pressure 2 MPa. All pressures are absolute.": a value of a quantity a statement of its own, with
+//   no number, says something of that no word of the input says.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -18,7 +20,9 @@
 
 #include "words/reader_english.h"
 #include "placement/counted_parts.h"
+#include "num/spelled_number.h"
 #include "placement/fit_stage.h"
+#include "placement/value_gate.h"
 #include "tokens/text_readers.h"
 #include "util/find.h"
 #include "words/reader_words.h"
@@ -234,23 +238,29 @@ bool noun_of_no_other_input(const FitState& s, const InputSpec& in, const std::s
   });
 }
 
-// "the HAZ yield strength is unknown": a clause that says the input's quantity, by every head word of
-// its meaning, by the words after its "of", or by its noun where no other input has it, is not
-// known, as its text; empty when the question says no such thing. The value placed is then one of
-// another case.
+// Whether the named words name the input's quantity: every head word of its meaning (the words
+// before its noun that are the object's own aside: "spring" of a spring stiffness), or its noun
+// where no other input has it.
+bool head_named(const FitState& s, const InputSpec& in, const WordSet& named) {
+  const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
+  if (head.empty()) return false;
+  const CapabilityTexts& texts = s.subject.texts;
+  const bool head_said = std::ranges::all_of(head, [&](const std::string& w) {
+    return named.contains(w) || (w != head.back() && (texts.part_nouns.contains(w) || texts.name_word_set.contains(w)));
+  });
+  return head_said || (named.contains(head.back()) && noun_of_no_other_input(s, in, head.back()));
+}
+
+// "the HAZ yield strength is unknown": a clause that says the input's quantity, by its head
+// (head_named) or by the words after its "of", is not known, as its text; empty when the question
+// says no such thing. The value placed is then one of another case.
 std::string said_unknown(const FitState& s, const InputSpec& in) {
   const std::vector<Token>& t = s.subject.tokens;
-  const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
-  if (head.empty()) return {};
+  if (s.subject.texts.of(s.subject.procedure, in).head.empty()) return {};
   constexpr std::size_t kWordsOfName = 5;
-  // the head's noun, and every word before it but the object's own ("spring" of a spring stiffness)
   const CapabilityTexts& texts = s.subject.texts;
   const auto said_in = [&](const WordSet& named) {
-    const bool head_said = std::ranges::all_of(head, [&](const std::string& w) {
-      return named.contains(w) ||
-             (w != head.back() && (texts.part_nouns.contains(w) || texts.name_word_set.contains(w)));
-    });
-    if (head_said || (named.contains(head.back()) && noun_of_no_other_input(s, in, head.back()))) return true;
+    if (head_named(s, in, named)) return true;
     // "their friction is unknown" of the coefficient of friction: the words after "of" name it as well;
     // read only here, where the question says something is unknown
     const std::vector<Token>& meaning = texts.of(s.subject.procedure, in).meaning;
@@ -344,6 +354,39 @@ std::string case_not_asked(const FitState& s, std::size_t value) {
   return said;
 }
 
+// "pressure 2 MPa. All pressures are absolute.", "The strength quoted is the ultimate.": a statement
+// with no number of its own, apart from the sentence that asks, that names the input's quantity
+// (head_named) and says of it a word that is no word of the input (word_belongs_to_input), or a count
+// in words ("The mass sits on four such springs"). The statement and that word as written; none
+// where no statement says so.
+struct UnreadStatement {
+  std::string said, word;
+};
+
+std::optional<UnreadStatement> statement_not_of_input(const FitState& s, const InputSpec& in) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::size_t next = 0;
+  for (std::size_t end = 0; end <= t.size(); ++end) {
+    if (end < t.size() && !is_sentence_end(t[end])) continue;
+    std::size_t first = std::exchange(next, end + 1);
+    // "Note: pressure given as absolute": a label before a colon opens the statement
+    if (first + 2 < end && t[first].kind == TokenKind::Word && t[first + 1].text == ":") first += 2;
+    if (first >= end || s.subject.phrases.in_asking_sentence(first) ||
+        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(end),
+                    [](const Token& k) { return k.kind == TokenKind::Number || k.kind == TokenKind::List; }))
+      continue;
+    const std::vector<WordPiece> pieces = word_pieces(t, first, end);
+    WordSet named;
+    for (const WordPiece& piece : pieces) named.insert(piece.word);
+    if (!head_named(s, in, named)) continue;
+    for (const WordPiece& piece : pieces)
+      if (!is_stop_word(piece.word) &&
+          (num::starts_with_number_word(piece.word) || !word_belongs_to_input(s, piece, in)))
+        return UnreadStatement{text_of(t, first, end), t[piece.token].text};
+  }
+  return std::nullopt;
+}
+
 std::string given_for_another_case(const FitState& s, std::size_t value, const InputSpec& in) {
   const std::vector<Token>& t = s.subject.tokens;
   const std::size_t written_end = value + unit_or_percent_tokens_after(t, value) + 1;
@@ -373,6 +416,9 @@ std::string given_for_another_case(const FitState& s, std::size_t value, const I
   if (const std::string unknown = said_unknown(s, in); !unknown.empty())
     return "the question gives " + symbol + " = " + written + " and says '" + unknown +
            "': a value given for other conditions than the question's is not used";
+  if (const auto statement = statement_not_of_input(s, in))
+    return "the question gives " + symbol + " = " + written + " and says '" + statement->said + "': '" +
+           statement->word + "' is no word of " + input_named(in);
   const auto for_another_state = [&](const std::vector<WordSet>& states) -> std::string {
     const auto said = given_for_another_state(s, value, states);
     return said ? "the question gives " + symbol + " = " + written + " for '" + said->value_said + "' and says '" +

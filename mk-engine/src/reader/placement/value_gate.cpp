@@ -602,18 +602,6 @@ bool names_one_of_quantities(const ValueTerms& terms, const std::vector<std::siz
   return false;
 }
 
-// The input as a reading names it: "the yield strength Sy".
-std::string input_named(const InputSpec& in) {
-  const std::string remarkless = meaning_without_remarks(in.meaning);
-  std::string meaning;
-  for (std::string_view word : pieces_of(remarkless, ' '))
-    meaning += (meaning.empty() ? "" : " ") + std::string(word);
-  if (meaning.empty()) return in.symbol;
-  // "distance of the load from the left support a": a meaning that ends with the symbol says it
-  const bool ends_with_symbol = meaning.size() > in.symbol.size() && meaning.ends_with(" " + in.symbol);
-  return "the " + meaning + (ends_with_symbol ? "" : " " + in.symbol);
-}
-
 // "Se' = 300 MPa": a symbol written with a prime is another quantity than the unprimed one, unless the
 // input's meaning writes it so ("sf'").
 bool primed_otherwise(const FitState& s, std::size_t token, const InputSpec& in) {
@@ -669,6 +657,22 @@ const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, c
 }
 
 }  // namespace
+
+bool word_belongs_to_input(const FitState& s, const WordPiece& piece, const InputSpec& in) {
+  return belongs_to(s, piece, in);
+}
+
+std::string input_named(const InputSpec& in) {
+  const std::string remarkless = meaning_without_remarks(in.meaning);
+  std::string meaning;
+  for (std::string_view word : pieces_of(remarkless, ' '))
+    meaning += (meaning.empty() ? "" : " ") + std::string(word);
+  if (meaning.empty()) return in.symbol;
+  // "distance of the load from the left support a": a meaning that ends with the symbol says it
+  const bool ends_with_symbol = meaning.size() > in.symbol.size() && meaning.ends_with(" " + in.symbol);
+  return "the " + meaning + (ends_with_symbol ? "" : " " + in.symbol);
+}
+
 
 const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
                                    std::optional<std::size_t> label) {

@@ -24,6 +24,13 @@ bool stands_for_input(const FitState& s, const std::string& word, const InputSpe
 const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const InputSpec& in,
                                    std::optional<std::size_t> label = std::nullopt);
 
+// Whether one word said of the input's quantity is of the input by the gate above: a word of the
+// input, or one that says nothing of which quantity is meant.
+bool word_belongs_to_input(const FitState& s, const WordPiece& piece, const InputSpec& in);
+
+// The input as a reading names it: "the yield strength Sy".
+std::string input_named(const InputSpec& in);
+
 // The first word that qualifies a value written against the input's symbol at `symbol` and is no
 // word of the input, or none: the word right before the symbol ("shear Sy = 180 MPa"), a remark in
 // brackets right after the value ("Sy = 180 MPa (shear)"), or the line it is taken about ("I =
