@@ -4390,6 +4390,21 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
        "G 79 GPa, carry 900 N together. Deflection?",
        "helical_compression_spring", R"({"d":"6 mm","D":"40 mm","Na":8.0,"G":"79 GPa"})", "NEEDS_INPUT",
        "does not ask for one of the springs", kRefused},
+      // ... and so is one the parts carry, said neither "together" nor "equally", where the capability
+      // computes one of them
+      {"Helical spring: wire 4 mm, coils 30 mm mean diameter, 12 active, G 80 GPa, load 150 N shared by two such "
+       "springs in parallel. Deflection?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"30 mm","Na":12.0,"G":"80 GPa"})", "NEEDS_INPUT",
+       "the question gives '150 N shared by two", kRefused},
+      {"Helical spring: wire 4 mm, mean diameter 30 mm, 12 active coils, G 80 GPa, load 150 N carried by two springs "
+       "in parallel. Deflection?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"30 mm","Na":12.0,"G":"80 GPa"})", "NEEDS_INPUT",
+       "does not ask for one of the springs", kRefused},
+      // the ends that hold a member share nothing
+      {"A beam of 4 m span is fixed at both ends and carries a 16 kN load at midspan; E = 200 GPa, I = 8e-5 m^4. "
+       "Fixing moment at end A?",
+       "fixed_fixed_beam_point_load", R"({"L":"4 m","P":"16 kN","a":"2 m","E":"200 GPa","I":"8e-5 m^4"})", "SOLVED",
+       "MA", 8000.0},
       // "Four-bar" names the linkage, no pressure; theta4 of the open branch
       {"Four-bar: crank 40 mm, coupler 120 mm, rocker 80 mm, ground 100 mm, crank angle 60 degrees, open "
        "configuration. Rocker angle?",

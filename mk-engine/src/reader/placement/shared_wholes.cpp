@@ -626,7 +626,13 @@ void divide_shared_wholes(FitState& s) {
         whole->written.empty() ? text_of(s.subject.tokens, whole->first, whole->last + 1) : whole->written;
     const std::string noun = bare_lower(s.subject.tokens[whole->noun_token]);
     if (!asks_for_each(s, *whole)) {
-      if (!whole->said_whole) continue;
+      // "150 N carried by two springs" of a spring's load: the capability computes one of the parts
+      // the whole is shared among, so the value is no one part's, said "equally" or not
+      // ("both ends" of a bar fixed at both ends holds it, and shares nothing)
+      const ModelWords& words = s.subject.index.words;
+      const bool one_of_the_parts = s.subject.texts.name_word_set.contains(whole->noun) &&
+                                    !words.ends.nouns.contains(whole->noun) && !words.points.generic.contains(whole->noun);
+      if (!whole->said_whole && !one_of_the_parts) continue;
       s.reading.problems.push_back("the question gives '" + said + "' but does not ask for one of the " + noun + ": " +
                                    in.symbol + " is not read from it");
       s.placement.unplace(in.symbol);
