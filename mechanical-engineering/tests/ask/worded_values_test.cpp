@@ -4454,6 +4454,11 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"Hollow shaft outer 60 mm inner 40 mm, 1.5 m long, torque 1 kN m, G = 80 GPa, E = 210 GPa. Twist angle?",
        "hollow_shaft_torsion", R"({"T":"1 kN*m","D":"60 mm","d":"40 mm","L":"1.5 m","G":"80 GPa"})", "SOLVED",
        "twist_rad", 0.0183640318952},
+      // ... but a load it does not take acts on the member all the same: not set aside
+      {"Solid steel shaft 60 mm, 1.2 m long, G 80 GPa, transmits a torque of 900 N m while a bending moment of 600 "
+       "N m acts on it. Maximum shear stress?",
+       "solid_shaft_torsion", R"({"T":"900 N*m","d":"60 mm","L":"1.2 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "'bending moment of 600 N m' is the bending moment M", kRefused},
       // a reliability factor is no reliability, and an absolute pressure no gauge pressure
       {"Marin: Sut 600 MPa, machined, bending, diameter 25 mm, reliability factor 0.814. Endurance limit?",
        "marin_endurance_limit", R"({"Sut":"600 MPa","surface":"machined","load":"bending","d":"25 mm"})",

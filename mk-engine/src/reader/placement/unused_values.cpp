@@ -24,11 +24,13 @@ namespace mk::ask {
 
 // A stated value whose words name a quantity that no input of the capability is, when no input left
 // empty takes its unit: one the capability does not use ("E = 210 GPa" of a shaft's twist, G given).
+// A load never is: "a bending moment of 800 N*m together with a torque" acts on the shaft whose
+// torsion alone the capability computes, and changes what it would answer.
 void mark_unused_values(FitState& s) {
   for (UnplacedValue& u : s.reading.unplaced) {
     if (!u.token || u.quantities.empty()) continue;
     const auto unit = read_unit_after(s.subject.tokens, *u.token);
-    if (!unit) continue;
+    if (!unit || unit->unit.dim == kForceDimension || unit->unit.dim == kMomentDimension) continue;
     u.unused = std::ranges::none_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
       if (!is_number_input(in)) return false;
       const Dimension* dim = dimension_of(s, in);
