@@ -1932,6 +1932,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Nylon cantilever 0.3 m long, I = 1e-8 m^4, 50 N at the tip; E = 2.5 GPa is the short-term modulus, and the "
        "long-term creep modulus is not known. Tip deflection after a year?",
        "cantilever_point_load", R"({"L":"0.3 m","P":"50 N","I":"1e-8 m^4"})", "NEEDS_INPUT", "it needs: E", kRefused},
+      // "is set at" links its subject to the value, as "is taken as" does
+      {"Thin cylinder, inner radius 600 mm, wall 10 mm; the relief valve is set at 12 bar. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"600 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "'relief valve is set at 12 bar': 'relief' is no word of the internal gauge pressure p", kRefused},
       // a statement with no number of its own says something of a quantity's value: every word of it is gated
       {"Thin cylinder, inside diameter 800 mm, wall 8 mm, pressure 2 MPa. All pressures are absolute. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",

@@ -68,12 +68,13 @@ bool names_a_quantity(const WordSet& quantity_words, const std::vector<Token>& t
   return false;
 }
 
-// "the maximum shear stress is known to be 50 MPa", "... is taken as 0.2": a participle between "is"
-// and "to be" or "as" links its subject to the value, which the subject names.
+// "the maximum shear stress is known to be 50 MPa", "... is taken as 0.2", "its safety valve is set
+// at 18 bar": a participle between "is" and "to be", "as" or "at" links its subject to the value,
+// which the subject names.
 bool links_subject_to_value(const std::vector<Token>& tokens, std::size_t verb) {
   if (verb == 0 || verb + 1 >= tokens.size() || !in_word_list(tokens[verb - 1].lower, COPULAS)) return false;
   const std::string& next = tokens[verb + 1].lower;
-  return next == "as" || (next == "to" && verb + 2 < tokens.size() && tokens[verb + 2].lower == "be");
+  return next == "as" || next == "at" || (next == "to" && verb + 2 < tokens.size() && tokens[verb + 2].lower == "be");
 }
 
 // "loosening torque measured at 85 N m", "the factor taken as 0.2": a participle that only reports a
