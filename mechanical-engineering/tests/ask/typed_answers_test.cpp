@@ -265,6 +265,9 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       // a circle that names a method is no section's shape: a square element is still read by Mohr's circle
       {"A square plate element: sx = 80 MPa, sy = -20 MPa, txy = 30 MPa. Maximum in-plane shear stress?",
        "principal_stresses_2d", 58.309519},  // sqrt(50^2 + 30^2)
+      // what is asked closes with its "?", though the values and the method are said after it
+      {"Biggest principal stress? Mohr's circle for sx = 60 MPa, sy = -20 MPa, txy = 30 MPa.", "principal_stresses_2d",
+       70.0},  // 20 + sqrt(40^2 + 30^2)
   };
   for (const Worked& w : rows) {
     SCOPED_TRACE(w.question);

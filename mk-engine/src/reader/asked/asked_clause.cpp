@@ -181,14 +181,16 @@ std::optional<Span> opening_clause_before_bare_end(const QuestionIndex& index, c
 }
 
 // "Stress cycles from 20 to 180 MPa; Goodman safety factor, with Se = 150 MPa ...?": with no
-// question verb, the clause of words alone nearest the final "?" in its sentence that names an
-// output says what is asked, before the question's opening words.
+// question verb, the clause of words alone nearest the last "?" in its sentence that names an
+// output says what is asked, before the question's opening words; so in "Major principal stress?
+// Mohr's circle for sx = ...", where a sentence that states the values comes after it.
 std::optional<Span> last_clause_naming_output(const QuestionIndex& index, const Procedure& p,
                                               const std::vector<Token>& words) {
-  std::size_t end = words.size();
-  while (end > 0 && words[end - 1].kind == TokenKind::Symbol && words[end - 1].text != "?") --end;
-  if (end == 0 || words[end - 1].text != "?") return std::nullopt;
-  --end;
+  const auto mark = std::ranges::find_if(words.rbegin(), words.rend(), [](const Token& t) {
+    return t.kind == TokenKind::Symbol && t.text == "?";
+  });
+  if (mark == words.rend()) return std::nullopt;
+  std::size_t end = static_cast<std::size_t>(words.rend() - mark) - 1;
   // "design life 20000 h at 720 rpm": a noun right before a number names a stated value, not the
   // result ("torque for each of 8 bolts" asks)
   const auto states_a_value = [&](std::size_t from, std::size_t to) {
