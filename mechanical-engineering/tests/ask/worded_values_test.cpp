@@ -1758,6 +1758,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "faces. Torque when worn?",
        "disc_clutch_torque", R"({"F":"5 kN","D":"280 mm","d":"160 mm","model":"uniform wear","pairs":1})", "NEEDS_INPUT",
        "could not be placed (0.25)", kRefused},
+      // a load said with an angle no reader places is inclined: its size is no load of a capability that
+      // takes no angle; one that takes the angles of its own parts reads its load as before
+      {"Cantilever 2 m long, E = 210 GPa, I = 5e6 mm^4, with a 4 kN load at the free end pushing down at 30 degrees "
+       "to the vertical. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","E":"210 GPa","I":"5e6 mm^4"})", "NEEDS_INPUT",
+       "it needs: P; 1 stated value(s) could not be placed (30 deg)", kRefused},
+      {"A 2 kN weight hangs from two cables, the left one at 35 degrees and the right one at 50 degrees above the "
+       "horizontal. Tension in the left cable?",
+       "two_cable_equilibrium", R"({"W":"2 kN","alpha":"35 deg","beta":"50 deg"})", "SOLVED", "T1", 1290.48590786},
       // a value said for one case beside another value of its kind said for another is used only in the
       // case asked: the cold pressure is no pressure inside a hot vessel (nor the hot one an outside one)
       {"Thin cylinder, inner radius 500 mm, wall 10 mm, 2 MPa inside when cold, 2.4 MPa when hot. Hoop stress when "

@@ -604,7 +604,7 @@ using SecondStageStep = FitStep<SecondStage>;
 // against the others does not matter to what they read, it still decides whose reason is given
 // first.
 // clang-format off
-constexpr std::array<SecondStageStep, 33> kSecondStageSteps = {{
+constexpr std::array<SecondStageStep, 34> kSecondStageSteps = {{
   {note_values_read, "note_values_read", "placement.placed, placement.refused, reading.unread", "subject.phrases.read_by",
    "whether the first stage alone read the values, as could_read_values asks it of a sibling: before read_said_choices places anything more"},
   {read_said_choices, "read_said_choices", "placement.placed, said_words", "placement.placed, reading.problems, reading.notes",
@@ -631,6 +631,9 @@ constexpr std::array<SecondStageStep, 33> kSecondStageSteps = {{
   {on_fit<check_values_with_unplaced_remarks>, "check_values_with_unplaced_remarks", "placement.placed, placement.used",
    "placement.refused",
    "takes a value whose remark states another unplaced value off what is placed: before take_stated_inputs, so its input is needed rather than given"},
+  {on_fit<check_loads_at_unplaced_angles>, "check_loads_at_unplaced_angles", "placement.placed, placement.used",
+   "placement.refused",
+   "takes a load said with an angle no reader placed off what is placed: before take_stated_inputs, so its input is needed rather than given"},
   {on_fit<check_combined_inputs>, "check_combined_inputs", "placement.value_at, placement.placed, placement.used",
    "placement.placed, placement.refused, reading.problems",
    "takes one value off an input made up of several while another stands unplaced: before take_stated_inputs, so its input is needed rather than given"},

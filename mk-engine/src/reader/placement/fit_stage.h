@@ -153,6 +153,10 @@ void check_values_beside_unread_wordings(FitState& state);
 // right after a value that states another value no reader placed gives the value for one case of
 // two; which one the question means is not read, so the value is not used and its input is needed.
 void check_values_with_unplaced_remarks(FitState& state);
+// "a 6 kN load at its free end pulling downward at 60 deg to the horizontal": a load said in one
+// clause with an angle no reader placed acts along that angle, so its size is no load the capability
+// takes as it stands; its input is still needed.
+void check_loads_at_unplaced_angles(FitState& state);
 // An input made up of several values of its kind ("equivalent radial load"), given one of them while
 // another of its kind stands unplaced: the input is still needed.
 void check_combined_inputs(FitState& state);

@@ -1,6 +1,7 @@
 // "16 coils in total, two of them inactive", "breakaway torque 1.5 kN*m": a value written right
 // beside a wording no reading reads is said with that wording, so what the value is stays unread.
 // Its input is still needed: the form does not offer the value as if it had been read.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "phrases/phrase_words.h"
 #include "placement/fit_stage.h"
 #include "tokens/text_readers.h"
+#include "units/unit.h"
+#include "util/find.h"
 #include "words/reader_english.h"
 #include "words/reader_words.h"
 #include "words/words.h"
@@ -92,6 +95,28 @@ void check_values_with_unplaced_remarks(FitState& s) {
         s.placement.refuse(symbol);
         break;
       }
+  }
+}
+
+void check_loads_at_unplaced_angles(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  // a capability that takes an angle reads the angles said of its own parts ("cables at 40 and 60 deg")
+  if (std::ranges::any_of(s.subject.procedure.inputs, [](const InputSpec& in) { return in.kind == "angle"; })) return;
+  const auto closes_clause = [](const Token& k) { return is_sentence_end(k) || is_mark_token(k, ","); };
+  for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
+    const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
+    const Dimension* dim = in ? dimension_of(s, *in) : nullptr;
+    if (value >= t.size() || t[value].kind != TokenKind::Number || !dim ||
+        (*dim != kForceDimension && *dim != kForcePerLengthDimension))
+      continue;
+    for (std::size_t k = value + 1; k < t.size() && k < s.placement.used.size() && !closes_clause(t[k]); ++k) {
+      if (t[k].kind != TokenKind::Number || s.placement.used[k]) continue;
+      const auto unit = read_unit_after(t, k);
+      if (unit && unit->unit.turn != 0.0) {
+        s.placement.refuse(symbol);
+        break;
+      }
+    }
   }
 }
 
