@@ -100,8 +100,6 @@ void check_values_with_unplaced_remarks(FitState& s) {
 
 void check_loads_at_unplaced_angles(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
-  // a capability that takes an angle reads the angles said of its own parts ("cables at 40 and 60 deg")
-  if (std::ranges::any_of(s.subject.procedure.inputs, [](const InputSpec& in) { return in.kind == "angle"; })) return;
   const auto closes_clause = [](const Token& k) { return is_sentence_end(k) || is_mark_token(k, ","); };
   for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
     const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
@@ -112,7 +110,14 @@ void check_loads_at_unplaced_angles(FitState& s) {
     for (std::size_t k = value + 1; k < t.size() && k < s.placement.used.size() && !closes_clause(t[k]); ++k) {
       if (t[k].kind != TokenKind::Number || s.placement.used[k]) continue;
       const auto unit = read_unit_after(t, k);
-      if (unit && unit->unit.turn != 0.0) {
+      // a capability that takes an angle reads the angles said of its own parts ("cables at 40 and 60 deg")
+      const auto takes_angles = [&] {
+        return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& other) {
+          const Dimension* angle = dimension_of(s, other);
+          return angle && *angle == unit->unit.dim;
+        });
+      };
+      if (unit && unit->unit.turn != 0.0 && !takes_angles()) {
         s.placement.refuse(symbol);
         break;
       }
