@@ -1476,6 +1476,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Simply supported beam, 8 m span, with 30 kN at 2 m and 20 kN at 5 m, both distances measured from the "
        "right-hand support. Reaction at the left-hand support?",
        "simply_supported_beam_point_loads", R"({"L":"8 m","x":[6.0,3.0],"P":[30.0,20.0]})", "SOLVED", "RA", 20.0},
+      // ... said in brackets right after the value too; said of none of the values, it leaves the position unread
+      {"Simply supported beam, span 6 m, point load 12 kN at 1.5 m (measured from the right support); E 200 GPa, I "
+       "3e-5 m^4. Reaction at the left support?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"12 kN","a":"4.5 m","E":"200 GPa","I":"3e-5 m^4"})",
+       "SOLVED", "RA", 3000.0},
+      {"Simply supported beam, span 6 m, point load 12 kN at 1.5 m, E 200 GPa, I 3e-5 m^4, measured from the right. "
+       "Reaction at the left support?",
+       "simply_supported_beam_point_load", R"({"L":"6 m","P":"12 kN","E":"200 GPa","I":"3e-5 m^4"})", "NEEDS_INPUT",
+       "the question says 'measured from the right' of none of its values", kRefused},
       // a bound is no value of an input that is no bound
       {"Flat belt, tight side 1.6 kN, 0.4 kg/m, rated for speeds up to 30 m/s, mu 0.3, 170 deg wrap. Power?",
        "belt_drive_power", R"({"T1":"1.6 kN","m":"0.4 kg/m","mu":0.3,"theta":"170 deg"})", "NEEDS_INPUT",

@@ -246,6 +246,8 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
     };
     if (p < t.size() && t[p].kind == TokenKind::Word && !measures(p) && measures(p + 1)) ++p;
   }
+  // "20 kN at 2 m (measured from the right support)": a remark in brackets right after the value
+  if (p + 1 < t.size() && t[p].text == "(" && t[p + 1].kind == TokenKind::Word) ++p;
   for (int skip = 0; skip < 2 && p < t.size() && t[p].kind == TokenKind::Word && in_word_list(t[p].lower, MEASURE_SKIP);
        ++skip)
     ++p;
@@ -346,8 +348,29 @@ bool places_the_asked_result(const FitState& s, const InputSpec& in, std::size_t
 
 }  // namespace
 
+namespace {
+
+// "20 kN at 2 m, E 200 GPa, I 4e-5 m^4, measured from the right": where a position is measured from,
+// said after "measured" apart from every value read with its point; the words as written, or empty.
+std::string stray_point_of_measure(const FitState& s, const std::vector<std::size_t>& read_from) {
+  const std::vector<Token>& t = s.asked.words;
+  for (std::size_t k = 0; k + 2 < t.size(); ++k) {
+    if (t[k].kind != TokenKind::Word || !in_word_list(t[k].lower, MEASURE_SKIP) || t[k].lower == "in" ||
+        !in_word_list(t[k + 1].lower, FROM_WORDS) || std::ranges::find(read_from, k + 1) != read_from.end())
+      continue;
+    std::size_t end = k + 2;
+    while (end < t.size() && t[end].kind == TokenKind::Word && !in_word_list(t[end].lower, CONNECTOR_WORDS)) ++end;
+    if (end > k + 2) return text_of(t, k, end);
+  }
+  return {};
+}
+
+}  // namespace
+
 void read_positions(FitState& s) {
   const PointWords& pw = s.subject.index.words.points;
+  std::vector<std::size_t> read_from;  // the "from" of each point read with its value
+  std::vector<std::string> taken_as_said;  // positions read as written, measured from no point said
   for (const InputSpec& in : s.subject.procedure.inputs) {
     const auto placed = s.placement.placed_at(in.symbol);
     if (!placed || s.placement.from_turning_point.contains(in.symbol)) continue;
@@ -355,6 +378,8 @@ void read_positions(FitState& s) {
     if (!own) continue;
     const std::size_t at = placed->token;
     const auto q = question_point(pw, s.asked.words, at, unit_tokens_after(s.subject.tokens, at));
+    if (q) read_from.push_back(q->from);
+    else taken_as_said.push_back(in.symbol);
     if (places_the_asked_result(s, in, at, q.has_value())) {
       s.reading.problems.push_back("the question asks for the result at '" + value_as_written(s.subject.tokens, at) +
                                    (q ? " from " + q->written : std::string()) + "', where this capability gives none");
@@ -377,6 +402,16 @@ void read_positions(FitState& s) {
     }
     s.placement.placed.erase(in.symbol);
     s.placement.refused.insert(in.symbol);
+  }
+  if (taken_as_said.empty()) return;
+  const std::string stray = stray_point_of_measure(s, read_from);
+  if (stray.empty()) return;
+  for (const std::string& symbol : taken_as_said) {
+    if (!s.placement.placed.contains(symbol)) continue;
+    s.reading.problems.push_back("the question says '" + stray + "' of none of its values, so " + symbol +
+                                 " is not read as measured from its own point");
+    s.placement.placed.erase(symbol);
+    s.placement.refused.insert(symbol);
   }
 }
 
