@@ -1591,6 +1591,16 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "MPa. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "p (the internal gauge pressure) is not read as made up of them", kRefused},
+      // a load the question adds another of its kind to is no input's alone; a length run on "further" is
+      // measured past another point, and the load's position stays read
+      {"Solid shaft 40 mm diameter, 1.2 m long, G 80 GPa, carries 600 N m from the motor and an additional 200 N m "
+       "from a second drive. Angle of twist?",
+       "solid_shaft_torsion", R"({"d":"40 mm","L":"1.2 m","G":"80 GPa"})", "NEEDS_INPUT",
+       "the question gives 600 N m and 'additional 200 N m', and T", kRefused},
+      {"Cantilever with a 5 kN load; the load sits 2 m from the wall and the beam runs on a further 0.5 m past it. "
+       "E = 200 GPa, I = 4e6 mm^4. Deflection under the load?",
+       "cantilever_point_load", R"({"P":"5 kN","E":"200 GPa","I":"4e6 mm^4","a":"2 m"})", "NEEDS_INPUT",
+       "'further 0.5 m past'", kRefused},
       // a value said at a temperature the question then sets apart
       {"sx 80 MPa, sy 10 MPa, txy 25 MPa; Sy = 280 MPa at room temperature, but the bracket works at 450 degC. Von "
        "Mises safety factor?",

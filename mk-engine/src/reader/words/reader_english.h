@@ -221,6 +221,9 @@ inline constexpr std::string_view HALF_WORD = "half";
 // make it a difference from the value after them (a comparative before "than").
 inline constexpr std::array<std::string_view, 2> DIFFERENCE_WORDS = {"above", "below"};
 inline constexpr std::array<std::string_view, 3> COMPARATIVE_WORDS = {"higher", "more", "less"};
+// "500 N*m at the free end and a further 300 N*m at the shoulder": words that add a value to another
+// of its kind.
+inline constexpr std::array<std::string_view, 4> ADDED_VALUE_WORDS = {"further", "additional", "another", "extra"};
 
 // "220 MPa in torsion", "for bending", "under axial load": the words that say what loading a value
 // is found under.
