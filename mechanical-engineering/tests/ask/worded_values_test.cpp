@@ -1701,6 +1701,9 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "null", "{}", "OUT_OF_SCOPE", "it asks about 'thick walled sphere', which no capability", kRefused},
       {"Leaf spring, 5 leaves 60 mm wide, 8 mm thick, span 900 mm, central load 4 kN. Bending stress?", "null", "{}",
        "OUT_OF_SCOPE", "it asks about 'leaf spring', which no capability of this model computes", kRefused},
+      {"Crane hook as a curved beam: rectangular section 25 mm by 50 mm, inner radius 40 mm, load 15 kN. Stress at the "
+       "inner fibre?",
+       "null", "{}", "OUT_OF_SCOPE", "which no capability of this model computes", kRefused},
       // a bore or an outside open to the air holds no pressure
       {"Thick-walled tube, inner radius 25 mm, outer radius 75 mm; 30 MPa acts on the outer surface, the bore open to "
        "air. Hoop stress at the outer surface?",
