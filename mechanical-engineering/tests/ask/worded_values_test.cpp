@@ -1789,6 +1789,15 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"A 2 kN weight hangs from two cables, the left one at 35 degrees and the right one at 50 degrees above the "
        "horizontal. Tension in the left cable?",
        "two_cable_equilibrium", R"({"W":"2 kN","alpha":"35 deg","beta":"50 deg"})", "SOLVED", "T1", 1290.48590786},
+      // a value whose conditions ("for", "of which") state another value no reader places is left off the form
+      {"Thin cylinder, inner radius 500 mm, plate 10 mm of which 1.5 mm is corrosion allowance, pressure 1.8 MPa. Hoop "
+       "stress?",
+       "thin_walled_pressure_vessel", R"({"p":"1.8 MPa","r":"500 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "it needs: t; 1 stated value(s) could not be placed (1.5 mm)", kRefused},
+      {"Soderberg: alternating 60 MPa, mean 90 MPa, endurance limit 220 MPa for a polished 8 mm test bar, yield 400 "
+       "MPa. Safety factor?",
+       "soderberg_fatigue_safety_factor", R"({"sa":"60 MPa","sm":"90 MPa","Sy":"400 MPa"})", "NEEDS_INPUT",
+       "it needs: Se", kRefused},
       // a value said for one case beside another value of its kind said for another is used only in the
       // case asked: the cold pressure is no pressure inside a hot vessel (nor the hot one an outside one)
       {"Thin cylinder, inner radius 500 mm, wall 10 mm, 2 MPa inside when cold, 2.4 MPa when hot. Hoop stress when "

@@ -157,6 +157,10 @@ void check_values_with_unplaced_remarks(FitState& state);
 // clause with an angle no reader placed acts along that angle, so its size is no load the capability
 // takes as it stands; its input is still needed.
 void check_loads_at_unplaced_angles(FitState& state);
+// "Se 190 MPa for a 7.5 mm specimen", "wall 12 mm of which 2 mm is corrosion allowance": a value whose
+// own clause, after its unit, states another value no reader placed is said for conditions that value
+// sets; which case the question means is not read, so its input is still needed.
+void check_values_with_unplaced_conditions(FitState& state);
 // An input made up of several values of its kind ("equivalent radial load"), given one of them while
 // another of its kind stands unplaced: the input is still needed.
 void check_combined_inputs(FitState& state);

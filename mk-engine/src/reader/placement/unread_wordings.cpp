@@ -125,4 +125,28 @@ void check_loads_at_unplaced_angles(FitState& s) {
   }
 }
 
+void check_values_with_unplaced_conditions(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const auto closes_clause = [](const Token& k) {
+    return is_sentence_end(k) || is_mark_token(k, ",") || is_mark_token(k, "(") || k.lower == "and";
+  };
+  const auto placed_at = [&](std::size_t k) {
+    return std::ranges::any_of(s.placement.value_at, [&](const auto& at) { return at.second == k; });
+  };
+  for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
+    if (value >= t.size() || t[value].kind != TokenKind::Number) continue;
+    std::size_t after = value + unit_or_percent_tokens_after(t, value) + 1;
+    if (after < t.size() && is_mark_token(t[after], ",")) ++after;
+    // "for a 7.5 mm specimen", "of which 2 mm is corrosion allowance": words that open the conditions
+    const bool opens_conditions = after + 1 < t.size() && (t[after].lower == "for" ||
+                                                           (t[after].lower == "of" && t[after + 1].lower == "which"));
+    if (!opens_conditions) continue;
+    for (std::size_t k = after; k < t.size() && k < s.placement.used.size() && !closes_clause(t[k]); ++k)
+      if (t[k].kind == TokenKind::Number && !s.placement.used[k] && !placed_at(k)) {
+        s.placement.refuse(symbol);
+        break;
+      }
+  }
+}
+
 }  // namespace mk::ask
