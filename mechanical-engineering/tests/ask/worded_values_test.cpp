@@ -1976,6 +1976,18 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Thin cylinder, inner radius 600 mm, wall 10 mm; the relief valve is set at 12 bar. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"600 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "'relief valve is set at 12 bar': 'relief' is no word of the internal gauge pressure p", kRefused},
+      // a statement with no number of its own that says of the object a word of another capability's texts
+      {"Simply supported beam 6 m, UDL 5 kN/m, E 200 GPa, I 5e-5 m^4. The beam is continuous over a third support. "
+       "Midspan deflection?",
+       "simply_supported_beam_udl", R"({"L":"6 m","w":"5 kN/m","E":"200 GPa","I":"5e-5 m^4"})", "UNRECOGNIZED_FORMAT",
+       "the question says 'The beam is continuous over a third support', and 'continuous' is no word of this capability",
+       kRefused},
+      {"Thin cylinder r 400 mm, t 8 mm, p 2 MPa. The ends are open. Longitudinal stress?",
+       "thin_walled_pressure_vessel", R"({"p":"2 MPa","r":"400 mm","t":"8 mm","shape":"cylinder"})",
+       "UNRECOGNIZED_FORMAT", "'open' is no word of this capability", kRefused},
+      {"Cantilever 2 m, tip load 5 kN, E 200 GPa, I 8e-6 m^4. The tip rests on a spring. Tip deflection?",
+       "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "UNRECOGNIZED_FORMAT",
+       "'spring' is no word of this capability", kRefused},
       // a statement with no number of its own says something of a quantity's value: every word of it is gated
       {"Thin cylinder, inside diameter 800 mm, wall 8 mm, pressure 2 MPa. All pressures are absolute. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",

@@ -144,22 +144,10 @@ bool head_names_a_quantity(const QuestionIndex& index, const std::vector<Token>&
 }
 
 // "Goodman: sa = ..., Sut = 600 MPa. Wobble?": a word of the clause the capability's document does not
-// hold, and none the model lists as saying nothing of what is asked. Such a clause asks for something,
-// if nothing this capability gives; it does not merely close the question.
+// hold (word_not_of_document). Such a clause asks for something, if nothing this capability gives; it
+// does not merely close the question.
 bool holds_a_word_not_of(const QuestionIndex& index, const Procedure& p, const std::vector<Token>& words, Span clause) {
-  const auto doc = document_of(index, p.key);
-  if (!doc) return false;
-  for (std::size_t i = clause.first; i < clause.second; ++i) {
-    if (words[i].kind != TokenKind::Word) continue;
-    for (const std::string& piece : hyphen_parts(bare_lower(words[i]))) {
-      const std::string f = fold_word(piece);
-      if (text::count_chars(f) < kWordChars || is_stop_word(f) || is_unit_word(piece) || index.words.neutral.contains(f) ||
-          !std::ranges::all_of(f, [](char c) { return c >= 'a' && c <= 'z'; }))
-        continue;
-      if (!doc_has_word_form(index, *doc, f)) return true;
-    }
-  }
-  return false;
+  return word_not_of_document(index, p, words, clause).has_value();
 }
 
 // "Lowest natural frequency of a spring-mass chain: masses ..., fixed-free?": with no question
@@ -250,6 +238,23 @@ std::optional<Span> opening_title_naming_output(const QuestionIndex& index, cons
 }
 }  // namespace
 
+
+std::optional<std::size_t> word_not_of_document(const QuestionIndex& index, const Procedure& p,
+                                                const std::vector<Token>& words, Span clause) {
+  const auto doc = document_of(index, p.key);
+  if (!doc) return std::nullopt;
+  for (std::size_t i = clause.first; i < clause.second; ++i) {
+    if (words[i].kind != TokenKind::Word) continue;
+    for (const std::string& piece : hyphen_parts(bare_lower(words[i]))) {
+      const std::string f = fold_word(piece);
+      if (text::count_chars(f) < kWordChars || is_stop_word(f) || is_unit_word(piece) || index.words.neutral.contains(f) ||
+          !std::ranges::all_of(f, [](char c) { return c >= 'a' && c <= 'z'; }))
+        continue;
+      if (!doc_has_word_form(index, *doc, f)) return i;
+    }
+  }
+  return std::nullopt;
+}
 
 Span closing_span(const std::vector<Token>& words) {
   std::size_t end = words.size();

@@ -25,6 +25,11 @@ using Span = std::pair<std::size_t, std::size_t>;
 
 // The words that close a question after its last value, and a mark ("Thin cylinder p=1.2MPa
 // r=400mm t=6mm hoop stress"); empty when the question does not end so.
+// The token of the first word of the clause the capability's document does not hold, of those long
+// enough to name something and none the model lists as saying nothing ("Wobble", "continuous" of a
+// simply supported beam); none when the document holds every one.
+std::optional<std::size_t> word_not_of_document(const QuestionIndex& index, const Procedure& p,
+                                                const std::vector<Token>& words, Span clause);
 Span closing_span(const std::vector<Token>& words);
 std::vector<Token> closing_words(const std::vector<Token>& words);
 

@@ -604,7 +604,7 @@ using SecondStageStep = FitStep<SecondStage>;
 // against the others does not matter to what they read, it still decides whose reason is given
 // first.
 // clang-format off
-constexpr std::array<SecondStageStep, 35> kSecondStageSteps = {{
+constexpr std::array<SecondStageStep, 36> kSecondStageSteps = {{
   {note_values_read, "note_values_read", "placement.placed, placement.refused, reading.unread", "subject.phrases.read_by",
    "whether the first stage alone read the values, as could_read_values asks it of a sibling: before read_said_choices places anything more"},
   {read_said_choices, "read_said_choices", "placement.placed, said_words", "placement.placed, reading.problems, reading.notes",
@@ -640,6 +640,8 @@ constexpr std::array<SecondStageStep, 35> kSecondStageSteps = {{
   {on_fit<check_values_with_unplaced_conditions>, "check_values_with_unplaced_conditions", "placement.placed, placement.used",
    "placement.refused",
    "takes a value whose own clause states another unplaced value off what is placed: after check_combined_inputs, whose reason is the plainer, and before take_stated_inputs, so its input is needed rather than given"},
+  {on_fit<check_statements_unread>, "check_statements_unread", "", "reading.problems",
+   "reads only the question's words and the capability's texts; its place among the checks sets only whose reason comes first"},
   {on_fit<check_asked_result_stated>, "check_asked_result_stated", "reading.target, placement.value_at, placement.placed",
    "placement.placed, placement.used, reading.problems",
    "takes a value off the input the question asks for as its result: after read_asked_outputs, before take_stated_inputs"},

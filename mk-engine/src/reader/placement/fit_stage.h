@@ -161,6 +161,10 @@ void check_loads_at_unplaced_angles(FitState& state);
 // own clause, after its unit, states another value no reader placed is said for conditions that value
 // sets; which case the question means is not read, so its input is still needed.
 void check_values_with_unplaced_conditions(FitState& state);
+// "The beam is continuous over a third support.", "The tip rests on a spring.": a statement with no
+// value of its own, apart from the sentence that asks, that holds a word the capability's texts do not
+// (or a count of parts) says something of the object this reading does not read: a problem.
+void check_statements_unread(FitState& state);
 // An input made up of several values of its kind ("equivalent radial load"), given one of them while
 // another of its kind stands unplaced: the input is still needed.
 void check_combined_inputs(FitState& state);

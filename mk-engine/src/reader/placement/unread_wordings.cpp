@@ -2,10 +2,17 @@
 // beside a wording no reading reads is said with that wording, so what the value is stays unread.
 // Its input is still needed: the form does not offer the value as if it had been read.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "asked/asked_clause.h"
+#include "placement/counted_parts.h"
+#include "num/spelled_number.h"
+#include "placement/member_ends.h"
+#include "placement/value_gate.h"
+#include "phrases/value_terms.h"
 #include "phrases/phrase_words.h"
 #include "placement/fit_stage.h"
 #include "tokens/text_readers.h"
@@ -146,6 +153,49 @@ void check_values_with_unplaced_conditions(FitState& s) {
         s.placement.refuse(symbol);
         break;
       }
+  }
+}
+
+namespace {
+
+// Whether the word at `k` holds a piece the capability's texts do not and another capability's do
+// ("continuous", "spring" of a simply supported beam), that says nothing of the member's ends, a point
+// on it or which quantity a value is: a word that tells another capability's object from this one's.
+// A word no capability holds describes.
+bool says_what_no_text_does(const FitState& s, std::size_t k) {
+  const std::vector<Token>& t = s.subject.tokens;
+  if (!word_not_of_document(s.subject.index, s.subject.procedure, t, {k, k + 1})) return false;
+  const ModelWords& words = s.subject.index.words;
+  return std::ranges::any_of(token_pieces(t[k]), [&](const std::string& piece) {
+    const std::string w = fold_word(piece);
+    return s.subject.index.postings.contains(w) && !(is_stop_word(w) || num::starts_with_number_word(w) || says_nothing_of_any_quantity(s, w) ||
+             end_condition(words.ends, w) != 0 || words.ends.nouns.contains(w) || words.ends.described_members.contains(w) ||
+             words.points.generic.contains(w) ||
+             words.points.sides.contains(w) || words.points.heads.contains(w) ||
+             word_not_of_document(s.subject.index, s.subject.procedure, tokenize(w), {0, 1}) == std::nullopt);
+  });
+}
+
+}  // namespace
+
+void check_statements_unread(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::size_t next = 0;
+  for (std::size_t end = 0; end <= t.size(); ++end) {
+    if (end < t.size() && !is_sentence_end(t[end])) continue;
+    const std::size_t first = std::exchange(next, end + 1);
+    if (first >= end || s.subject.phrases.in_asking_sentence(first) ||
+        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(end),
+                    [](const Token& k) { return k.kind != TokenKind::Word; }))
+      continue;
+    for (std::size_t k = first; k < end; ++k) {
+      // "The clutch has two friction plates": a count the capability's inputs do not take
+      const bool counts = count_word_value(t[k].lower) >= 2 && t[k].lower != BOTH_WORDS.front();  // "both ends" holds
+      if (!counts && !says_what_no_text_does(s, k)) continue;
+      s.reading.problems.push_back("the question says '" + text_of(t, first, end) + "', and '" + t[k].text +
+                                   "' is no word of this capability");
+      return;
+    }
   }
 }
 

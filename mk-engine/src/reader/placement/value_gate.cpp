@@ -658,6 +658,10 @@ const WordPiece* first_word_not_of_input(const FitState& s, std::size_t value, c
 
 }  // namespace
 
+bool says_nothing_of_any_quantity(const FitState& s, const std::string& word) {
+  return says_nothing_of_quantity(s, word, nullptr);
+}
+
 bool word_belongs_to_input(const FitState& s, const WordPiece& piece, const InputSpec& in) {
   return belongs_to(s, piece, in);
 }

@@ -28,6 +28,10 @@ const WordPiece* word_not_of_input(const FitState& s, std::size_t value, const I
 // input, or one that says nothing of which quantity is meant.
 bool word_belongs_to_input(const FitState& s, const WordPiece& piece, const InputSpec& in);
 
+// Whether the word says nothing of which quantity any value is ("carries", "steel", "at the
+// critical point"): the gate passes it for every input.
+bool says_nothing_of_any_quantity(const FitState& s, const std::string& word);
+
 // The input as a reading names it: "the yield strength Sy".
 std::string input_named(const InputSpec& in);
 
