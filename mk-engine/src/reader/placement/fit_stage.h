@@ -143,6 +143,10 @@ void check_thread_starts(FitState& state);
 // "nut factor 0.18 measured with oiled threads ...; ours are dry": a value given for conditions the
 // question then sets apart is not used, and the input is still needed.
 void check_values_for_other_conditions(FitState& state);
+// Whether the named words name the input's quantity: every head word of its meaning (the words before
+// its noun that are the object's own aside: "spring" of a spring stiffness), or its noun where no
+// other input has it.
+bool head_named(const FitState& state, const InputSpec& in, const WordSet& named);
 // "ea = 600e-6" of a strain taken in microstrain: a plain number below one given to an input whose
 // meaning names the word its numbers count is not used, and the input is still needed.
 void check_values_in_unit_words(FitState& state);

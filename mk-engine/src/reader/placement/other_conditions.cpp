@@ -238,18 +238,6 @@ bool noun_of_no_other_input(const FitState& s, const InputSpec& in, const std::s
   });
 }
 
-// Whether the named words name the input's quantity: every head word of its meaning (the words
-// before its noun that are the object's own aside: "spring" of a spring stiffness), or its noun
-// where no other input has it.
-bool head_named(const FitState& s, const InputSpec& in, const WordSet& named) {
-  const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
-  if (head.empty()) return false;
-  const CapabilityTexts& texts = s.subject.texts;
-  const bool head_said = std::ranges::all_of(head, [&](const std::string& w) {
-    return named.contains(w) || (w != head.back() && (texts.part_nouns.contains(w) || texts.name_word_set.contains(w)));
-  });
-  return head_said || (named.contains(head.back()) && noun_of_no_other_input(s, in, head.back()));
-}
 
 // "the HAZ yield strength is unknown": a clause that says the input's quantity, by its head
 // (head_named) or by the words after its "of", is not known, as its text; empty when the question
@@ -436,6 +424,16 @@ std::string given_for_another_case(const FitState& s, std::size_t value, const I
 }
 
 }  // namespace
+
+bool head_named(const FitState& s, const InputSpec& in, const WordSet& named) {
+  const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;
+  if (head.empty()) return false;
+  const CapabilityTexts& texts = s.subject.texts;
+  const bool head_said = std::ranges::all_of(head, [&](const std::string& w) {
+    return named.contains(w) || (w != head.back() && (texts.part_nouns.contains(w) || texts.name_word_set.contains(w)));
+  });
+  return head_said || (named.contains(head.back()) && noun_of_no_other_input(s, in, head.back()));
+}
 
 void check_values_for_other_conditions(FitState& s) {
   std::vector<std::string> refused;

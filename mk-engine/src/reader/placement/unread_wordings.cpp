@@ -188,6 +188,11 @@ void check_statements_unread(FitState& s) {
         std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(end),
                     [](const Token& k) { return k.kind != TokenKind::Word; }))
       continue;
+    // a statement that names a quantity is gated with that quantity's value (check_values_for_other_conditions)
+    WordSet named;
+    for (const WordPiece& piece : word_pieces(t, first, end)) named.insert(piece.word);
+    if (std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) { return head_named(s, in, named); }))
+      continue;
     for (std::size_t k = first; k < end; ++k) {
       // "The clutch has two friction plates": a count the capability's inputs do not take
       const bool counts = count_word_value(t[k].lower) >= 2 && t[k].lower != BOTH_WORDS.front();  // "both ends" holds
