@@ -1985,6 +1985,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Thin cylinder r 400 mm, t 8 mm, p 2 MPa. The ends are open. Longitudinal stress?",
        "thin_walled_pressure_vessel", R"({"p":"2 MPa","r":"400 mm","t":"8 mm","shape":"cylinder"})",
        "UNRECOGNIZED_FORMAT", "'open' is no word of this capability", kRefused},
+      // ... but what the capability assumes of its object is its own
+      {"A gear pair has 20 and 60 teeth with a module of 4 mm and a pressure angle of 20 degrees. The gears are "
+       "standard full-depth involute. Find the contact ratio.",
+       "spur_gear_contact_ratio", R"({"N1":20,"N2":60,"m":"4 mm","phi":"20 deg"})", "SOLVED", "contact_ratio",
+       1.67077643253},
       {"Cantilever 2 m, tip load 5 kN, E 200 GPa, I 8e-6 m^4. The tip rests on a spring. Tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "UNRECOGNIZED_FORMAT",
        "'spring' is no word of this capability", kRefused},

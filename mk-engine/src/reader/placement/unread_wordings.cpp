@@ -166,9 +166,13 @@ bool says_what_no_text_does(const FitState& s, std::size_t k) {
   const std::vector<Token>& t = s.subject.tokens;
   if (!word_not_of_document(s.subject.index, s.subject.procedure, t, {k, k + 1})) return false;
   const ModelWords& words = s.subject.index.words;
+  // "The gears are standard full-depth involute": what the capability assumes of its object is its own
+  WordSet assumed;
+  for (const std::string& assumption : s.subject.procedure.assumptions)
+    for (const WordPiece& piece : word_pieces(tokenize(assumption), 0, static_cast<std::size_t>(-1))) assumed.insert(piece.word);
   return std::ranges::any_of(token_pieces(t[k]), [&](const std::string& piece) {
     const std::string w = fold_word(piece);
-    return s.subject.index.postings.contains(w) && !(is_stop_word(w) || num::starts_with_number_word(w) || says_nothing_of_any_quantity(s, w) ||
+    return s.subject.index.postings.contains(w) && !assumed.contains(w) && !(is_stop_word(w) || num::starts_with_number_word(w) || says_nothing_of_any_quantity(s, w) ||
              end_condition(words.ends, w) != 0 || words.ends.nouns.contains(w) || words.ends.described_members.contains(w) ||
              words.points.generic.contains(w) ||
              words.points.sides.contains(w) || words.points.heads.contains(w) ||
