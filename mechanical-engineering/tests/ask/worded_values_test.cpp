@@ -1990,6 +1990,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "standard full-depth involute. Find the contact ratio.",
        "spur_gear_contact_ratio", R"({"N1":20,"N2":60,"m":"4 mm","phi":"20 deg"})", "SOLVED", "contact_ratio",
        1.67077643253},
+      {"A stepped bar consists of two segments. The segment lengths are 300 mm and 200 mm, the areas are 400 mm^2 and "
+       "200 mm^2, and the loads at the joints are 20 kN and 10 kN. E = 200 GPa. Find the total elongation.",
+       "axial_bar_segments", R"({"lengths":[300.0,200.0],"areas":[400.0,200.0],"loads":[20.0,10.0],"E":"200 GPa"})",
+       "SOLVED", "elongation_mm", 0.1625},
       {"Cantilever 2 m, tip load 5 kN, E 200 GPa, I 8e-6 m^4. The tip rests on a spring. Tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "UNRECOGNIZED_FORMAT",
        "'spring' is no word of this capability", kRefused},

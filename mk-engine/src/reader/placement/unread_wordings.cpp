@@ -197,9 +197,14 @@ void check_statements_unread(FitState& s) {
     for (const WordPiece& piece : word_pieces(t, first, end)) named.insert(piece.word);
     if (std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) { return head_named(s, in, named); }))
       continue;
+    // a capability of several parts ("segment lengths", "pairs of faces") reads counts of them by its inputs
+    const bool takes_parts = std::ranges::any_of(s.subject.procedure.inputs, [](const InputSpec& in) {
+      return in.type != "number" && in.type != "choice";
+    });
     for (std::size_t k = first; k < end; ++k) {
-      // "The clutch has two friction plates": a count the capability's inputs do not take
-      const bool counts = count_word_value(t[k].lower) >= 2 && t[k].lower != BOTH_WORDS.front();  // "both ends" holds
+      // "The mass hangs from two such springs": a count of parts the capability's inputs do not take
+      const bool counts = !takes_parts && count_word_value(t[k].lower) >= 2 &&
+                          t[k].lower != BOTH_WORDS.front();  // "both ends" holds
       if (!counts && !says_what_no_text_does(s, k)) continue;
       s.reading.problems.push_back("the question says '" + text_of(t, first, end) + "', and '" + t[k].text +
                                    "' is no word of this capability");
