@@ -29,8 +29,7 @@ bool names_a_combination(const FitState& s, const std::vector<std::string>& word
 std::string unplaced_value_of(const FitState& s, const Dimension& dim) {
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t v = 0; v < t.size(); ++v) {
-    if (t[v].kind != TokenKind::Number || s.placement.used[v]) continue;
-    if (std::ranges::any_of(s.placement.value_at, [&](const auto& placed) { return placed.second == v; })) continue;
+    if (t[v].kind != TokenKind::Number || s.placement.took_number_at(v)) continue;
     const auto unit = read_unit_after(t, v);
     if (unit && unit->unit.dim == dim) return t[v].text + " " + unit->text;
   }
@@ -42,8 +41,8 @@ std::string unplaced_value_of(const FitState& s, const Dimension& dim) {
 std::string added_value_of(const FitState& s, const Dimension& dim) {
   const std::vector<Token>& t = s.subject.tokens;
   for (std::size_t v = 1; v < t.size(); ++v) {
-    if (t[v].kind != TokenKind::Number || s.placement.used[v] || !in_word_list(t[v - 1].lower, ADDED_VALUE_WORDS)) continue;
-    if (std::ranges::any_of(s.placement.value_at, [&](const auto& placed) { return placed.second == v; })) continue;
+    if (t[v].kind != TokenKind::Number || s.placement.took_number_at(v) || !in_word_list(t[v - 1].lower, ADDED_VALUE_WORDS))
+      continue;
     const auto unit = read_unit_after(t, v);
     if (unit && unit->unit.dim == dim) return t[v - 1].text + " " + value_as_written(t, v);
   }

@@ -82,6 +82,11 @@ struct Placement {
     std::ranges::sort(out);
     return out;
   }
+  // Whether a reader took the stated number at the token, or placed it on an input.
+  bool took_number_at(std::size_t token) const {
+    return (token < used.size() && used[token]) ||
+           std::ranges::any_of(value_at, [&](const auto& at) { return at.second == token; });
+  }
   // The input's value is taken off, as the question's words do not give it.
   void unplace(const std::string& symbol) {
     placed.erase(symbol);

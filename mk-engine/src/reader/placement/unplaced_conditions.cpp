@@ -1,0 +1,66 @@
+// Values said with another value no reader placed, in the same clause: what the value is said of is
+// then not read, so it is not used and its input is still needed.
+// - "a 6 kN load at its free end pulling downward at 60 deg to the horizontal": a load at an angle.
+// - "Se 190 MPa for a 7.5 mm specimen", "wall 12 mm of which 2 mm is corrosion allowance": a value for
+//   conditions another value sets.
+#include <algorithm>
+#include <vector>
+
+#include "phrases/phrase_words.h"
+#include "placement/fit_stage.h"
+#include "tokens/text_readers.h"
+#include "units/unit.h"
+#include "util/find.h"
+#include "words/reader_words.h"
+
+namespace mk::ask {
+
+void check_loads_at_unplaced_angles(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const auto closes_clause = [](const Token& k) { return is_sentence_end(k) || is_mark_token(k, ","); };
+  for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
+    const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
+    const Dimension* dim = in ? dimension_of(s, *in) : nullptr;
+    if (value >= t.size() || t[value].kind != TokenKind::Number || !dim ||
+        (*dim != kForceDimension && *dim != kForcePerLengthDimension))
+      continue;
+    for (std::size_t k = value + 1; k < t.size() && !closes_clause(t[k]); ++k) {
+      if (t[k].kind != TokenKind::Number || s.placement.took_number_at(k)) continue;
+      const auto unit = read_unit_after(t, k);
+      // a capability that takes an angle reads the angles said of its own parts ("cables at 40 and 60 deg")
+      const auto takes_angles = [&] {
+        return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& other) {
+          const Dimension* angle = dimension_of(s, other);
+          return angle && *angle == unit->unit.dim;
+        });
+      };
+      if (unit && unit->unit.turn != 0.0 && !takes_angles()) {
+        s.placement.refuse(symbol);
+        break;
+      }
+    }
+  }
+}
+
+void check_values_with_unplaced_conditions(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const auto closes_clause = [](const Token& k) {
+    return is_sentence_end(k) || is_mark_token(k, ",") || is_mark_token(k, "(") || k.lower == "and";
+  };
+  for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
+    if (value >= t.size() || t[value].kind != TokenKind::Number) continue;
+    std::size_t after = value + unit_or_percent_tokens_after(t, value) + 1;
+    if (after < t.size() && is_mark_token(t[after], ",")) ++after;
+    // "for a 7.5 mm specimen", "of which 2 mm is corrosion allowance": words that open the conditions
+    const bool opens_conditions = after + 1 < t.size() && (t[after].lower == "for" ||
+                                                           (t[after].lower == "of" && t[after + 1].lower == "which"));
+    if (!opens_conditions) continue;
+    for (std::size_t k = after; k < t.size() && !closes_clause(t[k]); ++k)
+      if (t[k].kind == TokenKind::Number && !s.placement.took_number_at(k)) {
+        s.placement.refuse(symbol);
+        break;
+      }
+  }
+}
+
+}  // namespace mk::ask
