@@ -4572,6 +4572,13 @@ TEST(WordedValues, TheWordsAroundAValueSayWhatItIs) {
       {"Thin cylinder, inner radius 600 mm, wall 10 mm, pressure 12 bar(g). Hoop stress?",
        "thin_walled_pressure_vessel", R"({"p":"12 bar","r":"600 mm","t":"10 mm","shape":"cylinder"})", "SOLVED",
        "hoop_MPa", 72.0},  // p r / t = 1.2 MPa x 600 / 10
+      // ... and so does the letter written apart, closing the value's clause
+      {"Thin cylinder, inner radius 600 mm, wall 10 mm, pressure 12 bar a. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"r":"600 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "is the absolute pressure", kRefused},
+      {"Thin cylinder, inner radius 600 mm, wall 10 mm, pressure 12 bar g. Hoop stress?",
+       "thin_walled_pressure_vessel", R"({"p":"12 bar","r":"600 mm","t":"10 mm","shape":"cylinder"})", "SOLVED",
+       "hoop_MPa", 72.0},
       // what a gauge reads is what its words name: a vacuum is no internal pressure
       {"Vacuum vessel: thin cylinder, inner radius 600 mm, wall 10 mm; the vacuum gauge reads 80 kPa. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"600 mm","t":"10 mm","shape":"cylinder"})", "NEEDS_INPUT",

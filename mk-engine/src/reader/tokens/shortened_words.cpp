@@ -35,12 +35,24 @@ bool follows_a_value(const std::vector<Token>& tokens, std::size_t word) {
 }  // namespace
 
 std::vector<Token> with_unit_marks_spelled(const ModelWords& words, std::vector<Token> tokens) {
+  const auto spell = [&](Token& mark) {
+    if (const auto spelled = words.unit_marks.find(mark.lower); spelled != words.unit_marks.end()) mark.lower = spelled->second;
+  };
   for (std::size_t i = 2; i + 1 < tokens.size(); ++i) {
     Token& mark = tokens[i];
     if (mark.kind != TokenKind::Word || tokens[i - 1].text != "(" || tokens[i - 1].space_before ||
         tokens[i + 1].text != ")" || tokens[i - 2].kind != TokenKind::Word || !parse_unit(tokens[i - 2].text).ok())
       continue;
-    if (const auto spelled = words.unit_marks.find(mark.lower); spelled != words.unit_marks.end()) mark.lower = spelled->second;
+    spell(mark);
+  }
+  // "21 bar a.", "3 bar g,": the letter written apart after a value's unit, closing its clause
+  for (std::size_t i = 2; i < tokens.size(); ++i) {
+    Token& mark = tokens[i];
+    const bool closes = i + 1 == tokens.size() || tokens[i + 1].kind == TokenKind::Symbol;
+    if (mark.kind != TokenKind::Word || mark.text.size() != 1 || !closes || tokens[i - 1].kind != TokenKind::Word ||
+        tokens[i - 2].kind != TokenKind::Number || !parse_unit(tokens[i - 1].text).ok())
+      continue;
+    spell(mark);
   }
   return tokens;
 }
