@@ -1794,6 +1794,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "stress?",
        "thin_walled_pressure_vessel", R"({"p":"1.8 MPa","r":"500 mm","shape":"cylinder"})", "NEEDS_INPUT",
        "it needs: t; 1 stated value(s) could not be placed (1.5 mm)", kRefused},
+      {"Cantilever, 2.2 m long of which 0.2 m is built into the wall, tip load 5 kN, E 200 GPa, I 8e-6 m^4. Tip "
+       "deflection?",
+       "cantilever_point_load", R"({"P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "NEEDS_INPUT",
+       "it needs: L; 1 stated value(s) could not be placed (0.2 m)", kRefused},
       {"Soderberg: alternating 60 MPa, mean 90 MPa, endurance limit 220 MPa for a polished 8 mm test bar, yield 400 "
        "MPa. Safety factor?",
        "soderberg_fatigue_safety_factor", R"({"sa":"60 MPa","sm":"90 MPa","Sy":"400 MPa"})", "NEEDS_INPUT",

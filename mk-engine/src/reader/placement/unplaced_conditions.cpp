@@ -4,14 +4,17 @@
 // - "Se 190 MPa for a 7.5 mm specimen", "wall 12 mm of which 2 mm is corrosion allowance": a value for
 //   conditions another value sets.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "phrases/phrase_words.h"
+#include "phrases/value_terms.h"
 #include "placement/fit_stage.h"
 #include "tokens/text_readers.h"
 #include "units/unit.h"
 #include "util/find.h"
 #include "words/reader_words.h"
+#include "words/words.h"
 
 namespace mk::ask {
 
@@ -50,6 +53,15 @@ void check_values_with_unplaced_conditions(FitState& s) {
   for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
     if (value >= t.size() || t[value].kind != TokenKind::Number) continue;
     std::size_t after = value + unit_or_percent_tokens_after(t, value) + 1;
+    // "2.2 m long of which 0.2 m is built into the wall", "3.2 m long overall, of which ...": past the
+    // value's measure word and a word of a whole
+    const auto measures_the_value = [&](const Token& w) {
+      if (w.kind != TokenKind::Word) return false;
+      const std::string word = fold_word(bare_lower(w));
+      const std::vector<std::string>& whole = s.subject.index.value_terms.shared.whole;
+      return s.subject.index.words.measures.nouns_of.contains(word) || std::ranges::find(whole, word) != whole.end();
+    };
+    for (int words = 0; words < 2 && after < t.size() && measures_the_value(t[after]); ++words) ++after;
     if (after < t.size() && is_mark_token(t[after], ",")) ++after;
     // "for a 7.5 mm specimen", "of which 2 mm is corrosion allowance": words that open the conditions
     const bool opens_conditions = after + 1 < t.size() && (t[after].lower == "for" ||
