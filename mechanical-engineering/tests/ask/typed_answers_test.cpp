@@ -1633,6 +1633,11 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       {"Propped cantilever, span 5 m, carrying three equal concentrated loads of 8 kN at the quarter points, E = 200 "
        "GPa, I = 4e-5 m^4. Prop reaction?",
        "the question gives 'three equal concentrated loads', and this capability takes one point load"},
+      {"Cantilever 1.5 m, two tip loads of 2 kN, E = 210 GPa, I = 4e6 mm^4. Tip deflection?",
+       "the question gives 'two tip loads', and this capability takes one point load"},
+      // a load said with its point ("a 1 kN tip load") is a point load, which no capability of a uniform load takes
+      {"Cantilever 3 m, UDL 2 kN/m, E 200 GPa, I 8e-6 m^4, plus a 1 kN tip load. Tip deflection?",
+       "the question's load '1 kN' acts at a point"},
       // an impact and a stress no capability gives
       {"A 200 N load falls from 50 mm onto the middle of a simply supported beam, span 4 m, E = 200 GPa, "
        "I = 3e-6 m^4. Maximum deflection?",

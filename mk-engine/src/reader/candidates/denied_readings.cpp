@@ -149,8 +149,12 @@ PutAt where_put(const FitState& s, std::size_t value, std::size_t unit_tokens) {
   return PutAt::Nowhere;
 }
 
+// ... or its own words name the point ("two end loads of 3 kN", "tip load 4 kN").
 bool put_at_a_point(const FitState& s, std::size_t value, std::size_t unit_tokens) {
-  return where_put(s, value, unit_tokens) != PutAt::Nowhere;
+  if (where_put(s, value, unit_tokens) != PutAt::Nowhere) return true;
+  const PointWords& points = s.subject.index.words.points;
+  return std::ranges::any_of(s.subject.phrases.of(value).own,
+                             [&](const WordPiece& piece) { return names_a_point(points, piece.word); });
 }
 
 // "from zero at the wall to 5 kN/m at the tip" of a load per unit length whose meaning puts it at one
