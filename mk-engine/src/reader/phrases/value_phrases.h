@@ -58,6 +58,9 @@ struct ValuePhrases {
   // (member_ends): the same for every capability, read when the first fit asks them.
   mutable std::optional<std::vector<std::string>> said_words;
   mutable std::optional<std::optional<std::pair<int, int>>> said_ends;
+  // The tokens [first, end) of each sentence that states no value, apart from the one that asks
+  // (statements_of_no_value): read when the first fit asks them.
+  mutable std::optional<std::vector<std::pair<std::size_t, std::size_t>>> statements;
   // Whether the question writes one of the model's turning points ("top dead centre"), read when the
   // first fit asks: a question that writes none has no value measured from one, whatever the capability.
   mutable std::optional<bool> turning_point_said;

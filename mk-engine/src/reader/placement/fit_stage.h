@@ -143,6 +143,10 @@ void check_thread_starts(FitState& state);
 // "nut factor 0.18 measured with oiled threads ...; ours are dry": a value given for conditions the
 // question then sets apart is not used, and the input is still needed.
 void check_values_for_other_conditions(FitState& state);
+// The tokens [first, end) of each sentence of the question with no number or list in it, apart from
+// the one that asks ("All pressures are absolute."), read once per question.
+const std::vector<std::pair<std::size_t, std::size_t>>& statements_of_no_value(const FitState& state);
+
 // Whether the named words name the input's quantity: every head word of its meaning (the words before
 // its noun that are the object's own aside: "spring" of a spring stiffness), or its noun where no
 // other input has it.

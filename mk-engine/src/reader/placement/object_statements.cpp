@@ -45,16 +45,16 @@ WordSet assumed_words(const Procedure& p) {
 // capability's texts do ("continuous", "spring" of a simply supported beam), which no other reader
 // judges: a word that tells another capability's object from this one's. A word no capability holds
 // describes.
-bool tells_another_object(const FitState& s, std::size_t k) {
+bool tells_another_object(const FitState& s, std::size_t k, std::optional<WordSet>& assumed) {
   const std::vector<Token>& t = s.subject.tokens;
   const auto not_held = [&](const std::vector<Token>& words, std::size_t at) {
     return word_not_of_document(s.subject.index, s.subject.procedure, words, {at, at + 1}).has_value();
   };
   if (!not_held(t, k)) return false;
-  const WordSet assumed = assumed_words(s.subject.procedure);
+  if (!assumed) assumed = assumed_words(s.subject.procedure);
   return std::ranges::any_of(token_pieces(t[k]), [&](const std::string& piece) {
     const std::string w = fold_word(piece);
-    return s.subject.index.postings.contains(w) && !assumed.contains(w) && !judged_by_other_readers(s, w) &&
+    return s.subject.index.postings.contains(w) && !assumed->contains(w) && !judged_by_other_readers(s, w) &&
            not_held(tokenize(w), 0);
   });
 }
@@ -63,15 +63,13 @@ bool tells_another_object(const FitState& s, std::size_t k) {
 
 void check_statements_unread(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
-  std::size_t next = 0;
-  for (std::size_t end = 0; end <= t.size(); ++end) {
-    if (end < t.size() && !is_sentence_end(t[end])) continue;
-    const std::size_t first = std::exchange(next, end + 1);
-    if (first >= end || s.subject.phrases.in_asking_sentence(first) ||
-        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(end),
+  std::optional<WordSet> assumed;  // read for the first word that needs it
+  for (const auto& [first, end] : statements_of_no_value(s)) {
+    // a statement of words and marks alone ("The ends are open."); one that names a quantity is gated
+    // with that quantity's value (check_values_for_other_conditions)
+    if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(end),
                     [](const Token& k) { return k.kind != TokenKind::Word; }))
       continue;
-    // a statement that names a quantity is gated with that quantity's value (check_values_for_other_conditions)
     WordSet named;
     for (const WordPiece& piece : word_pieces(t, first, end)) named.insert(piece.word);
     if (std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) { return head_named(s, in, named); }))
@@ -84,7 +82,7 @@ void check_statements_unread(FitState& s) {
       // "The mass hangs from two such springs": a count of parts the capability's inputs do not take
       const bool counts = !takes_parts && count_word_value(t[k].lower) >= 2 &&
                           t[k].lower != BOTH_WORDS.front();  // "both ends" holds
-      if (!counts && !tells_another_object(s, k)) continue;
+      if (!counts && !tells_another_object(s, k, assumed)) continue;
       s.reading.problems.push_back("the question says '" + text_of(t, first, end) + "', and '" + t[k].text +
                                    "' is no word of this capability");
       return;

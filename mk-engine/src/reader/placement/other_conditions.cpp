@@ -353,16 +353,9 @@ struct UnreadStatement {
 
 std::optional<UnreadStatement> statement_not_of_input(const FitState& s, const InputSpec& in) {
   const std::vector<Token>& t = s.subject.tokens;
-  std::size_t next = 0;
-  for (std::size_t end = 0; end <= t.size(); ++end) {
-    if (end < t.size() && !is_sentence_end(t[end])) continue;
-    std::size_t first = std::exchange(next, end + 1);
+  for (auto [first, end] : statements_of_no_value(s)) {
     // "Note: pressure given as absolute": a label before a colon opens the statement
     if (first + 2 < end && t[first].kind == TokenKind::Word && t[first + 1].text == ":") first += 2;
-    if (first >= end || s.subject.phrases.in_asking_sentence(first) ||
-        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(end),
-                    [](const Token& k) { return k.kind == TokenKind::Number || k.kind == TokenKind::List; }))
-      continue;
     const std::vector<WordPiece> pieces = word_pieces(t, first, end);
     WordSet named;
     for (const WordPiece& piece : pieces) named.insert(piece.word);
@@ -424,6 +417,24 @@ std::string given_for_another_case(const FitState& s, std::size_t value, const I
 }
 
 }  // namespace
+
+const std::vector<std::pair<std::size_t, std::size_t>>& statements_of_no_value(const FitState& s) {
+  auto& statements = s.subject.phrases.statements;
+  if (statements) return *statements;
+  statements.emplace();
+  const std::vector<Token>& t = s.subject.tokens;
+  std::size_t next = 0;
+  for (std::size_t end = 0; end <= t.size(); ++end) {
+    if (end < t.size() && !is_sentence_end(t[end])) continue;
+    const std::size_t first = std::exchange(next, end + 1);
+    if (first >= end || s.subject.phrases.in_asking_sentence(first) ||
+        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(end),
+                    [](const Token& k) { return k.kind == TokenKind::Number || k.kind == TokenKind::List; }))
+      continue;
+    statements->emplace_back(first, end);
+  }
+  return *statements;
+}
 
 bool head_named(const FitState& s, const InputSpec& in, const WordSet& named) {
   const std::vector<std::string>& head = s.subject.texts.of(s.subject.procedure, in).head;

@@ -21,7 +21,8 @@ namespace mk::ask {
 void check_loads_at_unplaced_angles(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
   const auto closes_clause = [](const Token& k) { return is_sentence_end(k) || is_mark_token(k, ","); };
-  for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
+  std::vector<std::string> refused;
+  for (const auto& [symbol, value] : s.placement.value_at) {
     const InputSpec* in = find_by(s.subject.procedure.inputs, &InputSpec::symbol, symbol);
     const Dimension* dim = in ? dimension_of(s, *in) : nullptr;
     if (value >= t.size() || t[value].kind != TokenKind::Number || !dim ||
@@ -38,11 +39,12 @@ void check_loads_at_unplaced_angles(FitState& s) {
         });
       };
       if (unit && unit->unit.turn != 0.0 && !takes_angles()) {
-        s.placement.refuse(symbol);
+        refused.push_back(symbol);
         break;
       }
     }
   }
+  for (const std::string& symbol : refused) s.placement.refuse(symbol);
 }
 
 void check_values_with_unplaced_conditions(FitState& s) {
@@ -50,7 +52,8 @@ void check_values_with_unplaced_conditions(FitState& s) {
   const auto closes_clause = [](const Token& k) {
     return is_sentence_end(k) || is_mark_token(k, ",") || is_mark_token(k, "(") || k.lower == "and";
   };
-  for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
+  std::vector<std::string> refused;
+  for (const auto& [symbol, value] : s.placement.value_at) {
     if (value >= t.size() || t[value].kind != TokenKind::Number) continue;
     std::size_t after = value + unit_or_percent_tokens_after(t, value) + 1;
     // "2.2 m long of which 0.2 m is built into the wall", "3.2 m long overall, of which ...": past the
@@ -69,10 +72,11 @@ void check_values_with_unplaced_conditions(FitState& s) {
     if (!opens_conditions) continue;
     for (std::size_t k = after; k < t.size() && !closes_clause(t[k]); ++k)
       if (t[k].kind == TokenKind::Number && !s.placement.took_number_at(k)) {
-        s.placement.refuse(symbol);
+        refused.push_back(symbol);
         break;
       }
   }
+  for (const std::string& symbol : refused) s.placement.refuse(symbol);
 }
 
 }  // namespace mk::ask
