@@ -1989,6 +1989,9 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Thin cylinder r 400 mm, t 8 mm, p 2 MPa. The ends are open. Longitudinal stress?",
        "thin_walled_pressure_vessel", R"({"p":"2 MPa","r":"400 mm","t":"8 mm","shape":"cylinder"})",
        "UNRECOGNIZED_FORMAT", "'open' is no word of this capability", kRefused},
+      // ... a statement that names a stated quantity is read by that quantity's gate alone
+      {"Bolt M12, preload 30 kN, K 0.2. The preload is the initial clamping force. Tightening torque?",
+       "bolt_preload_torque", R"({"K":0.2,"d":"12 mm","F":"30 kN"})", "SOLVED", "T", 72.0},
       // ... but what the capability assumes of its object is its own
       {"A gear pair has 20 and 60 teeth with a module of 4 mm and a pressure angle of 20 degrees. The gears are "
        "standard full-depth involute. Find the contact ratio.",
