@@ -239,19 +239,22 @@ std::optional<Span> opening_title_naming_output(const QuestionIndex& index, cons
 }  // namespace
 
 
+bool piece_not_of_document(const QuestionIndex& index, std::size_t doc, std::string_view piece) {
+  const std::string f = fold_word(piece);
+  if (text::count_chars(f) < kWordChars || is_stop_word(f) || is_unit_word(piece) || index.words.neutral.contains(f) ||
+      !std::ranges::all_of(f, [](char c) { return c >= 'a' && c <= 'z'; }))
+    return false;
+  return !doc_has_word_form(index, doc, f);
+}
+
 std::optional<std::size_t> word_not_of_document(const QuestionIndex& index, const Procedure& p,
                                                 const std::vector<Token>& words, Span clause) {
   const auto doc = document_of(index, p.key);
   if (!doc) return std::nullopt;
   for (std::size_t i = clause.first; i < clause.second; ++i) {
     if (words[i].kind != TokenKind::Word) continue;
-    for (const std::string& piece : hyphen_parts(bare_lower(words[i]))) {
-      const std::string f = fold_word(piece);
-      if (text::count_chars(f) < kWordChars || is_stop_word(f) || is_unit_word(piece) || index.words.neutral.contains(f) ||
-          !std::ranges::all_of(f, [](char c) { return c >= 'a' && c <= 'z'; }))
-        continue;
-      if (!doc_has_word_form(index, *doc, f)) return i;
-    }
+    for (const std::string& piece : hyphen_parts(bare_lower(words[i])))
+      if (piece_not_of_document(index, *doc, piece)) return i;
   }
   return std::nullopt;
 }

@@ -25,6 +25,9 @@ using Span = std::pair<std::size_t, std::size_t>;
 
 // The words that close a question after its last value, and a mark ("Thin cylinder p=1.2MPa
 // r=400mm t=6mm hoop stress"); empty when the question does not end so.
+// Whether the capability's document (document_of) does not hold the word piece, of those long enough
+// to name something and none the model lists as saying nothing.
+bool piece_not_of_document(const QuestionIndex& index, std::size_t doc, std::string_view piece);
 // The token of the first word of the clause the capability's document does not hold, of those long
 // enough to name something and none the model lists as saying nothing ("Wobble", "continuous" of a
 // simply supported beam); none when the document holds every one.

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "asked/asked_clause.h"
+#include "asked/asked_words.h"
 #include "num/spelled_number.h"
 #include "phrases/value_terms.h"
 #include "placement/counted_parts.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
+#include "placement/shared_wholes.h"
 #include "placement/value_gate.h"
 #include "tokens/text_readers.h"
 #include "words/reader_english.h"
@@ -46,16 +48,13 @@ WordSet assumed_words(const Procedure& p) {
 // judges: a word that tells another capability's object from this one's. A word no capability holds
 // describes.
 bool tells_another_object(const FitState& s, std::size_t k, std::optional<WordSet>& assumed) {
-  const std::vector<Token>& t = s.subject.tokens;
-  const auto not_held = [&](const std::vector<Token>& words, std::size_t at) {
-    return word_not_of_document(s.subject.index, s.subject.procedure, words, {at, at + 1}).has_value();
-  };
-  if (!not_held(t, k)) return false;
-  if (!assumed) assumed = assumed_words(s.subject.procedure);
-  return std::ranges::any_of(token_pieces(t[k]), [&](const std::string& piece) {
+  const auto doc = document_of(s.subject.index, s.subject.procedure.key);
+  if (!doc) return false;
+  return std::ranges::any_of(hyphen_parts(bare_lower(s.subject.tokens[k])), [&](const std::string& piece) {
+    if (!piece_not_of_document(s.subject.index, *doc, piece)) return false;
     const std::string w = fold_word(piece);
-    return s.subject.index.postings.contains(w) && !assumed->contains(w) && !judged_by_other_readers(s, w) &&
-           not_held(tokenize(w), 0);
+    if (!assumed) assumed = assumed_words(s.subject.procedure);
+    return s.subject.index.postings.contains(w) && !assumed->contains(w) && !judged_by_other_readers(s, w);
   });
 }
 
@@ -75,9 +74,7 @@ void check_statements_unread(FitState& s) {
     if (std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) { return head_named(s, in, named); }))
       continue;
     // a capability of several parts ("segment lengths", "pairs of faces") reads counts of them by its inputs
-    const bool takes_parts = std::ranges::any_of(s.subject.procedure.inputs, [](const InputSpec& in) {
-      return in.type != "number" && in.type != "choice";
-    });
+    const bool takes_parts = std::ranges::any_of(s.subject.procedure.inputs, counts_parts);
     for (std::size_t k = first; k < end; ++k) {
       // "The mass hangs from two such springs": a count of parts the capability's inputs do not take
       const bool counts = !takes_parts && count_word_value(t[k].lower) >= 2 &&

@@ -387,9 +387,11 @@ std::optional<SharedWhole> asked_part(const FitState& s) {
   return std::nullopt;
 }
 
+bool counts_parts(const InputSpec& in) { return is_list_input(in) || in.type == "integer"; }
+
 bool takes_the_parts(const FitState& s, std::string_view noun) {
   for (const InputSpec& in : s.subject.procedure.inputs)
-    if ((is_list_input(in) || in.type == "integer") && input_words(in).contains(std::string(noun))) return true;
+    if (counts_parts(in) && input_words(in).contains(std::string(noun))) return true;
   return false;
 }
 

@@ -42,6 +42,8 @@ std::optional<SharedWhole> asked_part(const FitState& s);
 
 // Whether the capability takes the parts themselves (a group's bolts as a list, the count of
 // friction pairs): then it shares the whole among them itself.
+// Whether the input takes several parts of the capability, a list of theirs or a count of them.
+bool counts_parts(const InputSpec& in);
 bool takes_the_parts(const FitState& s, std::string_view noun);
 
 }  // namespace mk::ask

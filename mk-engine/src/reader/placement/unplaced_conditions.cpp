@@ -1,9 +1,12 @@
 // Values said with another value no reader placed, in the same clause: what the value is said of is
 // then not read, so it is not used and its input is still needed.
+// - "tip load 4 kN (unfactored 2.7 kN)", "mu 0.3 (new lining; 0.25 when worn)": a remark in brackets
+//   that gives the value for one case of two.
 // - "a 6 kN load at its free end pulling downward at 60 deg to the horizontal": a load at an angle.
 // - "Se 190 MPa for a 7.5 mm specimen", "wall 12 mm of which 2 mm is corrosion allowance": a value for
 //   conditions another value sets.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,34 @@
 #include "words/words.h"
 
 namespace mk::ask {
+namespace {
+
+// The first stated number from the token `from` on that no reader took and that `wanted` takes, up to
+// the first token `ends` closes the span at; none when there is none.
+template <class Ends, class Wanted>
+std::optional<std::size_t> unplaced_number_from(const FitState& s, std::size_t from, Ends ends, Wanted wanted) {
+  const std::vector<Token>& t = s.subject.tokens;
+  for (std::size_t k = from; k < t.size() && !ends(t[k]); ++k)
+    if (t[k].kind == TokenKind::Number && !s.placement.took_number_at(k) && wanted(k)) return k;
+  return std::nullopt;
+}
+
+bool any_number(std::size_t) { return true; }
+
+}  // namespace
+
+void check_values_with_unplaced_remarks(FitState& s) {
+  const std::vector<Token>& t = s.subject.tokens;
+  std::vector<std::string> refused;
+  for (const auto& [symbol, value] : s.placement.value_at) {
+    if (value >= t.size() || t[value].kind != TokenKind::Number) continue;
+    const std::size_t after = value + unit_or_percent_tokens_after(t, value) + 1;
+    if (after >= t.size() || !is_mark_token(t[after], "(")) continue;
+    const auto closes = [](const Token& k) { return is_mark_token(k, ")"); };
+    if (unplaced_number_from(s, after + 1, closes, any_number)) refused.push_back(symbol);
+  }
+  for (const std::string& symbol : refused) s.placement.refuse(symbol);
+}
 
 void check_loads_at_unplaced_angles(FitState& s) {
   const std::vector<Token>& t = s.subject.tokens;
@@ -28,21 +59,15 @@ void check_loads_at_unplaced_angles(FitState& s) {
     if (value >= t.size() || t[value].kind != TokenKind::Number || !dim ||
         (*dim != kForceDimension && *dim != kForcePerLengthDimension))
       continue;
-    for (std::size_t k = value + 1; k < t.size() && !closes_clause(t[k]); ++k) {
-      if (t[k].kind != TokenKind::Number || s.placement.took_number_at(k)) continue;
+    // a capability that takes an angle reads the angles said of its own parts ("cables at 40 and 60 deg")
+    const auto angle_it_does_not_take = [&](std::size_t k) {
       const auto unit = read_unit_after(t, k);
-      // a capability that takes an angle reads the angles said of its own parts ("cables at 40 and 60 deg")
-      const auto takes_angles = [&] {
-        return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& other) {
-          const Dimension* angle = dimension_of(s, other);
-          return angle && *angle == unit->unit.dim;
-        });
-      };
-      if (unit && unit->unit.turn != 0.0 && !takes_angles()) {
-        refused.push_back(symbol);
-        break;
-      }
-    }
+      return unit && unit->unit.turn != 0.0 && std::ranges::none_of(s.subject.procedure.inputs, [&](const InputSpec& other) {
+               const Dimension* angle = dimension_of(s, other);
+               return angle && *angle == unit->unit.dim;
+             });
+    };
+    if (unplaced_number_from(s, value + 1, closes_clause, angle_it_does_not_take)) refused.push_back(symbol);
   }
   for (const std::string& symbol : refused) s.placement.refuse(symbol);
 }
@@ -70,11 +95,7 @@ void check_values_with_unplaced_conditions(FitState& s) {
     const bool opens_conditions = after + 1 < t.size() && (t[after].lower == "for" ||
                                                            (t[after].lower == "of" && t[after + 1].lower == "which"));
     if (!opens_conditions) continue;
-    for (std::size_t k = after; k < t.size() && !closes_clause(t[k]); ++k)
-      if (t[k].kind == TokenKind::Number && !s.placement.took_number_at(k)) {
-        refused.push_back(symbol);
-        break;
-      }
+    if (unplaced_number_from(s, after, closes_clause, any_number)) refused.push_back(symbol);
   }
   for (const std::string& symbol : refused) s.placement.refuse(symbol);
 }

@@ -81,18 +81,4 @@ void check_values_beside_unread_wordings(FitState& s) {
   }
 }
 
-void check_values_with_unplaced_remarks(FitState& s) {
-  const std::vector<Token>& t = s.subject.tokens;
-  for (const auto& [value, symbol] : s.placement.placed_in_written_order()) {
-    if (value >= t.size() || t[value].kind != TokenKind::Number) continue;
-    const std::size_t after = value + unit_or_percent_tokens_after(t, value) + 1;
-    if (after >= t.size() || !is_mark_token(t[after], "(")) continue;
-    for (std::size_t k = after + 1; k < t.size() && k < s.placement.used.size() && !is_mark_token(t[k], ")"); ++k)
-      if (t[k].kind == TokenKind::Number && !s.placement.used[k]) {
-        s.placement.refuse(symbol);
-        break;
-      }
-  }
-}
-
 }  // namespace mk::ask
