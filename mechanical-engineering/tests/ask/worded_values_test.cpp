@@ -1579,6 +1579,14 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "bolt_preload_torque", R"({"d":"16 mm","F":"40 kN"})", "NEEDS_INPUT",
        "the question gives K = 0.2 for 'dry' and says 'greased' of its own", kRefused},
       // one of several loads or pressures is not the input made up of them; the form keeps it empty
+      // a bearing's dynamic capacity is its catalogue rating; a static one is not
+      {"Ball bearing with a dynamic capacity of 30 kN, equivalent load 3 kN, 1000 rpm, 90% reliability. L10 life in "
+       "hours?",
+       "bearing_life_reliability", R"({"C":"30 kN","F":"3 kN","n":"1000 rpm","R":0.9,"kind":"ball"})", "SOLVED", "",
+       16666.6666667},
+      {"Ball bearing, static capacity 30 kN, equivalent load 3 kN, 1000 rpm, 90% reliability. L10 life in hours?",
+       "bearing_life_reliability", R"({"F":"3 kN","n":"1000 rpm","R":0.9,"kind":"ball"})", "NEEDS_INPUT",
+       "'static' is no word of the catalogue load rating C", kRefused},
       {"Deep-groove ball bearing, C = 28 kN, radial load 3.5 kN and axial load 1.2 kN, 1800 rpm, 90% reliability. "
        "L10 life in hours?",
        "bearing_life_reliability", R"({"C":"28 kN","n":"1800 rpm","R":0.9,"kind":"ball"})", "NEEDS_INPUT",
