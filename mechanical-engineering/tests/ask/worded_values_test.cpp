@@ -1579,6 +1579,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "bolt_preload_torque", R"({"d":"16 mm","F":"40 kN"})", "NEEDS_INPUT",
        "the question gives K = 0.2 for 'dry' and says 'greased' of its own", kRefused},
       // one of several loads or pressures is not the input made up of them; the form keeps it empty
+      {"Deep-groove ball bearing, C = 28 kN, radial load 3.5 kN and axial load 1.2 kN, 1800 rpm, 90% reliability. "
+       "L10 life in hours?",
+       "bearing_life_reliability", R"({"C":"28 kN","n":"1800 rpm","R":0.9,"kind":"ball"})", "NEEDS_INPUT",
+       "the question gives 3.5 kN and also 1.2 kN, and F (the equivalent radial load) is not read as made up of them",
+       kRefused},
       // a bearing's dynamic capacity is its catalogue rating; a static one is not
       {"Ball bearing with a dynamic capacity of 30 kN, equivalent load 3 kN, 1000 rpm, 90% reliability. L10 life in "
        "hours?",
@@ -1587,11 +1592,6 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Ball bearing, static capacity 30 kN, equivalent load 3 kN, 1000 rpm, 90% reliability. L10 life in hours?",
        "bearing_life_reliability", R"({"F":"3 kN","n":"1000 rpm","R":0.9,"kind":"ball"})", "NEEDS_INPUT",
        "'static' is no word of the catalogue load rating C", kRefused},
-      {"Deep-groove ball bearing, C = 28 kN, radial load 3.5 kN and axial load 1.2 kN, 1800 rpm, 90% reliability. "
-       "L10 life in hours?",
-       "bearing_life_reliability", R"({"C":"28 kN","n":"1800 rpm","R":0.9,"kind":"ball"})", "NEEDS_INPUT",
-       "the question gives 3.5 kN and also 1.2 kN, and F (the equivalent radial load) is not read as made up of them",
-       kRefused},
       {"Deep-groove ball bearing, C = 28 kN, radial load 3.5 kN, 1800 rpm, 90% reliability. L10 life in hours?",
        "bearing_life_reliability", R"({"C":"28 kN","F":"3.5 kN","n":"1800 rpm","R":0.9,"kind":"ball"})", "SOLVED",
        "", 4740.74074074},
@@ -1605,6 +1605,12 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "from a second drive. Angle of twist?",
        "solid_shaft_torsion", R"({"d":"40 mm","L":"1.2 m","G":"80 GPa"})", "NEEDS_INPUT",
        "the question gives 600 N m and 'additional 200 N m', and T", kRefused},
+      {"Helical spring d 4 mm, D 32 mm, Na 10, G 80 GPa, 180 N preload plus 60 N working. Deflection?",
+       "helical_compression_spring", R"({"d":"4 mm","D":"32 mm","Na":10.0,"G":"80 GPa"})", "NEEDS_INPUT",
+       "the question gives 180 N and 'plus 60 N', and F", kRefused},
+      // ... the value added to is the nearest of its kind before the added one: a rating is no load
+      {"Ball bearing, C 30 kN, 3 kN radial plus 1 kN thrust, 1000 rpm, reliability 90%. Life in hours?",
+       "bearing_life_reliability", R"({"C":"30 kN","R":0.9,"kind":"ball"})", "NEEDS_INPUT", "it needs: n", kRefused},
       {"Cantilever with a 5 kN load; the load sits 2 m from the wall and the beam runs on a further 0.5 m past it. "
        "E = 200 GPa, I = 4e6 mm^4. Deflection under the load?",
        "cantilever_point_load", R"({"P":"5 kN","E":"200 GPa","I":"4e6 mm^4","a":"2 m"})", "NEEDS_INPUT",

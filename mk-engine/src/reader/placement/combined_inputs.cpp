@@ -6,6 +6,7 @@
 // load while the question adds another of its kind to it ("500 N*m at the free end and a further
 // 300 N*m at the shoulder").
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,19 @@ std::string unplaced_value_of(const FitState& s, const Dimension& dim) {
   return {};
 }
 
-// A stated value of the dimension no reader took, said with a word that adds it to another ("a
-// further 300 N*m"), as written; empty when there is none.
-std::string added_value_of(const FitState& s, const Dimension& dim) {
+// A stated value of the dimension no reader took, said with a word that adds it to the value at
+// `value`, the nearest of its dimension before it ("500 N*m at the free end and a further 300 N*m"),
+// as written; empty when there is none.
+std::string added_value_of(const FitState& s, std::size_t value, const Dimension& dim) {
   const std::vector<Token>& t = s.subject.tokens;
-  for (std::size_t v = 1; v < t.size(); ++v) {
-    if (t[v].kind != TokenKind::Number || s.placement.took_number_at(v) || !in_word_list(t[v - 1].lower, ADDED_VALUE_WORDS))
-      continue;
-    const auto unit = read_unit_after(t, v);
-    if (unit && unit->unit.dim == dim) return t[v - 1].text + " " + value_as_written(t, v);
+  const auto of_dim = [&](std::size_t v) {
+    const auto unit = t[v].kind == TokenKind::Number ? read_unit_after(t, v) : std::nullopt;
+    return unit && unit->unit.dim == dim;
+  };
+  for (std::size_t v = value + 1; v < t.size(); ++v) {
+    if (!of_dim(v)) continue;
+    if (s.placement.took_number_at(v) || !in_word_list(t[v - 1].lower, ADDED_VALUE_WORDS)) return {};
+    return t[v - 1].text + " " + value_as_written(t, v);
   }
   return {};
 }
@@ -60,7 +65,7 @@ void check_combined_inputs(FitState& s) {
     // a load added to a load; a length said "further" runs on past another point
     const bool a_load = *dim == kForceDimension || *dim == kMomentDimension || *dim == kPressureDimension ||
                         *dim == kForcePerLengthDimension;
-    if (const std::string added = a_load ? added_value_of(s, *dim) : std::string(); !added.empty()) {
+    if (const std::string added = a_load ? added_value_of(s, value, *dim) : std::string(); !added.empty()) {
       s.reading.problems.push_back("the question gives " + value_as_written(s.subject.tokens, value) + " and '" + added +
                                    "', and " + symbol + " (the " + meaning_without_default(in->meaning) +
                                    ") is not read as made up of them");
