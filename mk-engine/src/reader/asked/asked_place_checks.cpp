@@ -877,10 +877,9 @@ void check_asked_place(FitState& s) {
   // by no word of the model does not tell which of the results at the supports, named alike, it is
   const std::string& own_noun = s.subject.texts.of(s.subject.procedure, *out).noun;
   std::vector<std::string> alike;
-  for (const OutputSpec& o : s.subject.procedure.outputs)
-    if (s.subject.index.words.support.results.contains(own_noun) &&
-        s.subject.texts.of(s.subject.procedure, o).noun == own_noun)
-      alike.push_back(o.symbol);
+  if (s.subject.index.words.support.results.contains(own_noun))
+    for (const OutputSpec& o : s.subject.procedure.outputs)
+      if (s.subject.texts.of(s.subject.procedure, o).noun == own_noun) alike.push_back(o.symbol);
   if (alike.size() >= 2)
     if (const std::string noun = unread_place_noun(s, place, false); !noun.empty()) {
       s.reading.problems.push_back("the question asks for the result at '" + asked_place_text(s) + "', and this reader "
