@@ -268,6 +268,11 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       // what is asked closes with its "?", though the values and the method are said after it
       {"Biggest principal stress? Mohr's circle for sx = 60 MPa, sy = -20 MPa, txy = 30 MPa.", "principal_stresses_2d",
        70.0},  // 20 + sqrt(40^2 + 30^2)
+      // a noun and its value after "and" state a value, not a second result asked
+      {"Tightening torque for an M16 bolt with nut factor 0.2 and a preload of 30 kN?", "bolt_preload_torque",
+       96.0},  // K F d = 0.2 * 30e3 * 0.016
+      {"Preload for an M12 bolt with nut factor 0.18 and a tightening torque of 60 N·m?", "bolt_preload_torque",
+       27777.7777778},  // T / (K d) = 60 / (0.18 * 0.012)
   };
   for (const Worked& w : rows) {
     SCOPED_TRACE(w.question);

@@ -7,11 +7,13 @@
 #include "words/reader_english.h"
 #include "asked/asked_clause.h"
 #include "asked/asked_output.h"
+#include "asked/asked_words.h"
 #include "asked/directions.h"
 #include "asked/output_naming.h"
 #include "placement/positions.h"
 #include "placement/segments.h"
 #include "text/utf8.h"
+#include "tokens/text_readers.h"
 #include "util/join.h"
 #include "words/kept_readings.h"
 #include "words/reader_words.h"
@@ -55,6 +57,24 @@ std::vector<std::string> narrowed_by_asked_words_first(const ModelWords& words, 
     return told;
   if (std::optional<std::string> labelled = told_by_point_label(p, named, asked, sets)) return {*labelled};
   return narrowed_by_question(words, p, named, terms, question, sets);
+}
+
+// "Tightening torque for an M16 bolt with K = 0.2 and a preload of 30 kN?": a part after "and"
+// that is a noun and its value ("a preload of 30 kN", "preload 30 kN") states that value; "the
+// slope at 2 m" and "the second moment of area of a section of diameter 50 mm" ask.
+bool part_states_a_value(const std::vector<Token>& part) {
+  std::size_t j = 1;
+  while (j < part.size() && part[j].kind != TokenKind::Number) ++j;
+  if (j == part.size() || j == 1) return false;
+  const auto value_token = [](const Token& t) { return t.kind == TokenKind::Number || is_unit_word(t.text); };
+  if (!std::all_of(part.begin() + static_cast<std::ptrdiff_t>(j), part.end(), value_token)) return false;
+  std::size_t k = j;
+  while (k > 1 && (part[k - 1].lower == "of" || part[k - 1].lower == "is" || part[k - 1].text == "=")) --k;
+  const auto plain_word = [](const Token& t) {
+    return t.kind == TokenKind::Word && !in_word_list(t.lower, CONNECTOR_WORDS);
+  };
+  return k > 1 && text::count_chars(part[k - 1].lower) >= 3 && !is_stop_word(part[k - 1].lower) &&
+         std::all_of(part.begin() + 1, part.begin() + static_cast<std::ptrdiff_t>(k), plain_word);
 }
 
 }  // namespace
@@ -128,7 +148,9 @@ std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, co
     std::vector<Token> part{what};
     part.insert(part.end(), tokens.begin() + static_cast<std::ptrdiff_t>(from),
                 tokens.begin() + static_cast<std::ptrdiff_t>(std::min(i, tokens.size())));
+    const bool after_and = from > 0 && from - 1 < tokens.size() && tokens[from - 1].lower == "and";
     from = i + 1;
+    if (after_and && !parts.empty() && part_states_a_value(part)) break;
     const std::vector<std::string> terms = asked_terms(words, part);
     const std::string* key = key_term(terms);
     const NamedOutputs found = name_outputs(words, p, part, 1, part.size(), terms, sets);
