@@ -1617,6 +1617,13 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
        "Angle of twist of a stepped shaft, Torsion of a solid circular shaft, Torsion of a hollow circular shaft, Shaft "
        "fixed at both ends with a torque between them: the question says 'rectangular', a shape of section this "
        "capability does not take"},
+      // a spring's wire, sized by its diameter, is round
+      {"Helical spring of square wire 5 mm, mean diameter 40 mm, 10 active coils, G 80 GPa, load 300 N. Deflection?",
+       "Helical compression spring: rate, deflection and shear stress, Wahl curvature factor of a helical spring: the "
+       "question says 'square', a shape of section this capability does not take"},
+      {"Helical spring, wire 6 mm, mean coil diameter 48 mm, 8 active coils, G 80 GPa, load 300 N. The wire is "
+       "square. Deflection?",
+       "the question says 'square', a shape of section this capability does not take"},
       {"An elliptical section has semi-axes 60 mm and 40 mm. Second moment of area?",
        "Section properties of a polygonal section"},
       // a section of one shape is no section of another, whether its shape is a letter or a word

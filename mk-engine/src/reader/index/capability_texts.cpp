@@ -61,14 +61,24 @@ std::string named_noun(const Procedure& p, const std::vector<Token>& meaning) {
 }
 
 // "Angle of twist of a stepped shaft" of the segments' diameters: a capability whose name names a
-// section and no shape, and that takes a diameter, takes a round section. Its place among the
-// shapes, or none.
+// section and no shape, and that takes a diameter, takes a round section; so does one that takes
+// the diameter of a section's noun ("wire diameter" of a coil spring). Its place among the shapes,
+// or none.
 std::optional<std::size_t> round_section_taken(const ModelWords& words, const CapabilityTexts& texts) {
-  if (!std::ranges::any_of(words.section_nouns, [&](const std::string& noun) { return texts.name_word_set.contains(noun); }))
-    return std::nullopt;
-  const bool takes_a_diameter = std::ranges::any_of(texts.inputs, [&](const InputTexts& in) {
+  const auto names_a_section = [&](const WordSet& set) {
+    return std::ranges::any_of(words.section_nouns, [&](const std::string& noun) { return set.contains(noun); });
+  };
+  const auto names_a_diameter = [&](const InputTexts& in) {
     return std::ranges::any_of(in.meaning_words, [&](const std::string& w) { return words.measures.names_diameter(w); });
-  });
+  };
+  const auto diameter_of_a_section = [&](const InputTexts& in) {
+    const std::vector<std::string>& m = in.meaning_words;
+    for (std::size_t i = 0; i + 1 < m.size(); ++i)
+      if (words.section_nouns.contains(m[i]) && words.measures.names_diameter(m[i + 1])) return true;
+    return false;
+  };
+  const bool takes_a_diameter = names_a_section(texts.name_word_set) ? std::ranges::any_of(texts.inputs, names_a_diameter)
+                                                                     : std::ranges::any_of(texts.inputs, diameter_of_a_section);
   if (!takes_a_diameter) return std::nullopt;
   for (std::size_t k = 0; k < words.section_shapes.size(); ++k)
     if (!words.section_shapes[k].empty() && words.section_shapes[k].front() == words.round_section_shape) return k;
