@@ -92,6 +92,18 @@ TEST(WordedValues, ACountIsPlacedOnTheThingItCounts) {
       {"gear with 60 teeth meshing with a pinion with 18 teeth, m = 2 mm, phi = 25 deg; contact ratio?",
        "spur_gear_contact_ratio", R"({"N1":18,"N2":60,"m":"2 mm","phi":"25 deg"})", "SOLVED", "",
        1.4730310996872318},
+      // plates or discs are no pairs of friction surfaces: the count is not read, and pairs is not
+      // left at its default of one
+      {"Disc clutch, outer diameter 250 mm, inner diameter 150 mm, mu 0.3, axial force 4 kN, uniform wear. The "
+       "clutch has two friction plates. Torque capacity?",
+       "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"D":"250 mm","d":"150 mm","model":"uniform wear"})",
+       "UNRECOGNIZED_FORMAT",
+       "the question counts 'two friction plates', which is not read as pairs (number of friction-surface pairs)",
+       kRefused},
+      {"Disc clutch with three friction discs, outer diameter 250 mm, inner diameter 150 mm, mu 0.3, axial force 4 kN, "
+       "uniform wear. Torque capacity?",
+       "disc_clutch_torque", R"({"F":"4 kN","f":0.3,"D":"250 mm","d":"150 mm","model":"uniform wear"})",
+       "UNRECOGNIZED_FORMAT", "'three friction discs'", kRefused},
   });
 }
 

@@ -17,6 +17,7 @@
 #include "asked/wanted_unit.h"
 #include "candidates/denied_readings.h"
 #include "placement/choice_words.h"
+#include "placement/counted_parts.h"
 #include "placement/fit_stage.h"
 #include "placement/member_ends.h"
 #include "text/ascii.h"
@@ -85,6 +86,31 @@ bool is_given_word(const FitState& s, const std::vector<const InputSpec*>& given
   });
 }
 
+// "A disc clutch with three friction discs" of the number of friction-surface pairs: a count in
+// words of a noun that the optional count's meaning or the capability's name holds, left unread
+// (a count the capability reads is a number by now); a count of the asked results ("first three
+// natural frequencies") is the asked reading's. The words counted, as written; empty when none.
+std::string count_not_read(const FitState& s, const InputSpec& count) {
+  const std::vector<Token>& t = s.subject.tokens;
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, count).plain_words;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i].kind != TokenKind::Word || t[i].lower == "both" || count_word_value(t[i].lower) < 2) continue;
+    std::string counted = t[i].text;
+    bool names_it = false, names_a_result = false;
+    for (std::size_t j = i + 1; j < t.size() && t[j].kind == TokenKind::Word; ++j) {
+      if (in_word_list(t[j].lower, CONNECTOR_WORDS) || is_stop_word(t[j].lower)) break;
+      counted += " " + t[j].text;
+      for (std::string_view piece : pieces_of(t[j].lower, '-')) {
+        const std::string w = fold_word(piece);
+        names_it = names_it || std::ranges::find(meaning, w) != meaning.end() || s.subject.texts.name_word_set.contains(w);
+        names_a_result = names_a_result || is_asked_result_word(s, w);
+      }
+    }
+    if (names_it && !names_a_result) return counted;
+  }
+  return {};
+}
+
 void take_inputs(FitState& s, const WordSet& question_word_set, float rarity, const std::optional<EndPair>& question_ends) {
   // "a cantilever fixed at the wall": a word that holds the member's ends is no mention of the
   // position measured from that end
@@ -119,6 +145,11 @@ void take_inputs(FitState& s, const WordSet& question_word_set, float rarity, co
           s.subject.tokens[at->second].kind == TokenKind::Number)
         s.reading.refused_written.push_back(value_as_written(s.subject.tokens, at->second));
     } else if (in.type != "choice") {
+      if (const std::string counted = in.type == "integer" ? count_not_read(s, in) : std::string(); !counted.empty()) {
+        s.reading.problems.push_back("the question counts '" + counted + "', which is not read as " + in.symbol +
+                                     " (" + std::string(text::trim(meaning_without_remarks(in.meaning))) + ")");
+        continue;
+      }
       // A word the question says of the asked result ("life" of the life in hours, "bore" of the
       // hoop stress at the bore) is not a mention of an optional input that shares it.
       for (const std::string& w : s.subject.texts.of(s.subject.procedure, in).plain_words) {
