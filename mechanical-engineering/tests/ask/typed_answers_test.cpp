@@ -1568,6 +1568,10 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       {"Cantilever 3 m with a UDL of 5 kN/m over the whole length and a 2 kN point load at the tip, E = 200 GPa, "
        "I = 2e7 mm^4. Tip deflection?",
        "the question's load '2 kN' is a point load, and this capability takes a uniformly distributed load"},
+      // a shaft's critical speed is a shaft's on simple bearings, never a cantilever's
+      {"Cantilever bracket 1.8 m long carrying 5 kN/m over its outer half only, E 200 GPa, I 6e6 mm^4. Tip deflection?",
+       "Critical speed of a shaft carrying one disk: the question holds the member's ends fixed-free, and this "
+       "capability assumes pinned-pinned ('simple (short) bearings, uniform massless shaft')"},
       // the whole length is not the span between the supports
       {"A beam 6 m long is carried on two supports 4.5 m apart under a UDL of 3 kN/m; E = 200 GPa, I = 4e7 mm^4. Max "
        "moment?",

@@ -234,12 +234,33 @@ void check_ends_of_a_sibling(FitState& s, const EndPair& said) {
   }
 }
 
+// "A cantilever bracket ..." of the critical speed of a shaft on simple bearings: a capability that
+// names no ends and takes none as a choice may assume them ("simply supported uniform massless
+// shaft"); a member the question leaves free at one end is not one it assumes held at both.
+void check_assumed_ends(FitState& s, const EndPair& said) {
+  const EndWords& e = s.subject.index.words.ends;
+  const Procedure& own = s.subject.procedure;
+  const bool one_end_free = e.unheld != 0 && (said.first == e.unheld || said.second == e.unheld);
+  if (!one_end_free || chooses_ends(e, own)) return;
+  for (const std::string& assumption : own.assumptions) {
+    const std::optional<EndPair> assumed = member_ends(e, phrase_words(assumption));
+    if (!assumed || assumed->first == e.unheld || assumed->second == e.unheld) continue;
+    s.reading.problems.push_back("the question holds the member's ends " + ends_text(e, said) +
+                                 ", and this capability assumes " + ends_text(e, *assumed) + " ('" + assumption + "')");
+    s.reading.denied.push_back(s.reading.problems.back());
+    return;
+  }
+}
+
 }  // namespace
 
 void check_member_ends(FitState& s, const std::optional<EndPair>& said, const std::vector<std::string>& words) {
   const std::optional<EndPair> named = s.subject.index.ends_of(s.subject.procedure.key);
   if (!named) {
-    if (said) check_ends_of_a_sibling(s, *said);
+    if (!said) return;
+    const std::size_t denied = s.reading.denied.size();
+    check_ends_of_a_sibling(s, *said);
+    if (s.reading.denied.size() == denied) check_assumed_ends(s, *said);
     return;
   }
   const EndWords& e = s.subject.index.words.ends;
