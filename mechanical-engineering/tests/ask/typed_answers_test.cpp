@@ -1325,6 +1325,12 @@ TEST(TypedAnswers, AValueSaidOfAnotherPlaceIsNotTheInputs) {
   } refused[] = {
       {vessel + "contact pressure 4 MPa. Hoop stress?", "'contact' is no word of the internal gauge pressure p"},
       {vessel + "interface pressure 4 MPa. Hoop stress?", "'interface' is no word of the internal gauge pressure p"},
+      // the partial pressure of one gas of a mixture is no pressure of the vessel, in a clause after
+      // "in which" too
+      {vessel + "the partial pressure is 6 bar. Hoop stress?", "'partial' is no word of the internal gauge pressure p"},
+      {"Thin cylindrical tank, inner radius 900 mm, wall 6 mm, holding a nitrogen-hydrogen mixture in which the "
+       "partial pressure of hydrogen is 6 bar. What is the hoop stress in the shell?",
+       "'partial' is no word of the internal gauge pressure p"},
       {"A steel band shrunk onto a thin cylinder (r = 500 mm, t = 10 mm) presses on it with 4 MPa on its outside. "
        "Hoop stress?",
        "could not be placed (4 MPa)"},

@@ -394,7 +394,10 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   for (std::size_t p = value; p > from; --p) {
     if (p > subject_clause) continue;
     const Token& t = tokens[p - 1];
-    if (t.kind == TokenKind::Word && is_question_verb(t.lower)) {
+    // "a mixture in which the partial pressure of hydrogen is 6 bar": "which" after a preposition
+    // opens a clause of its own, which names the value, and asks nothing
+    const bool relative = p >= 2 && in_word_list(tokens[p - 2].lower, CONNECTOR_WORDS);
+    if (t.kind == TokenKind::Word && is_question_verb(t.lower) && !relative) {
       from = value;
       break;
     }

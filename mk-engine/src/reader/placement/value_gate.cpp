@@ -205,6 +205,18 @@ bool names_a_turning_point(const TurningWords& turning, const std::string& word)
   });
 }
 
+// Whether the capability takes a load that lies along its member, at a point or along a length: the
+// reader of how loads lie then judges "partly" and the parts a load covers; of a vessel's pressure
+// "partial pressure of hydrogen" names another quantity.
+bool takes_a_member_load(const FitState& s) {
+  if (const std::vector<LoadKind>* loads = s.subject.input_loads)
+    if (std::ranges::any_of(*loads, [](LoadKind k) { return k != LoadKind::Unsaid; })) return true;
+  return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
+    const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+    return dim && *dim == kForcePerLengthDimension;
+  });
+}
+
 // `asked_nouns`: whether the words of the asked result say nothing of the value ("the hoop stress in a
 // cylinder of 500 mm radius").
 bool says_nothing_of_word(const FitState& s, const std::string& word, const InputSpec* in, bool asked_nouns = true) {
@@ -226,7 +238,8 @@ bool says_nothing_of_word(const FitState& s, const std::string& word, const Inpu
   const ValueTerms& terms = s.subject.index.value_terms;
   // "2 dead coils": a word of a turning part's dead centre says nothing of a plain count
   const bool placed_by_its_words =
-      words.placing.contains(word) && !(in && is_plain_count(s, *in) && names_a_turning_point(words.turning, word));
+      words.placing.contains(word) && !(in && is_plain_count(s, *in) && names_a_turning_point(words.turning, word)) &&
+      !(words.loads.partial.contains(word) && !takes_a_member_load(s));
   if (placed_by_its_words || says_extreme(terms.extremes, word) || names_a_choice(s.subject.procedure, word))
     return true;
   return !(in && is_plain_count(s, *in)) && says_sharing(terms.shared, word);
