@@ -1002,6 +1002,11 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
        "key see?",
        "solid_shaft_torsion", R"({"T":"2.5 kN*m","d":"55 mm","L":"1.2 m","G":"79 GPa"})", "UNRECOGNIZED_FORMAT",
        "a result of 'key'", kRefused},
+      // so is the subject of one that produces it: a test the question states no pressure of
+      {"Cylindrical vessel, inner radius 600 mm, wall 12 mm, design pressure 2.2 MPa. What hoop stress does the "
+       "hydrostatic test give?",
+       "thin_walled_pressure_vessel", R"({"p":"2.2 MPa","r":"600 mm","t":"12 mm","shape":"cylinder"})",
+       "UNRECOGNIZED_FORMAT", "a result of 'hydrostatic'", kRefused},
       {"A power screw of 28 mm mean diameter and 5 mm lead, friction coefficient 0.1, raises 6 kN. What torque does "
        "the operator apply?",
        "power_screw_torque", R"({"F":"6 kN","dm":"28 mm","l":"5 mm","f":0.1})", "SOLVED", "T_raise", 13.2499624722},
