@@ -268,6 +268,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       // what is asked closes with its "?", though the values and the method are said after it
       {"Biggest principal stress? Mohr's circle for sx = 60 MPa, sy = -20 MPa, txy = 30 MPa.", "principal_stresses_2d",
        70.0},  // 20 + sqrt(40^2 + 30^2)
+      // an input's symbol in brackets after a size labels it: "(h)" is no unit the result is wanted in
+      {"Rectangular column section 250 mm wide (b) and 400 mm deep (h) carries N = -600 kN (compression), "
+       "Mx = 45 kN·m and My = 12 kN·m. What is the most compressive corner stress?",
+       "combined_axial_and_bending_stress", -15.63},  // N/(bh) - 6Mx/(bh^2) - 6My/(hb^2) = -6 - 6.75 - 2.88
       // a noun and its value after "and" state a value, not a second result asked
       {"Tightening torque for an M16 bolt with nut factor 0.2 and a preload of 30 kN?", "bolt_preload_torque",
        96.0},  // K F d = 0.2 * 30e3 * 0.016

@@ -1,5 +1,7 @@
 #include "asked/wanted_unit.h"
 
+#include <algorithm>
+
 #include "placement/fit_stage.h"
 #include "tokens/text_readers.h"
 #include "units/unit.h"
@@ -141,6 +143,9 @@ void check_wanted_unit(FitState& s) {
   if (!out) return;
   const auto wanted = wanted_unit(s.asked.words);
   if (!wanted || wanted->unit.dim == Dimension{}) return;  // neither check below has a unit to weigh
+  // "400 mm deep (h)": an input's symbol in brackets labels the value before it
+  if (std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) { return in.symbol == wanted->text; }))
+    return;
   const auto given = given_unit(*out);
   if (const auto units = not_given_in(wanted, given)) {
     s.reading.problems.push_back("the question wants the result in " + units->first + ", and this capability gives " +
