@@ -922,6 +922,11 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       // a word before the result's noun that names another quantity of it
       {"Solid shaft T = 1 kN*m, d = 40 mm, L = 1 m, G = 80 GPa: what is the permissible shear stress?",
        "the asked 'permissible' is not a word of this capability", "does not name a result"},
+      // a symbol alone closing the question is what it asks, never the capability's main result
+      {"Plane stress: σx = 90 MPa, σy = 20 MPa, τxy = -30 MPa, θ = 25°. τx'y'?",
+       "the question does not name a result this capability gives", "SOLVED"},
+      {"Plane stress: σx = 90 MPa, σy = 20 MPa, τxy = -30 MPa, θ = 25°. σy'?",
+       "the asked quantity is written as the symbol 'σy'", "SOLVED"},
       // a margin of safety is the factor less one, which no fatigue criterion here gives
       {"safety margin by Soderberg with alternating stress 100 MPa, mean stress 50 MPa, Se = 200 MPa, Sy = 350 MPa",
        "'margin'", "SOLVED"},

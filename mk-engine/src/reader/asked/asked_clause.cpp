@@ -150,6 +150,36 @@ bool holds_a_word_not_of(const QuestionIndex& index, const Procedure& p, const s
   return word_not_of_document(index, p, words, clause).has_value();
 }
 
+// Whether the clause writes a symbol: a word in a letter outside the Latin alphabet ("τxy"), or one
+// with a prime right after it ("sx'"). A closing symbol asks for a result, though not by its name.
+bool writes_a_symbol(const std::vector<Token>& words, Span clause) {
+  for (std::size_t i = clause.first; i < clause.second && i < words.size(); ++i) {
+    if (words[i].kind != TokenKind::Word) continue;
+    if (std::ranges::any_of(words[i].text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return true;
+    if (i + 1 < words.size() && words[i + 1].text == "'" && !words[i + 1].space_before) return true;
+  }
+  return false;
+}
+
+// "Plane stress: σx = 90 MPa, ..., θ = 25°. σy'?": a symbol alone before the closing "?", in a
+// sentence of its own, is what is asked.
+std::optional<Span> closing_symbol_asked(const std::vector<Token>& words) {
+  constexpr std::size_t kLongestSymbol = 4;  // "τx'y'": letters and primes
+  std::size_t end = words.size();
+  while (end > 0 && words[end - 1].kind == TokenKind::Symbol && words[end - 1].text == "?") --end;
+  if (end == words.size()) return std::nullopt;
+  std::size_t from = end;
+  while (from > 0 && !is_mark(words[from - 1], SENTENCE_END_MARKS) && end - from < kLongestSymbol + 1) --from;
+  if (from == 0 || from == end || end - from > kLongestSymbol || !is_mark(words[from - 1], SENTENCE_END_MARKS))
+    return std::nullopt;
+  const bool only_symbol = std::all_of(words.begin() + static_cast<std::ptrdiff_t>(from),
+                                       words.begin() + static_cast<std::ptrdiff_t>(end), [](const Token& t) {
+                                         return t.kind == TokenKind::Word || (t.kind == TokenKind::Symbol && t.text == "'");
+                                       });
+  if (!only_symbol || !writes_a_symbol(words, {from, end})) return std::nullopt;
+  return Span{from, end};
+}
+
 // "Lowest natural frequency of a spring-mass chain: masses ..., fixed-free?": with no question
 // verb, a final clause that names no result only closes the question; the opening clause, when it
 // names one, says what is asked. `asked` is find_question_verb of the words.
@@ -276,6 +306,7 @@ std::vector<Token> closing_words(const std::vector<Token>& words) { return token
 Span where_asked(const QuestionIndex& index, const Procedure& procedure, const std::vector<Token>& words) {
   const Span whole{0, words.size()};
   const Span asked = find_question_verb(words);
+  if (auto symbol = closing_symbol_asked(words)) return *symbol;
   if (auto clause = opening_clause_before_bare_end(index, procedure, words, asked)) return *clause;
   if (has_asked_span(words, asked)) return whole;
   if (auto clause = last_asked_clause(index, procedure, words)) return *clause;
