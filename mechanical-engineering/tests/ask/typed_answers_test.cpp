@@ -272,6 +272,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"Rectangular column section 250 mm wide (b) and 400 mm deep (h) carries N = -600 kN (compression), "
        "Mx = 45 kN·m and My = 12 kN·m. What is the most compressive corner stress?",
        "combined_axial_and_bending_stress", -15.63},  // N/(bh) - 6Mx/(bh^2) - 6My/(hb^2) = -6 - 6.75 - 2.88
+      // a verb the model lists as a case of a quantity ("holding force") is a plain verb before no
+      // quantity's noun: "holding air at 7 bar" is the air's pressure
+      {"Compressed-air receiver (cylinder), inner radius 350 mm, wall 5 mm, holding air at 7 bar. Longitudinal stress?",
+       "thin_walled_pressure_vessel", 24.5},  // p r / 2t = 0.7 * 350 / 10
       // a noun and its value after "and" state a value, not a second result asked
       {"Tightening torque for an M16 bolt with nut factor 0.2 and a preload of 30 kN?", "bolt_preload_torque",
        96.0},  // K F d = 0.2 * 30e3 * 0.016

@@ -531,13 +531,20 @@ bool verb_of_another_input(const FitState& s, const std::string& word, const Inp
 // "working load 20 kN" of a bolt's preload: a word of one case of a quantity (working, proof, initial
 // ...) said of a value whose input is of another case, which its own words or their stand-ins name
 // ("initial" of the preload), is the quantity in that other case.
-bool of_another_case(const FitState& s, const std::string& word, const InputSpec& in, const WordSet& own) {
+bool of_another_case(const FitState& s, const WordPiece& piece, const InputSpec& in, const WordSet& own) {
+  const std::string& word = piece.word;
   const WordSet& cases = s.subject.index.words.asked.other_quantities;
   if (!cases.contains(word) || stands_for_input(s, word, in, own)) return false;
   // "running torque 5 N*m" of a tightening torque: a case the model lists as a verb, which says
-  // nothing of a quantity elsewhere, names another one here, unless the question asks in that case
+  // nothing of a quantity elsewhere, names another one here, right before a quantity's noun, unless
+  // the question asks in that case; "holding air at 7 bar" holds no quantity
   const ModelWords& words = s.subject.index.words;
-  if (words.verbs.contains(word) && !words.neutral.contains(word)) return !s.asked.noun_words.contains(word);
+  if (words.verbs.contains(word) && !words.neutral.contains(word)) {
+    const std::vector<Token>& t = s.subject.tokens;
+    const bool before_a_quantity = piece.token + 1 < t.size() && t[piece.token + 1].kind == TokenKind::Word &&
+                                   s.subject.index.quantity_words.contains(fold_word(bare_lower(t[piece.token + 1])));
+    return before_a_quantity && !s.asked.noun_words.contains(word);
+  }
   return std::ranges::any_of(cases, [&](const std::string& other) {
     return other != word && (own.contains(other) || stands_for_input(s, other, in, own));
   });
@@ -584,7 +591,7 @@ bool belongs_to(const FitState& s, const WordPiece& piece, const InputSpec& in) 
   if (opposite_extreme(s, word, own) || other_side_than_own(s, in, word, own)) return false;
   if (one_part_of_both(s, word, in)) return false;
   if (!has_word_form(s.subject.index.words, own, word) &&
-      (verb_of_another_input(s, word, in, own) || of_another_case(s, word, in, own)))
+      (verb_of_another_input(s, word, in, own) || of_another_case(s, piece, in, own)))
     return false;
   // "burst pressure 12 MPa. Hoop stress at burst?": a word the asked words share says what is asked,
   // unless, in another sentence than the one that asks, it names a kind of quantity ("tests put its
