@@ -1625,6 +1625,10 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Helical spring d 4 mm, D 32 mm, Na 10, G 80 GPa, 180 N preload plus 60 N working. Deflection?",
        "helical_compression_spring", R"({"d":"4 mm","D":"32 mm","Na":10.0,"G":"80 GPa"})", "NEEDS_INPUT",
        "the question gives 180 N and 'plus 60 N', and F", kRefused},
+      {"Vertical water-filled cylinder, inner radius 500 mm, wall 14 mm. Gauge pressure at the top 25 bar; the water "
+       "column adds 0.6 bar at the bottom. Hoop stress at the bottom?",
+       "thin_walled_pressure_vessel", R"({"r":"500 mm","t":"14 mm","shape":"cylinder"})", "NEEDS_INPUT",
+       "the question gives 25 bar and 'adds 0.6 bar', and p", kRefused},
       // ... the value added to is the nearest of its kind before the added one: a rating is no load
       {"Ball bearing, C 30 kN, 3 kN radial plus 1 kN thrust, 1000 rpm, reliability 90%. Life in hours?",
        "bearing_life_reliability", R"({"C":"30 kN","R":0.9,"kind":"ball"})", "NEEDS_INPUT", "it needs: n", kRefused},

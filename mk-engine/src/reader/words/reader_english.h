@@ -223,7 +223,8 @@ inline constexpr std::array<std::string_view, 2> DIFFERENCE_WORDS = {"above", "b
 inline constexpr std::array<std::string_view, 3> COMPARATIVE_WORDS = {"higher", "more", "less"};
 // "500 N*m at the free end and a further 300 N*m at the shoulder": words that add a value to another
 // of its kind.
-inline constexpr std::array<std::string_view, 5> ADDED_VALUE_WORDS = {"further", "additional", "another", "extra", "plus"};
+inline constexpr std::array<std::string_view, 8> ADDED_VALUE_WORDS = {"further", "additional", "another", "extra",
+                                                                   "plus",    "adds",       "adding",  "added"};
 
 // "220 MPa in torsion", "for bending", "under axial load": the words that say what loading a value
 // is found under.
