@@ -41,6 +41,7 @@ GRAMMAR = {
     'minimum': 'a key of the value relations and a word of their note',
     'factor': 'a key of the value relations',
     'up': 'a stop word ("lifts the load up")',
+    'give': 'a question verb ("give the deflection") and a verb of purpose ("to give a clamp force")',
     'down': 'a stop word ("lets the load down")',
     'where': 'a stop word and a connector ("where is the mass")',
     'required': 'a lead filler of an asked quantity ("the required diameter")',
