@@ -1422,6 +1422,13 @@ TEST(TypedAnswers, ARefusedFormHoldsNoValueTheWordsDeny) {
        "L", "the question's load '5 kPa' is a load per unit area"},
       {"Cantilever floor strip 1.8 m long and 0.4 m wide under 5 kPa, E = 12 GPa, I = 2.0e-5 m^4: tip deflection?", "a",
        "0.4 m, 5 kPa"},
+      // a remark's words before a comma are the value's own: a nominal stress is no amplitude the
+      // criterion takes with Kf still to be applied
+      {"Goodman: sa 70 MPa (nominal, Kf = 1.6 to be applied), sm 110 MPa, Se 190 MPa, Sut 620 MPa. n?", "sa",
+       "'sa 70 MPa (nominal …)': 'nominal' is no word of the alternating stress amplitude sa"},
+      {"Vertical water-filled cylinder, inner radius 500 mm, wall 14 mm. Gauge pressure at the top 25 bar; the water "
+       "column adds 0.6 bar at the bottom. Hoop stress at the bottom?",
+       "p", "'adds 0.6 bar'"},
       // a value said at a condition set off after it, in brackets or by commas: stated, never placed
       {"Yield check by von Mises at 450 °C: Sy = 250 MPa (measured at 20 °C), σx = 90 MPa, σy = 40 MPa, τxy = 25 MPa",
        "Sy", "The values it states: σx = 90 MPa, σy = 40 MPa, τxy = 25 MPa, 450 °C, 20 °C, 250 MPa."},

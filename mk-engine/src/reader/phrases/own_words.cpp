@@ -449,12 +449,17 @@ std::vector<WordPiece> own_words(const ModelWords& words, const WordSet& quantit
   // is its own ("10 bar(g)" is a unit's mark)
   const std::size_t after = value + unit_or_percent_tokens_after(tokens, value) + 1;
   if (after < tokens.size() && is_mark_token(tokens[after], "(") && tokens[after].space_before) {
-    // "(rotating beam, uncorrected)": words, and commas between them
-    std::size_t close = after + 1;
+    // "(rotating beam, uncorrected)": words, and commas between them; "(nominal, Kf = 1.6 to be
+    // applied)": the words before a comma that opens more than words
+    std::size_t close = after + 1, last_comma = after;
     while (close < tokens.size() &&
-           (tokens[close].kind == TokenKind::Word || (is_mark_token(tokens[close], ",") && close > after + 1)))
+           (tokens[close].kind == TokenKind::Word || (is_mark_token(tokens[close], ",") && close > after + 1))) {
+      if (is_mark_token(tokens[close], ",")) last_comma = close;
       ++close;
-    if (close > after + 1 && close < tokens.size() && is_mark_token(tokens[close], ")"))
+    }
+    const bool closed = close > after + 1 && close < tokens.size() && is_mark_token(tokens[close], ")");
+    if (!closed && last_comma > after) close = last_comma;
+    if (closed || last_comma > after)
       for (WordPiece& piece : word_pieces(tokens, after + 1, close))
         if (says_something(piece.word, tokens[piece.token])) out.push_back(std::move(piece));
   }

@@ -811,9 +811,10 @@ std::string quoted_with_own_words(const FitState& s, std::size_t value, std::siz
   // "Ultimate shear strength (400 MPa) is all we have": the bracket round the value closes with it
   bool opened = value > first && opens_remark(value - 1);
   for (std::size_t p = value + 1; p <= last && p < s.subject.tokens.size(); ++p) opened = opened || opens_remark(p);
-  if (opened && last + 1 < s.subject.tokens.size() && s.subject.tokens[last + 1].kind == TokenKind::Symbol &&
-      s.subject.tokens[last + 1].text == ")")
-    ++last;
+  const std::string_view next = last + 1 < s.subject.tokens.size() ? std::string_view(s.subject.tokens[last + 1].text) : "";
+  if (opened && next == ")") ++last;
+  // "sa 70 MPa (nominal, Kf = 1.6 to be applied)": a remark quoted in part is shown cut
+  if (opened && next == ",") return text_of(s.subject.tokens, first, last + 1) + " …)";
   return text_of(s.subject.tokens, first, last + 1);
 }
 
