@@ -1594,6 +1594,10 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       {"Cantilever 3 m with a UDL of 5 kN/m over the whole length and a 2 kN point load at the tip, E = 200 GPa, "
        "I = 2e7 mm^4. Tip deflection?",
        "the question's load '2 kN' is a point load, and this capability takes a uniformly distributed load"},
+      // a middle written with a hyphen is a named point as "midspan" is: two loads at two points
+      {"Cantilever 2 m carrying a 4 kN load at the tip and a 2 kN load at mid-length, E 200 GPa, I 5e6 mm^4. Tip "
+       "deflection?",
+       "the question gives loads at 2 named points ('4 kN', '2 kN'), and this capability takes one point load"},
       // a shaft's critical speed is a shaft's on simple bearings, never a cantilever's
       {"Cantilever bracket 1.8 m long carrying 5 kN/m over its outer half only, E 200 GPa, I 6e6 mm^4. Tip deflection?",
        "Critical speed of a shaft carrying one disk: the question holds the member's ends fixed-free, and this "

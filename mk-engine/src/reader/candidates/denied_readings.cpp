@@ -120,6 +120,10 @@ bool takes_a_moment(const FitState& s) {
 // Whether the word names a point of a member: its middle ("midspan", "the centre"), an end or a
 // support ("the free end", "the tip").
 bool names_a_point(const PointWords& points, const std::string& word) {
+  // "mid-length", "mid-span": a middle written with a hyphen names the point by its first piece
+  if (const std::size_t hyphen = word.find('-'); hyphen != std::string::npos && hyphen > 0 &&
+                                                 names_a_point(points, word.substr(0, hyphen)))
+    return true;
   return points.middle.contains(word) || points.centre.contains(word) || points.heads.contains(word) ||
          points.generic.contains(word) || points.side_of(word) != 0 ||
          std::ranges::any_of(points.middle_split, [&](const auto& split) { return split.first == word; });
