@@ -926,6 +926,12 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
       // a word before the result's noun that names another quantity of it
       {"Solid shaft T = 1 kN*m, d = 40 mm, L = 1 m, G = 80 GPa: what is the permissible shear stress?",
        "the asked 'permissible' is not a word of this capability", "does not name a result"},
+      // an order in the place asked says which of several the result is: the third principal stress of
+      // plane stress is none of the in-plane ones
+      {"Plane stress sx = 80 MPa, sy = 20 MPa, txy = 30 MPa. Principal stress on the third axis?",
+       "the question asks for the result at 'the third axis', and 'third' is no word of s1_MPa", "SOLVED"},
+      {"Plane stress sx = 80 MPa, sy = 20 MPa, txy = 30 MPa. Principal stress on the second plane?",
+       "'second' is no word of s1_MPa", "SOLVED"},
       // a symbol alone closing the question is what it asks, never the capability's main result
       {"Plane stress: σx = 90 MPa, σy = 20 MPa, τxy = -30 MPa, θ = 25°. τx'y'?",
        "the question does not name a result this capability gives", "SOLVED"},

@@ -9,6 +9,7 @@
 #include "asked/directions.h"
 #include "asked/output_naming.h"
 #include "asked/wanted_unit.h"
+#include "num/spelled_number.h"
 #include "placement/fit_stage.h"
 #include "placement/fit_values.h"
 #include "placement/member_ends.h"
@@ -785,6 +786,30 @@ std::string case_asked_unstated(FitState& s) {
 
 }  // namespace
 
+namespace {
+
+// "the principal stress on the third axis", "on the second plane": an order of two or more among the
+// words of the place, which the result's own words do not hold, says which of several the result is
+// of; empty when the place holds none. A capability of lists reads which entry an order names, a mode
+// number reader the mode, and "the second load" or "one third of the span" are read elsewhere.
+std::string later_order_in(const FitState& s, const std::vector<std::string>& place, const OutputSpec& out) {
+  if (std::ranges::any_of(s.subject.procedure.inputs, is_list_input)) return {};
+  if (!load_noun_in(s.subject.index.words, place).empty()) return {};
+  const std::vector<WordSet>& orders = s.subject.index.words.vibration.mode_order;
+  const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, out).meaning_words;
+  const std::vector<std::string>& read = s.reading.words_read;
+  for (std::size_t i = 0; i < place.size(); ++i) {
+    const std::string& w = place[i];
+    if (i > 0 && num::starts_with_number_word(place[i - 1])) continue;  // "one third"
+    if (std::ranges::find(meaning, w) != meaning.end() || std::ranges::find(read, w) != read.end()) continue;
+    for (std::size_t k = 1; k < orders.size(); ++k)
+      if (orders[k].contains(w)) return w;
+  }
+  return {};
+}
+
+}  // namespace
+
 void check_asked_place(FitState& s) {
   const PointWords& pw = s.subject.index.words.points;
   // several results named alike ("the deflection") are answered by the one the answer leads with
@@ -867,6 +892,11 @@ void check_asked_place(FitState& s) {
     return;
   }
   if (place.empty()) return;
+  if (const std::string order = later_order_in(s, place, *out); !order.empty()) {
+    s.reading.problems.push_back("the question asks for the result at '" + asked_place_text(s) + "', and '" + order +
+                                 "' is no word of " + out->symbol + " (" + out->meaning + ")");
+    return;
+  }
   if (const std::string other = other_factor_asked(s, *out, place); !other.empty()) {
     s.reading.problems.push_back("the question asks for the result with '" + asked_place_text(s) + "', and " +
                                  out->symbol + " is the " + out->meaning + " ('" + other + "' is no word of it)");
