@@ -276,6 +276,9 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       // quantity's noun: "holding air at 7 bar" is the air's pressure
       {"Compressed-air receiver (cylinder), inner radius 350 mm, wall 5 mm, holding air at 7 bar. Longitudinal stress?",
        "thin_walled_pressure_vessel", 24.5},  // p r / 2t = 0.7 * 350 / 10
+      // "based on" says nothing of which result is asked
+      {"sx = 120 MPa, sy = 40 MPa, txy = 30 MPa, Sy = 300 MPa. Factor of safety based on the yield strength?",
+       "yield_criteria_safety_factor", 2.54456678903},  // Sy / sqrt(sx^2 - sx sy + sy^2 + 3 txy^2)
       // a noun and its value after "and" state a value, not a second result asked
       {"Tightening torque for an M16 bolt with nut factor 0.2 and a preload of 30 kN?", "bolt_preload_torque",
        96.0},  // K F d = 0.2 * 30e3 * 0.016
