@@ -2376,6 +2376,11 @@ TEST(WordedValues, APositionFromAnUnrelatedPointIsRefusedAndNotPrefilled) {
       {"Simply supported beam of span 8 m with a 20 kN point load at 1 m from midspan, E = 200 GPa, I = 1e-4 m^4: maximum moment?",
        "simply_supported_beam_point_load", R"({"L":"8 m","P":"20 kN","E":"200 GPa","I":"1e-4 m^4"})", "NEEDS_INPUT",
        "a is measured from the left support A, not from midspan", kRefused},
+      // a possessive says whose point it is: the group's edge is no centroid of the group
+      {"Bolt group: bolts at (0,0), (100,0), (0,100), (100,100) mm, 12 kN load at 250 mm from the group's edge. Max "
+       "bolt force?",
+       "eccentric_bolt_group", R"({"bolts":[[0,0],[100,0],[0,100],[100,100]],"P":"12 kN"})", "NEEDS_INPUT",
+       "e is measured from the bolt-group centroid, not from the group's edge", kRefused},
       // to the right of the right support is off the span
       {"Simply supported beam, 8 m span, 16 kN point load 1 m to the right of B, E = 200 GPa, I = 6e-5 m^4: maximum "
        "bending moment?",

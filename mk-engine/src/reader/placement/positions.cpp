@@ -259,6 +259,9 @@ std::optional<QuestionPoint> question_point(const PointWords& pw, const std::vec
   const std::size_t from = p;
   const std::size_t start = ++p;
   while (p < t.size() && t[p].kind == TokenKind::Word && (t[p].lower == "the" || t[p].lower == "its")) ++p;
+  // "from the group's edge": the point is the edge; the word before it says whose
+  const auto possessive = [](const std::string& w) { return w.ends_with("'s") || w.ends_with("\u2019s"); };
+  if (p + 1 < t.size() && t[p].kind == TokenKind::Word && possessive(t[p].lower) && t[p + 1].kind == TokenKind::Word) ++p;
   std::size_t end = p;
   while (end < t.size() && end - p < kMaxPointWords && t[end].kind == TokenKind::Word &&
          !in_word_list(t[end].lower, CONNECTOR_WORDS)) {
