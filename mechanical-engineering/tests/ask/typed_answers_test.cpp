@@ -935,6 +935,9 @@ TEST(TypedAnswers, ARefusalSaysOnlyWhatTheReadingHolds) {
        "the question asks for the result at 'the third axis', and 'third' is no word of s1_MPa", "SOLVED"},
       {"Plane stress sx = 80 MPa, sy = 20 MPa, txy = 30 MPa. Principal stress on the second plane?",
        "'second' is no word of s1_MPa", "SOLVED"},
+      // a bearing's basic life says nothing of its lubricant's contamination
+      {"Bearing: C 30 kN, P 3 kN, 1000 rpm, 90% reliability, ball, contaminated lubricant. Life in hours?",
+       "the wording 'contaminated' is not read by this reader", "SOLVED"},
       // a symbol alone closing the question is what it asks, never the capability's main result
       {"Plane stress: σx = 90 MPa, σy = 20 MPa, τxy = -30 MPa, θ = 25°. τx'y'?",
        "the question does not name a result this capability gives", "SOLVED"},
