@@ -83,7 +83,7 @@ EXPECTED = {
     'terms.refine': 46,
     'terms.role_default_tags': 16,
     'terms.sign': 7,
-    'terms.unsupported': 132,
+    'terms.unsupported': 139,
     'terms.quantities': 37,
     'terms.value_relations': 17,
     'procedures': 90,

@@ -1610,6 +1610,11 @@ TEST(TypedAnswers, AQuestionTheClosestCapabilitiesDenyIsOutsideWhatTheProgramAns
       {"Cantilever 2 m carrying a 4 kN load at the tip and a 2 kN load at mid-length, E 200 GPa, I 5e6 mm^4. Tip "
        "deflection?",
        "the question gives loads at 2 named points ('4 kN', '2 kN'), and this capability takes one point load"},
+      // a tapered or curved member is no uniform straight one
+      {"Simply supported beam 6 m, UDL 10 kN/m, E 200 GPa, I 6e7 mm^4. The beam is tapered. Max deflection?",
+       "the wording 'is tapered' is not read by this reader"},
+      {"Simply supported beam 6 m, UDL 10 kN/m, E 200 GPa, I 6e7 mm^4. The beam is curved in plan. Max deflection?",
+       "the wording 'curved in plan' is not read by this reader"},
       // a shaft's critical speed is a shaft's on simple bearings, never a cantilever's
       {"Cantilever bracket 1.8 m long carrying 5 kN/m over its outer half only, E 200 GPa, I 6e6 mm^4. Tip deflection?",
        "Critical speed of a shaft carrying one disk: the question holds the member's ends fixed-free, and this "
