@@ -279,6 +279,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       // "based on" says nothing of which result is asked
       {"sx = 120 MPa, sy = 40 MPa, txy = 30 MPa, Sy = 300 MPa. Factor of safety based on the yield strength?",
        "yield_criteria_safety_factor", 2.54456678903},  // Sy / sqrt(sx^2 - sx sy + sy^2 + 3 txy^2)
+      // a cantilever's tip said to rest on a prop holds that end: a propped cantilever, 3 w L / 8 at the prop
+      {"A cantilever fixed at A has its tip resting on a prop at B; span 6 m, uniform load 15 kN/m, E = 200 GPa, "
+       "I = 1.2e-4 m^4. Reaction at the prop?",
+       "propped_cantilever_udl", 33750.0},
       // a noun and its value after "and" state a value, not a second result asked
       {"Tightening torque for an M16 bolt with nut factor 0.2 and a preload of 30 kN?", "bolt_preload_torque",
        96.0},  // K F d = 0.2 * 30e3 * 0.016
