@@ -292,9 +292,17 @@ std::vector<std::pair<std::string, std::vector<std::string>>> read_unsupported_w
 }
 
 std::vector<std::string> unsupported_wordings(const QuestionIndex& index, const std::vector<std::string>& words) {
+  // only a wording whose first word is said can be said: the others are not read at all
+  std::vector<std::size_t> opened;
+  for (const std::string& w : words)
+    if (const auto it = index.unsupported_by_first.find(w); it != index.unsupported_by_first.end())
+      opened.insert(opened.end(), it->second.begin(), it->second.end());
+  std::ranges::sort(opened);
+  opened.erase(std::unique(opened.begin(), opened.end()), opened.end());
   std::vector<std::string> out;
-  for (const auto& [wording, phrase] : index.unsupported_wordings)
-    if (phrase_found(phrase, words)) out.push_back("the wording '" + wording + "' is not read by this reader");
+  for (const std::size_t i : opened)
+    if (const auto& [wording, phrase] = index.unsupported_wordings[i]; phrase_found(phrase, words))
+      out.push_back("the wording '" + wording + "' is not read by this reader");
   return out;
 }
 

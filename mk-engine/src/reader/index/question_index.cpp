@@ -291,6 +291,9 @@ QuestionIndex build_question_index(const Model& model) {
   index.methods = model_methods(model);
   for (const Procedure& p : model.procedures) index.method_words.emplace(p.key, method_words(index.methods, p));
   index.unsupported_wordings = read_unsupported_wordings(model.terms);
+  for (std::size_t i = 0; i < index.unsupported_wordings.size(); ++i)
+    if (const std::vector<std::string>& phrase = index.unsupported_wordings[i].second; !phrase.empty())
+      index.unsupported_by_first[phrase.front()].push_back(i);
   for (const auto& [phrase, label] : model.labels)
     if (std::vector<std::string> words = index_words(phrase); label.role == "plain" && words.size() >= 2)
       index.kind_names.push_back(std::move(words));

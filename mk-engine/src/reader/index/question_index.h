@@ -123,6 +123,8 @@ struct QuestionIndex {
   std::vector<std::pair<std::string, std::string>> methods;
   // The model's wordings no reading reads ("braced at mid-height"), each with its phrase_words.
   std::vector<std::pair<std::string, std::vector<std::string>>> unsupported_wordings;
+  // The places among unsupported_wordings of those whose phrase opens with each word, in order.
+  WordMap<std::vector<std::size_t>> unsupported_by_first;
   // The model's names of a kind of quantity in two words or more ("angular velocity"), each as its
   // folded words.
   std::vector<std::vector<std::string>> kind_names;
