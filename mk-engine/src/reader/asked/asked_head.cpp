@@ -334,8 +334,7 @@ std::string other_method_asked(FitState& s, const AskedPhrase& asked) {
   const auto other = [&](std::string_view word) -> std::string {
     for (std::string_view piece : pieces_of(word, '-')) {
       const std::string folded = fold_word(piece);
-      const auto method = std::ranges::find(index.methods, folded, &std::pair<std::string, std::string>::first);
-      if (method != index.methods.end() && !is_own(folded)) return method->second;
+      if (const std::string* method = index.method_named(folded); method && !is_own(folded)) return *method;
     }
     return {};
   };

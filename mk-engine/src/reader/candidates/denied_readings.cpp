@@ -565,14 +565,11 @@ const std::vector<std::string>& methods_of(const QuestionIndex& index, const Pro
 }  // namespace
 
 std::string method_denied(const QuestionIndex& index, const Procedure& p, const std::vector<std::string>& said) {
-  const auto& methods = index.methods;
   std::vector<std::string> own;
   for (const std::string& w : methods_of(index, p)) own.push_back(text::to_lower(w));
-  for (const std::string& w : said) {
-    const auto method = std::ranges::find(methods, w, &std::pair<std::string, std::string>::first);
-    if (method != methods.end() && std::ranges::find(own, w) == own.end())
-      return "the question names " + method->second + ", a method this capability's name does not give";
-  }
+  for (const std::string& w : said)
+    if (const std::string* method = index.method_named(w); method && std::ranges::find(own, w) == own.end())
+      return "the question names " + *method + ", a method this capability's name does not give";
   return {};
 }
 

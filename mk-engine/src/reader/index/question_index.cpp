@@ -289,6 +289,7 @@ QuestionIndex build_question_index(const Model& model) {
           owners.push_back(p.key);
   }
   index.methods = model_methods(model);
+  for (std::size_t i = 0; i < index.methods.size(); ++i) index.method_places.try_emplace(index.methods[i].first, i);
   for (const Procedure& p : model.procedures) index.method_words.emplace(p.key, method_words(index.methods, p));
   index.unsupported_wordings = read_unsupported_wordings(model.terms);
   for (std::size_t i = 0; i < index.unsupported_wordings.size(); ++i)
@@ -301,6 +302,11 @@ QuestionIndex build_question_index(const Model& model) {
   for (std::size_t i = 0; i < index.kind_names.size(); ++i)
     index.kind_names_by_last[index.kind_names[i].back()].push_back(i);
   return index;
+}
+
+const std::string* QuestionIndex::method_named(std::string_view lower) const {
+  const auto it = method_places.find(lower);
+  return it == method_places.end() ? nullptr : &methods[it->second].second;
 }
 
 const CapabilityTexts* QuestionIndex::texts_of(const Procedure& p) const {

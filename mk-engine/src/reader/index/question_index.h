@@ -121,6 +121,8 @@ struct QuestionIndex {
   // method some name gives, in lower case with its name as written (denied_readings.h).
   WordMap<std::vector<std::string>> method_words;
   std::vector<std::pair<std::string, std::string>> methods;
+  // The place among `methods` of each method's lower-case word.
+  WordMap<std::size_t> method_places;
   // The model's wordings no reading reads ("braced at mid-height"), each with its phrase_words.
   std::vector<std::pair<std::string, std::vector<std::string>>> unsupported_wordings;
   // The places among unsupported_wordings of those whose phrase opens with each word, in order.
@@ -136,6 +138,8 @@ struct QuestionIndex {
   // The place of the first document with each key among `docs`.
   WordMap<std::size_t> doc_places;
 
+  // The name as written of the method with this lower-case word ("Euler" of "euler"), or nullptr.
+  const std::string* method_named(std::string_view lower) const;
   // The texts of a procedure of the model the index was built from; nullptr for another.
   const CapabilityTexts* texts_of(const Procedure& p) const;
   // The first procedure with exactly this key of the model the index was built from, or nullptr,
