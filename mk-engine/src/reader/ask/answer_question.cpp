@@ -359,15 +359,22 @@ Candidates read_candidates(const Model& model, const QuestionIndex& index, const
   } else {
     out.question_problems = unread_by_all;
   }
-  for (std::size_t i = 0; i < out.scores.size() && i < kMaxCandidates && !(out.scores[i].score < threshold); ++i) {
-    const Procedure* p = index.procedure(model, index.docs[out.scores[i].doc].key);
-    if (!p) continue;
-    CandidateReading reading = fit_capability(index, model, *p, tokens, phrases);
-    reading.score = out.scores[i].score + reading.fit;
+  std::vector<const Procedure*> fitted;
+  std::vector<float> doc_scores;  // of each fitted procedure
+  for (std::size_t i = 0; i < out.scores.size() && i < kMaxCandidates && !(out.scores[i].score < threshold); ++i)
+    if (const Procedure* p = index.procedure(model, index.docs[out.scores[i].doc].key)) {
+      fitted.push_back(p);
+      doc_scores.push_back(out.scores[i].score);
+    }
+  std::vector<CandidateReading> fits = fit_capabilities(index, model, fitted, tokens, phrases);
+  for (std::size_t k = 0; k < fits.size(); ++k) {
+    CandidateReading& reading = fits[k];
+    reading.score = doc_scores[k] + reading.fit;
     for (const std::string& q : out.question_problems)
       if (q.starts_with("the wording")) reading.problems.push_back(q);
     // "overhang", "braced": said of a member, a wording no capability reads denies a member's
-    if (is_single_member_capability(model, index, *p)) reading.denied.insert(reading.denied.end(), unread_by_all.begin(), unread_by_all.end());
+    if (is_single_member_capability(model, index, *fitted[k]))
+      reading.denied.insert(reading.denied.end(), unread_by_all.begin(), unread_by_all.end());
     out.readings.push_back(std::move(reading));
   }
   add_members_of_the_ends_said(model, index, tokens, phrases, out);

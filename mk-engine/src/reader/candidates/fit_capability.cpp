@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -756,27 +757,70 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens, const ValuePhrases& phrases) {
-  // "twelve active coils": a count in words is a value where this capability counts its noun
-  std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
-  // "one and a half turns of wrap": turns are an angle where this capability takes one
-  if (auto turned = with_turns_read(model, index.words.turns, procedure, counted ? *counted : tokens))
-    counted = std::move(turned);
-  std::optional<ValuePhrases> counted_phrases;
-  std::optional<UnitsReadOnce> counted_units;
-  if (counted) {
+  return std::move(fit_capabilities(index, model, {&procedure}, tokens, phrases).front());
+}
+
+namespace {
+
+// One capability being fitted, with what its state refers to: the question's tokens and value
+// phrases, or its own reading of them where it counts words as values, and its own texts where the
+// index lacks them.
+struct PendingFit {
+  PendingFit(const QuestionIndex& index, const Model& model, const Procedure& procedure,
+             const std::vector<Token>& tokens, const ValuePhrases& phrases)
+      : counted(counts_and_turns_read(index, model, procedure, tokens)),
+        state(index, model, procedure, counted ? *counted : tokens, read_counted_phrases(index, phrases),
+              texts_for(index, model, procedure, own_texts)) {}
+  PendingFit(const PendingFit&) = delete;
+  PendingFit& operator=(const PendingFit&) = delete;
+
+  static std::optional<std::vector<Token>> counts_and_turns_read(const QuestionIndex& index, const Model& model,
+                                                                 const Procedure& procedure,
+                                                                 const std::vector<Token>& tokens) {
+    // "twelve active coils": a count in words is a value where this capability counts its noun
+    std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
+    // "one and a half turns of wrap": turns are an angle where this capability takes one
+    if (auto turned = with_turns_read(model, index.words.turns, procedure, counted ? *counted : tokens))
+      counted = std::move(turned);
+    return counted;
+  }
+  const ValuePhrases& read_counted_phrases(const QuestionIndex& index, const ValuePhrases& phrases) {
+    if (!counted) return phrases;
     counted_units.emplace(*counted);
-    counted_phrases = read_value_phrases(index.value_terms, index.words, index.number_symbols, index.quantity_words, *counted);
+    return counted_phrases.emplace(
+        read_value_phrases(index.value_terms, index.words, index.number_symbols, index.quantity_words, *counted));
   }
+
+  std::optional<std::vector<Token>> counted;
+  std::optional<UnitsReadOnce> counted_units;
+  std::optional<ValuePhrases> counted_phrases;
   std::optional<CapabilityTexts> own_texts;
-  FitState s{index, model, procedure, counted ? *counted : tokens, counted_phrases ? *counted_phrases : phrases,
-             texts_for(index, model, procedure, own_texts)};
-  place_stated_values(s);
-  SecondStage stage{s, said_words(phrases, tokens), said_ends(index, phrases, tokens)};
-  for (const SecondStageStep& step : kSecondStageSteps) {
-    step.run(stage);
-    if (stage.ended) break;
+  FitState state;
+  std::optional<SecondStage> stage;
+};
+
+}  // namespace
+
+std::vector<CandidateReading> fit_capabilities(const QuestionIndex& index, const Model& model,
+                                               const std::vector<const Procedure*>& procedures,
+                                               const std::vector<Token>& tokens, const ValuePhrases& phrases) {
+  std::vector<std::unique_ptr<PendingFit>> fits;
+  std::vector<FitState*> states;
+  for (const Procedure* p : procedures) {
+    fits.push_back(std::make_unique<PendingFit>(index, model, *p, tokens, phrases));
+    states.push_back(&fits.back()->state);
   }
-  return std::move(s.reading);
+  place_stated_values(states);
+  for (const std::unique_ptr<PendingFit>& f : fits)
+    f->stage.emplace(f->state, said_words(phrases, tokens), said_ends(index, phrases, tokens));
+  for (const SecondStageStep& step : kSecondStageSteps)
+    for (const std::unique_ptr<PendingFit>& f : fits)
+      if (!f->stage->ended) step.run(*f->stage);
+  std::vector<CandidateReading> readings;
+  for (const std::unique_ptr<PendingFit>& f : fits) readings.push_back(std::move(f->state.reading));
+  // each fit's units record stands in front of those made before it: the last made goes first
+  while (!fits.empty()) fits.pop_back();
+  return readings;
 }
 
 }  // namespace mk::ask

@@ -23,6 +23,12 @@ CandidateReading fit_capability(const QuestionIndex& index, const Model& model, 
 CandidateReading fit_capability(const QuestionIndex& index, const Model& model, const Procedure& procedure,
                                 const std::vector<Token>& tokens, const ValuePhrases& phrases);
 
+// The same of several capabilities at once, in their order: each step of the fit is run for all of
+// them before the next, and each reading is the one fit_capability gives alone.
+std::vector<CandidateReading> fit_capabilities(const QuestionIndex& index, const Model& model,
+                                               const std::vector<const Procedure*>& procedures,
+                                               const std::vector<Token>& tokens, const ValuePhrases& phrases);
+
 // The question's words as written (question_words of `tokens`, whose value phrases `question`
 // holds), and the ends they hold its member by (member_ends): read once for every capability.
 const std::vector<std::string>& said_words(const ValuePhrases& question, const std::vector<Token>& tokens);

@@ -4,6 +4,7 @@
 // fit_capability.cpp). It is made of parts, each named for what it holds and the stage that
 // writes it; the two step tables name the parts' fields each step reads and writes.
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,10 @@ void keep_asked_labels(FitState& state);
 
 // The first stage: values written against a symbol, lists, and numbers placed by their words.
 void place_stated_values(FitState& state);
+// The same of several fits of one question at once, each step run for every fit before the next
+// step: a step's code then serves them all while it is in the instruction cache. Fits share nothing
+// a step writes but caches, so each reads as it would alone.
+void place_stated_values(std::span<FitState* const> fits);
 
 // Whether another capability could read the question's values: its first stage places every value
 // stated, or gives every input it requires one. Only then does a word that tells it from this

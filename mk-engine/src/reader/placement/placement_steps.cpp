@@ -129,14 +129,28 @@ constexpr std::array<PlacementStep, 45> kPlacementSteps = {{
 
 }  // namespace
 
-void place_stated_values(FitState& s) {
+namespace {
+
+void start_placement(FitState& s) {
   s.reading.key = s.subject.procedure.key;
   s.placement.used.assign(s.subject.tokens.size(), false);
   s.placement.input_segments = input_segments(s.subject.index.words.segments, s.subject.procedure);
   for (const InputSpec& in : s.subject.procedure.inputs)
     s.placement.stated_units.push_back(
         is_number_input(in) && !dimension_of(s, in) ? stated_unit(in) : std::nullopt);
-  for (const PlacementStep& step : kPlacementSteps) step.run(s);
+}
+
+}  // namespace
+
+void place_stated_values(FitState& s) {
+  FitState* const one[] = {&s};
+  place_stated_values(one);
+}
+
+void place_stated_values(std::span<FitState* const> fits) {
+  for (FitState* s : fits) start_placement(*s);
+  for (const PlacementStep& step : kPlacementSteps)
+    for (FitState* s : fits) step.run(*s);
 }
 
 }  // namespace mk::ask
