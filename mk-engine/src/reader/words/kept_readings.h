@@ -109,7 +109,8 @@ Result kept_for_question(const void* words, const std::vector<Token>& tokens, st
     kept_for = QuestionBeingRead::current();
   }
   const std::uint64_t summary = run_summary(tokens);
-  for (std::size_t i = 0; i < summaries.size(); ++i)
+  // latest first: a run is most often read again by the fit that read it last
+  for (std::size_t i = summaries.size(); i-- > 0;)
     if (summaries[i] == summary && kept[i].words == words && kept[i].span == span && same_run(kept[i].tokens, tokens))
       return kept[i].result;
   Result result = read();
