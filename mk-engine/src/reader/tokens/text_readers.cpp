@@ -376,7 +376,12 @@ std::optional<UnitReading> read_unit_after(const std::vector<Token>& tokens, std
 }
 
 std::size_t unit_tokens_after(const std::vector<Token>& tokens, std::size_t position) {
-  const auto unit = read_unit_after(tokens, position);
+  // the unit kept for these tokens is looked at where it is kept, not copied out
+  if (UnitsReadOnce* units = UnitsReadOnce::of(tokens); units && position < tokens.size()) {
+    const std::optional<UnitReading>& unit = units->at(position);
+    return unit ? unit->tokens : 0;
+  }
+  const auto unit = read_unit_at(tokens, position);
   return unit ? unit->tokens : 0;
 }
 
