@@ -144,7 +144,7 @@ std::vector<std::vector<std::string>> asked_parts(const QuestionIndex& index, co
   OutputWordSets sets(index, p);
   std::size_t from = question_verb_at(tokens, verb) ? verb + 1 : verb;
   for (std::size_t i = from; i <= end && i <= tokens.size(); ++i) {
-    if (i < end && i < tokens.size() && tokens[i].lower != "and" && tokens[i].text != ",") continue;
+    if (i < end && i < tokens.size() && !same_word(tokens[i].lower, "and") && !same_word(tokens[i].text, ",")) continue;
     std::vector<Token> part{what};
     part.insert(part.end(), tokens.begin() + static_cast<std::ptrdiff_t>(from),
                 tokens.begin() + static_cast<std::ptrdiff_t>(std::min(i, tokens.size())));

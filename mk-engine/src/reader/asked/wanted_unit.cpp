@@ -5,6 +5,7 @@
 #include "placement/fit_stage.h"
 #include "tokens/text_readers.h"
 #include "units/unit.h"
+#include "words/words.h"
 
 namespace mk::ask {
 namespace {
@@ -23,9 +24,9 @@ std::optional<WantedUnit> wanted_unit(const std::vector<Token>& words) {
     if (p > 0 && words[p - 1].kind == TokenKind::Word)
       if (const std::optional<std::string> unit = unit_in_square_brackets(words[p]))
         if (auto parsed = parse_unit(*unit); parsed.ok()) return WantedUnit{*unit, *parsed, p, p + 1};
-    const bool in = words[p].kind == TokenKind::Word && words[p].lower == "in";
-    const bool bracket = words[p].text == "(" && p > 0 && words[p - 1].kind == TokenKind::Word;
-    const bool comma = words[p].text == "," && p > 0 && words[p - 1].kind == TokenKind::Word;
+    const bool in = words[p].kind == TokenKind::Word && same_word(words[p].lower, "in");
+    const bool bracket = same_word(words[p].text, "(") && p > 0 && words[p - 1].kind == TokenKind::Word;
+    const bool comma = same_word(words[p].text, ",") && p > 0 && words[p - 1].kind == TokenKind::Word;
     if (!in && !bracket && !comma) continue;
     if (p > 0 && words[p - 1].kind == TokenKind::Number) continue;
     const auto u = read_unit_after(words, p);

@@ -101,8 +101,8 @@ std::size_t past_extreme_words(const FitState& s, std::size_t p) {
 
 std::optional<ExtremePair> spanned_extremes(const FitState& s, std::size_t k) {
   const auto& t = s.subject.tokens;
-  const bool between = t[k].lower == "between";
-  if (!between && t[k].lower != "from") return std::nullopt;
+  const bool between = same_word(t[k].lower, "between");
+  if (!between && !same_word(t[k].lower, "from")) return std::nullopt;
   const std::size_t a = past_extreme_words(s, k);
   if (!free_number(s, a)) return std::nullopt;
   const Extreme first = extreme_at(s, a);
@@ -119,7 +119,7 @@ std::optional<ExtremePair> spanned_extremes(const FitState& s, std::size_t k) {
 std::optional<ExtremePair> paired_names(const FitState& s, std::size_t k) {
   const auto& t = s.subject.tokens;
   const ExtremeWords& words = s.subject.index.value_terms.extremes;
-  if (k + 2 >= t.size() || t[k + 1].lower != "and") return std::nullopt;
+  if (k + 2 >= t.size() || !same_word(t[k + 1].lower, "and")) return std::nullopt;
   const bool high_first = folded_in(s, k, words.maximum) && folded_in(s, k + 2, words.minimum);
   if (!high_first && !(folded_in(s, k, words.minimum) && folded_in(s, k + 2, words.maximum))) return std::nullopt;
   std::size_t a = k + 3;
