@@ -766,9 +766,10 @@ namespace {
 // phrases, or its own reading of them where it counts words as values, and its own texts where the
 // index lacks them.
 struct PendingFit {
+  // `counts_in_words`: whether the question writes a number in words (holds_number_words)
   PendingFit(const QuestionIndex& index, const Model& model, const Procedure& procedure,
-             const std::vector<Token>& tokens, const ValuePhrases& phrases)
-      : counted(counts_and_turns_read(index, model, procedure, tokens)),
+             const std::vector<Token>& tokens, const ValuePhrases& phrases, bool counts_in_words)
+      : counted(counts_and_turns_read(index, model, procedure, tokens, counts_in_words)),
         state(index, model, procedure, counted ? *counted : tokens, read_counted_phrases(index, phrases),
               texts_for(index, model, procedure, own_texts)) {}
   PendingFit(const PendingFit&) = delete;
@@ -776,9 +777,10 @@ struct PendingFit {
 
   static std::optional<std::vector<Token>> counts_and_turns_read(const QuestionIndex& index, const Model& model,
                                                                  const Procedure& procedure,
-                                                                 const std::vector<Token>& tokens) {
+                                                                 const std::vector<Token>& tokens, bool counts_in_words) {
     // "twelve active coils": a count in words is a value where this capability counts its noun
-    std::optional<std::vector<Token>> counted = with_counts_read(model, procedure, tokens);
+    std::optional<std::vector<Token>> counted =
+        counts_in_words ? with_counts_read(model, procedure, tokens) : std::nullopt;
     // "one and a half turns of wrap": turns are an angle where this capability takes one
     if (auto turned = with_turns_read(model, index.words.turns, procedure, counted ? *counted : tokens))
       counted = std::move(turned);
@@ -806,8 +808,9 @@ std::vector<CandidateReading> fit_capabilities(const QuestionIndex& index, const
                                                const std::vector<Token>& tokens, const ValuePhrases& phrases) {
   std::vector<std::unique_ptr<PendingFit>> fits;
   std::vector<FitState*> states;
+  const bool counts_in_words = holds_number_words(tokens);  // asked once for every capability
   for (const Procedure* p : procedures) {
-    fits.push_back(std::make_unique<PendingFit>(index, model, *p, tokens, phrases));
+    fits.push_back(std::make_unique<PendingFit>(index, model, *p, tokens, phrases, counts_in_words));
     states.push_back(&fits.back()->state);
   }
   place_stated_values(states);

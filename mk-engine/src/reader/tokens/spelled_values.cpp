@@ -27,14 +27,16 @@ bool may_start_number(const Token& t) {
   return t.kind == TokenKind::Word && (num::starts_with_number_word(t.lower) || in_word_list(t.lower, NUMBER_LEAD_WORDS));
 }
 
-// Whether the question holds a word that starts a number, "a" and "an" left out: they start one
-// only before a number word ("a hundred"). Each capability fitted to the question asks again.
+}  // namespace
+
 bool holds_number_words(const std::vector<Token>& tokens) {
   return kept_for_question<bool>(nullptr, tokens, [&] {
     return std::any_of(tokens.begin(), tokens.end(),
                        [](const Token& t) { return may_start_number(t) && t.lower != "a" && t.lower != "an"; });
   });
 }
+
+namespace {
 
 // "the torsional one", "a bigger one", "the torsional (shear) one": "one" after an article, or an
 // article and a word, with a remark in brackets or none, stands for a noun said before it, not for a

@@ -25,6 +25,10 @@ namespace mk::ask {
 // pinion") is written as the number, a hyphen and the word, as "18-tooth" is.
 std::vector<Token> with_worded_numbers(const std::vector<Token>& tokens, const WordSet& count_words);
 
+// Whether the question holds a word that starts a number, "a" and "an" left out: they start one
+// only before a number word ("a hundred"). Without one, no capability reads a count in words.
+bool holds_number_words(const std::vector<Token>& tokens);
+
 // The question as the capability reads it: a count in words before the noun an input of the
 // capability counts ("twelve active coils" for the number of active coils, "twenty teeth" for a
 // gear's teeth), or a number in words before the word an input is measured in ("four hundred
