@@ -117,6 +117,8 @@ std::string fold_word(std::string_view word) {
   if (same_word(word, "times")) return std::string(word);
   for (const auto& [plural, singular] : IRREGULAR_PLURALS)
     if (same_word(word, plural)) return std::string(singular);
+  // every ending cut below ends in "s": another word is its own folded form, however long
+  if (!ends_in(word, "s")) return std::string(word);
   // a word of three bytes or fewer is of three characters or fewer, counted or not
   const std::size_t n = word.size() <= 3 ? word.size() : text::count_chars(word);
   if (n <= 3) return std::string(word);
