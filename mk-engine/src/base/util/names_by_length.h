@@ -27,14 +27,20 @@ class NamesByLength {
       first_[k] = names[order[k]].empty() ? '\0' : names[order[k]].front();
       sorted_[k] = names[order[k]];
     }
+    for (std::size_t size = 0, k = 0; size < kIndexedSizes; ++size) {
+      while (k < N && length_[k] < size) ++k;
+      first_of_size_[size] = k;
+    }
   }
 
   // The position of `name` among the names given, or npos.
   constexpr std::size_t find(std::string_view name) const {
     // The lengths and first letters stand side by side, so a name is looked for without reading
     // the names' own text until one of its length and first letter is met.
-    const std::size_t from = static_cast<std::size_t>(std::lower_bound(length_.begin(), length_.end(), name.size()) -
-                                                      length_.begin());
+    const std::size_t from =
+        name.size() < kIndexedSizes
+            ? first_of_size_[name.size()]
+            : static_cast<std::size_t>(std::lower_bound(length_.begin(), length_.end(), name.size()) - length_.begin());
     const char first = name.empty() ? '\0' : name.front();
     for (std::size_t k = from; k < N && length_[k] == name.size(); ++k)
       if (first_[k] == first && sorted_[k] == name) return position_[k];
@@ -42,6 +48,9 @@ class NamesByLength {
   }
 
  private:
+  // Names shorter than this are found from where their length starts, without a search.
+  static constexpr std::size_t kIndexedSizes = 32;
+  std::array<std::size_t, kIndexedSizes> first_of_size_{};  // the first place of a name this long or longer
   // In order of length, then of position among the names given.
   std::array<std::size_t, N> length_{};
   std::array<char, N> first_{};
