@@ -801,28 +801,38 @@ struct PendingFit {
   std::optional<SecondStage> stage;
 };
 
+// The fits of one question, let go of last made first, however the fitting ends: each fit's units
+// record stands in front of those made before it.
+struct PendingFits {
+  PendingFits() = default;
+  PendingFits(const PendingFits&) = delete;
+  PendingFits& operator=(const PendingFits&) = delete;
+  ~PendingFits() {
+    while (!fits.empty()) fits.pop_back();
+  }
+  std::vector<std::unique_ptr<PendingFit>> fits;
+};
+
 }  // namespace
 
 std::vector<CandidateReading> fit_capabilities(const QuestionIndex& index, const Model& model,
                                                const std::vector<const Procedure*>& procedures,
                                                const std::vector<Token>& tokens, const ValuePhrases& phrases) {
-  std::vector<std::unique_ptr<PendingFit>> fits;
+  PendingFits pending;
   std::vector<FitState*> states;
   const bool counts_in_words = holds_number_words(tokens);  // asked once for every capability
   for (const Procedure* p : procedures) {
-    fits.push_back(std::make_unique<PendingFit>(index, model, *p, tokens, phrases, counts_in_words));
-    states.push_back(&fits.back()->state);
+    pending.fits.push_back(std::make_unique<PendingFit>(index, model, *p, tokens, phrases, counts_in_words));
+    states.push_back(&pending.fits.back()->state);
   }
   place_stated_values(states);
-  for (const std::unique_ptr<PendingFit>& f : fits)
+  for (const std::unique_ptr<PendingFit>& f : pending.fits)
     f->stage.emplace(f->state, said_words(phrases, tokens), said_ends(index, phrases, tokens));
   for (const SecondStageStep& step : kSecondStageSteps)
-    for (const std::unique_ptr<PendingFit>& f : fits)
+    for (const std::unique_ptr<PendingFit>& f : pending.fits)
       if (!f->stage->ended) step.run(*f->stage);
   std::vector<CandidateReading> readings;
-  for (const std::unique_ptr<PendingFit>& f : fits) readings.push_back(std::move(f->state.reading));
-  // each fit's units record stands in front of those made before it: the last made goes first
-  while (!fits.empty()) fits.pop_back();
+  for (const std::unique_ptr<PendingFit>& f : pending.fits) readings.push_back(std::move(f->state.reading));
   return readings;
 }
 
