@@ -985,6 +985,9 @@ TEST(TypedAnswers, AnUnplacedValuesWordsNameNoOtherInput) {
       {"A rope is wrapped 180 degrees round a bollard, mu = 0.3. The pull it gives (tight side less slack side) is "
        "500 N. What is the tight-side tension?",
        "'(tight side less slack side) is 500 N': 'tight' is no word", "the asked quantity is the input"},
+      // a shaft said to be stepped is no shaft of one diameter
+      {"Solid shaft 50 mm, torque 1 kN·m, L 1 m, G 80 GPa. The shaft is stepped. Angle of twist?",
+       "This looks like Angle of twist of a stepped shaft", "Torsion of a solid circular shaft"},
       // a list gathered from several angles leaves every one of them unread, and says how many
       {"Three forces act at a point: 100 N at 30 degrees, 200 N at 150 degrees and 150 N at 250 degrees, angles taken "
        "clockwise from the x axis. Resultant magnitude?",
