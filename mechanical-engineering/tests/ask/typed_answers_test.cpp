@@ -283,6 +283,10 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"A cantilever fixed at A has its tip resting on a prop at B; span 6 m, uniform load 15 kN/m, E = 200 GPa, "
        "I = 1.2e-4 m^4. Reaction at the prop?",
        "propped_cantilever_udl", 33750.0},
+      // a sign is the thing that hangs, as a lamp is: its weight is the weight held
+      {"A 1.2 kN sign hangs from two cables: the left cable makes 35° with the horizontal, the right cable 50°. Find "
+       "the tension in the right cable.",
+       "two_cable_equilibrium", 986.737286426},  // W cos(alpha) / sin(alpha + beta)
       // a noun and its value after "and" state a value, not a second result asked
       {"Tightening torque for an M16 bolt with nut factor 0.2 and a preload of 30 kN?", "bolt_preload_torque",
        96.0},  // K F d = 0.2 * 30e3 * 0.016
