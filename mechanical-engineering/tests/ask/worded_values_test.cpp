@@ -2039,6 +2039,9 @@ TEST(WordedValues, AResultAskedWhereTheCapabilityGivesNoneIsNotAnswered) {
       {"Cantilever 2 m, tip load 5 kN, E 200 GPa, I 8e-6 m^4. The tip rests on a spring. Tip deflection?",
        "cantilever_point_load", R"({"L":"2 m","P":"5 kN","E":"200 GPa","I":"8e-6 m^4"})", "UNRECOGNIZED_FORMAT",
        "'spring' is no word of this capability", kRefused},
+      // ... and so does "was tightened to": the previous bolt's preload is no preload of this one
+      {"Bolt M16, K 0.2; the previous bolt was tightened to 30 kN. Torque for this one?", "null", "{}", "OUT_OF_SCOPE",
+       "'previous bolt was tightened to 30 kN': 'previous' is no word of the preload F", kRefused},
       // a statement with no number of its own says something of a quantity's value: every word of it is gated
       {"Thin cylinder, inside diameter 800 mm, wall 8 mm, pressure 2 MPa. All pressures are absolute. Hoop stress?",
        "thin_walled_pressure_vessel", R"({"r":"400 mm","t":"8 mm","shape":"cylinder"})", "NEEDS_INPUT",

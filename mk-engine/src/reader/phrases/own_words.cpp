@@ -74,7 +74,10 @@ bool names_a_quantity(const WordSet& quantity_words, const std::vector<Token>& t
 bool links_subject_to_value(const std::vector<Token>& tokens, std::size_t verb) {
   if (verb == 0 || verb + 1 >= tokens.size() || !in_word_list(tokens[verb - 1].lower, COPULAS)) return false;
   const std::string& next = tokens[verb + 1].lower;
-  return next == "as" || next == "at" || (next == "to" && verb + 2 < tokens.size() && tokens[verb + 2].lower == "be");
+  // "the previous bolt was tightened to 30 kN": "to" right before the value links as "at" does
+  const bool to_value = next == "to" && verb + 2 < tokens.size() &&
+                        (tokens[verb + 2].lower == "be" || tokens[verb + 2].kind == TokenKind::Number);
+  return next == "as" || next == "at" || to_value;
 }
 
 // "loosening torque measured at 85 N m", "the factor taken as 0.2": a participle that only reports a
