@@ -287,6 +287,8 @@ TEST(TypedAnswers, SolvedToTheHandWorkedValue) {
       {"A 1.2 kN sign hangs from two cables: the left cable makes 35° with the horizontal, the right cable 50°. Find "
        "the tension in the right cable.",
        "two_cable_equilibrium", 986.737286426},  // W cos(alpha) / sin(alpha + beta)
+      // "pressurised to" says nothing of which pressure: the vessel's own
+      {"A thin cylinder r 500 mm, t 10 mm is pressurised to 2 MPa. Hoop stress?", "thin_walled_pressure_vessel", 100.0},
       // a noun and its value after "and" state a value, not a second result asked
       {"Tightening torque for an M16 bolt with nut factor 0.2 and a preload of 30 kN?", "bolt_preload_torque",
        96.0},  // K F d = 0.2 * 30e3 * 0.016
