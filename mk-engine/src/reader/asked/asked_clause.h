@@ -23,8 +23,6 @@ namespace mk::ask {
 // [from, to): a run of the question's words.
 using Span = std::pair<std::size_t, std::size_t>;
 
-// The words that close a question after its last value, and a mark ("Thin cylinder p=1.2MPa
-// r=400mm t=6mm hoop stress"); empty when the question does not end so.
 // Whether the capability's document (document_of) does not hold the word piece, of those long enough
 // to name something and none the model lists as saying nothing.
 bool piece_not_of_document(const QuestionIndex& index, std::size_t doc, std::string_view piece);
@@ -33,6 +31,9 @@ bool piece_not_of_document(const QuestionIndex& index, std::size_t doc, std::str
 // simply supported beam); none when the document holds every one.
 std::optional<std::size_t> word_not_of_document(const QuestionIndex& index, const Procedure& p,
                                                 const std::vector<Token>& words, Span clause);
+
+// The words that close a question after its last value, and a mark ("Thin cylinder p=1.2MPa
+// r=400mm t=6mm hoop stress"); empty when the question does not end so.
 Span closing_span(const std::vector<Token>& words);
 std::vector<Token> closing_words(const std::vector<Token>& words);
 

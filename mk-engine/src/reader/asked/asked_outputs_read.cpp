@@ -73,7 +73,7 @@ bool part_states_a_value(const std::vector<Token>& part) {
   const auto plain_word = [](const Token& t) {
     return t.kind == TokenKind::Word && !in_word_list(t.lower, CONNECTOR_WORDS);
   };
-  return k > 1 && text::count_chars(part[k - 1].lower) >= 3 && !is_stop_word(part[k - 1].lower) &&
+  return k > 1 && text::count_chars(part[k - 1].lower) >= kWordChars && !is_stop_word(part[k - 1].lower) &&
          std::all_of(part.begin() + 1, part.begin() + static_cast<std::ptrdiff_t>(k), plain_word);
 }
 

@@ -95,7 +95,7 @@ std::string count_not_read(const FitState& s, const InputSpec& count) {
   const std::vector<Token>& t = s.subject.tokens;
   const std::vector<std::string>& meaning = s.subject.texts.of(s.subject.procedure, count).plain_words;
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-    if (t[i].kind != TokenKind::Word || t[i].lower == "both" || count_word_value(t[i].lower) < 2) continue;
+    if (t[i].kind != TokenKind::Word || t[i].lower == BOTH_WORDS.front() || count_word_value(t[i].lower) < 2) continue;
     std::string counted = t[i].text;
     bool names_it = false, names_a_result = false;
     for (std::size_t j = i + 1; j < t.size() && t[j].kind == TokenKind::Word; ++j) {

@@ -40,10 +40,11 @@ bool said_of_the_whole(const FitState& s, std::size_t value);
 // as it counts them anywhere ("6 studs", "a four-bolt flange"); none when it counts none.
 std::optional<SharedWhole> asked_part(const FitState& s);
 
-// Whether the capability takes the parts themselves (a group's bolts as a list, the count of
-// friction pairs): then it shares the whole among them itself.
 // Whether the input takes several parts of the capability, a list of theirs or a count of them.
 bool counts_parts(const InputSpec& in);
+
+// Whether the capability takes the parts themselves (a group's bolts as a list, the count of
+// friction pairs): then it shares the whole among them itself.
 bool takes_the_parts(const FitState& s, std::string_view noun);
 
 }  // namespace mk::ask

@@ -212,7 +212,7 @@ bool takes_a_member_load(const FitState& s) {
   if (const std::vector<LoadKind>* loads = s.subject.input_loads)
     if (std::ranges::any_of(*loads, [](LoadKind k) { return k != LoadKind::Unsaid; })) return true;
   return std::ranges::any_of(s.subject.procedure.inputs, [&](const InputSpec& in) {
-    const Dimension* dim = measured_dimension(s.subject.model, in.kind);
+    const Dimension* dim = dimension_of(s, in);
     return dim && *dim == kForcePerLengthDimension;
   });
 }
